@@ -110,10 +110,14 @@ def blur(amount):
 
 
 def shadow(drop=2, softness=2, opacity=0.4, colour="#12040f"):
-    """For `filter=`."""
-    effect = tag("feDropShadow", dx=0, dy=drop, stdDeviation=softness, flood_color=colour,
-                 flood_opacity=opacity)
-    return define("filter", effect, x="-30%", y="-30%", width="160%", height="160%")
+    """For `filter=`. Spelt out, because Debian's renderer draws nothing for feDropShadow."""
+    effect = (tag("feGaussianBlur", stdDeviation=softness, **{"in": "SourceAlpha"})
+              + tag("feOffset", dy=drop, result="shape")
+              + tag("feFlood", flood_color=colour, flood_opacity=opacity)
+              + tag("feComposite", in2="shape", operator="in")
+              + tag("feMerge", tag("feMergeNode") + tag("feMergeNode", **{"in": "SourceGraphic"})))
+    return define("filter", effect, x="-30%", y="-30%", width="160%", height="160%",
+                  color_interpolation_filters="sRGB")
 
 
 def clip(*shapes):
