@@ -1,0 +1,65 @@
+#include "engine/files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cassert>
+
+namespace {
+
+QString data_folder;
+
+QString Inside(const QString& folder, const QString& relative) {
+  return relative.isEmpty() ? folder : folder + '/' + relative;
+}
+
+QString PicturePath(const QString& name) { return Content::Path("art/" + name + ".png"); }
+
+}  // namespace
+
+bool DataFolder::Open(const QString& path) {
+  const QString folder = QDir(path).absolutePath();
+  if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/probe").open()) return false;
+  data_folder = folder;
+  return true;
+}
+
+bool DataFolder::IsOpen() { return !data_folder.isEmpty(); }
+
+QString DataFolder::Path(const QString& relative) {
+  assert(IsOpen());
+  return Inside(data_folder, relative);
+}
+
+QString Content::Path(const QString& relative) {
+  static const QString folder =
+      QDir::cleanPath(QFileInfo("/proc/self/exe").canonicalFilePath() + "/../../content");
+  return Inside(folder, relative);
+}
+
+QUrl Content::Picture(const QString& name) {
+  return name.isEmpty() ? QUrl() : QUrl::fromLocalFile(PicturePath(name));
+}
+
+bool Content::HasPicture(const QString& name) {
+  static const QRegularExpression plain(R"(\A[A-Za-z0-9_-]+(/[A-Za-z0-9_-]+)*\z)");
+  return plain.match(name).hasMatch() && QFile::exists(PicturePath(name));
+}
+
+std::optional<QByteArray> ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
+  QDir().mkpath(QFileInfo(path).path());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (access == FileAccess::OwnerOnly &&
+      !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+    return false;
+  }
+  return file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// Everything that one installation stores, so that several can run side by side.
+class DataFolder {
+ public:
+  // Makes the folder if need be. False when it cannot be written to.
+  [[nodiscard]] static bool Open(const QString& path);
+  // Without an open folder, as in self-play, settings live in memory only.
+  static bool IsOpen();
+  static QString Path(const QString& relative = {});
+};
+
+// What ships with the game, as the build baked it.
+class Content {
+ public:
+  static QString Path(const QString& relative = {});
+  // "icons/coin" is the picture baked from content/art/icons/coin.svg.
+  static QUrl Picture(const QString& name);
+  // Safe for names from outside: only a plain name under the art folder can exist.
+  static bool HasPicture(const QString& name);
+};
+
+std::optional<QByteArray> ReadFile(const QString& path);
+
+enum class FileAccess { Default, OwnerOnly };
+// Makes the folders on the way. A reader sees the old bytes or the new ones, never a mixture.
+bool ReplaceFile(const QString& path, const QByteArray& bytes,
+                 FileAccess access = FileAccess::Default);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/callback.h"
+
+// Hands work to the start of the next frame, from any thread. Kits answer through it, which is
+// why they never answer inside the call.
+class MainQueue {
+ public:
+  static void Post(QObject* owner, std::function<void()> action);
+
+  // Calls `callback` with copies of the arguments.
+  template <class... Args, class... Values>
+  static void Answer(Callback<Args...> callback, Values... values) {
+    Post(AppOwner(), [=] { callback(values...); });
+  }
+
+ private:
+  friend class Engine;
+
+  // What is posted meanwhile waits for the next drain.
+  static void Drain();
+  static void Clear();
+};
+
+// Held from sending a request until its reply is queued, so that a stepped clock does not run
+// ahead of the network. Copies share one count; a default-made one holds nothing.
+class InFlight {
+ public:
+  static InFlight Begin();
+  void End();
+
+  // Whether a request younger than `patience_seconds` of wall time is still out.
+  static bool Any(double patience_seconds);
+
+ private:
+  struct Request;
+  std::shared_ptr<Request> request_;
+};

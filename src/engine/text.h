@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Fills `{0}`, `{0:D2}`, `{0:F1}`, `{0:N0}` and `{0:0.##}` in the C locale; `{{` and `}}` are
+// braces. A place that has no argument stays as it is, and arguments are never scanned for places.
+QString FormatList(const QString& pattern, const QVariantList& arguments);
+
+template <class T>
+QVariant FormatArgument(const T& value) {
+  if constexpr (std::is_convertible_v<T, QString>) {
+    return QString(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<qint64>(value);
+  } else {
+    return QVariant::fromValue(value);
+  }
+}
+
+template <class... Args>
+QString Format(const QString& pattern, const Args&... arguments) {
+  return FormatList(pattern, {FormatArgument(arguments)...});
+}
+
+// For display only. A name keeps its own direction, whatever surrounds it.
+QString IsolateName(const QString& name);
+// For display only. Ids, prices, signed numbers and countdowns read left to right.
+QString IsolateNumber(const QString& number);
+
+// Makes outside text safe to join with markup.
+QString EscapeMarkup(const QString& text);
+// Turns the game's markup into Qt's rich text: <b>, <i>, <u>, <br>, <size=N>, <size=N%>,
+// <color=#RRGGBBAA> and <sprite name=coin>, a picture of icons/. Anything else shows as typed.
+QString MarkupToHtml(const QString& markup, double font_size);
+
+// Colours in data are #RRGGBB or #RRGGBBAA, where Qt would read #AARRGGBB.
+std::optional<QColor> ParseColor(const QString& text);
+QString ColorText(const QColor& color);
