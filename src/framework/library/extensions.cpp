@@ -1,0 +1,112 @@
+#include "framework/library/extensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text.h"
+#include "framework/text/language.h"
+
+namespace Extensions {
+namespace {
+
+constexpr qint64 kFirstAbbreviated = 10'000;
+constexpr qint64 kThousand = 1'000;
+constexpr qint64 kMillion = 1'000'000;
+constexpr qint64 kBillion = 1'000'000'000;
+
+const QStringList kDay = {"Day", "يوم"};
+const QStringList kDays = {"Days", "أيام"};
+
+QString Abbreviated(qint64 value, bool shortenHundreds) {
+  if (value < kFirstAbbreviated) return QString::number(value);
+  const auto [unit, letter] = value >= kBillion   ? std::pair(kBillion, 'b')
+                              : value >= kMillion ? std::pair(kMillion, 'm')
+                                                  : std::pair(kThousand, 'k');
+  const bool oneDecimal = shortenHundreds && unit != kBillion && value >= 100 * unit;
+  // Rounded in whole numbers, where a half is exactly a half.
+  const qint64 steps = oneDecimal ? 10 : 100;
+  const qint64 step = unit / steps;
+  const qint64 rounded = value / step + (value % step >= step / 2 ? 1 : 0);
+  return Format("{0:0.##}", static_cast<double>(rounded) / steps) + letter;
+}
+
+QStringList WithUnit(int value, const QStringList& singular, const QStringList& plural, QChar gap) {
+  const QString number = QString::number(value) + gap;
+  const QStringList& english = value > 1 ? plural : singular;
+  const QStringList& arabic = value >= 3 && value <= 10 ? plural : singular;
+  return {number + Language::Pick(english, Language::English),
+          number + Language::Pick(arabic, Language::Arabic)};
+}
+
+QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {
+  // Going through the calendar keeps a wild stamp from overflowing the difference.
+  const qint64 seconds = JDateTime::NowTimestamp().ToLocal().msecsTo(time) / 1000;
+  const qint64 hours = seconds / 3600;
+  return Format(format, hours / 24, allHours ? hours : hours % 24, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace
+
+QString ToKFormat(int value) { return Abbreviated(value, false); }
+
+QString ToKFormat(qint64 value) { return Abbreviated(value, true); }
+
+QString CommaNumber(qint64 amount) {
+  const QString digits = QString::number(amount).remove('-');
+  return (amount < 0 ? "-" : "") + Reverse(ToSeparatedString(Reverse(digits), 3, ","));
+}
+
+QString SplitBy(const QString& text, const QString& spliter, int splitLength) {
+  if (splitLength < 1) return text;
+  QStringList groups;
+  for (qsizetype i = 0; i < text.size(); i += splitLength) groups << text.mid(i, splitLength);
+  return groups.join(spliter);
+}
+
+QString ToSeparatedString(const QString& value, int cutoffLimit, const QString& separator) {
+  return SplitBy(value, separator, cutoffLimit);
+}
+
+QString Reverse(QString value) {
+  std::ranges::reverse(value);
+  return value;
+}
+
+QString ToUnitString(int value, const QStringList& singular, const QStringList& plural) {
+  return Language::Pick(ToUnitStrings(value, singular, plural));
+}
+
+QStringList ToUnitStrings(int value, const QStringList& singular, const QStringList& plural) {
+  return WithUnit(value, singular, plural, ' ');
+}
+
+QStringList ToSeparatedLineUnitStrings(int value, const QStringList& singular,
+                                       const QStringList& plural) {
+  return WithUnit(value, singular, plural, '\n');
+}
+
+QString ToAbsoluteDays(int value) { return ToUnitString(value, kDay, kDays); }
+
+QStringList ToAbsoluteDaysStrings(int value) { return ToUnitStrings(value, kDay, kDays); }
+
+QString GetTimeLeft(JDateTime time, const QString& timeFormat) {
+  return FormatTimeLeft(time, timeFormat, false);
+}
+
+QString GetTimeLeftInHours(JDateTime time, const QString& timeFormat) {
+  return FormatTimeLeft(time, timeFormat, true);
+}
+
+QString TMPColor(const QString& value, const QColor& color) {
+  return "<color=" + color.name(QColor::HexRgb).toUpper() + '>' + EscapeMarkup(value) + "</color>";
+}
+
+QString ToTMPSprite(const QString& value) {
+  return "<sprite name=\"" + EscapeMarkup(value) + "\">";
+}
+
+bool AlmostEquals(float a, int compareTo, float offset) {
+  return std::abs(a - static_cast<float>(compareTo)) <= offset;
+}
+
+}  // namespace Extensions

@@ -1,0 +1,142 @@
+#include "engine/files.h"
+#include "engine/json.h"
+#include "framework/library/encryption.h"
+#include "framework/library/extensions.h"
+#include "framework/library/game_version.h"
+#include "framework/library/memory_cache.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/text/language.h"
+#include "tests/framework/log_spy.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace Extensions;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Library = EngineTest;
+
+TEST_F(Library, TheLoggerPrintsByLevelUnlessForced) {
+  LogSpy log;
+  const auto lines = [&](DebugLoggingLevel level) {
+    const VlDebugLogger logger(level, "[A]:");
+    logger.Log("i");
+    logger.LogWarning("w");
+    logger.LogError("e");
+    return log.Take().join(' ');
+  };
+  EXPECT_EQ(lines(DebugLoggingLevel::ErrorsOnly), "I:[A]:i W:[A]:w W:[A]:e");
+  VlDebugLogger::ForceOn = false;
+  EXPECT_EQ(lines(DebugLoggingLevel::ErrorsOnly), "W:[A]:e");
+  EXPECT_EQ(lines(DebugLoggingLevel::Informational), "I:[A]:i W:[A]:e");
+  EXPECT_EQ(lines(DebugLoggingLevel::Full), "I:[A]:i W:[A]:w W:[A]:e");
+  VlDebugLogger("[A]:").LogException(std::runtime_error("boom"));
+  EXPECT_THAT(log.Take(), ElementsAre("W:[A]:Failed", "C:boom"));
+  VlDebugLogger::ForceOn = true;
+}
+
+TEST_F(Library, TimeStampsSurviveJsonAndTheCalendar) {
+  const JDateTime stamp(-1);
+  EXPECT_EQ(ToJsonText(stamp), R"({"value":-1})");
+  EXPECT_EQ(FromJsonText<JDateTime>(QString("{}"))->value, 0);
+  EXPECT_EQ(stamp.ToLocal().toUTC().toString(Qt::ISODateWithMs), "1969-12-31T23:59:59.999Z");
+  EXPECT_EQ(JDateTime(stamp.ToLocal().toOffsetFromUtc(3 * 3600)).value, -1);
+  EXPECT_EQ(JDateTime(LLONG_MAX).ToLocal().toUTC().date().year(), 9999);
+}
+
+TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {-50000, "-50000", "-50000"},     {9999, "9999", "9999"},        {10000, "10k", "10k"},
+      {12345, "12.35k", "12.35k"},      {123456, "123.46k", "123.5k"}, {1234567, "1.23m", "1.23m"},
+      {123456789, "123.46m", "123.5m"}, {2000000000, "2b", "2b"}};
+  for (const auto& [value, narrow, wide] : cases) {
+    EXPECT_EQ(ToKFormat(value), narrow);
+    EXPECT_EQ(ToKFormat(qint64{value}), wide);
+  }
+  EXPECT_EQ(CommaNumber(0), "0");
+  EXPECT_EQ(CommaNumber(1234567), "1,234,567");
+  EXPECT_EQ(CommaNumber(-123456), "-123,456");
+  EXPECT_EQ(SplitBy("abcdef", "-", 3), "abc-def");
+  EXPECT_EQ(SplitBy("abcd", "-", 0), "abcd");
+}
+
+TEST_F(Library, EachLanguageHasItsOwnPlural) {
+  EXPECT_THAT(ToAbsoluteDaysStrings(0), ElementsAre("0 Day", "0 يوم"));
+  EXPECT_THAT(ToAbsoluteDaysStrings(2), ElementsAre("2 Days", "2 يوم"));
+  EXPECT_THAT(ToAbsoluteDaysStrings(3), ElementsAre("3 Days", "3 أيام"));
+  EXPECT_THAT(ToAbsoluteDaysStrings(11), ElementsAre("11 Days", "11 يوم"));
+  Language::Set(Language::Arabic);
+  EXPECT_EQ(ToAbsoluteDays(10), "10 أيام");
+}
+
+TEST_F(Library, TimeLeftIsSplitIntoItsParts) {
+  const qint64 left = std::chrono::milliseconds(49h + 3min + 4500ms).count();
+  EXPECT_EQ(GetTimeLeft(JDateTime(Clock::UnixMs() + left), "{0} {1} {2} {3}"), "2 1 3 4");
+  EXPECT_EQ(GetTimeLeftInHours(JDateTime(Clock::UnixMs() - left), "{1} {2}"), "-49 -3");
+}
+
+TEST_F(Library, ANameCannotBringMarkupIntoAColouredText) {
+  const QString tagged = TMPColor("<b>Sami", QColor(255, 10, 0, 7));
+  EXPECT_TRUE(tagged.startsWith("<color=#FF0A00>"));
+  EXPECT_FALSE(tagged.contains("<b>"));
+}
+
+struct Tally {
+  int Wins = 3;
+  QString Name;
+  RECORD(Tally, Wins, Name)
+};
+
+TEST_F(Library, OnlyIntegerFieldsAreReadByName) {
+  EXPECT_EQ(GetFieldValue(Tally(), "Wins"), 3);
+  EXPECT_EQ(GetFieldValue(Tally(), "wins"), 0);
+  EXPECT_EQ(GetFieldValue(Tally(), "Name"), 0);
+}
+
+TEST_F(Library, TheCipherAgreesWithOpenSsl) {
+  // The text and 15 zero bytes through `openssl enc -aes-256-cbc -nopad -a`, with the key from
+  // `openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt iter:1000 ... PBKDF2`.
+  const Encryption::Settings settings{"phrase", "pepper", "0123456789abcdef"};
+  EXPECT_EQ(Encryption::Encrypt("secret 17 bytes!!", settings),
+            "WiJH/O8fNdKpZVHpUi+0crzhv1C0zCU0heRn9ckkzV8=");
+  EXPECT_EQ(Encryption::Encrypt("exactly 16 bytes").size(), 24);
+  for (const QString text : {"", "مرحبا 🎲", "exactly 16 bytes"}) {
+    EXPECT_EQ(Encryption::Decrypt(Encryption::Encrypt(text)), text);
+  }
+  EXPECT_FALSE(Encryption::Decrypt("not base 64!"));
+  EXPECT_FALSE(Encryption::Decrypt("YWJj"));
+}
+
+TEST_F(Library, AFullCacheDropsTheExpiredAndThenTheLeastRead) {
+  MemoryCache<int> cache(3, 5min);
+  cache.Add("a", 1);
+  cache.Add("b", 2);
+  cache.Add("brief", 3, 1s);
+  Clock::SetUnixMs(Clock::UnixMs() + 1000);
+  EXPECT_EQ(cache.TryGet("brief"), 3);
+  Clock::SetUnixMs(Clock::UnixMs() + 1);
+  cache.Add("c", 4);
+  EXPECT_EQ(cache.TryGet("a"), 1);
+  cache.Add("d", 5);
+  EXPECT_FALSE(cache.TryGet("b"));
+  EXPECT_EQ(cache.TryGet("c"), 4);
+  Clock::SetUnixMs(Clock::UnixMs() + 300'001);
+  EXPECT_FALSE(cache.TryGet("d"));
+}
+
+TEST_F(Library, TheVersionFollowsItsFile) {
+  const auto read = [](const QByteArray& text) {
+    const QString path = DataFolder::Path("version.json");
+    EXPECT_TRUE(ReplaceFile(path, text));
+    VL_GameVersion::Initialize(path);
+    Engine::Step();
+    return VL_GameVersion::Version().GetFormattedPackageVersion();
+  };
+  EXPECT_EQ(VL_GameVersion::Version().buildNumber, "0");
+  Engine::Step();
+  EXPECT_NE(VL_GameVersion::Version().buildNumber, "0");
+  EXPECT_EQ(read(R"({"appVersion": "3.4.1", "buildNumber": "57"})"), "3.4.1 (57)");
+  EXPECT_EQ(read("[oops"), "3.4.1 (57)");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include "engine/files.h"
+#include "engine/json.h"
+#include "framework/text/language.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+#include "tests/framework/log_spy.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Texts = EngineTest;
+
+TEST_F(Texts, TheFirstRowOfAKeyWinsAndABadFileIsSkipped) {
+  ASSERT_TRUE(ReplaceFile(DataFolder::Path("t/a.json"), R"({"Play": ["Play", "العب"]})"));
+  ASSERT_TRUE(ReplaceFile(DataFolder::Path("t/b.json"), "{oops"));
+  ASSERT_TRUE(ReplaceFile(DataFolder::Path("t/c.json"), R"({"Play": ["x", "y"], "Go": ["Go"]})"));
+  const Translation table(DataFolder::Path("t"));
+  EXPECT_EQ(table.LocalizedWords.value("Play"), LocalizedString("العب", "Play"));
+  EXPECT_EQ(table.LocalizedWords.value("Go").English, "Go");
+}
+
+TEST_F(Texts, AMissingKeyStandsInForItsTextAndIsReported) {
+  LogSpy log;
+  Translation::TakeMissingKeys();
+  EXPECT_EQ(Translation::Get("No-Such-Key"), "No-Such-Key");
+  EXPECT_THAT(log.Take(),
+              ElementsAre(R"(W:Dude you forgot to add "No-Such-Key" to the Languages array)"));
+  EXPECT_THAT(Translation::TakeMissingKeys(), ElementsAre("No-Such-Key"));
+}
+
+TEST_F(Texts, EveryShippedRowHasBothLanguages) {
+  for (const QFileInfo& file : QDir(Content::Path("text")).entryInfoList({"*.json"})) {
+    const auto rows = FromJsonText<std::map<QString, QStringList>>(*ReadFile(file.filePath()));
+    ASSERT_TRUE(rows) << file.fileName().toStdString();
+    for (const auto& [key, texts] : *rows) {
+      EXPECT_TRUE(texts.size() == 2 && !texts.contains("")) << key.toStdString();
+    }
+  }
+}
+
+TEST_F(Texts, OnlyIsolatedLetterFormsAreReplaced) {
+  EXPECT_EQ(FixLetters("\uFE80\uFE8D\uFEF1 \uFE91\uFEFB x"), "\u0621\u0627\u064A \uFE91\uFEFB x");
+}
+
+TEST_F(Texts, ASwitchChangesOpenViewsAtOnceAndBack) {
+  Language::Set(Language::English);
+  QQmlEngine qml;
+  qml.addImportPath("qrc:/qt/qml");
+  QQmlComponent component(&qml);
+  component.setData(R"(
+      import QtQuick
+      import Pelmora.Framework
+      Item {
+          property string seen: [Tr.format(Tr.of(["a{0:D2}", "b{0}"]), 7), Tr.days(3), label.text,
+                                 label.horizontalAlignment === Text.AlignRight,
+                                 one.visible, two.visible, three.visible].join("|")
+          Text {
+              id: label
+              horizontalAlignment: Text.AlignHCenter
+              LanguageSelector { texts: ["x\\ny", "z"]; fixNewlines: true; changeAlignment: true }
+          }
+          LanguageSelector { objects: [one, two, three] }
+          Item { id: one }
+          Item { id: two }
+          Item { id: three }
+      })",
+                    {});
+  const std::unique_ptr<QObject> view(component.create());
+  ASSERT_TRUE(view) << component.errorString().toStdString();
+  const QString english = "a07|3 Days|x\ny|false|true|false|false";
+  EXPECT_EQ(view->property("seen").toString(), english);
+  Language::Set(Language::Arabic);
+  EXPECT_EQ(view->property("seen").toString(), "b7|3 أيام|z|true|false|true|false");
+  Language::Set(Language::English);
+  EXPECT_EQ(view->property("seen").toString(), english);
+}
+
+}  // namespace
