@@ -19,6 +19,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-O${PELMORA_OPTIMISE} -gline-tables-only -Wall -Wextra -Werror
                     -Wno-missing-field-initializers -Wno-unused-parameter)
+# The standard library of Debian 12 trips its own deprecation mark in std::stable_sort.
+add_compile_options(-U__DEPRECATED)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})

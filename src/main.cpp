@@ -1,1 +1,43 @@
-int main() {}
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/device.h"
+#include "shell/application.h"
+#include "shell/live_loop.h"
+
+namespace {
+
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// A tall phone, made smaller where the monitor is too low for it and its title bar.
+QSize FittedPhoneSize() {
+  const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
+  const QSize phone = Application::kPhoneSize;
+  return phone.scaled(phone.boundedTo(room), Qt::KeepAspectRatio);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCommandLineParser parser;
+  Options::Declare(parser);
+  Options options = Options::ParseOrExit(parser, argc, argv);
+  options.OpenDataFolderOrExit();
+  if (!HasDisplay()) ExitWithError("There is no display to open the game on.");
+
+  Stage::PrepareProcess();
+  const QGuiApplication qt(argc, argv);
+  if (!options.size) options.size = FittedPhoneSize();
+  Device::UrlOpened.Subscribe(AppOwner(), QDesktopServices::openUrl);
+
+  Application application(options);
+  application.Launch();
+  const LiveLoop loop;
+  application.stage().show();
+  return QGuiApplication::exec();
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/device.h"
 #include "engine/main_queue.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
@@ -14,6 +15,7 @@ bool stepping = false;
 
 Engine::Engine() {
   Clock::Reset();
+  Device::Get().paused_ = Device::Get().quitting_ = false;
   World::Open();
 }
 

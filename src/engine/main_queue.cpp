@@ -1,5 +1,7 @@
 #include "engine/main_queue.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -27,6 +29,15 @@ std::vector<std::weak_ptr<Flight>> flights;
 bool HasEnded(const std::weak_ptr<Flight>& weak) {
   const auto flight = weak.lock();
   return !flight || flight->ended;
+}
+
+bool AnyInFlight(double patience_seconds) {
+  const std::lock_guard lock(flights_mutex);
+  std::erase_if(flights, HasEnded);
+  if (flights.empty()) return false;
+  const auto newest = flights.back().lock();
+  return newest &&
+         WallClock::now() - newest->began < std::chrono::duration<double>(patience_seconds);
 }
 
 }  // namespace
@@ -57,11 +68,11 @@ void InFlight::End() {
   if (request_) request_->ended = true;
 }
 
-bool InFlight::Any(double patience_seconds) {
-  const std::lock_guard lock(flights_mutex);
-  std::erase_if(flights, HasEnded);
-  if (flights.empty()) return false;
-  const auto newest = flights.back().lock();
-  return newest &&
-         WallClock::now() - newest->began < std::chrono::duration<double>(patience_seconds);
+void InFlight::AwaitAll() {
+  while (true) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!AnyInFlight(patience_seconds)) return;
+    QThread::usleep(100);
+  }
 }

@@ -32,8 +32,10 @@ class InFlight {
   static InFlight Begin();
   void End();
 
-  // Whether a request younger than `patience_seconds` of wall time is still out.
-  static bool Any(double patience_seconds);
+  // For whoever steps the clock: lets Qt's events flow until no request is out. One that is older
+  // than `patience_seconds` of wall time counts as hung, and is not waited for.
+  static void AwaitAll();
+  static inline double patience_seconds = 10;
 
  private:
   struct Request;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+
+#include <QAbstractListModel>
+
+// Rows for a list view, which reach its delegates as `required property Row item`. Unlike a list
+// property it tells the view which row came or went. It owns nothing; a row that is freed leaves.
+class ObjectList : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int count() const { return int(rows_.size()); }
+  template <class T>
+  T* At(int index) const {
+    return static_cast<T*>(rows_.value(index));
+  }
+
+  void Append(QObject* row) { Insert(count(), row); }
+  void Insert(int index, QObject* row);
+  void Remove(QObject* row);
+  void Clear();
+
+  int rowCount(const QModelIndex& = {}) const override { return count(); }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "item"}}; }
+
+ signals:
+  void countChanged();
+
+ private:
+  QList<QObject*> rows_;
+};

@@ -1,0 +1,23 @@
+#include "engine/screen.h"
+
+#include <QQuickItem>
+
+namespace {
+std::vector<Screen*> screens;
+int last_order = 0;
+}  // namespace
+
+Screen::Screen(Layer layer, bool shown) : layer_(layer) {
+  shown_ = shown;
+  screens.push_back(this);
+  BringToFront();
+}
+
+Screen::~Screen() {
+  std::erase(screens, this);
+  delete view_;
+}
+
+void Screen::BringToFront() { order_ = ++last_order; }
+
+const std::vector<Screen*>& Screen::All() { return screens; }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/component.h"
+
+class QQuickItem;
+
+// Where a screen is drawn, from the back to the front.
+enum class Layer {
+  Embedded,  // Inside the `ViewSlot` of another view that names it.
+  Scene,     // The table, the sign-in ground, the menu's pages.
+  Hud,       // Bars and seat panels.
+  Section,
+  Popup,
+  Dialog,
+  Toast,
+  Loading,
+  System,  // What the phone itself would draw: adverts, provider dialogs.
+};
+
+// A component with a view. The view of `LeavePrompt` is `LeavePromptView.qml` (or its base
+// class's), which declares `required property LeavePrompt self`. It is made when the screen first
+// shows, fills the canvas, and is visible while the screen is `shown` and switched on. Without a
+// window none is made, and the screen works all the same.
+class Screen : public Component {
+  Q_OBJECT
+  QML_ANONYMOUS
+  VIEW_STATE(bool, shown, true)
+
+ public:
+  explicit Screen(Layer layer, bool shown = true);
+  ~Screen() override;
+
+  // Above the other screens of its layer. Screens begin in the order of their construction.
+  void BringToFront();
+
+ private:
+  friend class Stage;
+  friend class ViewSlot;
+
+  static const std::vector<Screen*>& All();
+
+  Layer layer_;
+  int order_ = 0;
+  QPointer<QQuickItem> view_;
+  QPointer<QQuickItem> slot_;
+  bool view_failed_ = false;
+};

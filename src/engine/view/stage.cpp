@@ -1,0 +1,165 @@
+#include "engine/view/stage.h"
+
+#include <QAbstractAnimation>
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QQuickItem>
+
+#include "engine/device.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr double kDepthPerLayer = 1e7;
+constexpr QColor kBackdrop(0x1c, 0x0a, 0x1a);
+
+QHash<QString, QUrl> FindViewFiles() {
+  QHash<QString, QUrl> files;
+  QDirIterator found(":/qt/qml/Pelmora", {"*View.qml"}, QDir::Files, QDirIterator::Subdirectories);
+  while (found.hasNext()) {
+    const QFileInfo file = found.nextFileInfo();
+    files.insert(file.baseName(), QUrl("qrc" + file.filePath()));
+  }
+  return files;
+}
+
+// While only pauses and timers run, Qt would wait for them on the system's clock instead.
+class EndlessAnimation : public QAbstractAnimation {
+  int duration() const override { return -1; }
+  void updateCurrentTime(int) override {}
+};
+
+}  // namespace
+
+class Stage::AnimationClock : public QAnimationDriver {
+ public:
+  AnimationClock() {
+    install();
+    keep_ticking_.start();
+  }
+  ~AnimationClock() override {
+    keep_ticking_.stop();
+    uninstall();
+  }
+
+  qint64 elapsed() const override { return qRound64((Clock::RealTime() - started_at_) * 1000); }
+
+ private:
+  void start() override {
+    started_at_ = Clock::RealTime();
+    QAnimationDriver::start();
+  }
+
+  double started_at_ = 0;
+  EndlessAnimation keep_ticking_;
+};
+
+void Stage::PrepareProcess() {
+  // The threaded loop would install an animation clock of its own.
+  qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+Stage::Stage(QSize size)
+    : canvas_(new QQuickItem(contentItem())),
+      view_files_(FindViewFiles()),
+      animation_clock_(std::make_unique<AnimationClock>()) {
+  qml_.addImportPath("qrc:/qt/qml");
+  qml_.setIncubationController(incubationController());
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  setColor(kBackdrop);
+  setMinimumSize({240, 240});
+  resize(size);
+  FitCanvas();
+  connect(&Device::Get(), &Device::turnRequested, this, [this] {
+    resize(this->size().transposed());
+    FitCanvas();
+  });
+  Engine::FrameEnded.Subscribe(this, [this] {
+    SyncViews();
+    animation_clock_->advance();
+  });
+}
+
+Stage::~Stage() {
+  for (Screen* screen : Screen::All()) delete screen->view_;
+}
+
+void Stage::FitCanvas() {
+  Device& device = Device::Get();
+  device.Resize(size());
+  canvas_->setSize(device.canvas());
+  canvas_->setScale(device.pixelsPerUnit());
+}
+
+void Stage::SyncViews() {
+  // By index: making a view may make more screens.
+  for (size_t i = 0; i < Screen::All().size(); ++i) SyncView(*Screen::All()[i]);
+}
+
+void Stage::SyncView(Screen& screen) {
+  QQuickItem* parent = screen.layer_ == Layer::Embedded ? screen.slot_.data() : canvas_;
+  // The view goes before its screen is freed, so that no binding meets a null.
+  if (screen.IsDestroyed() || (screen.view_ && screen.view_->parentItem() != parent)) {
+    delete screen.view_;
+  }
+  const bool visible = parent && screen.shown() && screen.activeInHierarchy();
+  if (visible && !screen.view_ && !screen.view_failed_) {
+    screen.view_ = MakeView(screen, parent);
+    screen.view_failed_ = !screen.view_;
+  }
+  if (!screen.view_) return;
+  screen.view_->setVisible(visible);
+  screen.view_->setZ(int(screen.layer_) * kDepthPerLayer + screen.order_);
+}
+
+QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
+  QUrl file;
+  for (const QMetaObject* type = screen.metaObject(); type && file.isEmpty();
+       type = type->superClass()) {
+    file = view_files_.value(QString(type->className()).section("::", -1) + "View");
+  }
+  QQmlComponent component(&qml_, file);
+  auto* view = qobject_cast<QQuickItem*>(component.beginCreate(qml_.rootContext()));
+  if (view) {
+    view->setParent(parent);
+    view->setParentItem(parent);
+    view->setSize(parent->size());
+    if (view->objectName().isEmpty()) view->setObjectName(screen.objectName());
+    component.setInitialProperties(view, {{"self", QVariant::fromValue(&screen)}});
+    component.completeCreate();
+    QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(parent));
+  }
+  if (!view || component.isError()) {
+    qmlWarning(&screen).noquote() << "No view for " + screen.objectName() + ": "
+                                  << component.errorString();
+  }
+  return view;
+}
+
+bool Stage::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize:
+      FitCanvas();
+      break;
+    case QEvent::Close:
+      Device::Get().Quit();
+      break;
+    case QEvent::MouseButtonPress:
+      Device::Touched.Raise(canvas_->mapFromScene(static_cast<QMouseEvent*>(event)->position()));
+      break;
+    case QEvent::KeyPress:
+      if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+      break;
+    default:
+      break;
+  }
+  return QQuickWindow::event(event);
+}
+
+bool Stage::HandleKey(const QKeyEvent& key) {
+  const bool back = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+  if (key.isAutoRepeat()) return back;
+  back ? Device::BackPressed.Raise() : Device::KeyPressed.Raise(key.keyCombination());
+  return back;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+
+#include "engine/screen.h"
+
+// The window: it scales the canvas, gives each showing screen its view, turns keys into the
+// phone's buttons, and runs QML's animations on the engine's clock.
+class Stage : public QQuickWindow {
+  Q_OBJECT
+
+ public:
+  // Call before the application object is made.
+  static void PrepareProcess();
+
+  explicit Stage(QSize size);
+  ~Stage() override;
+
+  QQuickItem* canvas() const { return canvas_; }
+  QQmlEngine& qml() { return qml_; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  class AnimationClock;
+
+  void FitCanvas();
+  void SyncViews();
+  void SyncView(Screen& screen);
+  QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
+  bool HandleKey(const QKeyEvent& key);
+
+  QQmlEngine qml_;
+  QQuickItem* canvas_;
+  QHash<QString, QUrl> view_files_;
+  std::unique_ptr<AnimationClock> animation_clock_;
+};

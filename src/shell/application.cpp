@@ -1,0 +1,18 @@
+#include "shell/application.h"
+
+#include "engine/device.h"
+#include "engine/scenes.h"
+#include "engine/world.h"
+#include "shell/scene_builders.h"
+
+Application::Application(const Options& options) : stage_(options.size.value_or(kPhoneSize)) {
+  stage_.setTitle("Pelmora");
+  Scenes::Define(SceneId::SignIn, BuildSignInScene);
+  Scenes::Define(SceneId::Main, BuildMenuScene);
+  Scenes::Define(SceneId::Match, BuildMatchScene);
+  BuildPersistentObjects(*World::Persistent());
+}
+
+Application::~Application() { Device::Get().Quit(); }
+
+void Application::Launch() { Scenes::Load(SceneId::SignIn); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QUrl>
+#include <optional>
+
+// How one run of the game was asked to start.
+struct Options {
+  static void Declare(QCommandLineParser& parser);
+  // Answers --help and --version. A bad option ends the process with one clear line.
+  static Options ParseOrExit(QCommandLineParser& parser, int argc, char** argv);
+
+  void OpenDataFolderOrExit() const;
+
+  QString data_folder;
+  QUrl server;  // Empty: start one inside the process.
+  std::optional<QSize> size;
+};
+
+[[noreturn]] void ExitWithError(const QString& message);

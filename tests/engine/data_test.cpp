@@ -1,0 +1,101 @@
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/random.h"
+#include "engine/stored_settings.h"
+#include "engine/text.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+enum class Size { Small, Large };
+enum class Suit { Hearts, Spades };
+NAMED_ENUM(Suit, Hearts, Spades)
+
+struct Head {
+  qint64 Zed = 7;
+  RECORD(Head, Zed)
+};
+
+struct Sample : Head {
+  float Rate = 0.1f;
+  Size Size_ = Size::Large;
+  Suit Trump = Suit::Spades;
+  std::vector<int> List;
+  std::map<QString, Head> Map;
+  std::optional<QString> Maybe;
+  RECORD_WITH_BASE(Sample, Head, Rate, Size_, Trump, List, Map, Maybe)
+};
+
+TEST(Records, KeepTheirOrderTheirDefaultsAndEveryBit) {
+  const auto sample = FromJsonText<Sample>(
+      QString(R"({"Map":[null,{}],"Unknown":1,"Trump":0,"Rate":null,"Zed":9007199254740993})"));
+  ASSERT_TRUE(sample);
+  EXPECT_EQ(ToJsonText(*sample), R"({"Zed":9007199254740993,"Rate":0.1,"Size":1,"Trump":"Hearts",)"
+                                 R"("List":[],"Map":{"1":{"Zed":7}},"Maybe":null})");
+}
+
+TEST(Records, AWrongTypeIsAnErrorThatSaysWhere) {
+  const std::pair<QString, QString> cases[] = {
+      {"[]", "expected an object at /"},
+      {R"({"Zed":1.5})", "expected a whole number at /Zed"},
+      {R"({"Zed":18446744073709551615})", "expected a smaller number at /Zed"},
+      {R"({"List":[1,4294967296]})", "expected a smaller number at /List/1"},
+      {R"({"Map":{"a":{"Zed":"1"}}})", "expected a whole number at /Map/a/Zed"},
+      {R"({"Trump":"Clubs"})", "expected a known name at /Trump"},
+      {R"({"Zed":)", "not JSON"},
+      {QString(100000, '[') + QString(100000, ']'), "not JSON"},
+  };
+  for (const auto& [text, expected] : cases) {
+    QString error;
+    EXPECT_FALSE(FromJsonText<Sample>(text, &error));
+    EXPECT_EQ(error, expected);
+  }
+}
+
+TEST(Settings, SurviveARestartAndADamagedFileIsSetAside) {
+  StoredSettings::SetInt("count", 3);
+  StoredSettings::Close();
+  EXPECT_EQ(StoredSettings::GetInt("count"), 3);
+  EXPECT_EQ(StoredSettings::GetString("count", "none"), "none");
+  StoredSettings::Close();
+
+  ASSERT_TRUE(ReplaceFile(DataFolder::Path("settings.json"), "{\"count\":"));
+  EXPECT_FALSE(StoredSettings::HasKey("count"));
+  StoredSettings::SetInt("count", 4);
+  StoredSettings::Close();
+  EXPECT_EQ(ReadFile(DataFolder::Path("settings.damaged-1.json")), "{\"count\":");
+  EXPECT_EQ(StoredSettings::GetInt("count"), 4);
+}
+
+TEST(Random, FollowsThePublishedSequenceAndStaysInRange) {
+  Random random(1234567);
+  EXPECT_EQ(random.Next(), 6457827717110365317u);
+  EXPECT_EQ(random.Next(), 3203168211198807973u);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(random.Range(-2, 2));
+  EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
+}
+
+TEST(Text, FormatsNumbersAndNeverReadsItsArguments) {
+  const std::pair<QString, QString> cases[] = {
+      {Format("{0:D2}:{1:D2}", 5, -3), "05:-03"},
+      {Format("{0:0.##} {1:0.##} {2:0.##}", 1.5, 2.0, -0.001), "1.5 2 0"},
+      {Format("{0:N0} {1:F1}", qint64(9007199254740993), 2), "9,007,199,254,740,993 2.0"},
+      {Format("{0} {1} {{{2}}}", "{1}", 0.1f), "{1} 0.1 {{2}}"},
+  };
+  for (const auto& [formatted, expected] : cases) EXPECT_EQ(formatted, expected);
+}
+
+TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
+  const std::pair<QString, QString> cases[] = {
+      {"<b>A & B</b>\n", "<b>A &amp; B</b><br>"},
+      {"<color=#FF000080>x</color>", "<span style=\"color:#80ff0000\">x</span>"},
+      {"<size=50%>x", "<span style=\"font-size:10px\">x"},
+      {"<img src=http://x/a.png>", "&lt;img src=http://x/a.png&gt;"},
+      {"<sprite name=../../secret>", "&lt;sprite name=../../secret&gt;"},
+      {EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
+  };
+  for (const auto& [markup, html] : cases) EXPECT_EQ(MarkupToHtml(markup, 20), html);
+}
+
+}  // namespace

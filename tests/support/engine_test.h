@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "engine/engine.h"
+#include "engine/world.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+  *out << '"' << bytes.toStdString() << '"';
+}
+
+// A running engine with an empty scene and no window. Like every test, it has an empty data folder.
+class EngineTest : public testing::Test {
+ protected:
+  static Component& scene() { return *World::Scene(); }
+
+  // Steps frames, never ahead of a reply on its way, until the condition holds. False if it does
+  // not within `seconds` of the engine's time.
+  [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+  static void RunFor(double seconds);
+
+ private:
+  Engine engine_;
+};

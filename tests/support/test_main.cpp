@@ -1,0 +1,52 @@
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "engine/files.h"
+#include "engine/main_queue.h"
+#include "engine/random.h"
+#include "engine/stored_settings.h"
+#include "engine/view/qml_warnings.h"
+#include "engine/view/stage.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+// Gives each test an empty data folder and the same random numbers, and fails it on a QML warning.
+class Housekeeping : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    ASSERT_TRUE(DataFolder::Open(data_.emplace().path()));
+    Random::SeedAll(1);
+  }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    StoredSettings::Close();
+    for (const QString& warning : QmlWarnings::Take()) ADD_FAILURE() << warning.toStdString();
+  }
+
+  std::optional<QTemporaryDir> data_;
+};
+
+}  // namespace
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  for (const double end = Clock::RealTime() + seconds; !condition(); Engine::Step()) {
+    if (Clock::RealTime() + Clock::kFrame / 2 >= end) return false;
+    InFlight::AwaitAll();
+  }
+  return true;
+}
+
+void EngineTest::RunFor(double seconds) {
+  std::ignore = RunUntil([] { return false; }, seconds);
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  Stage::PrepareProcess();
+  QmlWarnings::Watch();
+  const QGuiApplication qt(argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new Housekeeping);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,230 @@
+#include "tools/pilot/pilot.h"
+
+#include <private/qquickwindow_p.h>
+
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+#include "engine/main_queue.h"
+#include "engine/view/qml_warnings.h"
+#include "shell/live_loop.h"
+#include "tools/pilot/items.h"
+
+namespace {
+
+constexpr int kPressFrames = 2;
+constexpr int kWheelNotch = 120;
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Drawing every frame would hold the stepped clock back by far more than the game's own work does.
+class DrawOnlyForPictures : public QObject {
+ public:
+  explicit DrawOnlyForPictures(QQuickWindow& window) : QObject(&window) {
+    // Rows, columns and lists otherwise place their items only just before a frame is drawn.
+    Engine::FrameEnded.Subscribe(this,
+                                 [&window] { QQuickWindowPrivate::get(&window)->polishItems(); });
+  }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest;
+  }
+};
+
+void Send(QWindow& window, QInputEvent&& event) {
+  event.setTimestamp(quint64(Clock::RealTime() * 1000) + 1);
+  QCoreApplication::sendEvent(&window, &event);
+}
+
+}  // namespace
+
+void Pilot::PrepareProcess(bool use_display) {
+  Stage::PrepareProcess();
+  QmlWarnings::Watch();
+  if (use_display && !qEnvironmentVariableIsEmpty("DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+}
+
+Pilot::Pilot(const Options& options, double speed) : app_(options) {
+  app_.stage().installEventFilter(new DrawOnlyForPictures(app_.stage()));
+  app_.stage().show();
+  app_.stage().requestActivate();
+  if (speed > 0) live_loop_ = std::make_unique<LiveLoop>(speed);
+  ProcessEvents();
+}
+
+Pilot::~Pilot() = default;
+
+void Pilot::StepFrame() {
+  if (live_loop_) {
+    for (const qint64 frame = Clock::Frame(); Clock::Frame() == frame;) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  } else {
+    InFlight::AwaitAll();
+    Engine::Step();
+  }
+  ProcessEvents();
+  if (between_frames_ && !acting_between_frames_) {
+    const QScopedValueRollback acting(acting_between_frames_, true);
+    const auto act = between_frames_;  // It may replace itself.
+    act();
+  }
+}
+
+void Pilot::Advance(double seconds) {
+  const double end = Clock::RealTime() + seconds - Clock::kFrame / 2;
+  while (Clock::RealTime() < end) StepFrame();
+}
+
+void Pilot::Until(const std::function<bool()>& condition, const QString& what, double seconds) {
+  const double end = Clock::RealTime() + seconds;
+  while (!condition()) {
+    if (Clock::RealTime() >= end) throw PilotError("timed out waiting for " + what);
+    StepFrame();
+  }
+}
+
+void Pilot::Wait(const QString& name, double seconds) {
+  Until([&] { return Sees(name); }, name, seconds);
+}
+
+void Pilot::Gone(const QString& name, double seconds) {
+  Until([&] { return !Sees(name); }, name + " to go", seconds);
+}
+
+bool Pilot::Sees(const QString& name) { return items::Find(*app_.stage().canvas(), name); }
+
+QQuickItem& Pilot::Require(const QString& name) {
+  QQuickItem* item = items::Find(*app_.stage().canvas(), name);
+  if (!item) throw PilotError(name + " is not visible");
+  return *item;
+}
+
+QString Pilot::Text(const QString& name) { return items::Text(Require(name)); }
+
+QRectF Pilot::Box(const QString& name) {
+  return items::VisibleBox(Require(name), *app_.stage().canvas());
+}
+
+Json Pilot::See() {
+  QQuickItem& canvas = *app_.stage().canvas();
+  Json seen = Json::array();
+  for (const QQuickItem* item : items::Named(canvas)) {
+    const QRect box = items::VisibleBox(*item, canvas).toRect();
+    seen.push_back({{"name", ToJson(item->objectName())},
+                    {"text", ToJson(items::Text(*item))},
+                    {"box", {box.x(), box.y(), box.width(), box.height()}},
+                    {"enabled", item->isEnabled()}});
+  }
+  return seen;
+}
+
+void Pilot::Shot(const QString& file) {
+  if (!app_.stage().grabWindow().save(file, "PNG")) throw PilotError("cannot write " + file);
+}
+
+// The middle if it is free; a card in a fan, say, shows only its edge.
+std::optional<QPointF> Pilot::TapPoint(QQuickItem& item) {
+  QQuickItem& canvas = *app_.stage().canvas();
+  const QRectF box = items::VisibleBox(item, canvas);
+  for (const double down : {0.5, 0.25, 0.75, 0.05, 0.95}) {
+    for (const double across : {0.5, 0.25, 0.75, 0.05, 0.95}) {
+      const QPointF point = box.topLeft() + QPointF(box.width() * across, box.height() * down);
+      if (items::Reaches(items::TapTarget(canvas, point), item)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+QString Pilot::WhyNotTappable(const QString& name) {
+  QQuickItem& canvas = *app_.stage().canvas();
+  QQuickItem* item = items::Find(canvas, name);
+  if (!item) return name + " is not visible";
+  if (!item->isEnabled()) return name + " is disabled";
+  if (TapPoint(*item)) return {};
+  const QQuickItem* cover = items::TapTarget(canvas, Box(name).center());
+  return name + (cover ? " is covered by " + items::Path(*cover) : " takes no taps");
+}
+
+QPointF Pilot::RequireTapPoint(const QString& name) {
+  if (const QString reason = WhyNotTappable(name); !reason.isEmpty()) throw PilotError(reason);
+  return *TapPoint(Require(name));
+}
+
+void Pilot::SendMouse(QEvent::Type type, QPointF point) {
+  Stage& stage = app_.stage();
+  const QPointF pixel = stage.canvas()->mapToScene(point);
+  Send(stage, QMouseEvent(type, pixel, pixel, stage.mapToGlobal(pixel),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {}));
+}
+
+void Pilot::Tap(const QString& name) { Tap(RequireTapPoint(name)); }
+
+void Pilot::Tap(QPointF point) {
+  SendMouse(QEvent::MouseButtonPress, point);
+  Advance(kPressFrames * Clock::kFrame);
+  SendMouse(QEvent::MouseButtonRelease, point);
+  Advance(kPressFrames * Clock::kFrame);
+}
+
+void Pilot::WaitAndTap(const QString& name, double seconds) {
+  QRectF last_box;
+  const double end = Clock::RealTime() + seconds;
+  for (; Clock::RealTime() < end; Advance(kPressFrames * Clock::kFrame)) {
+    const QRectF box = WhyNotTappable(name).isEmpty() ? Box(name) : QRectF();
+    const QPointF moved = box.center() - std::exchange(last_box, box).center();
+    if (!box.isEmpty() && moved.manhattanLength() < 1) break;
+  }
+  Tap(name);
+}
+
+void Pilot::Drag(const QString& name, QPointF by) { Drag(RequireTapPoint(name), by); }
+
+void Pilot::Drag(QPointF from, QPointF by, double seconds) {
+  const int moves = std::max(1, qRound(seconds / Clock::kFrame));
+  SendMouse(QEvent::MouseButtonPress, from);
+  for (int move = 1; move <= moves; ++move) {
+    StepFrame();
+    SendMouse(QEvent::MouseMove, from + by * move / moves);
+  }
+  StepFrame();
+  SendMouse(QEvent::MouseButtonRelease, from + by);
+  Advance(kPressFrames * Clock::kFrame);
+}
+
+void Pilot::Wheel(QPointF point, int notches) {
+  Stage& stage = app_.stage();
+  const QPointF pixel = stage.canvas()->mapToScene(point);
+  Send(stage, QWheelEvent(pixel, stage.mapToGlobal(pixel), {}, {0, notches * kWheelNotch}, {}, {},
+                          Qt::NoScrollPhase, false));
+  StepFrame();
+}
+
+void Pilot::Type(const QString& text) {
+  const QQuickItem* field = app_.stage().activeFocusItem();
+  if (!field || !(field->flags() & QQuickItem::ItemAcceptsInputMethod)) {
+    throw PilotError("no text field has the focus");
+  }
+  for (const char32_t letter : text.toStdU32String()) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      Send(app_.stage(), QKeyEvent(type, Qt::Key_unknown, {}, QString::fromUcs4(&letter, 1)));
+    }
+  }
+  StepFrame();
+}
+
+void Pilot::Key(QKeyCombination key) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    Send(app_.stage(), QKeyEvent(type, key.key(), key.keyboardModifiers()));
+  }
+  Advance(kPressFrames * Clock::kFrame);
+}
+
+void Pilot::Back() { Key(Qt::Key_Escape); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/json.h"
+#include "shell/application.h"
+
+class LiveLoop;
+
+// A command that could not be carried out. In a test, letting it fly fails the test with its text.
+class PilotError : public std::runtime_error {
+ public:
+  explicit PilotError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+// Plays the real app through real input events. Time moves only inside its commands, as fast as it
+// can, and never ahead of a reply that is on its way. A name is an objectName, or "Outer/Inner";
+// positions are in canvas units.
+class Pilot {
+ public:
+  static constexpr double kDefaultWait = 30;
+
+  // Call before the application object is made. Pictures are drawn by OpenGL when `use_display`
+  // is set and there is one, else offscreen in software.
+  static void PrepareProcess(bool use_display);
+
+  // With a `speed` the clock runs freely instead, at that many times real time.
+  explicit Pilot(const Options& options, double speed = 0);
+  ~Pilot();
+
+  Application& app() { return app_; }
+
+  void Advance(double seconds);
+  // `what` completes "timed out waiting for ...".
+  void Until(const std::function<bool()>& condition, const QString& what,
+             double seconds = kDefaultWait);
+  void Wait(const QString& name, double seconds = kDefaultWait);
+  void Gone(const QString& name, double seconds = kDefaultWait);
+
+  bool Sees(const QString& name);
+  QString Text(const QString& name);
+  QRectF Box(const QString& name);
+  Json See();
+  void Shot(const QString& file);
+
+  // Why a tap on it would fail now: hidden, disabled or covered. Empty if it would not.
+  QString WhyNotTappable(const QString& name);
+  void Tap(const QString& name);
+  void Tap(QPointF point);
+  // Waits until it can be tapped and has stopped moving, then taps it.
+  void WaitAndTap(const QString& name, double seconds = kDefaultWait);
+  void Drag(const QString& name, QPointF by);
+  void Drag(QPointF from, QPointF by, double seconds = 0.2);
+  void Wheel(QPointF point, int notches);
+  void Type(const QString& text);
+  void Key(QKeyCombination key);
+  void Back();
+
+  // Lets the pilot act between frames, as `autoplay` does. An empty function ends it.
+  void SetBetweenFrames(std::function<void()> act) { between_frames_ = std::move(act); }
+
+ private:
+  void StepFrame();
+  QQuickItem& Require(const QString& name);
+  std::optional<QPointF> TapPoint(QQuickItem& item);
+  QPointF RequireTapPoint(const QString& name);
+  void SendMouse(QEvent::Type type, QPointF point);
+
+  Application app_;
+  std::unique_ptr<LiveLoop> live_loop_;
+  std::function<void()> between_frames_;
+  bool acting_between_frames_ = false;
+};
