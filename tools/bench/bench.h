@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// A measurement of ./bench, which reports one or more figures. Each runs in a process of its own,
+// with an application object and an empty data folder.
+#define BENCH(Name)                                                     \
+  static void Measure##Name();                                          \
+  static const bool kBenchHas##Name = Bench::Add(#Name, Measure##Name); \
+  static void Measure##Name()
+
+class Bench {
+ public:
+  static bool Add(const char* name, void (*measure)());
+
+  static void AtMost(const QString& figure, double value, double target, const QString& unit);
+  static void AtLeast(const QString& figure, double value, double target, const QString& unit);
+
+  // `share` is 0.5 for the median.
+  static double Percentile(std::vector<double> samples, double share);
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Checks that includes and QML imports point down, as docs/architecture.md draws them."""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+# What each folder may use besides itself. The first matching row holds; the features, which have
+# no row, may use everything in src/ but the shell.
+ALLOWED = {
+    "game/rules": [],
+    "engine": [],
+    "kits": ["engine"],
+    "framework": ["engine", "kits"],
+    "game": ["engine", "kits", "framework", "app", "economy", "social"],
+    "server": ["game/rules", "wire"],
+    "wire": [],
+    "shell": [""],
+    "main.cpp": [""],
+}
+WITHOUT_QT = ["game/rules", "server", "wire"]
+ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
+
+
+def inside(path, folder):
+    return folder == "" or path == folder or path.startswith(folder + "/")
+
+
+def uses(text):
+    yield from re.findall(r'^#include "([^"]+/[^"]+)"', text, re.M)
+    for module in re.findall(r"^import Pelmora\.(\w+)", text, re.M):
+        yield re.sub(r"(?<!^)([A-Z])", r"_\1", module).lower() + "/"
+
+
+def problems(path, text):
+    room = next((folder for folder in ALLOWED if inside(path, folder)), None)
+    for used in uses(text):
+        if inside(used, "tools") or inside(used, "tests"):
+            fine = False
+        elif room:
+            fine = any(inside(used, folder) for folder in [room] + ALLOWED[room])
+        else:
+            fine = not any(inside(used, folder) for folder in ONLY_FROM_THE_TOP)
+        if not fine:
+            yield f"{path} may not use {used}"
+    if room in WITHOUT_QT and re.search(r"^#include <Q", text, re.M):
+        yield f"{path} may not use Qt"
+
+
+found = [
+    problem
+    for folder, base in (("src", ROOT / "src"), ("server", ROOT))
+    for file in sorted((ROOT / folder).rglob("*"))
+    if file.suffix in (".h", ".cpp", ".qml")
+    for problem in problems(file.relative_to(base).as_posix(), file.read_text())
+]
+sys.exit("\n".join(found) or 0)
