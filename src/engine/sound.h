@@ -58,7 +58,7 @@ class AudioSource {
 
   // Starts `clip` from its beginning, in place of what the last `Play` started.
   void Play();
-  void PlayOneShot(const AudioClip& shot, float volumeScale = 1, float pitchScale = 1);
+  void PlayOneShot(const AudioClip& shot, float volume_scale = 1, float pitch_scale = 1);
   // Ends the clip and the one-shots.
   void Stop();
   // Follows the engine's clock, so it answers the same with and without a device.
@@ -72,11 +72,11 @@ class AudioSource {
   void SetPitch(float pitch);
 
  private:
-  void Begin(const AudioClip& sound, float volumeScale, float pitchScale, bool own);
+  void Begin(const AudioClip& sound, float volume_scale, float pitch_scale, bool is_clip);
 
   const int channel_;
   float volume_ = 1;
   float pitch_ = 1;
-  double clipEnd_ = 0;
-  double shotsEnd_ = 0;
+  double clip_end_ = 0;
+  double shots_end_ = 0;
 };

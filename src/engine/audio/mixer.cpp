@@ -1,0 +1,136 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kFullScale = 32768;
+constexpr float kGlideSeconds = 0.01f;
+constexpr float kKnee = 0.8f;
+
+float GainOf(float decibels) {
+  return decibels <= Sound::kSilenceDb ? 0 : std::pow(10.0f, decibels / 20);
+}
+
+// Leaves all below the knee untouched and bends a pile-up of sounds under full scale.
+float Limit(float sample) {
+  const float excess = std::abs(sample) - kKnee;
+  if (excess <= 0) return sample;
+  return std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
+}
+
+}  // namespace
+
+int Mixer::AddChannel(SoundGroup group) {
+  std::lock_guard lock(mutex_);
+  channels_.emplace(next_channel_, Channel{group});
+  return next_channel_++;
+}
+
+void Mixer::RemoveChannel(int channel) {
+  std::lock_guard lock(mutex_);
+  StopVoices(channel, false);
+  channels_.erase(channel);
+}
+
+void Mixer::SetChannel(int channel, float volume, float pitch) {
+  std::lock_guard lock(mutex_);
+  channels_.at(channel).volume = volume;
+  channels_.at(channel).pitch = pitch;
+  for (Voice& voice : voices_) {
+    if (voice.channel == channel) voice.speed = voice.pitch * pitch;
+  }
+}
+
+void Mixer::Start(int channel, Request request) {
+  std::lock_guard lock(mutex_);
+  if (request.exclusive) StopVoices(channel, true);
+  if (!request.clip || request.clip->samples.empty()) return;
+  Voice voice{std::move(request), channel};
+  voice.speed = voice.pitch * channels_.at(channel).pitch;
+  voice.gain = TargetGain(voice);
+  if (voice.gain == 0 && !voice.loop) return;
+  if (voices_.size() >= kMaxVoices) {
+    const auto oldest = std::ranges::find_if(
+        voices_, [](const Voice& other) { return !other.loop || other.stopped; });
+    if (oldest == voices_.end()) return;
+    voices_.erase(oldest);
+  }
+  voices_.push_back(std::move(voice));
+}
+
+void Mixer::Stop(int channel) {
+  std::lock_guard lock(mutex_);
+  StopVoices(channel, false);
+}
+
+void Mixer::StopVoices(int channel, bool exclusive_only) {
+  for (Voice& voice : voices_) {
+    if (voice.channel == channel && (voice.exclusive || !exclusive_only)) voice.stopped = true;
+  }
+  // Only a voice that is being heard needs to fade out.
+  std::erase_if(voices_, [](const Voice& voice) {
+    return voice.stopped && (voice.gain == 0 || voice.position == 0);
+  });
+}
+
+void Mixer::SetLevel(SoundGroup group, float decibels) {
+  std::lock_guard lock(mutex_);
+  levels_[static_cast<size_t>(group)] = decibels;
+}
+
+float Mixer::Level(SoundGroup group) const {
+  std::lock_guard lock(mutex_);
+  return levels_[static_cast<size_t>(group)];
+}
+
+bool Mixer::IsAudible() const {
+  std::lock_guard lock(mutex_);
+  return std::ranges::any_of(voices_, [this](const Voice& voice) { return TargetGain(voice) > 0; });
+}
+
+void Mixer::KeepOnlyLoops() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [](const Voice& voice) { return !voice.loop || voice.stopped; });
+}
+
+float Mixer::TargetGain(const Voice& voice) const {
+  if (voice.stopped) return 0;
+  const Channel& channel = channels_.at(voice.channel);
+  const auto gain = [this](SoundGroup of) { return GainOf(levels_[static_cast<size_t>(of)]); };
+  const float group = channel.group == SoundGroup::Master ? 1 : gain(channel.group);
+  return voice.volume * channel.volume * group * gain(SoundGroup::Master);
+}
+
+void Mixer::Render(std::span<float> out, int rate) {
+  std::ranges::fill(out, 0.0f);
+  {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) AddVoice(voice, out, rate);
+    std::erase_if(voices_, [](const Voice& voice) { return voice.finished; });
+  }
+  for (float& sample : out) sample = Limit(sample);
+}
+
+void Mixer::AddVoice(Voice& voice, std::span<float> out, int rate) const {
+  const std::vector<std::int16_t>& samples = voice.clip->samples;
+  const auto length = static_cast<double>(samples.size());
+  const double step = voice.speed * voice.clip->rate / rate;
+  const float target = TargetGain(voice);
+  const float glide = 1 / (kGlideSeconds * static_cast<float>(rate));
+  const float after_end = voice.loop ? samples.front() : 0;
+  for (float& sum : out) {
+    const auto index = static_cast<size_t>(voice.position);
+    const float here = samples[index];
+    const float next = index + 1 < samples.size() ? samples[index + 1] : after_end;
+    const auto between = static_cast<float>(voice.position - static_cast<double>(index));
+    voice.gain = std::clamp(target, voice.gain - glide, voice.gain + glide);
+    sum += (here + (next - here) * between) * voice.gain / kFullScale;
+    voice.position += step;
+    const bool ran_out = voice.position >= length;
+    if (ran_out) voice.position = std::fmod(voice.position, length);
+    voice.finished = (ran_out && !voice.loop) || (voice.stopped && voice.gain == 0);
+    if (voice.finished) return;
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/sound.h"
+
+// Adds up everything that is playing. The game steers it from the main thread while the device
+// renders it on another. A channel is the mixer's side of an `AudioSource`; a voice is one
+// playing of one clip on a channel.
+class Mixer {
+ public:
+  static constexpr size_t kMaxVoices = 32;
+
+  struct Request {
+    AudioClip clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    // Ends the channel's previous exclusive voice; one-shots leave this off and overlap.
+    bool exclusive = false;
+  };
+
+  int AddChannel(SoundGroup group);
+  void RemoveChannel(int channel);
+  void SetChannel(int channel, float volume, float pitch);
+
+  void Start(int channel, Request request);
+  void Stop(int channel);
+
+  void SetLevel(SoundGroup group, float decibels);
+  float Level(SoundGroup group) const;
+
+  bool IsAudible() const;
+  // For when nothing renders: loops can wait where they are, but the rest would sound late.
+  void KeepOnlyLoops();
+
+  // Fills `out` with the next mono samples, each within -1 to 1.
+  void Render(std::span<float> out, int rate);
+
+ private:
+  struct Channel {
+    SoundGroup group;
+    float volume = 1;
+    float pitch = 1;
+  };
+
+  struct Voice : Request {
+    int channel = 0;
+    double position = 0;
+    double speed = 1;
+    // Glides to its target, since a jump in loudness is heard as a click.
+    float gain = 0;
+    bool stopped = false;
+    bool finished = false;
+  };
+
+  float TargetGain(const Voice& voice) const;
+  void StopVoices(int channel, bool exclusive_only);
+  void AddVoice(Voice& voice, std::span<float> out, int rate) const;
+
+  mutable std::mutex mutex_;
+  std::array<float, 3> levels_{};
+  std::map<int, Channel> channels_;
+  std::vector<Voice> voices_;
+  int next_channel_ = 0;
+};

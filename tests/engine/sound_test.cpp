@@ -1,0 +1,123 @@
+#include "engine/sound.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QDirIterator>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/wav.h"
+#include "engine/files.h"
+
+namespace {
+
+using testing::Each;
+using testing::FloatNear;
+using testing::Pointwise;
+
+// At this rate a change of loudness completes within one sample.
+constexpr int kRate = 100;
+
+AudioClip Clip(const std::vector<float>& values, int rate = kRate) {
+  SoundData sound{.name = "test", .rate = rate, .samples = {}};
+  for (const float value : values) sound.samples.push_back(static_cast<qint16>(value * 32767));
+  return std::make_shared<const SoundData>(std::move(sound));
+}
+
+auto Sounds(const std::vector<float>& values) { return Pointwise(FloatNear(0.002f), values); }
+
+struct MixerTest : testing::Test {
+  std::vector<float> Next(size_t count, int rate = kRate) {
+    std::vector<float> out(count, 9);
+    mixer.Render(out, rate);
+    return out;
+  }
+
+  Mixer mixer;
+  int effects = mixer.AddChannel(SoundGroup::SFX);
+  int music = mixer.AddChannel(SoundGroup::Music);
+};
+
+TEST_F(MixerTest, OneShotsOverlapOverALoopAndEnd) {
+  mixer.Start(music, {.clip = Clip({0.1f, -0.1f}), .loop = true, .exclusive = true});
+  mixer.Start(effects, {.clip = Clip({0.2f, 0.2f, 0.2f})});
+  EXPECT_THAT(Next(1), Sounds({0.3f}));
+  mixer.Start(effects, {.clip = Clip({0.4f}), .volume = 0.5f});
+  EXPECT_THAT(Next(4), Sounds({0.3f, 0.3f, -0.1f, 0.1f}));
+
+  mixer.Start(music, {.clip = Clip({0.5f}), .exclusive = true});
+  EXPECT_THAT(Next(2), Sounds({0.5f, 0}));
+  EXPECT_FALSE(mixer.IsAudible());
+}
+
+TEST_F(MixerTest, PitchAndSampleRateResample) {
+  mixer.Start(effects, {.clip = Clip({0, 0.1f, 0.2f, 0.3f, 0.4f}), .pitch = 2});
+  EXPECT_THAT(Next(4), Sounds({0, 0.2f, 0.4f, 0}));
+  mixer.Start(effects, {.clip = Clip({0.2f, 0.4f}, kRate / 2)});
+  EXPECT_THAT(Next(5), Sounds({0.2f, 0.3f, 0.4f, 0.2f, 0}));
+}
+
+TEST_F(MixerTest, LevelsMultiplyAndAMutedGroupLetsTheDeviceSleep) {
+  mixer.Start(music, {.clip = Clip({0.8f}), .loop = true});
+  mixer.SetLevel(SoundGroup::Master, -6.02f);
+  mixer.SetLevel(SoundGroup::Music, -20);
+  mixer.SetLevel(SoundGroup::SFX, Sound::kSilenceDb);
+  mixer.SetChannel(music, 0.5f, 1);
+  mixer.Start(effects, {.clip = Clip({0.8f, 0.8f, 0.8f})});
+  EXPECT_THAT(Next(1), Sounds({0.02f}));
+
+  mixer.SetLevel(SoundGroup::Music, Sound::kSilenceDb);
+  mixer.SetLevel(SoundGroup::SFX, 0);
+  EXPECT_FALSE(mixer.IsAudible()) << "a shot fired while muted must not sound late";
+  mixer.KeepOnlyLoops();
+  mixer.SetLevel(SoundGroup::Music, 0);
+  EXPECT_THAT(Next(1), Sounds({0.2f}));
+}
+
+TEST_F(MixerTest, AFloodOfShotsNeitherClipsNorEvictsTheMusic) {
+  mixer.Start(music, {.clip = Clip({0.1f}), .loop = true});
+  for (int i = 0; i < 200; ++i) mixer.Start(effects, {.clip = Clip({0.9f, -0.9f})});
+  EXPECT_THAT(Next(3), Sounds({1, -1, 0.1f}));
+}
+
+TEST_F(MixerTest, ARemovedChannelFadesOutWithoutAClick) {
+  constexpr int kRealRate = 44100;
+  mixer.Start(music, {.clip = Clip({0.5f}), .loop = true});
+  Next(10, kRealRate);
+  mixer.RemoveChannel(music);
+  EXPECT_GT(Next(kRealRate / 50, kRealRate).front(), 0.49f);
+  EXPECT_THAT(Next(10, kRealRate), Each(0.0f));
+}
+
+TEST(Wav, DamagedFilesAreRefused) {
+  const QByteArray good = ReadFile(Content::Path("sound/sfx/click.wav")).value();
+  ASSERT_TRUE(DecodeWav(good));
+  const auto patched = [&](int at, const QByteArray& bytes) {
+    return QByteArray(good).replace(at, bytes.size(), bytes);
+  };
+  for (const QByteArray& bad :
+       {QByteArray(), good.left(10), good.left(30), good.chopped(1), patched(22, "\2"),
+        patched(24, QByteArray(4, 0)), patched(16, QByteArray(4, '\xff'))}) {
+    EXPECT_FALSE(DecodeWav(bad)) << bad.left(44).toHex().constData();
+  }
+}
+
+TEST(BakedSounds, AllLoadAudibleAndUnclipped) {
+  const QDir folder(Content::Path("sound"));
+  int count = 0;
+  for (QDirIterator it(folder.path(), {"*.wav"}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext(); ++count) {
+    const QString name = folder.relativeFilePath(it.next()).chopped(4);
+    SCOPED_TRACE(name.toStdString());
+    const AudioClip clip = Sound::Load(name);
+    ASSERT_TRUE(clip);
+    const auto [low, high] = std::ranges::minmax(clip->samples);
+    const int peak = std::max<int>(-low, high);
+    EXPECT_GT(peak, 1000);
+    EXPECT_LT(peak, 32000);
+    EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 1500) << "would click";
+  }
+  EXPECT_GT(count, 0);
+}
+
+}  // namespace
