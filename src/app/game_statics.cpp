@@ -1,0 +1,165 @@
+#include "app/game_statics.h"
+
+#include <QLocale>
+
+#include "app/catalogue/game_data.h"
+#include "app/item_selection.h"
+#include "app/profile/local_player.h"
+#include "economy/unlockables.h"
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/random.h"
+#include "engine/routine.h"
+#include "framework/library/game_version.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/text/language.h"
+
+namespace {
+
+// What ships with the game is checked by the tests, so a failure means a broken installation.
+template <class T>
+T ReadShipped(const QString& name) {
+  QString error;
+  auto data = FromJsonText<T>(ReadFile(Content::Path(name)).value_or(QByteArray()), &error);
+  if (!data) qFatal("The game's file %s is damaged: %s", qPrintable(name), qPrintable(error));
+  return std::move(*data);
+}
+
+Unlockables& Cosmetics() {
+  static Unlockables all = ReadShipped<Unlockables>("data/unlockables.json");
+  return all;
+}
+
+std::optional<ItemSelection> selection;
+
+}  // namespace
+
+void GameStatics::Initialize() {
+  GameData.reset();
+  selection.reset();
+  if (!Language::IsChosen()) {
+    const bool arabic = QLocale::system().language() == QLocale::Arabic;
+    Language::Set(arabic ? Language::Arabic : Language::English);
+  }
+  ResetValues();
+  SetOffersSessionCount(OffersSessionCount() + 1);
+}
+
+void GameStatics::ResetValues() {
+  // TODO(game): destroy the seats.
+  Players.assign(kSeatCount, {});
+  PlayerMiniProfiles.clear();
+  CardActive = nullptr;
+  PawnMoving = false;
+  AddedInactivityCountThisTurn = false;
+  InactivityPlayCount = 0;
+  ValuesReset.Raise();
+  Reconnecting = Ready = InGame = false;
+  BufferedPlayerActions.clear();
+  SetSpectating(true);
+  isParticipant_ = WasParticipant = false;
+  CurrentRoom.clear();
+  SelectedTier.reset();
+  CompetitivePartnerInfo.reset();
+  DisconnectedManually = false;
+  IsGameStartedEventLogged = false;
+  CurrentGameLoadingState = GameLoadingState::None;
+  SelectedLobbyType = LobbyType::None;
+}
+
+void GameStatics::SetSpectating(bool spectating) {
+  spectating_ = spectating;
+  SpectatingSet.Raise(spectating);
+}
+
+void GameStatics::SetIsParticipant(bool participant) {
+  isParticipant_ = participant;
+  if (participant) WasParticipant = true;
+}
+
+int GameStatics::PlayerIndex() {
+  // TODO(room): in a room, the local user's seat in the room state, or -1.
+  return 0;
+}
+
+bool GameStatics::RoomVoiceChatEnabled() {
+  // TODO(room): true in a room of a friendly game whose state has the voice flag on.
+  return false;
+}
+
+bool GameStatics::QuickModeTutorial() {
+  // TODO(backend): also needs the remote value TutorialSegment to be 1.
+  return LocalPlayer::Profile() && GameData &&
+         LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
+}
+
+void GameStatics::ClearTierForOfflineGame() {
+  if (!Onboarding) SelectedTier.reset();
+}
+
+const QStringList& GameStatics::CompetitiveBotNames() {
+  static const auto names = ReadShipped<QStringList>("data/bot_names.json");
+  return names;
+}
+
+Random& GameStatics::RNG() { return Random::Shared(); }
+
+// Drawn from the engine rather than from the time of day, whose product of minute, second and
+// millisecond is 0 so often that one deal would keep coming back.
+int GameStatics::RandomSeed() { return static_cast<int>(Random::NewSeed() >> 33); }
+
+const Unlockables& GameStatics::AllData() { return Cosmetics(); }
+
+void GameStatics::RefreshItemNames() {
+  if (GameData) Cosmetics().Rename(GameData->Items);
+}
+
+ItemSelection& GameStatics::ItemSelection() {
+  // In place before it loads, because loading tells the account, which may ask for it.
+  if (!selection) selection.emplace().Load();
+  return *selection;
+}
+
+int GameStatics::marbleIndex() {
+  const auto* marbles = AllData().Find<MarbleSetStats>(ItemSelection().Marble());
+  return marbles ? marbles->index : 0;
+}
+
+int GameStatics::cardIndex() {
+  return AllData().Find<CardbackStats>(ItemSelection().Cardback())->index;
+}
+
+bool GameStatics::DisableAds() {
+  if (!GameData) return false;
+  const RemoteConfigValues& config = GameData->RemoteConfig.UsedConfigs();
+  return config.DisableAds && CompareVersions(CurrentVersion(), config.DisableAdsVersion) == 0;
+}
+
+QString GameStatics::CurrentVersion() { return VL_GameVersion::Version().appVersion; }
+
+void GameStatics::SetSeasonPassDeepLinkActionActivated(bool activated) {
+  seasonPassDeepLink_ = activated;
+  if (activated) SeasonPassDeepLinkActivated.Raise();
+}
+
+void GameStatics::ResetGuildData() {
+  IsLeaveGuildButtonClick = IsCreateGuildButtonClick = false;
+  MyGuildPlayers.reset();
+}
+
+Routine GameStatics::CallbackAfterDelay(double delay, std::function<void()> callback) {
+  co_await Seconds(delay);
+  if (callback) callback();
+}
+
+Routine GameStatics::RepeatCallbackEveryTime(double repeatTime, std::function<void()> callback) {
+  while (true) {
+    callback();
+    co_await Seconds(repeatTime);
+  }
+}
+
+VlDebugLogger& GameStatics::GeneralDebugLogger() {
+  static VlDebugLogger logger;
+  return logger;
+}

@@ -1,0 +1,72 @@
+// The stored settings that GameStatics gives a type.
+
+#include "app/game_statics.h"
+#include "engine/stored_settings.h"
+#include "framework/text/language.h"
+
+namespace {
+
+constexpr const char* kRateUsNeverShow = "RATE_US_NEVER_SHOW";
+constexpr const char* kAppOpenedCount = "APP_OPENED_COUNT";
+constexpr const char* kDidWinGame = "DID_WIN_GAME_DURING_SESSION";
+constexpr const char* kNextRateUsSession = "NEXT_RATE_US_ELIGIBLE_SESSION";
+constexpr const char* kOffersSessionCount = "OffersSessionCount";
+constexpr const char* kShownInitialOffers = "HasShownInitialOffersPopup";
+constexpr const char* kShownOffers = "Shown-Offers";
+
+bool IsSet(const char* key) { return StoredSettings::GetInt(key) == 1; }
+
+}  // namespace
+
+int GameStatics::CurrentLanguage() { return Language::Current(); }
+
+void GameStatics::SetCurrentLanguage(int language) { Language::Set(language); }
+
+bool GameStatics::RATE_US_NEVER_SHOW() { return IsSet(kRateUsNeverShow); }
+
+void GameStatics::SetRateUsNeverShow(bool never) {
+  StoredSettings::SetInt(kRateUsNeverShow, never);
+}
+
+int GameStatics::APP_OPENED_COUNT() {
+  return RATE_US_NEVER_SHOW() ? -1 : StoredSettings::GetInt(kAppOpenedCount);
+}
+
+void GameStatics::SetAppOpenedCount(int count) {
+  if (!std::exchange(GAME_COUNTED, true)) StoredSettings::SetInt(kAppOpenedCount, count);
+}
+
+bool GameStatics::DidWinGame() { return IsSet(kDidWinGame); }
+
+void GameStatics::SetDidWinGame(bool won) { StoredSettings::SetInt(kDidWinGame, won); }
+
+int GameStatics::NextRateUsEligibleSession() {
+  // TODO(backend): default to the remote value RateUsSessionInterval.
+  return StoredSettings::GetInt(kNextRateUsSession);
+}
+
+void GameStatics::SetNextRateUsEligibleSession(int session) {
+  StoredSettings::SetInt(kNextRateUsSession, session);
+}
+
+int GameStatics::OffersSessionCount() { return StoredSettings::GetInt(kOffersSessionCount); }
+
+void GameStatics::SetOffersSessionCount(int count) {
+  StoredSettings::SetInt(kOffersSessionCount, count);
+}
+
+bool GameStatics::HasShownInitialOffersPopup() { return IsSet(kShownInitialOffers); }
+
+void GameStatics::SetHasShownInitialOffersPopup(bool shown) {
+  StoredSettings::SetInt(kShownInitialOffers, shown);
+}
+
+QStringList GameStatics::ShownOffers() {
+  return StoredSettings::GetString(kShownOffers).split(';');
+}
+
+void GameStatics::AddShownOffer(const QString& offerId) {
+  StoredSettings::SetString(kShownOffers, StoredSettings::GetString(kShownOffers) + ';' + offerId);
+}
+
+void GameStatics::ClearStoredSettings() { StoredSettings::DeleteAll(); }

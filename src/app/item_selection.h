@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "economy/stats.h"
+
+// What the local player has equipped: one item of each kind but gifts. It is kept on the device
+// only, enciphered. Reach it through GameStatics::ItemSelection().
+class ItemSelection {
+ public:
+  static constexpr const char* SourcePurchase = "purchase";
+  static constexpr const char* SourceSelection = "selection";
+
+  // The app's own default cosmetics, which need neither a catalogue nor a profile.
+  ItemSelection();
+
+  // Takes the stored selection, or the catalogue's defaults when there is no readable one.
+  void Load();
+
+  const QString& Battleground() const { return Equipped(Stats::Type::Battleground); }
+  const QString& Cardback() const { return Equipped(Stats::Type::Cardback); }
+  const QString& Character() const { return Equipped(Stats::Type::Character); }
+  const QString& Marble() const { return Equipped(Stats::Type::Marble); }
+  const QString& Bubble() const { return Equipped(Stats::Type::Bubble); }
+  const QString& FontColor() const { return Equipped(Stats::Type::FontColor); }
+  const QString& Frames() const { return Equipped(Stats::Type::Frame); }
+  // Empty for a kind that cannot be equipped.
+  const QString& Equipped(Stats::Type kind) const { return ids_[static_cast<size_t>(kind)]; }
+
+  // Stores the choice without asking whether the item is owned; the next launch checks that.
+  void Equip(Stats::Type kind, const QString& id, const QString& source = {});
+  // Replaces whatever the player no longer owns. Does nothing before the inventory has loaded.
+  void CleanSelection();
+
+ private:
+  void SetDefaultItem(Stats::Type kind);
+  void Wear(Stats::Type kind, const QString& id);
+  bool ReadStored();
+  void Set() const;
+
+  std::array<QString, static_cast<size_t>(Stats::Type::Frame) + 1> ids_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "app/profile/profile_stats.h"
+#include "cloud/player_inventory.h"
+
+// The replies of the purchase, match and like calls. Statistics and inventories are optional, since
+// an absent one must never be mistaken for an empty wallet.
+
+struct BuyItemResponse {
+  std::optional<ProfileStats> NewPlayerStats;
+  InventoryItem NewItem;
+  RECORD(BuyItemResponse, NewPlayerStats, NewItem)
+};
+
+struct EndGameResponse {
+  std::optional<ProfileStats> NewPlayerStats;
+  RECORD(EndGameResponse, NewPlayerStats)
+};
+
+struct ClaimRewardResponse {
+  int RewardValue = 0;
+  RECORD(ClaimRewardResponse, RewardValue)
+};
+
+struct IAPurchaseResponse {
+  std::optional<ProfileStats> NewPlayerStats;
+  std::optional<PlayerInventory> NewUserInventory;
+  RECORD(IAPurchaseResponse, NewPlayerStats, NewUserInventory)
+};
+
+struct IAPurchaseResponseV2 {
+  struct ValidationReponse {
+    QString id;  // Of the store's transaction.
+    bool isSandbox = false;
+    RECORD(ValidationReponse, id, isSandbox)
+  };
+
+  bool success = false;
+  ValidationReponse validation;
+  IAPurchaseResponse result;
+  RECORD(IAPurchaseResponseV2, success, validation, result)
+};
+
+struct LikePlayerResponse {
+  bool Liked = false;
+  RECORD(LikePlayerResponse, Liked)
+};
