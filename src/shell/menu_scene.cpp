@@ -1,4 +1,5 @@
+#include "app/audio_manager.h"
 #include "engine/component.h"
 #include "shell/scene_builders.h"
 
-void BuildMenuScene(Component& root) {}
+void BuildMenuScene(Component& root) { root.Add<GetMusic>(); }

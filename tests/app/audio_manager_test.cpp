@@ -1,0 +1,59 @@
+#include "app/audio_manager.h"
+
+#include "app/item_selection.h"
+#include "engine/stored_settings.h"
+#include "tests/app/fake_player.h"
+
+namespace {
+
+class AudioManagerTest : public SignedInTest {
+ protected:
+  AudioManagerTest() {
+    scene().Add<AudioManager>();
+    Sound::SetListener([this](const QString& name, float) { heard << name; });
+  }
+  ~AudioManagerTest() override { Sound::SetListener({}); }
+
+  QString MusicOfANewScene() {
+    auto* music = scene().Add<GetMusic>();
+    Engine::Step();
+    return music->source.IsPlaying() ? music->source.clip->name : "";
+  }
+
+  QStringList heard;
+};
+
+TEST_F(AudioManagerTest, VoiceChatLowersTheGameUntilTheMatchIsLeft) {
+  AudioManager::SetVoiceChatEnabled(true);
+  EXPECT_EQ(Sound::Level(SoundGroup::SFX), -20);
+  EXPECT_EQ(Sound::Level(SoundGroup::Music), -45);
+
+  StoredSettings::SetInt("Sfx-Enabled", 0);
+  GameStatics::ResetValues();
+  EXPECT_EQ(Sound::Level(SoundGroup::SFX), -80);
+  EXPECT_EQ(Sound::Level(SoundGroup::Music), -5);
+}
+
+TEST_F(AudioManagerTest, OnlyADelayedClipRepeats) {
+  const AudioClip clip = AudioManager::GetClip(AudioManager::Move);
+  AudioManager::PlaySFX(clip, 0, 3);
+  AudioManager::PlaySFX(clip, 0.5, 3);
+  RunFor(1.2);
+  EXPECT_EQ(heard.size(), 3);
+  RunFor(5);
+  EXPECT_EQ(heard.size(), 4);
+}
+
+TEST_F(AudioManagerTest, TheMenuPlaysTheChosenTrackAndAMatchItsBoards) {
+  EXPECT_EQ(MusicOfANewScene(), "music/majlis");
+  StoredSettings::SetString(AudioManager::SETTINGS_KEY_BACKGROUND_MUSIC, "music/pearl_diver");
+  EXPECT_EQ(MusicOfANewScene(), "music/pearl_diver");
+
+  GameStatics::InGame = true;
+  GameStatics::ItemSelection().Equip(Stats::Type::Battleground, "Battleground_Desert_1");
+  EXPECT_EQ(MusicOfANewScene(), "music/majlis");
+  player.inventory.emplace();
+  EXPECT_EQ(MusicOfANewScene(), "music/caravan");
+}
+
+}  // namespace
