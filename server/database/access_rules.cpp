@@ -1,0 +1,172 @@
+#include "server/database/access_rules.h"
+
+#include "server/base/refusal.h"
+#include "server/base/text.h"
+#include "server/database/database.h"
+
+namespace server {
+namespace {
+
+struct Attempt {
+  const Json& OwnStats() const { return database.At(Path("Users-V2") / uid / "ProfileStats"); }
+
+  const Database& database;
+  const std::string& uid;
+  const Path& path;
+  const Json& value;  // Null for a read or a removal.
+  std::string named;  // The key that the pattern's last "*" stands for.
+  bool exact;         // At the pattern's own location, not below it.
+};
+
+bool Nobody(const Attempt&) { return false; }
+bool Anyone(const Attempt&) { return true; }
+bool Players(const Attempt& a) { return !a.uid.empty(); }
+bool Removal(const Attempt& a) { return a.exact && a.value.is_null(); }
+bool AText(const Attempt& a) { return a.exact && a.value.is_string(); }
+bool ANumber(const Attempt& a) { return a.exact && a.value.is_number_integer(); }
+
+// A profile is written whole only once. Its statistics mark it as existing, so none of them may be
+// written on their own before that.
+bool NewProfile(const Attempt& a) {
+  return a.exact && a.value.is_object() && a.OwnStats().is_null();
+}
+bool ATextStat(const Attempt& a) { return AText(a) && !a.OwnStats().is_null(); }
+bool ATrueStat(const Attempt& a) { return a.exact && a.value == true && !a.OwnStats().is_null(); }
+
+bool GuildMembers(const Attempt& a) {
+  return Players(a) && Text(a.OwnStats(), "GuildId") == a.named;
+}
+
+// The key is the inviter's id, "_", and the invitee's.
+bool ThePair(const Attempt& a) {
+  return Players(a) && (a.named.starts_with(a.uid + "_") || a.named.ends_with("_" + a.uid));
+}
+
+// The list is rewritten whole. Whatever is new in it must be from the writer.
+bool OwnInvitations(const Attempt& a) {
+  if (!Players(a) || !a.exact) return false;
+  const Json& before = Child(a.database.At(a.path), "Value");
+  const Json& after = Child(a.value, "Value");
+  return std::all_of(after.begin(), after.end(), [&](const Json& invitation) {
+    const std::string sender = Text(invitation, "SenderId");
+    return sender == a.uid || !FindBy(before, "SenderId", sender).is_null();
+  });
+}
+
+// A rule covers its location and everything below. "*" is any one key, "$me" the caller's id.
+// What no rule allows is denied.
+struct Rule {
+  const char* pattern;
+  bool (*read)(const Attempt&);
+  bool (*write)(const Attempt&);
+};
+
+// clang-format off
+constexpr Rule kRules[] = {
+    // location                                             read          write
+    {"GameData",                                            Anyone,       Nobody},
+    {"RemoteMessages-V2",                                   Anyone,       Nobody},
+
+    {"Users-V2/$me",                                        Players,      NewProfile},
+    {"Users-V2/$me/PlayerInfo",                             Players,      Players},
+    {"Users-V2/$me/ProfileStats/CurrentDeviceId",           Players,      ATextStat},
+    {"Users-V2/$me/ProfileStats/FinishedCreatingAccount",   Players,      ATrueStat},
+    {"Users-V2/$me/ProfileStats/ProfileFlags/*",            Players,      ATextStat},
+    {"Users-V2/$me/ProfileData/MiniProfile/AvatarUrl",      Players,      AText},
+    {"Users-V2/$me/ProfileData/MiniProfile/BioStatus",      Players,      AText},
+    {"Users-V2/$me/ProfileData/MiniProfile/RoomName",       Players,      AText},
+    {"Users-V2/$me/ProfileData/MiniProfile/SelectedLanguage", Players,    ANumber},
+    {"Users-V2/$me/ProfileData/OnlineStatus",               Players,      Players},
+    {"Users-V2/$me/ProfileData/BlockList/*",                Players,      Removal},
+    {"Users-V2/$me/MissionsStats/CompletedMissionIds",      Players,      Removal},
+    {"Users-V2/$me/AdminMessages/*",                        Players,      Removal},
+    {"Users-V2/*/ProfileStats/PurchasedSeasonPasses",       Players,      Nobody},
+
+    {"AdminMessages",                                       Players,      Nobody},
+    {"PelmoraSegments",                                     Players,      Nobody},
+    {"UniqueIds/*",                                         Players,      Nobody},
+    {"Leaderboards_V2/*",                                   Players,      Nobody},
+    {"PurchasePayloads/$me",                                Players,      Nobody},
+    {"Resettable/Daily/Gifts/$me",                          Players,      Nobody},
+    {"Resettable/*/Bundles/*/$me",                          Players,      Nobody},
+
+    {"Game-Invites/*/In",                                   Players,      OwnInvitations},
+    {"Game-Invites/Competitive/*",                          ThePair,      ThePair},
+
+    {"Guilds/GuildsProfiles/*",                             Players,      Nobody},
+    {"Guilds/GuildsPlayers/*",                              Players,      Nobody},
+    {"Guilds/RequestsV2/*",                                 GuildMembers, Nobody},
+    {"Guilds/Missions/*",                                   GuildMembers, Nobody},
+    {"Guilds/AuditLog/*",                                   GuildMembers, Nobody},
+
+    {"Chat-Threads/Threads_V2",                             Players,      Nobody},
+    {"Chat-Threads/Messages_V2/*",                          Players,      Nobody},
+    {"Chat-Threads/Messages_V3/public_chat",                Players,      Nobody},
+    {"Chat-Threads/Messages_V3/*",                          GuildMembers, Nobody},
+
+    {"MiniGames/Definitions",                               Players,      Nobody},
+    {"MiniGames/Configs/*",                                 Players,      Nobody},
+    {"MiniGames/Data/*/Leaderboards",                       Players,      Nobody},
+    {"MiniGames/Data/*/Players/$me",                        Players,      Nobody},
+};
+// clang-format on
+
+bool Match(const char* pattern, Attempt& attempt) {
+  const std::vector<std::string> keys = Split(pattern, '/');
+  if (keys.size() > attempt.path.Depth()) return false;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == "*") {
+      attempt.named = attempt.path[i];
+    } else if (attempt.path[i] != (keys[i] == "$me" ? attempt.uid : keys[i])) {
+      return false;
+    }
+  }
+  attempt.exact = keys.size() == attempt.path.Depth();
+  return true;
+}
+
+bool Allowed(Attempt attempt, bool (*Rule::*right)(const Attempt&)) {
+  return std::any_of(std::begin(kRules), std::end(kRules), [&](const Rule& rule) {
+    return Match(rule.pattern, attempt) && (rule.*right)(attempt);
+  });
+}
+
+}  // namespace
+
+bool MayRead(const Database& database, const std::string& uid, const Path& path) {
+  return Allowed({database, uid, path, nullptr, {}, false}, &Rule::read);
+}
+
+bool MayWrite(const Database& database, const std::string& uid, const Path& path,
+              const Json& value) {
+  return Allowed({database, uid, path, value, {}, false}, &Rule::write);
+}
+
+bool MayDownload(const std::string& uid, const std::vector<std::string>& file) {
+  const std::string& folder = file.front();
+  if (folder == "RemoteMessages-V2" || folder == "CustomSplash" || folder == "SeasonPassSplash") {
+    return true;
+  }
+  return !uid.empty() && folder != "PlayersLogs";
+}
+
+bool MayUpload(const Database& database, const std::string& uid,
+               const std::vector<std::string>& file) {
+  const std::string& folder = file.front();
+  if (folder == "PlayersLogs") {
+    return file.size() > 2 && (file[1] == uid || file[1] == "not-registered");
+  }
+  constexpr std::string_view kExtension = ".jpg";
+  if (uid.empty() || file.size() != 2 || !file[1].ends_with(kExtension)) return false;
+  const std::string owner = file[1].substr(0, file[1].size() - kExtension.size());
+  if (folder == "GuildThumbs") {
+    return Text(database.At(Path("Guilds/GuildsPlayers") / owner), "LeaderId") == uid;
+  }
+  return folder == "Thumbs" && owner == uid;
+}
+
+void Deny(const std::string& uid) {
+  throw Refusal(uid.empty() ? kUnauthorised : kForbidden, "Permission denied");
+}
+
+}  // namespace server

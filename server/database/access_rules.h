@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "server/base/json.h"
+#include "server/database/path.h"
+
+namespace server {
+
+class Database;
+
+// What clients may do with the database and the file storage. `uid` is empty when signed out.
+bool MayRead(const Database& database, const std::string& uid, const Path& path);
+bool MayWrite(const Database& database, const std::string& uid, const Path& path,
+              const Json& value);
+bool MayDownload(const std::string& uid, const std::vector<std::string>& file);
+bool MayUpload(const Database& database, const std::string& uid,
+               const std::vector<std::string>& file);
+
+// Refuses the request: 401 when signed out, else 403.
+[[noreturn]] void Deny(const std::string& uid);
+
+}  // namespace server

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "server/base/json.h"
+#include "server/base/sql.h"
+#include "server/database/path.h"
+
+namespace server {
+
+// The realtime database: one JSON tree in memory, kept on disk as a journal of its writes. It
+// checks no rights; clients reach it through the Gate. What only the server may see lies under
+// "Private".
+class Database {
+ public:
+  using Observer = std::function<void(const Path& written)>;
+  // Dropping it ends the listening.
+  using Listening = std::shared_ptr<void>;
+
+  explicit Database(Sql& sql);
+
+  // The stored value, or null. The reference is good until the next write.
+  const Json& At(const Path& path) const;
+
+  // Null, {} and [] remove. Outside `Transact` it is a transaction of its own.
+  void Set(const Path& path, Json value);
+
+  // Runs `work` as one SQLite transaction: if it throws, neither the tree nor any table has
+  // changed. Listeners hear of it after the commit. A nested call joins the running transaction.
+  void Transact(const std::function<void()>& work);
+
+  // A trigger sees every write before the commit, and may write more.
+  void AddTrigger(Observer trigger) { triggers_.push_back(std::move(trigger)); }
+
+  // Calls `listener` once per transaction that wrote at, above or below `path`, with the written
+  // path if there was only one, else with `path`. A listener must not write.
+  [[nodiscard]] Listening Listen(const Path& path, Observer listener);
+
+ private:
+  struct Listener {
+    Path path;
+    Observer observer;
+  };
+
+  void Replay();
+  void Journal(const Path& path, const Json& value);
+  void CompactJournal();
+  void RunTriggers();
+  void RollBack();
+  void Publish(const std::vector<Path>& written);
+
+  Sql& sql_;
+  Json root_;
+  size_t journalLength_ = 0;
+  bool inTransaction_ = false;
+  std::vector<Path> written_;
+  std::vector<Observer> triggers_;
+  std::vector<std::weak_ptr<Listener>> listeners_;
+};
+
+}  // namespace server

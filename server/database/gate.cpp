@@ -1,0 +1,54 @@
+#include "server/database/gate.h"
+
+#include "server/base/refusal.h"
+#include "server/database/access_rules.h"
+#include "server/database/tree.h"
+#include "server/functions/profiles.h"
+#include "server/services.h"
+
+namespace server {
+
+Writes UpdateOf(const Path& parent, const Json& children) {
+  if (!children.is_object()) throw Refusal(kBadRequest, "an update must be an object");
+  Writes writes;
+  for (const auto& child : children.items())
+    writes.push_back({parent + child.key(), child.value()});
+  return writes;
+}
+
+bool Gate::MayRead(const Path& path) const {
+  return server::MayRead(services_.database, uid_, path);
+}
+
+void Gate::RequireReadable(const Path& path) const {
+  if (!MayRead(path)) Deny(uid_);
+}
+
+Json Gate::Read(const Query& query) const {
+  RequireReadable(query.path);
+  const Json& value = services_.database.At(query.path);
+  return query.limit ? tree::FirstByPriority(value, *query.limit) : tree::Visible(value);
+}
+
+void Gate::RequireWritable(const Writes& writes) const {
+  // A socket outlives its token, and must not bring a deleted player's nodes back.
+  if (!uid_.empty() && !services_.accounts.Exists(uid_)) Deny(uid_);
+  for (const Write& write : writes) {
+    if (!MayWrite(services_.database, uid_, write.path, tree::Normalised(write.value))) Deny(uid_);
+  }
+}
+
+void Gate::Apply(const Writes& writes) const {
+  RequireWritable(writes);
+  services_.database.Transact([&] {
+    for (const Write& write : writes) {
+      if (write.path == PlayerNode(uid_)) {
+        CreateProfile(services_, uid_, write.value);
+      } else {
+        services_.database.Set(write.path, write.value);
+      }
+    }
+  });
+}
+
+}  // namespace server

@@ -1,0 +1,112 @@
+#include "server/base/refusal.h"
+#include "server/base/text.h"
+#include "server/database/gate.h"
+#include "server/services.h"
+
+namespace server {
+namespace {
+
+constexpr double kKeepAliveSeconds = 30;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+// Sends a location's value, and then its changes, as server-sent events.
+class EventStream : public Session {
+ public:
+  EventStream(Services& services, Peer& peer, Query query)
+      : services_(services), peer_(peer), gate_(services, peer.uid), query_(std::move(query)) {
+    listening_ = services.database.Listen(query_.path, [this](const Path& at) { OnWrite(at); });
+    OnWrite(query_.path);
+    KeepAlive();
+  }
+
+ private:
+  void OnWrite(const Path& written) {
+    if (!gate_.MayRead(query_.path)) {
+      Send("cancel", nullptr);
+      return peer_.Close(0);
+    }
+    Json value = gate_.Read(query_);
+    if (sent_ && *sent_ == value) return;
+    sent_.emplace(std::move(value));
+    if (query_.limit || !query_.path.Covers(written)) {
+      Send("put", {{"path", "/"}, {"data", *sent_}});
+    } else {
+      Send("put", {{"path", "/" + written.Below(query_.path.Depth()).Text()},
+                   {"data", gate_.Read({written, {}})}});
+    }
+  }
+
+  void KeepAlive() {
+    keepAlive_ = services_.network.After(kKeepAliveSeconds, [this] {
+      Send("keep-alive", nullptr);
+      KeepAlive();
+    });
+  }
+
+  void Send(const std::string& event, const Json& data) {
+    peer_.Send("event: " + event + "\ndata: " + data.dump() + "\n\n");
+  }
+
+  Services& services_;
+  Peer& peer_;
+  Gate gate_;
+  Query query_;
+  std::optional<Json> sent_;
+  Database::Listening listening_;
+  Timer keepAlive_;
+};
+
+Path LocationOf(const Request& request) {
+  constexpr std::string_view kSuffix = ".json";
+  std::vector<std::string> keys = request.segments;
+  if (keys.empty() || !keys.back().ends_with(kSuffix)) {
+    throw Refusal(kNotFound, "a location ends in .json");
+  }
+  keys.back().resize(keys.back().size() - kSuffix.size());
+  Path path;
+  for (const std::string& key : keys) {
+    if (!key.empty()) path = path / key;
+  }
+  return path;
+}
+
+std::optional<size_t> LimitOf(const Fields& query) {
+  const std::string order = query.Get("orderBy");
+  const std::string limit = query.Get("limitToFirst");
+  if (order.empty() && limit.empty()) return std::nullopt;
+  if (order != R"("$priority")") throw Refusal(kBadRequest, R"(orderBy must be "$priority")");
+  return limit.empty() ? kNoLimit : ToInteger(limit, 1, kNoLimit);
+}
+
+Response Read(Services& services, const std::string& uid, const Request& request) {
+  const Query query{LocationOf(request), LimitOf(request.query)};
+  const Json value = Gate(services, uid).Read(query);
+  if (request.headers.Get("accept").find("text/event-stream") == std::string::npos) {
+    return Response::Of(value);
+  }
+  return Response::EventStream([&services, uid, query](Peer& peer) {
+    peer.uid = uid;
+    return std::make_unique<EventStream>(services, peer, query);
+  });
+}
+
+Writes WritesOf(const Request& request) {
+  const Path path = LocationOf(request);
+  if (request.method == "DELETE") return {{path, nullptr}};
+  if (request.method == "PATCH") return UpdateOf(path, ParseJson(request.body));
+  request.RequireMethod("PUT");
+  return {{path, ParseJson(request.body)}};
+}
+
+}  // namespace
+
+void AddDatabaseRest(Services& services) {
+  services.router.Add("db", [&services](const Request& request) {
+    const std::string uid = services.accounts.CallerIfAny(request.query.Get("auth"));
+    if (request.method == "GET") return Read(services, uid, request);
+    Gate(services, uid).Apply(WritesOf(request));
+    return Response::Of(nullptr);
+  });
+}
+
+}  // namespace server

@@ -1,0 +1,126 @@
+#include "server/database/tree.h"
+
+#include <charconv>
+#include <optional>
+
+#include "server/base/refusal.h"
+
+namespace server::tree {
+namespace {
+
+// A numeric key further than this beyond the end of a list is an id, not an index.
+constexpr size_t kWidestHole = 8;
+const Json kNothing;
+
+std::optional<size_t> AsIndex(const std::string& key) {
+  size_t index = 0;
+  std::from_chars(key.data(), key.data() + key.size(), index);
+  return std::to_string(index) == key ? std::optional(index) : std::nullopt;
+}
+
+const Json& ChildAt(const Json& parent, const std::string& key) {
+  if (!parent.is_array()) return Child(parent, key);
+  const auto index = AsIndex(key);
+  return index && *index < parent.size() ? parent[*index] : kNothing;
+}
+
+void Prune(Json& node) {
+  if (node.is_array()) {
+    while (!node.empty() && node.back().is_null()) node.erase(node.size() - 1);
+  }
+  const bool onlyPriority = node.size() == 1 && node.contains(kPriority);
+  if (node.is_structured() && (node.empty() || onlyPriority)) node = nullptr;
+}
+
+// Makes room for a child. Lists are also written item by item, from nothing, so an index under an
+// absent parent starts an array; a key that is no index turns an array into an object.
+Json& Slot(Json& parent, const std::string& key) {
+  if (!parent.is_structured()) parent = Json::array();
+  if (parent.is_array()) {
+    const auto index = AsIndex(key);
+    if (index && *index <= parent.size() + kWidestHole) return parent[*index];
+    Json members = Json::object();
+    for (const auto& item : parent.items()) {
+      if (!item.value().is_null()) members[item.key()] = std::move(item.value());
+    }
+    parent = std::move(members);
+  }
+  return parent[key];
+}
+
+void PutBelow(Json& node, const Path& path, size_t depth, Json value) {
+  if (depth == path.Depth()) {
+    node = std::move(value);
+    return;
+  }
+  Json& child = Slot(node, path[depth]);
+  PutBelow(child, path, depth + 1, std::move(value));
+  if (child.is_null() && node.is_object()) node.erase(path[depth]);
+  Prune(node);
+}
+
+void Normalise(Json& value) {
+  if (!value.is_structured()) return;
+  for (Json& child : value) Normalise(child);
+  if (value.is_object()) {
+    Json::object_t kept;
+    kept.reserve(value.size());
+    for (auto& [key, child] : value.get_ref<Json::object_t&>()) {
+      if (key != kPriority) {
+        Path::RequireValidKey(key);
+      } else if (!child.is_number()) {
+        throw Refusal(kBadRequest, "a priority must be a number");
+      }
+      if (!child.is_null()) kept.emplace_back(key, std::move(child));
+    }
+    value = std::move(kept);
+  }
+  Prune(value);
+}
+
+void StripPriorities(Json& value) {
+  if (!value.is_structured()) return;
+  if (value.is_object()) value.erase(kPriority);
+  for (Json& child : value) StripPriorities(child);
+}
+
+}  // namespace
+
+Json Normalised(Json value) {
+  Normalise(value);
+  return value;
+}
+
+const Json& At(const Json& root, const Path& path) {
+  const Json* node = &root;
+  for (size_t depth = 0; depth < path.Depth(); ++depth) node = &ChildAt(*node, path[depth]);
+  return *node;
+}
+
+void Put(Json& root, const Path& path, Json value) {
+  if (value.is_null() && At(root, path).is_null()) return;
+  PutBelow(root, path, 0, std::move(value));
+}
+
+Json Visible(Json value) {
+  StripPriorities(value);
+  return value;
+}
+
+Json FirstByPriority(const Json& parent, size_t limit) {
+  if (!parent.is_structured()) return nullptr;
+  std::vector<std::pair<std::optional<double>, std::string>> order;
+  for (const auto& child : parent.items()) {
+    if (child.value().is_null() || child.key() == kPriority) continue;
+    const Json& priority = Child(child.value(), kPriority);
+    order.emplace_back(priority.is_null() ? std::nullopt : std::optional(priority.get<double>()),
+                       child.key());
+  }
+  std::sort(order.begin(), order.end());
+  order.resize(std::min(limit, order.size()));
+  Json first;
+  for (const auto& [priority, key] : order) first[key] = Visible(ChildAt(parent, key));
+  return first;
+}
+
+}  // namespace server::tree

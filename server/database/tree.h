@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/base/json.h"
+#include "server/database/path.h"
+
+// The database's rules for values, as pure functions over one JSON tree.
+namespace server::tree {
+
+// The member that orders an object among its siblings.
+inline constexpr const char* kPriority = ".priority";
+
+// The form in which a value is stored: no nulls or empty containers, except as holes inside an
+// array. Refuses invalid keys.
+Json Normalised(Json value);
+
+// Null when there is nothing at the location.
+const Json& At(const Json& root, const Path& path);
+
+// Stores a normalised value. Null removes the location, and every parent that this leaves empty.
+void Put(Json& root, const Path& path, Json value);
+
+// The value as clients see it, without priorities.
+Json Visible(Json value);
+
+// The first `limit` children by ascending priority; those without one come first, ties go by key.
+Json FirstByPriority(const Json& parent, size_t limit);
+
+}  // namespace server::tree

@@ -1,0 +1,69 @@
+#include "server/base/refusal.h"
+#include "server/base/text.h"
+#include "server/services.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kEnglishReason = "Breaking the rules of fair play.";
+constexpr const char* kArabicReason = "مخالفة قواعد اللعب النظيف.";
+constexpr double kLongestBanMinutes = 1e9;
+
+// Players and devices share the list: their ids never look alike.
+Path BanOn(const std::string& id) { return Path("Private/Bans") / id; }
+
+Json StatusOf(const Call& call, const char* field) {
+  const Json& ban = call.services.database.At(BanOn(call.form.Required(field)));
+  const bool active = Flag(ban, "IsPermanent") || Date(ban, "EndDate") > call.services.Now();
+  return {{"IsAnyActive", active},
+          {"EndDate", MakeDate(active ? Date(ban, "EndDate") : 0)},
+          {"IsPermanent", Flag(ban, "IsPermanent")},
+          {"ArReason", active ? kArabicReason : ""},
+          {"EnReason", active ? kEnglishReason : ""}};
+}
+
+Json CheckPlayerBanStatus(const Call& call) { return StatusOf(call, "userId"); }
+
+Json CheckDeviceBans(const Call& call) { return StatusOf(call, "deviceId"); }
+
+Json GetPlayerBans(const Call& call) {
+  const std::string uid = call.form.Required("userId");
+  const Json& ban = call.services.database.At(BanOn(uid));
+  Json bans = Json::array();
+  if (!ban.is_null()) {
+    const std::int64_t length =
+        std::max<std::int64_t>(0, Date(ban, "EndDate") - Date(ban, "Start"));
+    bans.push_back({{"BanID", std::to_string(Date(ban, "Start"))},
+                    {"PlayerID", uid},
+                    {"DateCreated", Child(ban, "Start")},
+                    {"IsPermanent", Flag(ban, "IsPermanent")},
+                    {"Duration", (length + kDayMs - 1) / kDayMs},
+                    {"Reason", kEnglishReason}});
+  }
+  return {{"UserBans", bans}};
+}
+
+// For good without minutes; 0 minutes lifts a ban.
+std::string Ban(Services& services, const Admin::Arguments& arguments) {
+  const bool permanent = arguments.size() == 1;
+  const double minutes = permanent ? 0 : ToNumber(arguments[1]);
+  if (minutes < 0 || minutes > kLongestBanMinutes) throw Refusal(kBadRequest, "not a ban's length");
+  const std::int64_t now = services.Now();
+  services.database.Set(
+      BanOn(arguments[0]),
+      {{"Start", MakeDate(now)},
+       {"EndDate", MakeDate(permanent ? 0 : now + std::llround(minutes * kMinuteMs))},
+       {"IsPermanent", permanent}});
+  return "ok";
+}
+
+}  // namespace
+
+void AddBanFunctions(Services& services) {
+  services.functions.Add("CheckPlayerBanStatus", CheckPlayerBanStatus, Functions::Token::kNone);
+  services.functions.Add("CheckDeviceBans", CheckDeviceBans, Functions::Token::kNone);
+  services.functions.Add("GetPLayerBans", GetPlayerBans, Functions::Token::kNone);
+  services.admin.Add("ban ID [MINUTES]", std::bind_front(Ban, std::ref(services)));
+}
+
+}  // namespace server

@@ -1,0 +1,60 @@
+#include "server/functions/functions.h"
+
+#include "server/base/refusal.h"
+#include "server/base/text.h"
+#include "server/functions/player.h"
+#include "server/services.h"
+
+namespace server {
+
+Player Call::Caller() const { return {services, uid}; }
+
+void Functions::Add(const std::string& name, Function function, Token token) {
+  entries_[name] = {function, token};
+}
+
+void Functions::Fail(const std::string& name, Response response) {
+  if (response.status == 0) {
+    failures_.erase(name);
+  } else {
+    failures_[name] = std::move(response);
+  }
+}
+
+Response Functions::Serve(Services& services, const Request& request) const {
+  request.RequireMethod("POST");
+  const std::string name = request.Path();
+  if (const auto failure = failures_.find(name); failure != failures_.end()) return failure->second;
+  const auto entry = entries_.find(name);
+  if (entry == entries_.end()) throw Refusal(kNotFound, "no such function");
+
+  Call call{services, {}, Fields::FromForm(request.body)};
+  if (entry->second.token == Token::kRequired) {
+    const std::string token = call.form.Get("token");
+    call.uid = services.accounts.Caller(token.empty() ? call.form.Get("Token") : token);
+  }
+  Json reply;
+  services.database.Transact([&] { reply = entry->second.function(call); });
+  return Response::Of(reply.is_null() ? Json::object() : reply);
+}
+
+void AddFunctions(Services& services) {
+  services.router.Add("functions", [&services](const Request& request) {
+    return services.functions.Serve(services, request);
+  });
+  services.admin.Add("fail FUNCTION STATUS [BODY]", [&services](const Admin::Arguments& arguments) {
+    const int status = arguments[1] == "0" ? 0 : ToInteger(arguments[1], 200, 599);
+    const std::string body = arguments.size() > 2 ? arguments[2] : "";
+    services.functions.Fail(arguments[0], {status, body, {}, {}});
+    return "ok";
+  });
+
+  AddBanFunctions(services);
+  AddMatchFunctions(services);
+  AddProfileFunctions(services);
+  AddRewardFunctions(services);
+  AddShopFunctions(services);
+  AddSocialFunctions(services);
+}
+
+}  // namespace server

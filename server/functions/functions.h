@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "server/net/http.h"
+
+namespace server {
+
+class Player;
+struct Services;
+
+// One call of a cloud function.
+struct Call {
+  // The caller's profile. Refuses the call when there is none yet.
+  Player Caller() const;
+
+  Services& services;
+  std::string uid;  // From the token, never from a field.
+  Fields form;
+};
+
+// The cloud functions. Each runs as one transaction and returns its reply's body, sent with status
+// 200. A business outcome is a Refusal with a status from 201 up, and changes nothing.
+class Functions {
+ public:
+  using Function = Json (*)(const Call&);
+  enum class Token { kRequired, kNone };
+
+  void Add(const std::string& name, Function function, Token token = Token::kRequired);
+
+  // From now on `name` answers `response` without running; a status of 0 ends that.
+  void Fail(const std::string& name, Response response);
+
+  Response Serve(Services& services, const Request& request) const;
+
+ private:
+  struct Entry {
+    Function function;
+    Token token;
+  };
+
+  std::map<std::string, Entry> entries_;
+  std::map<std::string, Response> failures_;
+};
+
+// The route, the command `fail`, and every group below.
+void AddFunctions(Services& services);
+
+void AddBanFunctions(Services& services);
+void AddMatchFunctions(Services& services);
+void AddProfileFunctions(Services& services);
+void AddRewardFunctions(Services& services);
+void AddShopFunctions(Services& services);
+void AddSocialFunctions(Services& services);
+
+}  // namespace server

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/base/json.h"
+
+namespace server {
+
+// Name and value pairs in the order they were sent: a query, a form or headers.
+class Fields : public std::vector<std::pair<std::string, std::string>> {
+ public:
+  using vector::vector;
+
+  static Fields FromForm(std::string_view encoded);
+  std::string ToForm() const;
+
+  // An empty text when there is no such field.
+  std::string Get(std::string_view name) const;
+  // Refuses the request when the field is absent or empty.
+  std::string Required(std::string_view name) const;
+};
+
+struct Request {
+  // Takes the request line's target apart. Refuses one that is badly encoded.
+  void SetTarget(std::string_view target);
+  void RequireMethod(std::string_view expected) const;
+  // The path below the route, such as "api/player".
+  std::string Path() const;
+  std::string BearerToken() const;
+
+  std::string method;
+  std::string route;                  // The first segment of the path.
+  std::vector<std::string> segments;  // The others, decoded.
+  Fields query;
+  Fields headers;  // Names in lower case.
+  std::string body;
+};
+
+// The far end of a WebSocket or an event stream. No call re-enters the server: when one ends the
+// connection, its Session is destroyed later.
+class Peer {
+ public:
+  virtual ~Peer() = default;
+
+  virtual void Send(std::string text) = 0;
+  virtual void SendBinary(std::string bytes) = 0;
+  // Ends the connection once everything sent has gone out. Only a WebSocket carries the code.
+  virtual void Close(int code) = 0;
+
+  // The player on this connection, once known. The admin command `drop` goes by it.
+  std::string uid;
+};
+
+// What the server keeps for a Peer. It is destroyed when the connection ends, however it ends.
+class Session {
+ public:
+  virtual ~Session() = default;
+
+  virtual void OnMessage(const std::string& /*message*/) {}
+};
+
+using SessionMaker = std::function<std::unique_ptr<Session>(Peer&)>;
+
+struct Response {
+  static Response Of(const Json& body, int status = 200);
+  static Response Error(int status, const std::string& reason);
+  // Keeps the connection open as a server-sent event stream, or as a WebSocket.
+  static Response EventStream(SessionMaker open);
+  static Response WebSocket(const Request& request, SessionMaker open);
+
+  static constexpr int kSwitchingProtocols = 101;
+
+  int status = 200;
+  std::string body;
+  Fields headers;
+  SessionMaker open;
+};
+
+}  // namespace server

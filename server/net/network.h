@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+class Router;
+
+// A pending call. Dropping or replacing it cancels the call.
+using Timer = std::shared_ptr<void>;
+
+// The server's one thread: it accepts connections, and runs every handler and timer. Only `Post`
+// and `Stop` may be called from another thread.
+class Network {
+ public:
+  explicit Network(double speed);
+  ~Network();
+
+  // Returns the address that clients use. Throws when the port cannot be had.
+  std::string Listen(const std::string& address, int port, Router& router);
+  // Returns after `Stop`, with every connection ended and every Session destroyed.
+  void Run();
+  void Stop();
+
+  void Post(std::function<void()> action);
+  // The delay is divided by the server's speed.
+  [[nodiscard]] Timer After(double seconds, std::function<void()> action);
+
+  // Cuts the player's sockets and streams without a goodbye, and returns how many there were.
+  int Cut(const std::string& uid);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace server

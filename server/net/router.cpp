@@ -1,0 +1,33 @@
+#include "server/net/router.h"
+
+#include <iostream>
+
+#include "server/base/refusal.h"
+
+namespace server {
+
+void Router::Add(const std::string& route, Handler handler) {
+  handlers_[route] = std::move(handler);
+}
+
+Response Router::Handle(Request& request, std::string_view target) {
+  Response response = Dispatch(request, target);
+  log_.Add(request, response.status);
+  return response;
+}
+
+Response Router::Dispatch(Request& request, std::string_view target) {
+  try {
+    request.SetTarget(target);
+    const auto handler = handlers_.find(request.route);
+    if (handler == handlers_.end()) throw Refusal(kNotFound, "no such service");
+    return handler->second(request);
+  } catch (const Refusal& refusal) {
+    return Response::Error(refusal.status, refusal.what());
+  } catch (const std::exception& error) {
+    std::cerr << "server: /" << request.route << " failed: " << error.what() << '\n';
+    return Response::Error(500, "the server failed");
+  }
+}
+
+}  // namespace server

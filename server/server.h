@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct Options {
+  std::filesystem::path dataFolder;
+  // Holds `seed/` and the baked pictures. Empty means `../content` beside the running program.
+  std::filesystem::path contentFolder;
+  std::string listenAddress = "127.0.0.1";
+  int port = 0;  // 0 picks a free one.
+  // How many times faster than real time the timers run. Dates are not affected.
+  double speed = 1;
+  // The date in Unix milliseconds, asked on the server's thread. Empty means the system's.
+  std::function<std::int64_t()> now;
+};
+
+// The local stand-in for the game's hosted services (docs/protocol.md), on a thread of its own.
+// It listens once constructed, and stops when destroyed.
+class Server {
+ public:
+  // Throws std::runtime_error when the port or the data folder cannot be had.
+  explicit Server(Options options);
+  ~Server();
+
+  // Such as "http://127.0.0.1:40123".
+  const std::string& Address() const;
+
+  // Runs an admin command such as {"get", "GameData/State"} and returns its answer; {"help"} lists
+  // them. Throws std::runtime_error with the reason when the command is refused.
+  std::string Admin(const std::vector<std::string>& arguments);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+// `Server::Admin` for the server that runs on `dataFolder` in any process.
+std::string RemoteAdmin(const std::filesystem::path& dataFolder,
+                        const std::vector<std::string>& arguments);
+
+}  // namespace server

@@ -1,0 +1,77 @@
+#include "server/services.h"
+
+#include "server/accounts/publisher.h"
+#include "server/base/files.h"
+#include "server/base/refusal.h"
+#include "server/database/disconnect_writes.h"
+#include "server/database/seeds.h"
+#include "server/remote_config.h"
+
+namespace server {
+namespace {
+
+void AddConnectivity(Services& services) {
+  services.router.Add("connectivity", [](const Request&) { return Response{204, {}, {}, {}}; });
+  services.router.Add("geolocation", [](const Request&) {
+    return Response::Of({{"city", "Localhost"},
+                         {"country", "Loopback"},
+                         {"countryCode", "ZZ"},
+                         {"lat", 0.0},
+                         {"lon", 0.0},
+                         {"query", "127.0.0.1"},
+                         {"timezone", "UTC"}});
+  });
+}
+
+// Contact messages and player reports, posted to "/macros/s/<script>/exec".
+void AddReports(Services& services) {
+  services.router.Add("macros", [&services](const Request& request) {
+    request.RequireMethod("POST");
+    const auto& path = request.segments;
+    if (path.size() != 3 || path[0] != "s" || path[2] != "exec") {
+      throw Refusal(kNotFound, "no such script");
+    }
+    const Fields form = Fields::FromForm(request.body);
+    if (form.empty()) throw Refusal(kBadRequest, "the report is empty");
+    Json report = {{"time", services.Now()}, {"script", path[1]}};
+    for (const auto& [name, value] : form) report["fields"][name] = value;
+    AppendLine(services.options.dataFolder / "reports.jsonl", report.dump());
+    return Response::Of(Json::object());
+  });
+}
+
+}  // namespace
+
+Services::Services(const Options& options, Network& network)
+    : options(options),
+      network(network),
+      sql(options.dataFolder / "server.sqlite"),
+      log(options.dataFolder / "requests.log", options.now),
+      database(sql),
+      accounts(sql, options.now),
+      storage(options.dataFolder / "storage", options.contentFolder),
+      pushes(database),
+      random(std::random_device()()),
+      router(log) {
+  AddAdmin(*this);
+  AddConnectivity(*this);
+  AddSignIn(*this);
+  AddPublisher(*this);
+  AddDatabaseRest(*this);
+  AddDatabaseSocket(*this);
+  AddFileStorage(*this);
+  AddRemoteConfig(*this);
+  AddPushes(*this);
+  AddFunctions(*this);
+  AddReports(*this);
+
+  StampCatalogueEdits(*this);
+  PlantSeeds(*this);
+  DisconnectWrites::MakeLeftovers(*this);
+}
+
+std::int64_t Services::RandomBetween(std::int64_t lowest, std::int64_t highest) {
+  return std::uniform_int_distribution(lowest, std::max(lowest, highest))(random);
+}
+
+}  // namespace server

@@ -1,0 +1,259 @@
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+struct Outcome {
+  int status;
+  Json data;
+};
+
+// Every case here runs over REST and over the socket.
+class EitherTransport : public ServerTest, public testing::WithParamInterface<std::string> {
+ protected:
+  Outcome Do(const Account& who, const std::string& op, const std::string& path,
+             const Json& data = nullptr, int limit = 0) {
+    return GetParam() == "Rest" ? OverRest(who, op, path, data, limit)
+                                : OverSocket(who, op, path, data, limit);
+  }
+
+ private:
+  Outcome OverRest(const Account& who, const std::string& op, const std::string& path,
+                   const Json& data, int limit) {
+    static const std::map<std::string, std::string> kMethods = {
+        {"get", "GET"}, {"set", "PUT"}, {"update", "PATCH"}, {"remove", "DELETE"}};
+    std::string target = "/db/" + path + ".json?auth=" + who.token;
+    if (limit) target += "&orderBy=%22$priority%22&limitToFirst=" + std::to_string(limit);
+    const Response response = Http(kMethods.at(op), target, op == "get" ? "" : data.dump());
+    return {response.status, Json::parse(response.body)};
+  }
+
+  Outcome OverSocket(const Account& who, const std::string& op, const std::string& path,
+                     const Json& data, int limit) {
+    Json request = {{"op", op}, {"path", path}, {"data", data}};
+    if (limit) request.update({{"orderBy", "priority"}, {"limit", limit}});
+    const Json reply = Connect(who)->Ask(request);
+    return {static_cast<int>(Integer(reply, "status", 200)), Child(reply, "data")};
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Database, EitherTransport, testing::Values("Rest", "Socket"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EitherTransport, WritesFollowTheRulesForValues) {
+  const struct {
+    const char *before, *op, *path, *data, *after;
+  } cases[] = {
+      {"null", "set", "", R"({"z":1,"a":"سلام","n":[1,[2]]})", R"({"z":1,"a":"سلام","n":[1,[2]]})"},
+      {"null", "set", "", R"({"a":null,"b":{},"c":[],"d":{"e":{}},"f":""})", R"({"f":""})"},
+      {R"({"a":1,"b":2})", "set", "/a", "{}", R"({"b":2})"},
+      {R"({"a":{"b":{"c":1}}})", "remove", "/a/b/c", "null", "null"},
+      {R"({"a":1})", "remove", "/a/b", "null", R"({"a":1})"},
+      {R"({"a":1})", "set", "//a//b/", "2", R"({"a":{"b":2}})"},
+      {R"({"a":1,"b":2})", "update", "", R"({"b":null,"c/d":3})", R"({"a":1,"c":{"d":3}})"},
+      {"null", "set", "/0", R"("first")", R"(["first"])"},
+      {"[1,2]", "set", "/2", "3", "[1,2,3]"},
+      {"[1,2,3]", "remove", "/1", "null", "[1,null,3]"},
+      {"[1,null,3]", "remove", "/2", "null", "[1]"},
+      {"[1]", "set", "/x", "2", R"({"0":1,"x":2})"},
+      {"null", "set", "/123456789", "1", R"({"123456789":1})"},
+      {"null", "set", "", R"({"0":"a","1":"b"})", R"({"0":"a","1":"b"})"},
+      {"null", "set", "", "9007199254740993", "9007199254740993"},
+  };
+  const Account me = NewPlayer();
+  const std::string place = me.Node() + "/PlayerInfo/Place";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " " + c.op + " " + c.path + " " + c.data);
+    Set(place, Json::parse(c.before));
+    EXPECT_EQ(Do(me, c.op, place + c.path, Json::parse(c.data)).status, 200);
+    EXPECT_EQ(Do(me, "get", place).data.dump(), c.after);
+  }
+}
+
+TEST_P(EitherTransport, QueriesGoByPriorityAndHideIt) {
+  Set("Leaderboards_V2/Wins", R"({"c": {"n": 3, ".priority": -5}, "d": {"n": 4, ".priority": 2},
+                                  "a": {"n": 1, ".priority": -5}, "b": {"n": 2}})"_j);
+  const Account me = Guest();
+  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/Wins", nullptr, 3).data.dump(),
+            R"({"b":{"n":2},"a":{"n":1},"c":{"n":3}})");
+  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/Wins/d").data.dump(), R"({"n":4})");
+  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/None", nullptr, 3).data, nullptr);
+}
+
+TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
+  const Account nobody;
+  const Account me = NewPlayer();
+  const Account other = NewPlayer();
+  const Account newcomer = Guest();
+  Set(me.Node() + "/ProfileStats/GuildId", "ours");
+  const std::string stats = me.Node() + "/ProfileStats";
+  const std::string inbox = "Game-Invites/" + other.uid + "/In";
+  const auto invitationFrom = [](const std::string& uid) {
+    return Json{{"Value", Json::array({{{"SenderId", uid}}})}};
+  };
+  const struct {
+    const Account& who;
+    std::string op, path;
+    Json data;
+    int status;
+  } cases[] = {
+      {nobody, "get", "GameData/State", {}, 200},
+      {nobody, "get", "RemoteMessages-V2", {}, 200},
+      {nobody, "get", me.Node(), {}, 401},
+      {nobody, "set", inbox, invitationFrom(""), 401},
+      {me, "get", "", {}, 403},
+      {me, "get", "Private/Players/" + me.uid, {}, 403},
+      {me, "get", "UniqueIds", {}, 403},
+      {me, "get", other.Node() + "/PlayerInfo", {}, 403},
+      {me, "get", other.Node() + "/ProfileStats/PurchasedSeasonPasses", {}, 200},
+      {me, "set", "GameData/State/UseCache", false, 403},
+      {me, "set", stats + "/Coins", 1, 403},
+      {me, "set", me.Node(), R"({"ProfileStats": {"Coins": 1}})"_j, 403},
+      {me, "remove", stats, {}, 403},
+      {me, "update", stats, R"({"CurrentDeviceId": "mine", "Gems": 1})"_j, 403},
+      {me, "set", stats + "/FinishedCreatingAccount", false, 403},
+      {me, "set", stats + "/FinishedCreatingAccount", true, 200},
+      {me, "set", stats + "/ProfileFlags/0", "Created_Profile", 200},
+      {me, "set", me.Node() + "/ProfileData/MiniProfile/DisplayName", "Free", 403},
+      {me, "set", me.Node() + "/ProfileData/MiniProfile/BioStatus", "Hello", 200},
+      {me, "set", me.Node() + "/ProfileData/BlockList/x", "Name", 403},
+      {me, "remove", me.Node() + "/ProfileData/BlockList/x", {}, 200},
+      {me, "set", me.Node() + "/PlayerInfo/X", R"({"a.b": 1})"_j, 400},
+      {newcomer, "set", newcomer.Node() + "/ProfileStats/CurrentDeviceId", "early", 403},
+      {me, "set", inbox, invitationFrom(newcomer.uid), 403},
+      {me, "set", inbox, invitationFrom(me.uid), 200},
+      {me, "set", "Game-Invites/Competitive/" + other.uid + "_" + me.uid + "/Status", 1, 200},
+      {me, "get", "Game-Invites/Competitive/" + other.uid + "_" + newcomer.uid, {}, 403},
+      {me, "get", "Chat-Threads/Messages_V3/ours/LastMessage", {}, 200},
+      {me, "get", "Chat-Threads/Messages_V3/theirs/LastMessage", {}, 403},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op + " " + c.path);
+    const Json before = Get("");
+    EXPECT_EQ(Do(c.who, c.op, c.path, c.data).status, c.status);
+    if (c.status != 200) EXPECT_EQ(Get(""), before);
+  }
+}
+
+using Database = ServerTest;
+
+TEST_F(Database, AListenerHearsEachChangeOnceAndBeforeTheReply) {
+  const Account me = NewPlayer();
+  const std::string info = me.Node() + "/PlayerInfo";
+  const auto socket = Connect(me);
+  const Json listener = socket->Ask({{"op", "listen"}, {"path", info + "/A"}})["id"];
+  EXPECT_EQ(socket->NextEvent(), Json({{"event", "value"}, {"listener", listener}, {"data", {}}}));
+
+  socket->Ask({{"op", "update"}, {"path", info}, {"data", R"({"A/x": 1, "A/y": 2})"_j}});
+  socket->Ask({{"op", "set"}, {"path", info}, {"data", R"({"A": {"x": 1, "y": 2}, "B": 1})"_j}});
+  Set(info, nullptr);
+  const std::vector<Json> events = socket->TakeEvents();
+  ASSERT_EQ(events.size(), 2);
+  EXPECT_EQ(events[0]["data"], R"({"x": 1, "y": 2})"_j);
+  EXPECT_EQ(events[1]["data"], nullptr);
+
+  socket->Ask({{"op", "unlisten"}, {"listener", listener}});
+  Set(info + "/A", 3);
+  EXPECT_TRUE(socket->TakeEvents().empty());
+}
+
+TEST_F(Database, AListenerEndsWithTheRightToRead) {
+  const Account me = NewPlayer();
+  Set(me.Node() + "/ProfileStats/GuildId", "ours");
+  const auto socket = Connect(me);
+  socket->Ask({{"op", "listen"}, {"path", "Chat-Threads/Messages_V3/ours"}});
+  socket->Ask({{"op", "listen"}, {"path", me.Node() + "/PlayerInfo"}});
+  socket->TakeEvents();
+
+  Set(me.Node() + "/ProfileStats/GuildId", nullptr);
+  Set("Chat-Threads/Messages_V3/ours/LastMessage", "secret");
+  EXPECT_EQ(socket->NextEvent()["event"], "cancel");
+  socket->Ask({{"op", "auth"}, {"token", ""}});
+  EXPECT_EQ(socket->NextEvent()["event"], "cancel");
+}
+
+TEST_F(Database, AStreamBeginsWithTheValueAndFollowsItsChanges) {
+  const Account me = NewPlayer();
+  const std::string info = me.Node() + "/PlayerInfo";
+  EXPECT_THROW(StreamClient(server_->Address(), "/db/" + info + ".json"), std::runtime_error);
+
+  StreamClient stream(server_->Address(), "/db/" + info + ".json?auth=" + me.token);
+  EXPECT_EQ(stream.NextEvent(),
+            R"({"event": "put", "data": {"path": "/", "data": {"PlayerName": "Sami"}}})"_j);
+  Set(info + "/A/b", 1);
+  EXPECT_EQ(stream.NextEvent()["data"], R"({"path": "/A/b", "data": 1})"_j);
+  Set(me.Node(), nullptr);
+  EXPECT_EQ(stream.NextEvent()["data"], R"({"path": "/", "data": null})"_j);
+
+  EXPECT_EQ(server_->Admin({"drop", me.uid}), "1");
+  EXPECT_THROW(stream.NextEvent(), std::runtime_error);
+}
+
+TEST_F(Database, TimersRunAtTheServersSpeed) {
+  speed_ = 3000;
+  Restart();
+  StreamClient stream(server_->Address(), "/db/GameData/State.json");
+  stream.NextEvent();
+  EXPECT_EQ(stream.NextEvent()["event"], "keep-alive");
+}
+
+TEST_F(Database, DisconnectWritesRunWhenAClientVanishesUnlessCancelled) {
+  const Account me = NewPlayer();
+  const std::string presence = me.Node() + "/ProfileData/OnlineStatus";
+  const std::string room = me.Node() + "/ProfileData/MiniProfile/RoomName";
+  Set(presence, R"({"IsOnline": true, "State": 2})"_j);
+  Set(room, "abc");
+  const auto watcher = Connect(me);
+  watcher->Ask({{"op", "listen"}, {"path", presence}});
+  watcher->NextEvent();
+
+  auto socket = Connect(me);
+  const auto onDisconnect = [&](const char* action, const std::string& path, const Json& data) {
+    return socket->Ask(
+        {{"op", "on-disconnect"}, {"action", action}, {"path", path}, {"data", data}});
+  };
+  onDisconnect("update", presence, R"({"IsOnline": false, "State": 0})"_j);
+  onDisconnect("set", room, "");
+  onDisconnect("cancel", me.Node() + "/ProfileData/MiniProfile", nullptr);
+  EXPECT_EQ(onDisconnect("set", me.Node() + "/ProfileStats/Coins", 9)["status"], 403);
+  socket.reset();
+
+  EXPECT_EQ(watcher->NextEvent()["data"], R"({"IsOnline": false, "State": 0})"_j);
+  EXPECT_EQ(Get(room), "abc");
+}
+
+TEST_F(Database, EveryEditOfTheCatalogueRestampsIt) {
+  const Json planted = Get("GameData/State/Timestamp");
+  Set("GameData/Tiers/0/Price", 1);
+  const Json edited = Get("GameData/State/Timestamp");
+  EXPECT_GT(edited, planted);
+  Set("GameData", R"({"Tiers": [1]})"_j);
+  EXPECT_GT(Get("GameData/State/Timestamp"), edited);
+  Set("GameData", nullptr);
+  EXPECT_EQ(Get("GameData"), nullptr);
+}
+
+TEST_F(Database, SeedDatesFollowTheDayAndEditsLastUntilThen) {
+  EXPECT_EQ(Get("GameData/SeasonPasses/0/StartDate/value"), kMidnight - 2 * kDayMs);
+  Set("GameData/Tiers/0/Price", 1);
+  const Json stamp = Get("GameData/State/Timestamp");
+  now_ += kHourMs;
+  Restart();
+  EXPECT_EQ(Get("GameData/Tiers/0/Price"), 1);
+  EXPECT_EQ(Get("GameData/State/Timestamp"), stamp);
+
+  now_ += kDayMs;
+  Restart();
+  EXPECT_EQ(Get("GameData/SeasonPasses/0/StartDate/value"), kMidnight - kDayMs);
+  EXPECT_GT(Get("GameData/State/Timestamp"), stamp);
+}
+
+TEST_F(Database, ALongJournalIsCompactedWithoutLoss) {
+  for (int i = 0; i < 1100; ++i) Set("Counters/n" + std::to_string(i % 7), i);
+  const Json before = Get("");
+  Restart();
+  EXPECT_EQ(Get(""), before);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,118 @@
+#include "tests/server/server_fixture.h"
+
+#include "server/base/files.h"
+#include "server/base/secrets.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kCatalogue = R"({
+  "Tiers": [
+    {"Id": "low", "Price": 500, "Reward": 900, "WinExperience": 120, "LoseExperience": 30},
+    {"Id": "high", "Price": 1000000, "Reward": 1800000}],
+  "Events": [{"Tiers": [{"Id": "cup", "Price": 100}]}],
+  "Items": {
+    "Marbles": [
+      {"Id": "Marble_Solid_0", "IsDefault": true},
+      {"Id": "Marble_Swirl_1", "Price": 300, "Duration": 3},
+      {"Id": "Marble_Pearl_2", "Price": 15, "CurrencyType": 1, "Duration": -1},
+      {"Id": "Marble_Dear_3", "Price": 1000000},
+      {"Id": "Marble_Prize_4", "IsEventOnly": true},
+      {"Id": "Marble_Past_5", "IsTimed": true, "TimeEnd": {"value": "@today-1d"}},
+      {"Id": "Marble_Cash_6", "CurrencyType": 2}],
+    "Frames": [
+      {"Id": "Frame_Plain_0", "IsDefault": true},
+      {"Id": "Frame_Royal_Leveled", "Price": 10, "Duration": -1}]},
+  "LevelsExperience": [100, 200, 400],
+  "Rewards": [
+    {"Id": "Double_Coins", "Percentage": true, "Minimum": 100, "Maximum": 100},
+    {"Id": "Minimize_Losses", "Percentage": true, "Minimum": 50, "Maximum": 50},
+    {"Id": "Daily_Gift", "Minimum": 70, "Maximum": 70},
+    {"Id": "Watch_Ad", "Minimum": 40, "Maximum": 40},
+    {"Id": "One_Time_Gift_Launch", "Minimum": 250, "Maximum": 250}],
+  "ReservedPlayerNames": ["admin"],
+  "MysteryBoxes": [{
+    "Id": "Normal_Box", "RollsAmount": 3,
+    "RolledDrops": [{"Type": 4, "Percentage": 100, "MinAmount": 2, "MaxAmount": 2},
+                    {"Type": 0, "Percentage": 0, "MinAmount": 9, "MaxAmount": 9}],
+    "ExtraDrops": [{"Id": "Gems", "MinAmount": 1, "MaxAmount": 1}]}],
+  "SeasonPasses": [
+    {"Id": "season", "StartDate": {"value": "@today-2d"}, "EndDate": {"value": "@today+30d"}}],
+  "State": {"UseCache": true}
+})";
+
+}  // namespace
+
+ServerTest::ServerTest()
+    : folder_(std::filesystem::temp_directory_path() / ("pelmora-server-" + RandomHex(6))) {
+  WriteContent("seed/database/GameData.json", kCatalogue);
+  Restart();
+}
+
+ServerTest::~ServerTest() {
+  server_.reset();
+  std::filesystem::remove_all(folder_);
+}
+
+void ServerTest::Restart() {
+  server_.emplace(Options{.dataFolder = DataFolder(),
+                          .contentFolder = folder_ / "content",
+                          .speed = speed_,
+                          .now = [this] { return now_.load(); }});
+}
+
+void ServerTest::WriteContent(const std::string& name, const std::string& bytes) {
+  WriteFile(folder_ / "content" / name, bytes);
+}
+
+Response ServerTest::Http(const std::string& method, const std::string& target,
+                          const std::string& body, const Fields& headers) {
+  return Fetch(server_->Address(), method, target, body, headers);
+}
+
+Response ServerTest::Auth(const std::string& operation, const Json& body) {
+  return Http("POST", "/auth/" + operation, body.dump());
+}
+
+Response ServerTest::Call(const Account& caller, const std::string& function, Fields fields) {
+  fields.emplace(fields.begin(), "token", caller.token);
+  return Http("POST", "/functions/" + function + "/", fields.ToForm(),
+              {{"Content-Type", "application/x-www-form-urlencoded"}});
+}
+
+Json ServerTest::Reply(const Account& caller, const std::string& function, const Fields& fields) {
+  const Response response = Call(caller, function, fields);
+  EXPECT_EQ(response.status, 200) << function << ": " << response.body;
+  return Json::parse(response.body);
+}
+
+Account ServerTest::Guest() {
+  const Json session = Json::parse(Auth("guest", Json::object()).body);
+  return {session["user"]["uid"], session["idToken"], session["refreshToken"]};
+}
+
+Account ServerTest::NewPlayer() {
+  const Account player = Guest();
+  const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
+  EXPECT_EQ(Http("PUT", "/db/" + player.Node() + ".json?auth=" + player.token, profile).status,
+            200);
+  return player;
+}
+
+std::unique_ptr<SocketClient> ServerTest::Connect(const Account& account) {
+  auto socket = std::make_unique<SocketClient>(server_->Address());
+  EXPECT_EQ(socket->Ask({{"op", "auth"}, {"token", account.token}})["ok"], true);
+  return socket;
+}
+
+Json ServerTest::Get(const std::string& path) { return Json::parse(server_->Admin({"get", path})); }
+
+void ServerTest::Set(const std::string& path, const Json& value) {
+  server_->Admin({"set", path, value.dump()});
+}
+
+Json ServerTest::Stat(const Account& player, const std::string& name) {
+  return Get(player.Node() + "/ProfileStats/" + name);
+}
+
+}  // namespace server

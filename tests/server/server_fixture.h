@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+
+#include "server/net/fetch.h"
+#include "server/server.h"
+#include "tests/server/live_client.h"
+
+namespace server {
+
+inline Json operator""_j(const char* text, size_t length) {
+  return Json::parse(text, text + length);
+}
+
+struct Account {
+  std::string Node() const { return "Users-V2/" + uid; }
+
+  std::string uid;
+  std::string token;
+  std::string refreshToken;
+};
+
+// A running server with a small catalogue of its own and a date that the test moves.
+class ServerTest : public testing::Test {
+ protected:
+  static constexpr std::int64_t kMidnight = 20'000 * kDayMs;
+
+  ServerTest();
+  ~ServerTest() override;
+
+  void Restart();
+  std::filesystem::path DataFolder() const { return folder_ / "data"; }
+  void WriteContent(const std::string& name, const std::string& bytes);
+
+  Response Http(const std::string& method, const std::string& target, const std::string& body = {},
+                const Fields& headers = {});
+  Response Auth(const std::string& operation, const Json& body);
+  Response Call(const Account& caller, const std::string& function, Fields fields = {});
+  // The reply of a call that must succeed.
+  Json Reply(const Account& caller, const std::string& function, const Fields& fields = {});
+
+  Account Guest();
+  // A guest with a profile.
+  Account NewPlayer();
+  std::unique_ptr<SocketClient> Connect(const Account& account);
+
+  Json Get(const std::string& path);
+  void Set(const std::string& path, const Json& value);
+  Json Stat(const Account& player, const std::string& name);
+
+  std::filesystem::path folder_;
+  std::atomic<std::int64_t> now_ = kMidnight + 9 * kHourMs;
+  double speed_ = 1;
+  std::optional<Server> server_;
+};
+
+}  // namespace server
