@@ -51,6 +51,12 @@ void ParticleEmitter::Clear() {
   emit moved();
 }
 
+void ParticleEmitter::Displace(const std::function<QPointF(QPointF, double)>& offset) {
+  for (Particle& particle : particles_) {
+    particle.position += offset(particle.position, particle.age / particle.life);
+  }
+}
+
 std::vector<Sprite> ParticleEmitter::Sprites() const {
   std::vector<Sprite> sprites;
   sprites.reserve(particles_.size());

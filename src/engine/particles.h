@@ -51,6 +51,8 @@ class ParticleEmitter : public Component {
   void Stop() { emitting_ = false; }
   void SetEmitting(bool emitting);
   void Clear();
+  // Moves each particle by `offset` of its position and the share of its life that is over.
+  void Displace(const std::function<QPointF(QPointF position, double life)>& offset);
 
   bool IsEmitting() const { return emitting_; }
   int Count() const { return int(particles_.size()); }

@@ -3,6 +3,8 @@
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
+#include "framework/library/game_version.h"
+#include "framework/profanity/profanity_filter.h"
 #include "shell/scene_builders.h"
 
 Application::Application(const Options& options) : stage_(options.size.value_or(kPhoneSize)) {
@@ -15,4 +17,8 @@ Application::Application(const Options& options) : stage_(options.size.value_or(
 
 Application::~Application() { Device::Get().Quit(); }
 
-void Application::Launch() { Scenes::Load(SceneId::SignIn); }
+void Application::Launch() {
+  ProfanityFilter::Reload();
+  VL_GameVersion::Initialize();
+  Scenes::Load(SceneId::SignIn);
+}

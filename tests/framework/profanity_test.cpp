@@ -35,7 +35,7 @@ TEST(Profanity, SeesThroughDisguises) {
       {"blok bloc blokk", "_ _ _"},
       {"li5t, li 5t", "_, li 5t"},
       {"drat drats hecks", "_ drats hecks"},
-      {"bazonkers zonkzonk", "ba_ers _"},
+      {"bazonka zonkzonk", "ba_a _"},
       {"x-9", "_"},
       {"da\u200Brn\u200B!", "_!"},
       {"ｄａｒｎ d\u0430rn x٩", "_ _ _"},

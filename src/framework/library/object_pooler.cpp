@@ -1,6 +1,7 @@
 #include "framework/library/object_pooler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -34,8 +35,8 @@ PoolObjectBase* PoolRows::TakeRow() {
   const bool full = MaxPooledObjects > 0 && PooledObjectsCount() >= MaxPooledObjects;
   if (free == PooledObjects.end() && full) {
     PoolObjectBase* first = PooledObjects.front();
-    Unlist(first);
-    if (first) List(first, 0);
+    Remove(first);
+    if (first) Insert(0, first);
     return first;
   }
   PoolObjectBase* row = free == PooledObjects.end() ? AddRow() : free->get();
@@ -53,11 +54,9 @@ PoolObjectBase* PoolRows::TakeRowById(int id) {
 }
 
 void PoolRows::ResetAllPooledObjects() {
-  // From the back, so that the view does not shift every remaining row each time.
-  while (!shown_.empty()) {
-    PoolObjectBase* row = shown_.back();
-    Unlist(row);
-    row->SetActive(false);
+  Clear();
+  for (PoolObjectBase* row : PooledObjects) {
+    if (row) row->SetActive(false);
   }
 }
 
@@ -71,11 +70,6 @@ void PoolRows::ResetRange(int startingIndex, int count) {
   }
 }
 
-QVariant PoolRows::data(const QModelIndex& index, int role) const {
-  if (role != Qt::UserRole || !hasIndex(index.row(), 0)) return {};
-  return QVariant::fromValue<QObject*>(shown_[index.row()]);
-}
-
 PoolObjectBase* PoolRows::AddRow() {
   PoolObjectBase* row = makeRow_();
   row->SetActive(false);
@@ -83,27 +77,9 @@ PoolObjectBase* PoolRows::AddRow() {
   row->setObjectName(QString::number(row->Id));
   PooledObjects.emplace_back(row);
   // A row may also switch itself off, as when its friend is removed.
-  connect(row, &Component::activeChanged, this, [this, row] {
-    if (!row->activeSelf()) {
-      Unlist(row);
-    } else if (std::ranges::find(shown_, row) == shown_.end()) {
-      List(row, ActiveCount());
-    }
+  connect(row, &Component::activeChanged, this, [this, row, listed = false]() mutable {
+    if (std::exchange(listed, row->activeSelf()) == row->activeSelf()) return;
+    listed ? Append(row) : Remove(row);
   });
-  connect(row, &QObject::destroyed, this, [this, row] { Unlist(row); });
   return row;
-}
-
-void PoolRows::List(PoolObjectBase* row, int position) {
-  beginInsertRows({}, position, position);
-  shown_.insert(shown_.begin() + position, row);
-  endInsertRows();
-}
-
-void PoolRows::Unlist(PoolObjectBase* row) {
-  const int position = static_cast<int>(std::ranges::find(shown_, row) - shown_.begin());
-  if (position == ActiveCount()) return;
-  beginRemoveRows({}, position, position);
-  shown_.erase(shown_.begin() + position);
-  endRemoveRows();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <functional>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/object_list.h"
 
 // A row of a long list that a pool hands out again and again. It is free while switched off.
 class PoolObjectBase : public Component {
@@ -15,9 +15,8 @@ class PoolObjectBase : public Component {
   int Id = 0;
 };
 
-// What all pools share. As a model it lists the rows in use, in the order they are shown, and
-// gives a delegate its row as `entry`.
-class PoolRows : public QAbstractListModel {
+// What all pools share. As a model it lists the rows in use, in the order they are shown.
+class PoolRows : public ObjectList {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -26,14 +25,10 @@ class PoolRows : public QAbstractListModel {
   int MaxPooledObjects = -1;
 
   int PooledObjectsCount() const { return static_cast<int>(PooledObjects.size()); }
-  int ActiveCount() const { return static_cast<int>(shown_.size()); }
+  int ActiveCount() const { return count(); }
   void ResetAllPooledObjects();
   // Counts positions in the order the rows were made.
   void ResetRange(int startingIndex, int count);
-
-  int rowCount(const QModelIndex& parent = {}) const override { return ActiveCount(); }
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "entry"}}; }
 
  protected:
   PoolRows(std::function<PoolObjectBase*()> makeRow, int prePooledObjectsCount);
@@ -45,11 +40,8 @@ class PoolRows : public QAbstractListModel {
 
  private:
   PoolObjectBase* AddRow();
-  void List(PoolObjectBase* row, int position);
-  void Unlist(PoolObjectBase* row);
 
   const std::function<PoolObjectBase*()> makeRow_;
-  std::vector<PoolObjectBase*> shown_;
 };
 
 // Reuses the rows of a list. A screen frees them all, then takes one for each item:

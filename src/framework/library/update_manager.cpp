@@ -1,11 +1,11 @@
 #include "framework/library/update_manager.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 #include "engine/clock.h"
+#include "engine/device.h"
 
 void UpdateBehaviour::OnCreate() { UpdateManager::Add(this); }
 
@@ -30,7 +30,7 @@ int UpdateManager::GetNextSliceToAdd() const {
 }
 
 void UpdateManager::OnCreate() {
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { applicationQuitting_ = true; });
+  Device::Quitting.Subscribe(this, [this] { applicationQuitting_ = true; });
 }
 
 void UpdateManager::Update() {
