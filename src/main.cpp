@@ -1,8 +1,11 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "engine/device.h"
+#include "engine/files.h"
+#include "engine/sound.h"
 #include "shell/application.h"
 #include "shell/live_loop.h"
 
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
   const QGuiApplication qt(argc, argv);
   if (!options.size) options.size = FittedPhoneSize();
   Device::UrlOpened.Subscribe(AppOwner(), QDesktopServices::openUrl);
+  QGuiApplication::setWindowIcon(QIcon(Content::Picture("brand/app_icon").toLocalFile()));
+  Sound::EnableDevice();
 
   Application application(options);
   application.Launch();

@@ -21,7 +21,7 @@ def chance(*seed):
 
 def pitch(note):
     """The frequency of a MIDI note number; halves are the quarter tones of the maqams."""
-    return 440 * 2 ** ((note - 69) / 12)
+    return 440 * 2**((note - 69) / 12)
 
 
 def unit(sound):
@@ -41,12 +41,12 @@ def release(sound, seconds=0.015):
 
 def swell(sound, peak=0.5):
     """Fades in until the fraction `peak` of its length, then out."""
-    return sound * np.interp(np.linspace(0, 1, len(sound)), (0, peak, 1), (0, 1, 0)) ** 2
+    return sound * np.interp(np.linspace(0, 1, len(sound)), (0, peak, 1), (0, 1, 0))**2
 
 
 def band(sound, low, high):
     frequency = np.fft.rfftfreq(len(sound), 1 / RATE) + 1
-    response = 1 / np.sqrt((1 + (low / frequency) ** 4) * (1 + (frequency / high) ** 4))
+    response = 1 / np.sqrt((1 + (low / frequency)**4) * (1 + (frequency / high)**4))
     return np.fft.irfft(np.fft.rfft(sound) * response, len(sound))
 
 
@@ -64,8 +64,9 @@ def glide(seconds, *frequencies):
 def modes(frequency, partials, attack=0.001):
     """A struck body, from its (frequency ratio, loudness, life) partials."""
     t = times(6 * max(life for _, _, life in partials))
-    return unit(sum(loudness * decay(np.sin(TAU * frequency * ratio * t), life, attack)
-                    for ratio, loudness, life in partials if frequency * ratio < RATE * 0.4))
+    return unit(
+        sum(loudness * decay(np.sin(TAU * frequency * ratio * t), life, attack)
+            for ratio, loudness, life in partials if frequency * ratio < RATE * 0.4))
 
 
 def mix(*layers):
@@ -85,7 +86,7 @@ def run(instrument, notes, gap, start=0.0, loudness=1.0):
 def room(sound, wet=0.2, seconds=0.9):
     """The echo of a room with rugs and cushions."""
     echo = decay(noise(seconds, 200, 3500, "room"), seconds / 6, 0.015)
-    echo /= np.sqrt(np.sum(echo ** 2))
+    echo /= np.sqrt(np.sum(echo**2))
     length = len(sound) + len(echo)
     size = 1 << length.bit_length()
     tail = np.fft.irfft(np.fft.rfft(sound, size) * np.fft.rfft(echo, size))[:length]
@@ -108,7 +109,8 @@ def bell(note, life=0.25):
 
 
 def clink(frequency):
-    return modes(frequency, ((1, 1, 0.07), (1.41, 0.6, 0.055), (2.09, 0.45, 0.04), (2.9, 0.2, 0.02)))
+    return modes(frequency,
+                 ((1, 1, 0.07), (1.41, 0.6, 0.055), (2.09, 0.45, 0.04), (2.9, 0.2, 0.02)))
 
 
 def string(note, life, brightness, plucked_at, courses):
@@ -117,12 +119,14 @@ def string(note, life, brightness, plucked_at, courses):
     out = np.zeros(len(t))
     for n in range(1, min(22, int(7000 / frequency)) + 1):
         hertz = frequency * n
-        body = 1 + 0.9 * np.exp(-((hertz - 330) / 180) ** 2) + 0.5 * np.exp(-((hertz - 1150) / 400) ** 2)
-        loudness = body * abs(np.sin(np.pi * n * plucked_at)) / n / (1 + (hertz / brightness) ** 2)
-        partial_life = life / (1 + 0.16 * (n - 1) + (hertz / brightness) ** 2)
+        body = 1 + 0.9 * np.exp(-((hertz - 330) / 180)**2) + 0.5 * np.exp(-(
+            (hertz - 1150) / 400)**2)
+        loudness = body * abs(np.sin(np.pi * n * plucked_at)) / n / (1 + (hertz / brightness)**2)
+        partial_life = life / (1 + 0.16 * (n - 1) + (hertz / brightness)**2)
         ringing = t[:int(partial_life * 9 * RATE)]
-        strings = sum(np.sin(TAU * hertz * (1 + detune) * ringing + n * i)
-                      for i, detune in enumerate(courses))
+        strings = sum(
+            np.sin(TAU * hertz * (1 + detune) * ringing + n * i)
+            for i, detune in enumerate(courses))
         out[:len(ringing)] += loudness * strings * np.exp(-ringing / partial_life)
     pick = decay(noise(0.03, 800, brightness * 1.5, note), 0.004)
     return mix((0, 1, release(decay(unit(out), 99), 0.2 * life)), (0, 0.1, pick))
@@ -148,15 +152,17 @@ def ney(note, seconds):
 
 def dum():
     """The frame drum, struck in the middle."""
-    return unit(mix((0, 1, decay(glide(0.5, 118, 84, 80, 78, 77), 0.12, 0.003)),
-                    (0, 0.45, modes(84, ((1.59, 1, 0.07), (2.3, 0.7, 0.05), (3.6, 0.4, 0.03)))),
-                    (0, 0.15, decay(noise(0.1, 200, 1200), 0.015))))
+    return unit(
+        mix((0, 1, decay(glide(0.5, 118, 84, 80, 78, 77), 0.12, 0.003)),
+            (0, 0.45, modes(84, ((1.59, 1, 0.07), (2.3, 0.7, 0.05), (3.6, 0.4, 0.03)))),
+            (0, 0.15, decay(noise(0.1, 200, 1200), 0.015))))
 
 
 def tak(seed=0):
     """The frame drum, struck at the rim."""
-    return unit(mix((0, 0.7, modes(410, ((1, 1, 0.03), (1.6, 0.7, 0.025), (2.4, 0.5, 0.015)))),
-                    (0, 0.8, decay(noise(0.12, 900, 4500, seed), 0.016, 0.001))))
+    return unit(
+        mix((0, 0.7, modes(410, ((1, 1, 0.03), (1.6, 0.7, 0.025), (2.4, 0.5, 0.015)))),
+            (0, 0.8, decay(noise(0.12, 900, 4500, seed), 0.016, 0.001))))
 
 
 def jingle(seed=0):
@@ -175,12 +181,12 @@ def wav(sound, peak_db=-6):
     """What a generator yields for an effect: levelled, and trimmed of its inaudible tail."""
     sound = unit(sound)
     end = np.flatnonzero(np.abs(sound) > 0.002)[-1]
-    return encode(release(sound[:end + 1], 0.005) * 10 ** (peak_db / 20))
+    return encode(release(sound[:end + 1], 0.005) * 10**(peak_db / 20))
 
 
 def loop_wav(sound, seconds, rms_db=-26):
     """What a generator yields for a loop: whatever rings past its end wraps round to its start."""
     length = int(seconds * RATE)
     looped = np.pad(sound, (0, -len(sound) % length)).reshape(-1, length).sum(axis=0)
-    levelled = looped * 10 ** (rms_db / 20) / np.sqrt(np.mean(looped ** 2))
+    levelled = looped * 10**(rms_db / 20) / np.sqrt(np.mean(looped**2))
     return encode(0.85 * np.tanh(levelled / 0.85))

@@ -34,18 +34,20 @@ class Piece:
 
 
 PIECES = {
-    "majlis": Piece(
-        HIJAZ, 0.34, "DT.TD.Tk",
-        "1 - 2 3 4 - 3,4 5 | 5 - - 6,5 4 3 4 - | 4 5 6 5 4 3 2,3 4 | 3 - 2 3,2 1 - - .", (1, 1, 4, 1),
-        "5 - 8 - 7 8,7 6 5 | 7 - 6 5 4 - - 3,4 | 5 6,5 4 5,4 3 4,3 2 0 | 2 3 2 2,1 1 - - .", (1, 4, 0, 1)),
-    "caravan": Piece(
-        BAYATI, 0.28, "D.kTk.Tk",
-        "1 4 4 3 4 - 5 4 | 3 2 3 4 3 - 2 1 | 0 1 2 3 4 3,4 5 4 | 3 2 2,3 2 1 - - .", (1, 3, 0, 1),
-        "4 7 7 6 7 - 8 7 | 6 5 6 7 5 - 4 - | 5 6,5 4 3 4 5,4 3 2 | 3 4,3 2 0 1 - - .", (4, 4, 3, 1)),
-    "pearl_diver": Piece(
-        NAHAWAND, 0.38, "D.kT.k",
-        "5 - - 4 3 2 | 3 - 4 5 - - | 6 - 5 4 - 3 | 2 - 3,2 1 - -", (1, 3, 4, 1),
-        "8 - - 7 6 5 | 6 - 7 8 - 6 | 5 - 4 2 - 3,4 | 3 - 2 1 - -", (1, 6, 0, 1)),
+    "majlis":
+    Piece(HIJAZ, 0.34, "DT.TD.Tk",
+          "1 - 2 3 4 - 3,4 5 | 5 - - 6,5 4 3 4 - | 4 5 6 5 4 3 2,3 4 | 3 - 2 3,2 1 - - .",
+          (1, 1, 4, 1),
+          "5 - 8 - 7 8,7 6 5 | 7 - 6 5 4 - - 3,4 | 5 6,5 4 5,4 3 4,3 2 0 | 2 3 2 2,1 1 - - .",
+          (1, 4, 0, 1)),
+    "caravan":
+    Piece(BAYATI, 0.28, "D.kTk.Tk",
+          "1 4 4 3 4 - 5 4 | 3 2 3 4 3 - 2 1 | 0 1 2 3 4 3,4 5 4 | 3 2 2,3 2 1 - - .", (1, 3, 0, 1),
+          "4 7 7 6 7 - 8 7 | 6 5 6 7 5 - 4 - | 5 6,5 4 3 4 5,4 3 2 | 3 4,3 2 0 1 - - .",
+          (4, 4, 3, 1)),
+    "pearl_diver":
+    Piece(NAHAWAND, 0.38, "D.kT.k", "5 - - 4 3 2 | 3 - 4 5 - - | 6 - 5 4 - 3 | 2 - 3,2 1 - -",
+          (1, 3, 4, 1), "8 - - 7 6 5 | 6 - 7 8 - 6 | 5 - 4 2 - 3,4 | 3 - 2 1 - -", (1, 6, 0, 1)),
 }
 
 
@@ -57,8 +59,8 @@ def parse(tune):
             notes[-1][1] += 1
         elif word != ".":
             degrees = word.split(",")
-            notes += [[start + i / len(degrees), 1 / len(degrees), int(degree)]
-                      for i, degree in enumerate(degrees)]
+            notes += [[start + i / len(degrees), 1 / len(degrees),
+                       int(degree)] for i, degree in enumerate(degrees)]
     return notes
 
 
@@ -90,7 +92,8 @@ def backing(piece, roots, full):
             if full and stroke == "T":
                 yield at, 0.06, jingle(beat)
             if full and beat % 2:
-                yield at, 0.11, qanun(piece.note(root + (7, 4, 7, 0)[beat // 2], -1 if root > 3 else 0))
+                yield at, 0.11, qanun(
+                    piece.note(root + (7, 4, 7, 0)[beat // 2], -1 if root > 3 else 0))
 
 
 def sections(piece):
@@ -110,8 +113,8 @@ def perform(name, piece):
     played = list(sections(piece))
     # No two strokes of a human hand are quite alike, or quite on time.
     layers = [(index * section_seconds + at * piece.eighth + random.uniform(0.004, 0.016),
-               loudness * random.uniform(0.85, 1), sound)
-              for index, section in enumerate(played) for at, loudness, sound in section]
+               loudness * random.uniform(0.85, 1), sound) for index, section in enumerate(played)
+              for at, loudness, sound in section]
     return loop_wav(room(mix(*layers), 0.35, 1.6), len(played) * section_seconds)
 
 

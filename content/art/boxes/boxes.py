@@ -1,9 +1,9 @@
 """The mystery boxes. The closed box, its lid and the open box share one frame, so they stack."""
 
 from art.currency._treasure import gem
-from draw import (BRASS, BRASS_LIP, COPPER, RUBY, SILVER, TEAL, VIOLET, WALNUT, blur, circle, darker,
-                  ellipse, group, lattice_paint, lighter, line, linear, mirrored, path, place, rect,
-                  sparkle, star, svg)
+from draw import (BRASS, BRASS_LIP, COPPER, RUBY, SILVER, TEAL, VIOLET, WALNUT, blur, circle,
+                  darker, ellipse, group, lattice_paint, lighter, line, linear, mirrored, path,
+                  place, rect, sparkle, star, svg)
 
 SIZE = 200
 BODY = "M28 106H172L166 172Q165 180 157 180H43Q35 180 34 172Z"
@@ -21,8 +21,8 @@ LOOKS = {
 
 def shell(shape, kind, planks):
     colours, metal, jewel = LOOKS[kind]
-    grain = (path(shape, lattice_paint(28, metal[0]), opacity=0.3) if jewel
-             else line(planks, darker(colours[1], 0.2), 1.6))
+    grain = (path(shape, lattice_paint(28, metal[0]), opacity=0.3) if jewel else line(
+        planks, darker(colours[1], 0.2), 1.6))
     return path(shape, linear(*colours), stroke=darker(colours[1], 0.5), stroke_width=3) + grain
 
 
@@ -35,21 +35,26 @@ def body(kind):
     _, metal, _ = LOOKS[kind]
     rivets = "".join(circle(55, y, 2.4, darker(metal[1], 0.25)) for y in (128, 144, 160))
     return (ellipse(100, 184, 78, 8, "#12040f", opacity=0.5, filter=blur(3))
-            + shell(BODY, kind, "M32 134H168M34 154H166")
-            + mirrored(band(47, 108, 16, 68, metal) + rivets + band(32, 172, 28, 14, metal, 5), 100)
+            + shell(BODY, kind, "M32 134H168M34 154H166") + mirrored(
+                band(47, 108, 16, 68, metal) + rivets + band(32, 172, 28, 14, metal, 5), 100)
             + band(30, 168, 140, 10, metal, 4) + band(22, 103, 156, 12, metal, 5))
 
 
 def lid(kind):
     colours, metal, jewel = LOOKS[kind]
-    crest = {"normal": band(47, 50, 16, 50, metal, 5),
-             "rare": line("M28 82L53 49H100M55 98V82L70 50", metal[0], 5),
-             "legendary": line("M27 98C24 58 76 62 100 34M58 96C60 68 88 62 100 36", metal[0], 4.5)
-             + circle(100, 27, 7, linear(*metal))}[kind]
+    crest = {
+        "normal":
+        band(47, 50, 16, 50, metal, 5),
+        "rare":
+        line("M28 82L53 49H100M55 98V82L70 50", metal[0], 5),
+        "legendary":
+        line("M27 98C24 58 76 62 100 34M58 96C60 68 88 62 100 36", metal[0], 4.5)
+        + circle(100, 27, 7, linear(*metal))
+    }[kind]
     clasp = (star(100, 110, 25, darker(metal[1], 0.45))
              + star(100, 107, 25, linear(*metal), stroke=darker(metal[1], 0.3)))
-    heart = (place(gem(jewel), 100, 108, 0.5) if jewel
-             else circle(100, 103, 5.5, "#3a1c08") + line("M100 105V115", "#3a1c08", 5))
+    heart = (place(gem(jewel), 100, 108, 0.5) if jewel else circle(100, 103, 5.5, "#3a1c08")
+             + line("M100 105V115", "#3a1c08", 5))
     return (shell(LIDS[kind], kind, "M30 70H170M26 85H174")
             + ellipse(100, 68, 34, 6, lighter(colours[0], 0.7), opacity=0.45, filter=blur(3))
             + mirrored(crest, 100) + band(22, 93, 156, 12, metal, 5) + clasp + heart)

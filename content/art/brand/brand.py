@@ -1,16 +1,19 @@
 """The logo in both languages, its emblem and the window icon."""
 
-from draw import (ARABIC_FONT, BRASS, BRASS_LIP, GROUND, IVORY, LATIN_FONT, RUBY, SEATS, TEAL, around,
-                  circle, darker, gloss, group, lattice_paint, lighter, line, linear, mirrored, path,
-                  place, polar, radial, rect, shadow, span, sparkle, star, svg, text)
+from draw import (ARABIC_FONT, BRASS, BRASS_LIP, GROUND, IVORY, LATIN_FONT, RUBY, SEATS, TEAL,
+                  around, circle, darker, gloss, group, lattice_paint, lighter, line, linear,
+                  mirrored, path, place, polar, radial, rect, shadow, span, sparkle, star, svg,
+                  text)
 
 HEART = "M0 15C-22 0-17-15-8-15Q-2-15 0-8Q2-15 8-15C17-15 22 0 0 15Z"
 SPADE = "M0-17C22 0 15 14 3 7Q3 13 7 17H-7Q-3 13-3 7C-15 14-22 0 0-17Z"
 
 
 def marble(x, y, radius, colour):
-    glass = radial(lighter(colour, 0.55), colour, darker(colour, 0.5), centre=(0.38, 0.32), radius=0.75)
-    return (circle(x, y, radius + 2.5, linear(*BRASS), stroke=BRASS_LIP) + circle(x, y, radius, glass)
+    glass = radial(lighter(colour, 0.55), colour, darker(colour, 0.5), centre=(0.38, 0.32),
+                   radius=0.75)
+    return (circle(x, y, radius + 2.5, linear(*BRASS), stroke=BRASS_LIP)
+            + circle(x, y, radius, glass)
             + gloss(x - radius * 0.2, y - radius * 0.42, radius * 0.5, radius * 0.38, 0.9))
 
 
@@ -22,18 +25,19 @@ def card(pip, colour):
 
 def emblem():
     """About the origin, 200 units across."""
-    marbles = "".join(marble(*polar(0, 0, 70, 180 - 90 * seat), 14, colour)
-                      for seat, colour in enumerate(SEATS))
+    marbles = "".join(
+        marble(*polar(0, 0, 70, 180 - 90 * seat), 14, colour) for seat, colour in enumerate(SEATS))
     return (star(0, 5, 96, BRASS_LIP, stroke=BRASS_LIP, stroke_width=4)
             + star(0, 0, 96, linear(*BRASS), stroke=BRASS[0], stroke_width=3)
             + star(0, 0, 86, radial(TEAL[1], "#0a4048"), stroke=BRASS_LIP, stroke_width=2)
             + star(0, 0, 86, lattice_paint(30, TEAL[0]), opacity=0.25)
             + around(star(0, -70, 6, BRASS[0]), 4, start=45)
-            + place(card(SPADE, "#2a1430"), -17, 0, 1, -15) + place(card(HEART, RUBY[0]), 17, 1, 1, 13)
-            + marbles)
+            + place(card(SPADE, "#2a1430"), -17, 0, 1, -15)
+            + place(card(HEART, RUBY[0]), 17, 1, 1, 13) + marbles)
 
 
 def wordmark(word, font, size, baseline):
+
     def layer(drop, fill, stroke, width):
         return text(word, 200, baseline + drop, size, fill, font, stroke=stroke, stroke_width=width,
                     stroke_linejoin="round")
@@ -44,7 +48,8 @@ def wordmark(word, font, size, baseline):
 
 
 def flourish(y):
-    curl = line(f"M218 {y}H300Q318 {y} 322 {y - 5}", BRASS[1], 2.5) + circle(332, y - 6, 3, BRASS[0])
+    curl = line(f"M218 {y}H300Q318 {y} 322 {y - 5}", BRASS[1], 2.5) + circle(
+        332, y - 6, 3, BRASS[0])
     return mirrored(curl, 200) + star(200, y, 9, linear(*BRASS))
 
 

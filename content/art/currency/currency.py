@@ -18,9 +18,10 @@ def pile(body):
 def heap(piece, y, rows, scale):
     """Rows of `piece`, the narrowest on top, ending at height y."""
     step = 44 * scale
-    return "".join(place(piece, 80 + (i - (count - 1) / 2) * step, y - (len(rows) - 1 - row) * step * 0.55,
-                         scale, (row * 37 + i * 53) % 50 - 25)
-                   for row, count in enumerate(rows) for i in range(count))
+    return "".join(
+        place(piece, 80 + (i - (count - 1) / 2) * step, y
+              - (len(rows) - 1 - row) * step * 0.55, scale, (row * 37 + i * 53) % 50 - 25)
+        for row, count in enumerate(rows) for i in range(count))
 
 
 def pouch(piece, colours):
@@ -35,12 +36,11 @@ def pouch(piece, colours):
 
 def coffer(piece, colours):
     return (path("M30 84L36 36Q80 18 124 36L130 84Z", darker(colours[1], 0.4), stroke=BRASS[1],
-                 stroke_width=5, stroke_linejoin="round")
-            + heap(piece, 84, (2, 3, 4), 0.56) + rect(26, 88, 108, 52, linear(*colours), 7)
-            + rect(38, 88, 10, 52, linear(*BRASS)) + rect(112, 88, 10, 52, linear(*BRASS))
-            + rect(22, 85, 116, 11, linear(*BRASS), 5) + star(80, 106, 16, linear(*BRASS), stroke=BRASS_LIP)
-            + circle(80, 106, 4.5, BRASS_LIP) + place(piece, 22, 130, 0.5, -14)
-            + place(piece, 138, 131, 0.46, 18))
+                 stroke_width=5, stroke_linejoin="round") + heap(piece, 84, (2, 3, 4), 0.56)
+            + rect(26, 88, 108, 52, linear(*colours), 7) + rect(38, 88, 10, 52, linear(*BRASS))
+            + rect(112, 88, 10, 52, linear(*BRASS)) + rect(22, 85, 116, 11, linear(*BRASS), 5)
+            + star(80, 106, 16, linear(*BRASS), stroke=BRASS_LIP) + circle(80, 106, 4.5, BRASS_LIP)
+            + place(piece, 22, 130, 0.5, -14) + place(piece, 138, 131, 0.46, 18))
 
 
 def experience():
@@ -62,20 +62,25 @@ def no_ads():
 
 
 def generate():
-    singles = {"coin": coin(), "gem": gem(), "voice_ticket": ticket(), "experience": experience(),
-               "token": token(), "no_ads": no_ads(), "season_pass": ticket(RUBY, "crown")}
+    singles = {
+        "coin": coin(),
+        "gem": gem(),
+        "voice_ticket": ticket(),
+        "experience": experience(),
+        "token": token(),
+        "no_ads": no_ads(),
+        "season_pass": ticket(RUBY, "crown")
+    }
     for name, body in singles.items():
         yield name, single(body)
-    coin_piles = (
-        stack(64, 122, 4) + place(coin(), 104, 112, 0.9, 10),
-        stack(78, 110, 8) + stack(44, 124, 4) + stack(116, 120, 5) + place(coin(), 84, 118, 0.8)
-        + place(flat_coin(), 128, 134, 0.8),
-        pouch(coin(), RUBY), coffer(coin(), WALNUT))
-    gem_piles = (
-        place(gem(), 56, 114, 0.9, -20) + place(gem(), 96, 104, 1.25, 10),
-        heap(gem(), 118, (1, 2, 3), 0.88), pouch(gem(), VIOLET), coffer(gem(), VIOLET))
+    coin_piles = (stack(64, 122, 4) + place(coin(), 104, 112, 0.9, 10),
+                  stack(78, 110, 8) + stack(44, 124, 4) + stack(116, 120, 5)
+                  + place(coin(), 84, 118, 0.8) + place(flat_coin(), 128, 134, 0.8),
+                  pouch(coin(), RUBY), coffer(coin(), WALNUT))
+    gem_piles = (place(gem(), 56, 114, 0.9, -20) + place(gem(), 96, 104, 1.25, 10),
+                 heap(gem(), 118, (1, 2, 3), 0.88), pouch(gem(), VIOLET), coffer(gem(), VIOLET))
     for size, (coins, gems) in enumerate(zip(coin_piles, gem_piles), 1):
         yield f"coins_{size}", pile(coins)
         yield f"gems_{size}", pile(gems)
-    yield "voice_tickets", pile("".join(place(ticket(), 74 + i * 6, 76 + i * 14, 1.7, i * 14 - 14)
-                                        for i in range(3)))
+    yield "voice_tickets", pile("".join(
+        place(ticket(), 74 + i * 6, 76 + i * 14, 1.7, i * 14 - 14) for i in range(3)))
