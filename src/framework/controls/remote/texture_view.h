@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+#include "engine/view_state.h"
+
+// Shows a picture that a class holds as a `QImage`: a photo, a download, a splash.
+class TextureView : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  VIEW_INPUT(QImage, image)
+  // Covers the whole item, cutting off what does not fit, instead of fitting inside it.
+  VIEW_INPUT(bool, crop)
+  // Of the item's corners. Half its width makes a disc.
+  VIEW_INPUT(double, radius)
+
+ public:
+  explicit TextureView(QQuickItem* parent = nullptr);
+
+  void paint(QPainter* painter) override;
+
+ private:
+  void Repaint();
+};
