@@ -6,6 +6,7 @@
 #include "server/database/disconnect_writes.h"
 #include "server/database/seeds.h"
 #include "server/remote_config.h"
+#include "server/rooms/rooms.h"
 
 namespace server {
 namespace {
@@ -64,6 +65,7 @@ Services::Services(const Options& options, Network& network)
   AddPushes(*this);
   AddFunctions(*this);
   AddReports(*this);
+  AddRooms(*this);
 
   StampCatalogueEdits(*this);
   PlantSeeds(*this);

@@ -1,0 +1,163 @@
+#include "server/rooms/lobby.h"
+
+#include <algorithm>
+
+#include "server/base/refusal.h"
+#include "server/base/secrets.h"
+#include "server/services.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kRoomName = "PelmoraRoom";
+constexpr const char* kOnlineVersion = "3.28.6";
+constexpr double kTickSeconds = 0.25;
+constexpr double kTicketSeconds = 30;
+constexpr size_t kRoomIdBytes = 4;
+constexpr size_t kLongestRoomId = 64;
+constexpr size_t kLargestRequest = 16 << 10;
+constexpr size_t kTranscriptsKept = 16;
+
+// For a room that went while the socket was being opened.
+std::unique_ptr<Session> TurnAway(Peer& peer) {
+  peer.Close(wire::kCloseNormal);
+  return std::make_unique<Session>();
+}
+
+}  // namespace
+
+class Lobby::Socket : public Session {
+ public:
+  Socket(Lobby& lobby, std::shared_ptr<Room> room, Peer& peer)
+      : lobby_(lobby), room_(std::move(room)), peer_(peer) {}
+  ~Socket() override { room_->Disconnected(peer_); }
+
+  void OnMessage(const std::string& bytes) override {
+    room_->Tick(lobby_.Now());
+    if (const auto frame = bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt) {
+      room_->Receive(peer_, *frame, lobby_.services_.Now());
+    }
+    peer_.SendBinary(wire::Pack({wire::FrameKind::Receipt}));
+  }
+
+ private:
+  Lobby& lobby_;
+  std::shared_ptr<Room> room_;
+  Peer& peer_;
+};
+
+Lobby::Lobby(Services& services) : services_(services), startedAt_(services.Now()) {}
+
+double Lobby::Now() const {
+  return static_cast<double>(services_.Now() - startedAt_) / kSecondMs * services_.options.speed;
+}
+
+std::string Lobby::Matchmake(const std::string& method, const std::string& uid, Json request) {
+  if (inMaintenance) throw Refusal(wire::kMaintenance, "the server is in maintenance");
+  if (method != "joinById") {
+    if (Text(request, "name") != kRoomName) throw Refusal(kNotFound, "no such kind of room");
+    if (Text(Child(request, "options"), "OnlineVersion") != kOnlineVersion) {
+      throw Refusal(wire::kVersionMismatch, "the game's version does not match the server's");
+    }
+  }
+  Ticket ticket{method, uid, std::move(request), Now()};
+  Choose(ticket);
+  std::erase_if(tickets_, [&](const auto& entry) { return entry.second.uid == uid; });
+  return tickets_.emplace(RandomHex(), std::move(ticket)).first->first;
+}
+
+// The room is chosen anew when the socket opens, so that a ticket need not hold a seat.
+SessionMaker Lobby::Admit(const std::string& token) {
+  Tick();
+  if (const auto entry = tickets_.extract(token)) {
+    const Ticket& ticket = entry.mapped();
+    Choose(ticket);
+    return [this, ticket](Peer& peer) -> std::unique_ptr<Session> {
+      try {
+        const std::shared_ptr<Room> room = Choose(ticket);
+        return Enter(room ? room : OpenRoom(Child(ticket.request, "options")), ticket.uid, peer);
+      } catch (const Refusal&) {
+        return TurnAway(peer);
+      }
+    };
+  }
+  for (const auto& room : rooms_) {
+    if (!room->UserByToken(token)) continue;
+    return [this, room, token](Peer& peer) {
+      const Room::User* user = room->UserByToken(token);
+      return user ? Enter(room, user->uid, peer) : TurnAway(peer);
+    };
+  }
+  throw Refusal(kUnauthorised, "the ticket or reconnection token has expired");
+}
+
+std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer) {
+  peer.uid = uid;
+  room->Connect(uid, peer);
+  if (!timer_) Tick();
+  return std::make_unique<Socket>(*this, std::move(room), peer);
+}
+
+std::shared_ptr<Room> Lobby::RoomById(const std::string& id) const {
+  const auto found = std::ranges::find(rooms_, id, &Room::Id);
+  return found == rooms_.end() ? nullptr : *found;
+}
+
+std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
+  const Json& options = Child(ticket.request, "options");
+  if (ticket.method == "joinById") {
+    const std::shared_ptr<Room> room = RoomById(Text(ticket.request, "roomId"));
+    if (!room) throw Refusal(kNotFound, "room not found");
+    if (!room->UserByUid(ticket.uid) && !room->Settings().Admits(options)) {
+      throw Refusal(kForbidden, "wrong password");
+    }
+    return room;
+  }
+
+  const bool mayCreate = ticket.method == "create" || ticket.method == "joinOrCreate";
+  if (!mayCreate && ticket.method != "join") throw Refusal(kNotFound, "no such way to join");
+  if (ticket.method != "create" && !(mayCreate && RoomSettings::From(options).botsAtOnce)) {
+    for (const auto& room : rooms_) {
+      if (room->HasSeatFor(ticket.uid) && room->Settings().Matches(options)) return room;
+    }
+  }
+  if (!mayCreate) throw Refusal(kNotFound, "no rooms found with provided criteria");
+  RoomSettings::From(options);
+  const std::string id = Text(options, "roomId");
+  if (id.size() > kLongestRoomId) throw Refusal(kBadRequest, "the room id is too long");
+  if (RoomById(id)) throw Refusal(kConflict, "the room id is taken");
+  return nullptr;
+}
+
+std::shared_ptr<Room> Lobby::OpenRoom(const Json& options) {
+  if (!wardrobe_) wardrobe_.emplace(services_.options.contentFolder);
+  const std::string id = Text(options, "roomId");
+  const std::uint64_t seed = std::exchange(nextSeed, {}).value_or(services_.random() >> 11);
+  return rooms_.emplace_back(std::make_shared<Room>(id.empty() ? RandomHex(kRoomIdBytes) : id,
+                                                    RoomSettings::From(options), *wardrobe_, seed,
+                                                    Now()));
+}
+
+void Lobby::Tick() {
+  const double now = Now();
+  std::erase_if(tickets_,
+                [&](const auto& entry) { return now - entry.second.issuedAt > kTicketSeconds; });
+  for (const auto& room : rooms_) {
+    room->Tick(now);
+    if (room->IsEmpty())
+      lateTranscripts_.emplace_front(room->Id(), room->CurrentMatch().Transcript());
+  }
+  std::erase_if(rooms_, [](const auto& room) { return room->IsEmpty(); });
+  lateTranscripts_.resize(std::min(lateTranscripts_.size(), kTranscriptsKept));
+  timer_ = rooms_.empty() ? nullptr : services_.network.After(kTickSeconds, [this] { Tick(); });
+}
+
+std::string Lobby::Transcript(const std::string& roomId) const {
+  if (const auto room = RoomById(roomId)) return room->CurrentMatch().Transcript();
+  for (const auto& [id, transcript] : lateTranscripts_) {
+    if (id == roomId) return transcript;
+  }
+  throw Refusal(kNotFound, "room not found");
+}
+
+}  // namespace server

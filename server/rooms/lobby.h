@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "server/net/network.h"
+#include "server/rooms/room.h"
+
+namespace server {
+
+struct Services;
+
+// All rooms, and the way into them.
+class Lobby {
+ public:
+  explicit Lobby(Services& services);
+
+  // Returns a ticket for the room's socket, or refuses.
+  std::string Matchmake(const std::string& method, const std::string& uid, Json request);
+  // Takes a ticket or a reconnection token, or refuses.
+  SessionMaker Admit(const std::string& token);
+
+  // Seconds at the server's speed. They follow its date rather than its timers, so that a game
+  // which runs the server on its own stepped clock takes the rooms along.
+  double Now() const;
+  void Tick();
+
+  const std::vector<std::shared_ptr<Room>>& Rooms() const { return rooms_; }
+  // Of a room that is open or was lately; refuses otherwise.
+  std::string Transcript(const std::string& roomId) const;
+
+  bool inMaintenance = false;
+  // Makes the next room's shuffles and bots repeatable.
+  std::optional<std::uint64_t> nextSeed;
+
+ private:
+  class Socket;
+  struct Ticket {
+    std::string method, uid;
+    Json request;
+    double issuedAt;
+  };
+
+  std::shared_ptr<Room> RoomById(const std::string& id) const;
+  // The room that the ticket leads to, or null for a new one. Refuses when there is neither.
+  std::shared_ptr<Room> Choose(const Ticket& ticket) const;
+  std::shared_ptr<Room> OpenRoom(const Json& options);
+  std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer);
+
+  Services& services_;
+  std::int64_t startedAt_;
+  std::optional<BotWardrobe> wardrobe_;
+  std::vector<std::shared_ptr<Room>> rooms_;
+  std::map<std::string, Ticket> tickets_;
+  std::deque<std::pair<std::string, std::string>> lateTranscripts_;
+  Timer timer_;
+};
+
+}  // namespace server

@@ -1,0 +1,168 @@
+#include "server/rooms/room.h"
+
+#include <algorithm>
+
+#include "server/base/secrets.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kSessionIdBytes = 5;
+
+template <class Test>
+Room::User* FindUser(std::list<Room::User>& users, Test test) {
+  const auto found = std::ranges::find_if(users, test);
+  return found == users.end() ? nullptr : &*found;
+}
+
+Json SeatChange(const Room::User& user, int seat, int previousSeat) {
+  return {{"userId", user.sessionId}, {"playerIndex", seat}, {"previousPlayerIndex", previousSeat}};
+}
+
+}  // namespace
+
+Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
+           double now)
+    : id_(std::move(id)),
+      settings_(std::move(settings)),
+      match_(settings_.complex, settings_.lobbyType == LobbyType::QuickMode, seed),
+      now_(now),
+      createdAt_(now),
+      waitingSince_(now) {
+  std::mt19937_64 random(~seed);
+  bots_ = wardrobe.Dress(random);
+}
+
+Room::User* Room::UserByUid(const std::string& uid) {
+  return FindUser(users_, [&](const User& user) { return user.uid == uid; });
+}
+
+Room::User* Room::UserByToken(const std::string& token) {
+  return FindUser(users_,
+                  [&](const User& user) { return SameSecret(user.reconnectionToken, token); });
+}
+
+Room::User* Room::UserOn(const Peer& peer) {
+  return FindUser(users_, [&](const User& user) { return user.outlet.Is(peer); });
+}
+
+Room::User* Room::UserBySession(const std::string& sessionId) {
+  return FindUser(users_, [&](const User& user) { return user.sessionId == sessionId; });
+}
+
+int Room::SeatOf(const User& user) const {
+  const auto found = std::ranges::find(seats_, user.sessionId, &Seat::ownerId);
+  return found == seats_.end() ? kNoSeat : static_cast<int>(found - seats_.begin());
+}
+
+bool Room::HasSeatFor(const std::string& uid) const {
+  return SeatToOffer({}) != kNoSeat && std::ranges::count(users_, uid, &User::uid) == 0;
+}
+
+// Any free seat while the room waits; afterwards only the one that the user had.
+int Room::SeatToOffer(const User& user) const {
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    const bool wasTheirs =
+        !user.sessionId.empty() && seats_[seat].previousOwnerId == user.sessionId;
+    if (seats_[seat].ownerId.empty() && (phase_ == Phase::GettingPlayers || wasTheirs)) return seat;
+  }
+  return kNoSeat;
+}
+
+void Room::Connect(const std::string& uid, Peer& peer) {
+  User* user = UserByUid(uid);
+  if (!user) {
+    user = &users_.emplace_back(
+        User{.sessionId = RandomHex(kSessionIdBytes), .uid = uid, .joinedAt = now_ - createdAt_});
+  }
+  user->outlet.Close(wire::kCloseReplaced);
+  user->outlet.Open(peer);
+  user->reconnectionToken = RandomHex();
+  // Whoever comes into a running match rebuilds its table from the state anyway.
+  user->isReady |= phase_ == Phase::PlayingGame;
+  if (const int seat = SeatToOffer(*user); SeatOf(*user) == kNoSeat && seat != kNoSeat) {
+    seats_[seat].ownerId = user->sessionId;
+  }
+  const std::string oldMaster = masterId_;
+  ChooseMaster();
+  if (IsRunning() && Decider() == user) waitingSince_ = now_;
+
+  Publish(/*except=*/user);
+  user->outlet.Send({wire::FrameKind::Welcome,
+                     Json::array({id_, user->sessionId, user->reconnectionToken, published_})});
+  SendMessage(*user, "onJoin", {{"sessionId", user->sessionId}, {"userId", uid}});
+  if (SeatOf(*user) != kNoSeat) AnnounceSeated(*user, kNoSeat);
+  if (!oldMaster.empty() && masterId_ != oldMaster) AnnounceMaster();
+  Progress();
+}
+
+void Room::AnnounceSeated(const User& user, int previousSeat) {
+  Announce("onPlayerSeated", SeatChange(user, SeatOf(user), previousSeat));
+}
+
+void Room::AnnounceMaster() { Announce("onMasterChanged", {{"userId", masterId_}}); }
+
+void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs) {
+  User* user = UserOn(peer);
+  if (!user) return;
+  if (frame.kind == wire::FrameKind::Leave) {
+    user->outlet.Close(wire::kCloseNormal);
+    Depart(*user, /*forGood=*/true);
+  } else if (frame.kind != wire::FrameKind::Message) {
+    return;
+  } else if (frame.parts[0] == "ping") {
+    SendMessage(*user, wire::kPongType, {{"serverTime", static_cast<double>(unixMs)}});
+  } else if (frame.parts[0] == "customMethod") {
+    CallMethod(*user, Text(frame.parts[1], "method"), Child(frame.parts[1], "param"));
+  }
+  Progress();
+}
+
+void Room::Disconnected(const Peer& peer) {
+  User* user = UserOn(peer);
+  if (!user) return;
+  user->outlet.Forget();
+  // A client that loses a waiting room goes back to its menu.
+  Depart(*user, /*forGood=*/phase_ == Phase::GettingPlayers);
+  Progress();
+}
+
+void Room::Depart(User& user, bool forGood) {
+  const User* decider = IsRunning() ? Decider() : nullptr;
+  if (decider == &user) waitingSince_ = now_;
+  const int seat = SeatOf(user);
+  if (seat != kNoSeat) seats_[seat] = {.previousOwnerId = user.sessionId};
+  const Json notice = SeatChange(user, seat, kNoSeat);
+  user.droppedAt = now_;
+  if (forGood) users_.remove_if([&](const User& other) { return &other == &user; });
+
+  const std::string oldMaster = masterId_;
+  ChooseMaster();
+  Announce("onUserLeft", notice);
+  if (!masterId_.empty() && masterId_ != oldMaster) AnnounceMaster();
+}
+
+// The master stays while it is connected and seated; a spectator serves only if nobody is.
+void Room::ChooseMaster() {
+  const auto rank = [this](const User& user) {
+    return std::tuple(user.outlet.IsOpen(), SeatOf(user) != kNoSeat, user.sessionId == masterId_);
+  };
+  const auto best = std::ranges::max_element(users_, {}, rank);
+  masterId_ = best != users_.end() && best->outlet.IsOpen() ? best->sessionId : "";
+}
+
+void Room::Tick(double now) {
+  now_ = now;
+  for (User& user : users_) user.outlet.Tick(now);
+  users_.remove_if([now](const User& user) {
+    return !user.outlet.IsOpen() && now - user.droppedAt > kKeepDroppedSession;
+  });
+  Progress();
+}
+
+void Room::CloseAll(int code) {
+  for (User& user : users_) user.outlet.Close(code);
+  users_.clear();
+}
+
+}  // namespace server

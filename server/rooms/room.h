@@ -1,0 +1,110 @@
+#pragma once
+
+#include <list>
+
+#include "server/rooms/match.h"
+#include "server/rooms/outlet.h"
+#include "server/rooms/room_settings.h"
+
+namespace server {
+
+// One match room: who is in it, who sits where, and the table. It never chooses a move; the
+// master's device plays the seats that have no owner. Whatever changes the state is sent as a patch
+// before the notice that tells of it. Time is handed in through `Tick`.
+//
+// room.cpp has the comings and goings, room_play.cpp the match, room_methods.cpp the requests, and
+// room_state.cpp the state as it travels.
+class Room {
+ public:
+  struct User {
+    std::string sessionId, uid, reconnectionToken;
+    std::string name, avatarUrl, marbleId, characterId, cardbackId;
+    bool isReady = false;
+    double joinedAt = 0;
+    double droppedAt = 0;
+    Outlet outlet;
+  };
+
+  Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
+       double now);
+
+  const std::string& Id() const { return id_; }
+  const RoomSettings& Settings() const { return settings_; }
+  const Match& CurrentMatch() const { return match_; }
+  Json Describe() const;
+
+  // Waiting for players, with a seat for one who is not in it yet.
+  bool HasSeatFor(const std::string& uid) const;
+  bool IsEmpty() const { return users_.empty(); }
+  User* UserByUid(const std::string& uid);
+  User* UserByToken(const std::string& reconnectionToken);
+
+  // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
+  // already goes on in the same session, on the same seat.
+  void Connect(const std::string& uid, Peer& peer);
+  void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs);
+  void Disconnected(const Peer& peer);
+  void Tick(double now);
+
+  void Announce(const char* action, Json data = {});
+  void CloseAll(int code);
+
+ private:
+  enum class Phase { GettingPlayers = 1, LoadingGame, PlayingGame };
+  struct Seat {
+    std::string ownerId, previousOwnerId;
+  };
+  static constexpr int kNoSeat = -1;
+
+  User* UserOn(const Peer& peer);
+  User* UserBySession(const std::string& sessionId);
+  int SeatOf(const User& user) const;
+  int SeatToOffer(const User& user) const;
+  void AnnounceSeated(const User& user, int previousSeat);
+  void AnnounceMaster();
+  void Depart(User& user, bool forGood);
+  void ChooseMaster();
+
+  void Progress();
+  void BeginMatch();
+  void AnnounceDeals(const std::vector<Match::Deal>& deals);
+  bool IsRunning() const;
+  User* Decider();
+  void PlayAction(User& user, const Json& parameters);
+  void SetReady(User& user);
+
+  void CallMethod(User& user, const std::string& method, const Json& parameters);
+  void RelaySocial(const User& user, const std::string& method, const Json& parameters);
+  void RequestSeat(User& user, const Json& seat);
+
+  Json EncodeState() const;
+  Json EncodeSeat(int seat) const;
+  Json EncodeUser(const User& user) const;
+  // Sends what has changed since the last time.
+  void Publish(const User* except = nullptr);
+  static void SendMessage(User& user, Json type, Json payload);
+  static void Tell(User& user, const char* action, Json data = {});
+
+  std::string id_;
+  RoomSettings settings_;
+  std::array<BotLook, rules::kSeats> bots_;
+  Match match_;
+
+  Phase phase_ = Phase::GettingPlayers;
+  std::list<User> users_;
+  std::array<Seat, rules::kSeats> seats_;
+  std::string masterId_;
+  Json published_;
+
+  double now_;
+  double createdAt_;
+  double waitingSince_;  // For players, for their scenes to load, or for the next action.
+};
+
+// Seconds.
+inline constexpr double kWaitForPlayers = 8;
+inline constexpr double kWaitForLoading = 25;
+inline constexpr double kWaitForAction = 40;
+inline constexpr double kKeepDroppedSession = 90;
+
+}  // namespace server

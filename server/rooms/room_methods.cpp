@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "server/rooms/room.h"
+
+namespace server {
+namespace {
+
+// A request that is only passed on to everybody, its parameters given names.
+struct Relay {
+  std::string_view method;
+  const char* action;
+  std::vector<const char*> fields;
+};
+
+const Relay kSocialRelays[] = {
+    {"sendAvatarEmoji", "SendAvatarEmoji", {"expression"}},
+    {"sendEmoji", "SendEmoji", {"category", "index"}},
+    {"sendGift", "SendGift", {"giftID", "receiverIndex"}},
+    {"sendInGameMessage", "SendInGameMessage", {"message"}},
+    {"sendInstantMessage", "SendInstantMessage", {"englishText", "arabicText"}},
+};
+
+const Json& Parameter(const Json& parameters, size_t index) {
+  static const Json absent;
+  return parameters.is_array() && index < parameters.size() ? parameters[index] : absent;
+}
+
+// Pairs of a kind and an item id.
+void SelectItems(Room::User& user, const Json& parameters) {
+  for (size_t i = 0; Parameter(parameters, i + 1).is_string(); i += 2) {
+    if (parameters[i] == "marble") user.marbleId = parameters[i + 1];
+    if (parameters[i] == "character") user.characterId = parameters[i + 1];
+    if (parameters[i] == "cardback") user.cardbackId = parameters[i + 1];
+  }
+}
+
+}  // namespace
+
+void Room::CallMethod(User& user, const std::string& method, const Json& parameters) {
+  if (method == "playerAction") {
+    PlayAction(user, parameters);
+  } else if (method == "setUserReady") {
+    SetReady(user);
+  } else if (method == "setUserData") {
+    // Its "UserId" is not read: the token has said who this is.
+    user.name = Text(Parameter(parameters, 0), "DisplayName");
+    user.avatarUrl = Text(Parameter(parameters, 0), "AvatarUrl");
+  } else if (method == "setUserItemSelection") {
+    SelectItems(user, parameters);
+  } else if (method == "requestSeat") {
+    RequestSeat(user, Parameter(parameters, 0));
+  } else {
+    // "requestResync" ends here too: the state that a client holds is always current.
+    RelaySocial(user, method, parameters);
+  }
+}
+
+void Room::RelaySocial(const User& user, const std::string& method, const Json& parameters) {
+  const auto relay = std::ranges::find(kSocialRelays, method, &Relay::method);
+  if (relay == std::end(kSocialRelays)) return;
+  Json data;
+  for (size_t i = 0; i < relay->fields.size(); ++i)
+    data[relay->fields[i]] = Parameter(parameters, i);
+  if (method == "sendInGameMessage") {
+    data["sessionID"] = user.sessionId;
+  } else if (SeatOf(user) != kNoSeat) {
+    data["senderIndex"] = SeatOf(user);
+  } else {
+    return;  // A spectator has no seat to show it on.
+  }
+  Announce(relay->action, std::move(data));
+}
+
+// Seats of a paid match are never handed on, and nobody changes seats in mid-match.
+void Room::RequestSeat(User& user, const Json& wanted) {
+  const int previous = SeatOf(user);
+  const bool mayMove = settings_.lobbyType == LobbyType::Friendly &&
+                       (previous == kNoSeat || phase_ == Phase::GettingPlayers);
+  for (int seat = 0; mayMove && seat < rules::kSeats; ++seat) {
+    if (wanted != seat || !seats_[seat].ownerId.empty()) continue;
+    if (previous != kNoSeat) seats_[previous] = {};
+    seats_[seat].ownerId = user.sessionId;
+    return AnnounceSeated(user, previous);
+  }
+  Tell(user, "onDeclinedSeat");
+}
+
+}  // namespace server

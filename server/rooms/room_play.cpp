@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "server/rooms/room.h"
+
+namespace server {
+namespace {
+
+std::optional<int> SmallInteger(const Json& value) {
+  constexpr std::int64_t kLargest = 1 << 30;
+  if (!value.is_number_integer() || value > kLargest || value < -kLargest) return std::nullopt;
+  return value.get<int>();
+}
+
+struct SentAction {
+  int turn;
+  std::vector<int> list;
+  int card;
+};
+
+std::optional<SentAction> ReadAction(const Json& parameters) {
+  if (!parameters.is_array() || parameters.size() != 3 || !parameters[1].is_array()) return {};
+  const auto turn = SmallInteger(parameters[0]), card = SmallInteger(parameters[2]);
+  if (!turn || !card || !std::ranges::all_of(parameters[1], [](const Json& entry) {
+        return SmallInteger(entry).has_value();
+      })) {
+    return {};
+  }
+  return SentAction{*turn, parameters[1], *card};
+}
+
+}  // namespace
+
+// Takes whichever step has become due, through time or through what somebody did.
+void Room::Progress() {
+  const double waited = now_ - waitingSince_;
+  if (phase_ == Phase::GettingPlayers && settings_.lobbyType != LobbyType::Friendly) {
+    if (settings_.botsAtOnce || waited >= kWaitForPlayers || SeatToOffer({}) == kNoSeat) {
+      phase_ = Phase::LoadingGame;
+      waitingSince_ = now_;
+    }
+  } else if (phase_ == Phase::LoadingGame) {
+    const auto loaded = [this](const User& user) {
+      return user.isReady || SeatOf(user) == kNoSeat;
+    };
+    if (std::ranges::all_of(users_, loaded) || waited >= kWaitForLoading) BeginMatch();
+  } else if (User* decider = IsRunning() ? Decider() : nullptr;
+             decider && waited >= kWaitForAction) {
+    decider->outlet.Close(wire::kCloseSilent);
+    Depart(*decider, /*forGood=*/false);
+  }
+  Publish();
+}
+
+void Room::BeginMatch() {
+  phase_ = Phase::PlayingGame;
+  waitingSince_ = now_;
+  AnnounceDeals(match_.Advance());
+}
+
+void Room::AnnounceDeals(const std::vector<Match::Deal>& deals) {
+  for (const auto& [shuffled, cardsEach] : deals) {
+    Announce("onDrawCards", {{"didShuffleDeck", shuffled}, {"drawnCardsAmount", cardsEach}});
+  }
+}
+
+bool Room::IsRunning() const {
+  return phase_ == Phase::PlayingGame && !match_.Table().board.WinningTeam();
+}
+
+// Null while nobody is connected: the match then pauses.
+Room::User* Room::Decider() {
+  const std::string& owner = seats_[match_.Table().SeatOnTurn()].ownerId;
+  return UserBySession(owner.empty() ? masterId_ : owner);
+}
+
+void Room::SetReady(User& user) {
+  // One whose scene loaded after the deadline has missed the first deal.
+  const bool late = phase_ == Phase::PlayingGame && !user.isReady;
+  user.isReady = true;
+  if (late) Tell(user, "onForceResync");
+}
+
+void Room::PlayAction(User& user, const Json& parameters) {
+  const std::optional<SentAction> action = ReadAction(parameters);
+  if (!action || !IsRunning() || Decider() != &user || action->turn != match_.Table().turnCount ||
+      !match_.Play(action->list, action->card)) {
+    // Its device has played the move, and would wait for the echo for ever.
+    return Tell(user, "onForceResync");
+  }
+  waitingSince_ = now_;
+  const std::vector<Match::Deal> deals = match_.Advance();
+  Publish();
+
+  const Json relay = {{"turnCount", action->turn},
+                      {"actionList", action->list},
+                      {"originalCardIndex", action->card},
+                      {"senderId", user.sessionId}};
+  for (User& receiver : users_) {
+    if (&receiver != &user && receiver.outlet.relaysToWithhold > 0) {
+      --receiver.outlet.relaysToWithhold;
+    } else {
+      Tell(receiver, "onPlayerAction", relay);
+    }
+  }
+  AnnounceDeals(deals);
+  if (const auto winner = match_.Table().board.WinningTeam()) {
+    Announce("onGameWon", {{"winningTeamParity", *winner}});
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,69 @@
+#include "server/rooms/room_settings.h"
+
+#include <algorithm>
+
+#include "server/base/files.h"
+#include "server/base/refusal.h"
+#include "server/base/secrets.h"
+
+namespace server {
+namespace {
+
+constexpr int kNewPlayerSegment = 1;
+constexpr int kBuiltInAvatars = 24;
+constexpr std::array kMatchedOptions = {"logic", "LobbyType", "IsComplexMode", "TierId",
+                                        "OnlineVersion"};
+
+Json ReadList(const std::filesystem::path& file) {
+  return ParseJson(ReadFile(file).value_or("[]"));
+}
+
+const Json& At(const Json& list, std::uint64_t draw) {
+  static const Json none;
+  return list.is_array() && !list.empty() ? list[draw % list.size()] : none;
+}
+
+}  // namespace
+
+RoomSettings RoomSettings::From(const Json& options) {
+  using enum LobbyType;
+  const auto number = Integer(options, "LobbyType", -1);
+  for (const LobbyType type : {Friendly, Competitive, QuickMode}) {
+    if (number != static_cast<int>(type)) continue;
+    return {options, type, Flag(options, "IsComplexMode"),
+            type != Friendly && Integer(options, "Segment") == kNewPlayerSegment};
+  }
+  throw Refusal(kBadRequest, "unknown lobby type");
+}
+
+bool RoomSettings::Matches(const Json& wanted) const {
+  return Admits(wanted) && std::ranges::all_of(kMatchedOptions, [&](const char* key) {
+           return Child(wanted, key).is_null() || Child(wanted, key) == Child(options, key);
+         });
+}
+
+bool RoomSettings::Admits(const Json& joiner) const {
+  const std::string password = Text(options, "Password");
+  return password.empty() || SameSecret(password, Text(joiner, "Password"));
+}
+
+BotWardrobe::BotWardrobe(const std::filesystem::path& contentFolder)
+    : names_(ReadList(contentFolder / "data/bot_names.json")),
+      cosmetics_(ReadList(contentFolder / "data/unlockables.json")) {}
+
+std::array<BotLook, rules::kSeats> BotWardrobe::Dress(std::mt19937_64& random) const {
+  const auto any = [&](const char* kind) {
+    return Text(At(Child(cosmetics_, kind), random()), "Id");
+  };
+  std::array<BotLook, rules::kSeats> looks;
+  std::uint64_t person = random() >> 1;
+  for (BotLook& look : looks) {
+    person += 1 + random() % (kBuiltInAvatars / rules::kSeats);
+    const Json& name = At(names_, person);
+    look = {static_cast<int>(person % kBuiltInAvatars), name.is_string() ? name : "",
+            any("Characters"), any("Cardbacks"), any("MarbleSets")};
+  }
+  return looks;
+}
+
+}  // namespace server

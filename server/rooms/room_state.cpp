@@ -1,0 +1,122 @@
+#include "server/rooms/room.h"
+
+// A record travels as the array of its fields. Their order is in docs/protocol.md.
+namespace server {
+namespace {
+
+constexpr int kNobody = -1;
+
+Json EncodeCards(std::span<const rules::Card> cards, int owner) {
+  Json encoded = Json::array();
+  for (const rules::Card card : cards) encoded.push_back({owner, card.suit, card.value});
+  return encoded;
+}
+
+}  // namespace
+
+Json Room::EncodeSeat(int seat) const {
+  const rules::Table& table = match_.Table();
+  Json marbles = Json::array();
+  for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
+    const rules::PawnPlace at = table.board.PlaceOf({seat, index});
+    marbles.push_back({seat, at.place, at.reached, at.activated});
+  }
+  const BotLook& bot = bots_[seat];
+  const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
+                        bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
+  return {seats_[seat].ownerId,
+          seats_[seat].previousOwnerId,
+          seat,
+          EncodeCards(table.hands[seat], seat),
+          marbles,
+          table.states[seat],
+          botData};
+}
+
+Json Room::EncodeUser(const User& user) const {
+  return {user.sessionId,
+          user.outlet.IsOpen(),
+          user.joinedAt,
+          user.isReady,
+          user.name,
+          user.avatarUrl,
+          user.uid,
+          user.marbleId,
+          user.characterId,
+          user.cardbackId,
+          user.sessionId == masterId_,
+          /*isCatchingUp=*/false};
+}
+
+Json Room::EncodeState() const {
+  const rules::Table& table = match_.Table();
+  const Json& options = settings_.options;
+  const bool started = phase_ == Phase::PlayingGame;
+
+  Json seats = Json::array(), users = Json::object();
+  for (int seat = 0; seat < rules::kSeats; ++seat) seats.push_back(EncodeSeat(seat));
+  for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
+  const auto deck = std::span(table.deck).first(started ? rules::kDeckSize : 0);
+
+  return {seats,
+          users,
+          Json::array({table.deckIndex, EncodeCards(deck, kNobody)}),
+          id_,
+          Text(options, "Creator"),
+          Flag(options, "IsPublic"),
+          Text(options, "Password"),
+          /*timeSinceCreated=*/static_cast<int>(waitingSince_ - createdAt_),
+          /*estimatedEndTime=*/settings_.botsAtOnce ? 1 : static_cast<int>(kWaitForPlayers),
+          Flag(options, "IsVoiceActive"),
+          Text(options, "TierId"),
+          Text(options, "ThemeId"),
+          settings_.lobbyType,
+          settings_.complex,
+          std::max(table.turnCount, 0),
+          match_.LastPlayedTurn(),
+          started,
+          phase_,
+          /*gameState=*/int{table.states[table.SeatOnTurn()] == rules::PlayerState::Discarding},
+          table.board.WinningTeam().value_or(kNobody)};
+}
+
+void Room::Publish(const User* except) {
+  Json state = EncodeState();
+  if (state == published_) return;
+  const wire::Frame patch{wire::FrameKind::Patch, Json::array({Json::diff(published_, state)})};
+  published_ = std::move(state);
+  for (User& user : users_) {
+    if (&user != except) user.outlet.Send(patch);
+  }
+}
+
+void Room::SendMessage(User& user, Json type, Json payload) {
+  user.outlet.Send({wire::FrameKind::Message, Json::array({std::move(type), std::move(payload)})});
+}
+
+void Room::Tell(User& user, const char* action, Json data) {
+  SendMessage(user, "serverMessage", {{"action", action}, {"dataObject", std::move(data)}});
+}
+
+void Room::Announce(const char* action, Json data) {
+  Publish();
+  for (User& user : users_) Tell(user, action, data);
+}
+
+Json Room::Describe() const {
+  Json users = Json::array();
+  for (const User& user : users_) {
+    users.push_back({{"uid", user.uid},
+                     {"seat", SeatOf(user)},
+                     {"connected", user.outlet.IsOpen()},
+                     {"master", user.sessionId == masterId_}});
+  }
+  return {{"roomId", id_},
+          {"lobbyType", settings_.lobbyType},
+          {"serverGameState", phase_},
+          {"winner", match_.Table().board.WinningTeam().value_or(kNobody)},
+          {"users", users},
+          {"table", match_.Describe()}};
+}
+
+}  // namespace server

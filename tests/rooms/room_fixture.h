@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/files.h"
+#include "engine/http.h"
+#include "game/rules/action.h"
+#include "kits/rooms/room_client.h"
+#include "server/server.h"
+#include "tests/support/engine_test.h"
+
+// The room kit against the real server, whose date moves only when a test says so.
+class Rooms : public EngineTest {
+ protected:
+  // One client, and what it has heard.
+  struct Guest : QObject {
+    const PelmoraColyseus::RoomState& state() const { return room->state(); }
+    void Call(const char* method, Json parameters = {}) {
+      room->Send("customMethod", {{"method", method}, {"param", parameters}});
+      Settle();
+    }
+    std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+    RoomClient client;
+    std::shared_ptr<Room> room;
+    JoinResult failure;
+    std::string uid;
+    std::vector<std::string> heard;
+    Json last_data;
+  };
+
+  Rooms() { RoomClient::DefaultServer = QString::fromStdString(server.Address()); }
+
+  static Json Options(Json changes = Json::object()) {
+    Json options = {{"logic", "pelmora"}, {"LobbyType", 1},     {"IsComplexMode", false},
+                    {"TierId", "Bronze"}, {"ThemeId", "Theme"}, {"OnlineVersion", "3.28.6"}};
+    options.update(changes);
+    return options;
+  }
+
+  Guest& NewGuest() {
+    Guest& guest = guests.emplace_back();
+    const auto signed_in = [&guest](const HttpReply& reply) {
+      const Json session = *ParseJson(reply.body);
+      guest.uid = session["user"]["uid"];
+      guest.client.SetAuthToken(*FromJson<QString>(session["idToken"]));
+    };
+    Http::Send({"POST", RoomClient::DefaultServer.toString() + "/auth/guest", {}, "{}"},
+               {&guest, signed_in});
+    Settle();
+    return guest;
+  }
+
+  static RoomClient::Joined Attach(Guest& guest) {
+    return {&guest, [&guest](const JoinResult& result) {
+              if (!result.room) return void(guest.failure = result);
+              guest.room = result.room;
+              Listen(guest);
+            }};
+  }
+
+  Guest& Join(const Json& options = Options()) {
+    Guest& guest = NewGuest();
+    guest.client.JoinOrCreate("PelmoraRoom", options, Attach(guest));
+    Sync();
+    return guest;
+  }
+
+  // Two players on seats 0 and 1, in a match that has just been dealt.
+  void StartMatch(const Json& options = Options()) {
+    server.Admin({"room-seed", "4"});
+    Join(options);
+    Join(options);
+    Pass(8);
+    for (Guest& guest : guests) guest.Call("setUserReady");
+    Sync();
+    for (Guest& guest : guests) guest.heard.clear();
+  }
+
+  // The seat on turn throws its first card.
+  static Json Discard(const PelmoraColyseus::RoomState& state) {
+    const int seat = rules::SeatOnTurn(state.turnCount);
+    const PelmoraColyseus::Card card = state.players[seat].cards.at(0);
+    const rules::Action action{.type = rules::MovementMessageType::Discard, .blocks = {{seat}}};
+    return {state.turnCount, rules::Encode(action), 13 * card.type + card.value - 1};
+  }
+
+  void Pass(double seconds) {
+    now += qint64(seconds * 1000);
+    server.Admin({"rooms"});
+    Sync();
+  }
+
+  // A ping's receipt comes after all that the server had to say before.
+  void Sync() {
+    Settle();
+    for (Guest& guest : guests) {
+      if (guest.room) guest.room->Send("ping");
+    }
+    Settle();
+  }
+  static void Settle() { RunFor(4 * Clock::kFrame); }
+
+  std::atomic<qint64> now = Clock::UnixMs();
+  server::Server server{
+      {.dataFolder = DataFolder::Path("server").toStdString(), .now = [this] { return +now; }}};
+  std::deque<Guest> guests;
+
+ private:
+  static void Listen(Guest& guest) {
+    Room& room = *guest.room;
+    room.MessageReceived.Subscribe(&guest, [&guest](const Json& type, const Json& payload) {
+      if (type == "onJoin") guest.heard.push_back(type);
+      if (type != "serverMessage") return;
+      guest.heard.push_back(payload["action"]);
+      guest.last_data = payload["dataObject"];
+    });
+    room.Left.Subscribe(&guest,
+                        [&](int code) { guest.heard.push_back("left " + std::to_string(code)); });
+    room.Dropped.Subscribe(
+        &guest, [&](int code) { guest.heard.push_back("dropped " + std::to_string(code)); });
+    room.BeginDelivery();
+  }
+};

@@ -1,0 +1,160 @@
+#include "tests/rooms/room_fixture.h"
+
+using PelmoraColyseus::ServerGameState;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST_F(Rooms, PlayersWhoWantTheSameMatchMeetAndBotsFillTheRest) {
+  Guest &first = Join(), &other_tier = Join(Options({{"TierId", "Gold"}})), &second = Join();
+  Guest& novice = Join(Options({{"Segment", 1}}));
+  EXPECT_EQ(first.room->id(), second.room->id());
+  EXPECT_NE(first.room->id(), other_tier.room->id());
+  EXPECT_EQ(novice.state().serverGameState, ServerGameState::LoadingGame);
+  EXPECT_THAT(first.TakeHeard(), ElementsAre("onJoin", "onPlayerSeated", "onPlayerSeated"));
+
+  const auto record = first.state().User(second.room->sessionId());
+  second.Call("setUserData", Json::array({{{"UserId", "forged"}, {"DisplayName", "Huda"}}}));
+  second.Call("setUserItemSelection", {"marble", "M", "character", "C", "cardback", "B"});
+  Pass(7.9);
+  EXPECT_EQ(std::tie(record->name, record->marbleId, record->characterId, record->cardbackId),
+            std::tuple("Huda", "M", "C", "B"));
+  EXPECT_EQ(record->userId.toStdString(), second.uid);
+  EXPECT_EQ(first.state().serverGameState, ServerGameState::GettingPlayers);
+
+  Pass(0.1);
+  first.Call("setUserReady");
+  EXPECT_EQ(first.state().serverGameState, ServerGameState::LoadingGame);
+  second.Call("setUserReady");
+  Sync();
+  const auto& state = first.state();
+  EXPECT_EQ(state.serverGameState, ServerGameState::PlayingGame);
+  EXPECT_THAT(first.TakeHeard(), Contains("onDrawCards"));
+  EXPECT_EQ(state.deck.cards.size(), 52u);
+  EXPECT_EQ(std::tie(state.tierId, state.themeId, state.lobbyType),
+            std::tuple("Bronze", "Theme", 1));
+  EXPECT_TRUE(state.players[2].ownerId.isEmpty());
+  EXPECT_FALSE(state.players[2].botData.name.isEmpty());
+}
+
+TEST_F(Rooms, RefusalsCarryTheirCodes) {
+  EXPECT_EQ(Join(Options({{"OnlineVersion", "1.0"}})).failure.code, 531);
+  Guest& guest = NewGuest();
+  guest.client.Join("PelmoraRoom", Options(), Attach(guest));
+  Settle();
+  EXPECT_TRUE(guest.failure.error.contains("no rooms found"));
+
+  Join(Options({{"LobbyType", 0}, {"roomId", "den"}, {"Password", "1234"}}));
+  guest.client.JoinById("den", {{"Password", "0000"}}, Attach(guest));
+  Settle();
+  EXPECT_EQ(guest.failure.code, 403);
+
+  guest.client.SetAuthToken("forged");
+  guest.client.JoinOrCreate("PelmoraRoom", Options(), Attach(guest));
+  Settle();
+  EXPECT_EQ(guest.failure.code, 401);
+  server.Admin({"maintenance", "on"});
+  EXPECT_EQ(Join().failure.code, 530);
+}
+
+TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) {
+  StartMatch();
+  std::set<int> seats_played;
+  while (guests[0].state().turnCount < 60) {
+    const int turn = guests[0].state().turnCount, seat = rules::SeatOnTurn(turn);
+    // Seats 2 and 3 are bots, which the master, on seat 0, plays.
+    Guest &decider = guests[seat == 1], &other = guests[seat != 1];
+    const Json action = Discard(decider.state());
+    const Json bad[] = {{turn + 1, action[1], action[2]},
+                        {turn, action[1], (action[2].get<int>() + 1) % 52},
+                        {turn, {0, 3}, action[2]},
+                        {"turn", nullptr, 1e99},
+                        nullptr};
+    other.Call("playerAction", action);
+    EXPECT_THAT(other.TakeHeard(), ElementsAre("onForceResync"));
+    decider.Call("playerAction", bad[turn % std::size(bad)]);
+    EXPECT_THAT(decider.TakeHeard(), ElementsAre("onForceResync"));
+
+    decider.Call("playerAction", action);
+    Sync();
+    ASSERT_GT(other.state().turnCount, turn);
+    EXPECT_EQ(decider.TakeHeard().at(0), "onPlayerAction");
+    EXPECT_EQ(other.TakeHeard().at(0), "onPlayerAction");
+    seats_played.insert(seat);
+  }
+  EXPECT_EQ(seats_played.size(), 4u);
+}
+
+TEST_F(Rooms, ADroppedMasterHandsOverAndComesBackToItsSeatOnce) {
+  StartMatch();
+  Guest &master = guests[0], &other = guests[1];
+  const QString session = master.room->sessionId(), token = master.room->reconnectionToken();
+  master.room->Drop();
+  ASSERT_TRUE(RunUntil([&] { return Sync(), other.heard.size() == 2; }));
+  EXPECT_THAT(master.TakeHeard(), ElementsAre("dropped 1006"));
+  EXPECT_THAT(other.TakeHeard(), ElementsAre("onUserLeft", "onMasterChanged"));
+  EXPECT_EQ(other.state().players[0].previousOwnerId, session);
+  EXPECT_TRUE(other.state().User(other.room->sessionId())->isMaster);
+
+  // The one who is left falls silent too, and the match pauses.
+  Pass(41);
+  EXPECT_THAT(other.TakeHeard(), ElementsAre("dropped 4002"));
+  Pass(20);
+  master.client.Reconnect(token, Attach(master));
+  Sync();
+  EXPECT_EQ(master.room->sessionId(), session);
+  EXPECT_EQ(master.state().players[0].ownerId, session);
+  EXPECT_TRUE(master.state().User(session)->isMaster);
+  master.client.Reconnect(token, Attach(master));
+  Settle();
+  EXPECT_FALSE(master.failure.error.isEmpty());
+
+  master.heard.clear();
+  master.room->Leave();
+  Settle();
+  Pass(91);
+  EXPECT_THAT(master.heard, ElementsAre("left 1000"));
+  EXPECT_EQ(server.Admin({"rooms"}), "[]");
+}
+
+TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
+  Guest& late = Join(Options({{"Segment", 1}, {"LobbyType", 4}}));
+  Pass(25);
+  late.heard.clear();
+  late.Call("setUserReady");
+  late.Call("setUserReady");
+  EXPECT_THAT(late.TakeHeard(), ElementsAre("onForceResync"));
+  EXPECT_TRUE(late.state().players[3].marbles[1].reached);
+
+  Guest& watcher = NewGuest();
+  watcher.client.JoinById(late.room->id(), {}, Attach(watcher));
+  Sync();
+  watcher.Call("requestSeat", Json::array({2}));
+  watcher.Call("sendEmoji", {1, 2});
+  watcher.Call("sendInGameMessage", Json::array({"hello"}));
+  EXPECT_THAT(watcher.TakeHeard(), ElementsAre("onJoin", "onDeclinedSeat", "SendInGameMessage"));
+  late.Call("sendGift", {"Rose", -1});
+  EXPECT_EQ(late.last_data, (Json{{"giftID", "Rose"}, {"receiverIndex", -1}, {"senderIndex", 0}}));
+
+  server.Admin({"restart"});
+  Sync();
+  EXPECT_EQ(late.heard.back(), "left 4001");
+}
+
+TEST(RoomFrames, BadBytesAndBadPatchesChangeNothing) {
+  for (const std::string& bytes :
+       {std::string(), std::string("\x91\x09"), std::string("\x91\x02"),
+        std::string("\xdd\xff\xff\xff\xff"), std::string(1 << 20, '\x91')}) {
+    EXPECT_FALSE(wire::Unpack(bytes));
+  }
+  StateMirror mirror;
+  for (const char* patch : {"7", R"([{"op":"remove","path":"/9/9"}])", R"([{"op":"add"}])",
+                            R"([{"op":"replace","path":"","value":[[],{}]}])"}) {
+    EXPECT_FALSE(mirror.Patch(Json::parse(patch)));
+  }
+  EXPECT_THAT(mirror.state().players, IsEmpty());
+}
+
+}  // namespace
