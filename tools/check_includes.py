@@ -11,7 +11,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 ALLOWED = {
     "game/rules": [],
     "engine": [],
-    "kits": ["engine"],
+    "kits": ["engine", "wire"],
     "framework": ["engine", "kits"],
     "game": ["engine", "kits", "framework", "app", "economy", "social"],
     "server": ["game/rules", "wire"],

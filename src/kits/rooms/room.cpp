@@ -82,8 +82,8 @@ void Room::ApplyPatch(const Json& patch) {
   const auto changes = mirror_.Patch(patch);
   state_broken_ = !changes;
   if (state_broken_) return Error.Raise(kPatchFailed, "a state patch could not be applied");
-  for (const auto& user : changes->added) UserAdded.Raise(user);
-  for (const auto& user : changes->changed) UserChanged.Raise(user);
+  for (const auto& user : changes->added) UserAdded.Raise(*user);
+  for (const auto& user : changes->changed) UserChanged.Raise(*user);
   for (const auto& user : changes->removed) UserRemoved.Raise(user);
 }
 
@@ -108,7 +108,7 @@ void Room::OnClosed() {
 
 void Room::BeginDelivery() {
   if (std::exchange(delivering_, true)) return;
-  for (const auto& user : std::vector(state().networkUsers)) UserAdded.Raise(user);
+  for (const auto& [session_id, user] : state().networkUsers) UserAdded.Raise(user);
   MainQueue::Post(this, [this] { DeliverQueued(); });
 }
 

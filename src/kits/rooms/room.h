@@ -48,7 +48,7 @@ class Room : public QObject, public std::enable_shared_from_this<Room> {
 
   // A message's type is a text, or the number of the pong.
   Event<const Json& /*type*/, const Json& /*payload*/> MessageReceived;
-  Event<PelmoraColyseus::NetworkUserRef> UserAdded, UserChanged, UserRemoved;
+  Event<const PelmoraColyseus::NetworkUser&> UserAdded, UserChanged, UserRemoved;
   // Exactly one of these two ends the room, with the socket's close code. A restart of the server
   // counts as leaving, since there is nothing to go back to.
   Event<int> Left, Dropped;

@@ -2,11 +2,9 @@
 
 namespace PelmoraColyseus {
 
-NetworkUserRef RoomState::User(const QString& session_id) const {
-  for (const auto& user : networkUsers) {
-    if (user->sessionId == session_id) return user;
-  }
-  return nullptr;
+const NetworkUser* RoomState::User(const QString& session_id) const {
+  const auto found = networkUsers.find(session_id);
+  return found == networkUsers.end() ? nullptr : &found->second;
 }
 
 const NetworkPlayer* RoomState::SeatOf(const QString& session_id) const {

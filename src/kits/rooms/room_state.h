@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <memory>
+#include <map>
 #include <vector>
 
 #include "engine/record.h"
@@ -70,9 +70,6 @@ struct NetworkUser {
          characterId, cardbackId, isMaster, isCatchingUp)
 };
 
-// A user's record stays the same object for as long as the user is in the room.
-using NetworkUserRef = std::shared_ptr<const NetworkUser>;
-
 // Drawn from the end: the next card is at `index - 1`.
 struct Deck {
   int index = 0;
@@ -82,11 +79,12 @@ struct Deck {
 
 struct RoomState {
   // Null when there is none.
-  NetworkUserRef User(const QString& session_id) const;
+  const NetworkUser* User(const QString& session_id) const;
   const NetworkPlayer* SeatOf(const QString& session_id) const;
 
-  std::vector<NetworkPlayer> players;                      // Always four, in seat order.
-  std::vector<std::shared_ptr<NetworkUser>> networkUsers;  // In the order of joining.
+  std::vector<NetworkPlayer> players;  // Always four, in seat order.
+  // By session id. A user's record stays the same object for as long as the user is in the room.
+  std::map<QString, NetworkUser> networkUsers;
   Deck deck;
   QString name;
   QString creator;

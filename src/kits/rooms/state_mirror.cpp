@@ -16,11 +16,14 @@ bool Decode(const Json& json, T& value) {
       fits = fits && index < json.size() && Decode(json[index++], value.*field.pointer);
     });
     return fits;
-  } else if constexpr (codec::Nullable<T>) {
-    value = std::make_shared<typename T::element_type>();
-    return Decode(json, *value);
+  } else if constexpr (codec::Map<T>) {
+    bool fits = json.is_object();
+    for (const auto& entry : json.items()) {
+      fits = fits && Decode(entry.value(), value[QString::fromStdString(entry.key())]);
+    }
+    return fits;
   } else if constexpr (codec::List<T> && !codec::Scalar<T>) {
-    return json.is_structured() && std::ranges::all_of(json, [&](const Json& element) {
+    return json.is_array() && std::ranges::all_of(json, [&](const Json& element) {
              return Decode(element, value.emplace_back());
            });
   } else {
@@ -55,20 +58,19 @@ std::optional<StateMirror::Changes> StateMirror::Patch(const Json& patch) {
   }
 }
 
-StateMirror::Changes StateMirror::KeepUserRecords(RoomState& next) const {
+StateMirror::Changes StateMirror::KeepUserRecords(RoomState& next) {
   Changes changes;
-  for (std::shared_ptr<NetworkUser>& user : next.networkUsers) {
-    const auto known = std::const_pointer_cast<NetworkUser>(state_.User(user->sessionId));
-    if (!known) {
-      changes.added.push_back(user);
-      continue;
-    }
-    if (*known != *user) changes.changed.push_back(known);
-    *known = *user;
-    user = known;
+  auto& known = state_.networkUsers;
+  std::erase_if(known, [&](const auto& entry) {
+    if (next.User(entry.first)) return false;
+    changes.removed.push_back(entry.second);
+    return true;
+  });
+  for (const auto& [session_id, user] : next.networkUsers) {
+    const auto [entry, is_new] = known.emplace(session_id, user);
+    if (is_new) changes.added.push_back(&entry->second);
+    if (std::exchange(entry->second, user) != user) changes.changed.push_back(&entry->second);
   }
-  for (const auto& user : state_.networkUsers) {
-    if (!next.User(user->sessionId)) changes.removed.push_back(user);
-  }
+  next.networkUsers = std::move(known);
   return changes;
 }

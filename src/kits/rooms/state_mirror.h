@@ -6,9 +6,9 @@
 // The client's copy of a room's state: as it travels, and as records.
 class StateMirror {
  public:
-  using Users = std::vector<PelmoraColyseus::NetworkUserRef>;
   struct Changes {
-    Users added, changed, removed;
+    std::vector<const PelmoraColyseus::NetworkUser*> added, changed;
+    std::vector<PelmoraColyseus::NetworkUser> removed;
   };
 
   // These give nothing, and change nothing, when the result would not be a room's state.
@@ -18,7 +18,7 @@ class StateMirror {
   const PelmoraColyseus::RoomState& state() const { return state_; }
 
  private:
-  Changes KeepUserRecords(PelmoraColyseus::RoomState& next) const;
+  Changes KeepUserRecords(PelmoraColyseus::RoomState& next);
 
   Json encoded_;
   PelmoraColyseus::RoomState state_;
