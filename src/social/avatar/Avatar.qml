@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Social
+
+// A player's picture in its frame. `size` is the picture's; the frame reaches an eighth beyond it
+// on every side, and the crown a little further.
+Item {
+    id: avatar
+
+    property real size: 64
+    property alias avatarUrl: manager.avatarUrl
+    // Whose uploaded picture to fetch.
+    property alias userId: manager.userId
+    property alias hasSeasonPass: manager.hasSeasonPass
+    // Asks the database whether `userId` holds the pass, for lists that do not say.
+    property alias looksUpSeasonPass: manager.looksUpSeasonPass
+    // Shown instead of what `avatarUrl` names: a baked picture, such as a bot's portrait, ...
+    property string picture
+    // ... or one held in memory.
+    property alias image: manager.image
+    // Of the plain frame.
+    property color originalColor: "#ffd166"
+
+    implicitWidth: size
+    implicitHeight: size
+
+    ProfilePictureManager {
+        id: manager
+        onScreen: avatar.visible
+    }
+
+    Rectangle {
+        objectName: "shadow"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: avatar.size * 0.05
+        width: avatar.size * 1.08
+        height: width
+        radius: width / 2
+        color: "#50000000"
+    }
+    Picture {
+        objectName: "profilePicture"
+        anchors.centerIn: parent
+        width: avatar.size
+        height: width
+        name: avatar.picture || manager.builtInPicture
+    }
+    Loader {
+        anchors.centerIn: parent
+        width: avatar.size
+        height: width
+        active: manager.hasPhoto && avatar.picture === ""
+        sourceComponent: TextureView {
+            objectName: "photo"
+            radius: width / 2
+            crop: true
+            image: manager.profilePicture
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: avatar.size * 1.08
+        height: width
+        radius: width / 2
+        visible: manager.plain
+        color: "transparent"
+        border.color: avatar.originalColor
+        border.width: avatar.size * 0.06
+    }
+    Ring {
+        objectName: "border"
+        name: manager.plain ? "" : manager.border
+    }
+    Ring {
+        objectName: "Shine"
+        visible: manager.crowned
+        name: manager.crowned ? "frames/shine" : ""
+    }
+    Picture {
+        objectName: "Crown"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (avatar.height - avatar.size) / 2 - height * 0.72
+        width: avatar.size * 0.45
+        height: width
+        visible: manager.crowned
+        name: manager.crowned ? "frames/crown" : ""
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (avatar.height + avatar.size - height) / 2
+
+        Repeater {
+            model: manager.gems
+
+            Picture {
+                required property string modelData
+                width: avatar.size * 0.21
+                height: width
+                name: modelData
+            }
+        }
+    }
+
+    component Ring: Picture {
+        anchors.centerIn: parent
+        width: avatar.size * 1.25
+        height: width
+    }
+}

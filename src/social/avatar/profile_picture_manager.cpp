@@ -1,0 +1,69 @@
+#include "social/avatar/profile_picture_manager.h"
+
+#include "app/game_statics.h"
+#include "economy/unlockables.h"
+#include "social/avatar/avatar_string.h"
+
+using Self = ProfilePictureManager;
+
+void ProfilePictureManager::componentComplete() {
+  for (const auto changed : {&Self::avatarUrlChanged, &Self::userIdChanged, &Self::imageChanged}) {
+    connect(this, changed, this, &Self::ShowPicture);
+  }
+  for (const auto changed : {&Self::avatarUrlChanged, &Self::userIdChanged, &Self::onScreenChanged,
+                             &Self::hasSeasonPassChanged, &Self::looksUpSeasonPassChanged}) {
+    connect(this, changed, this, &Self::ShowFrame);
+  }
+  ShowPicture();
+  ShowFrame();
+}
+
+void ProfilePictureManager::ShowPicture() {
+  const AvatarString avatar(avatarUrl());
+  ++picture_request_;
+  set_builtInPicture(avatar.BuiltInAvatar());
+  SetPicture(image());
+  // TODO(account): fetch the uploaded picture.
+}
+
+void ProfilePictureManager::SetPicture(const QImage& picture) {
+  set_profilePicture(picture);
+  set_hasPhoto(!picture.isNull());
+}
+
+void ProfilePictureManager::ShowFrame() {
+  if (!onScreen() && GameStatics::InGame) return SetBorder(0, 0, {}, false);
+  const AvatarString avatar(avatarUrl());
+  SetBorder(avatar.FrameIndex(), avatar.FrameLevel(), looksUpSeasonPass() ? userId() : QString(),
+            hasSeasonPass());
+}
+
+void ProfilePictureManager::SetBorder(int frameIndex, int frameLevel, const QString& user,
+                                      bool seasonPass) {
+  const auto& frames = GameStatics::AllData().Frames;
+  if (frameIndex < 0 || frameIndex >= std::ssize(frames)) frameIndex = 0;
+  const Frame& frame = frames[frameIndex];
+  const int shownGems = frame.HasLevels() ? std::clamp(frameLevel, 0, frame.MaxLevel()) : 0;
+  set_border(frame.frame);
+  set_plain(frameIndex == 0);
+  set_gems({frame.frameGemsHolder.begin(), frame.frameGemsHolder.begin() + shownGems});
+  set_crowned(seasonPass);
+
+  const int request = ++crown_request_;
+  if (user.isEmpty()) return;
+  GetSeasonPassState(user, {this, [this, request](bool holds) {
+                              if (request == crown_request_) set_crowned(holds);
+                            }});
+}
+
+void ProfilePictureManager::GetSeasonPassState(const QString& user, BooleanCallback callback) {
+  getSeasonPassState[user].push_back(callback);
+  // TODO(account): read the player's purchased passes.
+  InvokeSeasonPassStateCallbacks(user, false);
+}
+
+void ProfilePictureManager::InvokeSeasonPassStateCallbacks(const QString& user, bool result) {
+  const auto waiting = getSeasonPassState.extract(user);
+  if (!waiting) return;
+  for (const BooleanCallback& callback : waiting.mapped()) callback(result);
+}

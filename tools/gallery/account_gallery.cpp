@@ -1,0 +1,3 @@
+#include "tools/gallery/gallery.h"
+
+GALLERY(Avatars) { Gallery::ShowSheet(pilot, "AvatarsSheet"); }
