@@ -28,7 +28,7 @@ Item {
 
     ProfilePictureManager {
         id: manager
-        onScreen: avatar.visible
+        showing: avatar.visible
     }
 
     Rectangle {

@@ -10,7 +10,7 @@ void ProfilePictureManager::componentComplete() {
   for (const auto changed : {&Self::avatarUrlChanged, &Self::userIdChanged, &Self::imageChanged}) {
     connect(this, changed, this, &Self::ShowPicture);
   }
-  for (const auto changed : {&Self::avatarUrlChanged, &Self::userIdChanged, &Self::onScreenChanged,
+  for (const auto changed : {&Self::avatarUrlChanged, &Self::userIdChanged, &Self::showingChanged,
                              &Self::hasSeasonPassChanged, &Self::looksUpSeasonPassChanged}) {
     connect(this, changed, this, &Self::ShowFrame);
   }
@@ -32,7 +32,7 @@ void ProfilePictureManager::SetPicture(const QImage& picture) {
 }
 
 void ProfilePictureManager::ShowFrame() {
-  if (!onScreen() && GameStatics::InGame) return SetBorder(0, 0, {}, false);
+  if (!showing() && GameStatics::InGame) return SetBorder(0, 0, {}, false);
   const AvatarString avatar(avatarUrl());
   SetBorder(avatar.FrameIndex(), avatar.FrameLevel(), looksUpSeasonPass() ? userId() : QString(),
             hasSeasonPass());

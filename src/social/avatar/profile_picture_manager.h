@@ -20,7 +20,7 @@ class ProfilePictureManager : public QObject, public QQmlParserStatus {
   VIEW_INPUT(QImage, image)
   VIEW_INPUT(bool, hasSeasonPass)
   VIEW_INPUT(bool, looksUpSeasonPass)
-  VIEW_INPUT(bool, onScreen, true)
+  VIEW_INPUT(bool, showing, true)
 
   VIEW_STATE(QString, builtInPicture)
   // Null until an uploaded picture has arrived.
