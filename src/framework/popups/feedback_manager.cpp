@@ -1,0 +1,148 @@
+#include "framework/popups/feedback_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/text.h"
+#include "framework/widgets/animation_curves.h"
+#include "framework/widgets/counter_text.h"
+#include "framework/widgets/input_field.h"
+
+namespace {
+
+constexpr double kToastSlideSeconds = 0.15;
+constexpr double kToastSeconds = 2;
+constexpr double kInfoSeconds = 3;
+constexpr double kFlashSeconds = 0.05;
+// A count covers a share of what is left each frame; the share grows by this much.
+constexpr double kCountAcceleration = 0.01;
+constexpr int kCloseEnough = 10;
+
+// By feedback type.
+constexpr std::array kIcons{"icons/light/check",   "icons/light/close",      "icons/light/warning",
+                            "icons/light/profile", "icons/light/add_friend", "icons/light/chat"};
+
+QString Abbreviated(qint64 value) {
+  if (value < 10'000) return QString::number(value);
+  const auto amount = static_cast<float>(value);
+  return value < 1'000'000 ? Format("{0:0.##}k", double{amount / 1e3f})
+                           : Format("{0:0.##}m", double{amount / 1e6f});
+}
+
+QString Digits(qint64 value) { return QString::number(value); }
+
+// Wide enough for the distance between any two amounts.
+using Wide = __int128;
+
+qint64 Clamped(Wide value) {
+  using Limits = std::numeric_limits<qint64>;
+  return static_cast<qint64>(std::clamp<Wide>(value, Limits::min(), Limits::max()));
+}
+
+Routine RunCount(Weak<CounterText> label, qint64 running, qint64 target, QString (*print)(qint64)) {
+  for (double share = 0; label; share += kCountAcceleration) {
+    const Wide left = Wide{target} - running;
+    if (share >= 1 || (left >= -kCloseEnough && left <= kCloseEnough)) {
+      label->set_text(print(target));
+      break;
+    }
+    running = Clamped(running + static_cast<Wide>(static_cast<double>(left) * share));
+    label->set_text(print(running));
+    co_await NextFrame();
+  }
+}
+
+std::optional<Haptic> If(bool vibrate, Haptic haptic) {
+  return vibrate ? std::optional(haptic) : std::nullopt;
+}
+
+}  // namespace
+
+void FeedbackToast::Show(const QString& picture, const QString& message,
+                         std::optional<Haptic> haptic) {
+  StopRoutines();
+  Tween::KillAll(this);
+  set_icon(picture);
+  set_text(message);
+  set_slide(0);
+  set_up(true);
+  Start(Visit(haptic));
+}
+
+Routine FeedbackToast::Visit(std::optional<Haptic> haptic) {
+  const auto slide_to = [this](double place) {
+    return Tween::To(slide_property(), place, kToastSlideSeconds)
+        .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+  };
+  co_await NextFrame();
+  slide_to(1);
+  if (haptic) FeedbackManager::HapticPlayed.Raise(*haptic);
+  co_await Seconds(kToastSeconds);
+  co_await slide_to(0);
+  set_up(false);
+}
+
+FeedbackManager::FeedbackManager()
+    : Screen(Layer::Toast, false),
+      successPopUp_(Add<FeedbackToast>()),
+      faliurePopUp_(Add<FeedbackToast>()) {
+  const auto refresh = [this] {
+    set_shown(successPopUp()->up() || faliurePopUp()->up() || !simpleInfoMessage().isEmpty());
+  };
+  connect(successPopUp(), &FeedbackToast::upChanged, this, refresh);
+  connect(faliurePopUp(), &FeedbackToast::upChanged, this, refresh);
+  connect(this, &FeedbackManager::simpleInfoMessageChanged, this, refresh);
+}
+
+void FeedbackManager::ShowSuccess(Feedback::FeedbackType feedbackType, const QString& text,
+                                  bool vibrate) {
+  set_faliureOnTop(false);
+  successPopUp()->Show(kIcons.at(feedbackType), text, If(vibrate, Haptic::Success));
+}
+
+void FeedbackManager::ShowFaliure(Feedback::FeedbackType feedbackType, const QString& text,
+                                  bool vibrate) {
+  set_faliureOnTop(true);
+  faliurePopUp()->Show(kIcons.at(feedbackType), text, If(vibrate, Haptic::Failure));
+}
+
+void FeedbackManager::ShowSimpleInfoMessage(const QString& text) {
+  set_simpleInfoMessage(text);
+  info_.Stop();
+  info_ = After(kInfoSeconds, [this] { set_simpleInfoMessage({}); });
+}
+
+void FeedbackManager::InputFieldWarning(InputField* inputField) {
+  FeedbackManager* manager = Instance();
+  manager->warning_.Stop();
+  if (manager->warned_) manager->warned_->set_warning(false);
+  manager->warned_ = inputField;
+  manager->warning_ = manager->Start(manager->Flash(inputField));
+}
+
+Routine FeedbackManager::Flash(Weak<InputField> field) {
+  for (const bool red : {true, false, true}) {
+    if (field) field->set_warning(red);
+    co_await Seconds(kFlashSeconds);
+  }
+  if (field) field->set_warning(false);
+  HapticPlayed.Raise(Haptic::Failure);
+}
+
+void FeedbackManager::UpdateNumbers(qint64 oldValue, qint64 newValue, CounterText* textBox,
+                                    bool instant) {
+  Count(textBox, instant ? newValue : oldValue, newValue, &Abbreviated);
+}
+
+void FeedbackManager::UpdateCoins(qint64 CoinsToAdd, CounterText* textBox) {
+  const qint64 shown = textBox->text().toLongLong();
+  Count(textBox, shown, Clamped(Wide{shown} + CoinsToAdd), &Digits);
+}
+
+void FeedbackManager::Count(CounterText* label, qint64 from, qint64 to, QString (*print)(qint64)) {
+  // An older count that outlasted this one would leave its own target on the label.
+  label->count_.Stop();
+  label->count_ = Instance()->Start(RunCount(label, from, to, print));
+}

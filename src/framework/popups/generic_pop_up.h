@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/popups/pop_up_window.h"
+
+struct Reward;
+
+// The way to every message, confirmation and input popup, and to the other modal layers:
+//
+//   GenericPopUp::SimpleMessagePopUp()
+//       .SetTitle(Translation::Get("Leave-Room-Title"))
+//       .SetType(ButtonType::TwoButtonsRedAccept)
+//       .OnSubmit(Translation::Get("Leave"), Bind([this] { Leave(); }))
+//       .OnCancel(Translation::Get("Cancel"))
+//       .Show();
+//
+// Each holds the back lock while it is up, and the one shown last lies on top.
+class GenericPopUp {
+ public:
+  static TextMessagePopUp SimpleMessagePopUp() { return TextMessagePopUp(); }
+  static ::IconTextMessagePopUp IconTextMessagePopUp() { return ::IconTextMessagePopUp(); }
+  static ::SingleLinePopUp SingleLinePopUp() { return ::SingleLinePopUp(); }
+  static ::MultiLinePopUp MultiLinePopUp() { return ::MultiLinePopUp(); }
+  static ::SelectImagePopUp SelectImagePopUp() { return ::SelectImagePopUp(); }
+
+  // The veil over a running request. It is not counted: the first `HideLoading` lifts it.
+  static void ShowLoading(double backgroundAlpha = 0.85);
+  static void HideLoading();
+  static bool IsLoading();
+  // The veil over the returning player's offer. It takes no lock, and lifting it opens the offer's.
+  static void ShowLoadingOverGenericPanels(double backgroundAlpha);
+  static void HideLoadingOverGenericPanels();
+
+  // The account is in use on another device. Neither button closes the panel.
+  static void ShowConflictedSessions(VoidCallback signoutCallback, VoidCallback useHereCallback);
+  static void HideConflictSessions();
+
+  static void ShowGenericReward(const QString& title, VoidCallback callback,
+                                const std::vector<Reward>& rewards);
+  static void ShowGenericReward(const QString& title, const std::vector<Reward>& rewards) {
+    ShowGenericReward(title, {}, rewards);
+  }
+  // Where the reward reveal and the returning player's offer both end. It advances the popup queue.
+  static void HideGenericReward();
+  static void ShowChurnPanel();
+};

@@ -1,0 +1,9 @@
+import QtQuick
+
+// Keeps taps, drags and the wheel from whatever lies underneath.
+MouseArea {
+    anchors.fill: parent
+    acceptedButtons: Qt.AllButtons
+    cursorShape: Qt.ArrowCursor
+    onWheel: wheel => wheel.accepted = true
+}

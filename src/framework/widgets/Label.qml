@@ -1,0 +1,61 @@
+import QtQuick
+import Pelmora.Engine
+
+// The one label. Text is plain unless `markup` is set. Given a width, a single line first shrinks
+// a little and then elides; with `wrap` it takes the lines it needs, up to `maxLines`.
+Item {
+    id: label
+
+    // Which way the paragraph runs: as the language does, as its own first letter does (names and
+    // messages that players wrote), or left to right (ids, prices, countdowns).
+    enum Direction { Language, Content, LeftToRight }
+
+    property string text
+    property bool markup: false
+    property int size: Theme.body
+    property bool bold: true
+    property bool wrap: false
+    property int maxLines: 0
+    property bool fit: true
+    property bool centered: false
+    property int direction: Label.Language
+    property color shadow: "transparent"
+    property alias color: glyphs.color
+    // Left means the reading side: it flips with the layout around the label.
+    property int horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    property int verticalAlignment: Text.AlignVCenter
+    readonly property alias contentWidth: glyphs.contentWidth
+    readonly property alias lineCount: glyphs.lineCount
+    readonly property alias truncated: glyphs.truncated
+
+    implicitWidth: Math.ceil(glyphs.implicitWidth)
+    implicitHeight: Math.ceil(glyphs.height)
+
+    Text {
+        id: glyphs
+
+        // The Arabic face reserves far more room above and below a line than its letters use.
+        readonly property bool tall: Typeface.HasArabic(label.text)
+        readonly property real slack: label.height - height
+        readonly property string mark: label.text === "" || label.direction === Label.Content ? ""
+            : label.direction === Label.Language && Tr.arabic ? "\u200f" : "\u200e"
+
+        width: label.width
+        y: (tall ? -0.24 * label.size : 0)
+           + (label.verticalAlignment === Text.AlignTop ? 0
+              : label.verticalAlignment === Text.AlignBottom ? slack : slack / 2)
+        text: mark + (label.markup ? Markup.toHtml(label.text, label.size) : label.text)
+        textFormat: label.markup ? Text.RichText : Text.PlainText
+        font: Typeface.Of(label.size, label.bold)
+        color: Theme.text
+        style: label.shadow.a > 0 ? Text.Raised : Text.Normal
+        styleColor: label.shadow
+        horizontalAlignment: label.horizontalAlignment
+        lineHeight: tall ? 0.8 : 1
+        wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
+        maximumLineCount: label.maxLines > 0 ? label.maxLines : 1000
+        elide: label.wrap && label.maxLines === 0 ? Text.ElideNone : Text.ElideRight
+        fontSizeMode: label.fit && !label.wrap ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.max(10, Math.round(label.size * 0.75))
+    }
+}
