@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
+#include "framework/widgets/controls.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void GetMusic::OnStart() {
 void AudioManager::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId) { cachedAudio_.clear(); });
   GameStatics::ValuesReset.Subscribe(this, [] { SetVoiceChatEnabled(false); });
+  Controls::Clicked.Subscribe(this, [](int clip) { PlaySFX(ButtonClickClips.value(clip, Click)); });
   Sound::SetLevel(SoundGroup::Master, kDefaultLevel);
   OnUpdateSound();
   OnUpdateMusic();

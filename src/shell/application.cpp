@@ -4,6 +4,7 @@
 #include "engine/scenes.h"
 #include "engine/world.h"
 #include "framework/library/game_version.h"
+#include "framework/panels/over_scenes_element.h"
 #include "framework/profanity/profanity_filter.h"
 #include "shell/scene_builders.h"
 
@@ -20,5 +21,6 @@ Application::~Application() { Device::Get().Quit(); }
 void Application::Launch() {
   ProfanityFilter::Reload();
   VL_GameVersion::Initialize();
+  OverScenesElement::Instance()->PlayStartAnimation();
   Scenes::Load(SceneId::SignIn);
 }

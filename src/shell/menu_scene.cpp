@@ -1,5 +1,27 @@
 #include "app/audio_manager.h"
 #include "engine/component.h"
+#include "framework/panels/level_parents.h"
 #include "shell/scene_builders.h"
 
-void BuildMenuScene(Component& root) { root.Add<GetMusic>(); }
+namespace {
+
+void AddPages(Component& pages) {
+  // TODO(menu): the tab pages.
+}
+
+void AddSections(Component& sections) {
+  // TODO(room): the lobbies.
+}
+
+void AddPopups(Component& popups) {
+  // TODO(room): the waiting panel.
+}
+
+}  // namespace
+
+void BuildMenuScene(Component& root) {
+  root.Add<GetMusic>();
+  AddPages(*root.Add<LevelOneParent>());
+  AddSections(*root.Add<LevelTwoParent>());
+  AddPopups(*root.Add<LevelThreeParent>());
+}

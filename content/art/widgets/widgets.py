@@ -83,7 +83,13 @@ def medallion():
             + circle(62, 62, 37.5, "none", stroke=BRASS[0], stroke_width=0.8, opacity=0.35))
 
 
+def craters():
+    spots = [(22, 20, 6), (41, 27, 4), (28, 42, 7.5), (46, 43, 3), (13, 35, 2.5), (37, 13, 2.5)]
+    return group(*(circle(*spot, "#6b4a3a") for spot in spots), opacity=0.18)
+
+
 def generate():
+    yield "craters", svg(64, 64, craters())
     yield "medallion", svg(124, 124, medallion())
     yield "vignette", svg(64, 64, rect(0, 0, 64, 64, radial("#0a010600", "#0a010640", "#0a0106",
                                                             radius=0.72)))

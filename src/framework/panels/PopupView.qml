@@ -15,11 +15,13 @@ PopupLayer {
     property alias spacing: frame.spacing
     property alias padding: frame.padding
     readonly property alias room: frame.room
-    // Set it for a close button that does something other than going back.
-    property var closeAction: () => view.panel.GoBack()
+    // Off for a popup that registers no back handler and answers `closeClicked` itself.
+    property bool goesBack: true
+
+    signal closeClicked
 
     PopupFrame {
         id: frame
-        onCloseClicked: view.closeAction()
+        onCloseClicked: view.goesBack ? view.panel.GoBack() : view.closeClicked()
     }
 }

@@ -22,13 +22,14 @@ void LevelTwoPanel::Show(CallBack backCallback, bool shouldDequeue) {
   SetActive(true);
   emit scrollReset();
 
-  sliding_ = Tween::To(slide_property(), 1, kShowSeconds)
-                 .Easing(PelmorAnimationCurves::STANDARD_EASE_IN)
-                 .OnComplete([=, this] {
-                   emit scrollReset();
-                   PanelEvents::SectionOpened.Raise();
-                   BackManager::RegisterBack(Bind([=, this] { Hide(backCallback, shouldDequeue); }));
-                 });
+  sliding_ =
+      Tween::To(slide_property(), 1, kShowSeconds)
+          .Easing(PelmorAnimationCurves::STANDARD_EASE_IN)
+          .OnComplete([=, this] {
+            emit scrollReset();
+            PanelEvents::SectionOpened.Raise();
+            BackManager::RegisterBack(Bind([=, this] { Hide(backCallback, shouldDequeue); }));
+          });
   PanelEvents::SectionOpening.Raise();
   OnPanelShow();
 }

@@ -8,7 +8,7 @@ Column {
 
     required property GenericPopUpUi popup
     readonly property DefaultAvatarPicker picker: popup.defaultAvatarPicker
-    readonly property list<string> pictures: picker.pictures
+    readonly property var pictures: picker.pictures
 
     spacing: 14
 
@@ -35,6 +35,8 @@ Column {
                 anchors { fill: parent; margins: 10 }
                 visible: !choice.popup.useAvatars
                 image: choice.popup.loadedTexture
+                crop: true
+                radius: 16
             }
         }
 

@@ -40,4 +40,4 @@ void DefaultAvatarPicker::Select(int index) {
   callback();
 }
 
-void DefaultAvatarPicker::SetRandom() { SelectedAvatar = Random::Shared().Next(0, kAvatars); }
+void DefaultAvatarPicker::SetRandom() { SelectedAvatar = Random::Shared().Range(0, kAvatars); }

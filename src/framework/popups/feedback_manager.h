@@ -9,7 +9,14 @@ class CounterText;
 class InputField;
 
 struct Feedback {
-  enum FeedbackType { Success = 0, Fail = 1, Warning = 2, Profile = 3, RequestSent = 4, Thread = 5 };
+  enum FeedbackType {
+    Success = 0,
+    Fail = 1,
+    Warning = 2,
+    Profile = 3,
+    RequestSent = 4,
+    Thread = 5
+  };
 };
 
 enum class Haptic { Success, Failure };

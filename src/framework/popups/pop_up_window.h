@@ -81,7 +81,8 @@ class IconTextMessagePopUp : public PopUpWindow<IconTextMessagePopUp> {
   IconTextMessagePopUp& SetIcon(const QString& icon) { return Set(request_.Icon, icon); }
 };
 
-// Asks for a text, always with two buttons. It checks nothing: every accept tap hands the text over.
+// Asks for a text, always with two buttons. It checks nothing: every accept tap hands the text
+// over.
 template <class T>
 class TextInputPopUp : public PopUpWindow<T> {
  public:

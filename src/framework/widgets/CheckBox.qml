@@ -14,6 +14,7 @@ Pressable {
     implicitWidth: box.width + (text === "" ? 0 : Theme.gap + caption.implicitWidth)
     implicitHeight: Theme.target
     shrinks: false
+    clipIndex: 2
     onClicked: toggled(round || !checked)
 
     Well {

@@ -8,7 +8,7 @@ Item {
     property bool shrinks: true
     // Which of the click sounds it makes; -1 for none.
     property int clipIndex: 0
-    readonly property bool pressed: area.containsPress
+    property bool pressed: area.containsPress
 
     signal clicked
 

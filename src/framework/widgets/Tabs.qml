@@ -50,6 +50,7 @@ Well {
                 objectName: entry.name ?? "Tab" + index
                 width: tabs.tabWidth
                 height: tabs.height - 8
+                clipIndex: 1
                 onClicked: tabs.picked(index)
 
                 Label {

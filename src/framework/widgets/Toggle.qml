@@ -11,6 +11,7 @@ Pressable {
     implicitWidth: 62
     implicitHeight: Theme.target
     shrinks: false
+    clipIndex: 2
     onClicked: toggled(!checked)
 
     Well {

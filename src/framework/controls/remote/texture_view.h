@@ -5,6 +5,13 @@
 
 #include "engine/view_state.h"
 
+// Makes the type known to QML's tools, so that a screen can have a picture as a property.
+struct ImageValue {
+  Q_GADGET
+  QML_FOREIGN(QImage)
+  QML_ANONYMOUS
+};
+
 // Shows a picture that a class holds as a `QImage`: a photo, a download, a splash.
 class TextureView : public QQuickPaintedItem {
   Q_OBJECT

@@ -1,0 +1,51 @@
+#include "app/over_scenes_feed.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "engine/json.h"
+#include "engine/stored_settings.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/over_scenes_element.h"
+
+namespace {
+
+std::optional<GameData::CustomSplash> ActiveSplash() {
+  const QString stored = StoredSettings::GetString(OverScenesFeed::kSplashKey);
+  if (stored.isEmpty()) return {};
+  QString error;
+  const auto splash = FromJsonText<GameData::CustomSplash>(stored, &error);
+  if (!splash) GameStatics::GeneralDebugLogger().LogError("Unreadable stored splash: " + error);
+  if (!splash || !splash->IsActive() || splash->Dimensions.id.isEmpty()) return {};
+  return splash;
+}
+
+}  // namespace
+
+void OverScenesFeed::OnCreate() {
+  Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
+  OverScenesElement::SplashWanted.Subscribe(this, [this] { SetEventSplash(); });
+  OverScenesElement::VersionWanted.Subscribe(this, [] {
+    // TODO(account): the second line is PelmoraPlayer::GetUserId().
+    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion, "not-registered");
+  });
+}
+
+void OverScenesFeed::OnSceneLoaded(SceneId scene) {
+  if (scene == SceneId::Match) {
+    // TODO(cloud): unless GameStatics::FRIENDS_NOTIFIED, call NotifyFriends and set it on success.
+    GameStatics::SetAppOpenedCount(GameStatics::APP_OPENED_COUNT() + 1);
+  }
+  // TODO(economy): in the other two scenes, hide the ad banner (checkForDisabled false).
+  // TODO(account): in the main menu, PelmoraPlayer::GetLocalPlayerClosePlayers().
+}
+
+void OverScenesFeed::SetEventSplash() {
+  OverScenesElement* overlay = OverScenesElement::Instance();
+  const auto splash = ActiveSplash();
+  if (!splash) {
+    overlay->set_customSplashSprite({});
+    overlay->set_bundleSplash({});
+    return;
+  }
+  // TODO(backend): fetch "CustomSplash/" + id + "_AR" or "_EN" + ".jpg", and the bundle's "Splash".
+}
