@@ -89,7 +89,7 @@ SectionFrame {
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
                 spacing: 4
 
-                Label { text: Tr.pick("Pelmora!", "بلمورا!"); size: Theme.huge; color: Theme.gold }
+                Label { width: parent.width; text: Tr.pick("Hello!", "أهلًا!"); size: Theme.huge }
                 Label {
                     width: parent.width
                     markup: true

@@ -83,6 +83,8 @@ Stage::Stage(QSize size)
 
 Stage::~Stage() {
   for (Screen* screen : Screen::All()) delete screen->view_;
+  // Whatever else stands on it must go before the singletons that its bindings read.
+  delete canvas_;
 }
 
 void Stage::FitCanvas() {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // The root of a popup's view that draws its own card. What it holds slides in over the shade; give
 // the card a Blocker, or a tap on it counts as one on the background.

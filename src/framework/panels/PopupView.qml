@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // The root of a popup's view: a PopupFrame that slides in over the shade and goes back when closed.
 // What it holds is stacked in a column; give each `width: parent.width`.

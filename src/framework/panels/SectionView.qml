@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // The root of a section's view: a SectionFrame that slides with its panel and goes back.
 //

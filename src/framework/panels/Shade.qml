@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // Darkens the screen, more towards its edges, and takes every tap that misses what lies on it.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The logo in its light, under an arch hung with lanterns, above the roofs of the town.
 Item {

@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 Mirrored {
     id: view
@@ -55,11 +55,10 @@ Mirrored {
             field: view.self.multiLineInput
         }
 
-        Loader {
+        ImageChoice {
             width: parent.width
-            active: view.content === GenericPopUpUi.Image
-            visible: active
-            sourceComponent: ImageChoice { popup: view.self }
+            visible: view.content === GenericPopUpUi.Image
+            popup: view.self
         }
 
         footer: ButtonRow {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The image popup's content: the choice so far, the way to the gallery, and the built-in pictures.
 Column {
@@ -63,7 +64,7 @@ Column {
         columns: choice.picker.isGuild ? 4 : 6
 
         Repeater {
-            model: choice.pictures.length
+            model: choice.visible ? choice.pictures.length : 0
 
             Pressable {
                 id: element

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 Mirrored {
     id: view

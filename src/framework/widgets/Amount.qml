@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A picture and a figure side by side: a price, a reward, a time left.
 Row {

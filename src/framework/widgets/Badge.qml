@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A red count, or only a dot, for the corner of a control. It hides while there is nothing to tell.
 Rectangle {

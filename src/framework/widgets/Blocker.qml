@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // Keeps taps, drags and the wheel from whatever lies underneath.
 MouseArea {

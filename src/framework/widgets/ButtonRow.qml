@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // Buttons side by side. Give each the width `share` to divide the row evenly.
 Row {

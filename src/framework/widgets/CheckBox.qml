@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A box to tick with its text, or with `round` one of several choices. Like Toggle, it only asks.
 Pressable {

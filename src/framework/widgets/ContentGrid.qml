@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A grid that fills its width with cells and, while it has none, says why, as ContentList does.
 GridView {

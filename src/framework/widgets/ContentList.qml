@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A list that, while it has no rows, says why: it is loading, it failed or it is empty.
 ListView {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // Stands in for content that is not there: loading, failed with a retry button, or empty.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A brass rule that fades at both ends, with a star or a heading in its middle.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // What TextField and TextBox share: the hollow, the placeholder, the counter and the warning flash.
 Well {

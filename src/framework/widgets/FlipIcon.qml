@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A coloured medal with a picture, turned by a FlipIconAnimation.
 Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The row of gems that shows an avatar frame's level: one for each level, up to `frameGems`.
 Row {

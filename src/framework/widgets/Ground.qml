@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // The plum wall behind every menu.
 Rectangle {

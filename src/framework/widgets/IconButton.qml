@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A round button with a picture: a dark disc, or a slab when it is given a tone.
 Pressable {

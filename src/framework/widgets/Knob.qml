@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The bead that a toggle or a slider is moved by.
 Picture {

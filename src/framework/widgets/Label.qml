@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The one label. Text is plain unless `markup` is set. Given a width, a single line first shrinks
 // a little and then elides; with `wrap` it takes the lines it needs, up to `maxLines`.
@@ -29,21 +30,27 @@ Item {
     readonly property alias truncated: glyphs.truncated
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
-    implicitHeight: Math.ceil(glyphs.height)
+    implicitHeight: Math.ceil(markup ? glyphs.height : glyphs.lineCount * glyphs.pitch)
 
     Text {
         id: glyphs
 
-        // The Arabic face reserves far more room above and below a line than its letters use.
-        readonly property bool tall: Typeface.HasArabic(label.text)
-        readonly property real slack: label.height - height
-        readonly property string mark: label.text === "" || label.direction === Label.Content ? ""
-            : label.direction === Label.Language && Tr.arabic ? "\u200f" : "\u200e"
+        readonly property bool arabic: Typeface.HasArabic(label.text)
+        readonly property bool rightToLeft: label.direction === Label.Language && Tr.arabic
+        // An invisible first letter, for a text that by itself would run the other way.
+        readonly property string mark:
+            label.direction === Label.Content || label.text === "" ? ""
+            : rightToLeft ? "\u200f" : arabic ? "\u200e" : ""
+        // The Arabic face reserves far more room above and below a line than its letters use, and
+        // Qt picks it for direction marks too. So lines are set by their baselines, not their boxes.
+        readonly property real pitch: Math.round(label.size * (arabic ? 1.5 : 1.3))
+        readonly property real lift: label.markup ? (arabic ? -0.08 * label.size : 0)
+            : pitch / 2 + fontInfo.pixelSize * (arabic ? 0.3 : 0.35) - baselineOffset
+        readonly property real slack: label.height - label.implicitHeight
 
         width: label.width
-        y: (tall ? -0.24 * label.size : 0)
-           + (label.verticalAlignment === Text.AlignTop ? 0
-              : label.verticalAlignment === Text.AlignBottom ? slack : slack / 2)
+        y: lift + (label.verticalAlignment === Text.AlignTop ? 0
+                   : label.verticalAlignment === Text.AlignBottom ? slack : slack / 2)
         text: mark + (label.markup ? Markup.toHtml(label.text, label.size) : label.text)
         textFormat: label.markup ? Text.RichText : Text.PlainText
         font: Typeface.Of(label.size, label.bold)
@@ -51,11 +58,12 @@ Item {
         style: label.shadow.a > 0 ? Text.Raised : Text.Normal
         styleColor: label.shadow
         horizontalAlignment: label.horizontalAlignment
-        lineHeight: tall ? 0.8 : 1
+        lineHeightMode: label.markup ? Text.ProportionalHeight : Text.FixedHeight
+        lineHeight: !label.markup ? pitch : arabic ? 0.82 : 1
         wrapMode: label.wrap ? Text.Wrap : Text.NoWrap
         maximumLineCount: label.maxLines > 0 ? label.maxLines : 1000
         elide: label.wrap && label.maxLines === 0 ? Text.ElideNone : Text.ElideRight
         fontSizeMode: label.fit && !label.wrap ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: Math.max(10, Math.round(label.size * 0.75))
+        minimumPixelSize: Math.max(10, Math.round(label.size * 0.8))
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The faint eight-pointed pattern, tiled over the item.
 Item {
     id: lattice
 
-    property real strength: 0.055
+    property real strength: 0.07
 
     // Pictures are baked at twice their size, and a tile is repeated pixel for pixel.
     Picture {

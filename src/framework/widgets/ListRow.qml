@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // One line of a list: a picture, a text with an optional second line, and at its far end whatever
 // it holds (buttons, a toggle, an amount). `leading` takes an item in place of the picture.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A moon in the phase of a MoonPhaser: a dark disc, its sunward half lit, and over both an oval
 // that is the edge of the shadow.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A raised plum surface that groups things. `selected` gives it a brass edge.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The card of a popup: a brass rim under a crest, a title, a close button, and what it holds in a
 // column. It centres itself in its parent and scrolls its content rather than outgrow it.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // Makes whatever it holds a button: it shrinks under the finger, springs back and clicks.
 Item {

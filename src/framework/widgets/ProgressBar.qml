@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A track that fills from the reading side as `value` goes from 0 to 1.
 Well {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A column of unlike things that scrolls once it outgrows its height.
 Flickable {

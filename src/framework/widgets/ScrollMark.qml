@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // The thin bar at the far edge of a list that shows where in it the player is.
 Rectangle {

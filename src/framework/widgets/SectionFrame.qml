@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A whole page: the ground, a header with a back button, a title and `actions`, and below it what
 // the frame holds, inside the margins.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A polished block standing on a darker lip. What it holds lies on its face and sinks with it.
 Item {

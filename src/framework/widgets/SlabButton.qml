@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // The game's button: a text, a picture or both on a slab. Brass is the main action of a screen.
 Pressable {
@@ -13,7 +14,7 @@ Pressable {
     property alias direction: caption.direction
     // The smaller form, for rows of a list.
     property bool compact: false
-    property int size: compact ? Theme.body - 1 : Theme.body + 3
+    property int size: compact ? Theme.body : Theme.title - 1
     // Shows a spinner instead of the text while the action is under way.
     property bool busy: false
     readonly property real padding: compact ? 14 : 22

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // Picks a value by dragging. It only asks: whoever handles `moved` changes what `value` is bound to.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A ring of brass beads chasing round a star. It only turns while it can be seen.
 Item {

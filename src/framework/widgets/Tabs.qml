@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pelmora.Framework
 
 // A row of pages to choose from. Each entry of `model` is a text or {text, name, count, dot}, where
 // `name` is the tab's object name. It only asks: whoever handles `picked` changes `currentIndex`.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A word on a coloured pill: "New", "-30%", "Owner".
 Rectangle {

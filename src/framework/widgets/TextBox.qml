@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // Several lines to type in. It grows from `minLines` to `maxLines` with its text, then scrolls.
 FieldFrame {

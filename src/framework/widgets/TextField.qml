@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // One line to type in: `TextField { field: self.nameInput }`.
 FieldFrame {
@@ -30,6 +31,8 @@ FieldFrame {
             rightMargin: frame.padding + (frame.centered ? 0 : frame.counterWidth)
         }
         clip: true
+        // Arabic letters sit high in their line.
+        topPadding: Typeface.HasArabic(text) ? frame.size * 0.3 : 0
         font: Typeface.Of(frame.size, true)
         color: frame.ink
         selectionColor: Theme.violet.bottom

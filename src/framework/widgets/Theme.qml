@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Every colour, size and duration that screens share. Sizes are canvas units.
+// Every colour, size and duration that screens share. Sizes are canvas units. Neither this file
+// nor Tone may import the module: it would wait for `Tr`, which waits for it.
 QtObject {
     readonly property color groundTop: "#4a1640"
     readonly property color groundBottom: "#1c0a1a"

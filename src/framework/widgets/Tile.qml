@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 
 // A large patterned button with a picture over a caption. Anything it holds lies on its face.
 Pressable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // An on/off switch. It only asks: whoever handles `toggled` changes what `checked` is bound to.
 Pressable {

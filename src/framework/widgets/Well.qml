@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Framework
 
 // A dark hollow with a fine brass edge: the ground of fields, tracks, counters and name plates.
 Rectangle {
