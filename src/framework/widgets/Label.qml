@@ -30,7 +30,7 @@ Item {
     readonly property alias truncated: glyphs.truncated
 
     implicitWidth: Math.ceil(glyphs.implicitWidth)
-    implicitHeight: Math.ceil(markup ? glyphs.height : glyphs.lineCount * glyphs.pitch)
+    implicitHeight: glyphs.block
 
     Text {
         id: glyphs
@@ -46,7 +46,8 @@ Item {
         readonly property real pitch: Math.round(label.size * (arabic ? 1.5 : 1.3))
         readonly property real lift: label.markup ? (arabic ? -0.08 * label.size : 0)
             : pitch / 2 + fontInfo.pixelSize * (arabic ? 0.3 : 0.35) - baselineOffset
-        readonly property real slack: label.height - label.implicitHeight
+        readonly property real block: Math.ceil(label.markup ? height : lineCount * pitch)
+        readonly property real slack: label.height - block
 
         width: label.width
         y: lift + (label.verticalAlignment === Text.AlignTop ? 0
