@@ -9,6 +9,8 @@ Item {
     property bool selected: false
     property color topColor: selected ? Theme.plum.top : Theme.panelTop
     property color bottomColor: selected ? Theme.plum.bottom : Theme.panelBottom
+    // Keeps the edge whole where a list clips its rows.
+    readonly property real inset: 1
 
     implicitHeight: 72
 
@@ -19,7 +21,7 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; margins: panel.inset }
         radius: panel.radius
         gradient: Gradient {
             GradientStop { position: 0; color: panel.topColor }
@@ -28,7 +30,7 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; margins: panel.inset }
         radius: panel.radius
         color: "transparent"
         border {
