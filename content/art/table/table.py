@@ -2,7 +2,8 @@
 
 from draw import (BRASS, RUBY, SEATS, TEXT, around, blur, circle, darker, group, lighter, line,
                   linear, path, place, radial, rect, shadow, star, star_outline)
-from tabletop import SLOTS, centred, halo
+from motion import part, rig
+from tabletop import BASE, SLOTS, centred, halo, lane_cells, ring_cells
 
 
 def base(colour):
@@ -18,8 +19,16 @@ def socket(colour):
     return circle(0, 0, 6.8, linear(darker(colour, 0.8), darker(colour, 0.35)))
 
 
+def pieces(seat):
+    """All of one seat's pieces as they lie at the bottom of the board, for the themes to turn."""
+    lanes = [part(f"lane{k}", f"table/lane_{seat}", *cell) for k, cell in enumerate(lane_cells()[:4])]
+    return rig([part("base", f"table/base_{seat}", *BASE),
+                part("start", f"table/start_{seat}", *ring_cells()[0]), *lanes])
+
+
 def generate():
     for seat, colour in enumerate(SEATS):
+        yield f"seat_{seat}.json", pieces(seat)
         yield f"base_{seat}", centred(100, 100, base(colour))
         yield f"start_{seat}", centred(28, 28, star(0, 0, 13, colour, inner=0.8, stroke=darker(colour),
                                                     stroke_width=0.8), socket(colour))

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from draw import (around, blur, circle, clip, darker, group, lighter, line, linear, outline, path,
-                  place, polar, radial, rect, star, star_outline, svg)
+                  place, polar, radial, rect, star, star_outline)
 from tabletop import BASE, centred, lane_cells, ring_cells
 
 HALF = 244
@@ -97,18 +97,3 @@ def ground_art(colours, *body):
 
 def cover(paint, opacity=1.0):
     return rect(-600, -600, 1200, 1200, paint, opacity=opacity)
-
-
-def theme(key, ground, board, props, showcase):
-    """All pictures of one theme. `props` maps a name to (width, height, drawing); the two
-    drawings of `showcase` stand before the board on the store's tile."""
-    # The ground is large and out of focus, so it is baked at half the usual density.
-    yield f"{key}/ground", svg(600, 600, place(ground, 600, 600), view=(1200, 1200))
-    yield f"{key}/board", board.picture()
-    for name, (width, height, drawing) in props.items():
-        yield f"{key}/{name}", centred(width, height, drawing)
-    left, right = showcase
-    scene = group(place(ground, scale=0.24), place(board.draw(), 0, -6, 0.37, -8),
-                  place(left, -70, 66, 0.72), place(right, 72, 68, 0.72),
-                  clip_path=clip(rect(-120, -120, 240, 240, "#000", 24)))
-    yield f"{key}/store", centred(240, 240, scene)

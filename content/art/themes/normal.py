@@ -1,9 +1,11 @@
 """The majlis: walnut and brass on a teal rug, with coffee, prayer beads and cushions."""
 
-from _board import Board, cover, ground_art, studs, theme
+from _board import Board, cover, ground_art, studs
+from _scene import BOTTOM_LEFT, BOTTOM_RIGHT, CORNER_RIGHT, TOP_LEFT, TOP_RIGHT, Scene, at
 from draw import (BRASS, BRASS_LIP, IVORY, around, circle, clip, darker, ellipse, gloss, group,
                   lattice_paint, lighter, line, linear, mirrored, path, place, polar, radial, rect,
                   shadow, star)
+from motion import animation, keys, part, spaced
 from tabletop import ball, floor_shadow, scatter, tile
 
 
@@ -66,7 +68,20 @@ def generate():
                   surface=scatter(260, 250, grain),
                   trim=studs(4, 239, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-108, 109, 27)))
                   + studs(4, 256.5, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-54, 55, 27)), 45))
-    props = {"cup": (76, 76, CUP), "coffee": (38, 16, COFFEE), "pot": (116, 130, POT),
-             "beads": (80, 96, beads()), "cushion_ruby": (150, 136, cushion("#b0284c")),
-             "cushion_plum": (150, 136, cushion("#6a2f86"))}
-    yield from theme("normal", rug(), board, props, (POT, CUP + place(COFFEE, 0, -12)))
+    scene = Scene("normal", rug(), board)
+    for name, colour, spot, turn in (("cushion_ruby", "#b0284c", BOTTOM_LEFT, 24),
+                                     ("cushion_plum", "#6a2f86", BOTTOM_RIGHT, -28)):
+        picture = scene.picture(name, 164, 144, cushion(colour))
+        squash = keys("all", scaleX=spaced(0, 0.7, 1, 1.12, 0.94, 1.03, 1),
+                      scaleY=spaced(0, 0.7, 1, 0.8, 1.1, 0.97, 1))
+        scene.actor(name, spot, [part("all", picture)], {name: animation(0.7, squash)},
+                    radius=56, rotation=turn)
+        scene.script("CushionAnimation", name)
+    scene.add("pot", TOP_LEFT, 116, 130, POT, radius=40, scale=0.8, scaleX=-1)
+    scene.script("OneProp", "pot")
+    scene.add("beads", TOP_RIGHT, 80, 96, beads(), radius=36, rotation=-20)
+    scene.script("MasbahaRotation", "beads")
+    scene.add("cup", CORNER_RIGHT, 76, 76, CUP, radius=30, scale=0.85)
+    scene.add("coffee", at(0, -11), 38, 16, COFFEE, parent="cup", local=[0, -0.08], unit=22)
+    scene.script("NormalTheme", finjanFill="coffee", targetPos=0.12)
+    yield from scene.files(POT, CUP + place(COFFEE, 0, -12))

@@ -1,0 +1,84 @@
+"""Gathers a theme's pictures, props and scripts into what match_ui/themes/theme_template.h reads."""
+
+from draw import clip, group, place, rect, svg
+from motion import rig
+from tabletop import centred
+
+
+def at(x, y, landscape=None):
+    """A place in board units from the board's centre, or from the prop's parent; y is down."""
+    return {"portrait": [x, y], "landscape": list(landscape or (x, y))}
+
+
+def beside(spot, dx, dy):
+    return {key: [x + dx, y + dy] for key, (x, y) in spot.items()}
+
+
+# What the board, the seats and the hand leave free. The corners take a prop of about 70 units,
+# the others one of 120; the bottom ones lie partly behind the hand.
+CENTRE = at(0, 0)
+TOP_LEFT = at(-122, -392, (-450, -130))
+TOP_RIGHT = at(122, -392, (450, -130))
+CORNER_LEFT = at(-208, 216, (-238, -205))
+CORNER_RIGHT = at(208, 216, (232, 212))
+BOTTOM_LEFT = at(-205, 500, (-480, 180))
+BOTTOM_RIGHT = at(205, 500, (490, 30))
+
+
+class Scene:
+    """Props are drawn in the order in which they are added, over the board unless `under` it."""
+
+    def __init__(self, key, ground, board):
+        self.key, self.ground, self.board = key, ground, board
+        self.outputs, self.below, self.above, self.scripts = [], [], [], []
+        self.prop("board", CENTRE, picture=self.output("board", board.picture()))
+        for side in range(4):
+            self.prop(f"base{side}", CENTRE, rotation=-90 * side)
+        self.script("BattlegroundBoardSetup", basesSprites=[f"base{side}" for side in range(4)],
+                    basesColors=[f"table/seat_{seat}" for seat in range(4)])
+
+    def output(self, name, value):
+        self.outputs.append((f"{self.key}/{name}", value))
+        return f"themes/{self.key}/{name.removesuffix('.json')}"
+
+    def picture(self, name, width, height, drawing):
+        return self.output(name, centred(width, height, drawing))
+
+    def prop(self, name, spot, under=False, **fields):
+        (self.below if under else self.above).append({"name": name, **spot, **fields})
+        return name
+
+    def add(self, name, spot, width, height, drawing, **fields):
+        """A prop with a picture of its own. Returns the picture's name, for more props like it."""
+        picture = self.picture(name, width, height, drawing)
+        self.prop(name, spot, picture=picture, **fields)
+        return picture
+
+    def actor(self, name, spot, parts, animations, **fields):
+        """A prop on a rig. An animation called "idle" loops beneath the others."""
+        return self.prop(name, spot, rig=self.output(f"{name}.json", rig(parts, **animations)),
+                         **fields)
+
+    def emitter(self, name, spot, effect, emitting=True, **fields):
+        return self.prop(name, spot, effect=self.output(f"{name}.json", effect), emitting=emitting,
+                         **fields)
+
+    def script(self, script, on="", **values):
+        """Puts a script on a prop, or on the theme. A value is a name, a number or a list."""
+        lists = {key: list(value) if isinstance(value, (list, tuple)) else [value]
+                 for key, value in values.items()}
+        names = {key: value for key, value in lists.items() if isinstance(value[0], str)}
+        numbers = {key: value for key, value in lists.items() if key not in names}
+        self.scripts.append({"script": script, "on": on, "names": names, "numbers": numbers})
+
+    def files(self, left, right):
+        """Everything to bake. The two drawings stand before the board on the store's tile."""
+        # The ground is large and out of focus, so it is baked at half the usual density.
+        ground = self.output("ground", svg(600, 600, place(self.ground, 600, 600), view=(1200, 1200)))
+        tile = group(place(self.ground, scale=0.24), place(self.board.draw(), 0, -6, 0.37, -8),
+                     place(left, -72, 68, 0.7), place(right, 72, 68, 0.7),
+                     clip_path=clip(rect(-120, -120, 240, 240, "#000", 24)))
+        self.picture("store", 240, 240, tile)
+        self.output("template.json", {"ground": ground, "props": self.below + self.above,
+                                      "scripts": self.scripts})
+        return self.outputs
