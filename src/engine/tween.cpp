@@ -61,8 +61,12 @@ void ForEachTween(const Visit& visit) {
   }
 }
 
-// A wobble that is 0 at both ends and fades out; `axis` sets two of them apart.
-double Wobble(double progress, double swings, int axis) {
+// A wobble that is 0 at both ends; `axis` sets two of them apart.
+double Wobble(double progress, double swings, int axis, Tween::Fading fading) {
+  if (fading == Tween::Fading::None) {
+    const double whole_swings = std::max(std::round(swings), 2.0) + axis;
+    return progress < 1 ? std::sin(progress * whole_swings * std::numbers::pi) : 0;
+  }
   const double turn = progress * swings * std::numbers::pi;
   return (1 - progress) * std::sin(axis == 0 ? turn : turn * 1.37);
 }
@@ -154,19 +158,19 @@ Tween Tween::Value(QObject* owner, double from, double to, double seconds,
               [=](double progress) { apply(progress == 1 ? to : Lerp(from, to, progress)); });
 }
 
-Tween Tween::Shake(Property<double> property, double seconds, double strength, int vibrato) {
+Tween Tween::Shake(Property<double> property, double seconds, double strength, int vibrato, Fading fading) {
   const auto apply = [=, rest = std::optional<double>()](double progress) mutable {
     if (!rest) rest = *property.value;
-    property.set(property.object, *rest + strength * Wobble(progress, vibrato * seconds, 0));
+    property.set(property.object, *rest + strength * Wobble(progress, vibrato * seconds, 0, fading));
   };
   return Make(property.object, property.value, seconds, apply).Easing(Ease::Linear);
 }
 
-Tween Tween::Shake(Property<QPointF> property, double seconds, double strength, int vibrato) {
+Tween Tween::Shake(Property<QPointF> property, double seconds, double strength, int vibrato, Fading fading) {
   const auto apply = [=, rest = std::optional<QPointF>()](double progress) mutable {
     if (!rest) rest = *property.value;
     const double swings = vibrato * seconds;
-    const QPointF offset(Wobble(progress, swings, 0), Wobble(progress, swings, 1));
+    const QPointF offset(Wobble(progress, swings, 0, fading), Wobble(progress, swings, 1, fading));
     property.set(property.object, *rest + strength * offset);
   };
   return Make(property.object, property.value, seconds, apply).Easing(Ease::Linear);

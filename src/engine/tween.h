@@ -31,6 +31,7 @@ QColor Lerp(const QColor& from, const QColor& to, double progress);
 class Tween {
  public:
   static constexpr int kForever = -1;
+  enum class Fading { Out, None };
 
   Tween() = default;
 
@@ -46,9 +47,9 @@ class Tween {
   // A number that is no property.
   static Tween Value(QObject* owner, double from, double to, double seconds,
                      std::function<void(double)> apply);
-  // Jitters around the start value, ever less, `vibrato` times a second, and ends on it.
-  static Tween Shake(Property<double> property, double seconds, double strength, int vibrato = 10);
-  static Tween Shake(Property<QPointF> property, double seconds, double strength, int vibrato = 10);
+  // Jitters around the start value, `vibrato` times a second, and ends on it.
+  static Tween Shake(Property<double> property, double seconds, double strength, int vibrato = 10, Fading fading = Fading::Out);
+  static Tween Shake(Property<QPointF> property, double seconds, double strength, int vibrato = 10, Fading fading = Fading::Out);
 
   // An empty sequence, to be filled before the next tick with tweens that are just as new.
   static Tween Sequence(QObject* owner);

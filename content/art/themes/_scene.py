@@ -1,8 +1,9 @@
 """Gathers a theme's pictures, props and scripts into what match_ui/themes/theme_template.h reads."""
 
-from draw import clip, group, place, rect, svg
+from art.table.table import base
+from draw import SEATS, clip, group, place, rect, svg
 from motion import rig
-from tabletop import centred
+from tabletop import BASE, SLOTS, ball, centred
 
 
 def at(x, y, landscape=None):
@@ -75,7 +76,8 @@ class Scene:
         """Everything to bake. The two drawings stand before the board on the store's tile."""
         # The ground is large and out of focus, so it is baked at half the usual density.
         ground = self.output("ground", svg(600, 600, place(self.ground, 600, 600), view=(1200, 1200)))
-        tile = group(place(self.ground, scale=0.24), place(self.board.draw(), 0, -6, 0.37, -8),
+        bases = "".join(place(place(base(colour) + "".join(ball(*slot, 13, colour) for slot in SLOTS), *BASE), turn=-90 * seat) for seat, colour in enumerate(SEATS))
+        tile = group(place(self.ground, scale=0.24), place(self.board.draw() + bases, 0, -6, 0.37, -8),
                      place(left, -72, 68, 0.7), place(right, 72, 68, 0.7),
                      clip_path=clip(rect(-120, -120, 240, 240, "#000", 24)))
         self.picture("store", 240, 240, tile)

@@ -10,7 +10,7 @@ from motion import effect
 from tabletop import floor_shadow, halo, rounded, scatter
 
 LAVA = ("#ffe060", "#ff7a1c", "#d0280c")
-STONE = linear("#54444a", "#241a20")
+STONE = linear("#8a7478", "#43343c")
 VOLCANO = (halo(0, -26, 34, LAVA[1], 0.7) + path("M-52 42L-30 12L-17-26H17L28 6L52 42Q0 52-52 42Z", STONE)
            + path("M6-26H17L28 6L52 42Q34 46 18 46Z", "#000", opacity=0.25)
            + ellipse(0, -26, 17, 6, radial(*LAVA), stroke="#54444a", stroke_width=2))

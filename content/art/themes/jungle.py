@@ -72,7 +72,7 @@ def generate():
     speckled = scene.picture("egg", 44, 56, egg(rounded("#bfe8e0"), *(circle(x, y, 2, "#4a8a86") for x, y in
                                                 ((6, -10), (-9, 6), (10, 8), (1, 15), (0, 0)))))
     for i, (x, y) in enumerate(((0, -9), (-13, -1), (13, 0))):
-        scene.prop(f"egg{i}", at(x, y), picture=speckled, parent="nest", scale=0.55, rotation=x, radius=30)
+        scene.prop(f"egg{i}", at(x, y), picture=speckled, parent="nest", scale=0.55, rotation=x, radius=30, swing=5)
     scene.script("ShakeEggs", "nest")
     palm, grass = scene.picture("palm", 180, 180, PALM), scene.picture("grass", 84, 92, tuft("#5fbf4a"))
     for i, spot in enumerate((BOTTOM_LEFT, BOTTOM_RIGHT)):

@@ -79,7 +79,7 @@ def generate():
         scene.script("CushionAnimation", name)
     scene.add("pot", TOP_LEFT, 116, 130, POT, radius=40, scale=0.8, scaleX=-1)
     scene.script("OneProp", "pot")
-    scene.add("beads", TOP_RIGHT, 80, 96, beads(), radius=36, rotation=-20)
+    scene.add("beads", TOP_RIGHT, 80, 96, beads(), radius=36, rotation=-20, swing=10)
     scene.script("MasbahaRotation", "beads")
     scene.add("cup", CORNER_RIGHT, 76, 76, CUP, radius=30, scale=0.85)
     scene.add("coffee", at(0, -11), 38, 16, COFFEE, parent="cup", local=[0, -0.08], unit=22)
