@@ -3,7 +3,9 @@
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "economy/unlockables.h"
-#include "engine/device.h"
+#include "engine/engine.h"
+#include "match_ui/animation/panel.h"
+#include "match_ui/animation/skeleton_players.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "tools/gallery/gallery.h"
 
@@ -26,3 +28,32 @@ const bool kHasThemes = [] {
 }();
 
 }  // namespace
+
+GALLERY(Emotes) {
+  QStringList rigs;
+  for (const CharacterStats& character : GameStatics::AllData().Characters) {
+    rigs << character.SpineData.SkeletonDataAsset;
+  }
+  Gallery::ShowSheet(pilot, "EmotesSheet", {{"characters", rigs}});
+  Engine::Advance(0.55);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(MarbleEffects) {
+  Gallery::ShowSheet(pilot, "MarbleEffectsSheet");
+  Engine::Advance(0.4);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(AnimatedPanels) {
+  Component& scene = *World::Scene();
+  auto* notice = scene.AddInactive<NoticePanel>(true);
+  notice->In();
+  auto* emote = scene.Add<SpineAnimationHandler>();
+  emote->Init(GameStatics::AllData().Characters.at(2).SpineData);
+  emote->PlayAnimation("Happy", {});
+  Gallery::ShowSheet(pilot, "AnimatedPanelsSheet",
+                     {{"notice", QVariant::fromValue(notice)},
+                      {"shift", QVariant::fromValue(scene.Add<HSVEffect>(HsvSetting{180}))},
+                      {"emote", QVariant::fromValue(emote)}});
+}

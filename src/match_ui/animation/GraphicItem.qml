@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.MatchUi
 
 // Moves, scales and fades what it holds as `graphic` says. Qt multiplies opacities down the tree,
 // so a graphic that must not fade with another is shown beside it, not inside it.

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
+import Pelmora.MatchUi
 
 // The ribbon of a `NoticePanel`. Its children are the options, which unfold beneath it.
 GraphicItem {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.MatchUi
 
 // Draws a player's skeleton around this item's centre. A character is 128 units across at zoom 1.
 GraphicItem {
