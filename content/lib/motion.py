@@ -14,14 +14,21 @@ def keys(target, linear=False, **properties):
     """
     if "scale" in properties:
         properties["scaleX"] = properties["scaleY"] = properties.pop("scale")
-    return [{"part": target, "property": name, "linear": linear,
-             "keys": [{"time": round(time, 3), "value": round(value, 3)} for time, value in pairs]}
-            for name, pairs in properties.items()]
+    return [{
+        "part": target,
+        "property": name,
+        "linear": linear,
+        "keys": [{
+            "time": round(time, 3),
+            "value": round(value, 3)
+        } for time, value in pairs]
+    } for name, pairs in properties.items()]
 
 
 def spaced(start, end, *values):
     """Keys at even intervals."""
-    return [(start + (end - start) * i / (len(values) - 1), value) for i, value in enumerate(values)]
+    return [(start + (end - start) * i / (len(values) - 1), value)
+            for i, value in enumerate(values)]
 
 
 def shown(start, end, fade=0.08):
@@ -35,8 +42,14 @@ def held(value):
 
 def animation(duration, *channels, events=()):
     """`events` holds (seconds, name) pairs; an event named after a sound plays it."""
-    return {"duration": duration, "channels": [each for group in channels for each in group],
-            "events": [{"time": time, "name": name} for time, name in events]}
+    return {
+        "duration": duration,
+        "channels": [each for group in channels for each in group],
+        "events": [{
+            "time": time,
+            "name": name
+        } for time, name in events]
+    }
 
 
 def rig(parts, **animations):
@@ -45,8 +58,15 @@ def rig(parts, **animations):
 
 def effect(picture, colours, life, speed, size, **rest):
     """A particle effect. `life`, `speed` and `size` are (least, most) pairs."""
+
     def between(pair):
         return {"min": pair[0], "max": pair[1]}
 
-    return {"picture": f"particles/{picture}", "colors": list(colours), "life": between(life),
-            "speed": between(speed), "size": between(size), **rest}
+    return {
+        "picture": f"particles/{picture}",
+        "colors": list(colours),
+        "life": between(life),
+        "speed": between(speed),
+        "size": between(size),
+        **rest
+    }

@@ -11,13 +11,12 @@ BASE = (-6.9 * PITCH, 6.9 * PITCH)  # The bottom seat's.
 SLOTS = [(x * 0.75 * PITCH, y * 0.75 * PITCH) for y in (-1, 1) for x in (-1, 1)]
 
 # Clubs, spades, hearts and diamonds, each within 50 of the origin.
-SUITS = (
-    "M0-48A21 21 0 0 1 17-14A21 21 0 1 1 5 15Q6 36 17 46H-17Q-6 36-5 15A21 21 0 1 1-17-14"
-    "A21 21 0 0 1 0-48Z",
-    "M0-50C12-28 44-14 44 10C44 32 16 37 5 19Q6 38 17 47H-17Q-6 38-5 19C-16 37-44 32-44 10"
-    "C-44-14-12-28 0-50Z",
-    "M0 46C-14 26-46 8-46-19C-46-47-9-53 0-24C9-53 46-47 46-19C46 8 14 26 0 46Z",
-    "M0-50Q17-23 39 0Q17 23 0 50Q-17 23-39 0Q-17-23 0-50Z")
+SUITS = ("M0-48A21 21 0 0 1 17-14A21 21 0 1 1 5 15Q6 36 17 46H-17Q-6 36-5 15A21 21 0 1 1-17-14"
+         "A21 21 0 0 1 0-48Z",
+         "M0-50C12-28 44-14 44 10C44 32 16 37 5 19Q6 38 17 47H-17Q-6 38-5 19C-16 37-44 32-44 10"
+         "C-44-14-12-28 0-50Z",
+         "M0 46C-14 26-46 8-46-19C-46-47-9-53 0-24C9-53 46-47 46-19C46 8 14 26 0 46Z",
+         "M0-50Q17-23 39 0Q17 23 0 50Q-17 23-39 0Q-17-23 0-50Z")
 
 
 def centred(width, height, *body):
@@ -54,8 +53,8 @@ def tile(width, height, *body, turn=0):
 def scatter(count, reach, draw, seed=1):
     """Calls `draw(x, y, dice)` on `count` spots within `reach` of the origin, always the same."""
     dice = random.Random(seed)
-    return "".join(draw(dice.uniform(-reach, reach), dice.uniform(-reach, reach), dice)
-                   for _ in range(count))
+    return "".join(
+        draw(dice.uniform(-reach, reach), dice.uniform(-reach, reach), dice) for _ in range(count))
 
 
 def rounded(colour):

@@ -158,15 +158,18 @@ Tween Tween::Value(QObject* owner, double from, double to, double seconds,
               [=](double progress) { apply(progress == 1 ? to : Lerp(from, to, progress)); });
 }
 
-Tween Tween::Shake(Property<double> property, double seconds, double strength, int vibrato, Fading fading) {
+Tween Tween::Shake(Property<double> property, double seconds, double strength, int vibrato,
+                   Fading fading) {
   const auto apply = [=, rest = std::optional<double>()](double progress) mutable {
     if (!rest) rest = *property.value;
-    property.set(property.object, *rest + strength * Wobble(progress, vibrato * seconds, 0, fading));
+    property.set(property.object,
+                 *rest + strength * Wobble(progress, vibrato * seconds, 0, fading));
   };
   return Make(property.object, property.value, seconds, apply).Easing(Ease::Linear);
 }
 
-Tween Tween::Shake(Property<QPointF> property, double seconds, double strength, int vibrato, Fading fading) {
+Tween Tween::Shake(Property<QPointF> property, double seconds, double strength, int vibrato,
+                   Fading fading) {
   const auto apply = [=, rest = std::optional<QPointF>()](double progress) mutable {
     if (!rest) rest = *property.value;
     const double swings = vibrato * seconds;

@@ -48,8 +48,10 @@ class Tween {
   static Tween Value(QObject* owner, double from, double to, double seconds,
                      std::function<void(double)> apply);
   // Jitters around the start value, `vibrato` times a second, and ends on it.
-  static Tween Shake(Property<double> property, double seconds, double strength, int vibrato = 10, Fading fading = Fading::Out);
-  static Tween Shake(Property<QPointF> property, double seconds, double strength, int vibrato = 10, Fading fading = Fading::Out);
+  static Tween Shake(Property<double> property, double seconds, double strength, int vibrato = 10,
+                     Fading fading = Fading::Out);
+  static Tween Shake(Property<QPointF> property, double seconds, double strength, int vibrato = 10,
+                     Fading fading = Fading::Out);
 
   // An empty sequence, to be filled before the next tick with tweens that are just as new.
   static Tween Sequence(QObject* owner);

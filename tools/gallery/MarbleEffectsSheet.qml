@@ -46,7 +46,8 @@ Ground {
                 }
                 ParticleView {
                     anchors.centerIn: parent
-                    effect: cell.rigged ? "" : `particles/${cell.set}_${cell.occasion}_${cell.index % 4}`
+                    effect: cell.rigged
+                            ? "" : `particles/${cell.set}_${cell.occasion}_${cell.index % 4}`
                 }
             }
         }

@@ -20,8 +20,9 @@ void ShowTheme(int position) {
 
 const bool kHasThemes = [] {
   int position = 0;
-  for (const QString name : {"Normal", "Desert", "Candy", "Football", "Pirate", "Jungle", "Sky", "Galaxy",
-                           "Neon", "ThemePark", "Steam", "Fire", "Ouija", "Blood", "Glitch"}) {
+  for (const QString name :
+       {"Normal", "Desert", "Candy", "Football", "Pirate", "Jungle", "Sky", "Galaxy", "Neon",
+        "ThemePark", "Steam", "Fire", "Ouija", "Blood", "Glitch"}) {
     Gallery::Add("Theme" + name, [at = position++](Pilot&) { ShowTheme(at); });
   }
   return true;

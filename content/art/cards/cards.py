@@ -17,8 +17,9 @@ OUT = (line("M-11 3V7Q-11 11-7 11H7Q11 11 11 7V3", TEXT, 2.8) + line("M0 4V-5", 
 SWAP = around(line("M-10-5.5H5", TEXT, 3) + path("M12-5.5L4-11.5V0.5Z", TEXT), 2)
 SPLIT = (line("M-11 0H-4L5-7M-4 0L5 7", TEXT, 3) + path("M12-11L1-11L8-2Z", TEXT)
          + path("M12 11L1 11L8 2Z", TEXT))
-ANY = "".join(circle(x, y, 5.2, colour, stroke=TEXT, stroke_width=1.2)
-              for (x, y), colour in zip(((-6, 6), (6, 6), (6, -6), (-6, -6)), SEATS))
+ANY = "".join(
+    circle(x, y, 5.2, colour, stroke=TEXT, stroke_width=1.2)
+    for (x, y), colour in zip(((-6, 6), (6, 6), (6, -6), (-6, -6)), SEATS))
 BURN = place(rect(-8.5, -11.5, 17, 23, TEXT, 3) + line("M-4-4L4 4M4-4L-4 4", RED, 2.8), turn=10)
 SKIP = path("M-10-9L4 0L-10 9Z", TEXT) + line("M8-8V8", TEXT, 3.6)
 SWEEP = star(0, 0, 12, "#ffd34d", inner=0.5) + circle(0, 0, 3.5, RED)
@@ -90,22 +91,35 @@ def new_face(suit, value, action):
     if value in COURTS:
         figure = place(COURTS[value](robe(suit)), 5, -1, 1.05)
     else:
-        figure = (star(4, 1, 42, BRASS[0], opacity=0.3)
-                  + line(star_outline(4, 1, 42), "#d9b25f", 1)
+        figure = (star(4, 1, 42, BRASS[0], opacity=0.3) + line(star_outline(4, 1, 42), "#d9b25f", 1)
                   + pip(suit, 4, 1, 26, linear(lighter(ink(suit), 0.16), ink(suit))))
     band = rect(-52, 43, 104, 33, linear(lighter(colour, 0.12), darker(colour, 0.12)), 8)
-    return blank(rect(-54, -79.5, 108, 157.5, "none", 9, stroke="#d9b25f", stroke_width=1), figure,
-                 text(rank, -33 if value == 10 else -37, -49, 33, ink(suit), stroke=ink(suit),
-                      stroke_width=1),
-                 pip(suit, 38, -61, 11, ink(suit)), band, place(signs, 0, 59.5))
+    return blank(
+        rect(-54, -79.5, 108, 157.5, "none", 9, stroke="#d9b25f", stroke_width=1), figure,
+        text(rank, -33 if value == 10 else -37, -49, 33, ink(suit), stroke=ink(suit),
+             stroke_width=1), pip(suit, 38, -61, 11, ink(suit)), band, place(signs, 0, 59.5))
 
 
 def pip_spots(value):
     """Where the pips of a number card go, as (column, row) from -1 to 1."""
-    rows = {4: (-1, 1), 5: (-1, 1), 6: (-1, 0, 1), 7: (-1, 0, 1), 8: (-1, 0, 1),
-            9: (-1, -1 / 3, 1 / 3, 1), 10: (-1, -1 / 3, 1 / 3, 1)}.get(value, ())
-    middle = {2: (-1, 1), 3: (-1, 0, 1), 5: (0,), 7: (-0.5,), 8: (-0.5, 0.5), 9: (0,),
-              10: (-2 / 3, 2 / 3)}.get(value, ())
+    rows = {
+        4: (-1, 1),
+        5: (-1, 1),
+        6: (-1, 0, 1),
+        7: (-1, 0, 1),
+        8: (-1, 0, 1),
+        9: (-1, -1 / 3, 1 / 3, 1),
+        10: (-1, -1 / 3, 1 / 3, 1)
+    }.get(value, ())
+    middle = {
+        2: (-1, 1),
+        3: (-1, 0, 1),
+        5: (0, ),
+        7: (-0.5, ),
+        8: (-0.5, 0.5),
+        9: (0, ),
+        10: (-2 / 3, 2 / 3)
+    }.get(value, ())
     return [(x, y) for x in (-1, 1) for y in rows] + [(0, y) for y in middle]
 
 
@@ -120,8 +134,9 @@ def classic_face(suit, value):
     elif value == 1:
         middle = line(star_outline(0, 0, 43), "#d9b25f", 1.5) + pip(suit, 0, 0, 26, colour)
     else:
-        middle = "".join(pip(suit, x * 19, y * 48 - 1, 11.5, colour, 180 if y > 0 else 0)
-                         for x, y in pip_spots(value))
+        middle = "".join(
+            pip(suit, x * 19, y * 48 - 1, 11.5, colour, 180 if y > 0 else 0)
+            for x, y in pip_spots(value))
     return blank(around(place(corner, 0, 1), 2, 0, -1), middle)
 
 

@@ -23,31 +23,33 @@ def cateye(colour):
     """Its ears show which way it faces."""
     ear = path("M5-18L17-22.5L18.5-8Z", darker(colour, 0.2), stroke=darker(colour, 0.55))
     return mirrored(ear) + glass(
-        colour, path("M-17 1Q0-17 17 1Q0 18-17 1Z", radial("#fffbe0", lighter(colour, 0.6)),
-                     stroke=darker(colour, 0.7), stroke_width=1.5),
-        ellipse(0, 0.5, 3.4, 8.5, "#1c0a1a"))
+        colour,
+        path("M-17 1Q0-17 17 1Q0 18-17 1Z", radial("#fffbe0", lighter(colour, 0.6)), stroke=darker(
+            colour, 0.7), stroke_width=1.5), ellipse(0, 0.5, 3.4, 8.5, "#1c0a1a"))
 
 
 def pearl(colour):
-    return (around(circle(0, -18.5, 3, BRASS[1]), 12)
-            + place(glass(lighter(colour, 0.25), halo(7, 8, 15, "#ffe3f6", 0.8),
-                          halo(-6, -5, 15, "#ffffff", 0.7)), scale=0.9) + sparkle(9, -8, 5))
+    return (around(circle(0, -18.5, 3, BRASS[1]), 12) + place(
+        glass(lighter(colour, 0.25), halo(7, 8, 15, "#ffe3f6", 0.8), halo(
+            -6, -5, 15, "#ffffff", 0.7)), scale=0.9) + sparkle(9, -8, 5))
 
 
 def gem(colour):
     outer = [polar(0, 0, 21.5, 22.5 + 45 * i) for i in range(9)]
     inner = [polar(0, 0, 11.5, 22.5 + 45 * i) for i in range(9)]
     light = (0.1, -0.2, -0.45, -0.3, -0.05, 0.3, 0.65, 0.4)
-    facets = "".join(path(outline([outer[i], outer[i + 1], inner[i + 1], inner[i]]),
-                          lighter(colour, by) if by > 0 else darker(colour, -by))
-                     for i, by in enumerate(light))
+    facets = "".join(
+        path(outline([outer[i], outer[i + 1], inner[i + 1], inner[i]]),
+             lighter(colour, by) if by > 0 else darker(colour, -by)) for i, by in enumerate(light))
     return (facets + path(outline(inner), linear(lighter(colour, 0.6), colour, to=(1, 1)))
             + line(outline(outer), darker(colour, 0.55), 1) + sparkle(-7, -8, 7))
 
 
 def starred(colour):
-    return glass(colour, star(0, 1, 14, linear("#ffffff", BRASS[0]), 5, 0.48,
-                              stroke=darker(colour, 0.4), stroke_width=1))
+    return glass(
+        colour,
+        star(0, 1, 14, linear("#ffffff", BRASS[0]), 5, 0.48, stroke=darker(colour, 0.4),
+             stroke_width=1))
 
 
 def ember(colour):
@@ -64,8 +66,16 @@ def galaxy(colour):
             + place(line("M-19-4.5C-34 7 34 7 19-4.5", lighter(colour, 0.7), 2), turn=-22))
 
 
-SETS = {"solid": glass, "swirl": swirl, "cateye": cateye, "pearl": pearl, "gem": gem,
-        "star": starred, "ember": ember, "galaxy": galaxy}
+SETS = {
+    "solid": glass,
+    "swirl": swirl,
+    "cateye": cateye,
+    "pearl": pearl,
+    "gem": gem,
+    "star": starred,
+    "ember": ember,
+    "galaxy": galaxy
+}
 
 
 def generate():

@@ -30,8 +30,8 @@ def cushion(half):
 def edged(*offsets, repeat):
     """A round shape whose edge goes in and out by `offsets`, `repeat` times around."""
     count = len(offsets) * repeat
-    return lambda half: outline(polar(0, 0, half + offsets[i % len(offsets)], 360 * i / count)
-                                for i in range(count))
+    return lambda half: outline(
+        polar(0, 0, half + offsets[i % len(offsets)], 360 * i / count) for i in range(count))
 
 
 @dataclass
@@ -51,32 +51,35 @@ class Board:
     def draw(self):
         edge, top = self.shape(HALF), self.shape(HALF - 10)
         ring = outline(ring_cells())
-        whole = rect(-260, -260, 520, 520, radial("#ffffff22", "#00000000", "#00000038",
-                                                  centre=(0.45, 0.4), radius=0.65))
+        whole = rect(-260, -260, 520, 520,
+                     radial("#ffffff22", "#00000000", "#00000038", centre=(0.45, 0.4), radius=0.65))
         return "".join([
             place(path(edge, self.inlay if self.glow else "#0a0208", opacity=0.6, filter=blur(4)),
                   0, 2 if self.glow else 7),
             place(path(edge, darker(self.rim, 0.55)), 0, 6),
             path(edge, linear(lighter(self.rim, 0.14), self.rim, darker(self.rim, 0.15))),
             path(top, linear(*self.face, to=(0.4, 1))),
-            group(self.surface, path(ring, self.field, opacity=0.8), whole, clip_path=clip(
-                path(top, "#000"))),
-            line(top, self.inlay, 2), self.trim, self._track(ring),
-            around(circle(*BASE, 40, self.hole, opacity=0.5), 4),
-            self.emblem or self._star()])
+            group(self.surface, path(ring, self.field, opacity=0.8), whole,
+                  clip_path=clip(path(top, "#000"))),
+            line(top, self.inlay, 2), self.trim,
+            self._track(ring),
+            around(circle(*BASE, 40, self.hole, opacity=0.5), 4), self.emblem or self._star()
+        ])
 
     def picture(self):
         return centred(520, 520, self.draw())
 
     def _track(self, ring):
         lanes = around(line("M0 190V130", darker(self.field, 0.35), 21, opacity=0.6), 4)
-        bed = (line(ring, self.inlay, 26, filter=blur(4), opacity=0.8) if self.glow
-               else place(line(ring, "#0a0208", 24, opacity=0.3), 0, 1.5))
-        holes = "".join(circle(x, y + 0.9, 7, lighter(self.track, 0.5))
-                        + circle(x, y, 6.8, linear(darker(self.hole, 0.6), lighter(self.hole, 0.1)))
-                        for x, y in ring_cells())
+        bed = (line(ring, self.inlay, 26, filter=blur(4), opacity=0.8) if self.glow else place(
+            line(ring, "#0a0208", 24, opacity=0.3), 0, 1.5))
+        holes = "".join(
+            circle(x, y + 0.9, 7, lighter(self.track, 0.5))
+            + circle(x, y, 6.8, linear(darker(self.hole, 0.6), lighter(self.hole, 0.1)))
+            for x, y in ring_cells())
         homes = "".join(circle(x, y, 6.8, self.hole) for x, y in lane_cells())
-        return lanes + bed + line(ring, self.inlay, 24) + line(ring, self.track, 21.5) + holes + homes
+        return lanes + bed + line(ring, self.inlay, 24) + line(ring, self.track,
+                                                               21.5) + holes + homes
 
     def _star(self):
         return (star(0, 0, 68, darker(self.field, 0.55), stroke=self.inlay, stroke_width=2)

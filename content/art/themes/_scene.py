@@ -1,4 +1,4 @@
-"""Gathers a theme's pictures, props and scripts into what match_ui/themes/theme_template.h reads."""
+"""Gathers a theme's pictures, and the template that match_ui/themes/theme_template.h reads."""
 
 from art.table.table import base
 from draw import SEATS, clip, group, place, rect, svg
@@ -66,8 +66,10 @@ class Scene:
 
     def script(self, script, on="", **values):
         """Puts a script on a prop, or on the theme. A value is a name, a number or a list."""
-        lists = {key: list(value) if isinstance(value, (list, tuple)) else [value]
-                 for key, value in values.items()}
+        lists = {
+            key: list(value) if isinstance(value, (list, tuple)) else [value]
+            for key, value in values.items()
+        }
         names = {key: value for key, value in lists.items() if isinstance(value[0], str)}
         numbers = {key: value for key, value in lists.items() if key not in names}
         self.scripts.append({"script": script, "on": on, "names": names, "numbers": numbers})
@@ -75,12 +77,20 @@ class Scene:
     def files(self, left, right):
         """Everything to bake. The two drawings stand before the board on the store's tile."""
         # The ground is large and out of focus, so it is baked at half the usual density.
-        ground = self.output("ground", svg(600, 600, place(self.ground, 600, 600), view=(1200, 1200)))
-        bases = "".join(place(place(base(colour) + "".join(ball(*slot, 13, colour) for slot in SLOTS), *BASE), turn=-90 * seat) for seat, colour in enumerate(SEATS))
-        tile = group(place(self.ground, scale=0.24), place(self.board.draw() + bases, 0, -6, 0.37, -8),
-                     place(left, -72, 68, 0.7), place(right, 72, 68, 0.7),
+        ground = self.output("ground", svg(600, 600, place(self.ground, 600, 600),
+                                           view=(1200, 1200)))
+        bases = "".join(
+            place(place(base(colour) + "".join(ball(*slot, 13, colour)
+                                               for slot in SLOTS), *BASE), turn=-90 * seat)
+            for seat, colour in enumerate(SEATS))
+        tile = group(place(self.ground, scale=0.24),
+                     place(self.board.draw() + bases, 0, -6, 0.37, -8), place(left, -72, 68, 0.7),
+                     place(right, 72, 68, 0.7),
                      clip_path=clip(rect(-120, -120, 240, 240, "#000", 24)))
         self.picture("store", 240, 240, tile)
-        self.output("template.json", {"ground": ground, "props": self.below + self.above,
-                                      "scripts": self.scripts})
+        self.output("template.json", {
+            "ground": ground,
+            "props": self.below + self.above,
+            "scripts": self.scripts
+        })
         return self.outputs

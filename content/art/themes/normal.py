@@ -20,7 +20,8 @@ def rug():
     band = (rect(-600, -21, 1200, 42, "#0a2f38") + line("M-600-21H600M-600 21H600", "#d9ad5c", 2)
             + "".join(place(motif, x, 0) for x in range(-600, 601, 30)))
     weave = tile(6, 6, rect(0, 0, 3, 3, "#000"), rect(3, 3, 3, 3, "#000"))
-    return ground_art(("#1a7370", "#11535a", "#0c3742"), cover(lattice_paint(75, "#bff5e6", 1.6), 0.1),
+    return ground_art(("#1a7370", "#11535a", "#0c3742"),
+                      cover(lattice_paint(75, "#bff5e6", 1.6), 0.1),
                       group(around(place(band, 0, 545), 4), opacity=0.55), cover(weave, 0.05))
 
 
@@ -28,11 +29,10 @@ def cushion(colour):
     body = "M-52-40Q0-52 52-40Q62 0 52 40Q0 52-52 40Q-62 0-52-40Z"
     tassel = path("M52-40l13-3-3-4 1-5-5 1-4-3z", BRASS[1]) + circle(53, -41, 3.5, BRASS[0])
     teeth = "".join(path(f"M{x} -7l7 7-7 7-7-7z", IVORY[0]) for x in range(-56, 57, 14))
-    stripes = "".join(rect(-62, y - 9, 124, 18, "#2a0d1c") + place(teeth, 0, y, 0.98)
-                      for y in (-27, 27))
+    stripes = "".join(
+        rect(-62, y - 9, 124, 18, "#2a0d1c") + place(teeth, 0, y, 0.98) for y in (-27, 27))
     puff = radial("#ffffff30", "#00000000", "#00000070", radius=0.7)
-    return (floor_shadow(0, 8, 60, 48) + mirrored(tassel
-                                                  + group(tassel, transform="scale(1 -1)"))
+    return (floor_shadow(0, 8, 60, 48) + mirrored(tassel + group(tassel, transform="scale(1 -1)"))
             + path(body, colour) + group(stripes, clip_path=clip(path(body, "#000")))
             + "".join(star(x, 0, 11, BRASS[0]) + circle(x, 0, 4, colour) for x in (-30, 0, 30))
             + path(body, puff, stroke=darker(colour, 0.4), stroke_width=1.5))
@@ -58,24 +58,26 @@ POT = group(
 def beads():
     spots = [polar(0, 0, 25, i * 20) for i in range(18)]
     loop = "".join(ball(x * 1.15, y * 0.8 - 10, 4.8, "#f08a1c") for x, y in spots)
-    tassel = (path("M0 22L-7 40Q0 44 7 40Z", "#c2304f") + line("M-2 30l-1 10M2 30l1 10", "#7d1530", 1)
+    tassel = (path("M0 22L-7 40Q0 44 7 40Z", "#c2304f")
+              + line("M-2 30l-1 10M2 30l1 10", "#7d1530", 1)
               + ellipse(0, 19, 3.5, 6.5, lighter(BRASS[1])))
     return group(loop, tassel, filter=shadow(2, 1.5))
 
 
 def generate():
-    board = Board("#5a2f12", ("#bd7c3c", "#8a4f20"), "#74401a", "#f3e2bb", "#40200e", "#f0c56a",
-                  surface=scatter(260, 250, grain),
-                  trim=studs(4, 239, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-108, 109, 27)))
-                  + studs(4, 256.5, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-54, 55, 27)), 45))
+    board = Board(
+        "#5a2f12", ("#bd7c3c", "#8a4f20"), "#74401a", "#f3e2bb", "#40200e", "#f0c56a",
+        surface=scatter(260, 250, grain),
+        trim=studs(4, 239, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-108, 109, 27)))
+        + studs(4, 256.5, "".join(star(x, 0, 3.2, BRASS[0]) for x in range(-54, 55, 27)), 45))
     scene = Scene("normal", rug(), board)
     for name, colour, spot, turn in (("cushion_ruby", "#b0284c", BOTTOM_LEFT, 24),
                                      ("cushion_plum", "#6a2f86", BOTTOM_RIGHT, -28)):
         picture = scene.picture(name, 164, 144, cushion(colour))
         squash = keys("all", scaleX=spaced(0, 0.7, 1, 1.12, 0.94, 1.03, 1),
                       scaleY=spaced(0, 0.7, 1, 0.8, 1.1, 0.97, 1))
-        scene.actor(name, spot, [part("all", picture)], {name: animation(0.7, squash)},
-                    radius=56, rotation=turn)
+        scene.actor(name, spot, [part("all", picture)], {name: animation(0.7, squash)}, radius=56,
+                    rotation=turn)
         scene.script("CushionAnimation", name)
     scene.add("pot", TOP_LEFT, 116, 130, POT, radius=40, scale=0.8, scaleX=-1)
     scene.script("OneProp", "pot")

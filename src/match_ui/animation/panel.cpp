@@ -22,8 +22,10 @@ Tween MessagePanel::In() {
     case AnimType::Scale:
       set_scale(0);
       return sequence.Join(Tween::To(scale_property(), targetScale, time));
-    case AnimType::Fade: return sequence.Join(FadeAnimation::FadeAll(this, 1, time));
-    case AnimType::GoLeft: return sequence.Join(Tween::To(x_property(), targetXposition, time));
+    case AnimType::Fade:
+      return sequence.Join(FadeAnimation::FadeAll(this, 1, time));
+    case AnimType::GoLeft:
+      return sequence.Join(Tween::To(x_property(), targetXposition, time));
     case AnimType::FadeWithInactive:
       return sequence.Join(FadeAnimation::FadeAllWithInactive(this, 1, time));
     case AnimType::FadeTarget:
@@ -41,7 +43,8 @@ Tween MessagePanel::Out() {
         SetActive(false);
         set_scale(1);
       });
-    case AnimType::GoLeft: return sequence.Join(Tween::To(x_property(), kParkedX, time));
+    case AnimType::GoLeft:
+      return sequence.Join(Tween::To(x_property(), kParkedX, time));
     case AnimType::FadeWithInactive:
       return sequence.Join(FadeAnimation::FadeAllWithInactive(this, 0, time))
           .AppendCallback(switch_off);

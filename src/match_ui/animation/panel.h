@@ -51,7 +51,7 @@ class NoticePanel : public Panel {
   VIEW_PART(Graphic, middle)
   VIEW_PART(Graphic, text)
   VIEW_PART(Graphic, options)
-  VIEW_STATE(double, endWidth, 64)
+  VIEW_STATE(double, endWidth, 112)
   VIEW_STATE(double, middleWidth, 300)
 
  public:

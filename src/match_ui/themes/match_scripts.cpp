@@ -69,7 +69,8 @@ PropAnimation::PropAnimation(const SceneValues& values, const QString& key) {
   }
   skeleton_ = values.Required(key)->skeleton();
   name_ = names[1];
-  skeleton_->Add<SpineAnimationSoundHandler>(skeleton_, std::vector(names.begin() + 2, names.end()));
+  skeleton_->Add<SpineAnimationSoundHandler>(skeleton_,
+                                             std::vector(names.begin() + 2, names.end()));
 }
 
 void PropAnimation::Play() const {

@@ -16,7 +16,7 @@ class BattlegroundBoardSetup : public ThemeScript {
  private:
   void OnCreate() override;
 
-  std::vector<Prop*> basesSprites_;  // By screen position.
+  std::vector<Prop*> basesSprites_;   // By screen position.
   std::vector<QString> basesColors_;  // By seat: the rig of its base, start cell and lane.
 };
 

@@ -9,7 +9,8 @@ class SceneValues {
  public:
   SceneValues(BoardTheme& theme, const ScriptTemplate& source) : theme(theme), source(source) {}
 
-  // A required prop that is missing is a fault of the content: it warns, and an unseen one stands in.
+  // A required prop that is missing is a fault of the content: it warns, and an unseen one stands
+  // in.
   Prop* Self() const { return Named(source.on); }
   Prop* Required(const QString& key) const { return Named(Text(key)); }
   Prop* Optional(const QString& key) const { return theme.FindProp(Text(key)); }
