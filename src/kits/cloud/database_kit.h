@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/json.h"
+#include "kits/kit_result.h"
+
+// What a location held at one moment.
+struct DataSnapshot {
+  bool Exists() const { return !value.is_null(); }
+  // A null text for an empty location.
+  QString RawJson() const;
+  DataSnapshot Child(const QString& name) const;
+  // In the order in which the database delivered them; the keys of an array are its indices.
+  std::vector<DataSnapshot> Children() const;
+
+  QString key;
+  Json value;
+};
+
+// A location, or its first `limit` children in priority order.
+struct DatabaseQuery {
+  QString path;
+  std::optional<int> limit;
+};
+
+struct DatabaseWrite {
+  enum class Kind { Set, Update, Remove };
+
+  Kind kind;
+  QString path;
+  Json data;
+};
+
+// The realtime database. Features use it through `DatabaseReference`.
+class DatabaseKit : public QObject {
+ public:
+  // Holds true while the kit is connected, and false otherwise. It can only be listened to.
+  static constexpr auto kConnectedPath = ".info/connected";
+
+  // Connects, and from then on stays connected as far as it can.
+  virtual void GoOnline() = 0;
+
+  virtual void Read(const DatabaseQuery& query, KitCallback<DataSnapshot> done) = 0;
+  virtual void Write(const DatabaseWrite& write, KitCallback<> done) = 0;
+  // The server runs the write when this connection ends; a new connection starts with none.
+  virtual void WriteOnDisconnect(const DatabaseWrite& write) = 0;
+  virtual void CancelOnDisconnect(const QString& path) = 0;
+
+  // Reports the current value and then every change, across reconnections, until it is stopped,
+  // its owner ends or it reports a fault.
+  virtual Subscription Listen(const DatabaseQuery& query, KitCallback<DataSnapshot> changed) = 0;
+  virtual void StopListening(Subscription listener) = 0;
+};
+
+// A location of the database: `root.Child("Leaderboards_V2/Weekly").LimitToFirst(30).Read(done)`.
+class DatabaseReference {
+ public:
+  explicit DatabaseReference(DatabaseKit& kit) : kit_(&kit) {}
+
+  DatabaseReference Child(const QString& path) const;
+  // Limits reading and listening to the first children, in priority order.
+  DatabaseReference LimitToFirst(int count) const;
+  const QString& Path() const { return query_.path; }
+
+  void Read(KitCallback<DataSnapshot> done) const;
+  Subscription Listen(KitCallback<DataSnapshot> changed) const;
+  void StopListening(Subscription listener) const;
+
+  // Null removes the location.
+  void Set(Json value, KitCallback<> done = {}) const;
+  void Update(Json children, KitCallback<> done = {}) const;
+  void Remove(KitCallback<> done = {}) const;
+
+  void SetOnDisconnect(Json value) const;
+  void UpdateOnDisconnect(Json children) const;
+  void RemoveOnDisconnect() const;
+  void CancelOnDisconnect() const;
+
+ private:
+  DatabaseKit* kit_;
+  DatabaseQuery query_;
+};

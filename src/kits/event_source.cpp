@@ -1,0 +1,98 @@
+#include "kits/event_source.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+#include "kits/backoff.h"
+
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kUnauthorized = 401;
+
+}  // namespace
+
+void EventSource::On(const QString& event_name, StringCallback handler) {
+  handlers_[event_name].Subscribe(std::move(handler));
+}
+
+void EventSource::Open() {
+  if (network_) return;
+  network_ = new QNetworkAccessManager(this);
+  network_->setProxy(QNetworkProxy::NoProxy);
+  Connect();
+}
+
+void EventSource::Close() {
+  if (reply_) {
+    reply_->disconnect(this);
+    std::exchange(reply_, nullptr)->abort();
+  }
+  if (network_) Scheduler::Stop(network_, Scheduler::Kind::DelayedCall);
+  delete std::exchange(network_, nullptr);
+  first_event_.End();
+}
+
+void EventSource::Connect() {
+  QNetworkRequest request(address_);
+  request.setRawHeader("Accept", "text/event-stream");
+  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  event_name_.clear();
+  data_lines_.clear();
+  first_event_ = InFlight::Begin();
+  reply_ = network_->get(request);
+  connect(reply_, &QNetworkReply::readyRead, this, &EventSource::ReadLines);
+  connect(reply_, &QNetworkReply::finished, this, &EventSource::OnEnded);
+}
+
+int EventSource::Status() const {
+  return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void EventSource::ReadLines() {
+  while (Status() == kOk && reply_->canReadLine()) {
+    const QByteArray line = reply_->readLine();
+    TakeLine(line.chopped(line.endsWith("\r\n") ? 2 : 1));
+  }
+}
+
+void EventSource::TakeLine(const QByteArray& line) {
+  if (line.isEmpty()) return Dispatch();
+  const qsizetype colon = line.indexOf(':');
+  const QByteArray field = colon < 0 ? line : line.first(colon);
+  QByteArray value = colon < 0 ? QByteArray() : line.sliced(colon + 1);
+  if (value.startsWith(' ')) value.remove(0, 1);
+  if (field == "event") event_name_ = QString::fromUtf8(value);
+  if (field == "data") data_lines_.append(QString::fromUtf8(value));
+}
+
+void EventSource::Dispatch() {
+  const QString name = std::exchange(event_name_, {});
+  const QStringList lines = std::exchange(data_lines_, {});
+  if (lines.isEmpty()) return;
+  MainQueue::Post(network_, [this, name, data = lines.join('\n')] {
+    // A copy, since a handler may destroy the stream.
+    Event(handlers_[name.isEmpty() ? "message" : name]).Raise(data);
+  });
+  failures_ = 0;
+  first_event_.End();
+}
+
+void EventSource::OnEnded() {
+  ReadLines();
+  const int status = Status();
+  std::exchange(reply_, nullptr)->deleteLater();
+  first_event_.End();
+  const bool refused = status >= 400 && status < 500;
+  if (refused && !(status == kUnauthorized && renewal_)) return;
+  Scheduler::After(network_, RealSeconds(ReconnectionDelay(failures_++)), [this] { Reconnect(); });
+}
+
+void EventSource::Reconnect() {
+  if (!renewal_) return Connect();
+  renewal_({network_, [this](const QUrl& address) {
+              address_ = address;
+              if (!address.isEmpty()) Connect();
+            }});
+}
