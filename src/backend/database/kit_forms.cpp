@@ -1,0 +1,158 @@
+// The database client's operations over the kit.
+
+#include "backend/database/database_call.h"
+#include "backend/database/live_read.h"
+#include "backend/firebase_database_client.h"
+#include "engine/main_queue.h"
+
+namespace {
+
+using Client = FirebaseDatabaseClient;
+using Wording = DatabaseCall::Wording;
+
+constexpr auto kKit = DatabaseCall::Transport::Kit;
+constexpr auto kFaulted = "Request is faulted, location: {0}.";
+constexpr auto kNoData = "No data found at location: {0}.";
+
+DatabaseReference At(const DatabaseCall& call) { return Client::DbInstance().Child(call.location); }
+
+// Logs how a request ended, and tells the caller if it failed.
+template <class T>
+bool Completed(const DatabaseCall& call, const KitResult<T>& result, const char* faulted) {
+  if (result.Completed()) {
+    call.Log("Request completed, location: {0}.");
+  } else {
+    call.LogAndFail(result.Canceled() ? "Request was canceled, location: {0}." : faulted,
+                    result.error);
+  }
+  return result.Completed();
+}
+
+void ReadOnce(const DatabaseCall& call, const char* faulted,
+              std::function<void(const DataSnapshot&)> deliver) {
+  At(call).Read({Client::Instance(), [=](const KitResult<DataSnapshot>& result) {
+                   if (Completed(call, result, faulted)) deliver(result.value);
+                 }});
+}
+
+void ReadJson(const DatabaseCall& call, const char* faulted, StringCallback receiver) {
+  call.Log("Sending a Get request for data at location: {0}.");
+  ReadOnce(call, faulted, [=](const DataSnapshot& snapshot) {
+    call.Log(snapshot.Exists() ? "Data loaded successfully from: {0}." : kNoData);
+    receiver(snapshot.RawJson());
+  });
+}
+
+void Listen(const DatabaseCall& call, const DatabaseReference& reference, LiveRead* read,
+            std::function<void(const DataSnapshot&)> deliver) {
+  reference.Listen({read, [=](const KitResult<DataSnapshot>& event) {
+                      if (event.Completed()) return deliver(event.value);
+                      // The kit has given the listener up, so the location is free for a new one.
+                      read->Destroy();
+                      constexpr auto kError =
+                          "Encountered a Database error. Error message= {1}, location: {0}.";
+                      call.Log(kError, event.error);
+                      call.Fail(kError, event.error);
+                    }});
+}
+
+LiveRead* ListenToJson(const DatabaseCall& call, StringCallback receiver) {
+  call.Log("Subscribing to value changes at DB location: {0}.");
+  LiveRead* read = LiveRead::Begin(receiver);
+  Listen(call, At(call), read, [=](const DataSnapshot& snapshot) {
+    call.Log(snapshot.Exists() ? "Received a data change at path: {0}." : kNoData);
+    read->Deliver(snapshot.RawJson());
+  });
+  return read;
+}
+
+KitCallback<> WriteOutcome(const DatabaseCall& call, VoidCallback onSuccess) {
+  return {Client::Instance(), [=](const KitResult<>& result) {
+            if (Completed(call, result, kFaulted)) onSuccess();
+          }};
+}
+
+}  // namespace
+
+void Client::GetRawDataFromLocationSDK(const QString& location, StringCallback onRawDataLoaded,
+                                       VoidCallback onFailed, bool subscribeToValueChanges,
+                                       bool mustBeAuthenticated) {
+  const DatabaseCall call("GetRawDataFromLocation", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kReading, [=] {
+    if (!subscribeToValueChanges) return ReadJson(call, kFaulted, onRawDataLoaded);
+    ListenToJson(call, onRawDataLoaded);
+  });
+}
+
+void Client::ReadRecordSDK(const QString& location, StringCallback decode, StringCallback onFailed,
+                           bool live, bool mustBeAuthenticated) {
+  const DatabaseCall call("GetDataFromLocation", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kReading, [=] {
+    if (!live) return ReadJson(call, "Request is faulted, location: {0}, error:{1}", decode);
+    if (LiveRead* read = ListenToJson(call, decode)) {
+      Register(Instance()->sdkSubscriptions_, location, read);
+    }
+  });
+}
+
+void Client::ReadListSDK(const QString& location, int limit, StringCallback decode,
+                         StringCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("GetListFromLocationLimited", location, onFailed, mustBeAuthenticated);
+  const Wording wording{.offlineFailure = "No internet connection available.",
+                        .logged = Wording::Logged::Errors};
+  call.Run(kKit, wording, [=] {
+    UnsubscribeFromLocation(location);
+    LiveRead* read = LiveRead::Begin(decode);
+    Listen(call, At(call).LimitToFirst(limit), read,
+           [read](const DataSnapshot& snapshot) { read->DeliverList(snapshot); });
+    Register(Instance()->sdkQuerySubscriptions_, location, read);
+  });
+}
+
+void Client::ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,
+                       bool mustBeAuthenticated) {
+  const DatabaseCall call("GetValue", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kAsking, [=] {
+    ReadOnce(call, kFaulted, [=](const DataSnapshot& snapshot) { decode(snapshot.RawJson()); });
+  });
+}
+
+void Client::CheckIfReferenceExistsSDK(const QString& location,
+                                       CheckIfReferenceExistsResult onSuccess,
+                                       VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("CheckIfReferenceExists", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kAsking, [=] {
+    call.Log("Calling GetValueAsync at location {0}...");
+    ReadOnce(call, "Request is faulted, location: {0}, error ${1}",
+             [=](const DataSnapshot& found) { onSuccess(found.Exists(), found.RawJson()); });
+  });
+}
+
+void Client::SetRawJsonDataToLocationSDK(const QString& location, const QString& jsonObject,
+                                         VoidCallback onSuccess, VoidCallback onFailed,
+                                         bool mustBeAuthenticated) {
+  const DatabaseCall call("SetRawJsonDataToLocation", location, onFailed, mustBeAuthenticated);
+  const auto write = [=] {
+    call.Log("Calling SetRawJsonValueAsync at location {0}...");
+    const KitCallback<> outcome = WriteOutcome(call, onSuccess);
+    if (const auto value = ParseJson(jsonObject)) return At(call).Set(*value, outcome);
+    MainQueue::Answer(outcome, KitResult<>::Fault("The text is not JSON."));
+  };
+  call.Run(kKit, DatabaseCall::kWritingJson, write, !jsonObject.isEmpty());
+}
+
+void Client::SetValueSDK(const QString& location, const DatabaseValue& value,
+                         VoidCallback onSuccess, VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("SetValue", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kPlain,
+           [=] { At(call).Set(value.json, WriteOutcome(call, onSuccess)); });
+}
+
+void Client::RemoveDataFromLocation(const QString& location, VoidCallback onSuccess,
+                                    VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("RemoveDataFromLocation", location, onFailed, mustBeAuthenticated);
+  call.Run(kKit, DatabaseCall::kAsking, [=] {
+    call.Log("Calling RemoveDataFromLocation at location {0}...");
+    At(call).Remove(WriteOutcome(call, onSuccess));
+  });
+}

@@ -1,0 +1,21 @@
+#include "backend/database/live_read.h"
+
+#include "backend/firebase_database_client.h"
+
+LiveRead* LiveRead::Begin(StringCallback receiver) {
+  if (!receiver) return nullptr;
+  auto* read = FirebaseDatabaseClient::Instance()->Add<LiveRead>(receiver);
+  connect(receiver.owner(), &QObject::destroyed, read, [read] { read->Destroy(); });
+  return read;
+}
+
+void LiveRead::DeliverList(const DataSnapshot& parent) const {
+  Json children = Json::array();
+  for (DataSnapshot& child : parent.Children()) children.push_back(std::move(child.value));
+  Deliver(JsonText(children));
+}
+
+bool LiveRead::AcceptReply(int request) {
+  newestReply_ = std::max(newestReply_, request);
+  return request == newestReply_;
+}

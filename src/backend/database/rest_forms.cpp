@@ -1,0 +1,259 @@
+// The database client's operations over REST and server-sent events.
+
+#include "backend/database/database_call.h"
+#include "backend/database/live_read.h"
+#include "backend/firebase_database_client.h"
+#include "backend/firebase_db_utils.h"
+#include "backend/http_requests.h"
+#include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
+
+namespace {
+
+using Client = FirebaseDatabaseClient;
+using Wording = DatabaseCall::Wording;
+using TextHandler = std::function<void(const QString&)>;
+
+constexpr auto kRest = DatabaseCall::Transport::Rest;
+constexpr int kOk = 200;
+constexpr auto kNoToken = "Failed to get user token.";
+constexpr auto kSubscribing = "Subscribing to value changes at DB location: {0}.";
+
+AuthKit& Auth() { return *CloudApp::Instance()->auth; }
+
+// A location with the parameters of its query.
+struct Target {
+  // The token, if there is one, comes first.
+  QString Address(const QString& token) const {
+    HttpGetRequest request(Client::GetDatabaseUri(location));
+    if (!token.isEmpty()) request.AddParameter("auth", token);
+    for (const auto& [name, value] : parameters) request.AddParameter(name, value);
+    return request.FullUrl();
+  }
+
+  QString location;
+  StringKeyValueDict parameters;
+};
+
+// Goes on with a fresh token, or with none for a call that needs none.
+void WithToken(const DatabaseCall& call, TextHandler proceed, std::function<void()> failed = {}) {
+  if (!call.mustBeAuthenticated) return proceed({});
+  Auth().FetchToken(true, {Client::Instance(), [=](const KitResult<QString>& token) {
+                             if (token.Completed()) return proceed(token.value);
+                             failed ? failed() : call.FailOutcome(kNoToken);
+                           }});
+}
+
+// The kit's requests survive a scene change, so these must too: a feature cannot know which
+// transport it got, and a live read would miss a change for good.
+template <class Request>
+void Send(const DatabaseCall& call, Request request, QObject* owner, TextHandler onOk) {
+  const auto completed = [=](const QString& body, int status) {
+    if (status != kOk) {
+      return call.FailOutcome("Other Error. ResponseCode={1}", QString::number(status));
+    }
+    call.LogOutcome("Request completed successfully.");
+    onOk(body);
+  };
+  const auto failed = [=](const QString& error) {
+    call.FailOutcome("Request error=: {1}.", error);
+  };
+  request.OutliveScene().Then({owner, completed}).Catch({owner, failed}).Send();
+}
+
+QString NullIfEmptyLocation(const QString& body) {
+  return body.isEmpty() || body == "null" ? QString() : body;
+}
+
+void Get(const DatabaseCall& call, const Target& target, TextHandler onBody) {
+  WithToken(call, [=](const QString& token) {
+    Send(call, HttpGetRequest(target.Address(token)), Client::Instance(), onBody);
+  });
+}
+
+void ReadJson(const DatabaseCall& call, const Target& target, StringCallback receiver) {
+  call.Log("Sending a Get request for data at location: {0}.");
+  Get(call, target, [=](const QString& body) { receiver(NullIfEmptyLocation(body)); });
+}
+
+void Put(const DatabaseCall& call, const QString& json, VoidCallback onSuccess) {
+  call.Log("Calling {1} at location {0}...", call.name);
+  WithToken(call, [=](const QString& token) {
+    Send(call, HttpPutRequest(Target{call.location}.Address(token)).SetBody(json),
+         Client::Instance(), [=](const QString&) { onSuccess(); });
+  });
+}
+
+std::shared_ptr<EventSource> MakeStream(const Target& target, const QString& token) {
+  const auto stream = FirebaseDBUtils::Subscribe(target.Address(token));
+  if (token.isEmpty()) return stream;
+  stream->RenewAddressWith([target, token](Callback<const QUrl&> renewed) {
+    Auth().FetchToken(true, {renewed.owner(), [=](const KitResult<QString>& fresh) {
+                               if (!Auth().CurrentUser()) return renewed({});
+                               // Without a network the attempt fails anyway, and another follows.
+                               renewed(target.Address(fresh.Completed() ? fresh.value : token));
+                             }});
+  });
+  return stream;
+}
+
+// An event only says that something changed; the location is then read whole.
+void ReadAgain(const DatabaseCall& call, const Target& target, LiveRead* read, TextHandler deliver) {
+  const auto get = [=](const QString& token) {
+    const int request = read->NumberRequest();
+    Send(call, HttpGetRequest(target.Address(token)), read, [=](const QString& body) {
+      if (read->AcceptReply(request)) deliver(NullIfEmptyLocation(body));
+    });
+  };
+  if (!call.mustBeAuthenticated) return get({});
+  Auth().FetchToken(false, {read, [=](const KitResult<QString>& token) {
+                              token.Completed() ? get(token.value) : call.FailOutcome(kNoToken);
+                            }});
+}
+
+void Follow(const DatabaseCall& call, const Target& target, LiveRead* read, TextHandler deliver,
+            std::function<void()> noToken) {
+  const Weak<LiveRead> alive(read);
+  const auto open = [=](const QString& token) {
+    if (!alive) return;
+    read->stream = MakeStream(target, token);
+    for (const char* event : {"put", "patch"}) {
+      read->stream->On(event, {read, [=](const QString&) { ReadAgain(call, target, read, deliver); }});
+    }
+    read->stream->Open();
+  };
+  WithToken(call, open, [=] {
+    if (!alive) return;
+    read->Destroy();
+    noToken();
+  });
+}
+
+LiveRead* FollowJson(const DatabaseCall& call, StringCallback receiver) {
+  call.Log(kSubscribing);
+  LiveRead* read = LiveRead::Begin(receiver);
+  Follow(
+      call, {call.location}, read, [read](const QString& json) { read->Deliver(json); },
+      [call] { call.FailOutcome(kNoToken); });
+  return read;
+}
+
+}  // namespace
+
+void Client::GetRawDataFromLocationRequest(const QString& location, StringCallback onRawDataLoaded,
+                                           VoidCallback onFailed, bool subscribeToValueChanges,
+                                           bool mustBeAuthenticated) {
+  const DatabaseCall call("GetRawDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kReading, [=] {
+    if (!subscribeToValueChanges) return ReadJson(call, {location}, onRawDataLoaded);
+    FollowJson(call, onRawDataLoaded);
+  });
+}
+
+void Client::GetRawDataFromLocationRequest(const QString& location,
+                                           const StringKeyValueDict& parameters,
+                                           StringCallback onRawDataLoaded, VoidCallback onFailed,
+                                           bool mustBeAuthenticated) {
+  const DatabaseCall call("GetRawDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kReading,
+           [=] { ReadJson(call, {location, parameters}, onRawDataLoaded); });
+}
+
+void Client::SubscribeToLocationRequest(const QString& location, EventSourceResult onSubscribed,
+                                        VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("SubscribeToLocationRequest", location, onFailed, mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kReading, [=] {
+    call.Log(kSubscribing);
+    WithToken(call, [=](const QString& token) { onSubscribed(MakeStream({location}, token)); });
+  });
+}
+
+void Client::ReadRecordRequest(const QString& location, StringCallback decode,
+                               StringCallback onFailed, bool live, bool mustBeAuthenticated) {
+  const DatabaseCall call("GetDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
+  Wording wording = DatabaseCall::kReading;
+  wording.failsWithLogLine = true;
+  call.Run(kRest, wording, [=] {
+    if (!live) return ReadJson(call, {location}, decode);
+    if (LiveRead* read = FollowJson(call, decode)) {
+      Register(Instance()->requestSubscriptions_, location, read);
+    }
+  });
+}
+
+void Client::ReadListRequest(const QString& location, int limit, StringCallback decode,
+                             StringCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("GetListFromLocationLimitedRequest", location, onFailed,
+                          mustBeAuthenticated);
+  const Wording wording{.offlineFailure = "No internet connection available.",
+                        .logged = Wording::Logged::Nothing};
+  call.Run(kRest, wording, [=] {
+    UnsubscribeFromLocation(location);
+    Target target{location};
+    target.parameters.Add({"orderBy", R"("$priority")"});
+    target.parameters.Add({"limitToFirst", QString::number(limit)});
+    DatabaseCall alwaysSignedIn = call;
+    alwaysSignedIn.mustBeAuthenticated = true;
+
+    LiveRead* read = LiveRead::Begin(decode);
+    const auto deliver = [read](const QString& json) {
+      const auto parent = json.isNull() ? Json() : ParseJson(json);
+      // What is not JSON goes on as it is, for the receiver to reject.
+      parent ? read->DeliverList({.value = *parent}) : read->Deliver(json);
+    };
+    Follow(alwaysSignedIn, target, read, deliver, [call] { call.Fail(kNoToken); });
+    Register(Instance()->requestSubscriptions_, location, read);
+  });
+}
+
+void Client::ReadValueRequest(const QString& location, StringCallback decode, VoidCallback onFailed,
+                              bool mustBeAuthenticated) {
+  const DatabaseCall call("GetValueRequest", location, onFailed, mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kAsking, [=] {
+    Get(call, {location}, [=](const QString& body) {
+      if (!NullIfEmptyLocation(body).isNull()) return decode(body);
+      CastFailure("GetValueRequest", onFailed)("the location is empty");
+    });
+  });
+}
+
+void Client::CheckIfReferenceExistsRequest(const QString& location,
+                                           CheckIfReferenceExistsResult onSuccess,
+                                           VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("CheckIfReferenceExistsRequest", location, onFailed, mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kAsking, [=] {
+    call.Log("Calling GetValueAsync at location {0}...");
+    Get(call, {location},
+        [=](const QString& body) { onSuccess(!NullIfEmptyLocation(body).isNull(), body); });
+  });
+}
+
+void Client::SetRawJsonDataToLocationRequest(const QString& location, const QString& jsonObject,
+                                             VoidCallback onSuccess, VoidCallback onFailed,
+                                             bool mustBeAuthenticated) {
+  const DatabaseCall call("SetRawJsonDataToLocationRequest", location, onFailed,
+                          mustBeAuthenticated);
+  const auto write = [=] { Put(call, jsonObject, onSuccess); };
+  call.Run(kRest, DatabaseCall::kWritingJson, write, !jsonObject.isEmpty());
+}
+
+void Client::SetValueRequest(const QString& location, const DatabaseValue& value,
+                             VoidCallback onSuccess, VoidCallback onFailed,
+                             bool mustBeAuthenticated) {
+  const DatabaseCall call("SetValueRequest", location, onFailed, mustBeAuthenticated);
+  const QString json = value.json.is_null() ? "{}" : JsonText(value.json);
+  call.Run(kRest, DatabaseCall::kPlain, [=] { Put(call, json, onSuccess); });
+}
+
+void Client::RemoveDataFromLocationWebRequest(const QString& location, VoidCallback onSuccess,
+                                              VoidCallback onFailed, bool mustBeAuthenticated) {
+  const DatabaseCall call("RemoveDataFromLocationWebRequest", location, onFailed,
+                          mustBeAuthenticated);
+  call.Run(kRest, DatabaseCall::kAsking, [=] {
+    call.Log("Calling RemoveDataFromLocationWebRequest at location {0}...");
+    WithToken(call, [=](const QString& token) {
+      Send(call, HttpDeleteRequest(Target{location}.Address(token)), Instance(),
+           [=](const QString&) { onSuccess(); });
+    });
+  });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+// Objects by id, for as long as the cache lives. The first one added under an id stays.
+template <class T>
+class GenericCache {
+ public:
+  bool Exists(const QString& itemId) const { return items_.contains(itemId); }
+  void AddItem(const QString& itemId, T value) { items_.emplace(itemId, std::move(value)); }
+  // An empty object for an unknown id.
+  T GetItem(const QString& itemId) const { return Exists(itemId) ? items_.at(itemId) : T(); }
+
+ private:
+  std::map<QString, T> items_;
+};
