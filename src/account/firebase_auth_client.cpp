@@ -16,9 +16,9 @@ StringCallback WithoutText(VoidCallback onFailed) {
 // Logs why an operation did not complete, and returns that line.
 template <class T>
 QString LogFailure(const char* operation, const KitResult<T>& result) {
-  const QString line =
-      Format(result.Canceled() ? ":{1} : Request was canceled." : ":{1} : Encountered an error: {0}.",
-             result.error, operation);
+  const QString line = Format(
+      result.Canceled() ? ":{1} : Request was canceled." : ":{1} : Encountered an error: {0}.",
+      result.error, operation);
   DebugLogger.Log(line);
   return line;
 }

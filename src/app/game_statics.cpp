@@ -5,6 +5,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
 #include "economy/unlockables.h"
 #include "engine/files.h"
 #include "engine/json.h"
@@ -88,8 +89,7 @@ bool GameStatics::RoomVoiceChatEnabled() {
 }
 
 bool GameStatics::QuickModeTutorial() {
-  // TODO(backend): also needs the remote value TutorialSegment to be 1.
-  return LocalPlayer::Profile() && GameData &&
+  return RemoteConfigValues::TutorialSegment == 1 && LocalPlayer::Profile() && GameData &&
          LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
 }
 

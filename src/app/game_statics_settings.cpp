@@ -1,6 +1,7 @@
 // The stored settings that GameStatics gives a type.
 
 #include "app/game_statics.h"
+#include "backend/firebase_remote_config_client.h"
 #include "engine/stored_settings.h"
 #include "framework/text/language.h"
 
@@ -41,8 +42,9 @@ bool GameStatics::DidWinGame() { return IsSet(kDidWinGame); }
 void GameStatics::SetDidWinGame(bool won) { StoredSettings::SetInt(kDidWinGame, won); }
 
 int GameStatics::NextRateUsEligibleSession() {
-  // TODO(backend): default to the remote value RateUsSessionInterval.
-  return StoredSettings::GetInt(kNextRateUsSession);
+  const double interval =
+      std::clamp<double>(RemoteConfigValues::RateUsSessionInterval, INT_MIN, INT_MAX);
+  return StoredSettings::GetInt(kNextRateUsSession, static_cast<int>(interval));
 }
 
 void GameStatics::SetNextRateUsEligibleSession(int session) {

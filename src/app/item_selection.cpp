@@ -1,6 +1,7 @@
 #include "app/item_selection.h"
 
 #include "app/catalogue/game_data.h"
+#include "app/firebase_analytics_client.h"
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -52,8 +53,10 @@ void ItemSelection::Equip(Stats::Type kind, const QString& id, const QString& so
   Wear(kind, id);
   Set();
   if (!changed) return;
-  // TODO(backend): log equipped_item with item_type, item_id and source.
-  Q_UNUSED(source);
+  FirebaseAnalyticsClient::LogEvent(FirebaseAnalyticsClient::EventName::equipped_item,
+                                    {{"item_type", Stats::NameOf(kind)},
+                                     {"item_id", id},
+                                     {"source", source.isEmpty() ? "unknown" : source}});
 }
 
 void ItemSelection::CleanSelection() {

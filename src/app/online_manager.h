@@ -24,7 +24,8 @@ class OnlineManager {
   static void LogEvent(const QString& name, const QString& parameterName, const Value& value) {
     LogEvent(name, AnalyticsParameters{AnalyticsParameter(parameterName, value)});
   }
-  static void LogEventWithoutPrefix(const QString& name, const AnalyticsParameters& parameters = {});
+  static void LogEventWithoutPrefix(const QString& name,
+                                    const AnalyticsParameters& parameters = {});
 
   static void LogScreenView(const QString& screenName) { Analytics::LogScreenView(screenName); }
   static void LogPurchase(const QString& transactionId, const std::vector<CartItem>& cart);

@@ -51,7 +51,9 @@ bool Client::CanUseFirebaseRequests() {
   return Instance()->canUseFirebaseRequests_ && CatalogueAllows(FetchMethod::Requests);
 }
 
-DatabaseReference Client::DbInstance() { return DatabaseReference(*CloudApp::Instance()->database); }
+DatabaseReference Client::DbInstance() {
+  return DatabaseReference(*CloudApp::Instance()->database);
+}
 
 QString Client::GetDatabaseUri(const QString& location) {
   return OnlineManagerSettings::EditorDatabaseUrl() + QUrl::toPercentEncoding(location, "/") +
@@ -118,8 +120,8 @@ void Client::WriteRecord(const QString& location, const Json& record, VoidCallba
 
 void Client::UnsubscribeFromLocation(const QString& location) {
   Client& client = *Instance();
-  for (Subscriptions* table : {&client.sdkQuerySubscriptions_, &client.sdkSubscriptions_,
-                               &client.requestSubscriptions_}) {
+  for (Subscriptions* table :
+       {&client.sdkQuerySubscriptions_, &client.sdkSubscriptions_, &client.requestSubscriptions_}) {
     const auto entry = table->extract(location);
     if (entry && entry.mapped()) entry.mapped()->Destroy();
   }

@@ -29,8 +29,9 @@ QString VersionedPath(QString path, const QString& version) {
 bool IsUsable(const char* operation, const QString& path, const QString& version = {}) {
   const bool plainVersion = !version.contains('/') && !version.contains("..");
   if (plainVersion && StorageCache::IsSafeName(VersionedPath(path, version))) return true;
-  DebugLogger.LogError(Format(path.isEmpty() ? ":{0} : File path can not be null or empty."
-                                             : ":{0} : The file path or its version is not allowed.",
+  DebugLogger.LogError(Format(path.isEmpty()
+                                  ? ":{0} : File path can not be null or empty."
+                                  : ":{0} : The file path or its version is not allowed.",
                               operation));
   return false;
 }
@@ -70,7 +71,8 @@ std::optional<DownloadState> Client::Obstacle(bool mustBeAuthenticated) {
     Init();
     return DownloadState::NotInitialized;
   }
-  if (mustBeAuthenticated && !FirebaseManager::IsAuthenticated()) return DownloadState::AccessDenied;
+  if (mustBeAuthenticated && !FirebaseManager::IsAuthenticated())
+    return DownloadState::AccessDenied;
   return std::nullopt;
 }
 
@@ -148,7 +150,8 @@ void Client::Join(WaitingLists& lists, const Download& download, Waiter waiter) 
     const bool arrived = result.Completed() && !result.value.isEmpty();
     if (!result.Completed()) LogFailure(download.operation, download.path, result);
     if (arrived) StorageCache::WriteBytesToFile(result.value, download.cacheKey);
-    const auto state = result.Completed() ? DownloadState::InvalidUrl : DownloadState::DownloadFailed;
+    const auto state =
+        result.Completed() ? DownloadState::InvalidUrl : DownloadState::DownloadFailed;
     // Taken out first: a caller that asks again from its callback starts a new download.
     const auto answered = lists.extract(download.path);
     for (const Waiter& next : answered.mapped()) {

@@ -5,10 +5,9 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 #include <QThread>
-#include <QUuid>
 
-#include "engine/files.h"
 #include "engine/stored_settings.h"
+#include "kits/installation.h"
 
 namespace {
 
@@ -35,13 +34,8 @@ QString DeviceFingerprint::GetFingerprint() {
 }
 
 QString DeviceFingerprint::GetPlatformId() {
-  constexpr const char* kUnknown = "unknown_android";
-  if (!DataFolder::IsOpen()) return kUnknown;
-  const QString path = DataFolder::Path("device_id");
-  if (const auto kept = ReadFile(path); kept && !kept->isEmpty()) return *kept;
-  // Not from the engine's generator: two runs with one seed are still two devices.
-  const QByteArray id = QUuid::createUuid().toByteArray(QUuid::Id128);
-  return ReplaceFile(path, id) ? QString(id) : kUnknown;
+  const QString id = Installation::DeviceId();
+  return id.isEmpty() ? "unknown_android" : id;
 }
 
 QString DeviceFingerprint::DeviceModel() { return "Desktop " + QSysInfo::productType(); }

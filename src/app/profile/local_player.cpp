@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/profile/collective_profile.h"
+#include "backend/firebase_remote_config_client.h"
 #include "cloud/player_inventory.h"
 
 int LocalPlayer::Level() {
@@ -11,8 +12,7 @@ int LocalPlayer::Level() {
 }
 
 bool LocalPlayer::IsLockedBelow(int unlockLevel) {
-  // TODO(backend): false while the remote value EnableOnboarding is off.
-  return Level() < unlockLevel;
+  return RemoteConfigValues::EnableOnboarding && Level() < unlockLevel;
 }
 
 void LocalPlayer::Write(const QString& path, const QString& text) {

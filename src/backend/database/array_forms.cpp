@@ -36,8 +36,9 @@ void Client::ReadArray(const QString& location, StringCallback decode, VoidCallb
     }
     decode(json);
   });
-  call.Run(kKit, DatabaseCall::kAsking,
-           [=] { GetRawDataFromLocation(location, receiver, onFailed, live, mustBeAuthenticated); });
+  call.Run(kKit, DatabaseCall::kAsking, [=] {
+    GetRawDataFromLocation(location, receiver, onFailed, live, mustBeAuthenticated);
+  });
 }
 
 void Client::WriteArray(const QString& location, const Json& elements, VoidCallback onSuccess,

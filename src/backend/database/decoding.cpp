@@ -26,5 +26,6 @@ StringCallback CastFailure(const char* operation, VoidCallback onFailed) {
 }
 
 StringCallback ArrayFailure(VoidCallback onFailed) {
-  return LoggedFailure("GetArrayFromLocation", "Failed to deserialize object, error: {0}", onFailed);
+  return LoggedFailure("GetArrayFromLocation", "Failed to deserialize object, error: {0}",
+                       onFailed);
 }

@@ -98,7 +98,8 @@ std::shared_ptr<EventSource> MakeStream(const Target& target, const QString& tok
 }
 
 // An event only says that something changed; the location is then read whole.
-void ReadAgain(const DatabaseCall& call, const Target& target, LiveRead* read, TextHandler deliver) {
+void ReadAgain(const DatabaseCall& call, const Target& target, LiveRead* read,
+               TextHandler deliver) {
   const auto get = [=](const QString& token) {
     const int request = read->NumberRequest();
     Send(call, HttpGetRequest(target.Address(token)), read, [=](const QString& body) {
@@ -118,7 +119,8 @@ void Follow(const DatabaseCall& call, const Target& target, LiveRead* read, Text
     if (!alive) return;
     read->stream = MakeStream(target, token);
     for (const char* event : {"put", "patch"}) {
-      read->stream->On(event, {read, [=](const QString&) { ReadAgain(call, target, read, deliver); }});
+      read->stream->On(event,
+                       {read, [=](const QString&) { ReadAgain(call, target, read, deliver); }});
     }
     read->stream->Open();
   };

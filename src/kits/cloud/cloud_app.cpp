@@ -30,7 +30,8 @@ void CloudApp::SetServer(const QUrl& address) {
 QString CloudApp::Endpoint(const QString& path) { return Instance()->server_ + '/' + path; }
 
 void CloudApp::CheckDependencies(KitCallback<QString> done) const {
-  MainQueue::Answer(done, KitResult<QString>{server_.isEmpty() ? "UnavailableMissing" : kAvailable});
+  MainQueue::Answer(done,
+                    KitResult<QString>{server_.isEmpty() ? "UnavailableMissing" : kAvailable});
 }
 
 void CloudApp::SetVerbose(bool verbose) { CloudLog().setEnabled(QtInfoMsg, verbose); }

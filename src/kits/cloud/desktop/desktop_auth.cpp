@@ -133,7 +133,8 @@ KitResult<QString> DesktopAuth::TakeRefresh(const HttpReply& reply) {
   // Only the first answer of a run updates the user: a later one may have crossed a change of ours.
   const bool first = id_token_.isEmpty();
   if (first) *user_ = session->user;
-  const bool rotated = std::exchange(refresh_token_, session->refreshToken) != session->refreshToken;
+  const bool rotated =
+      std::exchange(refresh_token_, session->refreshToken) != session->refreshToken;
   if (first || rotated) Keep();
   HoldToken(*session);
   return {id_token_};

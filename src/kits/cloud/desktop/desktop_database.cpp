@@ -14,7 +14,8 @@ Json QueryRequest(const char* operation, const DatabaseQuery& query) {
 // The write's kind goes under `kind_key`.
 Json WriteRequest(const char* kind_key, const DatabaseWrite& write) {
   constexpr std::array kKinds{"set", "update", "remove"};
-  Json request = {{kind_key, kKinds.at(static_cast<int>(write.kind))}, {"path", ToJson(write.path)}};
+  Json request = {{kind_key, kKinds.at(static_cast<int>(write.kind))},
+                  {"path", ToJson(write.path)}};
   if (write.kind != DatabaseWrite::Kind::Remove) request["data"] = write.data;
   return request;
 }
@@ -57,9 +58,8 @@ Subscription DesktopDatabase::Listen(const DatabaseQuery& query,
                                      KitCallback<DataSnapshot> changed) {
   const Subscription id = ++last_id_;
   if (!changed) return id;
-  const auto watch = connect(changed.owner(), &QObject::destroyed, this, [this, id] {
-    StopListening(id);
-  });
+  const auto watch =
+      connect(changed.owner(), &QObject::destroyed, this, [this, id] { StopListening(id); });
   listeners_[id] = {.query = query, .changed = changed, .owner_watch = watch};
   Attach(id);
   socket_.Open();
@@ -80,7 +80,8 @@ void DesktopDatabase::Attach(Subscription id) {
   Listener& listener = listeners_.at(id);
   listener.server_id = 0;
   if (listener.query.path == kConnectedPath) {
-    MainQueue::Post(this, [this, id, connected = socket_.IsConnected()] { Deliver(id, connected); });
+    MainQueue::Post(this,
+                    [this, id, connected = socket_.IsConnected()] { Deliver(id, connected); });
   } else if (socket_.IsConnected()) {
     const auto check = [this, id](const KitResult<Json>& reply) {
       if (!reply.Completed()) Fail(id, reply.error);
