@@ -89,7 +89,7 @@ bool GameStatics::RoomVoiceChatEnabled() {
 }
 
 bool GameStatics::QuickModeTutorial() {
-  return RemoteConfigValues::TutorialSegment == 1 && LocalPlayer::Profile() && GameData &&
+  return RemoteValues::TutorialSegment == 1 && LocalPlayer::Profile() && GameData &&
          LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
 }
 

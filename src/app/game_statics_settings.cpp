@@ -42,8 +42,7 @@ bool GameStatics::DidWinGame() { return IsSet(kDidWinGame); }
 void GameStatics::SetDidWinGame(bool won) { StoredSettings::SetInt(kDidWinGame, won); }
 
 int GameStatics::NextRateUsEligibleSession() {
-  const double interval =
-      std::clamp<double>(RemoteConfigValues::RateUsSessionInterval, INT_MIN, INT_MAX);
+  const double interval = std::clamp<double>(RemoteValues::RateUsSessionInterval, INT_MIN, INT_MAX);
   return StoredSettings::GetInt(kNextRateUsSession, static_cast<int>(interval));
 }
 

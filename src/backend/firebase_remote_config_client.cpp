@@ -8,7 +8,7 @@
 
 namespace {
 
-using Values = RemoteConfigValues;
+using Values = RemoteValues;
 
 constexpr qint64 kFetchTimeoutMs = 30'000;
 

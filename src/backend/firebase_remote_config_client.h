@@ -48,4 +48,4 @@ class FirebaseRemoteConfigClient : public Component,
   RoutineHandle starting_;
 };
 
-using RemoteConfigValues = FirebaseRemoteConfigClient::RemoteConfigValues;
+using RemoteValues = FirebaseRemoteConfigClient::RemoteConfigValues;

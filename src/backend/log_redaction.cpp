@@ -11,7 +11,7 @@ QString LoggableUrl(const QString& url) { return WithoutPushToken(url.section('?
 
 QString LoggableBody(const QString& url, QString body) {
   if (url.contains("/PlayerInfo") || body.contains("\"PlayerInfo\"")) return "(withheld)";
-  static const QRegularExpression token(R"(("\w*token\w*"\s*:\s*)"[^"]*")",
+  static const QRegularExpression token(R"re(("\w*token\w*"\s*:\s*)"[^"]*")re",
                                         QRegularExpression::CaseInsensitiveOption);
   return body.replace(token, R"(\1"***")");
 }

@@ -12,7 +12,7 @@ int LocalPlayer::Level() {
 }
 
 bool LocalPlayer::IsLockedBelow(int unlockLevel) {
-  return RemoteConfigValues::EnableOnboarding && Level() < unlockLevel;
+  return RemoteValues::EnableOnboarding && Level() < unlockLevel;
 }
 
 void LocalPlayer::Write(const QString& path, const QString& text) {
