@@ -279,6 +279,8 @@ GLYPHS = {
     "rules":
     solid("M4 9Q14 6 21.5 11V40Q14 36 4 38ZM44 9Q34 6 26.5 11V40Q34 36 44 38Z", rounding=2.5)
     + cut("M9 17Q13 16 17 18M9 25Q13 24 17 26M39 17Q35 16 31 18M39 25Q35 24 31 26", 2.2),
+    "folder":
+    solid("M6 10H19L24 15H42V39H6Z") + cut("M6 21H42", 2.5),
     "document":
     solid("M10 5H28L38 15V43H10Z") + cut("M17 22H31M17 29H31M17 36H25", 2.8),
     "missions":

@@ -8,6 +8,3 @@ QString FixLetters(QString str);
 // Readies a text that may hold Arabic for display. Qt joins and reorders letters as it draws, so
 // the text stays in reading order.
 inline QString FixRtlLetters(const QString& str) { return FixLetters(str); }
-
-// Whether the character belongs to a script that is written from right to left.
-inline bool IsRTL(QChar c) { return c.direction() == QChar::DirAL || c.direction() == QChar::DirR; }

@@ -39,5 +39,3 @@ QString TextService::Grouped(const QString& text, int length, const QString& sep
 QString TextService::IsolateName(const QString& name) const { return ::IsolateName(name); }
 
 QString TextService::IsolateNumber(const QString& number) const { return ::IsolateNumber(number); }
-
-bool TextService::IsRTL(const QString& text) const { return !text.isEmpty() && ::IsRTL(text[0]); }

@@ -27,5 +27,4 @@ class TextService : public QObject {
   Q_INVOKABLE QString Grouped(const QString& text, int length, const QString& separator) const;
   Q_INVOKABLE QString IsolateName(const QString& name) const;
   Q_INVOKABLE QString IsolateNumber(const QString& number) const;
-  Q_INVOKABLE bool IsRTL(const QString& text) const;
 };

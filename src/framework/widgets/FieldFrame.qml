@@ -15,7 +15,7 @@ Well {
     readonly property real padding: 14
     // Typed text keeps to the side that its own script starts from, whatever the language. The
     // editors are laid out mirrored in Arabic, which this undoes.
-    readonly property int alignment: centered ? Text.AlignHCenter
+    property int alignment: centered ? Text.AlignHCenter
         : text === "" || Typeface.IsRTL(text) === LayoutMirroring.enabled ? Text.AlignLeft
         : Text.AlignRight
     readonly property real counterWidth: counted ? counter.width + 8 : 0

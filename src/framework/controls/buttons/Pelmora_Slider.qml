@@ -1,0 +1,19 @@
+import QtQuick
+import Pelmora.Framework
+
+// A progress bar with a bead at the end of its fill. An empty or exactly full bar shows no bead.
+ProgressBar {
+    id: bar
+
+    Knob {
+        objectName: "handle"
+        anchors {
+            left: parent.left
+            leftMargin: Math.max(0, Math.min(bar.width - width, bar.value * bar.width - width / 2))
+            verticalCenter: parent.verticalCenter
+        }
+        width: bar.height + 10
+        height: width
+        visible: bar.value !== 0 && bar.value !== 1
+    }
+}

@@ -1,0 +1,60 @@
+#include <QThreadPool>
+
+#include "engine/device.h"
+#include "engine/files.h"
+#include "engine/particles.h"
+#include "framework/controls/buttons/button_mask.h"
+#include "framework/controls/effects/particle_tail_wave.h"
+#include "framework/controls/effects/swing_effect.h"
+#include "framework/controls/phone/android_photo_picker_manager.h"
+#include "framework/controls/phone/photo_dialog.h"
+#include "framework/controls/remote/ui_remote_image.h"
+#include "framework/library/main_timer.h"
+#include "tools/gallery/gallery.h"
+
+GALLERY(ControlsInput) {
+  Gallery::ShowSheet(pilot, "ControlsInputSheet");
+  pilot.Tap("RoomCode");
+  pilot.Type("4821907");
+}
+
+GALLERY(ControlsButtons) {
+  Gallery::ShowSheet(pilot, "ControlsButtonsSheet");
+  pilot.Tap("Arrow");
+}
+
+GALLERY(ControlsButtonMask) {
+  QQuickItem* sheet = Gallery::ShowSheet(pilot, "ControlsButtonsSheet");
+  sheet->setZ(-1);
+  World::Scene()->Add<ButtonMask>()->Show(sheet->property("guided").value<QQuickItem*>(), {}, 0.65);
+}
+
+GALLERY(ControlsLayout) {
+  Device::Get().set_safeArea({0, 44, 0, 28});
+
+  auto* logo = new UIRemoteImage(World::Scene());
+  logo->Set(QImage(Content::Path("art/avatars/3.png")));
+
+  auto* timer = World::Scene()->Add<MainTimer>();
+  timer->StartCountDown(JDateTime(Clock::UnixMs() + 754'000), {}, "ينتهي خلال: ", "Ends in: ");
+
+  auto* sparks = World::Scene()->Add<ParticleEmitter>("particles/card_sparkle");
+  sparks->Play();
+  sparks->Add<ParticleTailWave>(sparks)->baseAmplitude = 2;
+  sparks->Add<SwingEffect>(sparks, 20, 0.4);
+
+  Gallery::ShowSheet(pilot, "ControlsLayoutSheet",
+                     {{"logo", QVariant::fromValue(logo)},
+                      {"timer", QVariant::fromValue(timer)},
+                      {"sparks", QVariant::fromValue(sparks)}});
+  pilot.Advance(0.2);
+  pilot.Drag("PullList", {0, 230});
+}
+
+GALLERY(PhotoDialog) {
+  AndroidPhotoPickerManager* picker = AndroidPhotoPickerManager::Instance();
+  picker->PickMultipleImages(3, {}, {});
+  picker->dialog().Browse(Content::Path("art/themes/normal"));
+  pilot.WaitAndTap("board.png");
+  QThreadPool::globalInstance()->waitForDone();
+}
