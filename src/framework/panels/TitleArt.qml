@@ -2,16 +2,11 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 
-// The logo in its light, under an arch hung with lanterns, above the roofs of the town.
+// The logo in its light, under hanging lanterns, above the roofs of the town.
 Item {
     id: art
 
     property real logoOpacity: 1
-
-    Picture {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        name: "title/skyline"
-    }
 
     Picture {
         anchors.centerIn: logo
@@ -27,6 +22,11 @@ Item {
         height: width
         name: "backgrounds/glow"
         opacity: 0.3
+    }
+
+    Picture {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        name: "title/skyline"
     }
 
     Picture {

@@ -91,7 +91,10 @@ Mirrored {
             anchors { fill: parent; topMargin: 8 }
             anchors.leftMargin: frame.closable ? 44 : Theme.margin
             anchors.rightMargin: anchors.leftMargin
-            size: Theme.title
+            // A whole sentence gets two lines.
+            wrap: text.length > 34
+            maxLines: 2
+            size: wrap ? Theme.body : Theme.title
             centered: true
             color: frame.tone.text
             shadow: frame.tone.textShadow
