@@ -1,5 +1,6 @@
 #include "app/over_scenes_feed.h"
 
+#include "account/player/pelmora_player.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "engine/json.h"
@@ -25,8 +26,8 @@ void OverScenesFeed::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
   OverScenesElement::SplashWanted.Subscribe(this, [this] { SetEventSplash(); });
   OverScenesElement::VersionWanted.Subscribe(this, [] {
-    // TODO(account): the second line is PelmoraPlayer::GetUserId().
-    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion, "not-registered");
+    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion,
+                                                  PelmoraPlayer::GetUserId());
   });
 }
 
@@ -36,7 +37,7 @@ void OverScenesFeed::OnSceneLoaded(SceneId scene) {
     GameStatics::SetAppOpenedCount(GameStatics::APP_OPENED_COUNT() + 1);
   }
   // TODO(economy): in the other two scenes, hide the ad banner (checkForDisabled false).
-  // TODO(account): in the main menu, PelmoraPlayer::GetLocalPlayerClosePlayers().
+  if (scene == SceneId::Main) PelmoraPlayer::GetLocalPlayerClosePlayers();
 }
 
 void OverScenesFeed::SetEventSplash() {

@@ -1,3 +1,4 @@
+#include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "app/over_scenes_feed.h"
@@ -7,11 +8,26 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up_ui.h"
+#include "framework/widgets/pelmora_online_color.h"
 #include "shell/scene_builders.h"
+
+namespace {
+
+// Gives the framework what it asks of the features above it.
+void ConnectFramework(Component& root) {
+  // TODO(backend): PanelEvents::ScreenViewed goes to analytics, and CrashKeySet to crash reports.
+  PelmoraOnlineColor::Scheme = [] {
+    const PelmoraPlayer::Colors& hues = PelmoraPlayer::PlayerSegmentInfo().Colors;
+    return PelmoraOnlineColor::Hues{hues.PrimaryColor, hues.SecondaryColor, hues.BackgroundColor};
+  };
+}
+
+}  // namespace
 
 void BuildPersistentObjects(Component& root) {
   GameStatics::Initialize();
   root.Add<AudioManager>();
+  ConnectFramework(root);
   root.Add<BackManager>();
   root.Add<QueuingManager>();
   root.Add<GenericPopUpUi>();

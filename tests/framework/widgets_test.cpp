@@ -43,9 +43,10 @@ TEST_F(Widgets, ASegmentTurnsOnlyTheHuesThatItNames) {
   PelmoraOnlineColor look;
   look.PrimaryGraphics = {QVariant::fromValue(&primary)};
   look.SecondaryGraphics = {QVariant(), QVariant::fromValue(&secondary)};
-  PelmoraOnlineColor::Scheme = {.SecondaryColor = 240};
+  const auto usual = std::exchange(PelmoraOnlineColor::Scheme,
+                                   [] { return PelmoraOnlineColor::Hues{.SecondaryColor = 240}; });
   look.componentComplete();
-  PelmoraOnlineColor::Scheme = {};
+  PelmoraOnlineColor::Scheme = usual;
   EXPECT_EQ(primary.property("color").value<QColor>().rgba(), qRgb(200, 0, 0));
   EXPECT_EQ(secondary.property("color").value<QColor>().rgba(), qRgba(0, 0, 200, 100));
 }

@@ -74,7 +74,7 @@ SectionFrame {
                 animation: sheet.flip
                 icon: "icons/light/star"
             }
-            FrameGemsHolderScript { anchors.verticalCenter: parent.verticalCenter; level: 3; size: 24 }
+            FrameGemsHolderScript { anchors.verticalCenter: parent.verticalCenter; level: 3 }
         }
 
         Row {

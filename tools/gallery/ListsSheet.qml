@@ -47,7 +47,10 @@ SectionView {
 
                 Panel {
                     anchors { fill: parent; margins: 4 }
-                    Picture { anchors { fill: parent; margins: 8 } name: "currency/" + cell.modelData }
+                    Picture {
+                        anchors { fill: parent; margins: 8 }
+                        name: "currency/" + cell.modelData
+                    }
                 }
             }
         }

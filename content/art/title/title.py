@@ -22,14 +22,15 @@ def lanterns():
     hung = [(-188, 78, 1.0, RUBY), (-118, 22, 0.72, TEAL), (122, 36, 0.72, VIOLET),
             (192, 104, 0.95, TEAL), (-300, 30, 0.8, VIOLET), (-420, 90, 1.0, TEAL),
             (310, 24, 0.8, RUBY), (425, 74, 1.0, VIOLET)]
-    stars = [(-52, 58, 4), (18, 104, 6), (64, 40, 3), (-92, 150, 3.5), (112, 170, 4), (-150, 214, 5),
-             (-350, 170, 4), (360, 180, 5)]
+    stars = [(-52, 58, 4), (18, 104, 6), (64, 40, 3), (-92, 150, 3.5), (112, 170, 4),
+             (-150, 214, 5), (-350, 170, 4), (360, 180, 5)]
     return place("".join(lantern(*one) for one in hung)
                  + group(*(sparkle(*one, BRASS[0]) for one in stars), opacity=0.7), WIDTH / 2)
 
 
 def dome(x, top, radius, fill):
-    half = f"M0 0C{radius * 0.3} {radius * 0.5} {radius * 1.35} {radius * 0.7} {radius} {radius * 1.7}V240H-1Z"
+    half = (f"M0 0C{radius * 0.3} {radius * 0.5} {radius * 1.35} {radius * 0.7} "
+            f"{radius} {radius * 1.7}V240H-1Z")
     return place(mirrored(path(half, fill)) + line("M0 1V-9", fill, 2) + circle(0, -10, 2.6, fill),
                  x, top)
 
@@ -44,8 +45,7 @@ def house(x, top, width, fill):
 
 
 def window(x, y):
-    return path(f"M{x - 4} {y + 12}V{y + 3}Q{x - 4} {y - 1} {x} {y - 4}Q{x + 4} {y - 1} {x + 4} {y + 3}"
-                f"V{y + 12}Z", linear(*BRASS), opacity=0.8)
+    return place(path("M-4 12V3Q-4-1 0-4Q4-1 4 3V12Z", linear(*BRASS), opacity=0.8), x, y)
 
 
 def skyline():

@@ -57,6 +57,7 @@ class GenericPopUpUi : public Screen, public AppService<GenericPopUpUi> {
   Q_INVOKABLE void SelectImage();
 
   // The gallery button. Whoever can open the phone's gallery answers with a picture and its path.
+  // TODO(account): answer it with ImagePicker::BrowseImage.
   static inline Event<LoadTextureCallback> GalleryWanted;
 
  private:

@@ -10,7 +10,7 @@ Rectangle {
     property string text: count > 99 ? "99+" : count > 0 ? count : ""
 
     visible: dot || text !== ""
-    implicitWidth: text === "" ? implicitHeight : Math.max(implicitHeight, number.implicitWidth + 12)
+    implicitWidth: Math.max(implicitHeight, number.implicitWidth + 12)
     implicitHeight: text === "" ? 16 : 23
     radius: height / 2
     border { width: 1.5; color: Theme.text; pixelAligned: false }

@@ -42,7 +42,7 @@ Item {
             label.direction === Label.Content || label.text === "" ? ""
             : rightToLeft ? "\u200f" : arabic ? "\u200e" : ""
         // The Arabic face reserves far more room above and below a line than its letters use, and
-        // Qt picks it for direction marks too. So lines are set by their baselines, not their boxes.
+        // Qt picks it for direction marks too. So lines are set by their baselines.
         readonly property real pitch: Math.round(label.size * (arabic ? 1.5 : 1.3))
         readonly property real lift: label.markup ? (arabic ? -0.08 * label.size : 0)
             : pitch / 2 + fontInfo.pixelSize * (arabic ? 0.3 : 0.35) - baselineOffset

@@ -1,7 +1,7 @@
 import QtQuick
 import Pelmora.Framework
 
-// Picks a value by dragging. It only asks: whoever handles `moved` changes what `value` is bound to.
+// Picks a value by dragging. It only asks: whoever handles `moved` changes `value`.
 Item {
     id: slider
 

@@ -3,9 +3,9 @@
 #include <QColor>
 
 void PelmoraOnlineColor::componentComplete() {
-  if (Scheme.PrimaryColor > 0) RecolorPrimary();
-  if (Scheme.SecondaryColor > 0) RecolorSecondary();
-  if (Scheme.BackgroundColor > 0) RecolorBackground();
+  if (Scheme().PrimaryColor > 0) RecolorPrimary();
+  if (Scheme().SecondaryColor > 0) RecolorSecondary();
+  if (Scheme().BackgroundColor > 0) RecolorBackground();
 }
 
 void PelmoraOnlineColor::Recolor(const QVariantList& graphics, int hue) {

@@ -21,12 +21,12 @@ class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
     int SecondaryColor;
     int BackgroundColor;
   };
-  // The player model keeps this up to date.
-  static inline Hues Scheme{};
+  // Whoever knows the player's segment installs its own.
+  static inline Hues (*Scheme)() = [] { return Hues{}; };
 
-  Q_INVOKABLE void RecolorPrimary() { Recolor(PrimaryGraphics, Scheme.PrimaryColor); }
-  Q_INVOKABLE void RecolorSecondary() { Recolor(SecondaryGraphics, Scheme.SecondaryColor); }
-  Q_INVOKABLE void RecolorBackground() { Recolor(BackgroundGraphics, Scheme.BackgroundColor); }
+  Q_INVOKABLE void RecolorPrimary() { Recolor(PrimaryGraphics, Scheme().PrimaryColor); }
+  Q_INVOKABLE void RecolorSecondary() { Recolor(SecondaryGraphics, Scheme().SecondaryColor); }
+  Q_INVOKABLE void RecolorBackground() { Recolor(BackgroundGraphics, Scheme().BackgroundColor); }
 
   void classBegin() override {}
   void componentComplete() override;

@@ -16,6 +16,9 @@ SectionView {
         Toggle { id: toggle; objectName: "Toggle"; onToggled: on => checked = on }
         Tabs { id: tabs; model: ["a", "b", "c"]; onPicked: index => currentIndex = index }
         TextBox { objectName: "Box"; minLines: 1; field.characterLimit: 80 }
-        Label { objectName: "Values"; text: [slider.value, toggle.checked, tabs.currentIndex].join() }
+        Label {
+            objectName: "Values"
+            text: [slider.value, toggle.checked, tabs.currentIndex].join()
+        }
     }
 }
