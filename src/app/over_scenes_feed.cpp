@@ -3,10 +3,13 @@
 #include "account/player/pelmora_player.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "backend/firebase_storage_client.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
+#include "framework/controls/remote/asset_bundle_loader.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/over_scenes_element.h"
+#include "framework/text/language.h"
 
 namespace {
 
@@ -18,6 +21,14 @@ std::optional<GameData::CustomSplash> ActiveSplash() {
   if (!splash) GameStatics::GeneralDebugLogger().LogError("Unreadable stored splash: " + error);
   if (!splash || !splash->IsActive() || splash->Dimensions.id.isEmpty()) return {};
   return splash;
+}
+
+void LoadBundleSplash(OverScenesElement* overlay, const AssetBundleData& source) {
+  const auto show = [overlay, source](const AssetBundle& bundle) {
+    overlay->set_bundleSplash(bundle ? bundle->value("Splash") : QImage());
+    AssetBundleLoader::UnloadBundle(source);
+  };
+  AssetBundleLoader::Load(source, {overlay, show});
 }
 
 }  // namespace
@@ -48,5 +59,9 @@ void OverScenesFeed::SetEventSplash() {
     overlay->set_bundleSplash({});
     return;
   }
-  // TODO(backend): fetch "CustomSplash/" + id + "_AR" or "_EN" + ".jpg", and the bundle's "Splash".
+  FirebaseStorageClient::GetSpriteFromLocation(
+      "CustomSplash/" + splash->Dimensions.id + (Language::IsArabic() ? "_AR" : "_EN") + ".jpg", {},
+      {overlay, [overlay](const QImage& picture) { overlay->set_customSplashSprite(picture); }}, {},
+      /*useCache=*/true, /*mustBeAuthenticated=*/false);
+  if (overlay->bundleSplash().isNull()) LoadBundleSplash(overlay, splash->AssetBundle);
 }

@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
+#include "framework/controls/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/crash_reports.h"
 
@@ -21,6 +22,9 @@ VlDebugLogger DebugLogger;
 void FirebaseManager::OnCreate() {
   KeepAcrossScenes();
   VlDebugLogger::CrashReporter = &CrashlyticsLogException;
+  UIRemoteImage::StorageLoader = [](const QString& path, UIRemoteImage::PictureCallback show) {
+    FirebaseStorageClient::GetSpriteFromLocation(path, {}, std::move(show), {});
+  };
   Device::Quitting.Subscribe(this, [this] { ReleaseServices(); });
 }
 
