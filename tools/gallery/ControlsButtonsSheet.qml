@@ -42,7 +42,7 @@ Mirrored {
             ScaleButton {
                 width: 88
                 height: 88
-                IconButton { anchors.centerIn: parent; size: 64; icon: "icons/offer"; tone: Theme.ruby }
+                IconButton { x: 12; y: 12; size: 64; icon: "icons/offer"; tone: Theme.ruby }
             }
         }
 
