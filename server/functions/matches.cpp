@@ -79,6 +79,14 @@ void Entry::Save(Player& player) const {
                               {"AdReward", adReward}});
 }
 
+void EndEntryRetries(Services& services, const std::string& uid) {
+  if (!Player::Exists(services, uid)) return;
+  Player player(services, uid);
+  Entry entry = Entry::Of(player);
+  entry.lastAttempt = 0;
+  entry.Save(player);
+}
+
 void AddMatchFunctions(Services& services) {
   services.functions.Add("EnterGame", EnterGame);
   services.functions.Add("WinGame", WinGame);

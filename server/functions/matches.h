@@ -7,6 +7,7 @@
 namespace server {
 
 class Player;
+struct Services;
 
 // Match calls are retried and name no match, so they are tied together by the player's latest paid
 // entry: one fee, then one result, then one advertisement's reward.
@@ -23,5 +24,8 @@ struct Entry {
 };
 
 inline constexpr int kNoSuchEntry = 214;
+
+// For a player who goes looking for another match: the next EnterGame is no retry, however soon.
+void EndEntryRetries(Services& services, const std::string& uid);
 
 }  // namespace server

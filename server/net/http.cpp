@@ -42,6 +42,7 @@ void Request::SetTarget(std::string_view target) {
   for (const std::string& segment : Split(target.substr(0, mark), '/')) {
     (route.empty() ? route : segments.emplace_back()) = PercentDecoded(segment);
   }
+  hasFinalSlash = target.substr(0, mark).ends_with('/');
   if (mark != target.npos) query = Fields::FromForm(target.substr(mark + 1));
 }
 

@@ -36,6 +36,7 @@ struct Request {
   std::string method;
   std::string route;                  // The first segment of the path.
   std::vector<std::string> segments;  // The others, decoded.
+  bool hasFinalSlash = false;         // Means nothing, but the log shows it.
   Fields query;
   Fields headers;  // Names in lower case.
   std::string body;

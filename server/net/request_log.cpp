@@ -41,7 +41,8 @@ void RequestLog::Add(const Request& request, int status) {
   Fields fields = FormOf(request);
   fields.insert(fields.end(), request.query.begin(), request.query.end());
   const std::string below = request.segments.empty() ? "" : "/" + request.Path();
-  Add(request.method, "/" + request.route + below, status, fields);
+  Add(request.method, "/" + request.route + below + (request.hasFinalSlash ? "/" : ""), status,
+      fields);
 }
 
 void RequestLog::Add(const std::string& method, const std::string& path, int status,

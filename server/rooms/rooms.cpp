@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "server/base/refusal.h"
+#include "server/functions/matches.h"
 #include "server/rooms/lobby.h"
 #include "server/services.h"
 
@@ -31,8 +32,9 @@ void AddRoute(Services& services, std::shared_ptr<Lobby> lobby) {
     request.RequireMethod("POST");
     if (request.body.size() > kLargestJoinRequest) throw Refusal(kTooLarge, "too many options");
     const std::string uid = services.accounts.Caller(request.BearerToken());
-    return Response::Of(
-        {{"ticket", lobby->Matchmake(request.Path(), uid, ParseJson(request.body))}});
+    const std::string ticket = lobby->Matchmake(request.Path(), uid, ParseJson(request.body));
+    EndEntryRetries(services, uid);
+    return Response::Of({{"ticket", ticket}});
   });
 }
 

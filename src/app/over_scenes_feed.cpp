@@ -4,6 +4,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "cloud/pelmora_cloud_methods.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/controls/remote/asset_bundle_loader.h"
@@ -44,7 +45,9 @@ void OverScenesFeed::OnCreate() {
 
 void OverScenesFeed::OnSceneLoaded(SceneId scene) {
   if (scene == SceneId::Match) {
-    // TODO(cloud): unless GameStatics::FRIENDS_NOTIFIED, call NotifyFriends and set it on success.
+    if (!GameStatics::FRIENDS_NOTIFIED) {
+      PelmoraCloudMethods::NotifyFriends(Bind([] { GameStatics::FRIENDS_NOTIFIED = true; }));
+    }
     GameStatics::SetAppOpenedCount(GameStatics::APP_OPENED_COUNT() + 1);
   }
   // TODO(economy): in the other two scenes, hide the ad banner (checkForDisabled false).

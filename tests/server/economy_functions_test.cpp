@@ -67,6 +67,13 @@ TEST_F(Economy, AnAbandonedEntryIsLostAndARefusedOneCostsNothing) {
   Wait(5 * kMinuteMs);
   EXPECT_EQ(Enter("cup"), 200);
   EXPECT_EQ(Coins(), 800);
+
+  const Json search =
+      R"({"name": "PelmoraRoom", "options": {"OnlineVersion": "3.28.6", "LobbyType": 1}})"_j;
+  const Fields bearer = {{"Authorization", "Bearer " + me_.token}};
+  EXPECT_EQ(Http("POST", "/rooms/joinOrCreate", search.dump(), bearer).status, 200);
+  EXPECT_EQ(Enter("cup"), 200);
+  EXPECT_EQ(Coins(), 700);
 }
 
 TEST_F(Economy, TheWalletListenerHearsEachChangeWithWhatTheClientWrote) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/record.h"
+#include "framework/library/j_date_time.h"
 
 enum class GuildMemberActions { Update, Kick, Promote, Demote, Accept_Reject, Invite, Pin };
 
@@ -26,4 +27,48 @@ struct PlayerGuildRequestData {
 struct PlayerGuildRequests {
   std::vector<PlayerGuildRequestData> Data;
   RECORD(PlayerGuildRequests, Data)
+};
+
+struct GuildProfileData {
+  QString Id;
+  QString AvatarUrl;
+  QString Name;
+  QString Description;
+  JDateTime CreateDate;
+  int Exp = 0;
+  int PlayerCount = 0;
+  QString GuildPrivacy;  // "Public", "Private" or "Closed".
+  RECORD(GuildProfileData, Id, AvatarUrl, Name, Description, CreateDate, Exp, PlayerCount,
+         GuildPrivacy)
+};
+
+// One page of the guild browser.
+struct FetchGuildProfileData {
+  std::vector<GuildProfileData> Data;
+  QString NextPageKey;
+  QString FilteredGuildPrivacy;
+  RECORD(FetchGuildProfileData, Data, NextPageKey, FilteredGuildPrivacy)
+};
+
+// The player that an audit entry, a request or an invitation is about.
+struct GuildPlayerActionData {
+  QString UserId;
+  QString PlayerAvatarUrl;
+  QString PlayerName;
+  RECORD(GuildPlayerActionData, UserId, PlayerAvatarUrl, PlayerName)
+};
+
+struct AuditLogData {
+  GuildPlayerActionData GuildPlayerActionData_;
+  JDateTime AuditTime;
+  QString AuditType;
+  QString AuditerName;
+  RECORD(AuditLogData, GuildPlayerActionData_, AuditTime, AuditType, AuditerName)
+};
+
+// One page of a guild's audit log.
+struct AuditLog {
+  QString NextPageKey;
+  std::vector<AuditLogData> Data;
+  RECORD(AuditLog, NextPageKey, Data)
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "social/records/player_mini_profile.h"
+
+// What a friend is doing just now.
+struct FriendStates {
+  QString UserId;
+  SocialNetwork::PlayerState State = SocialNetwork::PlayerState::Offline;
+  qint64 Coins = 0;
+  bool Blocked = false;
+  RECORD(FriendStates, UserId, State, Coins, Blocked)
+};
+
+struct FriendsStates {
+  std::vector<FriendStates> Friends;
+  RECORD(FriendsStates, Friends)
+};
+
+// The local player's friends, as last fetched.
+struct KnownFriends {
+  // TODO(social): fill it from the profile screen's friend list.
+  static inline std::vector<PlayerMiniProfile> FriendList;
+};
