@@ -46,7 +46,7 @@ void PelmoraCloudMethods::UpdateDefaultItems(GetPlayerInventoryResult onComplete
 }
 
 void PelmoraCloudMethods::GetVivoxToken(StringCallback onComplete, StringCallback onFailed) {
-  CloudCall::Prepared("GetVivoxToken")
+  CloudCall::FunctionCallSetup("GetVivoxToken")
       .OnReply(CloudCall::kAnyStatus, {}, [=](const auto& reply) { onComplete(reply.body); })
       .FailWithText(onFailed)
       .Send();

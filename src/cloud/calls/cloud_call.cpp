@@ -25,7 +25,7 @@ bool CloudCall::IsSignedIn() { return CloudApp::Instance()->auth->CurrentUser() 
 
 CloudCall::CloudCall(const QString& name) : name_(name), path_('/' + name + '/') {}
 
-CloudCall CloudCall::Prepared(const QString& name) {
+CloudCall CloudCall::FunctionCallSetup(const QString& name) {
   const GameVersionData version = VL_GameVersion::Version();
   CloudCall call(name);
   call.prepared_ = true;

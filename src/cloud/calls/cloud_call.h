@@ -53,9 +53,9 @@ class CloudCall {
 
   // Goes to "/<name>/" with a freshly refreshed token.
   explicit CloudCall(const QString& name);
-  // Goes to "/<name>", and also says which installation, run and build is calling. An exception
-  // from its completion is reported as its failure.
-  static CloudCall Prepared(const QString& name);
+  // A prepared call. It goes to "/<name>", and also says which installation, run and build is
+  // calling. An exception from its completion is reported as its failure.
+  static CloudCall FunctionCallSetup(const QString& name);
 
   CloudCall& Path(const QString& path);
   CloudCall& WithoutFinalSlash() { return Path('/' + name_); }

@@ -21,7 +21,7 @@ void SendForRewards(CloudCall& call, int status,
 }
 
 CloudCall MiniGameCall(const QString& name, const QString& miniGameId) {
-  return CloudCall::Prepared(name).Field("minigame_id", miniGameId);
+  return CloudCall::FunctionCallSetup(name).Field("minigame_id", miniGameId);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void PelmoraCloudMethods::RegisterEvent(const QString& eventId, VoidCallback onC
 void PelmoraCloudMethods::MarkSystemMailAsRead(const QString& mailId,
                                                OptionalRewardsResult onComplete,
                                                StringCallback onFailed) {
-  SendForRewards(CloudCall::Prepared("MarkSystemMailAsRead").Field("mail_id", mailId), 200,
+  SendForRewards(CloudCall::FunctionCallSetup("MarkSystemMailAsRead").Field("mail_id", mailId), 200,
                  onComplete, onFailed);
 }
 

@@ -71,7 +71,7 @@ void PelmoraCloudMethods::SkipSeasonPassLevel(VoidCallback onComplete, VoidCallb
 
 void PelmoraCloudMethods::SavePurchasePayload(const PurchasePayload& payload,
                                               BooleanCallback onComplete, StringCallback onFailed) {
-  CloudCall::Prepared("SavePurchasePayload")
+  CloudCall::FunctionCallSetup("SavePurchasePayload")
       .Field("purchase_payload", ToJsonText(payload))
       .On(200, "success.", [=] { onComplete(true); })
       .On(201, "got a recently saved payload.", [=] { onComplete(false); })
@@ -84,7 +84,7 @@ void PelmoraCloudMethods::ProcessIAPV2(const PurchasePayload& payload, const Jso
                                        Callback<const IAPurchaseResponseV2*> onComplete,
                                        StringCallback onFailed) {
   const auto onProcessed = [=](const IAPurchaseResponseV2& reply) { onComplete(&reply); };
-  CloudCall::Prepared("ProcessIAPV2")
+  CloudCall::FunctionCallSetup("ProcessIAPV2")
       .Field("purchase_payload", ToJsonText(payload))
       .Field("purchase_details", JsonText(purchaseDetails))
       .Field("purchase_log_data", logData ? ToJsonText(*logData) : "null")
