@@ -1,0 +1,360 @@
+#include "account/firebase_auth_client.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "backend/firebase_database_client.h"
+#include "backend/firebase_db_utils.h"
+#include "backend/firebase_manager.h"
+#include "kits/reachability.h"
+#include "tests/backend/backend_fixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Db = FirebaseDatabaseClient;
+
+namespace {
+
+struct Note {
+  bool operator==(const Note&) const = default;
+
+  QString Text;
+  int Count = 7;
+  RECORD(Note, Text, Count)
+};
+
+// Every case runs once over the kit's socket and once over REST.
+class DatabaseTest : public BackendTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    StartBackend();
+    SignInAsGuest();
+    Db::SetCanUseFirebaseSDK(UsesKit());
+    Db::SetCanUseFirebaseRequests(!UsesKit());
+    here_ = Own("PlayerInfo/Scratch");
+  }
+
+  static bool UsesKit() { return GetParam() == std::string("Kit"); }
+
+  // Whether the operation succeeded; it must call exactly one callback, and not inside the call.
+  static bool Succeeds(const std::function<void(VoidCallback, VoidCallback)>& operation) {
+    Calls done, failed;
+    operation(done.Receiver(), failed.Receiver());
+    EXPECT_EQ(done.count + failed.count, 0);
+    EXPECT_TRUE(Await([&] { return done.count + failed.count > 0; }));
+    RunFor(0.2);
+    EXPECT_EQ(done.count + failed.count, 1);
+    return done.count == 1;
+  }
+
+  // Nothing if the read failed.
+  static std::optional<QString> ReadRaw(const QString& location, bool signedIn = true) {
+    std::optional<QString> result;
+    Succeeds([&](VoidCallback done, VoidCallback failed) {
+      const auto keep = [&result, done](const QString& json) { result = json, done(); };
+      Db::GetRawDataFromLocation(location, {AppOwner(), keep}, failed, false, signedIn);
+    });
+    return result;
+  }
+
+  void Follow(Heard<std::optional<Note>>& notes, QObject* owner = AppOwner()) {
+    Db::GetDataFromLocation<Note>(here_, notes.Receiver(owner), failures_.Receiver(), true);
+    ASSERT_TRUE(Await([&] { return !notes.empty(); }));
+  }
+
+  QString here_;
+  Heard<QString> failures_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, DatabaseTest, testing::Values("Kit", "Rest"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(DatabaseTest, WritesAndReadsBackEveryKindOfValue) {
+  const std::pair<DatabaseValue, QString> cases[] = {
+      {QString("سلام \"+&#\""), R"("سلام \"+&#\"")"},
+      {qint64{9007199254740993}, "9007199254740993"},
+      {false, "false"},
+      {Note{"a", 2}, R"({"Text":"a","Count":2})"},
+      {std::vector{3, 1}, "[3,1]"},
+      {nullptr, QString()},
+  };
+  for (const auto& [value, json] : cases) {
+    EXPECT_TRUE(
+        Succeeds([&](auto done, auto failed) { Db::SetValue(here_, value, done, failed); }));
+    const auto read = ReadRaw(here_);
+    ASSERT_EQ(read, json);
+    EXPECT_EQ(read->isNull(), json.isNull());
+  }
+}
+
+TEST_P(DatabaseTest, ChecksExistenceAndRemoves) {
+  Heard<bool> exists;
+  const auto check = [&](VoidCallback done, VoidCallback failed) {
+    const auto keep = [&, done](bool found, const QString&) { exists.push_back(found), done(); };
+    Db::CheckIfReferenceExists(here_, {AppOwner(), keep}, failed);
+  };
+  const auto remove = UsesKit() ? Db::RemoveDataFromLocation : Db::RemoveDataFromLocationWebRequest;
+  EXPECT_TRUE(
+      Succeeds([&](auto ok, auto no) { Db::SetRawJsonDataToLocation(here_, Note(), ok, no); }));
+  EXPECT_TRUE(Succeeds(check));
+  EXPECT_TRUE(Succeeds([&](auto ok, auto no) { remove(here_, ok, no, true); }));
+  EXPECT_TRUE(Succeeds(check));
+  EXPECT_THAT(exists, ElementsAre(true, false));
+}
+
+TEST_P(DatabaseTest, RefusedOperationsFailAndChangeNothing) {
+  Store(here_, "1");
+  const auto write = [](const QString& location, const auto& content) {
+    return Succeeds([&](auto done, auto failed) {
+      Db::SetRawJsonDataToLocation(location, content, done, failed);
+    });
+  };
+  EXPECT_FALSE(write(here_, ""));
+  EXPECT_FALSE(write(here_, "{broken"));
+  EXPECT_FALSE(write(here_, std::optional<Note>()));
+  EXPECT_FALSE(write("", "2"));
+  EXPECT_FALSE(write("GameData/Scratch", "2"));
+  EXPECT_FALSE(ReadRaw("Users-V2/someone/PlayerInfo"));
+
+  Reachability::flight_mode = true;
+  RunFor(11);
+  EXPECT_FALSE(write(here_, "2"));
+  EXPECT_EQ(Stored(here_), 1);
+}
+
+TEST_P(DatabaseTest, SignedOutOnlyPublicReadsWork) {
+  FirebaseAuthClient::Instance()->SignOut();
+  EXPECT_FALSE(ReadRaw("GameData/State"));
+  EXPECT_TRUE(ReadRaw("GameData/State", false));
+  EXPECT_FALSE(ReadRaw(here_, false));
+}
+
+TEST_P(DatabaseTest, ALocationCannotChangeTheRequest) {
+  Store(here_, R"({"a": "wrong", "a?x=1&y %41": "right"})");
+  EXPECT_EQ(ReadRaw(here_ + "/a?x=1&y %41"), R"("right")");
+  EXPECT_FALSE(ReadRaw(here_ + "/a.json#"));
+}
+
+TEST_P(DatabaseTest, ALiveReadDeliversChangesAndGoesOnAfterBadData) {
+  Heard<std::optional<Note>> notes;
+  Follow(notes);
+  Store(here_, R"({"Text": "a", "Unknown": 1})");
+  ASSERT_TRUE(Await([&] { return notes.size() == 2; }));
+  Store(here_ + "/Count", R"("many")");
+  ASSERT_TRUE(Await([&] { return failures_.size() == 1; }));
+  Store(here_ + "/Count", "2");
+  ASSERT_TRUE(Await([&] { return notes.size() == 3; }));
+  Store(here_, "null");
+  ASSERT_TRUE(Await([&] { return notes.size() == 4; }));
+  EXPECT_THAT(notes, ElementsAre(std::nullopt, Note{"a", 7}, Note{"a", 2}, std::nullopt));
+}
+
+TEST_P(DatabaseTest, UnsubscribingEndsOnlyTheFirstRecordRead) {
+  Heard<std::optional<Note>> first, second;
+  Heard<QString> raw;
+  Follow(first);
+  Follow(second);
+  Db::GetRawDataFromLocation(here_, raw.Receiver(), {}, true);
+  ASSERT_TRUE(Await([&] { return raw.size() == 1; }));
+  EXPECT_EQ(Log().filter("Dublicate Reference in location: " + here_).size(), 1);
+
+  Db::UnsubscribeFromLocation(here_);
+  Store(here_, R"({"Text": "a"})");
+  ASSERT_TRUE(Await([&] { return second.size() == 2 && raw.size() == 2; }));
+  Settle();
+  EXPECT_EQ(first.size(), 1);
+}
+
+TEST_P(DatabaseTest, ALiveReadEndsWithItsOwnerAndFreesItsLocation) {
+  Heard<std::optional<Note>> old, current;
+  Component* screen = scene().Add();
+  Follow(old, screen);
+  screen->Destroy();
+  Follow(current);
+  EXPECT_THAT(Log().filter("Dublicate"), IsEmpty());
+  EXPECT_EQ(Db::Instance()->Children().size(), 1);
+}
+
+TEST_P(DatabaseTest, ALiveReadOutlastsItsTokenAndTheServer) {
+  Heard<std::optional<Note>> notes;
+  Follow(notes);
+  constexpr qint64 kTwoHours = 2 * 3600 * 1000;
+  server_clock_ahead_ms_ = kTwoHours;
+  Clock::SetUnixMs(Clock::UnixMs() + kTwoHours);
+  Store(here_, R"({"Text": "later"})");
+  ASSERT_TRUE(Await([&] { return notes.back() == Note{"later"}; }));
+
+  server_.reset();
+  RunFor(5);
+  StartServer();
+  Store(here_, R"({"Text": "while away"})");
+  ASSERT_TRUE(Await([&] { return notes.back() == Note{"while away"}; }));
+  EXPECT_THAT(failures_, IsEmpty());
+}
+
+TEST_P(DatabaseTest, ManyLiveReadsDoNotStarveOtherRequests) {
+  Heard<QString> values;
+  for (int i = 0; i < 8; ++i) Db::GetRawDataFromLocation(here_, values.Receiver(), {}, true);
+  ASSERT_TRUE(Await([&] { return values.size() == 8; }));
+  EXPECT_TRUE(ReadRaw("GameData/State"));
+}
+
+TEST_P(DatabaseTest, AReadFailsRatherThanHangsWithoutTheServer) {
+  EXPECT_TRUE(ReadRaw(here_));
+  server_.reset();
+  EXPECT_FALSE(ReadRaw(here_));
+  StartServer();
+  EXPECT_TRUE(ReadRaw(here_));
+}
+
+TEST_P(DatabaseTest, AListQueryFollowsTheFirstChildrenByPriority) {
+  Store(here_, R"({"a": {"Text": "a", ".priority": 3}, "b": {"Text": "b", ".priority": 1},
+                   "c": {"Text": "c", ".priority": 2}})");
+  Heard<std::vector<Note>> replaced, lists;
+  Db::GetListFromLocationLimited<Note>(here_, 1, replaced.Receiver(), failures_.Receiver());
+  ASSERT_TRUE(Await([&] { return replaced.size() == 1; }));
+  Db::GetListFromLocationLimited<Note>(here_, 2, lists.Receiver(), failures_.Receiver());
+  ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
+  Store(here_ + "/b", "null");
+  ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
+  Store(here_, "null");
+  ASSERT_TRUE(Await([&] { return lists.size() == 3; }));
+
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(Note{"b"}, Note{"c"}),
+                                 ElementsAre(Note{"c"}, Note{"a"}), IsEmpty()));
+  EXPECT_EQ(replaced.size(), 1);
+}
+
+TEST_P(DatabaseTest, ArraysAreAppendedToAndRemovedFrom) {
+  Heard<int> indices;
+  for (const char* text : {"a", "b", "a"}) {
+    const size_t before = indices.size();
+    Db::PushToArray(here_, text, indices.Receiver<int>(), {});
+    ASSERT_TRUE(Await([&] { return indices.size() > before; }));
+  }
+  EXPECT_THAT(indices, ElementsAre(0, 1, 2));
+
+  for (const QString unwanted : {"a", "absent"}) {
+    const auto match = [unwanted](const QString& text) { return text == unwanted; };
+    EXPECT_TRUE(
+        Succeeds([&](auto ok, auto no) { Db::RemoveArrayElement<QString>(here_, match, ok, no); }));
+    EXPECT_EQ(JsonText(Stored(here_)), R"({"Value":["b","a"]})");
+  }
+
+  Heard<std::vector<QString>> lists;
+  Db::GetArrayFromLocation<QString>(here_, lists.Receiver(), {}, true);
+  ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
+  Db::SetArrayValue<QString>(here_, {}, {}, {});
+  ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
+  EXPECT_THAT(lists, ElementsAre(ElementsAre("b", "a"), IsEmpty()));
+}
+
+TEST_P(DatabaseTest, WhatIsNoArrayIsNotOverwritten) {
+  Store(here_, R"(["bare"])");
+  EXPECT_FALSE(Succeeds([&](auto, auto failed) { Db::PushToArray(here_, "a", {}, failed); }));
+  EXPECT_EQ(JsonText(Stored(here_)), R"(["bare"])");
+}
+
+TEST_P(DatabaseTest, SingleValuesAreConvertedOrFail) {
+  const auto get = UsesKit() ? Db::GetValue<int> : Db::GetValueRequest<int>;
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"42", 42},
+      {R"("text")", std::nullopt},
+      {"null", UsesKit() ? std::optional(0) : std::nullopt}};
+  for (const auto& [json, expected] : cases) {
+    Store(here_, json);
+    std::optional<int> value;
+    Succeeds([&](VoidCallback done, VoidCallback failed) {
+      get(here_, {AppOwner(), [&, done](int read) { value = read, done(); }}, failed, true);
+    });
+    EXPECT_EQ(value, expected) << json;
+  }
+}
+
+TEST_P(DatabaseTest, PrivateDataStaysOutOfTheLog) {
+  secrets_ << "push-secret";
+  const QString location = Own("PlayerInfo/FCM/push-secret");
+  EXPECT_TRUE(
+      Succeeds([&](auto done, auto failed) { Db::SetValue(location, true, done, failed); }));
+  Store(Own("PlayerInfo/Email"), R"("sami@example.org")");
+  EXPECT_TRUE(ReadRaw(Own("PlayerInfo")));
+  EXPECT_TRUE(ReadRaw(Own()));
+  EXPECT_THAT(Log().filter("sami@example.org"), IsEmpty());
+  EXPECT_FALSE(Log().filter("PlayerInfo/FCM/***").isEmpty());
+}
+
+using DatabaseFrameTest = BackendTest;
+
+TEST_F(DatabaseFrameTest, TheCatalogueCanOnlyWithdrawATransport) {
+  struct Case {
+    bool kitFound, restFound;
+    int forced;
+    bool kit, rest;
+  };
+  for (const Case& c : {Case{true, true, 0, true, true}, Case{true, true, 1, true, false},
+                        Case{true, true, 2, false, true}, Case{true, false, 2, false, false},
+                        Case{false, true, 1, false, false}, Case{true, true, 3, false, false}}) {
+    const auto catalogue = std::make_shared<GameData>();
+    catalogue->ForceDatabaseFetchMethod = static_cast<GameData::DatabaseFetchMethod>(c.forced);
+    GameStatics::GameData = catalogue;
+    Db::SetCanUseFirebaseSDK(c.kitFound);
+    Db::SetCanUseFirebaseRequests(c.restFound);
+    EXPECT_EQ(Db::CanUseFirebaseSDK(), c.kit);
+    EXPECT_EQ(Db::CanUseFirebaseRequests(), c.rest);
+  }
+
+  Heard<QString> failures;
+  Db::GetDataFromLocation<Note>("GameData/State", {}, failures.Receiver());
+  EXPECT_THAT(failures,
+              ElementsAre("[GetDataFromLocation]: Cannot fetch database in either method"));
+}
+
+TEST_F(DatabaseFrameTest, FailedChecksSayWhy) {
+  Heard<QString> failures;
+  Db::GetDataFromLocationSDK<Note>("GameData", {}, failures.Receiver());
+  StartBackend();
+  Db::GetDataFromLocationSDK<Note>("GameData", {}, failures.Receiver());
+  Db::GetDataFromLocationRequest<Note>("", {}, failures.Receiver(), false, false);
+  Db::GetListFromLocationLimitedRequest<Note>("GameData", 1, {}, failures.Receiver(), false);
+  ASSERT_TRUE(Await([&] { return failures.size() == 4; }));
+  EXPECT_THAT(failures,
+              ElementsAre("Database client not initialized yet.", "User is not authenticated.",
+                          ":GetDataFromLocationRequest : Location can not be null or empty.",
+                          "Failed to get user token."));
+}
+
+TEST_F(DatabaseFrameTest, TheKitReportsItsConnectionAndLeavesAWill) {
+  StartBackend();
+  SignInAsGuest();
+  Heard<Json> connected;
+  const auto note = [&](const KitResult<DataSnapshot>& now) {
+    connected.push_back(now.value.value);
+  };
+  Db::DbInstance().Child(DatabaseKit::kConnectedPath).Listen({AppOwner(), note});
+  const DatabaseReference info = Db::DbInstance().Child(Own("PlayerInfo"));
+  info.Child("Kept").RemoveOnDisconnect();
+  info.Child("Kept").CancelOnDisconnect();
+  info.Child("Gone").RemoveOnDisconnect();
+  info.Child("Status").UpdateOnDisconnect({{"IsOnline", false}});
+  info.Update({{"Kept", 1}, {"Gone", 1}, {"Status/IsOnline", true}, {"Status/State", 2}});
+  ASSERT_TRUE(Await([&] { return Stored(Own("PlayerInfo/Gone")) == 1; }));
+
+  Admin({"drop", FirebaseManager::CurrentUser()->uid});
+  ASSERT_TRUE(Await([&] { return connected.size() == 3; }));
+  EXPECT_THAT(connected, ElementsAre(true, false, true));
+  EXPECT_EQ(JsonText(Stored(Own("PlayerInfo"))),
+            R"({"Kept":1,"Status":{"IsOnline":false,"State":2}})");
+}
+
+TEST_F(DatabaseFrameTest, ARoutineCanAwaitARead) {
+  Store("RemoteMessages-V2", R"({"b": {"Text": "b"}, "a": {"Text": "a"}})");
+  std::vector<KitResult<std::map<QString, Note>>> results;
+  scene().Start([&]() -> Routine {
+    using Notes = std::map<QString, Note>;
+    results.push_back(co_await FirebaseDBUtils::Get<Notes>("RemoteMessages-V2", "$priority", 1));
+    results.push_back(co_await FirebaseDBUtils::Get<Notes>("Users-V2"));
+  });
+  ASSERT_TRUE(Await([&] { return results.size() == 2; }));
+  EXPECT_THAT(results[0].value, ElementsAre(testing::Pair("a", Note{"a"})));
+  EXPECT_TRUE(results[1].error.contains("401"));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <QDirIterator>
+
+#include "account/firebase_auth_client.h"
+#include "backend/firebase_storage_client.h"
+#include "engine/files.h"
+#include "engine/main_queue.h"
+#include "framework/library/storage_cache.h"
+#include "kits/cloud/cloud_app.h"
+#include "kits/cloud/storage_kit.h"
+#include "tests/backend/backend_fixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Storage = FirebaseStorageClient;
+using State = Storage::DownloadState;
+
+namespace {
+
+// Answers every download with `bytes`, and notes what was asked for.
+struct ScriptedStorage : StorageKit {
+  void Download(const QString& path, qint64, KitCallback<QByteArray> done) override {
+    asked << path;
+    MainQueue::Answer(done, KitResult<QByteArray>{bytes});
+  }
+  void Upload(const QString&, const QByteArray&, KitCallback<QString>) override {}
+
+  QByteArray bytes = "bytes";
+  QStringList asked;
+};
+
+class StorageTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    StartBackend();
+    SignInAsGuest();
+  }
+
+  void UseScript() { CloudApp::Instance()->storage = &script_; }
+  void GetBytes(const QString& path, const QString& version) {
+    Storage::GetBytesFromLocation(path, version, bytes_.Receiver(), failures_.Receiver<State>());
+  }
+  void GetSprite(const QString& path, const QString& version) {
+    Storage::GetSpriteFromLocation(path, version, sprites_.Receiver(), failures_.Receiver<State>());
+  }
+  static QStringList CacheFiles() {
+    const QDir folder(DataFolder::Path());
+    QStringList files;
+    for (QDirIterator it(folder.path(), {"*.ab"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+      files << folder.relativeFilePath(it.next());
+    }
+    return files;
+  }
+
+  ScriptedStorage script_;
+  Heard<QByteArray> bytes_;
+  Heard<QImage> sprites_;
+  Heard<State> failures_;
+};
+
+TEST_F(StorageTest, AnUploadedPictureComesBackAsAThumbnailAndThenFromTheCaches) {
+  const QString name = FirebaseAuthClient::Instance()->CurrentUser->uid + ".jpg";
+  QImage picture(600, 600, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  Heard<QString> stored;
+  Storage::UploadImage(name, picture, stored.Receiver(), {});
+  RunFor(0.2);
+  EXPECT_THAT(stored, ElementsAre("Thumbs/" + name));
+
+  const QString thumbnail = "Thumbs/thumbs/thumb@256_" + name;
+  GetSprite(thumbnail, "1");
+  EXPECT_THAT(sprites_, IsEmpty());
+  RunFor(0.2);
+  EXPECT_EQ(sprites_.at(0).size(), QSize(256, 256));
+
+  server_.reset();
+  Relaunch();
+  GetSprite(thumbnail, "1");
+  GetSprite(thumbnail, "2");
+  RunFor(0.2);
+  EXPECT_EQ(sprites_.size(), 2);
+  EXPECT_THAT(failures_, ElementsAre(State::DownloadFailed));
+
+  StorageCache::ClearCache();
+  GetSprite(thumbnail, "1");
+  EXPECT_EQ(sprites_.size(), 3);
+  EXPECT_THAT(CacheFiles(), IsEmpty());
+}
+
+TEST_F(StorageTest, FilesGoUpAndRefusalsAreReported) {
+  const QString uid = FirebaseAuthClient::Instance()->CurrentUser->uid;
+  const QString file = DataFolder::Path("game.log");
+  ReplaceFile(file, "a line");
+  Heard<QString> stored;
+  Calls refused;
+  const QString location = "PlayersLogs/" + uid + "/a b#1.log";
+  Storage::PutFileAtLocation(location, file, stored.Receiver(), refused.Receiver());
+  Storage::PutFileAtLocation(location, file + ".none", stored.Receiver(), refused.Receiver());
+  Storage::PutBytesAtLocation(location, {}, stored.Receiver(), refused.Receiver());
+  Storage::PutBytesAtLocation("Badges/B.jpg", "x", stored.Receiver(), refused.Receiver());
+  RunFor(0.2);
+  EXPECT_THAT(stored, ElementsAre(location));
+  EXPECT_EQ(refused.count, 3);
+
+  FirebaseAuthClient::Instance()->SignOut();
+  GetBytes("Badges/B.jpg", "");
+  RunFor(0.2);
+  EXPECT_THAT(failures_, ElementsAre(State::AccessDenied));
+}
+
+TEST_F(StorageTest, OnlyAFileDownloadMayExceedTheSizeLimit) {
+  const QByteArray large(Storage::MaxAlloweddSize + 1, 'x');
+  ReplaceFile(DataFolder::Path("server/storage/Badges/Large.bin"), large);
+  Heard<QString> saved;
+  GetBytes("Badges/Large.bin", "");
+  Storage::GetFileFromLocation("Badges/Large.bin", DataFolder::Path("copy"), saved.Receiver(), {});
+  RunFor(0.2);
+  EXPECT_THAT(failures_, ElementsAre(State::DownloadFailed));
+  EXPECT_TRUE(ReadFile(saved.at(0)) == large);
+}
+
+TEST_F(StorageTest, CallersShareOneDownloadAndAnEmptyCacheFileIsIgnored) {
+  UseScript();
+  StorageCache::WriteBytesToFile({}, "Badges/B#003.jpg");
+  GetBytes("Badges/B.jpg", "003");
+  GetBytes("Badges/B.jpg", "004");
+  RunFor(0.2);
+  GetBytes("Badges/B.jpg", "003");
+  RunFor(0.2);
+  EXPECT_THAT(bytes_, ElementsAre("bytes", "bytes", "bytes"));
+  EXPECT_THAT(script_.asked, ElementsAre("Badges/B.jpg"));
+  EXPECT_THAT(CacheFiles(), ElementsAre("cache/Badges/B#003.ab"));
+}
+
+TEST_F(StorageTest, WhatIsNoPictureFailsAndIsNotKept) {
+  UseScript();
+  GetSprite("Badges/B.jpg", "1");
+  RunFor(0.2);
+  script_.bytes.clear();
+  GetSprite("Badges/B.jpg", "1");
+  RunFor(0.2);
+  EXPECT_THAT(failures_, ElementsAre(State::DownloadFailed, State::InvalidUrl));
+  EXPECT_THAT(CacheFiles(), IsEmpty());
+}
+
+TEST_F(StorageTest, NamesFromOutsideCannotLeaveTheCache) {
+  UseScript();
+  const std::pair<QString, QString> cases[] = {{"../escaped.jpg", ""},
+                                               {"A/../../escaped.jpg", ""},
+                                               {DataFolder::Path("escaped.jpg"), ""},
+                                               {"A/B.jpg", "/../../../escaped"},
+                                               {"A/B.jpg", "1/2"},
+                                               {"A/B.jpg", "1\\2"},
+                                               {"", ""}};
+  for (const auto& [path, version] : cases) GetBytes(path, version);
+  StorageCache::WriteBytesToFile("bytes", "../escaped.jpg");
+  RunFor(0.2);
+  EXPECT_EQ(failures_, std::vector(std::size(cases), State::InvalidUrl));
+  EXPECT_THAT(script_.asked, IsEmpty());
+  EXPECT_THAT(CacheFiles(), IsEmpty());
+}
+
+}  // namespace
