@@ -49,6 +49,16 @@ void RefuseUpload(const QString& line, VoidCallback onFailed) {
   MainQueue::Answer(onFailed);
 }
 
+// Bytes that are no picture leave the disk cache, so that the next request downloads them again.
+QImage Decode(const QByteArray& bytes, const QString& key) {
+  const QImage image = QImage::fromData(bytes);
+  if (image.isNull()) {
+    DebugLogger.LogError(":GetImageFromLocation : Not a picture, filePath: " + key + ".");
+    StorageCache::Remove(key);
+  }
+  return image;
+}
+
 QByteArray AsJpeg(const QImage& image) {
   QBuffer buffer;
   return image.save(&buffer, "JPEG", kJpegQuality) ? buffer.data() : QByteArray();
@@ -99,11 +109,8 @@ void Client::GetImageFromLocation(const QString& imagePath, const QString& versi
                                   StorageRequestFailedCallback onFailed, bool useCache,
                                   bool mustBeAuthenticated) {
   const auto decode = [=](const QByteArray& bytes) {
-    const QImage image = QImage::fromData(bytes);
-    if (!image.isNull()) return onSuccess(image);
-    DebugLogger.LogError(":GetImageFromLocation : Not a picture, filePath: " + imagePath + ".");
-    StorageCache::Remove(VersionedPath(imagePath, versionNumber));
-    onFailed(DownloadState::DownloadFailed);
+    const QImage image = Decode(bytes, VersionedPath(imagePath, versionNumber));
+    image.isNull() ? onFailed(DownloadState::DownloadFailed) : onSuccess(image);
   };
   GetBytesFromLocation(imagePath, versionNumber, {Instance(), decode}, onFailed, useCache,
                        mustBeAuthenticated);
@@ -116,11 +123,15 @@ void Client::GetSpriteFromLocation(const QString& imagePath, const QString& vers
   const QString key = VersionedPath(imagePath, versionNumber);
   GenericCache<QImage>& sprites = Instance()->spriteCache_;
   if (useCache && sprites.Exists(key)) return onSuccess(sprites.GetItem(key));
-  const auto keep = [&sprites, key, onSuccess](const QImage& image) {
+  const auto keep = [=, &sprites](const QByteArray& bytes) {
+    // Of the callers who shared a download, only the first has to decode it.
+    const QImage image =
+        useCache && sprites.Exists(key) ? sprites.GetItem(key) : Decode(bytes, key);
+    if (image.isNull()) return onFailed(DownloadState::DownloadFailed);
     sprites.AddItem(key, image);
     onSuccess(image);
   };
-  GetImageFromLocation(imagePath, versionNumber, {Instance(), keep}, onFailed, useCache,
+  GetBytesFromLocation(imagePath, versionNumber, {Instance(), keep}, onFailed, useCache,
                        mustBeAuthenticated);
 }
 

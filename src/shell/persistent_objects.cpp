@@ -1,10 +1,13 @@
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
+#include "app/online_manager.h"
 #include "app/over_scenes_feed.h"
+#include "backend/firebase_manager.h"
 #include "engine/component.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
+#include "framework/panels/panel_events.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up_ui.h"
@@ -15,7 +18,8 @@ namespace {
 
 // Gives the framework what it asks of the features above it.
 void ConnectFramework(Component& root) {
-  // TODO(backend): PanelEvents::ScreenViewed goes to analytics, and CrashKeySet to crash reports.
+  PanelEvents::ScreenViewed.Subscribe(&root, &OnlineManager::LogScreenView);
+  PanelEvents::CrashKeySet.Subscribe(&root, &FirebaseManager::CrashlyticsSetCustomKey);
   PelmoraOnlineColor::Scheme = [] {
     const PelmoraPlayer::Colors& hues = PelmoraPlayer::PlayerSegmentInfo().Colors;
     return PelmoraOnlineColor::Hues{hues.PrimaryColor, hues.SecondaryColor, hues.BackgroundColor};

@@ -313,7 +313,9 @@ TEST_F(DatabaseFrameTest, FailedChecksSayWhy) {
   StartBackend();
   Db::GetDataFromLocationSDK<Note>("GameData", {}, failures.Receiver());
   Db::GetDataFromLocationRequest<Note>("", {}, failures.Receiver(), false, false);
-  Db::GetListFromLocationLimitedRequest<Note>("GameData", 1, {}, failures.Receiver(), false);
+  Heard<std::vector<Note>> lists;
+  Db::GetListFromLocationLimitedRequest<Note>("GameData", 1, lists.Receiver(), failures.Receiver(),
+                                              false);
   ASSERT_TRUE(Await([&] { return failures.size() == 4; }));
   EXPECT_THAT(failures,
               ElementsAre("Database client not initialized yet.", "User is not authenticated.",
