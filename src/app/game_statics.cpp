@@ -14,6 +14,7 @@
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
+#include "game/match_room.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ void GameStatics::Initialize() {
 }
 
 void GameStatics::ResetValues() {
-  // TODO(game): destroy the seats.
   Players.assign(kSeatCount, {});
   PlayerMiniProfiles.clear();
   CardActive = nullptr;
@@ -68,6 +68,11 @@ void GameStatics::ResetValues() {
   SelectedLobbyType = LobbyType::None;
 }
 
+QString GameStatics::LobbyTypeName() {
+  static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
+  return names.value(static_cast<int>(SelectedLobbyType));
+}
+
 void GameStatics::SetSpectating(bool spectating) {
   spectating_ = spectating;
   SpectatingSet.Raise(spectating);
@@ -79,13 +84,14 @@ void GameStatics::SetIsParticipant(bool participant) {
 }
 
 int GameStatics::PlayerIndex() {
-  // TODO(room): in a room, the local user's seat in the room state, or -1.
-  return 0;
+  if (!MatchRoom::IsInRoom()) return 0;
+  const auto* seat = MatchRoom::CurrentPlayer();
+  return seat ? seat->index : -1;
 }
 
 bool GameStatics::RoomVoiceChatEnabled() {
-  // TODO(room): true in a room of a friendly game whose state has the voice flag on.
-  return false;
+  return SelectedGameType == GameType::Friendly && MatchRoom::IsInRoom() &&
+         MatchRoom::CurrentState()->isVoiceActive;
 }
 
 bool GameStatics::QuickModeTutorial() {

@@ -82,6 +82,8 @@ class GameStatics {
   static inline LobbyType SelectedLobbyType = LobbyType::None;
   static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
 
+  // Of the selected lobby type, as analytics and the result calls write it.
+  static QString LobbyTypeName();
   static bool Spectating() { return spectating_; }
   static void SetSpectating(bool spectating);
   static bool IsParticipant() { return isParticipant_; }

@@ -4,6 +4,7 @@
 #include "app/online_manager.h"
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_manager.h"
+#include "cloud/pelmora_cloud_methods.h"
 #include "engine/component.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
@@ -12,6 +13,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/widgets/pelmora_online_color.h"
+#include "game/match_services.h"
 #include "shell/scene_builders.h"
 
 namespace {
@@ -26,12 +28,16 @@ void ConnectFramework(Component& root) {
   };
 }
 
+// The same for the match.
+void ConnectMatch() { MatchServices::EnterGame = PelmoraCloudMethods::EnterGame; }
+
 }  // namespace
 
 void BuildPersistentObjects(Component& root) {
   GameStatics::Initialize();
   root.Add<AudioManager>();
   ConnectFramework(root);
+  ConnectMatch();
   root.Add<BackManager>();
   root.Add<QueuingManager>();
   root.Add<GenericPopUpUi>();

@@ -8,16 +8,10 @@ namespace {
 
 constexpr int kNoMoney = 215;
 
-QString LobbyTypeName() {
-  static const QStringList kNames = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
-  const int type = static_cast<int>(GameStatics::SelectedLobbyType);
-  return kNames.value(type, QString::number(type));
-}
-
 void ReportResult(const QString& name, const QString& words, const QString& tierId,
                   GameStats& gameStats, PelmoraCloudMethods::EndGameResult onComplete,
                   IntegerCallback onFailed) {
-  gameStats.GameType = LobbyTypeName();
+  gameStats.GameType = GameStatics::LobbyTypeName();
   CloudCall(name)
       .Field("tierId", tierId)
       .GameVersion()

@@ -1,0 +1,229 @@
+// How a pawn changes its place, and what comes of it.
+
+#include "game/board/pawn.h"
+
+#include <algorithm>
+
+#include "app/game_statics.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/board/base.h"
+#include "game/cards/card.h"
+#include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/rules/moves.h"
+#include "game/seats/player.h"
+
+namespace {
+
+constexpr double kStepTime = 0.185;
+constexpr double kRingGlideTime = 0.175;
+constexpr double kLaneGlideTime = 0.39;
+constexpr double kJumpTime = 0.5;
+constexpr double kQuickOpeningTime = 3.4;
+
+GameManager& Game() { return *GameManager::Instance(); }
+
+int Mover() { return GameManager::CurrentPlayer()->localIndex; }
+
+int ActiveCardValue() { return GameStatics::CardActive ? GameStatics::CardActive->value : 0; }
+
+// Bots show their feelings among friends only.
+void React(const Player& seat, Expression expression) {
+  if (seat.controlledByAI() && GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+    MatchEvents::BotReacted.Raise(expression, seat.playerIndex);
+  }
+}
+
+void Record(rules::MovementMessageType type, const Base& base) {
+  Game().movementInfo.type = type;
+  Game().movementInfo.AddPlayer(base.baseIndex());
+}
+
+}  // namespace
+
+Pawn* Pawn::Of(rules::PawnId id) { return Game().bases[id.seat]->unSortedPawns[id.index]; }
+
+std::vector<Pawn*> Pawn::Of(const rules::PawnIds& ids) {
+  std::vector<Pawn*> pawns;
+  for (const rules::PawnId id : ids) pawns.push_back(Of(id));
+  return pawns;
+}
+
+std::vector<Pawn*> Pawn::GetAllPawns() {
+  std::vector<Pawn*> pawns;
+  for (const Base* base : Game().bases) {
+    std::ranges::copy(base->unSortedPawns, std::back_inserter(pawns));
+  }
+  return pawns;
+}
+
+std::vector<Pawn*> Pawn::GetAllActivePawns() {
+  const rules::Board board = Game().board();
+  rules::PawnIds ids;
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    std::ranges::copy(board.ActivePawns(seat), std::back_inserter(ids));
+  }
+  return Of(ids);
+}
+
+std::vector<Pawn*> Pawn::GetAllNotReachedPawns() { return Of(Game().board().RingPawns()); }
+
+Pawn::Pawn(Base& base, int index, int localPlace)
+    : base_(base), index_(index), localPlace_(localPlace), desiredPlace_(localPlace) {
+  setObjectName(QString("%1 %2").arg(base.objectName()).arg(index));
+  effects_ = Add<PawnEffects>(*this);
+  set_position(Spot());
+}
+
+rules::PawnId Pawn::id() const { return {base_.screenSeat(), index_}; }
+
+rules::PawnPlace Pawn::pawnPlace() const { return base_.GetGlobalPlaceAt(localPlace_); }
+
+int Pawn::CanMove(int steps) const { return rules::CanMove(Game().board(), id(), steps, Mover()); }
+
+bool Pawn::Move(int steps, CallBack done) {
+  if (GameStatics::PawnMoving) {
+    GameStatics::GeneralDebugLogger().LogWarning(
+        Format("{0}:{1}: Trying to move more than once! [pawn={2} steps={3} cardActive={4}]",
+               "Pawn", "Move", objectName(), steps,
+               ActiveCardValue() ? QString::number(ActiveCardValue()) : "null"));
+    return false;
+  }
+  Record(rules::MovementMessageType::Move, base_);
+  desiredPlace_ = rules::GetExpectedPlace(Game().board(), id(), steps, Mover());
+
+  const bool pastItsLane = !rules::SameTeam(id().seat, Mover()) && desiredPlace_ < localPlace_;
+  if (pastItsLane && GameManager::CurrentPlayer()->mine()) {
+    MatchEvents::Counted.Raise(MatchCounter::Ruiner);
+  }
+  // Sending the move now lets the other devices walk it at the same time as this one.
+  if (GameStatics::CardActive && ActiveCardValue() != rules::kSeven) {
+    GameStatics::CardActive->EndActive();
+  }
+  Start(Walk(steps, steps == rules::kSweepSteps, std::move(done)));
+  return true;
+}
+
+void Pawn::MoveTo(int target, CallBack done) {
+  if (target == localPlace_ || target == rules::IN_BASE || localPlace_ == rules::IN_BASE) {
+    Teleport(base_.GetGlobalPlaceAt(target));
+    return done();
+  }
+  desiredPlace_ = target;
+  const int steps = rules::StepsBetween(localPlace_, target).value();
+  Start(Walk(steps, ActiveCardValue() == rules::kKing, std::move(done)));
+}
+
+// Walks to `desiredPlace_`, which also says whether the way turns into the lane.
+Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
+  const bool entersLane = rules::OnRing(localPlace_) && rules::InLane(desiredPlace_);
+  GameStatics::PawnMoving = true;
+  Game().preview()->HideTrailFor(this);
+  set_travelling(true);
+  effects_->StartWalk();
+
+  for (int remaining = std::abs(steps); remaining > 0; --remaining) {
+    const int next = localPlace_ + (steps > 0 ? 1 : -1);
+    if (next == rules::kRingCells && !entersLane) MovedOutFromBase();
+    StepTo(rules::InLane(desiredPlace_) ? next : rules::WrapCell(next), steps < 0);
+    if (killEverything || remaining == 1) Attack();
+    effects_->Step();
+    co_await Seconds(kStepTime);
+  }
+
+  effects_->EndWalk();
+  set_travelling(false);
+  if (entersLane) {
+    effects_->Celebrate();
+    MatchEvents::PawnCameHome.Raise(this);
+  }
+  GameStatics::PawnMoving = false;
+  done();
+  Game().Win();
+}
+
+void Pawn::StepTo(int place, bool backwards) {
+  localPlace_ = place;
+  GlideHome(rules::InLane(place) ? kLaneGlideTime : kRingGlideTime);
+  Face(backwards, kRingGlideTime);
+}
+
+void Pawn::JumpTo(int place) {
+  localPlace_ = desiredPlace_ = place;
+  GlideHome(kJumpTime);
+  Face(false, kRingGlideTime);
+}
+
+bool Pawn::Teleport(rules::PawnPlace place) {
+  const int target = base_.GetLocalPlaceAt(place);
+  if (target == localPlace_) return false;
+  const bool comesOut = localPlace_ == rules::IN_BASE;
+  Game().preview()->HideTrailFor(this);
+  Record(rules::MovementMessageType::Teleport, base_);
+
+  JumpTo(target);
+  if (rules::OnRing(target)) landing_ = Start(Land());
+  effects_->Arrive(comesOut);
+  MatchEvents::PawnPlaced.Raise(this);
+  return true;
+}
+
+Routine Pawn::Land() {
+  set_travelling(true);
+  effects_->SetTrail(localPlace_ != rules::kStartPlace);
+  co_await Seconds(kJumpTime);
+  Attack();
+  effects_->SetTrail(false);
+  set_travelling(false);
+}
+
+void Pawn::Activate() { Teleport(base_.GetGlobalPlaceAt(rules::kStartPlace)); }
+
+void Pawn::Kill() { JumpTo(rules::IN_BASE); }
+
+void Pawn::WalkInEarly(int place, double delay) {
+  Start([=, this]() -> Routine {
+    effects_->StartWalk();
+    co_await Seconds(delay);
+    JumpTo(place);
+    effects_->Arrive(false);
+    MatchEvents::PawnPlaced.Raise(this);
+    co_await Seconds(kQuickOpeningTime - delay);
+    effects_->EndWalk();
+    effects_->Sparkle();
+  });
+}
+
+void Pawn::Stop() {
+  StopRoutines();
+  effects_->EndWalk();
+  set_travelling(false);
+  lockHighlight_ = false;
+  HighlightOff();
+}
+
+void Pawn::Attack() {
+  if (!rules::OnRing(localPlace_)) return;
+  for (Pawn* victim : GetAllNotReachedPawns()) {
+    if (victim == this || victim->aboutToWalk || victim->pawnPlace() != pawnPlace()) continue;
+    victim->Kill();
+    effects_->Kill();
+    MatchEvents::PawnKilled.Raise(this);
+    return ReactToKill(*victim);
+  }
+}
+
+void Pawn::ReactToKill(const Pawn& victim) const {
+  const Player& loser = *victim.base_.owner();
+  const bool friendly = rules::SameTeam(victim.id().seat, id().seat);
+  if (loser.mine()) MatchEvents::NoticeShown.Raise(ActionNotice::Kill);
+  if (Game().currentPlayerIndex() == GameStatics::PlayerIndex()) {
+    MatchEvents::Counted.Raise(friendly ? MatchCounter::FriendMarbles : MatchCounter::EnemyMarbles);
+  }
+  React(loser, Expression::Sad);
+  if (&victim.base_ != &base_)
+    React(*base_.owner(), friendly ? Expression::Sad : Expression::Happy);
+}
+
+void Pawn::MovedOutFromBase() const { React(*base_.owner(), Expression::Angry); }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "game/rules/card_rules.h"
+#include "game/table/card_pose.h"
+
+class Pawn;
+class Player;
+
+// One of the 52 cards on the table: how it is played out, and how it looks in a hand and on the
+// pile. This class plays the plain cards, which walk one pawn; the others derive from it.
+class Card : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The deck makes the cards")
+  VIEW_STATE(bool, shown)
+  VIEW_STATE(QString, picture)
+  VIEW_STATE(CardPose, pose)
+  VIEW_STATE(double, breadth, 1)  // Falls to 0 and back as the card turns over.
+  VIEW_STATE(int, handSeat, -1)   // The screen seat of the hand that holds it.
+  VIEW_STATE(int, sortingOrder)   // Among the cards of its hand, or of the pile.
+  VIEW_STATE(bool, held)          // Above all others: under a finger, or being shown off.
+  VIEW_STATE(bool, greyed)
+  VIEW_STATE(bool, touchable)
+  VIEW_STATE(bool, highlighted)
+  VIEW_STATE(QString, highlightEffect)  // The card back's particles, in place of the plain glow.
+  VIEW_STATE(bool, discardMark)
+  VIEW_STATE(bool, arrow)
+
+ public:
+  using Type = rules::Suit;
+  enum class CardSide { None, Up, Down };
+
+  // A throw is under way.
+  static inline bool animating = false;
+
+  explicit Card(rules::Card face);
+
+  rules::Card face() const { return {value, type}; }
+  Player* owner() const { return owner_; }
+  bool IsInHand() const;
+  const QString& faceUpSpirte() const { return faceUpSpirte_; }
+  bool Swaps() const { return Does(rules::Option::Kind::Swap); }
+
+  // Whether the card can do anything now. A card with options also rebuilds its owner's list.
+  virtual bool CanActivate();
+  // Plays the card; one that can do nothing is thrown away.
+  void StartActivate();
+  // Ends the active card and the turn. Harmless when no card is active.
+  void EndActive();
+  // A card that is not activated goes out as a discard.
+  void SetActivated(bool activated);
+  // Stops whatever the card is doing.
+  virtual void Cancel();
+
+  // In a hand.
+  void DealTo(Player* seat);
+  void Flip(CardSide side);
+  void TurnFaceUp();
+  void HighlightOn();
+  void HighlightOff();
+  void ToggleSelect(bool playable);
+  void DeSelect(bool hideHint);
+  bool selected() const;
+
+  // Where it lies.
+  const CardPose& restPose() const { return restPose_; }
+  void RestAt(const CardPose& pose, double seconds, double delay);
+  void SettleAt(const CardPose& pose);
+  void DragTo(QPointF position);
+  void ReturnToRest();
+  // With `reArrange` the card is shown off in the middle first, and its hand closes up.
+  void ThrowCard(bool reArrange);
+  void LayOnPile();
+  void ReturnToDeck();
+
+  const int value;
+  const Type type;
+  int steps;  // Of the walk being played; an Ace and a Seven change it.
+  double lastTapTime = -1;
+
+ protected:
+  virtual void Activate();
+
+  bool Does(rules::Option::Kind kind) const;
+  bool IsPossible(rules::Option option) const;
+  // The owner's pawns that can walk so far, the furthest first.
+  std::vector<Pawn*> GetMovablePawns(int distance) const;
+  // Walks one of `pawns` by `steps` and ends the card; the owner picks if there are several.
+  void WalkOneOf(const std::vector<Pawn*>& pawns, std::function<bool(const Pawn*)> canSelect);
+  void WalkOwnPawn(int distance);
+  bool SelectPawnConditions(const Pawn* pawn) const;
+  void MoveSelectedPawn(Pawn* pawn);
+
+ private:
+  void Select(bool playable);
+  void LeaveHand();
+
+  Weak<Player> owner_;
+  QString faceUpSpirte_;
+  CardPose restPose_;
+  bool activated_ = false;
+};

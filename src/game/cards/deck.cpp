@@ -1,0 +1,105 @@
+#include "game/cards/deck.h"
+
+#include <algorithm>
+
+#include "app/game_statics.h"
+#include "engine/random.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/cards/five.h"
+#include "game/cards/j_card.h"
+#include "game/cards/option_cards.h"
+#include "game/cards/queen.h"
+#include "game/cards/seven.h"
+#include "game/match_room.h"
+#include "game/table/view_list.h"
+
+namespace {
+
+Card* AddCard(Deck& deck, rules::Card face) {
+  switch (face.value) {
+    case rules::kAce:
+      return deck.Add<Ace>(face);
+    case rules::kFive:
+      return deck.Add<Five>(face);
+    case rules::kSeven:
+      return deck.Add<Seven>(face);
+    case rules::kTen:
+      return deck.Add<Ten>(face);
+    case rules::kJack:
+      return deck.Add<J_Card>(face);
+    case rules::kQueen:
+      return deck.Add<Queen>(face);
+    case rules::kKing:
+      return deck.Add<King>(face);
+    default:
+      return deck.Add<Card>(face);
+  }
+}
+
+// Always a whole deck: a position that the room's list leaves out, or fills with an unknown or a
+// repeated card, gets one of those that are left over.
+rules::DeckOrder OrderOf(const PelmoraColyseus::Deck& room) {
+  rules::DeckOrder order;
+  for (int i = 0; i < rules::kDeckSize; ++i) order[i] = rules::Card::AtDeckIndex(i);
+  for (int k = std::min<int>(rules::kDeckSize, room.cards.size()) - 1; k >= 1; --k) {
+    const rules::Card wanted{room.cards[k].value, static_cast<rules::Suit>(room.cards[k].type)};
+    std::iter_swap(order.begin() + k, std::find(order.begin(), order.begin() + k, wanted));
+  }
+  return order;
+}
+
+}  // namespace
+
+Deck::Deck() {
+  Card::animating = false;
+  for (int i = 0; i < rules::kDeckSize; ++i) {
+    originalCards.push_back(AddCard(*this, rules::Card::AtDeckIndex(i)));
+    originalCards.back()->setObjectName(QString("Card%1").arg(originalCards.back()->face().Code()));
+  }
+}
+
+QVariantList Deck::CardsForView() const { return ViewList(originalCards); }
+
+void Deck::Arrange(const rules::DeckOrder& order) {
+  cards.clear();
+  for (const rules::Card face : order) cards.push_back(originalCards[face.DeckIndex()]);
+  std::ranges::for_each(cards, &Card::ReturnToDeck);
+  index = rules::kDeckSize;
+  announced_.reset();
+}
+
+void Deck::Shuffle(int seed) {
+  Random random(seed);
+  Arrange(rules::Shuffled([&](int bound) { return random.Range(0, bound); }));
+}
+
+Card* Deck::Draw() {
+  if (--index >= 0) return cards[index];
+  GameStatics::GeneralDebugLogger().LogError("Deck:Draw: Issue with drawing card. Reinit game.");
+  return nullptr;
+}
+
+bool Deck::Refill() {
+  if (index <= 0 && announced_) Arrange(rules::DeckOrder(*announced_));
+  return index > 0;
+}
+
+void Deck::SyncWithOnlineDeck() { Start(AwaitRoomOrder()); }
+
+Routine Deck::AwaitRoomOrder() {
+  co_await While(
+      [] { return MatchRoom::IsInRoom() && MatchRoom::CurrentState()->deck.cards.empty(); });
+  if (!MatchRoom::IsInRoom()) co_return;
+  const rules::DeckOrder order = OrderOf(MatchRoom::CurrentState()->deck);
+  // A reset may have taken this very order from the state, ahead of its notice.
+  if (!std::ranges::equal(order, cards, {}, {}, &Card::face)) announced_ = order;
+}
+
+void Deck::DoSyncWithOnlineDeck() {
+  if (const auto* room = MatchRoom::CurrentState()) Arrange(OrderOf(room->deck));
+}
+
+std::vector<Card*> Deck::DrawDownTo(int left) {
+  index = std::clamp<int>(left, 0, cards.size());
+  return {cards.begin() + index, cards.end()};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/component.h"
+#include "game/rules/card.h"
+
+class Card;
+
+// Owns the 52 cards, their draw order and how far it has been drawn. Offline the order comes from
+// a seed; in a room it is the server's.
+class Deck : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Part of the match scene")
+  Q_PROPERTY(QVariantList cards READ CardsForView CONSTANT)
+
+ public:
+  Deck();
+
+  void Shuffle(int seed);
+  // Null, with an error logged, when no card is left.
+  Card* Draw();
+  // Whether there are cards to draw, now that an empty deck has taken any order the room announced.
+  bool Refill();
+
+  // The room has shuffled. The new order waits until the cards of the old one have been dealt,
+  // since this device may still be replaying an earlier deal.
+  void SyncWithOnlineDeck();
+  // Takes the room's order now, with all 52 to be drawn.
+  void DoSyncWithOnlineDeck();
+  // Draws until `left` cards remain, and returns those drawn in the deck's order.
+  std::vector<Card*> DrawDownTo(int left);
+
+  std::vector<Card*> originalCards;  // By deck index.
+  std::vector<Card*> cards;          // In draw order.
+  int index = 0;                     // Cards still to be drawn; the next one is at `index - 1`.
+
+ private:
+  QVariantList CardsForView() const;
+  Routine AwaitRoomOrder();
+  void Arrange(const rules::DeckOrder& order);
+
+  std::optional<rules::DeckOrder> announced_;
+};

@@ -1,0 +1,55 @@
+#include "game/cards/queen.h"
+
+#include "engine/tween.h"
+#include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/seats/player.h"
+
+namespace {
+
+constexpr double kFanOutTime = 0.4;
+constexpr double kFanOutDelay = 0.5;
+
+}  // namespace
+
+void Queen::Activate() {
+  if (!Does(rules::Option::Kind::TakeCard)) return Card::Activate();
+  Player* victim = GameManager::NextPlayer();
+  victim->state = PlayerState::Skip;
+  FanOut(*victim);
+  After(kPickDelay, [this] { StartSelecting(); });
+}
+
+void Queen::FanOut(const Player& victim) const {
+  const TableLayout& layout = *GameManager::Instance()->layout();
+  const int count = std::ssize(victim.handCards);
+  for (int i = 0; i < count; ++i) {
+    Tween::To(victim.handCards[i]->pose_property(), layout.FannedPose(victim.localIndex, i, count),
+              kFanOutTime)
+        .Easing(Ease::OutQuint)
+        .Delay(owner()->controlledByAI() ? 0 : kFanOutDelay);
+  }
+}
+
+void Queen::StartSelecting() {
+  if (owner()->mine()) {
+    MatchEvents::DiscardPromptShown.Raise(true, 0);
+    GameManager::Instance()->shade()->ShowDarkOverlay(TableShade::IsolationType::OthersCards);
+  }
+  owner()->state = PlayerState::DiscardFromOther;
+}
+
+bool Queen::Take(Card* card) {
+  const int handIndex = GameManager::NextPlayer()->IndexOf(card);
+  if (owner()->state != PlayerState::DiscardFromOther || handIndex < 0) return false;
+  owner()->state = PlayerState::Waiting;
+
+  card->SetActivated(false);
+  GameManager::MovementInfo& info = GameManager::Instance()->movementInfo;
+  info.type = rules::MovementMessageType::DiscardQueen;
+  info.otherCardIndex = handIndex;
+  card->ThrowCard(true);
+  MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
+  EndActive();
+  return true;
+}

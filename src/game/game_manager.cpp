@@ -1,0 +1,100 @@
+#include "game/game_manager.h"
+
+#include <algorithm>
+
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/match_room.h"
+#include "game/seats/player.h"
+#include "game/table/view_list.h"
+#include "game/turn/replay.h"
+
+const VlDebugLogger GameManager::DebugLogger("[GameManager]:");
+
+void GameManager::MovementInfo::AddPlayer(int seat) {
+  if (std::ranges::find(players, seat) == players.end()) players.push_back(seat);
+}
+
+GameManager::GameManager() {
+  layout_ = Add<TableLayout>();
+  shade_ = Add<TableShade>();
+  pointer_ = Add<TablePointer>();
+  deck_ = Add<Deck>();
+  preview_ = Add<MovePreview>();
+  replay_ = Add<Replay>(*this);
+  for (int screenSeat = 0; screenSeat < rules::kSeats; ++screenSeat) {
+    bases[screenSeat] = Add<Base>(screenSeat);
+  }
+  connect(layout_, &TableLayout::rearranged, this, [] {
+    for (Player* seat : Player::All()) seat->SettleHand();
+  });
+}
+
+void GameManager::OnCreate() {
+  SetInstance(this);
+  gameState = GameState::GoingToNextTurn;
+  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::LoadedGameScene;
+  OnlineManager::LogScreenView("GameScene");
+}
+
+void GameManager::OnStart() { Start(Open()); }
+
+// The seats outlive the scene, and must not be left holding its cards.
+void GameManager::OnDestroy() {
+  GameStatics::CardActive = nullptr;
+  GameStatics::PawnMoving = false;
+  for (Player* seat : Player::All()) {
+    seat->ClearStaleTurnState();
+    seat->handCards.clear();
+  }
+}
+
+void GameManager::Update() { WatchDivergence(); }
+
+Player* GameManager::CurrentPlayer() {
+  const GameManager* game = Instance();
+  return game ? Player::At(game->currentPlayerIndex()) : nullptr;
+}
+
+Player* GameManager::NextPlayer() {
+  const GameManager* game = Instance();
+  return game ? Player::At(rules::NextSeat(game->currentPlayerIndex())) : nullptr;
+}
+
+rules::Board GameManager::board() const {
+  rules::Board board;
+  for (const Base* base : bases) {
+    for (const Pawn* pawn : base->unSortedPawns) board[pawn->id()] = pawn->LocalPlace();
+  }
+  return board;
+}
+
+QVariantList GameManager::BasesForView() const { return ViewList(bases); }
+
+void GameManager::SendMovement(int originalCardIndex) {
+  if (!MatchRoom::IsInRoom()) return;
+
+  rules::Action action{.handIndex = CurrentPlayer()->currentAction.c,
+                       .type = movementInfo.type,
+                       .otherCardIndex = movementInfo.otherCardIndex};
+  std::vector<int> seats = movementInfo.players;
+  if (seats.empty()) seats.push_back(currentPlayerIndex());
+  for (const int seat : seats) {
+    action.blocks.push_back({seat, Base::OfSeat(seat)->DesiredPlaces()});
+  }
+
+  awaitingActionConfirmation = true;
+  MatchRoom::Installed()->SendPlayerAction(turnCount(), rules::Encode(action), originalCardIndex);
+  if (GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly &&
+      !GameStatics::AddedInactivityCountThisTurn) {
+    GameStatics::InactivityPlayCount = 0;
+  }
+}
+
+void GameManager::ReceiveMovement(int receivedTurnCount, const std::vector<int>& info,
+                                  int originalCardIndex) {
+  if (!GameStatics::Reconnecting) replay_->Receive({receivedTurnCount, info, originalCardIndex});
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/instance.h"
+#include "game/board/move_preview.h"
+#include "game/cards/deck.h"
+#include "game/rules/action.h"
+#include "game/table/table_layout.h"
+#include "game/table/table_pointer.h"
+#include "game/table/table_shade.h"
+
+class Base;
+class Player;
+class Replay;
+class VlDebugLogger;
+
+// The controller of the match scene. It seats the players, deals, starts every turn and notices the
+// end; in a room it also sends this device's turns, replays the others' and rebuilds the table from
+// the room state. Every device runs the turns of all four seats; only who decides differs.
+class GameManager : public Component, public Instancer<GameManager> {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Part of the match scene")
+  VIEW_PART(TableLayout, layout)
+  VIEW_PART(TableShade, shade)
+  VIEW_PART(TablePointer, pointer)
+  VIEW_PART(Deck, deck)
+  VIEW_PART(MovePreview, preview)
+  Q_PROPERTY(QVariantList bases READ BasesForView CONSTANT)
+  VIEW_STATE(QVariantList, pawns)
+  VIEW_STATE(int, turnCount)
+
+ public:
+  enum class GameState { GoingToNextTurn, StartTurn, WaitingForPlayer, WaitingForCard, EndTurn };
+  using MovementMessageType = rules::MovementMessageType;
+
+  // What the current turn has done so far.
+  struct MovementInfo {
+    MovementMessageType type = MovementMessageType::None;
+    std::vector<int> players;  // The seats whose pawns moved, in the order of their first move.
+    int otherCardIndex = 0;
+
+    void AddPlayer(int seat);
+  };
+
+  static const VlDebugLogger DebugLogger;
+  static inline GameState gameState = GameState::GoingToNextTurn;
+
+  GameManager();
+
+  int currentPlayerIndex() const { return rules::SeatOnTurn(turnCount()); }
+  // Each is null while the seats are missing, as after a lost connection.
+  static Player* CurrentPlayer();
+  static Player* NextPlayer();
+
+  // The pawns as the rules see them, by screen seat.
+  rules::Board board() const;
+
+  // The turn cycle.
+  void NextTurn();
+  void Win();
+  // The server's verdict. The last move gets a moment to play out first.
+  void ForceGameOver(int winningTeamParity);
+  // Stops all that is under way on the table, until a reset starts it again.
+  void Interrupt();
+
+  // Turns in a room.
+  void SendMovement(int originalCardIndex);
+  void ReceiveMovement(int receivedTurnCount, const std::vector<int>& info, int originalCardIndex);
+  // False outside a room, and within a few seconds of the last request.
+  bool RequestResync();
+  // Rebuilds the table from the room state, at once, unless `isStarted` is set. The caller then
+  // reads `lastResetGameSucceeded`, hands over the buffered actions and starts the current turn.
+  void ResetGame();
+
+  Event<> OnTurnChange;
+
+  std::array<Base*, rules::kSeats> bases{};  // By screen seat.
+  MovementInfo movementInfo;
+  int nextDiscardSortingOrder = 0;
+  bool isStarted = false;
+  bool gameOver = false;
+  bool awaitingActionConfirmation = false;  // The room client clears it on the action's echo.
+  bool lastResetGameSucceeded = true;
+  bool handRevealPending = false;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  QVariantList BasesForView() const;
+
+  // turn/opening.cpp
+  Routine Open();
+  Routine OpenSeated();
+  Routine OpenWatching();
+  void StartGame();
+  void AddPlayer(int seat, bool ai);
+  Routine SetUpMatch();
+  void SetLocalPlaces();
+  void ApplyQuickMode();
+  Routine PlaySkippableAudioAd();
+
+  // turn/turn_cycle.cpp
+  Routine RunNextTurn();
+  Routine Deal();
+  void StartCurrentTurn();
+  Routine EndWhenSettled(int winningTeamParity);
+  void EndMatch(bool hasWon);
+
+  // turn/reset.cpp
+  void WatchDivergence();
+  void RestoreFromRoom();
+  void SetSpectating();
+  void UpdateHandCardPositions();
+
+  Replay* replay_ = nullptr;
+  RoutineHandle turnRoutine_;
+  RoutineHandle forceGameOverRoutine_;
+  bool interrupted_ = false;
+  double lastForcedResyncTime_ = -999;
+  double turnDivergenceTime_ = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "kits/rooms/room_state.h"
+
+// What a match asks of the room client, which installs itself here. Without one, or while it holds
+// no room, the match is offline.
+class MatchRoom {
+ public:
+  virtual ~MatchRoom();
+
+  // Null outside a room. Valid until the next patch: never keep it across frames.
+  virtual const PelmoraColyseus::RoomState* State() const = 0;
+  virtual QString SessionId() const = 0;
+
+  // A room method without parameters.
+  virtual void Send(const QString& method) = 0;
+  virtual void SendPlayerAction(int turnCount, const std::vector<int>& actionList,
+                                int originalCardIndex) = 0;
+
+  virtual void OnDisconnected() = 0;
+  // Starts the resync, which ends in `GameManager::ResetGame`.
+  virtual void OnReconnected(bool isReseat) = 0;
+
+  static void Install(MatchRoom* room) { installed_ = room; }
+  static MatchRoom* Installed() { return installed_; }
+
+  // Each of these is null outside a room.
+  static const PelmoraColyseus::RoomState* CurrentState();
+  static const PelmoraColyseus::NetworkUser* CurrentUser();
+  static const PelmoraColyseus::NetworkPlayer* CurrentPlayer();
+
+  static bool IsInRoom() { return CurrentState() != nullptr; }
+
+ private:
+  static inline MatchRoom* installed_ = nullptr;
+};

@@ -1,0 +1,162 @@
+// A seat's life, who plays it and how it looks.
+
+#include "game/seats/player.h"
+
+#include "app/game_statics.h"
+#include "engine/clock.h"
+#include "engine/scenes.h"
+#include "framework/text/string_extension.h"
+#include "game/board/base.h"
+#include "game/bot/ai_player.h"
+#include "game/cards/card.h"
+#include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/match_room.h"
+#include "game/seats/human_input.h"
+#include "game/seats/player_utilities.h"
+#include "social/records/player_basic_info.h"
+
+namespace {
+
+constexpr double kSeatListDelay = 0.1;
+
+bool InFriendlyLobby() {
+  return GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
+}
+
+}  // namespace
+
+Player* Player::Create(int index) {
+  if (Player* replaced = At(index)) replaced->Destroy();
+  Player* seat = World::Persistent()->Add<Player>(index);
+  GameStatics::Players.resize(rules::kSeats);
+  GameStatics::Players.at(index) = seat;
+  return seat;
+}
+
+Player* Player::At(int index) {
+  if (index < 0 || index >= std::ssize(GameStatics::Players)) return nullptr;
+  Player* seat = GameStatics::Players[index];
+  return seat && !seat->IsDestroyed() ? seat : nullptr;
+}
+
+std::vector<Player*> Player::All() {
+  std::vector<Player*> seats;
+  for (int index = 0; index < rules::kSeats; ++index) {
+    if (Player* seat = At(index)) seats.push_back(seat);
+  }
+  return seats;
+}
+
+bool Player::ActionInFlight() { return GameStatics::PawnMoving || Card::animating; }
+
+Player::Player(int index) : playerIndex(index), localIndex(index), input_(Add<HumanInput>(*this)) {}
+
+void Player::OnCreate() {
+  GameStatics::ValuesReset.Subscribe(this, [this] { Destroy(); });
+  Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
+    if (scene != SceneId::Match) Destroy();
+  });
+}
+
+void Player::OnStart() { SetupPlayer(); }
+
+// The room client ends the seats when the connection drops, whatever the table is doing.
+void Player::OnDestroy() {
+  GameManager* game = GameManager::Instance();
+  if (game && !realBase()->unSortedPawns.empty()) game->Interrupt();
+}
+
+Base* Player::realBase() const { return GameManager::Instance()->bases[localIndex]; }
+
+Base* Player::ownedPawns() const {
+  const GameManager* game = GameManager::Instance();
+  return game->bases[game->board().MovedSeat(localIndex)];
+}
+
+bool Player::won() const { return GameManager::Instance()->board().Won(localIndex); }
+
+bool Player::mine() const {
+  if (controlledByAI()) return false;
+  if (!MatchRoom::IsInRoom()) return true;
+  const auto* seat = PlayerUtilities::GetNetworkPlayer(this);
+  return seat && seat->ownerId == MatchRoom::Installed()->SessionId();
+}
+
+void Player::SetControlledByAI(bool bot) {
+  if (bot == controlledByAI()) return;
+  if (bot) {
+    aiPlayer_ = Add<AIPlayer>(*this);
+  } else {
+    std::exchange(aiPlayer_, nullptr)->Destroy();
+  }
+}
+
+void Player::SetupPlayer() {
+  if (!MatchRoom::IsInRoom()) return;
+  GameStatics::Players.resize(rules::kSeats);
+  GameStatics::Players[playerIndex] = this;
+  const auto* seat = PlayerUtilities::GetNetworkPlayer(this);
+  SetControlledByAI(!seat || seat->ownerId.isEmpty());
+  if (InFriendlyLobby()) After(kSeatListDelay, [] { MatchEvents::FriendlySeatsChanged.Raise(); });
+}
+
+const PlayerData& Player::playerData() {
+  if (const auto* user = PlayerUtilities::GetNetworkUser(this)) {
+    playerBasicInfo_ =
+        std::make_shared<::PlayerBasicInfo>(user->userId, user->name, user->avatarUrl);
+    offlineData = {playerIndex, user->characterId, user->marbleId, user->cardbackId,
+                   FixRtlLetters(user->name)};
+    previousOnlinePlayerData_ = offlineData;
+  } else if (const auto* seat = PlayerUtilities::GetNetworkPlayer(this)) {
+    const PelmoraColyseus::BotData& bot = seat->botData;
+    offlineData = {playerIndex,    bot.characterId,         bot.marbleId,
+                   bot.cardbackId, FixRtlLetters(bot.name), bot.avatarIndex};
+    FrameIndex = bot.frameIndex;
+  }
+  return previousOnlinePlayerData_ && !InFriendlyLobby() ? *previousOnlinePlayerData_ : offlineData;
+}
+
+std::shared_ptr<const PlayerBasicInfo> Player::PlayerBasicInfo() {
+  const auto* user = PlayerUtilities::GetNetworkUser(this);
+  if (!playerBasicInfo_ && user) {
+    playerBasicInfo_ =
+        std::make_shared<::PlayerBasicInfo>(user->userId, user->name, user->avatarUrl);
+  }
+  return playerBasicInfo_;
+}
+
+bool Player::MayDecide() const {
+  const GameManager* game = GameManager::Instance();
+  if (!myTurn || !game || !game->isStarted || !GameStatics::Ready) return false;
+  const bool replaying = GameStatics::CardActive && !decidedHere_;
+  const bool ending = GameManager::gameState == GameManager::GameState::EndTurn;
+  return !replaying && !ending && !game->awaitingActionConfirmation;
+}
+
+void Player::Update() {
+  if (!myTurn || !MayDecide()) return;
+  if (mine()) {
+    input_->CheckTimeOut();
+  } else if (controlledByAI() && DrivesBot()) {
+    DriveBot();
+  }
+}
+
+bool Player::DrivesBot() const {
+  if (!MatchRoom::IsInRoom()) return true;
+  const auto* local = MatchRoom::CurrentUser();
+  if (const auto* holder = PlayerUtilities::GetNetworkUser(this)) {
+    return holder == local && !holder->isCatchingUp;
+  }
+  return local && local->isMaster;
+}
+
+void Player::DriveBot() {
+  if (ActionInFlight()) return;
+  if (aiTimer_ > 0) {
+    aiTimer_ -= Clock::DeltaTime();
+  } else {
+    aiPlayer_->Tick();
+  }
+}

@@ -1,0 +1,80 @@
+// A seat's hand, and how it lies on the table.
+
+#include <algorithm>
+
+#include "app/audio_manager.h"
+#include "game/cards/card.h"
+#include "game/game_manager.h"
+#include "game/seats/player.h"
+
+namespace {
+
+constexpr double kArrangeTime = 0.7;
+constexpr double kDelayPerCard = 0.1;
+constexpr double kDelayPerSeat = 0.4;
+
+constexpr double kRevealDelay = 0.9;
+constexpr double kRevealGap = 0.08;
+constexpr double kRevealRest = 0.3;
+
+}  // namespace
+
+rules::Hand Player::hand() const {
+  rules::Hand hand;
+  for (const Card* card : handCards) hand.push_back(card->face());
+  return hand;
+}
+
+int Player::IndexOf(const Card* card) const {
+  const auto found = std::ranges::find(handCards, card);
+  return found == handCards.end() ? -1 : static_cast<int>(found - handCards.begin());
+}
+
+void Player::Draw(int count) {
+  for (int i = 0; i < count; ++i) {
+    if (Card* card = GameManager::Instance()->deck()->Draw()) Take(card);
+  }
+  ReArrangeCards(true, true);
+}
+
+void Player::Take(Card* card) {
+  handCards.push_back(card);
+  card->DealTo(this);
+}
+
+void Player::ReArrangeCards(bool sound, bool rotate) {
+  const TableLayout& layout = *GameManager::Instance()->layout();
+  const int count = std::ssize(handCards);
+  for (int i = 0; i < count; ++i) {
+    // Only a deal goes round the table; a hand that has lost a card closes up at once.
+    const double delay = kDelayPerCard * i + (rotate ? kDelayPerSeat * localIndex : 0);
+    Card* card = handCards[i];
+    card->RestAt(layout.HandPose(localIndex, i, count), kArrangeTime, delay);
+    if (sound) card->After(delay, [] { AudioManager::PlaySFX(AudioManager::DrawCard); });
+  }
+  if (rotate && mine()) {
+    revealRoutine_.Stop();
+    revealRoutine_ = Start(RevealHand());
+  }
+}
+
+void Player::SettleHand() {
+  const TableLayout& layout = *GameManager::Instance()->layout();
+  const int count = std::ssize(handCards);
+  for (int i = 0; i < count; ++i) handCards[i]->SettleAt(layout.HandPose(localIndex, i, count));
+}
+
+Routine Player::RevealHand() {
+  co_await Seconds(kRevealDelay);
+  for (Card* card : std::vector(handCards)) {
+    if (card->IsInHand()) card->TurnFaceUp();
+    co_await Seconds(kRevealGap);
+  }
+  co_await Seconds(kRevealRest);
+  GameManager::Instance()->handRevealPending = false;
+}
+
+void Player::FadeHandCards(bool fadeIn) {
+  if (!mine()) return;
+  for (Card* card : handCards) card->set_touchable(fadeIn);
+}

@@ -1,0 +1,91 @@
+#include "game/turn/match_entry.h"
+
+#include <algorithm>
+
+#include "app/catalogue/game_data.h"
+#include "app/catalogue/tier.h"
+#include "app/firebase_analytics_client.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "app/profile/collective_profile.h"
+#include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/stored_settings.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/game_manager.h"
+#include "game/match_services.h"
+#include "game/seats/player.h"
+#include "social/records/player_basic_info.h"
+
+namespace {
+
+using LobbyType = GameStatics::LobbyType;
+
+constexpr int TRYING_TO_ENTER_THRESHOLD = 10;
+constexpr int kNotEnoughMoney = 215;
+
+QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
+
+void LogGameStart() {
+  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
+                                 {"mode", GameStatics::ComplexMode ? "Complex" : "Basic"}};
+  if (GameStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
+  if (!GameStatics::CurrentRoom.isEmpty()) {
+    parameters.push_back({"roomName", GameStatics::CurrentRoom});
+  }
+  FirebaseAnalyticsClient::LogEvent(FirebaseAnalyticsClient::EventName::game_start, parameters);
+}
+
+void LogNewPlayersGame() {
+  const CollectiveProfile* profile = LocalPlayer::Profile();
+  if (!profile || !GameStatics::GameData) return;
+  const ProfileStats& stats = profile->ProfileStats;
+  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  if (stats.Games + stats.FriendlyGames >= threshold) return;
+  if (!stats.ShouldApplyFirstGameSegmentFeature() || (stats.Games != 0 && stats.Games != 2)) return;
+
+  const qint64 bots = std::ranges::count_if(Player::All(), &Player::controlledByAI);
+  OnlineManager::LogEvent(
+      stats.Games == 0 ? "New_firstgame_start" : "New_thirdgame_start",
+      {{"Segment", RemoteValues::NewUserFirstGameSegment}, {"NumberOfBots", bots}});
+}
+
+void LogPaidGame() {
+  const auto& partner = GameStatics::CompetitivePartnerInfo;
+  if (partner && !partner->UserId.isEmpty()) OnlineManager::LogEvent("invited_friend_success");
+  if (!StoredSettings::HasKey("entered_first_game")) {
+    StoredSettings::SetInt("entered_first_game", 1);
+    OnlineManager::LogEvent("entered_first_game");
+  }
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom}};
+  if (TierId().contains("Event")) OnlineManager::LogEvent("played_event_game", table);
+  LogNewPlayersGame();
+  OnlineManager::LogEvent("played_competitive_game", table);
+}
+
+}  // namespace
+
+void MatchEntry::Enter() {
+  if (GameStatics::IsParticipant()) LogGameStart();
+
+  const LobbyType lobby = GameStatics::SelectedLobbyType;
+  if (lobby != LobbyType::Competitive && lobby != LobbyType::QuickMode &&
+      !GameStatics::Onboarding) {
+    return;
+  }
+  LogPaidGame();
+  if (MatchServices::IsAnonymous && MatchServices::IsAnonymous()) {
+    StoredSettings::SetInt("Guest_Game_Count", StoredSettings::GetInt("Guest_Game_Count") + 1);
+  }
+  if (MatchServices::EnterGame && GameStatics::SelectedTier) EnterFirebaseGame();
+}
+
+void MatchEntry::EnterFirebaseGame() {
+  MatchServices::EnterGame(
+      TierId(), {}, Bind([this](int status) {
+        GameManager::DebugLogger.Log("[EnterFirebaseGame]:: Failed to join the game");
+        if (status != kNotEnoughMoney && ++timesTriedToEnterGame_ < TRYING_TO_ENTER_THRESHOLD) {
+          EnterFirebaseGame();
+        }
+      }));
+}

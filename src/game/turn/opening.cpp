@@ -1,0 +1,198 @@
+// How a match begins: waiting for the room, seating the players and starting the first turn.
+
+#include "app/game_statics.h"
+#include "app/item_selection.h"
+#include "app/online_manager.h"
+#include "economy/unlockables.h"
+#include "engine/random.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/popups/default_avatar_picker.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/match_room.h"
+#include "game/match_services.h"
+#include "game/seats/player.h"
+#include "game/table/view_list.h"
+#include "game/turn/match_entry.h"
+
+namespace {
+
+using PelmoraColyseus::ServerGameState;
+
+constexpr double kFirstAudioAdDelay = 180;
+constexpr double kLaterAudioAdDelay = 420;
+
+void HideLoadingOverlay() {
+  if (OverScenesElement* overlay = OverScenesElement::InstanceIfAny()) overlay->HideAll();
+}
+
+void ReportDisconnected() {
+  if (MatchRoom* room = MatchRoom::Installed()) room->OnDisconnected();
+}
+
+// Waits for `ready`, or for the room to be gone.
+Wait UntilInRoom(bool (*ready)(const PelmoraColyseus::RoomState&)) {
+  return Until([ready] { return !MatchRoom::IsInRoom() || ready(*MatchRoom::CurrentState()); });
+}
+
+template <class List>
+const auto& RandomEntry(const List& list) {
+  return list[GameStatics::RNG().Range(0, static_cast<int>(list.size()))];
+}
+
+PlayerData BotLooks(int seat, const QString& character, const QString& name) {
+  const Unlockables& all = GameStatics::AllData();
+  PlayerData looks{.index = seat, .character = character, .playerName = name};
+  if (GameStatics::doTest) {
+    looks.marble = all.MarbleSets.at(GameStatics::marbleIndex()).Id;
+    looks.cardback = all.Cardbacks.at(GameStatics::cardIndex()).Id;
+  } else {
+    looks.marble = RandomEntry(all.MarbleSets).Id;
+    looks.cardback = RandomEntry(all.Cardbacks).Id;
+  }
+  looks.avatarIndex =
+      GameStatics::RNG().Range(0, int(DefaultAvatarPicker::DefaultAvatars().size()));
+  return looks;
+}
+
+PlayerData HumanLooks(int seat) {
+  const QString name = FixLetters(Translation::Get("You"));
+  if (GameStatics::IsOffline) {
+    return {seat, "Character_Male_0", "Marble_Solid_0", "Cardback_BoardBrown_0", name};
+  }
+  const ItemSelection& worn = GameStatics::ItemSelection();
+  return {seat, worn.Character(), worn.Marble(), worn.Cardback(), name};
+}
+
+bool CanSeatPlayers() {
+  return Player::All().size() == rules::kSeats &&
+         (GameStatics::Spectating() || GameStatics::PlayerIndex() != -1);
+}
+
+}  // namespace
+
+Routine GameManager::Open() {
+  co_await NextFrame();
+  if (isStarted) co_return;
+  Start(PlaySkippableAudioAd());
+
+  if (MatchRoom::IsInRoom()) {
+    co_await (MatchRoom::CurrentPlayer() ? OpenSeated() : OpenWatching());
+  } else if (GameStatics::SelectedGameType == GameStatics::GameType::Training) {
+    StartGame();
+  } else {
+    ReportDisconnected();
+  }
+}
+
+Routine GameManager::OpenSeated() {
+  MatchRoom::Installed()->Send("setUserReady");
+  co_await UntilInRoom(
+      [](const auto& room) { return room.serverGameState >= ServerGameState::PlayingGame; });
+  if (MatchRoom::IsInRoom()) {
+    StartGame();
+  } else {
+    ReportDisconnected();
+  }
+}
+
+// Without a seat there is no opening to play along with: the table comes from the room state.
+Routine GameManager::OpenWatching() {
+  co_await UntilInRoom([](const auto& room) {
+    return room.serverGameState == ServerGameState::PlayingGame && room.turnCount >= 1;
+  });
+  if (MatchRoom::IsInRoom()) {
+    MatchRoom::Installed()->Send("requestResync");
+    co_await Seconds(1);
+  }
+  if (MatchRoom::IsInRoom() && !GameStatics::Reconnecting) {
+    isStarted = false;
+    MatchRoom::Installed()->OnReconnected(false);
+  }
+  co_await UntilInRoom([](const auto&) {
+    const auto* user = MatchRoom::CurrentUser();
+    return user && user->isConnected;
+  });
+  HideLoadingOverlay();
+  if (!MatchRoom::IsInRoom()) ReportDisconnected();
+}
+
+void GameManager::StartGame() {
+  HideLoadingOverlay();
+  OnlineManager::LogScreenView("GameScene-Started");
+  if (std::exchange(isStarted, true)) return;
+  if (!MatchRoom::IsInRoom()) {
+    for (int seat = 0; seat < rules::kSeats; ++seat) AddPlayer(seat, seat != 0);
+  }
+  Start(SetUpMatch());
+}
+
+void GameManager::AddPlayer(int seat, bool ai) {
+  const QString character = RandomEntry(GameStatics::AllData().Characters).Id;
+  QString name = FixRtlLetters(RandomEntry(GameStatics::CompetitiveBotNames()));
+  if (GameStatics::Onboarding &&
+      GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly) {
+    name = GameStatics::OnboardingNames.value(seat, name);
+  }
+
+  Player* player = Player::Create(seat);
+  player->SetControlledByAI(ai);
+  player->offlineData = ai ? BotLooks(seat, character, name) : HumanLooks(seat);
+}
+
+Routine GameManager::SetUpMatch() {
+  co_await Until([] { return CanSeatPlayers() || !GameStatics::InGame; });
+  if (!CanSeatPlayers()) co_return;
+  SetLocalPlaces();
+  co_await Seconds(1);
+
+  MatchEvents::SpectatingChanged.Raise();
+  // After a lost connection it is the reset that sets the count and starts the turn.
+  if (!interrupted_) {
+    set_turnCount(-1);
+    GameStatics::Ready = true;
+    NextTurn();
+  }
+  if (!GameStatics::Spectating()) GameStatics::SetIsParticipant(true);
+
+  Add<MatchEntry>()->Enter();
+  ApplyQuickMode();
+  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedGame;
+}
+
+void GameManager::SetLocalPlaces() {
+  const int localSeat = std::max(GameStatics::PlayerIndex(), 0);
+  for (Player* seat : Player::All()) {
+    seat->localIndex = rules::ScreenSeat(seat->playerIndex, localSeat);
+  }
+  for (int screenSeat = 0; screenSeat < rules::kSeats; ++screenSeat) {
+    bases[screenSeat]->Init((localSeat + screenSeat) % rules::kSeats);
+  }
+  set_pawns(ViewList(Pawn::GetAllPawns()));
+  // Only with every pawn in place is it known who has won, and so whose marbles a base shows.
+  for (Base* base : bases) base->UpdateMarbles();
+  for (Player* seat : Player::All()) MatchEvents::SeatBound.Raise(seat);
+  MatchEvents::SeatsPlaced.Raise();
+}
+
+void GameManager::ApplyQuickMode() {
+  // The tutorial is one player's own, while everybody in a room must start on the same board.
+  const bool tutorial = !MatchRoom::IsInRoom() && GameStatics::QuickModeTutorial();
+  GameStatics::QuickMode =
+      tutorial || GameStatics::SelectedLobbyType == GameStatics::LobbyType::QuickMode;
+  if (!GameStatics::QuickMode || interrupted_) return;
+  for (Base* base : bases) {
+    for (int pawn = 1; pawn < rules::kPawnsPerSeat; ++pawn) base->QuickModeEffect(pawn);
+  }
+}
+
+Routine GameManager::PlaySkippableAudioAd() {
+  if (!MatchServices::PlaySkippableAudioAd) co_return;
+  const bool first = MatchServices::SkippableAudioAdsPlayed() == 0;
+  co_await Seconds(first ? kFirstAudioAdDelay : kLaterAudioAdDelay);
+  MatchServices::PlaySkippableAudioAd();
+}

@@ -1,0 +1,150 @@
+#include "game/turn/replay.h"
+
+#include <algorithm>
+
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/cards/card.h"
+#include "game/cards/queen.h"
+#include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/seats/player.h"
+
+namespace {
+
+using Type = rules::MovementMessageType;
+
+QString ListText(const std::vector<int>& info) {
+  QString text;
+  for (const int entry : info) text += QString::number(entry) + '|';
+  return text;
+}
+
+// The action as this device's board numbers the seats.
+rules::Action OnScreen(rules::Action action) {
+  for (auto& block : action.blocks) block.seat = Base::OfSeat(block.seat)->screenSeat();
+  return action;
+}
+
+}  // namespace
+
+void Replay::Receive(Message message) {
+  waiting_.push_back(std::move(message));
+  Update();
+}
+
+void Replay::Cancel() {
+  StopRoutines();
+  steps_.clear();
+}
+
+void Replay::Update() {
+  if (waiting_.empty()) return;
+  DropStaleActions();
+  if (!GameStatics::Ready || game_.gameOver ||
+      GameManager::gameState != GameManager::GameState::WaitingForPlayer) {
+    return;
+  }
+  const auto due = std::ranges::find(waiting_, game_.turnCount(), &Message::turnCount);
+  if (due == waiting_.end()) return;
+  const Message message = std::move(*due);
+  waiting_.erase(due);
+  Check(message);
+}
+
+void Replay::DropStaleActions() {
+  std::erase_if(waiting_, [this](const Message& message) {
+    if (message.turnCount >= game_.turnCount()) return false;
+    GameManager::DebugLogger.Log(
+        Format("{0}: Discarded message number: {1}", "ReceiveMovement", message.turnCount));
+    return true;
+  });
+}
+
+void Replay::Check(const Message& message) {
+  std::optional<rules::Action> action = rules::Decode(message.info);
+  if (action) action = OnScreen(*action);
+  const int nextHandSize = std::ssize(GameManager::NextPlayer()->handCards);
+  if (!action || !rules::Fits(*action, message.originalCardIndex,
+                              GameManager::CurrentPlayer()->hand(), nextHandSize, game_.board())) {
+    OnlineManager::LogEventWithoutPrefix("PelmoraV2Errors_ReceiveWrongIndex");
+    game_.RequestResync();
+    return;
+  }
+  GameManager::DebugLogger.Log(Format("{0}: {1} - Received {2} message : {3}", "_ReceiveMovement",
+                                      message.turnCount, rules::NameOf(action->type).data(),
+                                      ListText(message.info)));
+  Play(*action);
+}
+
+void Replay::Play(const rules::Action& action) {
+  GameManager::gameState = GameManager::GameState::WaitingForCard;
+  Card* card = GameManager::CurrentPlayer()->handCards[action.handIndex];
+  GameStatics::CardActive = card;
+  card->SetActivated(action.type != Type::Discard);
+  const bool forcedByTen = std::exchange(pendingTenDiscardNotice, false);
+
+  switch (action.type) {
+    case Type::Move:
+      card->ThrowCard(true);
+      steps_ = StepsOf(action);
+      for (const Step& step : steps_) step.pawn->aboutToWalk = step.place != rules::IN_BASE;
+      return MoveNextPawn();
+    case Type::DiscardQueen:
+      Start(TakeCard(card, action.otherCardIndex));
+      return;
+    case Type::Teleport:
+      for (const auto [pawn, place] : StepsOf(action)) {
+        pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(place));
+      }
+      if (action.blocks.size() > 1) MatchEvents::NoticeShown.Raise(ActionNotice::Swap);
+      break;
+    case Type::Discard:
+      if (forcedByTen) MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
+      break;
+    case Type::DiscardFromOpponent:
+      GameManager::NextPlayer()->state = PlayerState::Discarding;
+      pendingTenDiscardNotice = true;
+      break;
+    case Type::None:
+      break;
+  }
+  card->EndActive();
+}
+
+// Only the pawns that the action moves. A walk is sent as it starts, so its victim may be listed
+// where it stood, and must not be put back there.
+std::deque<Replay::Step> Replay::StepsOf(const rules::Action& action) const {
+  std::deque<Step> steps;
+  for (const auto& [screenSeat, places] : action.blocks) {
+    for (Pawn* pawn : game_.bases[screenSeat]->unSortedPawns) {
+      const int place = places[pawn->id().index];
+      if (place != pawn->LocalPlace()) steps.push_back({pawn, place});
+    }
+  }
+  return steps;
+}
+
+void Replay::MoveNextPawn() {
+  if (steps_.empty()) return GameStatics::CardActive->EndActive();
+  const auto [pawn, place] = steps_.front();
+  steps_.pop_front();
+  pawn->aboutToWalk = false;
+  pawn->MoveTo(place, Bind([this] { MoveNextPawn(); }));
+}
+
+Routine Replay::TakeCard(Card* queen, int otherCardIndex) {
+  queen->ThrowCard(true);
+  co_await Seconds(Queen::kPickDelay);
+  Player* victim = GameManager::NextPlayer();
+  victim->state = PlayerState::Skip;
+  Card* taken = victim->handCards[otherCardIndex];
+  taken->SetActivated(false);
+  taken->ThrowCard(true);
+  MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
+  queen->EndActive();
+}

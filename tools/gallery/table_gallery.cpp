@@ -1,0 +1,81 @@
+#include "app/game_statics.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/cards/card.h"
+#include "game/seats/player.h"
+#include "game/table/match_table.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+using rules::Suit;
+
+const rules::Hand kHand{{rules::kQueen, Suit::Hearts},
+                        {rules::kJack, Suit::Spades},
+                        {rules::kFour, Suit::Dimonds},
+                        {6, Suit::Hearts},
+                        {rules::kKing, Suit::Clubs}};
+const rules::Board kBoard{
+    {{{7, 69, 100, 100}, {51, 79, 100, 100}, {6, 30, 100, 100}, {1, 66, 78, 100}}}};
+
+void Redeal(GameManager& game, Player& seat) {
+  for (Card* card : std::exchange(seat.handCards, {})) card->ReturnToDeck();
+  for (const rules::Card face : kHand) {
+    Card* card = game.deck()->originalCards[face.DeckIndex()];
+    if (card->IsInHand()) std::erase(card->owner()->handCards, card);
+    seat.Take(card);
+    card->Flip(Card::CardSide::Up);
+  }
+  for (Player* each : Player::All()) each->SettleHand();
+}
+
+// A Complex training match some way in, with the local seat about to decide.
+Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting) {
+  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
+  GameManager& game = *World::Scene()->Add<GameManager>();
+  World::Scene()->Add<MatchTable>(&game);
+  pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");
+  pilot.Advance(2);
+
+  Player& seat = *Player::At(0);
+  for (Pawn* pawn : Pawn::GetAllPawns()) {
+    pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(kBoard[pawn->id()]));
+  }
+  Redeal(game, seat);
+  for (const int position : {0, 1, 2}) game.deck()->cards[position]->LayOnPile();
+  seat.state = state;
+  pilot.Until([&] { return seat.myTurn; }, "the local turn");
+  return seat;
+}
+
+QPointF PlaceOf(const Player& seat, int handIndex) {
+  return GameManager::Instance()->layout()->ToCanvas(seat.handCards[handIndex]->pose().position);
+}
+
+void Play(Pilot& pilot, const Player& seat, int handIndex) {
+  pilot.Drag(PlaceOf(seat, handIndex), {0, -150});
+  pilot.Advance(1.5);
+}
+
+}  // namespace
+
+GALLERY(TablePreview) { pilot.Tap(PlaceOf(ShowTable(pilot), 3)); }
+
+GALLERY(TableForcedDiscard) { ShowTable(pilot, PlayerState::Discarding); }
+
+GALLERY(TableQueensPick) { Play(pilot, ShowTable(pilot), 0); }
+
+GALLERY(TableSwap) {
+  Play(pilot, ShowTable(pilot), 1);
+  pilot.Tap(GameManager::Instance()->layout()->ToCanvas(Pawn::Of(rules::PawnId{0, 0})->position()));
+}
+
+GALLERY(TableLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  pilot.Tap(PlaceOf(ShowTable(pilot), 4));
+}
+
+GALLERY(TableTablet) {
+  pilot.app().stage().resize(800, 600);
+  pilot.Tap(PlaceOf(ShowTable(pilot), 2));
+}

@@ -1,0 +1,103 @@
+#include "tools/selfplay/self_play.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "game/match_events.h"
+#include "tools/selfplay/table_snapshot.h"
+
+namespace {
+
+using Line = nlohmann::ordered_json;
+
+// The longest turn, a deal and a slow bot's split Seven, takes a quarter of this.
+constexpr double kHangSeconds = 60;
+constexpr int kEndlessTurns = 20'000;
+
+Line OpeningLine(const SelfPlayMatch& match) {
+  Line line{{"seed", match.seed}, {"complex", match.complex}, {"quick", match.quick}};
+  for (int seat = 0; seat < rules::kSeats; ++seat) line["start"].push_back(rules::StartCell(seat));
+  for (int seat = 0; seat < rules::kSeats; ++seat)
+    line["target"].push_back(rules::TargetCell(seat));
+  return line;
+}
+
+// Every card is in exactly one place: the deck, a hand or the pile.
+bool HoldsAllCards(const Deck& deck) {
+  const auto onPile = [](const Card* card) { return card->shown() && !card->IsInHand(); };
+  auto count = deck.index + std::ranges::count_if(deck.originalCards, onPile);
+  for (const Player* seat : Player::All()) count += std::ssize(seat->handCards);
+  return count == rules::kDeckSize;
+}
+
+// Writes a turn's line once its kills have landed, and checks the table it left.
+class Scribe : public Component {
+ public:
+  Scribe(const GameManager& game, std::ostream& out) : game_(game), out_(out) {
+    MatchEvents::SeatsPlaced.Subscribe(this, [] { Player::At(0)->SetControlledByAI(true); });
+    MatchEvents::TurnOpening.Subscribe(this, [this](Player* seat) { OpenTurn(*seat); });
+    MatchEvents::CardEnded.Subscribe(this,
+                                     [this](Card* card) { turn_["card"] = card->face().Code(); });
+    MatchEvents::GameOver.Subscribe(this, [this](bool seatZeroWon) {
+      CloseTurn();
+      out_ << Line{{"winner", seatZeroWon ? 0 : 1}} << '\n';
+    });
+  }
+
+  std::string error;
+  double lastTurnAt = 0;
+
+ private:
+  void OpenTurn(const Player& seat) {
+    if (!turn_.is_null()) CloseTurn();
+    lastTurnAt = Clock::Time();
+    turn_ = {{"turn", game_.turnCount()},
+             {"seat", seat.playerIndex},
+             {"hands", HandCodes(SnapshotOf(game_))},
+             {"forced", seat.state == PlayerState::Discarding},
+             {"card", 0}};
+  }
+
+  void CloseTurn() {
+    const rules::Table table = SnapshotOf(game_);
+    turn_["places"] = table.board.places;
+    out_ << turn_ << '\n';
+    if (!table.IsSound() || !HoldsAllCards(*game_.deck())) error = "the table is unsound";
+  }
+
+  const GameManager& game_;
+  std::ostream& out_;
+  Line turn_;
+};
+
+void SetUpTraining(const SelfPlayMatch& match) {
+  Random::SeedAll(match.seed);
+  GameStatics::ResetValues();
+  GameStatics::InGame = true;
+  GameStatics::SelectedGameType = GameStatics::GameType::Training;
+  GameStatics::ComplexMode = match.complex;
+  if (match.quick) GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
+  // Plain marbles for everybody: nobody is there to see particles.
+  GameStatics::IsOffline = true;
+  GameStatics::doTest = true;
+}
+
+}  // namespace
+
+SelfPlayResult PlayMatch(const SelfPlayMatch& match, std::ostream& transcript) {
+  const Engine engine;
+  SetUpTraining(match);
+  const GameManager& game = *World::Scene()->Add<GameManager>();
+  Scribe& scribe = *World::Scene()->Add<Scribe>(game, transcript);
+
+  transcript << OpeningLine(match) << '\n';
+  while (!game.gameOver && scribe.error.empty()) {
+    Engine::Step(match.frame);
+    if (Clock::Time() - scribe.lastTurnAt > kHangSeconds) scribe.error = "the match hangs";
+    if (game.turnCount() > kEndlessTurns) scribe.error = "the match does not end";
+  }
+  if (!scribe.error.empty()) scribe.error += " at turn " + std::to_string(game.turnCount());
+  return {scribe.error, Clock::Time()};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/game_statics.h"
+#include "game/board/base.h"
+#include "game/cards/card.h"
+#include "game/game_manager.h"
+#include "game/rules/table.h"
+#include "game/seats/player.h"
+
+// A device's table as the value that the room server keeps, by seat and not by screen seat.
+inline rules::Table SnapshotOf(const GameManager& game) {
+  rules::Table table = rules::Table::Opening(GameStatics::ComplexMode, false);
+  table.turnCount = game.turnCount();
+  table.deckIndex = game.deck()->index;
+  std::ranges::transform(game.deck()->cards, table.deck.begin(), &Card::face);
+
+  const rules::Board onScreen = game.board();
+  for (const Base* base : game.bases) {
+    table.board.places[base->baseIndex()] = onScreen.places[base->screenSeat()];
+  }
+  for (const Player* seat : Player::All()) {
+    table.hands[seat->playerIndex] = seat->hand();
+    table.states[seat->playerIndex] = seat->state;
+  }
+  return table;
+}
+
+// The hands as transcripts write them.
+inline std::vector<std::vector<int>> HandCodes(const rules::Table& table) {
+  std::vector<std::vector<int>> hands;
+  for (const rules::Hand& hand : table.hands) {
+    std::ranges::transform(hand, std::back_inserter(hands.emplace_back()), &rules::Card::Code);
+  }
+  return hands;
+}
