@@ -2,10 +2,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdio>
 
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/sound.h"
+#include "server/server.h"
 #include "shell/application.h"
 #include "shell/live_loop.h"
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
   Sound::EnableDevice();
 
   Application application(options);
+  if (const server::Server* server = application.local_server()) {
+    std::printf("The local server listens at %s\n", server->Address().c_str());
+    std::fflush(stdout);
+  }
   application.Launch();
   const LiveLoop loop;
   application.stage().show();

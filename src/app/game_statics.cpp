@@ -5,30 +5,21 @@
 #include "app/catalogue/game_data.h"
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
+#include "app/shipped_data.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/unlockables.h"
-#include "engine/files.h"
-#include "engine/json.h"
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
 #include "game/match_room.h"
+#include "kits/permissions.h"
 
 namespace {
 
-// What ships with the game is checked by the tests, so a failure means a broken installation.
-template <class T>
-T ReadShipped(const QString& name) {
-  QString error;
-  auto data = FromJsonText<T>(ReadFile(Content::Path(name)).value_or(QByteArray()), &error);
-  if (!data) qFatal("The game's file %s is damaged: %s", qPrintable(name), qPrintable(error));
-  return std::move(*data);
-}
-
 Unlockables& Cosmetics() {
-  static Unlockables all = ReadShipped<Unlockables>("data/unlockables.json");
+  static Unlockables all = ReadShippedData<Unlockables>("unlockables.json");
   return all;
 }
 
@@ -104,7 +95,7 @@ void GameStatics::ClearTierForOfflineGame() {
 }
 
 const QStringList& GameStatics::CompetitiveBotNames() {
-  static const auto names = ReadShipped<QStringList>("data/bot_names.json");
+  static const auto names = ReadShippedData<QStringList>("bot_names.json");
   return names;
 }
 
@@ -163,6 +154,15 @@ Routine GameStatics::RepeatCallbackEveryTime(double repeatTime, std::function<vo
     callback();
     co_await Seconds(repeatTime);
   }
+}
+
+Routine GameStatics::AskForPermissions(std::function<void(bool)> callback,
+                                       QStringList permissionArgs) {
+  for (const QString& permission : permissionArgs) {
+    if (!Permissions::IsGranted(permission)) Permissions::Request(permission);
+    co_await Until([&] { return Permissions::IsGranted(permission); });
+  }
+  callback(true);
 }
 
 VlDebugLogger& GameStatics::GeneralDebugLogger() {

@@ -127,6 +127,8 @@ class GameStatics {
   static bool DisableAds();
   static QString CurrentVersion();
 
+  // TODO(economy): add AvailableIaps, the products that the app store lists.
+
   // What this run has already done.
   static inline bool FRIENDS_NOTIFIED = false;
   static inline bool SENT_FIRST_CHAT_MESSAGE = false;
@@ -175,6 +177,8 @@ class GameStatics {
   // Routines for the caller to start, so that they end with it.
   static Routine CallbackAfterDelay(double delay, std::function<void()> callback);
   static Routine RepeatCallbackEveryTime(double repeatTime, std::function<void()> callback);
+  // Asks for one permission after the other, and waits for as long as one is refused.
+  static Routine AskForPermissions(std::function<void(bool)> callback, QStringList permissionArgs);
 
   static VlDebugLogger& GeneralDebugLogger();
 

@@ -12,6 +12,7 @@
 #include "framework/controls/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/crash_reports.h"
+#include "social/presence_handler.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void FirebaseManager::RunMissingSteps() {
       [this] { isInitialized_ = true; },  // The next two steps ask for it.
       [] { FirebaseStorageClient::Init(); },
       [] { DatabaseClient()->Init(); },
-      // TODO(social): initialise the presence handler.
+      [] { PresenceHandler::Instance()->Initialize(); },
       [this] { ApplyLogLevels(); },
       [this] { StartCrashReports(); },
       [] { DebugLogger.Log("[FirebaseManager]::Init()"); },

@@ -6,10 +6,18 @@
 #include "framework/library/game_version.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/profanity/profanity_filter.h"
+#include "kits/cloud/cloud_app.h"
+#include "kits/rooms/room_client.h"
+#include "shell/local_server.h"
 #include "shell/scene_builders.h"
 
 Application::Application(const Options& options) : stage_(options.size.value_or(kPhoneSize)) {
   stage_.setTitle("Pelmora");
+  if (options.server.isEmpty()) local_server_ = std::make_unique<LocalServer>();
+  const QUrl address = local_server_ ? QUrl(local_server()->Address().c_str()) : options.server;
+  CloudApp::Instance()->SetServer(address);
+  RoomClient::DefaultServer = address;
+
   Scenes::Define(SceneId::SignIn, BuildSignInScene);
   Scenes::Define(SceneId::Main, BuildMenuScene);
   Scenes::Define(SceneId::Match, BuildMatchScene);
@@ -17,6 +25,10 @@ Application::Application(const Options& options) : stage_(options.size.value_or(
 }
 
 Application::~Application() { Device::Get().Quit(); }
+
+server::Server* Application::local_server() {
+  return local_server_ ? &local_server_->server() : nullptr;
+}
 
 void Application::Launch() {
   ProfanityFilter::Reload();

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/engine.h"
 #include "engine/view/stage.h"
 #include "shell/options.h"
+
+class LocalServer;
+namespace server {
+class Server;
+}
 
 // The whole game, put together: engine, window, kits and scenes. Whoever makes it steps the engine.
 class Application {
@@ -17,8 +24,12 @@ class Application {
   void Launch();
 
   Stage& stage() { return stage_; }
+  // The server inside this process; null when the options name another.
+  server::Server* local_server();
 
  private:
+  // First, so that it outlasts every connection to it.
+  std::unique_ptr<LocalServer> local_server_;
   Engine engine_;
   Stage stage_;
 };

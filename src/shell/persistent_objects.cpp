@@ -1,6 +1,8 @@
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
+#include "app/capture_logs.h"
 #include "app/game_statics.h"
+#include "app/launch/start_up_chain.h"
 #include "app/online_manager.h"
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_manager.h"
@@ -34,6 +36,7 @@ void ConnectMatch() { MatchServices::EnterGame = PelmoraCloudMethods::EnterGame;
 }  // namespace
 
 void BuildPersistentObjects(Component& root) {
+  root.Add<CaptureLogs>();
   GameStatics::Initialize();
   root.Add<AudioManager>();
   ConnectFramework(root);
@@ -44,4 +47,5 @@ void BuildPersistentObjects(Component& root) {
   root.Add<FeedbackManager>();
   root.Add<OverScenesElement>();
   root.Add<OverScenesFeed>();
+  root.Add<StartUpChain>();
 }

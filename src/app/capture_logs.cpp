@@ -1,0 +1,52 @@
+#include "app/capture_logs.h"
+
+#include "backend/firebase_manager.h"
+#include "backend/firebase_storage_client.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+#include "framework/library/game_version.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/translation.h"
+#include "kits/cloud/auth_kit.h"
+#include "social/device_fingerprint.h"
+
+namespace {
+
+constexpr QKeyCombination kGesture(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L);
+constexpr double kGesturePause = 15;
+
+}  // namespace
+
+void CaptureLogs::OnCreate() {
+  FileLogHandler::SetTime(Clock::UnixMs());
+  Engine::FrameEnded.Subscribe(this, [] { FileLogHandler::SetTime(Clock::UnixMs()); });
+  handler_.emplace();
+  qCInfo(GameLog).noquote() << VL_GameVersion::Version().GetFormattedPackageVersion();
+  Device::KeyPressed.Subscribe(this, [this](QKeyCombination key) { OnKey(key); });
+}
+
+void CaptureLogs::OnKey(QKeyCombination key) {
+  if (key != kGesture || Clock::Time() - lastGestureTime_ <= kGesturePause) return;
+  lastGestureTime_ = Clock::Time();
+  qCInfo(GameLog) << "[MultiFingerTapGesture] 4-finger tap detected.";
+  TryUploadLogs(
+      "player", Bind([](bool sent) {
+        if (sent) FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Logs-Sent"));
+      }));
+}
+
+void CaptureLogs::TryUploadLogs(const QString& name, BooleanCallback onComplete) {
+  CaptureLogs* capture = Instance();
+  if (!capture) return onComplete(false);
+  const auto user = FirebaseManager::CurrentUser();
+  const QString folder = user ? user->uid : "not-registered/" + DeviceFingerprint::GetFingerprint();
+  const QString location = "PlayersLogs/" + folder + '/' + name;
+  const bool signedIn = user != nullptr;
+  FirebaseStorageClient::PutFileAtLocation(location + ".prev.log",
+                                           FileLogHandler::GetPrevLogFilePath(), {}, {}, signedIn);
+  FirebaseStorageClient::PutFileAtLocation(
+      location + ".log", FileLogHandler::GetLogFilePath(),
+      capture->Bind([onComplete](const QString&) { onComplete(true); }),
+      capture->Bind([onComplete] { onComplete(false); }), signedIn);
+}

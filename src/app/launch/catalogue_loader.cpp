@@ -1,0 +1,90 @@
+#include "app/launch/catalogue_loader.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "backend/firebase_database_client.h"
+#include "engine/json.h"
+#include "engine/stored_settings.h"
+#include "framework/library/vl_debug_logger.h"
+#include "kits/crash_reports.h"
+
+namespace {
+
+constexpr const char* kCatalogue = "GameData";
+constexpr const char* kState = "GameData/State";
+constexpr double kPatienceSeconds = 30;
+
+bool IsCurrent(const GameData& cached, const std::optional<GameDataState>& server) {
+  return server && cached.State && server->UseCache && server->Timestamp == cached.State->Timestamp;
+}
+
+}  // namespace
+
+void CatalogueLoader::GetGameData(VoidCallback onComplete, VoidCallback onFailed) {
+  if (watchdog_.IsRunning()) return onFailed();
+  onComplete_ = std::move(onComplete);
+  onFailed_ = std::move(onFailed);
+  stateWatch_.reset();
+  wholeRead_.reset();
+  auto cached = FromJsonText<GameData>(StoredSettings::GetString(GameData::SETTINGS_CACHE_KEY));
+  if (cached) {
+    WatchState(std::make_shared<GameData>(std::move(*cached)));
+  } else {
+    GetGameDataCloud();
+  }
+}
+
+void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached) {
+  stateWatch_ = std::make_unique<QObject>();
+  BeginRead(kState);
+  const auto onState = [this, cached](const std::optional<GameDataState>& state) {
+    watchdog_.Stop();
+    wholeRead_.reset();
+    if (IsCurrent(*cached, state)) {
+      PutInForce(cached);
+    } else {
+      GetGameDataCloud();
+    }
+  };
+  FirebaseDatabaseClient::GetDataFromLocation<GameDataState>(
+      kState, {stateWatch_.get(), onState}, FailureOf(*stateWatch_),
+      /*subscribeToValueChanges=*/true, /*mustBeAuthenticated=*/false);
+}
+
+void CatalogueLoader::GetGameDataCloud() {
+  wholeRead_ = std::make_unique<QObject>();
+  BeginRead(kCatalogue);
+  const auto onCatalogue = [this](const std::optional<GameData>& catalogue) {
+    if (!catalogue) return Fail("The location GameData is empty.");
+    watchdog_.Stop();
+    StoredSettings::SetString(GameData::SETTINGS_CACHE_KEY, ToJsonText(*catalogue));
+    PutInForce(std::make_shared<GameData>(*catalogue));
+  };
+  FirebaseDatabaseClient::GetDataFromLocation<GameData>(
+      kCatalogue, {wholeRead_.get(), onCatalogue}, FailureOf(*wholeRead_),
+      /*subscribeToValueChanges=*/false, /*mustBeAuthenticated=*/false);
+}
+
+void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {
+  GameStatics::GameData = std::move(catalogue);
+  GameStatics::RefreshItemNames();
+  onComplete_();
+}
+
+void CatalogueLoader::BeginRead(const QString& location) {
+  watchdog_ = After(kPatienceSeconds, [this, location] {
+    watchdog_ = {};
+    GameStatics::GeneralDebugLogger().LogError("Failed to fetch " + location);
+    onFailed_();
+  });
+}
+
+StringCallback CatalogueLoader::FailureOf(QObject& read) {
+  return {&read, [this](const QString& error) { Fail(error); }};
+}
+
+void CatalogueLoader::Fail(const QString& error) {
+  watchdog_.Stop();
+  CrashReports::RecordException(error);
+  onFailed_();
+}

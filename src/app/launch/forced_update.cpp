@@ -1,0 +1,48 @@
+#include "app/launch/forced_update.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/links.h"
+#include "app/online_manager.h"
+#include "engine/device.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+
+namespace {
+
+// An unreadable version forces nothing.
+bool IsVersionLessThanRemote(const QString& remoteVersion) {
+  return CompareVersions(GameStatics::CurrentVersion(), remoteVersion) < 0;
+}
+
+void LeaveForTheStore() {
+  Device::Get().OpenUrl(Links::Get().StorePage);
+  Device::Get().Quit();
+}
+
+}  // namespace
+
+bool ForcedUpdate::CheckForceUpdate() {
+  const RemoteConfigValues& config = GameStatics::GameData->RemoteConfig.UsedConfigs();
+  if (!config.ForceUpdate || !IsVersionLessThanRemote(config.CurrentVersion)) return false;
+  if (GameStatics::InGame) {
+    GameStatics::PendingForceUpdate = true;
+  } else {
+    ShowForceUpdatePopup();
+  }
+  return true;
+}
+
+void ForcedUpdate::ShowForceUpdatePopup() {
+  GameStatics::PendingForceUpdate = false;
+  // The overlay lies above every popup and swallows its taps.
+  OverScenesElement::Instance()->HideLoading();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Outdated-Version-Title"))
+      .SetMessage(Translation::Get("Outdated-Version-Message"))
+      .SetBackBackable(false)
+      .OnSubmit(Translation::Get("Close"), {AppOwner(), LeaveForTheStore})
+      .Show();
+  OnlineManager::LogScreenView("LoginScreen/UpdateChecker");
+}

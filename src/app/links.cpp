@@ -1,0 +1,13 @@
+#include "app/links.h"
+
+#include "app/shipped_data.h"
+#include "framework/text/language.h"
+
+const Links& Links::Get() {
+  static const auto links = ReadShippedData<Links>("links.json");
+  return links;
+}
+
+QString Links::HelpPage() const {
+  return HelpCentre + "/hc/" + Language::Pick("en", "ar") + HelpSection;
+}

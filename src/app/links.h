@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/record.h"
+
+// The outside pages that the game opens. They are a setting of the build: content/data/links.json.
+struct Links {
+  QString StorePage;
+  QString HelpCentre;
+  QString HelpSection;
+
+  static const Links& Get();
+  // The game's section of the help centre, in the language of the interface.
+  QString HelpPage() const;
+
+  RECORD(Links, StorePage, HelpCentre, HelpSection)
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "social/records/social_network.h"
+
+// Tells the player's friends what they are doing, and has the server take it back, together with
+// their open invitations, when the connection drops. Nothing is written while nobody is signed in.
+class PresenceHandler : public Component, public SingletonPersistant<PresenceHandler> {
+  Q_OBJECT
+
+ public:
+  // Begins to publish for the signed-in player, if there is one and it has not yet.
+  void Initialize();
+  void UpdatePlayerState(SocialNetwork::PlayerState state, const QString& roomName);
+
+ private:
+  void OnCreate() override;
+  void Forget();
+  void Publish() const;
+  void RegisterDisconnectWrites() const;
+
+  QString userId_;  // Empty until initialised.
+  Subscription connection_ = 0;
+  // What was last reported, to be said again after every reconnection.
+  SocialNetwork::PlayerState state_ = SocialNetwork::PlayerState::Online;
+  QString roomName_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QThread>
+
+#include "engine/main_queue.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/text/language.h"
+#include "server/server.h"
+#include "tests/journeys/gateway.h"
+#include "tests/journeys/journey.h"
+
+// An installation whose way to a real server leads through a gateway.
+class LaunchJourney : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure()) std::cout << FileText("game.log").toStdString();
+  }
+
+  Pilot& Launch() {
+    pilot.emplace(TestOptions(network.Address())).app().Launch();
+    Language::Set(Language::English);
+    return *pilot;
+  }
+
+  // A launch of the same installation in a process that has ended by the time this returns.
+  void LaunchEarlier() {
+    PilotProcess(".", {"--server", server.Address().c_str()}).Do("advance 8");
+    QFile::remove(DataFolder::Path("analytics.jsonl"));
+  }
+
+  // Waits for what no request announces, such as a pushed change, which the stepped clock would
+  // otherwise run ahead of.
+  void Hear(const std::function<bool()>& condition, const QString& what) {
+    pilot->Until(
+        [&] {
+          QThread::msleep(2);
+          return condition();
+        },
+        what);
+  }
+
+  void ReachSignIn() {
+    Hear([] { return FileText("analytics.jsonl").contains("\"LoginScreen\""); },
+         "the sign-in buttons");
+    pilot->Advance(1);
+    EXPECT_FALSE(OverScenesElement::Instance()->shown());
+    EXPECT_FALSE(pilot->Sees("OfflineHolder"));
+  }
+
+  // Requests that the gateway keeps back are not waited for in wall time.
+  static void ExpectHangs() { InFlight::patience_seconds = 1; }
+
+  static QString FileText(const QString& name) {
+    return ReadFile(DataFolder::Path(name)).value_or(QByteArray());
+  }
+
+  Json Stored(const QString& path) {
+    return ParseJson(QString::fromStdString(server.Admin({"get", path.toStdString()}))).value();
+  }
+
+  server::Server server{{.dataFolder = DataFolder::Path("host").toStdString()}};
+  Gateway network{QUrl(server.Address().c_str())};
+  std::optional<Pilot> pilot;
+};

@@ -1,0 +1,90 @@
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "backend/firebase_database_client.h"
+#include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
+#include "social/presence_handler.h"
+#include "tests/journeys/launch_fixture.h"
+
+namespace {
+
+// An installation that has kept a guest's sign-in from an earlier run.
+class SignedInLaunch : public LaunchJourney {
+ protected:
+  SignedInLaunch() {
+    const Engine earlierRun;
+    CloudApp::Instance()->SetServer(network.Address());
+    AuthKit& auth = *CloudApp::Instance()->auth;
+    auth.SignInAnonymously({});
+    for (int frame = 0; frame < 60 && !auth.CurrentUser(); ++frame) {
+      InFlight::AwaitAll();
+      Engine::Step();
+    }
+    uid = auth.CurrentUser()->uid;
+  }
+
+  Json Presence() { return Stored("Users-V2/" + uid + "/ProfileData/OnlineStatus"); }
+  Json RoomName() { return Stored("Users-V2/" + uid + "/ProfileData/MiniProfile/RoomName"); }
+
+  // For what the server does by itself, in its own time.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 1000 && !condition(); ++tries) QThread::msleep(10);
+    return condition();
+  }
+
+  QString uid;
+};
+
+TEST_F(SignedInLaunch, ABannedPlayerGetsTheReasonInTheirLanguageAndNoProfile) {
+  server.Admin({"ban", uid.toStdString()});
+  Launch();
+  Language::Set(Language::Arabic);
+  pilot->Wait("PermReason");
+  EXPECT_EQ(pilot->Text("PermReason"), "مخالفة قواعد اللعب النظيف.");
+  EXPECT_TRUE(Stored("Users-V2/" + uid + "/ProfileStats").is_null());
+}
+
+TEST_F(SignedInLaunch, AReconnectionRepublishesTheRoom) {
+  Launch().Advance(8);
+  PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom, "R7");
+  Hear([this] { return RoomName() == "R7"; }, "the room");
+
+  server.Admin({"drop", uid.toStdString()});
+  ASSERT_TRUE(Eventually([this] { return RoomName() == ""; }));
+  Hear([this] { return RoomName() == "R7"; }, "the room again");
+  EXPECT_EQ(Presence(), Json({{"IsOnline", true}, {"State", 2}}));
+}
+
+TEST_F(SignedInLaunch, AKilledClientLeavesNoPresence) {
+  const std::string invitations = "Game-Invites/" + uid.toStdString() + "/In";
+  PilotProcess client(".", {"--server", server.Address().c_str()});
+  client.Do("advance 8");
+  ASSERT_EQ(Presence()["IsOnline"], true);
+  server.Admin({"set", invitations, R"({"Value": [{"SenderId": "someone"}]})"});
+  client.Kill();
+  EXPECT_TRUE(Eventually([&] { return server.Admin({"get", invitations}) == "null"; }));
+  EXPECT_EQ(Presence(), Json({{"IsOnline", false}, {"State", 0}}));
+}
+
+TEST_F(SignedInLaunch, NoTokenIsInAnyLog) {
+  network.cut = "GET /socket";  // Over REST the token is part of every address.
+  Launch().Advance(8);
+  FirebaseDatabaseClient::GetRawDataFromLocation("Users-V2/" + uid + "/PlayerInfo", {}, {});
+  pilot->Advance(1);
+
+  QSet<QString> tokens;
+  const QRegularExpression token(R"((?:auth=|[tT]oken"?[=:]"?|FCM/|Bearer )([\w-]{16,}))");
+  for (const auto& match : token.globalMatch(QString(network.sent))) tokens << match.captured(1);
+  ASSERT_GE(tokens.size(), 2);
+  for (QDirIterator log(DataFolder::Path(), {"*.log", "*.jsonl"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+       log.hasNext();) {
+    const QString text = ReadFile(log.next()).value();
+    for (const QString& secret : tokens)
+      EXPECT_FALSE(text.contains(secret)) << qPrintable(log.fileName());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "app/launch/forced_update.h"
+#include "app/scene_pieces/show_fps.h"
+#include "app/scene_pieces/splash_screen.h"
+#include "social/bans/ban_records.h"
+#include "social/bans/banned_panel.h"
+#include "social/bans/bans_pop_ups.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+CheckPlayerBanStatus SampleBan(bool permanent) {
+  return {.IsAnyActive = true,
+          .EndDate = JDateTime::NowTimestamp().ToLocal().addDays(12).addSecs(7385),
+          .IsPermanent = permanent,
+          .ArReason = "مغادرة المباريات قبل نهايتها أكثر من مرة.",
+          .EnReason = "Leaving matches again and again before they were over."};
+}
+
+BansPopUps& Panels() { return *World::Scene()->Add<BansPopUps>(); }
+
+}  // namespace
+
+GALLERY(LaunchOffline) { Panels().ShowOfflinePanel(); }
+GALLERY(LaunchTimedBan) {
+  Panels().ShowTempPanel(SampleBan(false).EndDate, SampleBan(false).Reason());
+}
+GALLERY(LaunchPermanentBan) { Panels().ShowPermPanel(SampleBan(true).Reason()); }
+GALLERY(LaunchForcedUpdate) { ForcedUpdate::ShowForceUpdatePopup(); }
+GALLERY(LaunchBannedPanel) { World::Scene()->Add<BannedPanel>()->Apply(SampleBan(true)); }
+GALLERY(LaunchSplashScreen) {
+  World::Scene()->Add<SplashScreen>();
+  World::Scene()->Add<ShowFPS>();
+}
