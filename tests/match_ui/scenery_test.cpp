@@ -50,7 +50,7 @@ TEST_F(SceneryTest, EveryThemeRunsAndAnswersEachTapWithoutAWarning) {
         Engine::Advance(1.5);
       }
     }
-    theme->ChangeTurn(3);
+    theme->TurnChanged.Raise();
     Engine::Advance(12);
     EXPECT_THAT(log.Take(), ElementsAre());
   }
@@ -130,9 +130,10 @@ TEST_F(SceneryTest, TheSkullGoesOffFirstAndTheLizardComesBack) {
 
 TEST_F(SceneryTest, TheEyeFollowsTheTurnAndItsSoundObeysTheSwitch) {
   Spawn("blood");
-  theme->ChangeTurn(1);
+  theme->seatOnTurn = 3;
+  theme->TurnChanged.Raise();
   StoredSettings::SetInt("Sfx-Enabled", 0);
-  theme->ChangeTurn(3);
+  theme->TurnChanged.Raise();
   EXPECT_THAT(heard, ElementsAre("scenery/heartbeat"));
   EXPECT_FALSE(RunUntil([this] { return Emits("mist3"); }, 60));
   EXPECT_NEAR(prop("eye").x(), -2, 0.01);
@@ -152,6 +153,7 @@ TEST_F(SceneryTest, TurningTheScreenMovesThePropsButKeepsWhatTheyStartedWith) {
   Spawn("galaxy");
   const QPointF upright = prop("saturn").home();
   Device::Get().Resize({1020, 470});
+  theme->Arrange(2);
   EXPECT_NE(prop("saturn").home(), upright);
   EXPECT_EQ(prop("stardust").emitter()->simulationSpeed, 0.06);
   Spawn("galaxy");

@@ -6,24 +6,30 @@ from motion import rig
 from tabletop import BASE, SLOTS, ball, centred
 
 
-def at(x, y, landscape=None):
-    """A place in board units from the board's centre, or from the prop's parent; y is down."""
-    return {"portrait": [x, y], "landscape": list(landscape or (x, y))}
+def spot(upright, squat, wide):
+    """A place for each of the table's layouts: (x, y) in board units with y down, or (x, y, size)."""
+    return {"homes": [dict(zip(("x", "y", "size"), home)) for home in (upright, squat, wide)]}
 
 
-def beside(spot, dx, dy):
-    return {key: [x + dx, y + dy] for key, (x, y) in spot.items()}
+def at(x, y):
+    """The same place in every layout, from the board's centre or from the prop's parent."""
+    return spot((x, y), (x, y), (x, y))
 
 
-# What the board, the seats and the hand leave free. The corners take a prop of about 70 units,
-# the others one of 120; the bottom ones lie partly behind the hand.
+def beside(other, dx, dy):
+    return {"homes": [{**home, "x": home["x"] + dx * home.get("size", 1),
+                       "y": home["y"] + dy * home.get("size", 1)} for home in other["homes"]]}
+
+
+# What game/table/table_layout.cpp leaves free of board, seats and hand. The corners take a prop of
+# about 70 units, the others one of 120.
 CENTRE = at(0, 0)
-TOP_LEFT = at(-122, -392, (-450, -130))
-TOP_RIGHT = at(122, -392, (450, -130))
-CORNER_LEFT = at(-208, 216, (-238, -205))
-CORNER_RIGHT = at(208, 216, (232, 212))
-BOTTOM_LEFT = at(-205, 500, (-480, 180))
-BOTTOM_RIGHT = at(205, 500, (490, 30))
+TOP_LEFT = spot((-118, -392), (-300, -172, 0.9), (-312, -182, 0.9))
+TOP_RIGHT = spot((118, -392), (276, -200, 0.75), (385, -165, 1.1))
+CORNER_LEFT = spot((-214, 200, 0.9), (-214, 206), (-214, -206))
+CORNER_RIGHT = spot((210, 212), (214, 206), (208, 212, 0.9))
+BOTTOM_LEFT = spot((-232, 372, 0.62), (-356, 150, 0.8), (-396, 96, 0.75))
+BOTTOM_RIGHT = spot((214, 354, 0.62), (392, 210, 0.6), (520, -140, 0.9))
 
 
 class Scene:
@@ -45,23 +51,23 @@ class Scene:
     def picture(self, name, width, height, drawing):
         return self.output(name, centred(width, height, drawing))
 
-    def prop(self, name, spot, under=False, **fields):
-        (self.below if under else self.above).append({"name": name, **spot, **fields})
+    def prop(self, name, where, under=False, **fields):
+        (self.below if under else self.above).append({"name": name, **where, **fields})
         return name
 
-    def add(self, name, spot, width, height, drawing, **fields):
+    def add(self, name, where, width, height, drawing, **fields):
         """A prop with a picture of its own. Returns the picture's name, for more props like it."""
         picture = self.picture(name, width, height, drawing)
-        self.prop(name, spot, picture=picture, **fields)
+        self.prop(name, where, picture=picture, **fields)
         return picture
 
-    def actor(self, name, spot, parts, animations, **fields):
+    def actor(self, name, where, parts, animations, **fields):
         """A prop on a rig. An animation called "idle" loops beneath the others."""
-        return self.prop(name, spot, rig=self.output(f"{name}.json", rig(parts, **animations)),
+        return self.prop(name, where, rig=self.output(f"{name}.json", rig(parts, **animations)),
                          **fields)
 
-    def emitter(self, name, spot, effect, emitting=True, **fields):
-        return self.prop(name, spot, effect=self.output(f"{name}.json", effect), emitting=emitting,
+    def emitter(self, name, where, effect, emitting=True, **fields):
+        return self.prop(name, where, effect=self.output(f"{name}.json", effect), emitting=emitting,
                          **fields)
 
     def script(self, script, on="", **values):

@@ -41,9 +41,7 @@ def generate():
         150, 600, lambda x, y, dice: place(
             line("M-24 0q8 0 12-8q4 8 12 8q8 0 12-8q4 8 12 8", FOAM, 2, opacity=dice.uniform(
                 0.1, 0.35)), x, y, dice.uniform(0.6, 1.3)))
-    ground = ground_art(("#22b0c8", "#11699c", "#0b3565"), crests,
-                        circle(0, 4, 256, "none", stroke=FOAM, stroke_width=14, opacity=0.5,
-                               filter=blur(5)))
+    ground = ground_art(("#22b0c8", "#11699c", "#0b3565"), crests)
     planks = tile(
         180, 56, line("M0 0H180M0 28H180M40 0V28M130 28V56", "#3d1d08", 1.6),
         rect(40, 0, 140, 28, "#fff", opacity=0.12),
@@ -59,6 +57,8 @@ def generate():
             place(ellipse(0, 0, 7.5, 3.4, "#e2c58a", stroke="#8a6230", stroke_width=0.8), turn=35)),
         rose)
     scene = Scene("pirate", ground, board)
+    wake = circle(0, 0, 64, "none", stroke=FOAM, stroke_width=3.5, opacity=0.5, filter=blur(1.2))
+    scene.add("wake", at(0, 4), 144, 144, wake, under=True, scale=4)
     raft = scene.add("raft", TOP_RIGHT, 108, 104, RAFT, rotation=35, scale=0.9)
     scene.add("cannon", at(0, 0), 52, 92, CANNON, parent="raft", radius=42, unit=14)
     scene.emitter(

@@ -3,7 +3,7 @@
 from _board import Board, cover, edged, ground_art, studs
 from _props import barrel, shaded
 from _scene import (BOTTOM_LEFT, BOTTOM_RIGHT, CORNER_LEFT, CORNER_RIGHT, TOP_LEFT, TOP_RIGHT,
-                    Scene, at, beside)
+                    Scene, at, beside, spot)
 from draw import (BRASS, BRASS_LIP, IVORY, around, blur, circle, darker, group, line, linear, path,
                   place, rect)
 from motion import effect
@@ -44,11 +44,11 @@ def generate():
                   studs(36, 225, ball(0, 0, 2.6, "#f0c56a"), 1.25),
                   group(cog(68, "#b9842c"), circle(0, 0, 44, "#1c1416")))
     scene = Scene("steam", ground, board)
-    for name, spot, radius, colour, speed in (("cog", beside(TOP_RIGHT, -12, -8), 36, "#e0a83c",
+    for name, where, radius, colour, speed in (("cog", beside(TOP_RIGHT, -12, -8), 36, "#e0a83c",
                                                0.8), ("pinion", beside(TOP_RIGHT, 30,
                                                                        25), 22, COPPER, -1.3),
                                               ("wheel", BOTTOM_LEFT, 68, IRON, 0.4)):
-        scene.add(name, spot, 2 * radius + 4, 2 * radius + 4, cog(radius, colour))
+        scene.add(name, where, 2 * radius + 4, 2 * radius + 4, cog(radius, colour))
         scene.script("RotateSprite", name, Speed=speed)
     scene.add("lamp", TOP_LEFT, 68, 124, LAMP)
     scene.add("light", at(0, 10), 150, 150,
@@ -57,7 +57,7 @@ def generate():
     scene.add("needle", at(0, 0), 10, 40,
               line("M0 4V-15", "#2a2226", 2) + circle(0, 0, 3, "#2a2226"), parent="gauge")
     scene.script("GrassAnimation", "needle", min=(0, 0, -110), max=(0, 0, 80), time=1.5)
-    scene.add("pipe", at(-530, 20), 44, 152, PIPE, under=True)
+    scene.add("pipe", spot((210, 216), (214, 206), (600, -170)), 44, 152, PIPE, under=True)
     scene.prop("pipe_portrait", beside(CORNER_RIGHT, 2, 4), rotation=125)
     scene.emitter(
         "vapour", at(0, -74),

@@ -5,8 +5,8 @@ import math
 from _board import Board, disc, ground_art, studs
 from _props import barrel, shaded
 from _scene import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CORNER_LEFT, CORNER_RIGHT, TOP_LEFT,
-                    TOP_RIGHT, Scene, at, beside)
-from draw import (BRASS, SEATS, around, circle, ellipse, line, mirrored, path, rect, star)
+                    TOP_RIGHT, Scene, at, beside, spot)
+from draw import (BRASS, SEATS, around, circle, ellipse, line, mirrored, path, place, rect, star)
 from motion import animation, keys, part, shown, spaced
 from tabletop import ball, floor_shadow, halo, scatter
 
@@ -65,8 +65,8 @@ def coaster(scene, pictures):
     rail = "M" + "L".join(f"{x} {hill(x):.1f}" for x in range(-326, 327, 4))
     posts = "".join(
         line(f"M{x} {hill(x):.1f}V56", "#b8a0d8", 2, opacity=0.5) for x in range(-320, 321, 20))
-    spot = at(0, 330, (0, 215))
-    scene.add("rail", spot, 660, 120,
+    where = spot((0, 352, 0.8), (0, 330, 1.3), (540, 60, 0.9))
+    scene.add("rail", where, 660, 120,
               posts + line(rail, CREAM, 7, stroke_dasharray="1 7") + line(rail, RED, 3.5),
               under=True)
     xs = range(-320, 321, 16)
@@ -79,7 +79,7 @@ def coaster(scene, pictures):
                             + i * 0.13, *(math.degrees(math.atan(hill(x + 1) - hill(x)))
                                           for x in xs)))
     ]
-    scene.actor("coaster", spot, [
+    scene.actor("coaster", where, [
         part(f"car{i}", picture, opacity=0, scaleX=0.8, scaleY=0.8)
         for i, picture in enumerate(pictures)
     ], {"ride": animation(3.5, rides, events=[(0, "scenery/whoosh")])}, under=True)
@@ -93,12 +93,13 @@ def generate():
         circle(0, 0, 257, "none", stroke="#a8733f", stroke_width=20, stroke_dasharray="4 8")
         + "".join(circle(0, 0, r, "none", stroke="#d9dcea", stroke_width=2) for r in (251, 263)))
     ground = ground_art(("#7a3a9c", "#43247a", "#1f1650"),
-                        around(path("M0 0L-80-900H80Z", "#fff", opacity=0.045), 18), lights, rails)
+                        around(path("M0 0L-80-900H80Z", "#fff", opacity=0.045), 18), lights)
     board = Board(
         "#e8a52c", (CREAM, "#f5dcb0"), "#243a8c", "#fffaf0", "#3a1a50", BRASS[1], disc,
         around(path("M0 0L-34-260H34Z", RED), 12), studs(48, 239, circle(0, 0, 2.6, "#fffbe0")),
         circle(0, 0, 62, RED, stroke=BRASS[0], stroke_width=3) + star(0, 0, 54, BRASS[0], 5, 0.5))
     scene = Scene("themepark", ground, board)
+    scene.add("rails", CENTRE, 272, 272, place(rails, scale=0.5), under=True, scale=2)
     bulb = scene.picture("bulb", 32, 32, halo(0, 0, 16, "#ffe060") + circle(0, 0, 3.5, "#ffffff"))
     bulbs = [
         part(f"bulb{i}", bulb, 239 * math.sin(i * math.pi / 12), 239 * math.cos(i * math.pi / 12),

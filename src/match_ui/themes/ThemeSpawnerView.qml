@@ -1,31 +1,33 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Game
 import Pelmora.MatchUi
 
 Item {
     id: root
 
     required property ThemeSpawner self
+    readonly property point center: self.layout.boardCenter
 
     Picture {
         // Drawn for 1200 board units, and stretched where the screen reaches further than that.
-        readonly property real reach: Math.max(600 * root.self.boardScale,
-                                               root.self.boardCenter.x, root.self.boardCenter.y,
-                                               root.width - root.self.boardCenter.x,
-                                               root.height - root.self.boardCenter.y)
+        readonly property real reach: Math.max(600 * root.self.layout.boardScale,
+                                               root.center.x, root.center.y,
+                                               root.width - root.center.x,
+                                               root.height - root.center.y)
 
         name: root.self.spawnedTheme?.ground ?? ""
-        x: root.self.boardCenter.x - reach
-        y: root.self.boardCenter.y - reach
+        x: root.center.x - reach
+        y: root.center.y - reach
         width: 2 * reach
         height: 2 * reach
         mipmap: false
     }
     Item {
-        x: root.self.boardCenter.x
-        y: root.self.boardCenter.y
-        scale: root.self.boardScale
+        x: root.center.x
+        y: root.center.y
+        scale: root.self.layout.boardScale
 
         Repeater {
             model: root.self.spawnedTheme?.props ?? []

@@ -11,10 +11,7 @@ BoardTheme::BoardTheme(const ThemeTemplate& source)
     Prop* parent = FindProp(prop.parent);
     props_ << (parent ? static_cast<Component*>(parent) : this)->Add<Prop>(prop, parent);
   }
-  Arrange();
-  connect(&Device::Get(), &Device::canvasChanged, this, [this, portrait = IsPortrait()]() mutable {
-    if (std::exchange(portrait, IsPortrait()) != IsPortrait()) Arrange();
-  });
+  Arrange(0);
   for (const ScriptTemplate& script : source.scripts) AddScript({*this, script});
 }
 
@@ -33,11 +30,7 @@ void BoardTheme::Press(QPointF point) {
   Tapped.Raise(PickAt(props_, point, [](Prop* prop) { return prop->Area(); }));
 }
 
-void BoardTheme::ChangeTurn(int seat) {
-  seatOnTurn = seat;
-  TurnChanged.Raise();
-}
-
-void BoardTheme::Arrange() {
-  for (Prop* prop : props_) prop->Arrange(IsPortrait());
+void BoardTheme::Arrange(int layout) {
+  if (std::exchange(layout_, layout) == layout) return;
+  for (Prop* prop : props_) prop->Arrange(layout);
 }

@@ -20,19 +20,19 @@ class BoardTheme : public Component {
   Prop* FindProp(const QString& name) const;
   // A finger has gone down at this point, in board units.
   void Press(QPointF point);
-  void ChangeTurn(int seat);
+  // By the number of a `TableLayout::Shape`.
+  void Arrange(int layout);
 
   // With the prop that was hit, or null.
   Event<Prop*> Tapped;
   Event<> TurnChanged;
   int seatOnTurn = 0;
-  // In board units.
-  double screenWidth = 0;
+  // What the window shows, in board units.
+  QRectF screen;
   // Scenery has its own, so that a seeded match plays alike on every board.
   Random dice;
 
  private:
-  void Arrange();
-
+  int layout_ = -1;
   QList<Prop*> props_;
 };

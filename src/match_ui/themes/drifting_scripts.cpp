@@ -160,9 +160,10 @@ class FootBallBorderScript : public ThemeScript {
 
  private:
   void Update() override {
-    const double beyond_edge = (theme_.screenWidth / 2 + theme_.screenWidth / 11) / right_->unit();
-    left_->set_x(0.6 - beyond_edge);
-    right_->set_x(beyond_edge - 0.6);
+    const double middle = theme_.screen.center().x() / right_->unit();
+    const double beyond_edge = theme_.screen.width() * (0.5 + 1.0 / 11) / right_->unit();
+    left_->set_x(middle - beyond_edge + 0.6);
+    right_->set_x(middle + beyond_edge - 0.6);
   }
 
   Prop *left_, *right_;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "engine/device.h"
+#include "game/board/pawn.h"
 #include "match_ui/animation/skeleton_players.h"
 
 namespace {
@@ -42,16 +43,17 @@ NeonScript::NeonScript(const SceneValues& values)
       mask_(values.Required("mask")),
       animations_(values.Props("animations")) {}
 
-void NeonScript::StartAnimation(QPointF pawn, int BaseIndex, double delay) {
+void NeonScript::StartAnimation(Pawn* pawn, int BaseIndex, double delay) {
   if (BaseIndex >= 0 && BaseIndex < std::ssize(animations_)) {
     Start(Shine(pawn, animations_[BaseIndex], delay));
   }
 }
 
-Routine NeonScript::Shine(QPointF pawn, Prop* effect, double delay) {
+Routine NeonScript::Shine(Weak<Pawn> pawn, Prop* effect, double delay) {
   co_await Seconds(delay);
+  if (!pawn) co_return;  // The table was rebuilt meanwhile.
   for (Prop* prop : {mask_, effect}) {
-    prop->set_home(pawn);
+    prop->set_home(pawn->position());
     prop->SetTrigger("Mask");
   }
   co_await Seconds(kSpotlightSeconds);

@@ -4,6 +4,8 @@
 
 #include "match_ui/themes/theme_script.h"
 
+class Pawn;
+
 // Gives each base the colour of the seat that sits there.
 class BattlegroundBoardSetup : public ThemeScript {
  public:
@@ -27,12 +29,11 @@ class NeonScript : public ThemeScript {
 
   explicit NeonScript(const SceneValues& values);
 
-  // `pawn` is in board units.
-  void StartAnimation(QPointF pawn, int BaseIndex, double delay);
+  void StartAnimation(Pawn* pawn, int BaseIndex, double delay);
 
  private:
   void OnStart() override { Instance = this; }
-  Routine Shine(QPointF pawn, Prop* effect, double delay);
+  Routine Shine(Weak<Pawn> pawn, Prop* effect, double delay);
 
   Prop* mask_;
   std::vector<Prop*> animations_;

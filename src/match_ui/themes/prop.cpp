@@ -40,16 +40,20 @@ Prop::Prop(PropTemplate source, Prop* parent)
 
 void Prop::OnCreate() { emitter_->SetEmitting(source_.emitting); }
 
-void Prop::Arrange(bool portrait) {
-  set_home(PointOf(portrait ? source_.portrait : source_.landscape));
+void Prop::Arrange(size_t layout) {
+  if (layout >= source_.homes.size()) return;
+  const PropHome& home = source_.homes[layout];
+  size_ = home.size;
+  home_ = {home.x, home.y};
+  emit homeChanged();
 }
 
 QTransform Prop::ToBoard() const {
   const QPointF moved = (position() - PointOf(source_.local) + jolt_) * source_.unit;
   auto transform = QTransform::fromTranslate(home_.x() + moved.x(), home_.y() - moved.y());
   transform.rotate(rotation() - angles_.z() + wobble_ * source_.swing);
-  transform.scale(scale() * scaleX() * Foreshortening(angles_.y()),
-                  scale() * scaleY() * Foreshortening(angles_.x()));
+  transform.scale(size_ * scale() * scaleX() * Foreshortening(angles_.y()),
+                  size_ * scale() * scaleY() * Foreshortening(angles_.x()));
   return parent_ ? transform * parent_->ToBoard() : transform;
 }
 

@@ -37,8 +37,8 @@ class Prop : public Graphic {
 
   Prop(PropTemplate source, Prop* parent);
 
-  // Goes to its home for that shape of screen.
-  void Arrange(bool portrait);
+  // Goes to its home in that layout of the table.
+  void Arrange(size_t layout);
   double unit() const { return source_.unit; }
   QTransform ToBoard() const;
   QMatrix4x4 matrix() const { return QMatrix4x4(ToBoard()); }
@@ -56,5 +56,6 @@ class Prop : public Graphic {
 
   PropTemplate source_;
   Prop* parent_;
+  double size_ = 1;
   std::map<QString, size_t> times_triggered_;
 };

@@ -7,8 +7,16 @@
 #include "economy/unlockables.h"
 #include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/match_events.h"
+#include "game/match_room.h"
+#include "match_ui/themes/match_scripts.h"
 
 namespace {
+
+constexpr const char* kLobbyNames[] = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
+constexpr double kSpotlightDelay = 0.5;
 
 void LogError(const QString& text) {
   GameStatics::GeneralDebugLogger().LogError("ThemeSpawner: " + text);
@@ -16,8 +24,17 @@ void LogError(const QString& text) {
 
 QString WantedId() {
   const QString own = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
-  // TODO(game): take the room's theme.
-  return GameStatics::SelectedTier ? GameStatics::SelectedTier->ThemeId : own;
+  const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
+  const GameStatics::LobbyType lobby = GameStatics::SelectedLobbyType;
+  if (room && lobby == GameStatics::LobbyType::Friendly) {
+    return room->themeId.isNull() ? own : room->themeId;
+  }
+  if (GameStatics::SelectedTier) return GameStatics::SelectedTier->ThemeId;
+  if (room) {
+    LogError(QString("In a %1 room with no tier selected, using the player's own battleground.")
+                 .arg(kLobbyNames[int(lobby)]));
+  }
+  return own;
 }
 
 std::optional<ThemeTemplate> TemplateOf(const QString& id, const QString& failure) {
@@ -31,6 +48,11 @@ std::optional<ThemeTemplate> TemplateOf(const QString& id, const QString& failur
 
 }  // namespace
 
+ThemeSpawner::ThemeSpawner(MatchTable* table)
+    : Screen(Layer::Scene), layout_(table->game()->layout()), table_(table) {
+  table->BringToFront();
+}
+
 QString ThemeSpawner::ChooseBattlegroundId() {
   const QString id = WantedId();
   return id.isEmpty() ? DefaultBattlegroundId : id;
@@ -40,16 +62,16 @@ const BattlegroundStats* ThemeSpawner::FindBattleground(const QString& id) {
   return GameStatics::AllData().Find<BattlegroundStats>(id);
 }
 
-void ThemeSpawner::PlaceBoard(QPointF center, double scale) {
-  set_boardCenter(center);
-  set_boardScale(scale);
-  if (spawnedTheme_) spawnedTheme_->screenWidth = Device::Get().canvas().width() / scale;
-}
-
 void ThemeSpawner::OnCreate() {
   Device::Touched.Subscribe(this, [this](QPointF point) {
-    if (spawnedTheme_) spawnedTheme_->Press((point - boardCenter_) / boardScale_);
+    if (spawnedTheme_) spawnedTheme_->Press(layout_->ToTable(point));
   });
+  for (auto change : {&TableLayout::rearranged, &TableLayout::boardCenterChanged,
+                      &TableLayout::boardScaleChanged}) {
+    connect(layout_, change, this, &ThemeSpawner::FitTheme);
+  }
+  FollowMatch();
+  FollowPawns();
 }
 
 void ThemeSpawner::OnEnable() {
@@ -60,4 +82,44 @@ void ThemeSpawner::OnEnable() {
   }
   if (!chosen) return LogError("No battleground prefab to spawn.");
   set_spawnedTheme(Add<BoardTheme>(*chosen));
+  FitTheme();
+  table_->set_bare(false);
+}
+
+void ThemeSpawner::FollowMatch() {
+  GameManager* game = table_->game();
+  connect(game, &GameManager::turnCountChanged, this, [this, game] {
+    if (spawnedTheme_) spawnedTheme_->seatOnTurn = game->currentPlayerIndex();
+  });
+  game->OnTurnChange.Subscribe(this, [this] {
+    if (spawnedTheme_) spawnedTheme_->TurnChanged.Raise();
+  });
+  const auto color_bases = [](int bottom_seat) {
+    if (BattlegroundBoardSetup::Instance) BattlegroundBoardSetup::Instance->Init(bottom_seat);
+  };
+  MatchEvents::LocalBaseSeated.Subscribe(this, color_bases);
+  // A spectator has no base, but must see the right colours all the same.
+  MatchEvents::SeatsPlaced.Subscribe(this, [=] { color_bases(game->bases[0]->baseIndex()); });
+}
+
+void ThemeSpawner::FollowPawns() {
+  const auto react = [](void (GlitchBoard::*glitch)()) {
+    if (ThemeParkBoard* park = ThemeParkBoard::Instance) park->PlayBoardAnimation();
+    if (GlitchBoard* board = GlitchBoard::Instance) (board->*glitch)();
+  };
+  MatchEvents::PawnPlaced.Subscribe(this, [=](Pawn*) { react(&GlitchBoard::PlayNewStoneAnimation); });
+  MatchEvents::PawnKilled.Subscribe(this, [=](Pawn*) { react(&GlitchBoard::PlayKillAnimation); });
+  MatchEvents::PawnCameHome.Subscribe(this, [=](Pawn* pawn) {
+    if (NeonScript* neon = NeonScript::Instance) {
+      neon->StartAnimation(pawn, pawn->ownedBase()->baseIndex(), kSpotlightDelay);
+    }
+    react(&GlitchBoard::PlayCelebrationAnimation);
+  });
+}
+
+void ThemeSpawner::FitTheme() {
+  if (!spawnedTheme_) return;
+  spawnedTheme_->Arrange(int(layout_->shape()));
+  const QRectF window({}, layout_->viewport());
+  spawnedTheme_->screen = {layout_->ToTable(window.topLeft()), layout_->ToTable(window.bottomRight())};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/screen.h"
+#include "game/table/match_table.h"
 #include "match_ui/themes/board_theme.h"
 
 struct BattlegroundStats;
@@ -11,23 +12,25 @@ class ThemeSpawner : public Screen {
   QML_ELEMENT
   QML_UNCREATABLE("Part of the match scene")
   VIEW_STATE(BoardTheme*, spawnedTheme, nullptr)
-  // Where the table has the board: canvas units, and canvas units to a board unit.
-  VIEW_STATE(QPointF, boardCenter)
-  VIEW_STATE(double, boardScale, 1)
+  VIEW_PART(TableLayout, layout)
 
  public:
   static inline const QString DefaultBattlegroundId = "Battleground_Normal_0";
 
-  ThemeSpawner() : Screen(Layer::Scene) {}
+  explicit ThemeSpawner(MatchTable* table);
 
   // Never empty.
   static QString ChooseBattlegroundId();
   // An unknown id gives the catalogue's first battleground; null when it holds none.
   static const BattlegroundStats* FindBattleground(const QString& id);
 
-  void PlaceBoard(QPointF center, double scale);
-
  private:
   void OnCreate() override;
   void OnEnable() override;
+
+  void FollowMatch();
+  void FollowPawns();
+  void FitTheme();
+
+  MatchTable* table_;
 };

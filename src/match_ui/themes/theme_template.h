@@ -9,10 +9,15 @@
 // A board theme as content/art/themes/_scene.py writes it. Places are in board units, 20 to a
 // cell, from the centre of the board or of the prop's parent, with y down.
 
+struct PropHome {
+  double x = 0, y = 0, size = 1;
+  RECORD(PropHome, x, y, size)
+};
+
 struct PropTemplate {
   QString name;
   QString parent;  // A prop that is listed earlier.
-  std::vector<double> portrait, landscape;
+  std::vector<PropHome> homes;  // One for each `TableLayout::Shape`.
   double rotation = 0, scale = 1, scaleX = 1, alpha = 1;
   double radius = 0;  // Of the circle that takes taps.
 
@@ -29,7 +34,7 @@ struct PropTemplate {
   QString effect;
   bool emitting = false;
 
-  RECORD(PropTemplate, name, parent, portrait, landscape, rotation, scale, scaleX, alpha, radius,
+  RECORD(PropTemplate, name, parent, homes, rotation, scale, scaleX, alpha, radius,
          local, unit, swing, picture, recolored, rig, triggers, effect, emitting)
 };
 
