@@ -11,24 +11,39 @@
 
 namespace {
 
-void ShowTheme(int position) {
+// A training match, once the cards are dealt.
+void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = GameStatics::AllData().Battlegrounds.at(position).Id;
   GameStatics::SelectedTier = tier;
-  World::Scene()->Add<ThemeSpawner>()->PlaceBoard({235, 480}, 0.95);
+  GameStatics::InGame = GameStatics::IsOffline = true;
+  Component& scene = *World::Scene();
+  scene.Add<ThemeSpawner>(scene.Add<MatchTable>(scene.Add<GameManager>()));
+  pilot.Advance(3);
 }
 
+// In the catalogue's order, which cannot be read before `main` starts.
+constexpr const char* kThemes[] = {"Normal", "Desert", "Candy", "Football", "Pirate", "Jungle", "Sky", "Galaxy",
+                           "Neon", "ThemePark", "Steam", "Fire", "Ouija", "Blood", "Glitch"};
+
 const bool kHasThemes = [] {
-  int position = 0;
-  for (const QString name :
-       {"Normal", "Desert", "Candy", "Football", "Pirate", "Jungle", "Sky", "Galaxy", "Neon",
-        "ThemePark", "Steam", "Fire", "Ouija", "Blood", "Glitch"}) {
-    Gallery::Add("Theme" + name, [at = position++](Pilot&) { ShowTheme(at); });
+  for (int i = 0; i < std::ssize(kThemes); ++i) {
+    Gallery::Add(QString("Theme") + kThemes[i], [i](Pilot& pilot) { ShowTheme(pilot, i); });
   }
   return true;
 }();
 
 }  // namespace
+
+GALLERY(ThemeInLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ShowTheme(pilot, 0);
+}
+
+GALLERY(ThemeOnTablet) {
+  pilot.app().stage().resize(800, 600);
+  ShowTheme(pilot, 4);
+}
 
 GALLERY(Emotes) {
   QStringList rigs;

@@ -5,7 +5,7 @@ import math
 from _board import Board, disc, ground_art, studs
 from _props import barrel, shaded
 from _scene import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, CORNER_LEFT, CORNER_RIGHT, TOP_LEFT,
-                    TOP_RIGHT, Scene, at, beside, spot)
+                    TOP_RIGHT, Scene, beside, spot)
 from draw import (BRASS, SEATS, around, circle, ellipse, line, mirrored, path, place, rect, star)
 from motion import animation, keys, part, shown, spaced
 from tabletop import ball, floor_shadow, halo, scatter
