@@ -95,7 +95,9 @@ TEST_F(ThemeSpawnerTest, AnUnknownIdGivesTheDefaultWhoseBasesTurnWithTheSeats) {
     const QString name = QString("base%1").arg(side);
     const std::vector<Sprite> pieces = SkeletonOf(name).Pose();
     const auto place = [&](int piece) {
-      return (pieces.at(piece).transform * theme->FindProp(name)->ToBoard()).map(QPointF()).toPoint();
+      return (pieces.at(piece).transform * theme->FindProp(name)->ToBoard())
+          .map(QPointF())
+          .toPoint();
     };
     const Base& base = *table->game()->bases[side];
     EXPECT_EQ(pieces.at(0).picture, QString("table/base_%1").arg((side + 2) % 4));

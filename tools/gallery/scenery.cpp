@@ -23,8 +23,9 @@ void ShowTheme(Pilot& pilot, int position) {
 }
 
 // In the catalogue's order, which cannot be read before `main` starts.
-constexpr const char* kThemes[] = {"Normal", "Desert", "Candy", "Football", "Pirate", "Jungle", "Sky", "Galaxy",
-                           "Neon", "ThemePark", "Steam", "Fire", "Ouija", "Blood", "Glitch"};
+constexpr const char* kThemes[] = {"Normal", "Desert", "Candy",  "Football", "Pirate",
+                                   "Jungle", "Sky",    "Galaxy", "Neon",     "ThemePark",
+                                   "Steam",  "Fire",   "Ouija",  "Blood",    "Glitch"};
 
 const bool kHasThemes = [] {
   for (int i = 0; i < std::ssize(kThemes); ++i) {

@@ -17,8 +17,12 @@ def at(x, y):
 
 
 def beside(other, dx, dy):
-    return {"homes": [{**home, "x": home["x"] + dx * home.get("size", 1),
-                       "y": home["y"] + dy * home.get("size", 1)} for home in other["homes"]]}
+    return {
+        "homes": [{
+            **home, "x": home["x"] + dx * home.get("size", 1),
+            "y": home["y"] + dy * home.get("size", 1)
+        } for home in other["homes"]]
+    }
 
 
 # What game/table/table_layout.cpp leaves free of board, seats and hand. The corners take a prop of

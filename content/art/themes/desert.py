@@ -8,11 +8,12 @@ from draw import around, circle, ellipse, line, linear, mirrored, path, place, s
 from motion import animation, keys, part, spaced
 from tabletop import floor_shadow, scatter, tile
 
-LEG = line("M0 0L9-3L13-10M13-10l-4-3M13-10l1-5M13-10l5-1", "#2c8f7a", 3)
-BODY = (path("M0-34Q10-28 6-17Q13 0 4 17H-4Q-13 0-6-17Q-10-28 0-34Z", barrel("#35b596"))
+LEG = line("M0 0L9-3L13-10M13-10l-4-3M13-10l1-5M13-10l5-1", "#0d6a64", 3)
+BODY = (path("M0-34Q10-28 6-17Q13 0 4 17H-4Q-13 0-6-17Q-10-28 0-34Z", barrel("#12998a"),
+             stroke="#0b4a48")
         + "".join(path(f"M0 {y}l3.5 4-3.5 4-3.5-4z", "#ffd34d") for y in (-13, -4, 5))
         + mirrored(circle(5, -26, 2.6, "#fff6e5") + circle(5.4, -26.4, 1.4, "#1c0a1a")))
-TAIL = path("M-4.5-2Q-5 22 12 28Q20 29 21 22Q6 27 4.5-2Z", "#2c9f84")
+TAIL = path("M-4.5-2Q-5 22 12 28Q20 29 21 22Q6 27 4.5-2Z", "#0f8078")
 SKULL = (floor_shadow(0, 30, 30, 9) + mirrored(
     path("M12-22C38-44 60-14 44 6C36 14 26 8 30 0C44 0 40-24 18-10Z", shaded("#a8733f"),
          stroke="#6a4020") + line("M26-29l2 12M38-27l-4 12M48-15l-10 4M48-1l-9-3", "#6a4020", 1))
@@ -94,7 +95,7 @@ def generate():
     scene.script("DesertScript", Lizard="lizard", Scull="skull", fadeOutTimer=0.6, fadeInTimer=3)
     cactus = scene.add("cactus", TOP_LEFT, 90, 124, CACTUS, radius=42, scale=0.85, unit=12)
     scene.prop("cactus2", BOTTOM_RIGHT, picture=cactus, radius=42, scaleX=-1, unit=12)
-    grass = scene.picture("grass", 84, 92, tuft("#8a8f35"))
+    grass = scene.picture("grass", 84, 92, tuft("#55702a"))
     for name in ("cactus", "cactus2"):
         scene.script("AnimateTrees", name)
     for i, spot in enumerate((beside(CORNER_LEFT, 0, 24), beside(BOTTOM_LEFT, 0, 30))):

@@ -17,16 +17,16 @@ VOLCANO = (halo(0, -26, 34, LAVA[1], 0.7)
            + ellipse(0, -26, 17, 6, radial(*LAVA), stroke="#54444a", stroke_width=2))
 FLOW = path(
     "M-30-22Q0-14 30-22Q36-4 44 8Q30 14 24 2Q26 30 12 36Q0 30 2 8"
-    "Q-8 26-22 22Q-20 6-24 0Q-34 8-40 4Z",
-    linear(*LAVA))
+    "Q-8 26-22 22Q-20 6-24 0Q-34 8-40 4Z", linear(*LAVA))
 NEST = (halo(0, 14, 56, LAVA[1], 0.7) + floor_shadow(0, 24, 44, 12) + "".join(
     place(path("M-13 6L-9-7L4-10L13-2L10 8Z", STONE), x, 28 - x * x / 150, turn=x * 3)
     for x in range(-40, 41, 16)))
-POOL = (path(edged(0, -7, -2, -10, -4, repeat=4)(62), STONE)
-        + path(edged(0, -5, -1, -7, repeat=4)(48), radial("#e0b070", "#c06a38", "#8a3420"))
+POOL = (path(edged(0, -7, -2, -10, -4, repeat=4)(62), linear("#5a5456", "#353032"))
+        + path(edged(0, -5, -1, -7, repeat=4)(48), radial("#d8b878", "#b87848", "#70402c"))
         + "".join(
-            circle(x, y, r, "none", stroke="#f0d0a0", stroke_width=1.5)
-            for x, y, r in ((-16, -12, 6), (18, 4, 8), (-4, 22, 4))))
+            place(path("M-13 6L-9-7L4-10L13-2L10 8Z", "#332c2e"), x, y, size, x * 9)
+            for x, y, size in ((-20, -18, 1.2), (22, -8, 1), (-2, 26, 1.3), (8, -32, 0.6),
+                               (-31, 12, 0.7), (28, 20, 0.5))))
 
 
 def dragon_egg(colour):

@@ -54,8 +54,10 @@ def generate():
         cover(net, 0.14), emblem=circle(0, 0, 68, "none", stroke=CHALK, stroke_width=2.5)
         + group(football(54), opacity=0.9))
     scene = Scene("football", ground, board)
-    crowd = scene.add("Right", spot((-30, 0), (-72, 0), (-100, 0)), 120, 1200, stand(), under=True, unit=50)
-    scene.prop("Left", spot((30, 0), (72, 0), (100, 0)), under=True, picture=crowd, scaleX=-1, unit=50)
+    crowd = scene.add("Right", spot((-30, 0), (-72, 0), (-100, 0)), 120, 1200, stand(), under=True,
+                      unit=50)
+    scene.prop("Left", spot((30, 0), (72, 0), (100, 0)), under=True, picture=crowd, scaleX=-1,
+               unit=50)
     scene.script("FootBallBorderScript", Left="Left", Right="Right")
     scene.add("goal", TOP_RIGHT, 108, 72, GOAL, scale=0.9)
     scene.add("trophy", TOP_LEFT, 96, 108, TROPHY, scale=0.85)

@@ -10,9 +10,9 @@ from motion import animation, effect, keys, part, spaced
 from tabletop import ball, halo, scatter, tile
 
 FOAM = "#e6fbff"
-RAFT = (ellipse(0, 4, 50, 44, "none", stroke=FOAM, stroke_width=2, opacity=0.4)
-        + "".join(rect(x, -36 + x % 5, 14, 72, barrel("#9a6230"), 6)
-                  for x in range(-35, 35, 14)) + line("M-35-22H35M-35 26H35", "#e8d09a", 3))
+SHORE = "M-44-6Q-46-40-8-42Q34-48 44-12Q52 28 14 42Q-40 50-44-6Z"
+ISLET = (place(line(SHORE, FOAM, 5, opacity=0.55), scale=1.08) + path(SHORE, shaded("#f5dc9c"))
+         + "".join(ball(x, y, 5.5, "#4a5068") for x, y in ((32, 4), (32, 15), (-33, -14))))
 CANNON = (mirrored(rect(15, 0, 8, 28, shaded("#4a2816"), 3)) + rect(-16, 2, 32, 28, "#7a2a22", 3)
           + path("M-9-40H9L13 16A13 13 0 0 1-13 16Z", barrel("#4a5068"))
           + ball(0, 31, 4.5, "#4a5068") + rect(-12, -44, 24, 8, barrel("#e0a83c"), 3)
@@ -59,8 +59,8 @@ def generate():
     scene = Scene("pirate", ground, board)
     wake = circle(0, 0, 64, "none", stroke=FOAM, stroke_width=3.5, opacity=0.5, filter=blur(1.2))
     scene.add("wake", at(0, 4), 144, 144, wake, under=True, scale=4)
-    raft = scene.add("raft", TOP_RIGHT, 108, 104, RAFT, rotation=35, scale=0.9)
-    scene.add("cannon", at(0, 0), 52, 92, CANNON, parent="raft", radius=42, unit=14)
+    islet = scene.add("islet", TOP_RIGHT, 112, 112, ISLET, rotation=35, scale=0.9)
+    scene.add("cannon", at(0, 0), 52, 92, CANNON, parent="islet", radius=42, unit=14)
     scene.emitter(
         "smoke", at(0, -46),
         effect("smoke", ("#ffffff", "#c9ccd6", "#ffd08a"), (0.7, 1.3), (30, 110), (18, 30), rate=45,
@@ -70,7 +70,7 @@ def generate():
     scene.prop("tentacle2", BOTTOM_RIGHT, picture=arm, radius=44, scaleX=-1, scale=1.2, unit=20)
     for name in ("tentacle", "tentacle2"):
         scene.script("Tentacle", name, startVal=0, endVal=-0.9)
-    scene.prop("raft2", CORNER_RIGHT, picture=raft, scale=0.7, rotation=80, under=True)
+    scene.prop("islet2", CORNER_RIGHT, picture=islet, scale=0.7, rotation=80, under=True)
 
     def swing(*angles):
         return animation(0.6, keys("lid", rotation=spaced(0, 0.6, *angles)),

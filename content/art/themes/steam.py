@@ -45,9 +45,9 @@ def generate():
                   group(cog(68, "#b9842c"), circle(0, 0, 44, "#1c1416")))
     scene = Scene("steam", ground, board)
     for name, where, radius, colour, speed in (("cog", beside(TOP_RIGHT, -12, -8), 36, "#e0a83c",
-                                               0.8), ("pinion", beside(TOP_RIGHT, 30,
-                                                                       25), 22, COPPER, -1.3),
-                                              ("wheel", BOTTOM_LEFT, 68, IRON, 0.4)):
+                                                0.8), ("pinion", beside(TOP_RIGHT, 30,
+                                                                        25), 22, COPPER, -1.3),
+                                               ("wheel", BOTTOM_LEFT, 68, IRON, 0.4)):
         scene.add(name, where, 2 * radius + 4, 2 * radius + 4, cog(radius, colour))
         scene.script("RotateSprite", name, Speed=speed)
     scene.add("lamp", TOP_LEFT, 68, 124, LAMP)

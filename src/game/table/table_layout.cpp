@@ -92,8 +92,11 @@ void TableLayout::Arrange() {
   const QRectF area =
       QRectF({}, viewport()).marginsRemoved(QMarginsF(0, topInset(), 0, bottomInset()));
   if (area.isEmpty()) return;
-  const double shape = area.width() / area.height();
-  plan_ = shape < 0.95 ? Upright(area) : shape < 1.7 ? Squat(area) : Wide(area);
+  const double aspect = area.width() / area.height();
+  shape_ = aspect < 0.95 ? Shape::Upright : aspect < 1.7 ? Shape::Squat : Shape::Wide;
+  plan_ = shape_ == Shape::Upright ? Upright(area)
+          : shape_ == Shape::Squat ? Squat(area)
+                                   : Wide(area);
 
   set_seatCenters(QVariantList(plan_.seats.begin(), plan_.seats.end()));
   set_portraitSize(plan_.portrait);

@@ -42,7 +42,12 @@ class TableLayout : public Component {
   static constexpr double kPileCardScale = 0.42;
   static constexpr double kShownOffCardScale = 0.95;
 
+  // The themes keep their props in what each leaves free: see content/art/themes/_scene.py.
+  enum class Shape { Upright, Squat, Wide };
+
   TableLayout();
+
+  Shape shape() const { return shape_; }
 
   // Of card `index` in a hand of `count`; the first card lies on the right.
   CardPose HandPose(int screenSeat, int index, int count) const;
@@ -77,5 +82,6 @@ class TableLayout : public Component {
   void AimCamera();
   double PlanScale() const;
 
+  Shape shape_ = Shape::Upright;
   Plan plan_;
 };

@@ -107,7 +107,8 @@ void ThemeSpawner::FollowPawns() {
     if (ThemeParkBoard* park = ThemeParkBoard::Instance) park->PlayBoardAnimation();
     if (GlitchBoard* board = GlitchBoard::Instance) (board->*glitch)();
   };
-  MatchEvents::PawnPlaced.Subscribe(this, [=](Pawn*) { react(&GlitchBoard::PlayNewStoneAnimation); });
+  MatchEvents::PawnPlaced.Subscribe(this,
+                                    [=](Pawn*) { react(&GlitchBoard::PlayNewStoneAnimation); });
   MatchEvents::PawnKilled.Subscribe(this, [=](Pawn*) { react(&GlitchBoard::PlayKillAnimation); });
   MatchEvents::PawnCameHome.Subscribe(this, [=](Pawn* pawn) {
     if (NeonScript* neon = NeonScript::Instance) {
@@ -121,5 +122,6 @@ void ThemeSpawner::FitTheme() {
   if (!spawnedTheme_) return;
   spawnedTheme_->Arrange(int(layout_->shape()));
   const QRectF window({}, layout_->viewport());
-  spawnedTheme_->screen = {layout_->ToTable(window.topLeft()), layout_->ToTable(window.bottomRight())};
+  spawnedTheme_->screen = {layout_->ToTable(window.topLeft()),
+                           layout_->ToTable(window.bottomRight())};
 }

@@ -16,7 +16,7 @@ struct PropHome {
 
 struct PropTemplate {
   QString name;
-  QString parent;  // A prop that is listed earlier.
+  QString parent;               // A prop that is listed earlier.
   std::vector<PropHome> homes;  // One for each `TableLayout::Shape`.
   double rotation = 0, scale = 1, scaleX = 1, alpha = 1;
   double radius = 0;  // Of the circle that takes taps.
@@ -34,8 +34,8 @@ struct PropTemplate {
   QString effect;
   bool emitting = false;
 
-  RECORD(PropTemplate, name, parent, homes, rotation, scale, scaleX, alpha, radius,
-         local, unit, swing, picture, recolored, rig, triggers, effect, emitting)
+  RECORD(PropTemplate, name, parent, homes, rotation, scale, scaleX, alpha, radius, local, unit,
+         swing, picture, recolored, rig, triggers, effect, emitting)
 };
 
 struct ScriptTemplate {
