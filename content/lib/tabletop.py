@@ -24,6 +24,11 @@ def centred(width, height, *body):
     return svg(width, height, place("".join(body), width / 2, height / 2))
 
 
+def card(*body):
+    """A drawing of 120 x 170 with a clear margin, without which a tilted card has jagged edges."""
+    return centred(120, 170, place("".join(body), scale=0.975))
+
+
 def turned(x, y, quarters):
     for _ in range(quarters):
         x, y = -y, x

@@ -3,16 +3,17 @@
 from draw import (BRASS, BRASS_LIP, IVORY, around, circle, clip, darker, ellipse, group,
                   lattice_paint, line, linear, mirrored, path, place, rect, sparkle, star,
                   star_outline)
-from tabletop import ball, centred, halo, scatter, tile
+from tabletop import ball, card, halo, scatter, tile
 
 GOLD = linear(*BRASS)
 
 
 def back(colours, *body, edge=IVORY[1]):
     inner = rect(-54, -79.5, 108, 157.5, linear(*colours), 8)
-    return centred(120, 170, rect(-59, -83, 118, 168, darker(edge, 0.4), 12),
-                   rect(-59, -84.5, 118, 167, edge, 12), inner, group(*body, clip_path=clip(inner)),
-                   rect(-49, -74.5, 98, 147.5, "none", 5, stroke=BRASS[0], stroke_width=1.2))
+    return card(rect(-59, -83, 118, 168, darker(edge, 0.4), 12), rect(-59, -84.5, 118, 167, edge,
+                                                                      12), inner,
+                group(*body, clip_path=clip(inner)),
+                rect(-49, -74.5, 98, 147.5, "none", 5, stroke=BRASS[0], stroke_width=1.2))
 
 
 def fill(paint, opacity):

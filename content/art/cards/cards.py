@@ -3,7 +3,7 @@
 from _courts import COURTS
 from draw import (BRASS, IVORY, SEATS, TEXT, around, circle, clip, darker, group, lighter, line,
                   linear, path, place, rect, star, star_outline, text)
-from tabletop import ball, centred, pip
+from tabletop import ball, card, pip
 
 BLACK, RED = "#2b1736", "#d42644"
 RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
@@ -72,9 +72,9 @@ def complex_action(suit, value):
 
 
 def blank(*body):
-    return centred(120, 170, rect(-59, -83, 118, 168, "#a8906a", 12),
-                   rect(-59, -84.5, 118, 167, linear(*IVORY), 12, stroke="#c9b48c", stroke_width=1),
-                   *body)
+    return card(rect(-59, -83, 118, 168, "#a8906a", 12),
+                rect(-59, -84.5, 118, 167, linear(*IVORY), 12, stroke="#c9b48c", stroke_width=1),
+                *body)
 
 
 def ink(suit):

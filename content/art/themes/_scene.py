@@ -7,7 +7,7 @@ from tabletop import BASE, SLOTS, ball, centred
 
 
 def spot(upright, squat, wide):
-    """A place for each of the table's layouts: (x, y) in board units with y down, or (x, y, size)."""
+    """A place for each layout of the table: (x, y) or (x, y, size), in board units, y down."""
     return {"homes": [dict(zip(("x", "y", "size"), home)) for home in (upright, squat, wide)]}
 
 

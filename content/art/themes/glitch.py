@@ -60,10 +60,11 @@ def reactions(scene):
     torn = scene.picture("torn", 140, 140, tears(9, 40, 60))
 
     def stutter(name, sprite, colour, sound, *more):
+        # The sprite stands above the discard pile, which would hide it.
         parts = [
             part("torn", torn, opacity=0, scaleX=3.6, scaleY=3.6),
-            part("sprite", scene.picture(f"{name}_sprite", 96, 80, pixels(sprite, colour, 9)),
-                 opacity=0)
+            part("sprite", scene.picture(f"{name}_sprite", 96, 80, pixels(sprite, colour, 9)), 0,
+                 -98, opacity=0)
         ]
         jitter = spaced(0, 0.9, 0, 14, -9, 0, 0, -16, 7, 0, 11, 0)
         scene.actor(

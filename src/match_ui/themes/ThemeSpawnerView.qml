@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
-import Pelmora.Game
 import Pelmora.MatchUi
 
 Item {
