@@ -113,6 +113,7 @@ Json Room::Describe() const {
   }
   return {{"roomId", id_},
           {"lobbyType", settings_.lobbyType},
+          {"tierId", Text(settings_.options, "TierId")},
           {"serverGameState", phase_},
           {"winner", match_.Table().board.WinningTeam().value_or(kNobody)},
           {"users", users},

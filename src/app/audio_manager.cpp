@@ -9,6 +9,7 @@
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "framework/widgets/controls.h"
+#include "game/match_room.h"
 
 namespace {
 
@@ -26,8 +27,14 @@ void ToggleGroupVolume(SoundGroup group, bool active, float onValue) {
 
 QString BoardMusic() {
   // An unknown theme is the default one.
-  const QString theme = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
-  // TODO(room): in a room, the friendly room's themeId or else the selected tier's ThemeId.
+  QString theme = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
+  if (const auto* room = MatchRoom::CurrentState()) {
+    if (GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+      if (!room->themeId.isEmpty()) theme = room->themeId;
+    } else if (GameStatics::SelectedTier) {
+      theme = GameStatics::SelectedTier->ThemeId;
+    }
+  }
   return GameStatics::AllData().Find<BattlegroundStats>(theme)->music;
 }
 

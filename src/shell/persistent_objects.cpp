@@ -16,6 +16,8 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/widgets/pelmora_online_color.h"
 #include "game/match_services.h"
+#include "room/colyseus_manager.h"
+#include "room/colyseus_wrapper.h"
 #include "shell/scene_builders.h"
 
 namespace {
@@ -48,4 +50,6 @@ void BuildPersistentObjects(Component& root) {
   root.Add<OverScenesElement>();
   root.Add<OverScenesFeed>();
   root.Add<StartUpChain>();
+  root.Add<ColyseusWrapper>();
+  root.Add<ColyseusManager>();
 }

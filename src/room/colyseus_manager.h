@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "game/match_room.h"
+#include "room/room_messages.h"
+
+class VlDebugLogger;
+struct PlayerActionMessage;
+struct Tier;
+
+// Turns what happens in a room into the game's flow, from a mode button to the last move. Its work
+// is split by topic over the files of session/.
+class ColyseusManager : public Component,
+                        public InstancerPersistant<ColyseusManager>,
+                        public MatchRoom {
+  Q_OBJECT
+
+ public:
+  static const VlDebugLogger DebugLogger;
+  // A friend's room, to be joined by the next `Connect`.
+  static inline QString FriendRoomName;
+
+  // Opens the lobby of `GameStatics::SelectedLobbyType`, or joins a room directly.
+  void Connect();
+  void LeaveRoom();
+  void OnJoinRoomFailed();
+  // Takes down the waiting panel, and forgets the match that it was waiting for.
+  void StopWaiting();
+
+  void OnPlayerLeftRoom(const PlayerSeatChangedMessage& message);
+  void OnMasterChanged(const QString& sessionId);
+  void OnDeclinedSeat();
+
+  void OnDisconnected() override;
+  // The one way back into a running match. A new call starts it afresh.
+  void OnReconnected(bool isReseat) override;
+
+  static std::shared_ptr<const Tier> FindInvitedTier(const QString& tierId);
+  static void ReturnToMainSceneIfNeeded();
+  // Leaves any room that is still held, silently, and goes back to the menu's home.
+  static void GiveUpMatch();
+  // Stops the table until a resync starts it again.
+  static void HaltTable();
+  static bool InMatchScene();
+  static bool IsFriendly(const PelmoraColyseus::RoomState& state);
+
+  // Cleared for one background by whoever is about to cause it, such as a permission dialog.
+  bool shouldDropConnectionIfBackground = true;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override { Initialize(); }
+  void Initialize();
+
+  const PelmoraColyseus::RoomState* State() const override;
+  QString SessionId() const override;
+  void Send(const QString& method) override;
+  void SendPlayerAction(int turnCount, const std::vector<int>& actionList,
+                        int originalCardIndex) override;
+  // Waits until the room state agrees, or the room is gone.
+  Wait UntilState(std::function<bool(const PelmoraColyseus::RoomState&)> agrees) const;
+
+  // session/entering.cpp
+  void OnConnected();
+  void OnJoinedLobby();
+  void OpenLobbyScreen();
+  void OnJoinedRoom();
+  void EnterFriendlyRoom();
+  void EnterPaidRoom();
+  void GetAllPlayerMiniProfiles();
+  // False for a user who has not yet said who they are.
+  static bool FetchMiniProfile(const PelmoraColyseus::NetworkUser& user);
+
+  // session/match_start.cpp
+  Routine WaitUntilGameStarts();
+  Routine WaitUntilTeamGameStarts();
+  Routine PollForMatch();
+  void GoToMainScene();
+  Routine _GoToMainScene();
+  static void LoadMatchScene();
+  static void CreatePlayerObjects();
+  void OnDrawCards(const DrawCardsMessage& message);
+  void OnPlayerAction(const PlayerActionMessage& message);
+
+  // session/seats.cpp
+  void OnPlayerSeated(const PlayerSeatChangedMessage& message);
+  Routine _onPlayerSeated(PlayerSeatChangedMessage message);
+  Routine _onPlayerLeftRoom(PlayerSeatChangedMessage message);
+  Routine RemoveTemporaryProfileCache(int index, double delay);
+  void OnUserChanged(const PelmoraColyseus::NetworkUser& user);
+  Routine HandleFriendlyUserChanged(QString sessionId);
+  void StartGhostSeatWatcher();
+  void StopGhostSeatWatcher() { ghostSeatWatcherCoroutine.Stop(); }
+  Routine _GhostSeatWatcher();
+  bool SeatOwnedByMe() const { return MatchRoom::CurrentPlayer() != nullptr; }
+
+  // session/losing.cpp
+  void OnBackground();
+  void OnForeground();
+  void DropConnection();
+  void OnLeftRoom();
+
+  // session/resync.cpp
+  Routine _OnReconnected(bool isReseat);
+  Routine WaitForSeat(double seconds);
+  void ResumePlay(bool isReseat, bool joinedMidGame);
+  bool MissedGameOver() const;
+  void RecoverMissedGameOver(bool isReseat, bool joinedMidGame);
+  void AbortReconnect();
+  void AbortReseat();
+
+  RoutineHandle _waitUntilGameStartsCoroutine;
+  RoutineHandle _goToMainSceneCoroutine;
+  RoutineHandle onReconnectedCoroutine;
+  RoutineHandle ghostSeatWatcherCoroutine;
+  bool previousConnectionStatus = false;
+  bool droppedConnectionForBackground = false;
+};

@@ -1,0 +1,66 @@
+// Losing the room: to the background, to the network, or by leaving it.
+
+#include "app/game_statics.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "game/game_manager.h"
+#include "game/seats/player.h"
+#include "room/colyseus_manager.h"
+#include "room/colyseus_wrapper.h"
+#include "room/room_events.h"
+#include "social/presence_handler.h"
+
+void ColyseusManager::OnBackground() {
+  previousConnectionStatus = ColyseusWrapper::IsInRoom();
+  DropConnection();
+  // TODO(voice): mute the microphone and leave the channel.
+}
+
+void ColyseusManager::DropConnection() {
+  if (!std::exchange(shouldDropConnectionIfBackground, true) || !ColyseusWrapper::IsInRoom())
+    return;
+  ColyseusWrapper::Instance()->SimulateDisconnect();
+  droppedConnectionForBackground = true;
+}
+
+void ColyseusManager::OnForeground() {
+  const bool lostMeanwhile = previousConnectionStatus && !ColyseusWrapper::IsInRoom();
+  if (std::exchange(droppedConnectionForBackground, false) || lostMeanwhile) OnDisconnected();
+  // TODO(voice): restore the microphone, and rejoin the channel if the room is still there.
+}
+
+void ColyseusManager::OnLeftRoom() {
+  DebugLogger.Log("OnLeftRoom");
+  StopGhostSeatWatcher();
+  RoomEvents::SeatsEnding.Raise();
+  HaltTable();
+  for (Player* seat : Player::All()) seat->Destroy();
+  // TODO(voice): leave the channel.
+  OnDisconnected();
+}
+
+void ColyseusManager::OnDisconnected() {
+  DebugLogger.Log("OnDisconnected:");
+  StopGhostSeatWatcher();
+  // A resync that outlived its room would wake up in the next one.
+  if (!ColyseusWrapper::IsInRoom()) onReconnectedCoroutine.Stop();
+  GameStatics::Reconnecting = false;
+  GenericPopUp::HideLoading();
+  if (std::exchange(GameStatics::DisconnectedManually, false)) return;
+  if (GameManager::Instance() && GameManager::Instance()->gameOver) return;
+  if (InMatchScene()) {
+    HaltTable();
+    return RoomEvents::ConnectionLost.Raise();
+  }
+
+  StopWaiting();
+  PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::Online, {});
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Connection-Issue-Title"))
+      .SetMessage(Translation::GetRaw("Connection-Issue-Message"))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"), Bind(&GiveUpMatch))
+      .OnCancel(Translation::Get("Close"), Bind(&GiveUpMatch))
+      .Show();
+}

@@ -1,0 +1,87 @@
+// From a joined room to the match scene, and the moves that then come in.
+
+#include "app/game_statics.h"
+#include "engine/scenes.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/text/translation.h"
+#include "game/game_manager.h"
+#include "game/seats/player.h"
+#include "room/colyseus_manager.h"
+
+namespace {
+constexpr double kPollSeconds = 1;
+constexpr double kTeamRevealSeconds = 5.5;
+}  // namespace
+
+void ColyseusManager::CreatePlayerObjects() {
+  for (int seat = 0; seat < rules::kSeats; ++seat) Player::Create(seat);
+}
+
+Routine ColyseusManager::WaitUntilGameStarts() {
+  DebugLogger.Log("WaitUntilGameStarts");
+  co_await PollForMatch();
+}
+
+Routine ColyseusManager::WaitUntilTeamGameStarts() {
+  DebugLogger.Log("WaitUntilTeamGameStarts");
+  // TODO(friendly): as the master, tell the invited partner which room to join.
+  co_await PollForMatch();
+}
+
+Routine ColyseusManager::PollForMatch() {
+  // While a reconnection is under way there is no state, and the wait must outlast that.
+  while (State() || GameStatics::Reconnecting) {
+    if (State() && State()->serverGameState >= PelmoraColyseus::ServerGameState::LoadingGame) {
+      DebugLogger.Log("AfterWaitingUntilGameStarts");
+      co_return GoToMainScene();
+    }
+    co_await RealSeconds(kPollSeconds);
+  }
+}
+
+void ColyseusManager::GoToMainScene() {
+  if (InMatchScene()) return;
+  DebugLogger.Log("GoToMainScene");
+  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedLoadingGameScene;
+  // TODO(room): let the waiting panel reveal the two teams (HideSearch).
+  _goToMainSceneCoroutine = Start(_GoToMainScene());
+}
+
+Routine ColyseusManager::_GoToMainScene() {
+  DebugLogger.Log("_GoToMainScene: Before Wait");
+  co_await Seconds(kTeamRevealSeconds);
+  DebugLogger.Log("_GoToMainScene: After Wait");
+  // TODO(room): hide the waiting panel.
+  LoadMatchScene();
+  // Still on the way until the scene is there, should the connection be renewed meanwhile.
+  co_await Until([] { return Scenes::Current() == SceneId::Match; });
+}
+
+void ColyseusManager::LoadMatchScene() {
+  OverScenesElement::Instance()->ShowLoading({AppOwner(), [] { Scenes::Load(SceneId::Match); }},
+                                             Translation::Get("Preparing-Game"));
+}
+
+void ColyseusManager::StopWaiting() {
+  _waitUntilGameStartsCoroutine.Stop();
+  _goToMainSceneCoroutine.Stop();
+  // TODO(room): hide the waiting panel, unless the match scene is loaded.
+}
+
+void ColyseusManager::OnDrawCards(const DrawCardsMessage& message) {
+  GameManager* game = GameManager::Instance();
+  if (game && message.didShuffleDeck) game->deck()->SyncWithOnlineDeck();
+}
+
+void ColyseusManager::OnPlayerAction(const PlayerActionMessage& message) {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  if (message.senderId == SessionId()) {
+    game->awaitingActionConfirmation = false;
+  } else if (GameStatics::Reconnecting) {
+    GameStatics::BufferedPlayerActions.push_back(message);
+  } else {
+    game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex);
+  }
+}
