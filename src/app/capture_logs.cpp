@@ -4,6 +4,7 @@
 #include "backend/firebase_storage_client.h"
 #include "engine/device.h"
 #include "engine/engine.h"
+#include "engine/main_queue.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
@@ -22,7 +23,11 @@ void CaptureLogs::OnCreate() {
   FileLogHandler::SetTime(Clock::UnixMs());
   Engine::FrameEnded.Subscribe(this, [] { FileLogHandler::SetTime(Clock::UnixMs()); });
   handler_.emplace();
-  qCInfo(GameLog).noquote() << VL_GameVersion::Version().GetFormattedPackageVersion();
+  // Queued behind the read of the version file, which holds the build number.
+  VL_GameVersion::Initialize();
+  MainQueue::Post(this, [] {
+    qCInfo(GameLog).noquote() << VL_GameVersion::Version().GetFormattedPackageVersion();
+  });
   Device::KeyPressed.Subscribe(this, [this](QKeyCombination key) { OnKey(key); });
 }
 

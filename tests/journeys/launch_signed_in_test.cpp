@@ -5,7 +5,9 @@
 #include "backend/firebase_database_client.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
+#include "social/bans/banning_manager.h"
 #include "social/presence_handler.h"
+#include "social/records/location_info.h"
 #include "tests/journeys/launch_fixture.h"
 
 namespace {
@@ -44,6 +46,28 @@ TEST_F(SignedInLaunch, ABannedPlayerGetsTheReasonInTheirLanguageAndNoProfile) {
   pilot->Wait("PermReason");
   EXPECT_EQ(pilot->Text("PermReason"), "مخالفة قواعد اللعب النظيف.");
   EXPECT_TRUE(Stored("Users-V2/" + uid + "/ProfileStats").is_null());
+}
+
+TEST_F(SignedInLaunch, ABanIsListedUntilItsDaysAreOver) {
+  server.Admin({"ban", uid.toStdString(), "4320"});
+  Launch().Wait("TempHolder");
+  std::optional<PlayerBansInfo> bans;
+  BanningManager::GetPlayerBans(uid, {&network, [&](const PlayerBansInfo& got) { bans = got; }},
+                                {});
+  pilot->Until([&] { return bans.has_value(); }, "the list");
+  EXPECT_TRUE(bans->IsAnyActive());
+  Clock::SetUnixMs(JDateTime::NowTimestamp().ToLocal().addDays(4).toMSecsSinceEpoch());
+  EXPECT_FALSE(bans->IsAnyActive());
+}
+
+TEST_F(SignedInLaunch, OnePlaceIsNotedOnce) {
+  Launch().Advance(1);
+  PlayerLocationsInfo places;
+  int answers = 0;
+  for (int i = 0; i < 2; ++i) places.Update({&network, [&] { ++answers; }});
+  pilot->Until([&] { return answers == 2; }, "both answers");
+  ASSERT_EQ(places.Locations.size(), 1);
+  EXPECT_FALSE(places.Locations[0].City.isEmpty());
 }
 
 TEST_F(SignedInLaunch, AReconnectionRepublishesTheRoom) {

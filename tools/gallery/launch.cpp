@@ -1,6 +1,7 @@
 #include "app/launch/forced_update.h"
 #include "app/scene_pieces/show_fps.h"
 #include "app/scene_pieces/splash_screen.h"
+#include "economy/status_icon.h"
 #include "social/bans/ban_records.h"
 #include "social/bans/banned_panel.h"
 #include "social/bans/bans_pop_ups.h"
@@ -31,3 +32,4 @@ GALLERY(LaunchSplashScreen) {
   World::Scene()->Add<SplashScreen>();
   World::Scene()->Add<ShowFPS>();
 }
+GALLERY(StatusIcon) { World::Scene()->Add<StatusIcon>(Layer::Popup); }
