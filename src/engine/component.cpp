@@ -1,6 +1,7 @@
 #include "engine/component.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 
 #include "engine/instance.h"
 #include "engine/world.h"
