@@ -7,6 +7,7 @@
 // The outside pages that the game opens. They are a setting of the build: content/data/links.json.
 struct Links {
   QString StorePage;
+  QString TermsOfUse;
   QString HelpCentre;
   QString HelpSection;
 
@@ -14,5 +15,5 @@ struct Links {
   // The game's section of the help centre, in the language of the interface.
   QString HelpPage() const;
 
-  RECORD(Links, StorePage, HelpCentre, HelpSection)
+  RECORD(Links, StorePage, TermsOfUse, HelpCentre, HelpSection)
 };

@@ -24,6 +24,7 @@ HttpReply Collect(QNetworkReply& reply) {
   HttpReply result;
   result.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply.isOpen()) result.body = reply.readAll();
+  result.redirect = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
   result.timed_out = reply.error() == QNetworkReply::OperationCanceledError;
   if (result.status >= 400) {
     result.error = QString("HTTP/1.1 %1 %2")
@@ -46,6 +47,10 @@ void Http::Send(const HttpRequest& request, Callback<const HttpReply&> done) {
   }
   QNetworkRequest sent(request.url);
   sent.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  if (!request.follow_redirects) {
+    sent.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::ManualRedirectPolicy);
+  }
   for (const auto& [name, value] : request.headers) sent.setRawHeader(name, value);
   QNetworkReply* reply = Network().sendCustomRequest(sent, request.method, request.body);
 

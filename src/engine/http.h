@@ -14,6 +14,7 @@ struct HttpRequest {
   HttpHeaders headers;
   QByteArray body;
   double timeout_seconds = 60;  // Of the engine's real time; 0 waits for ever.
+  bool follow_redirects = true;
 };
 
 struct HttpReply {
@@ -23,6 +24,7 @@ struct HttpReply {
   QByteArray body;
   QString error;  // Never holds the address, which may carry a token.
   bool timed_out = false;
+  QUrl redirect;  // Where a redirect that was not followed points.
 };
 
 // Plain web requests, to http and https addresses only.

@@ -14,7 +14,6 @@ struct MatchServices {
       EnterGame;
 
   // Whether the signed-in account is a guest's.
-  // TODO(account): set to Authentication::IsAnonymous.
   static inline std::function<bool()> IsAnonymous;
 
   // TODO(economy): set both from AudioMobManager.

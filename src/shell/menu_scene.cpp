@@ -1,3 +1,4 @@
+#include "account/screens/linked_accounts_popup.h"
 #include "app/audio_manager.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
@@ -14,6 +15,7 @@ void AddSections(Component& sections) {
 }
 
 void AddPopups(Component& popups) {
+  popups.Add<LinkedAccountsPopup>();
   // TODO(room): the waiting panel.
 }
 

@@ -1,4 +1,9 @@
 #include "account/player/pelmora_player.h"
+#include "account/screens/image_picker.h"
+#include "account/sign_in/apple_auth.h"
+#include "account/sign_in/authentication.h"
+#include "account/sign_in/facebook_manager.h"
+#include "account/sign_in/provider_dialog.h"
 #include "app/audio_manager.h"
 #include "app/capture_logs.h"
 #include "app/game_statics.h"
@@ -33,7 +38,17 @@ void ConnectFramework(Component& root) {
 }
 
 // The same for the match.
-void ConnectMatch() { MatchServices::EnterGame = PelmoraCloudMethods::EnterGame; }
+void ConnectMatch() {
+  MatchServices::EnterGame = PelmoraCloudMethods::EnterGame;
+  MatchServices::IsAnonymous = Authentication::IsAnonymous;
+}
+
+void AddAccountServices(Component& root) {
+  root.Add<ProviderDialog>();
+  root.Add<FacebookManager>();
+  root.Add<AppleAuthPump>();
+  root.Add<ImagePicker>();
+}
 
 }  // namespace
 
@@ -49,6 +64,7 @@ void BuildPersistentObjects(Component& root) {
   root.Add<FeedbackManager>();
   root.Add<OverScenesElement>();
   root.Add<OverScenesFeed>();
+  AddAccountServices(root);
   root.Add<StartUpChain>();
   root.Add<ColyseusWrapper>();
   root.Add<ColyseusManager>();

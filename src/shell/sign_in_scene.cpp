@@ -1,3 +1,6 @@
+#include "account/publisher/sorvane_connect_plugin.h"
+#include "account/publisher/sorvane_plus_wrapper.h"
+#include "account/screens/login_screen.h"
 #include "app/audio_manager.h"
 #include "app/launch/bans_handler.h"
 #include "engine/component.h"
@@ -6,6 +9,10 @@
 
 void BuildSignInScene(Component& root) {
   root.Add<GetMusic>();
+  // These two stay for the rest of the run.
+  root.Add<SorvaneConnectPlugin>();
+  root.Add<SorvanePlusWrapper>();
+  root.Add<LoginScreen>();
   root.Add<BansPopUps>();
   root.Add<BansHandler>();
 }

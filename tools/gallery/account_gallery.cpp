@@ -1,3 +1,57 @@
+#include "account/screens/guest_limit_panel.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/screens/login_screen.h"
+#include "account/screens/new_account_panel.h"
+#include "account/screens/player_details_screen.h"
+#include "framework/text/translation.h"
+#include "kits/sign_in/local_identity.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_player.h"
+
+namespace {
+
+LoginScreen* AddLoginScreen() {
+  auto* screen = World::Scene()->Add<LoginScreen>();
+  screen->HideAppleRelatedItems();
+  return screen;
+}
+
+}  // namespace
 
 GALLERY(Avatars) { Gallery::ShowSheet(pilot, "AvatarsSheet"); }
+
+GALLERY(Login) { AddLoginScreen()->ShowMainPanel(); }
+GALLERY(LoginEmail) { AddLoginScreen()->ShowEmail(); }
+GALLERY(LoginReset) { AddLoginScreen()->ShowReset(); }
+GALLERY(LoginRegistration) { AddLoginScreen()->emailRegistrationScreen()->Show(); }
+
+GALLERY(AccountProviderDialog) {
+  AddLoginScreen();
+  LocalIdentity("google").Ask({});
+}
+
+GALLERY(AccountNew) {
+  UseSamplePlayer();
+  World::Scene()->Add<NewAccountPanel>()->Show(Translation::Get("Welcome-To-Pelmora"), {}, {});
+}
+
+GALLERY(AccountDetails) {
+  UseSamplePlayer();
+  World::Scene()->Add<PlayerDetailsScreen>()->Init({}, {});
+}
+
+GALLERY(AccountLinkAsGuest) {
+  auto* popup = World::Scene()->Add<LinkedAccountsPopup>();
+  popup->Show();
+  popup->set_isAnonymous(true);
+  popup->set_facebookEnabled(true);
+}
+
+GALLERY(AccountLinked) {
+  auto* popup = World::Scene()->Add<LinkedAccountsPopup>();
+  popup->Show();
+  popup->set_linked({{"google.com", "sami@example.com"}, {"password", "sami.work@example.com"}});
+}
+
+GALLERY(AccountGuestLimit) { World::Scene()->Add<GuestLimitPanel>()->ShowGuestLimit({}); }
+GALLERY(AccountGuestConflict) { World::Scene()->Add<GuestLimitPanel>()->ShowLinkConflict({}); }

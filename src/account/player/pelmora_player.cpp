@@ -1,10 +1,23 @@
 #include "account/player/pelmora_player.h"
 
+#include "account/firebase_auth_client.h"
+#include "account/player/player_session.h"
 #include "account/player/player_store.h"
+#include "account/publisher/sorvane_connect_plugin.h"
+#include "account/sign_in/authentication.h"
+#include "app/game_statics.h"
+#include "backend/firebase_database_client.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/device.h"
 #include "engine/files.h"
-#include "engine/json.h"
 #include "engine/stored_settings.h"
+#include "framework/popups/generic_pop_up.h"
 #include "social/avatar/avatar_string.h"
+#include "social/presence_handler.h"
+
+void PelmoraPlayer::Init() { PlayerSession::Instance()->Init(); }
+
+void PelmoraPlayer::LoadUserProfile() { PlayerSession::Instance()->LoadUserProfile(); }
 
 void PelmoraPlayer::UseProfile(CollectiveProfile profile, PlayerInventory inventory) {
   PlayerStore& store = PlayerStore::Get();
@@ -27,12 +40,19 @@ PlayerInventory& PelmoraPlayer::Inventory() {
 
 const PelmoraPlayer::PlayerSegment& PelmoraPlayer::PlayerSegmentInfo() {
   auto& segment = PlayerStore::Get().segment;
-  if (!segment) segment = FromJsonText<PlayerSegment>(StoredSettings::GetString("Player-Segment"));
+  if (!segment)
+    segment = FromJsonText<PlayerSegment>(StoredSettings::GetString(PlayerStore::kSegmentKey));
   if (!segment) segment.emplace();
   return *segment;
 }
 
+std::shared_ptr<const BackendUser> PelmoraPlayer::FirebaseUser() {
+  const auto* client = FirebaseAuthClient::InstanceIfAny();
+  return client ? client->CurrentUser : nullptr;
+}
+
 QString PelmoraPlayer::GetUserId() {
+  if (const auto user = FirebaseUser()) return user->uid;
   const QString& id = PlayerStore::Get().stand_in_id;
   return id.isEmpty() ? "not-registered" : id;
 }
@@ -41,7 +61,9 @@ QString PelmoraPlayer::GetDisplayName() {
   return MiniProfile().DisplayName.isEmpty() ? GetUserId() : MiniProfile().DisplayName;
 }
 
-QString PelmoraPlayer::LocalPlayerDataPath() { return UsersDataPath + GetUserId() + '/'; }
+QString PelmoraPlayer::LocalPlayerDataPath() {
+  return UsersDataPath + (FirebaseUser() ? GetUserId() + '/' : "XXX");
+}
 
 QString PelmoraPlayer::LocalPlayerMiniProfilePath() {
   return LocalPlayerDataPath() + "ProfileData/MiniProfile/";
@@ -53,35 +75,31 @@ QImage PelmoraPlayer::LocalPlayerAvatar() {
   return held.isNull() ? QImage(Content::Picture(builtIn).toLocalFile()) : held;
 }
 
-// TODO(account): these need the backend client.
-void PelmoraPlayer::Init() {}
-void PelmoraPlayer::LoadUserProfile() {}
-std::shared_ptr<const BackendUser> PelmoraPlayer::FirebaseUser() { return {}; }
-void PelmoraPlayer::GetPlayerInventory(VoidCallback) {}
-void PelmoraPlayer::GetLocalPlayerClosePlayers() {}
-void PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState, const QString&) {}
-void PelmoraPlayer::SignOutAndQuit() {}
-void PelmoraPlayer::UpdatePlayerName(const QString&, VoidCallback, VoidCallback) {}
-void PelmoraPlayer::UpdatePlayerBioStatus(const QString&, VoidCallback, VoidCallback) {}
-void PelmoraPlayer::ChangePicture(const QImage&, VoidCallback) {}
-JDateTime PlayerStore::AccountCreated() { return {}; }
-void PlayerStore::Write(const QString&, const QString&) {}
-void PlayerStore::UpdatePlayerAvatarFrame(const QString&, int) {}
-void PlayerStore::UpdateDefaultItems(std::function<void(PlayerInventory)>) {}
-
-PlayerStore& PlayerStore::Get() {
-  static PlayerStore store;
-  return store;
+void PelmoraPlayer::GetPlayerInventory(VoidCallback onComplete) {
+  PlayerSession::Instance()->GetPlayerInventory(onComplete);
 }
 
-void PlayerStore::HoldProfile(CollectiveProfile loaded) {
-  profile = std::move(loaded);
-  has_profile_ = true;
-  LocalPlayer::Install(this);
+void PelmoraPlayer::InvokePlayerStatsUpdate() { PlayerSession::Instance()->ReadStats(false); }
+
+void PelmoraPlayer::GetLocalPlayerClosePlayers() {
+  if (MiniProfile().BestFriend.isEmpty()) return;
+  PelmoraCloudMethods::GetPlayerUserInfo(
+      MiniProfile().BestFriend,
+      {AppOwner(), [](const UserInfo& info) { MiniProfile().BestFriendUserInfo = info; }},
+      {AppOwner(), [](const QString& error) {
+         PlayerStore::DebugLogger.Log("[GetLocalPlayerClosePlayers] Error occured = " + error);
+       }});
 }
 
-void PlayerStore::HoldInventory(PlayerInventory fetched) {
-  inventory = std::move(fetched);
-  has_inventory_ = true;
-  LocalPlayer::Install(this);
+void PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState state, const QString& roomName) {
+  PresenceHandler::Instance()->UpdatePlayerState(state, roomName);
+}
+
+void PelmoraPlayer::SignOutAndQuit() {
+  GenericPopUp::ShowLoading();
+  FirebaseAuthClient::Instance()->SignOut();
+  Authentication::SignOut();
+  SorvaneConnectPlugin::ForgetAccount();
+  GameStatics::ClearStoredSettings();
+  Device::Get().Quit();
 }

@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/profile/local_player.h"
+#include "framework/library/vl_debug_logger.h"
 
 // What `PelmoraPlayer` holds, shared by the files that make it up. It is also the records' way to
 // the player.
@@ -9,8 +10,17 @@ class PlayerStore : public LocalPlayer::Source {
  public:
   static PlayerStore& Get();
 
+  static constexpr auto kSegmentKey = "Player-Segment";
+  static const VlDebugLogger DebugLogger;
+
   void HoldProfile(CollectiveProfile loaded);
   void HoldInventory(PlayerInventory fetched);
+  void HoldSegment(const PelmoraPlayer::PlayerSegment& looks);
+  // Takes a loaded or a new profile into use, and tells the listeners.
+  void SetLocalPlayer(CollectiveProfile loaded);
+  void GetLocalPlayerAvatar();
+  // Leaves empty records behind.
+  void Forget();
 
   CollectiveProfile* Profile() override { return has_profile_ ? &profile : nullptr; }
   PlayerInventory* Inventory() override { return has_inventory_ ? &inventory : nullptr; }

@@ -1,8 +1,8 @@
 #include "app/launch/bans_handler.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/screens/login_screen.h"
 #include "app/connectivity_test.h"
-#include "app/online_manager.h"
 #include "backend/firebase_manager.h"
 #include "engine/text.h"
 #include "framework/library/storage_cache.h"
@@ -20,7 +20,8 @@ constexpr const char* kCaller = "[BansHandler]::Start";
 
 void BansHandler::CheckRealBans() {
   BansPopUps::Instance()->HideOfflinePanel();
-  // TODO(account): LoginScreen's HideAppleRelatedItems and ToggleFacebookButtonVisibility.
+  LoginScreen::Instance()->HideAppleRelatedItems();
+  LoginScreen::Instance()->ToggleFacebookButtonVisibility();
   ConnectivityTest::CheckInternetConnection(Bind([this](bool reachable) {
     if (reachable) {
       CheckDeviceBans();
@@ -47,10 +48,8 @@ void BansHandler::OnDeviceClean() {
     return CheckPlayerBans(kCaller, {this, PelmoraPlayer::LoadUserProfile});
   }
   StorageCache::ClearCache();
-  OverScenesElement::Instance()->HideLoading(Bind([] {
-    // TODO(account): LoginScreen's ShowHideLoginPanels shows the main panel.
-    OnlineManager::LogScreenView("LoginScreen");
-  }));
+  OverScenesElement::Instance()->HideLoading(
+      Bind([] { LoginScreen::Instance()->ShowMainPanel(); }));
 }
 
 void BansHandler::CheckPlayerBans(const QString& caller, VoidCallback onClean) {

@@ -29,7 +29,6 @@ void DefaultAvatarPicker::Show(VoidCallback onSubmit, bool guild) {
   callback = std::move(onSubmit);
   set_isGuild(guild);
   set_marked(-1);
-  // TODO(account): answer Preselecting with the player's or the guild's current avatar.
   Preselecting.Raise(guild);
 }
 

@@ -57,7 +57,6 @@ class GenericPopUpUi : public Screen, public AppService<GenericPopUpUi> {
   Q_INVOKABLE void SelectImage();
 
   // The gallery button. Whoever can open the phone's gallery answers with a picture and its path.
-  // TODO(account): answer it with ImagePicker::BrowseImage.
   static inline Event<LoadTextureCallback> GalleryWanted;
 
  private:

@@ -47,13 +47,15 @@ Item {
         height: width
         name: avatar.picture || manager.builtInPicture
     }
-    Loader {
-        anchors.centerIn: parent
-        width: avatar.size
-        height: width
-        active: manager.hasPhoto && avatar.picture === ""
-        sourceComponent: TextureView {
+    // Not a Loader, which cannot make a bound component in Qt 6.4.
+    Repeater {
+        model: manager.hasPhoto && avatar.picture === "" ? 1 : 0
+
+        TextureView {
             objectName: "photo"
+            anchors.centerIn: parent
+            width: avatar.size
+            height: width
             radius: width / 2
             crop: true
             image: manager.profilePicture

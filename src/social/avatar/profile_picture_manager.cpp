@@ -1,7 +1,12 @@
 #include "social/avatar/profile_picture_manager.h"
 
+#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "backend/firebase_database_client.h"
+#include "cloud/pelmora_cloud_methods.h"
 #include "economy/unlockables.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
 #include "social/avatar/avatar_string.h"
 
 using Self = ProfilePictureManager;
@@ -20,10 +25,14 @@ void ProfilePictureManager::componentComplete() {
 
 void ProfilePictureManager::ShowPicture() {
   const AvatarString avatar(avatarUrl());
-  ++picture_request_;
+  const int request = ++picture_request_;
   set_builtInPicture(avatar.BuiltInAvatar());
   SetPicture(image());
-  // TODO(account): fetch the uploaded picture.
+  if (hasPhoto() || !avatar.IsUploaded() || userId().isEmpty()) return;
+  PelmoraCloudMethods::GetUserAvatar(avatarUrl(), userId(),
+                                     {this, [this, request](const QImage& photo) {
+                                        if (request == picture_request_) SetPicture(photo);
+                                      }});
 }
 
 void ProfilePictureManager::SetPicture(const QImage& picture) {
@@ -57,9 +66,24 @@ void ProfilePictureManager::SetBorder(int frameIndex, int frameLevel, const QStr
 }
 
 void ProfilePictureManager::GetSeasonPassState(const QString& user, BooleanCallback callback) {
-  getSeasonPassState[user].push_back(callback);
-  // TODO(account): read the player's purchased passes.
-  InvokeSeasonPassStateCallbacks(user, false);
+  const auto* season = GameStatics::GameData ? GameStatics::GameData->ActiveSeasonPass() : nullptr;
+  if (!season) return callback(false);
+  auto& waiting = getSeasonPassState[user];
+  waiting.push_back(callback);
+  if (waiting.size() > 1) return;
+
+  const auto onRead = [user, seasonId = season->Id](const std::optional<QStringList>& passes) {
+    InvokeSeasonPassStateCallbacks(user, passes && passes->contains(seasonId));
+  };
+  const auto onFailed = [user](const QString& error) {
+    qCWarning(GameLog).noquote() << Format(
+        "[ProfilePictureManager]::GetSeasonPassState : Error on userId: {0}, error = {1}", user,
+        error);
+    InvokeSeasonPassStateCallbacks(user, false);
+  };
+  FirebaseDatabaseClient::GetDataFromLocation<QStringList>(
+      "Users-V2/" + user + "/ProfileStats/PurchasedSeasonPasses", {AppOwner(), onRead},
+      {AppOwner(), onFailed});
 }
 
 void ProfilePictureManager::InvokeSeasonPassStateCallbacks(const QString& user, bool result) {

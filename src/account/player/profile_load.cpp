@@ -1,0 +1,197 @@
+#include "account/player/player_session.h"
+#include "account/player/player_store.h"
+#include "account/player/provider_records.h"
+#include "app/game_statics.h"
+#include "backend/cloud_messaging.h"
+#include "backend/firebase_database_client.h"
+#include "backend/firebase_manager.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/clock.h"
+#include "engine/main_queue.h"
+#include "engine/random.h"
+#include "engine/stored_settings.h"
+#include "framework/popups/default_avatar_picker.h"
+#include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
+#include "social/avatar/avatar_string.h"
+#include "social/device_fingerprint.h"
+
+namespace {
+
+const VlDebugLogger& DebugLogger = PlayerStore::DebugLogger;
+
+PlayerInfo NewPlayerInfo(const BackendUser& user) {
+  const JDateTime now(Clock::UnixMs());
+  return {.PlayerName = user.displayName,
+          .EmailAddresses = ProviderRecords(user),
+          .TimeCreated = now,
+          .LastLogin = now,
+          .GameVersion = GameStatics::CurrentVersion()};
+}
+
+void PostEvent(const Event<>& event) {
+  MainQueue::Post(AppOwner(), [&event] { event.Raise(); });
+}
+
+}  // namespace
+
+template <class T>
+struct PlayerSession::Node {
+  bool delivered = false;
+  std::optional<T> record;
+};
+
+template <class T>
+Routine PlayerSession::Read(QString child, Node<T>* node) {
+  // Shared with the callbacks, which may come after the time is up.
+  const auto answer = std::make_shared<std::optional<Node<T>>>();
+  FirebaseDatabaseClient::GetDataFromLocation<T>(
+      PelmoraPlayer::LocalPlayerDataPath() + child,
+      Bind([answer](const std::optional<T>& record) { *answer = Node<T>{true, record}; }),
+      Bind([answer](const QString&) { answer->emplace(); }));
+  const double deadline = Clock::RealTime() + ProfileStepTimeoutSeconds;
+  co_await Until([=] { return answer->has_value() || Clock::RealTime() > deadline; });
+  *node = answer->value_or(Node<T>());
+}
+
+void PlayerSession::LoadUserProfile() {
+  if (!isInitialized) Init();
+  const auto user = PelmoraPlayer::FirebaseUser();
+  if (!user || std::exchange(isLoadingProfile, true)) return;
+  StoredSettings::SetString("Last-UID", "Past-" + user->uid);
+  FirebaseManager::CrashlyticsSetUserId(user->uid);
+  CloudMessaging::LinkToAccount();
+  account_->Start(Load());
+}
+
+Routine PlayerSession::Load() {
+  Node<ProfileStats> stats;
+  co_await Read("ProfileStats", &stats);
+  if (!stats.delivered) co_return ProfileFailed();
+  if (!stats.record) {
+    DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: ProfileStats null");
+    co_return CreateNewProfile();
+  }
+
+  Node<PlayerInfo> info;
+  co_await Read("PlayerInfo", &info);
+  if (!info.delivered) co_return ProfileFailed();
+
+  Node<UserMiniProfile> mini;
+  co_await Read("ProfileData/MiniProfile", &mini);
+  if (!mini.delivered) co_return ProfileFailed();
+  if (!mini.record) {
+    DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: miniProfile null");
+    isLoadingProfile = false;
+    co_return PelmoraPlayer::ProfileDataFailedToLoad.Raise();
+  }
+
+  CollectiveProfile profile{.ProfileStats = *stats.record,
+                            .PlayerInfo = info.record.value_or(PlayerInfo()),
+                            .ProfileData = {.MiniProfile = *mini.record}};
+  // The push token alone, which this very load has put there, does not make it a record.
+  if (profile.PlayerInfo.LastLogin.value == 0) RestorePlayerInfo(profile);
+  OnProfileLoaded(std::move(profile));
+}
+
+void PlayerSession::RestorePlayerInfo(CollectiveProfile& profile) {
+  DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: playerInfo null");
+  const auto user = PelmoraPlayer::FirebaseUser();
+  if (!user) return;
+  profile.PlayerInfo = NewPlayerInfo(*user);
+  FirebaseDatabaseClient::SetRawJsonDataToLocation(
+      PelmoraPlayer::LocalPlayerDataPath() + "PlayerInfo", profile.PlayerInfo,
+      {account_, CloudMessaging::LinkToAccount}, {});
+}
+
+void PlayerSession::OnProfileLoaded(CollectiveProfile profile) {
+  isLoadingProfile = false;
+  if (profile.ProfileData.MiniProfile.UserId.isEmpty()) {
+    DebugLogger.LogError(
+        "[PelmoraPlayer]:: LoadUserProfile: Failed to load ProfileData checking profile version." +
+        profile.ProfileData.ToString());
+    return PostEvent(PelmoraPlayer::ProfileDataFailedToLoad);
+  }
+  if (profile.ProfileStats.CurrentDeviceId != DeviceFingerprint::GetFingerprint()) ClaimDevice();
+  PlayerStore::Get().SetLocalPlayer(std::move(profile));
+
+  VlDebugLogger::ForceOn = PelmoraPlayer::MiniProfile().EnableDebugLogging;
+  CloudApp::Instance()->SetVerbose(PelmoraPlayer::MiniProfile().EnableDebugLogging);
+  FetchBelongings([this] { ReadSegment(); });
+}
+
+void PlayerSession::ReadSegment() {
+  using Segment = PelmoraPlayer::PlayerSegment;
+  const auto goOn = [this](const std::optional<Segment>& segment) {
+    PlayerStore::Get().HoldSegment(segment.value_or(Segment()));
+    AnnounceLoadedProfile();
+  };
+  FirebaseDatabaseClient::GetDataFromLocation<Segment>(
+      "PelmoraSegments/" + QString::number(PelmoraPlayer::MiniProfile().SegmentId),
+      account_->Bind(goOn), account_->Bind([goOn](const QString&) { goOn({}); }));
+}
+
+void PlayerSession::AnnounceLoadedProfile() {
+  OnProfileInUse();
+  if (PelmoraPlayer::Stats().FinishedCreatingAccount) {
+    PelmoraPlayer::PlayerReady.Raise();
+    PelmoraPlayer::PlayerProfileLoaded.Raise();
+  } else {
+    GameStatics::IsNewProfile = true;
+    PelmoraPlayer::PlayerProfileNewlyCreated.Raise(true, PelmoraPlayer::MiniProfile().DisplayName);
+  }
+}
+
+void PlayerSession::CreateNewProfile() {
+  const auto user = PelmoraPlayer::FirebaseUser();
+  if (!user) return;
+  const int avatars = int(DefaultAvatarPicker::DefaultAvatars().size());
+  const UserMiniProfile mini{.UserId = user->uid,
+                             .AvatarUrl = AvatarString::First(Random::Shared().Range(0, avatars)),
+                             .DisplayName = user->displayName};
+  PlayerStore::Get().SetLocalPlayer(
+      {.PlayerInfo = NewPlayerInfo(*user), .ProfileData = {.MiniProfile = mini}});
+
+  const auto onCreated = [this] {
+    DebugLogger.Log("[PelmoraPlayer]::CreateNewProfile : Created a new profile for the player.");
+    isLoadingProfile = false;
+    GameStatics::IsNewProfile = true;
+    // Writing the whole node has taken the push token away again.
+    CloudMessaging::LinkToAccount();
+    FetchBelongings([this] {
+      OnProfileInUse();
+      PelmoraPlayer::PlayerProfileNewlyCreated.Raise(false, {});
+    });
+  };
+  const auto onFailed = [this] {
+    DebugLogger.LogError(
+        "[PelmoraPlayer]::CreateNewProfile : Failed to create a new profile for the player.");
+    ProfileFailed();
+  };
+  FirebaseDatabaseClient::SetRawJsonDataToLocation(
+      PelmoraPlayer::UsersDataPath + user->uid, PelmoraPlayer::LocalPlayer(),
+      account_->Bind(onCreated), account_->Bind(onFailed));
+}
+
+// The inventory and the voice token: the menu needs both.
+void PlayerSession::FetchBelongings(std::function<void()> done) {
+  const StringCallback onToken = account_->Bind([done](const QString& token) {
+    PelmoraPlayer::VivoxTokenRecieved.Raise(token);
+    done();
+  });
+  const StringCallback onFailed = account_->Bind([this](const QString&) { InventoryFailed(); });
+  GetPlayerInventory(
+      account_->Bind([=] { PelmoraCloudMethods::GetVivoxToken(onToken, onFailed); }));
+}
+
+void PlayerSession::ProfileFailed() {
+  isLoadingProfile = false;
+  PostEvent(PelmoraPlayer::PlayerProfileFailedToLoad);
+  DebugLogger.LogError("[PelmoraPlayer]::LoadUserProfile : Failed to load player profile.");
+}
+
+void PlayerSession::InventoryFailed() {
+  isLoadingInventory = false;
+  PostEvent(PelmoraPlayer::PlayerProfileFailedToLoad);
+  DebugLogger.LogError("[PelmoraPlayer]::GetPlayerInventory : Failed to get player inventory.");
+}

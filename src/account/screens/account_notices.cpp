@@ -1,0 +1,44 @@
+#include "account/screens/account_notices.h"
+
+#include "account/firebase_auth_client.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+
+namespace {
+constexpr auto kGeneralFailure = "General-Error-Occurred-Title";
+}
+
+void AccountNotices::ShowGeneralFailure() {
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail, Translation::Get(kGeneralFailure));
+}
+
+bool AccountNotices::RefuseIfReserved(const QString& name) {
+  if (!GameStatics::GameData || !GameStatics::GameData->IsNameReserved(name)) return false;
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Reserved-Name-Title"))
+      .SetMessage(Translation::Get("Reserved-Name-Message"))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+  return true;
+}
+
+void AccountNotices::ShowUpdateFailed() {
+  const auto startAgain = [] {
+    FirebaseAuthClient::Instance()->SignOut();
+    OverScenesElement::LoadScene(SceneId::SignIn);
+  };
+  // The overlay lies above every popup.
+  OverScenesElement::Instance()->HideLoading();
+  ShowGeneralFailure();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetMessage(Translation::Get(kGeneralFailure))
+      .SetType(ButtonType::OneButton)
+      .SetBackBackable(false)
+      .OnSubmit(Translation::Get("Submit"), {AppOwner(), startAgain})
+      .Show();
+}

@@ -1,0 +1,50 @@
+#include "account/screens/image_picker.h"
+
+#include "account/player/pelmora_player.h"
+#include "framework/controls/phone/android_photo_picker_manager.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/popups/generic_pop_up_ui.h"
+#include "framework/text/translation.h"
+#include "social/avatar/avatar_string.h"
+
+namespace {
+
+const VlDebugLogger DebugLogger("[ImagePicker]:");
+
+QString OrUnknown(const QString& error) { return error.isEmpty() ? "Unknown error." : error; }
+
+}  // namespace
+
+void ImagePicker::OnCreate() {
+  DefaultAvatarPicker::Preselecting.Subscribe(this, Preselect);
+  GenericPopUpUi::GalleryWanted.Subscribe(this, [this](LoadTextureCallback answer) {
+    BrowseImage(Bind([answer](const QString& path, const QImage& image) { answer(image, path); }),
+                Bind([](const QString& error) { DebugLogger.Log(error); }));
+  });
+}
+
+void ImagePicker::BrowseImage(ImageLodedCallback onSuccess, FailedCallback onFailed) {
+  DebugLogger.Log("Picking an image");
+  AndroidPhotoPickerManager::Instance()->PickImage(
+      onSuccess, {AppOwner(), [onFailed](const QString& error) { onFailed(OrUnknown(error)); }});
+}
+
+void ImagePicker::AskForPlayerPicture() {
+  const auto change = [](const QImage& picture, const QString&) {
+    PelmoraPlayer::ChangePicture(picture);
+  };
+  GenericPopUp::SelectImagePopUp()
+      .SetTitle(Translation::Get("Choose-Picture-Title"))
+      .OnCancel(Translation::Get("Cancel"))
+      .OnSubmit(Translation::Get("Upload"), {AppOwner(), change})
+      .Show(/*isGuild=*/false);
+}
+
+void ImagePicker::Preselect(bool guild) {
+  // TODO(guilds): for a guild, read the AvatarUrl of GameStatics::MyGuildData; none without a
+  // guild.
+  const AvatarString inUse(guild ? QString() : PelmoraPlayer::MiniProfile().AvatarUrl);
+  const auto index = inUse.IsEmpty() ? 0 : inUse.Index();
+  if (index) GenericPopUpUi::Instance()->defaultAvatarPicker()->Select(*index);
+}

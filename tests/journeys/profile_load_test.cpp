@@ -1,0 +1,111 @@
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "social/avatar/profile_picture_manager.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+class ProfileLoad : public AccountJourney {
+ protected:
+  void RetryAfter(const std::function<void()>& repair) {
+    pilot->Wait("OfflineRetryButton", 60);
+    EXPECT_FALSE(OverScenesElement::Instance()->shown());
+    repair();
+    pilot->WaitAndTap("OfflineRetryButton");
+    pilot->Gone("OfflineRetryButton");
+  }
+  void Fail(const char* function, const char* status) { server.Admin({"fail", function, status}); }
+  qsizetype CallsOf(const char* function) { return FileText("host/requests.log").count(function); }
+};
+
+TEST_F(ProfileLoad, EachFailureOnANewPlayersWayHasAWayOn) {
+  Launch().Wait("GuestLogin");
+  Fail("GetUserInventory", "500");
+  Fail("GetVivoxToken", "500");
+  Fail("ChangePlayerName", "204");
+  pilot->WaitAndTap("GuestLogin");
+  RetryAfter([this] { Fail("GetUserInventory", "0"); });
+  RetryAfter([this] { Fail("GetVivoxToken", "0"); });
+
+  Fill("NameInputField", "Sami");
+  EXPECT_EQ(pilot->Text("TitleMessage"), Translation::Get("Welcome-Back"));
+  for (const char* tap : {"NextButton", "AcceptButton", "SingleButton"}) pilot->WaitAndTap(tap);
+
+  // That signed the first guest out: the wallet that is followed now is the second one's.
+  Fail("ChangePlayerName", "0");
+  SignInAsGuest(*pilot, "Huda");
+  server.Admin({"set", Node("ProfileStats/Coins"), "77"});
+  Hear([] { return PelmoraPlayer::Stats().Coins == 77; }, "the wallet");
+}
+
+TEST_F(ProfileLoad, AProfileThatCannotBeWrittenEndsAtTheOfflinePanel) {
+  network.cut = "GET /socket";
+  Launch().Wait("GuestLogin");
+  network.cut = "\"MiniProfile\":";
+  pilot->WaitAndTap("GuestLogin");
+  RetryAfter([this] { network.cut.clear(); });
+  NameAccount(*pilot, "Sami");
+}
+
+TEST_F(ProfileLoad, AMissingPlayerInfoOrSegmentCostsNothing) {
+  const std::string node = PlayEarlier();
+  server.Admin({"set", node + "/ProfileStats/Coins", "123456"});
+  server.Admin({"remove", node + "/PlayerInfo"});
+  server.Admin({"set", "PelmoraSegments/0", R"({"Colors": "no record"})"});
+  AwaitMenu(Launch());
+  EXPECT_EQ(PelmoraPlayer::Stats().Coins, 123456);
+  EXPECT_GT(Own("PlayerInfo/TimeCreated/value"), 0);
+  EXPECT_EQ(PelmoraPlayer::PlayerSegmentInfo().Colors.PrimaryColor, 0);
+}
+
+TEST_F(ProfileLoad, AMigrationThatNeverSucceedsIsGivenUp) {
+  const std::string node = PlayEarlier();
+  const std::string mini = server.Admin({"get", node + "/ProfileData/MiniProfile"});
+  server.Admin({"remove", node + "/ProfileData/MiniProfile"});
+  server.Admin({"set", node + "/ProfileData/MiniProfile/UserId", "\"\""});
+  server.Admin({"remove", node + "/ProfileVersion"});
+  Fail("UpdateProfile", "201");
+  Launch();
+  RetryAfter([&] {
+    EXPECT_EQ(CallsOf("/UpdateProfile/"), 4);
+    // The version now says that all is well, and the load goes on saying that it is not.
+    server.Admin({"set", node + "/ProfileVersion", "2"});
+  });
+  RetryAfter([&] { server.Admin({"set", node + "/ProfileData/MiniProfile", mini}); });
+  AwaitMenu(*pilot);
+}
+
+TEST_F(ProfileLoad, AFetchThatASceneChangeDropsDoesNotBlockTheNext) {
+  SignInAsGuest(Launch(), "Sami");
+  ExpectHangs();
+  network.held = "/GetUserInventory";
+  PelmoraPlayer::GetPlayerInventory();
+  pilot->Advance(0.5);
+  Scenes::Load(SceneId::Main);
+  pilot->Advance(0.5);
+  network.Release();
+
+  bool fetched = false;
+  PelmoraPlayer::GetPlayerInventory({AppOwner(), [&] { fetched = true; }});
+  Hear([&] { return fetched; }, "the inventory");
+}
+
+TEST_F(ProfileLoad, AvatarsLearnWhoHoldsThisSeasonsPass) {
+  SignInAsGuest(Launch(), "Sami");
+  const auto* season = GameStatics::GameData->ActiveSeasonPass();
+  ASSERT_TRUE(season);
+  server.Admin({"set", "Users-V2/now/ProfileStats/PurchasedSeasonPasses",
+                ToJsonText(QStringList{"past", season->Id}).toStdString()});
+  server.Admin({"set", "Users-V2/once/ProfileStats/PurchasedSeasonPasses", R"(["past"])"});
+
+  QStringList answers;
+  for (const QString user : {"now", "once", "now", "never"}) {
+    ProfilePictureManager::GetSeasonPassState(
+        user, {AppOwner(), [&, user](bool holds) { answers << user + (holds ? "+" : "-"); }});
+  }
+  pilot->Advance(1);
+  // The second "now" shares the first one's read, and so overtakes "once".
+  EXPECT_EQ(answers.join(' '), "now+ now+ once- never-");
+}
+
+}  // namespace

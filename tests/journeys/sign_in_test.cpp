@@ -1,0 +1,207 @@
+
+#include "account/publisher/sorvane_connect_plugin.h"
+#include "account/publisher/sorvane_plus_wrapper.h"
+#include "account/publisher/sorvane_records.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/sign_in/authentication.h"
+#include "engine/device.h"
+#include "engine/stored_settings.h"
+#include "framework/controls/phone/android_photo_picker_manager.h"
+#include "framework/controls/phone/photo_dialog.h"
+#include "framework/panels/level_parents.h"
+#include "kits/sign_in/local_identity.h"
+#include "kits/sign_in/system_browser.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+using testing::StartsWith;
+using SignIn = AccountJourney;
+
+TEST_F(SignIn, AGuestChoosesPicturesAndANameAndReachesTheMenu) {
+  QImage photo(300, 200, QImage::Format_RGB32);
+  photo.fill(Qt::blue);
+  photo.save(DataFolder::Path("me.png"));
+  int ready = 0;
+  Launch();
+  PelmoraPlayer::PlayerReady.Subscribe(World::Persistent(), [&] { ++ready; });
+  pilot->WaitAndTap("GuestLogin");
+
+  for (const char* tap : {"ChangePictureButton", "Avatar7", "AcceptButton"}) pilot->WaitAndTap(tap);
+  pilot->Advance(1);
+  EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), StartsWith("1#007#001"));
+
+  pilot->WaitAndTap("ChangePictureButton");
+  pilot->WaitAndTap("SelectImageButton");
+  AndroidPhotoPickerManager::Instance()->dialog().Browse(DataFolder::Path());
+  pilot->WaitAndTap("me.png");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Advance(1);
+  EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), StartsWith("0#007#002"));
+
+  Fill("NameInputField", "  a ");
+  pilot->WaitAndTap("NextButton");
+  ExpectToast("FaliurePopUp", "Short-or-Empty");
+  Fill("NameInputField", "Admin");
+  pilot->WaitAndTap("NextButton");
+  pilot->WaitAndTap("SingleButton");
+
+  Fill("StatusInputField", " Hello ");
+  NameAccount(*pilot, " Sami ");
+  EXPECT_EQ(Own("ProfileData/MiniProfile/DisplayName"), "Sami");
+  EXPECT_EQ(Own("ProfileData/MiniProfile/BioStatus"), "Hello");
+  EXPECT_EQ(Own("ProfileStats/FinishedCreatingAccount"), true);
+  EXPECT_EQ(Own("PlayerInfo/FCM").size(), 1);
+  EXPECT_EQ(PelmoraPlayer::MiniProfile().PlayerId.size(), 9);
+  EXPECT_EQ(PelmoraPlayer::Stats().Coins, 5000);
+  EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_Solid_0"));
+  EXPECT_EQ(ready, 1);
+
+  // What another screen would fetch is the picture that was uploaded.
+  PelmoraPlayer::UpdatePlayerAvatar(PelmoraPlayer::MiniProfile().AvatarUrl,
+                                    QImage(1, 1, photo.format()));
+  PelmoraPlayer::LoadUserProfile();
+  pilot->Until([] { return PelmoraPlayer::LocalPlayerAvatar().width() > 1; }, "the thumbnail");
+  EXPECT_GT(PelmoraPlayer::LocalPlayerAvatar().pixelColor(9, 9).blue(), 240);
+}
+
+TEST_F(SignIn, ARelaunchSignsInByItself) {
+  PlayEarlier();
+  AwaitMenu(Launch());
+  EXPECT_EQ(PelmoraPlayer::GetDisplayName(), "Sami");
+  Language::Set(Language::Arabic);
+  pilot->Advance(1);
+  EXPECT_EQ(Own("ProfileData/MiniProfile/SelectedLanguage"), 1);
+}
+
+TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
+  server.Admin({"account", "huda@example.com", "open sesame"});
+  Launch().WaitAndTap("EmailLoginBttn");
+  Fill("EmailInput", "huda@example.com");
+  Fill("PasswordInput", "open barley");
+  pilot->WaitAndTap("FormSubmit");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+
+  pilot->WaitAndTap("EmailLoginBttn");
+  pilot->WaitAndTap("ForgetPasswordButton");
+  Fill("EmailToReset", "huda@example.com");
+  network.cut = "/auth/reset";
+  pilot->WaitAndTap("ResetBttn");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  EXPECT_TRUE(pilot->Sees("BackButton"));
+  network.cut.clear();
+  pilot->WaitAndTap("ResetBttn");
+  ExpectToast("SuccessPopUp", "Reset-Password-Success");
+
+  pilot->WaitAndTap("EmailLoginBttn");
+  Fill("PasswordInput", "open sesame");
+  pilot->WaitAndTap("FormSubmit");
+  NameAccount(*pilot, "Huda");
+  EXPECT_TRUE(PelmoraPlayer::IsEmailLinked);
+}
+
+TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
+  Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  pilot->WaitAndTap("ProviderCancel");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  pilot->WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  AnswerProvider("Omar", "omar@example.com");
+  pilot->Wait("NameInputField");
+  EXPECT_EQ(PelmoraPlayer::GetDisplayName(), "Omar");
+  NameAccount(*pilot, "Omar");
+  const Json first = Own("ProfileStats/CurrentDeviceId");
+
+  PilotProcess tablet("tablet", {"--server", server.Address().c_str()});
+  tablet.Play({"press GoogleLoginBttn", "press ProviderEmail", "type omar@example.com",
+               "press ProviderConfirm", "gone LoginLogo", "gone BackgroundHolder"});
+  Hear([this] { return pilot->Sees("SessionConflictUseHere"); }, "the conflict");
+  pilot->WaitAndTap("SessionConflictUseHere");
+  pilot->Advance(1);
+  EXPECT_EQ(Own("ProfileStats/CurrentDeviceId"), first);
+  EXPECT_FALSE(pilot->Sees("SessionConflictUseHere") || pilot->Sees("LoadingPanel"));
+  tablet.Do("wait SessionConflictUseHere");
+}
+
+TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
+  PilotProcess("other", {"--server", server.Address().c_str()})
+      .Play({"press GoogleLoginBttn", "press ProviderEmail", "type taken@example.com",
+             "press ProviderConfirm", "wait NextButton"});
+  SignInAsGuest(Launch(), "Sami");
+  const QString uid = PelmoraPlayer::GetUserId();
+  LevelThreeParent::Get<LinkedAccountsPopup>()->Show();
+
+  pilot->WaitAndTap("GoogleLinkButton");
+  pilot->Wait("ProviderCancel");
+  pilot->Back();
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  pilot->WaitAndTap("GoogleLinkButton");
+  AnswerProvider("Sami", "taken@example.com");
+  ExpectToast("FaliurePopUp", "Account-Already-Linked");
+  EXPECT_TRUE(Authentication::IsAnonymous());
+
+  pilot->WaitAndTap("GoogleLinkButton");
+  AnswerProvider("Sami", "sami@example.com");
+  ExpectToast("SuccessPopUp", "Account-Link-Success");
+  EXPECT_EQ(pilot->Text("GoogleLinkButton/Status"), "sami@example.com");
+  EXPECT_FALSE(Authentication::IsAnonymous());
+  EXPECT_EQ(PelmoraPlayer::GetUserId(), uid);
+  EXPECT_EQ(Own("PlayerInfo/EmailAddresses/0/EmailAddress"), "sami@example.com");
+  EXPECT_EQ(FileText("host/requests.log").count("GuestLinkAccountComplete"), 1);
+  pilot->Back();
+  pilot->Gone("GoogleLinkButton");
+}
+
+TEST_F(SignIn, SigningOutLeavesNothingForTheNextPerson) {
+  PilotProcess(".", {"--server", server.Address().c_str()})
+      .Play({"press FbLoginBttn", "press ProviderName", "type Lina", "press ProviderEmail",
+             "type lina@example.com", "press ProviderConfirm", "press NextButton",
+             "press AcceptButton", "gone LoginLogo"});
+  AwaitMenu(Launch());
+  SorvanePlusWrapper::Instance()->Connect();
+  AnswerProvider("Lina", "lina@example.com");
+  pilot->Until([] { return SorvanePlusWrapper::Instance()->IsConnected; }, "the connection");
+  ASSERT_TRUE(LocalIdentity("facebook").Kept());
+
+  PelmoraPlayer::SignOutAndQuit();
+  EXPECT_TRUE(Device::Get().IsQuitting());
+  EXPECT_FALSE(LocalIdentity("facebook").Kept());
+  EXPECT_EQ(SorvaneConnectPlugin::AccessToken(), "");
+  EXPECT_FALSE(StoredSettings::HasKey("Last-UID"));
+  pilot.reset();
+  PilotProcess(".", {"--server", server.Address().c_str()}).Do("wait GuestLogin");
+}
+
+TEST_F(SignIn, ThePublisherConnectsOnlyThroughItsOwnRedirect) {
+  Launch().Wait("GuestLogin");
+  SorvanePlusWrapper& wrapper = *SorvanePlusWrapper::Instance();
+  int redirects = 0;
+  SorvaneConnectPlugin::Instance()->OnRedirectedToApp.Subscribe(&wrapper, [&] { ++redirects; });
+  SystemBrowser::DeepLinkActivated.Raise(QUrl("pelmora://sorvane/connect?code=unasked"));
+  wrapper.Connect();
+  for (const char* link : {"pelmora://elsewhere/connect?code=1", "pelmora://sorvane/connect?code=",
+                           "pelmora://sorvane/connect?barcode=1"}) {
+    SystemBrowser::DeepLinkActivated.Raise(QUrl(link));
+  }
+  EXPECT_EQ(redirects, 0);
+
+  AnswerProvider("", "noor+1@example.com");
+  pilot->Until([&] { return wrapper.UserInfo != nullptr; }, "the publisher's profile");
+  EXPECT_TRUE(wrapper.IsConnected);
+  EXPECT_EQ(wrapper.UserInfo->first_name, "noor+1");
+  EXPECT_EQ(wrapper.UserInfo->game_player_id, "1");
+  const QString token = SorvaneConnectPlugin::AccessToken();
+  EXPECT_FALSE((FileText("settings.json") + FileText("game.log")).contains(token));
+  EXPECT_FALSE(QFile::permissions(DataFolder::Path("protected/SorvaneAccessToken")) &
+               (QFile::ReadGroup | QFile::ReadOther));
+
+  // A token that the service has dropped shows on the return to the foreground.
+  server.Admin({"remove", "Private/Publisher/Tokens"});
+  Device::Get().SetPaused(true);
+  Device::Get().SetPaused(false);
+  pilot->Until([&] { return !wrapper.IsConnected; }, "the lost connection");
+  wrapper.Logout();
+  pilot->Advance(1);
+  EXPECT_EQ(SorvaneConnectPlugin::AccessToken(), "");
+}
+
+}  // namespace
