@@ -75,6 +75,49 @@ TEST_F(ProfileLoad, AMigrationThatNeverSucceedsIsGivenUp) {
   AwaitMenu(*pilot);
 }
 
+TEST_F(ProfileLoad, AReadThatHangsOrFailsEndsAtTheOfflinePanel) {
+  const std::string node = PlayEarlier();
+  server.Admin({"remove", node + "/ProfileData/MiniProfile"});
+  ExpectHangs();
+  network.cut = "GET /socket";
+  network.held = "/ProfileStats.json";
+  Launch();
+  RetryAfter([this] {
+    network.Release();
+    network.cut = "/ProfileVersion";
+    // Keeps the reads on REST, where one can be cut by itself.
+    network.held = "GET /socket";
+  });
+  pilot->Wait("OfflineRetryButton", 60);
+  EXPECT_THAT(FileText("game.log").toStdString(),
+              testing::HasSubstr("[GetProfileVersion]: Request is faulted."));
+}
+
+TEST_F(ProfileLoad, TheLoginScreenStopsListeningWhenTheOfflineMatchReplacesIt) {
+  Launch().WaitAndTap("PlayOffline");
+  EXPECT_TRUE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
+  pilot->WaitAndTap("RejectButton");
+  pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
+  EXPECT_TRUE(GameStatics::ComplexMode && GameStatics::IsOffline);
+  EXPECT_FALSE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
+}
+
+TEST_F(ProfileLoad, EditsAlwaysAnswerAndAFrameShowsItsNewLevel) {
+  SignInAsGuest(Launch(), "Sami");
+  for (const int level : {1, 2})
+    PelmoraPlayer::UpdatePlayerAvatarFrame("Frame_Royal_Leveled", level);
+  pilot->Advance(1);
+  EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), testing::EndsWith("#000#6#0#2"));
+  EXPECT_FALSE(pilot->Sees("LoadingPanel"));
+
+  int failures = 0;
+  server.Admin({"remove", Node("ProfileData/MiniProfile")});
+  PelmoraPlayer::UpdatePlayerName("", {}, {AppOwner(), [&] { ++failures; }});
+  PelmoraPlayer::UpdateNewlyCreatedProfile({}, {AppOwner(), [&](const QString&) { ++failures; }});
+  pilot->Advance(1);
+  EXPECT_EQ(failures, 2);
+}
+
 TEST_F(ProfileLoad, AFetchThatASceneChangeDropsDoesNotBlockTheNext) {
   SignInAsGuest(Launch(), "Sami");
   ExpectHangs();
