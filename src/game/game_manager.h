@@ -102,6 +102,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   void StartGame();
   void AddPlayer(int seat, bool ai);
   Routine SetUpMatch();
+  void EnterMatch();
   void SetLocalPlaces();
   void ApplyQuickMode();
   Routine PlaySkippableAudioAd();
@@ -122,6 +123,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   Replay* replay_ = nullptr;
   RoutineHandle turnRoutine_;
   RoutineHandle forceGameOverRoutine_;
+  bool entryDue_ = false;  // This device opened the match, and has yet to book that.
   bool interrupted_ = false;
   double lastForcedResyncTime_ = -999;
   double turnDivergenceTime_ = 0;

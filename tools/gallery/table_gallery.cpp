@@ -16,7 +16,7 @@ const rules::Hand kHand{{rules::kQueen, Suit::Hearts},
                         {6, Suit::Hearts},
                         {rules::kKing, Suit::Clubs}};
 const rules::Board kBoard{
-    {{{7, 69, 100, 100}, {51, 79, 100, 100}, {6, 30, 100, 100}, {1, 66, 78, 100}}}};
+    {{{7, 62, 100, 100}, {51, 79, 100, 100}, {6, 30, 100, 100}, {1, 66, 78, 100}}}};
 
 void Redeal(GameManager& game, Player& seat) {
   for (Card* card : std::exchange(seat.handCards, {})) card->ReturnToDeck();
@@ -69,6 +69,25 @@ GALLERY(TableSwap) {
   Play(pilot, ShowTable(pilot), 1);
   pilot.Tap(GameManager::Instance()->layout()->ToCanvas(Pawn::Of(rules::PawnId{0, 0})->position()));
 }
+
+// Each seat wears another set, and each of its pawns plays another effect.
+GALLERY(TableMarbleEffects) {
+  ShowTable(pilot);
+  const QStringList sets{"Marble_Gem_4", "Marble_Ember_6", "Marble_Galaxy_7", "Marble_CatEye_2"};
+  for (Player* seat : Player::All()) {
+    seat->offlineData.marble = sets[seat->playerIndex];
+    seat->realBase()->UpdateMarbles();
+    const std::vector<Pawn*>& pawns = seat->realBase()->unSortedPawns;
+    pawns[0]->TestKill();
+    pawns[1]->TestCelibreation();
+    pawns[2]->TestNew();
+    pawns[3]->TestWalk();
+  }
+  pilot.Advance(0.25);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(TableSeatRows) { Gallery::ShowSheet(pilot, "SeatRowsSheet"); }
 
 GALLERY(TableLandscape) {
   pilot.app().stage().resize(1020, 470);

@@ -71,6 +71,12 @@ class Pawn : public Component {
   void MarkForSwap(bool marked);
   void ShowSwapped();
 
+  // For looking at a marble set: each plays an effect without its cause.
+  void TestKill() { effects_->Kill(); }
+  void TestNew() { effects_->Arrive(true); }
+  void TestCelibreation() { effects_->Sparkle(); }
+  void TestWalk() { effects_->StartWalk(); }
+
   // A replay is about to walk this pawn away, so a pawn replayed before it does not kill it.
   bool aboutToWalk = false;
 

@@ -6,7 +6,6 @@
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/translation.h"
-#include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/option_cards.h"
 #include "game/game_manager.h"
@@ -71,11 +70,10 @@ void Seven::ShowSevenUIOptions(Pawn* pawn) {
 }
 
 void Seven::MoveSeven(int amount, Pawn* pawn) {
-  const rules::Board before = GameManager::Instance()->board();
   const bool started = pawn->Move(amount, Bind([=, this] {
                                     if (amount == kSeven) return EndActive();
                                     steps = kSeven - amount;
-                                    WalkTheRest(pawn, before);
+                                    WalkTheRest(pawn);
                                   }));
   if (started) {
     std::erase_if(movablePawnsForSeven_,
@@ -88,7 +86,7 @@ void Seven::MoveSeven(int amount, Pawn* pawn) {
       "Seven", "MoveSeven", amount, pawn->objectName(), kSeven));
 }
 
-void Seven::WalkTheRest(Pawn* movedPawn, const rules::Board& before) {
+void Seven::WalkTheRest(Pawn* movedPawn) {
   std::vector<Pawn*> able = GetMovablePawns(steps);
   if (able.empty()) {
     GameStatics::GeneralDebugLogger().LogWarning(
@@ -97,17 +95,8 @@ void Seven::WalkTheRest(Pawn* movedPawn, const rules::Board& before) {
     return EndActive();
   }
 
-  if (able != std::vector{movedPawn}) {
-    std::erase(able, movedPawn);
-  } else {
-    // Other devices will see one walk, and no stop on the way: the action must name who died there.
-    GameManager& game = *GameManager::Instance();
-    const rules::Board now = game.board();
-    for (const Base* base : game.bases) {
-      if (now.places[base->screenSeat()] == before.places[base->screenSeat()]) continue;
-      game.movementInfo.AddPlayer(base->baseIndex());
-    }
-  }
+  // The first pawn takes the rest itself only when no other can.
+  if (able.size() > 1) std::erase(able, movedPawn);
   WalkOneOf(able, [this, moved = movedPawn->id()](const Pawn* pawn) {
     return pawn->id() != moved && SelectPawnConditions(pawn);
   });

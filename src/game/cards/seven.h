@@ -22,7 +22,7 @@ class Seven : public Card {
   void WalkLonePawn(Pawn* pawn);
   void ShowSevenUIOptions(Pawn* pawn);
   void MoveSeven(int amount, Pawn* pawn);
-  void WalkTheRest(Pawn* movedPawn, const rules::Board& before);
+  void WalkTheRest(Pawn* movedPawn);
 
   std::vector<rules::SevenCandidate> movablePawnsForSeven_;
   rules::PawnId selectedPawn_;

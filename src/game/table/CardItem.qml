@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property Card card
-    readonly property bool offered: card.highlighted && !card.greyed
+    readonly property bool offered: card.highlighted && card.touchable && !card.greyed
 
     x: card.pose.position.x
     y: card.pose.position.y
@@ -23,6 +23,8 @@ Item {
 
     Piece {
         name: "table/card_glow"
+        scale: 0.96
+        opacity: 0.8
         visible: root.offered && root.card.highlightEffect === ""
     }
 

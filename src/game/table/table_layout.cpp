@@ -46,16 +46,16 @@ TableLayout::Plan TableLayout::Upright(QRectF area) {
                 {plan.board.x() - side, top - 18 * k}};
   plan.message = QRectF(QPointF(plan.seats[0].x() + 54, bottom + 12 * k),
                         QPointF(plan.board.x() + side + 36, bottom + 12 * k + 46));
-  plan.cardWidth = 104 * k;
-  plan.handWidth = std::min(area.width() - 36, 4.4 * plan.cardWidth);
-  plan.hand = {plan.board.x(), area.bottom() - plan.cardWidth * 1.02};
+  plan.cardWidth = 98 * k;
+  plan.handWidth = std::min(area.width() - 40, 4.6 * plan.cardWidth);
+  plan.hand = {plan.board.x(), area.bottom() - plan.cardWidth * 1.08};
   return plan;
 }
 
 // The seats beside the board and the hand below it.
 TableLayout::Plan TableLayout::Squat(QRectF area) {
   Plan plan{.cardWidth = 80, .portrait = 60};
-  const double below = plan.cardWidth * 1.62;
+  const double below = plan.cardWidth * 1.9;
   plan.boardWidth = std::min(area.height() - below - 6, area.width() - 220);
   plan.board = {area.center().x(), area.top() + (area.height() - below) / 2 + 3};
   const double side = plan.boardWidth / 2 + 58;
@@ -64,7 +64,7 @@ TableLayout::Plan TableLayout::Squat(QRectF area) {
                 plan.board + QPointF(side, -plan.boardWidth * 0.16),
                 plan.board + QPointF(-side, 0)};
   plan.handWidth = 4.4 * plan.cardWidth;
-  plan.hand = {plan.board.x(), area.bottom() - plan.cardWidth * 0.86};
+  plan.hand = {plan.board.x(), area.bottom() - plan.cardWidth * 0.98};
   plan.message = QRectF(plan.hand.x() + plan.handWidth / 2 + 12, area.bottom() - 100,
                         area.width() / 2 - plan.handWidth / 2 - 24, 64);
   return plan;
@@ -80,9 +80,9 @@ TableLayout::Plan TableLayout::Wide(QRectF area) {
                 {right + 62, plan.board.y() - 24},
                 {right - 6, area.top() + 82},
                 {area.left() + left - 62, plan.board.y() - 24}};
-  plan.handWidth = area.right() - right - 16;
-  plan.cardWidth = 88;
-  plan.hand = {right + plan.handWidth / 2 - 4, area.bottom() - plan.cardWidth * 0.95};
+  plan.handWidth = area.right() - right - 28;
+  plan.cardWidth = 82;
+  plan.hand = {right + plan.handWidth / 2 + 8, area.bottom() - plan.cardWidth * 1.05};
   plan.message = QRectF(QPointF(right + 118, plan.board.y() - 56),
                         QPointF(area.right() - 16, plan.board.y() + 8));
   return plan;

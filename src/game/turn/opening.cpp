@@ -30,7 +30,9 @@ void HideLoadingOverlay() {
   if (OverScenesElement* overlay = OverScenesElement::InstanceIfAny()) overlay->HideAll();
 }
 
+// The overlay would hide the panel that offers to reconnect.
 void ReportDisconnected() {
+  HideLoadingOverlay();
   if (MatchRoom* room = MatchRoom::Installed()) room->OnDisconnected();
 }
 
@@ -90,6 +92,7 @@ Routine GameManager::Open() {
 }
 
 Routine GameManager::OpenSeated() {
+  entryDue_ = true;
   MatchRoom::Installed()->Send("setUserReady");
   co_await UntilInRoom(
       [](const auto& room) { return room.serverGameState >= ServerGameState::PlayingGame; });
@@ -117,14 +120,18 @@ Routine GameManager::OpenWatching() {
     const auto* user = MatchRoom::CurrentUser();
     return user && user->isConnected;
   });
-  HideLoadingOverlay();
-  if (!MatchRoom::IsInRoom()) ReportDisconnected();
+  if (MatchRoom::IsInRoom()) {
+    HideLoadingOverlay();
+  } else {
+    ReportDisconnected();
+  }
 }
 
 void GameManager::StartGame() {
   HideLoadingOverlay();
   OnlineManager::LogScreenView("GameScene-Started");
   if (std::exchange(isStarted, true)) return;
+  entryDue_ = true;
   if (!MatchRoom::IsInRoom()) {
     for (int seat = 0; seat < rules::kSeats; ++seat) AddPlayer(seat, seat != 0);
   }
@@ -158,9 +165,15 @@ Routine GameManager::SetUpMatch() {
     NextTurn();
   }
   if (!GameStatics::Spectating()) GameStatics::SetIsParticipant(true);
-
-  Add<MatchEntry>()->Enter();
+  EnterMatch();
   ApplyQuickMode();
+}
+
+// Also after a reset, for a player whose connection dropped before the first turn.
+void GameManager::EnterMatch() {
+  if (!std::exchange(entryDue_, false)) return;
+  HideLoadingOverlay();
+  Add<MatchEntry>()->Enter();
   GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedGame;
 }
 

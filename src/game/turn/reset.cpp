@@ -112,6 +112,7 @@ void GameManager::ResetGame() {
   isStarted = true;
   SetLocalPlaces();
   SetSpectating();
+  EnterMatch();
   MatchEvents::SpectatingChanged.Raise();
   MatchEvents::TableReset.Raise();
   handRevealPending = true;

@@ -1,0 +1,80 @@
+#include "game/bot/bot_scores.h"
+#include "game/seats/player_utilities.h"
+#include "tests/game/match_test.h"
+
+namespace {
+
+using rules::BoardOf;
+using rules::Facing;
+
+TEST(BotScores, ValueHomeKillsAndPushingOpponentsPastTheirLane) {
+  const auto walk = [](const rules::Board& board, int steps) {
+    return BotScores(board, 0).PawnScore({0, 0}, steps);
+  };
+  EXPECT_EQ(walk(BoardOf({70}), 9), 100);
+  EXPECT_EQ(walk(BoardOf({10}, {Facing(1, 16)}), 6), 50);
+  EXPECT_EQ(walk(BoardOf({10}, {}, {Facing(2, 16)}), 6), -50);
+  EXPECT_EQ(walk(BoardOf({rules::kStartPlace}), 6), -15);
+  EXPECT_EQ(walk(BoardOf({10}), -4), 0);
+
+  EXPECT_EQ(BotScores(BoardOf({}, {72}), 0).FiveScore({1, 0}), 50);
+  const int aheadOfIt = rules::PlaceAt(0, rules::CellAt(1, 72 + 5));
+  EXPECT_EQ(BotScores(BoardOf({aheadOfIt}, {72}), 0).FiveScore({1, 0}), 0);
+}
+
+using Bot = MatchTest;
+
+TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
+  struct Case {
+    const char* what;
+    rules::Board board;
+    rules::Hand hand;
+    std::vector<int> action;
+  };
+  const Case cases[] = {
+      {"a kill beats a longer walk",
+       BoardOf({10, 40}, {Facing(1, 13)}),
+       {{9}, {3}},
+       {1, 1, 0, 13, 40, 100, 100}},
+      {"an Ace is kept back", BoardOf({10}), {{rules::kAce}, {2}}, {1, 1, 0, 12, 100, 100, 100}},
+      {"a King brings the first pawn out",
+       BoardOf({}),
+       {{9}, {rules::kKing}},
+       {1, 2, 0, 1, 100, 100, 100}},
+      {"with nothing playable the worst goes",
+       BoardOf({77}),
+       {{9}, {6}, {8}},
+       {1, 3, 0, 77, 100, 100, 100}},
+      {"a Seven stops where it gets home",
+       BoardOf({75, 30}),
+       {{rules::kSeven}},
+       {0, 1, 0, 79, 33, 100, 100}},
+  };
+  for (const Case& c : cases) {
+    Sit(2, c.board, {c.hand});
+    room->HandToBot(0);
+    PlayerUtilities::ReInitPlayer(&seat(0));
+    ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); })) << c.what;
+    EXPECT_EQ(room->turns[0].actionList, c.action) << c.what;
+  }
+}
+
+TEST_F(Bot, IsPlayedOnTheMastersDeviceOnly) {
+  Sit(2, BoardOf({10}), {{{{6}}}});
+  room->state.networkUsers[room->SessionId()].isMaster = false;
+  room->HandToBot(0);
+  PlayerUtilities::ReInitPlayer(&seat(0));
+  RunFor(10);
+  EXPECT_TRUE(room->turns.empty());
+}
+
+TEST(PlayerAction, PacksIntoOneOrTwoBytes) {
+  const std::pair<PlayerAction, std::size_t> cases[] = {
+      {{4, 6, {2}, {3}}, 1}, {{0, -1, {1}, {2}}, 2}, {{3, 1, {2, 3}, {0, 1}}, 2}};
+  for (const auto& [action, length] : cases) {
+    EXPECT_EQ(action.Compress(2).size(), length);
+    EXPECT_EQ(PlayerAction::UnCompress(action.Compress(2), 2), action);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "tests/game/fake_room.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_manager.h"
+
+namespace {
+
+QString SessionOf(int seat) { return QString("session%1").arg(seat); }
+
+std::vector<PelmoraColyseus::Card> OnTheWire(std::span<const rules::Card> cards) {
+  std::vector<PelmoraColyseus::Card> records;
+  for (const rules::Card card : cards) {
+    records.push_back({.type = static_cast<int>(card.suit), .value = card.value});
+  }
+  return records;
+}
+
+}  // namespace
+
+FakeRoom::FakeRoom(int localSeat, quint64 seed) : session_(SessionOf(localSeat)), random_(seed) {
+  state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame;
+  for (int seat = kSpectator; seat < rules::kSeats; ++seat) {
+    state.networkUsers[SessionOf(seat)] = {.sessionId = SessionOf(seat),
+                                           .isConnected = true,
+                                           .name = QString("User %1").arg(seat),
+                                           .isMaster = seat == localSeat};
+    if (seat == kSpectator) continue;
+    state.players.push_back(
+        {.ownerId = SessionOf(seat), .index = seat, .botData = {.name = "Bot"}});
+  }
+  Install(this);
+}
+
+void FakeRoom::Advance() {
+  bool shuffled = false;
+  table.Advance([this](int bound) { return random_.Range(0, bound); },
+                {.dealt = [&](bool anew, int) { shuffled |= anew; }});
+  Publish();
+  if (shuffled) GameManager::Instance()->deck()->SyncWithOnlineDeck();
+}
+
+void FakeRoom::Publish() {
+  state.turnCount = table.turnCount;
+  state.gameState = table.states[table.SeatOnTurn()] == rules::PlayerState::Discarding;
+  state.deck = {table.deckIndex, OnTheWire(table.deck)};
+  for (PelmoraColyseus::NetworkPlayer& seat : state.players) {
+    seat.cards = OnTheWire(table.hands[seat.index]);
+    seat.state = static_cast<int>(table.states[seat.index]);
+    seat.marbles.clear();
+    for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn) {
+      const auto [place, reached, activated] = table.board.PlaceOf({seat.index, pawn});
+      seat.marbles.push_back({seat.index, place, reached, activated});
+    }
+  }
+}
+
+bool FakeRoom::Accept(const std::vector<int>& actionList, int cardIndex) {
+  turns.push_back({table, actionList, cardIndex});
+  if (!table.Play(actionList, cardIndex)) {
+    ADD_FAILURE() << "turn " << table.turnCount
+                  << " refused: " << testing::PrintToString(actionList);
+    return false;
+  }
+  Advance();
+  return true;
+}
+
+void FakeRoom::Relay(const std::vector<int>& actionList, int cardIndex) {
+  const int turn = table.turnCount;
+  if (Accept(actionList, cardIndex)) {
+    GameManager::Instance()->ReceiveMovement(turn, actionList, cardIndex);
+  }
+}
+
+void FakeRoom::HandToBot(int seat) { state.players[seat].ownerId.clear(); }
+
+void FakeRoom::SendPlayerAction(int turnCount, const std::vector<int>& actionList, int cardIndex) {
+  sent.append("playerAction");
+  EXPECT_EQ(turnCount, table.turnCount);
+  Accept(actionList, cardIndex);
+  GameManager* game = GameManager::Instance();
+  if (echoes) game->After(0.1, [game] { game->awaitingActionConfirmation = false; });
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringList>
+
+#include "engine/random.h"
+#include "game/match_room.h"
+#include "game/rules/table.h"
+
+// A room that keeps its table as the server does, with a user on every seat.
+class FakeRoom : public MatchRoom {
+ public:
+  static constexpr int kSpectator = -1;
+
+  struct Turn {
+    rules::Table before;
+    std::vector<int> actionList;
+    int cardIndex = 0;
+  };
+
+  // The same seed gives the same shuffles.
+  FakeRoom(int localSeat, quint64 seed);
+
+  // Moves on to the next decision, and publishes that.
+  void Advance();
+  void Publish();
+  // Plays a turn on the room's table only. False, with a test failure, if the room refuses it.
+  bool Accept(const std::vector<int>& actionList, int cardIndex);
+  // Another device's turn: accepted here, and relayed to this one.
+  void Relay(const std::vector<int>& actionList, int cardIndex);
+  // The user leaves, and this device as the master takes the seat's bot over.
+  void HandToBot(int seat);
+
+  const PelmoraColyseus::RoomState* State() const override { return connected ? &state : nullptr; }
+  QString SessionId() const override { return session_; }
+  void Send(const QString& method) override { sent.append(method); }
+  void SendPlayerAction(int turnCount, const std::vector<int>& actionList, int cardIndex) override;
+  void OnDisconnected() override {}
+  void OnReconnected(bool) override { ++resyncs; }
+
+  rules::Table table;
+  PelmoraColyseus::RoomState state;
+  std::vector<Turn> turns;
+  QStringList sent;
+  int resyncs = 0;
+  bool echoes = true;
+  bool connected = true;
+
+ private:
+  const QString session_;
+  Random random_;
+};

@@ -1,0 +1,86 @@
+#include "tests/game/match_test.h"
+
+#include "framework/library/vl_debug_logger.h"
+
+namespace {
+
+// Whole matches take too many frames at the screen's rate.
+constexpr double kLongFrame = 0.1;
+
+}  // namespace
+
+void rules::PrintTo(const Table& table, std::ostream* out) {
+  *out << "turn " << table.turnCount << ", deck " << table.deckIndex << ", hands "
+       << testing::PrintToString(HandCodes(table)) << ", places "
+       << testing::PrintToString(table.board.places) << ", states";
+  for (const PlayerState state : table.states) *out << ' ' << NameOf(state);
+}
+
+MatchTest::MatchTest() {
+  VlDebugLogger::ForceOn = false;
+  Install(this);
+}
+
+void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed) {
+  if (game) game->Destroy();
+  GameStatics::ResetValues();
+  GameStatics::InGame = true;
+  GameStatics::ComplexMode = table.complex;
+  room = std::make_unique<FakeRoom>(localSeat, seed);
+  room->table = table;
+  room->Publish();
+  for (int index = 0; index < rules::kSeats; ++index) Player::Create(index);
+  game = scene().Add<GameManager>();
+}
+
+void MatchTest::Open(int localSeat, bool complex, bool quick, quint64 seed) {
+  Join(localSeat, rules::Table::Opening(complex, quick), seed);
+  if (quick) GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
+  room->Advance();
+}
+
+void MatchTest::Sit(int localSeat, const rules::Board& board, const Hands& hands) {
+  rules::Table table = rules::Table::Opening(true, false);
+  table.turnCount = 40;
+  table.board = board;
+  table.hands = hands;
+  table.states[0] = PlayerState::Playing;
+  Join(localSeat, table);
+  Resync();
+  ASSERT_TRUE(CatchUp());
+  RunFor(1);  // The hand is still being laid out.
+}
+
+void MatchTest::Resync() {
+  game->isStarted = false;
+  game->ResetGame();
+  ASSERT_TRUE(game->lastResetGameSucceeded);
+  GameManager::CurrentPlayer()->StartTurn();
+}
+
+void MatchTest::Drop(double seconds) {
+  room->connected = false;
+  for (Player* player : Player::All()) player->Destroy();
+  RunFor(seconds);
+  room->connected = true;
+  for (int index = 0; index < rules::kSeats; ++index) Player::Create(index);
+  Resync();
+}
+
+bool MatchTest::CatchUp() {
+  for (const double end = Clock::Time() + 120; Clock::Time() < end; Engine::Step(kLongFrame)) {
+    const bool deciding = GameManager::gameState == GameManager::GameState::WaitingForPlayer;
+    if (game->gameOver || (deciding && game->turnCount() == room->table.turnCount)) return true;
+  }
+  return false;
+}
+
+testing::AssertionResult MatchTest::Agrees() {
+  const bool caughtUp = CatchUp();
+  const rules::Table local = SnapshotOf(*game);
+  const bool same = game->gameOver ? local.board == room->table.board : local == room->table;
+  if (caughtUp && same && room->resyncs == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "after " << room->resyncs << " resyncs\n  here: " << testing::PrintToString(local)
+         << "\n  room: " << testing::PrintToString(room->table);
+}

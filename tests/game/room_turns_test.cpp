@@ -1,0 +1,221 @@
+#include "app/catalogue/game_data.h"
+#include "app/catalogue/tier.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/stored_settings.h"
+#include "game/board/pawn.h"
+#include "game/match_services.h"
+#include "game/seats/player_utilities.h"
+#include "tests/app/fake_player.h"
+#include "tests/game/match_test.h"
+
+namespace {
+
+using rules::BoardOf;
+using rules::Facing;
+using List = std::vector<int>;
+using RoomTurns = MatchTest;
+
+constexpr rules::Card kSix{6};
+
+TEST_F(RoomTurns, AVictimListedWhereItStoodStaysDead) {
+  Sit(1, BoardOf({10, 16}, {30}), {{{kSix}, {{2}}}});
+  room->Relay({0, 1, 0, 16, 16, 100, 100}, kSix.DeckIndex());
+  EXPECT_TRUE(Agrees());
+  EXPECT_EQ(room->table.board, BoardOf({16}, {30}));
+}
+
+TEST_F(RoomTurns, AReplayedSevenFollowsItsOwnPawnWithoutKillingItAndWins) {
+  const rules::Card seven{rules::kSeven};
+  int kills = 0;
+  MatchEvents::PawnKilled.Subscribe(&scene(), [&](Pawn*) { ++kills; });
+  Sit(1, BoardOf({10, 13}, {30}), {{{seven}, {{2}}}});
+  room->Relay({0, 1, 0, 13, 17, 100, 100}, seven.DeckIndex());
+  EXPECT_TRUE(Agrees());
+  EXPECT_EQ(kills, 0);
+
+  std::optional<bool> won;
+  MatchEvents::GameOver.Subscribe(&scene(), [&](bool hasWon) { won = hasWon; });
+  Sit(2, BoardOf({72, 74, 78, 79}, {}, {76, 77, 78, 79}), {{{seven}}});
+  room->Relay({0, 1, 0, 76, 77, 78, 79}, seven.DeckIndex());
+  RunFor(2);
+  EXPECT_EQ(won, true);
+}
+
+TEST_F(RoomTurns, TheNextHandCheckWaitsForABringOutToLand) {
+  Sit(0, BoardOf({30}, {Facing(1, 1)}, {30}), {{{{rules::kAce}}, {{2}}, {{3}}}});
+  seat(0).ActivateCard(0);
+  RunFor(2);
+  seat(0).PunSelectOption(1);
+  EXPECT_TRUE(Agrees());
+  EXPECT_TRUE(seat(1).handCards.empty());
+}
+
+TEST_F(RoomTurns, AStaleActionIsDroppedAndABadOneAsksForAResync) {
+  const std::pair<List, int> bad[] = {{{}, kSix.DeckIndex()},
+                                      {{3, 1, 0, 16, 100, 100, 100}, kSix.DeckIndex()},
+                                      {{0, 1, 7, 16, 100, 100, 100}, kSix.DeckIndex()},
+                                      {{0, 1, 0, 90, 100, 100, 100}, kSix.DeckIndex()},
+                                      {{0, 5, 1, 0, 10, 100, 100, 100}, kSix.DeckIndex()},
+                                      {{0, 1, 0, 16, 100, 100, 100}, 0}};
+  for (const auto& [list, cardIndex] : bad) {
+    Sit(1, BoardOf({10}, {30}), {{{kSix}, {{2}}}});
+    game->ReceiveMovement(39, list, cardIndex);
+    EXPECT_EQ(room->resyncs, 0);
+    game->ReceiveMovement(40, list, cardIndex);
+    EXPECT_EQ(room->resyncs, 1);
+    EXPECT_EQ(SnapshotOf(*game), room->table);
+  }
+}
+
+TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
+  Sit(1, BoardOf({10}, {30}), {{{kSix, {3}}, {{2}}}});
+  room->Relay({0, 1, 0, 16, 100, 100, 100}, kSix.DeckIndex());
+  room->HandToBot(0);
+  PlayerUtilities::ReInitPlayer(&seat(0));
+  EXPECT_TRUE(Agrees());
+  EXPECT_FALSE(room->sent.contains("playerAction"));
+
+  // Outside a friendly room the bot goes on under the leaver's name.
+  EXPECT_TRUE(seat(0).controlledByAI());
+  EXPECT_EQ(seat(0).playerData().playerName, "User 0");
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
+  EXPECT_EQ(seat(0).playerData().playerName, "Bot");
+}
+
+TEST_F(RoomTurns, NobodyDecidesHereWhileAnEchoIsOutstanding) {
+  Sit(0, BoardOf({10}), {{{kSix, {3}}}});
+  room->echoes = false;
+  outOfTime = true;
+  RunFor(20);
+  EXPECT_EQ(room->turns.size(), 1u);
+  game->awaitingActionConfirmation = false;
+  RunFor(1);
+  EXPECT_EQ(room->turns.size(), 2u);
+}
+
+TEST_F(RoomTurns, ATableThatStaysBehindAsksForAResyncButNotTooOften) {
+  Sit(1, BoardOf({10}, {30}), {{{kSix}, {{2}}}});
+  room->Accept({0, 1, 0, 16, 100, 100, 100}, kSix.DeckIndex());
+  RunFor(5.9);
+  EXPECT_EQ(room->resyncs, 0);
+  RunFor(0.2);
+  EXPECT_EQ(room->resyncs, 1);
+  RunFor(4.7);
+  EXPECT_FALSE(game->RequestResync());
+  RunFor(0.4);
+  EXPECT_TRUE(game->RequestResync());
+}
+
+TEST_F(RoomTurns, LosingTheSeatsInMidTurnFreezesTheTableUntilTheReset) {
+  const rules::Card queen{rules::kQueen, rules::Suit::Hearts};
+  for (const rules::Card card : {kSix, queen, rules::Card{rules::kJack}}) {
+    Sit(0, BoardOf({10}, {30}), {{{card}, {{2}, {3}}}});
+    seat(0).ActivateCard(0);
+    RunFor(0.3);
+    Drop(10);
+    RunFor(10);
+    EXPECT_TRUE(Agrees());
+  }
+}
+
+TEST_F(RoomTurns, ADamagedRoomStateStillGivesATable) {
+  Sit(2, BoardOf({10}, {30}), {{{kSix}, {{2}}}});
+  room->state.deck = {.index = 900, .cards = {{0, 9, 77}, {0, 9, 77}}};
+  room->state.players[0].marbles = {{0, 500, false, true}, {0, 9, true, true}};
+  room->state.players[1].state = 9;
+  Resync();
+  EXPECT_TRUE(SnapshotOf(*game).IsSound());
+}
+
+TEST_F(RoomTurns, TheServersVerdictEndsTheMatchOnce) {
+  for (const auto [localSeat, wins] :
+       {std::pair{3, true}, {2, false}, {FakeRoom::kSpectator, false}}) {
+    Sit(localSeat, BoardOf({10}), {{{kSix}}});
+    std::vector<bool> results;
+    MatchEvents::GameOver.Subscribe(game, [&](bool hasWon) { results.push_back(hasWon); });
+    game->ForceGameOver(1);
+    game->ForceGameOver(1);
+    RunFor(1.4);
+    EXPECT_TRUE(results.empty());
+    RunFor(5);
+    EXPECT_EQ(results, std::vector{wins});
+  }
+}
+
+TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
+  int kicks = 0;
+  MatchEvents::InactivityKick.Subscribe(&scene(), [&] { ++kicks; });
+  Sit(0, BoardOf({10, 40}), {{{kSix, {2}, {3}, {8}}}});
+  outOfTime = true;
+  ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 2; }));
+  EXPECT_EQ(kicks, 0);
+  ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 3; }));
+  EXPECT_EQ(kicks, 1);
+}
+
+TEST_F(RoomTurns, TheFeeIsRetriedButAGuestsMatchCountsOnce) {
+  for (const auto [status, expectedCalls] : {std::pair{-1, 10}, {215, 1}}) {
+    int calls = 0;
+    StoredSettings::DeleteAll();
+    MatchServices::IsAnonymous = [] { return true; };
+    MatchServices::EnterGame = [&](const QString& tier, VoidCallback, IntegerCallback failed) {
+      EXPECT_EQ(tier, "gold");
+      ++calls;
+      scene().After(0.1, [=] { failed(status); });
+    };
+    Open(0, false, false, 1);
+    GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
+    GameStatics::SelectedTier = std::make_shared<Tier>(Tier{.Id = "gold"});
+    EXPECT_TRUE(Agrees());
+    EXPECT_EQ(calls, expectedCalls);
+    EXPECT_EQ(StoredSettings::GetInt("Guest_Game_Count"), 1);
+  }
+  MatchServices::IsAnonymous = nullptr;
+  MatchServices::EnterGame = nullptr;
+}
+
+TEST_F(RoomTurns, ADropBeforeTheFirstTurnStillPaysTheFeeOnce) {
+  for (const double dropAt : {0.2, 0.8, 2.0}) {
+    int calls = 0;
+    MatchServices::EnterGame = [&](const QString&, VoidCallback, IntegerCallback) { ++calls; };
+    Open(1, false, true, 1);
+    GameStatics::SelectedTier = std::make_shared<Tier>();
+    room->state.serverGameState = PelmoraColyseus::ServerGameState::LoadingGame;
+    game->After(0.5, [&] { room->state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame; });
+    RunFor(dropAt);
+    Drop(0.4);
+    RunFor(5);
+    EXPECT_TRUE(Agrees()) << dropAt;
+    EXPECT_EQ(calls, 1) << dropAt;
+  }
+  MatchServices::EnterGame = nullptr;
+}
+
+TEST_F(RoomTurns, AShuffleWaitsUntilALaggingTableHasDealtTheOldDeck) {
+  Sit(1, BoardOf({10}), {{{kSix}}});
+  Deck& deck = *game->deck();
+  deck.index = 1;
+  std::ranges::reverse(room->table.deck);
+  room->Publish();
+  deck.SyncWithOnlineDeck();
+  EXPECT_TRUE(deck.Refill());
+  EXPECT_EQ(deck.Draw(), deck.originalCards.front());
+  EXPECT_EQ(deck.Draw(), nullptr);
+  EXPECT_TRUE(deck.Refill());
+  EXPECT_EQ(SnapshotOf(*game).deck, room->table.deck);
+}
+
+TEST_F(RoomTurns, OnePlayersTutorialDoesNotChangeARoomsBoard) {
+  FakePlayer newcomer;
+  auto catalogue = std::make_shared<GameData>();
+  catalogue->UnlockLevels.StartTutorial = 5;
+  GameStatics::GameData = catalogue;
+  RemoteValues::TutorialSegment = 1;
+  RemoteValues::EnableOnboarding = true;
+  ASSERT_TRUE(GameStatics::QuickModeTutorial());
+  Open(0, false, false, 1);
+  EXPECT_TRUE(Agrees());
+  RemoteValues::EnableOnboarding = false;
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "app/game_statics.h"
+#include "engine/scenes.h"
+#include "game/match_events.h"
+#include "game/seats/player.h"
+#include "game/table/match_table.h"
+#include "tests/journeys/journey.h"
+#include "tools/pilot/commands.h"
+#include "tools/pilot/table_commands.h"
+
+namespace {
+
+TEST(TableJourney, AMatchIsPlayedToItsEndByDragsAndTaps) {
+  Pilot pilot(TestOptions());
+  EXPECT_EQ(PilotCommand::Run(pilot, "table"), "error no match is running");
+
+  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
+  World::Scene()->Add<MatchTable>(World::Scene()->Add<GameManager>());
+  int played = 0;
+  MatchEvents::CardPlayed.Subscribe(World::Scene(), [&](int) { ++played; });
+
+  EXPECT_EQ(PilotCommand::Run(pilot, "autoplay on"), "ok");
+  pilot.Until([] { return GameManager::Instance()->gameOver; }, "the end of the match", 5000);
+  EXPECT_GT(played, 5);
+  EXPECT_EQ(DescribeTable()["over"], true);
+
+  Scenes::Load(SceneId::Main);
+  pilot.Advance(1);
+  EXPECT_TRUE(Player::All().empty());
+}
+
+}  // namespace
