@@ -181,7 +181,8 @@ TEST_F(RoomTurns, ADropBeforeTheFirstTurnStillPaysTheFeeOnce) {
     Open(1, false, true, 1);
     GameStatics::SelectedTier = std::make_shared<Tier>();
     room->state.serverGameState = PelmoraColyseus::ServerGameState::LoadingGame;
-    game->After(0.5, [&] { room->state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame; });
+    game->After(
+        0.5, [&] { room->state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame; });
     RunFor(dropAt);
     Drop(0.4);
     RunFor(5);
