@@ -1,10 +1,12 @@
 #include "app/audio_manager.h"
-#include "engine/component.h"
 #include "game/table/match_table.h"
+#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "shell/scene_builders.h"
 
 void BuildMatchScene(Component& root) {
   root.Add<GetMusic>();
-  root.Add<ThemeSpawner>(root.Add<MatchTable>(root.Add<GameManager>()));
+  auto* game = root.Add<GameManager>();
+  root.Add<ThemeSpawner>(root.Add<MatchTable>(game));
+  root.Add<InGameUIManager>(game);
 }

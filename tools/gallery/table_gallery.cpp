@@ -1,10 +1,17 @@
+#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "engine/scenes.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/seats/player.h"
 #include "game/table/match_table.h"
+#include "match_ui/connection/match_connection.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/popups/in_game_popups.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_player.h"
 
 namespace {
 
@@ -32,9 +39,9 @@ void Redeal(GameManager& game, Player& seat) {
 // A Complex training match some way in, with the local seat about to decide.
 Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting) {
   GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
-  GameManager& game = *World::Scene()->Add<GameManager>();
-  World::Scene()->Add<MatchTable>(&game);
+  Scenes::Load(SceneId::Match);
   pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");
+  GameManager& game = *GameManager::Instance();
   pilot.Advance(2);
 
   Player& seat = *Player::At(0);
@@ -45,6 +52,7 @@ Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting) {
   for (const int position : {0, 1, 2}) game.deck()->cards[position]->LayOnPile();
   seat.state = state;
   pilot.Until([&] { return seat.myTurn; }, "the local turn");
+  pilot.Advance(0.5);
   return seat;
 }
 
@@ -56,6 +64,23 @@ void Play(Pilot& pilot, const Player& seat, int handIndex) {
   pilot.Drag(PlaceOf(seat, handIndex), {0, -150});
   pilot.Advance(1.5);
 }
+
+InGameUIManager& ShowMatch(Pilot& pilot) {
+  ShowTable(pilot);
+  return *InGameUIManager::Instance();
+}
+
+void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
+  UseSamplePlayer();
+  GameEndUI& screen = ShowMatch(pilot).endScreen();
+  if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
+  result.enemyKills = 7;
+  result.friendlyKills = 1;
+  screen.ShowEndScreen(result);
+  pilot.Advance(1);
+}
+
+const GameEndUI::Result kPaidWin{.won = true, .watchAdCallback = {AppOwner(), [] {}}, .gold = 1900};
 
 }  // namespace
 
@@ -97,4 +122,56 @@ GALLERY(TableLandscape) {
 GALLERY(TableTablet) {
   pilot.app().stage().resize(800, 600);
   pilot.Tap(PlaceOf(ShowTable(pilot), 2));
+}
+
+GALLERY(MatchChooser) { Play(pilot, ShowTable(pilot), 4); }
+
+GALLERY(MatchChooserLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  Play(pilot, ShowTable(pilot), 4);
+}
+
+GALLERY(MatchTurnBanner) {
+  InGameUIManager& screen = ShowMatch(pilot);
+  screen.ShowJoinedPopup("Huda");
+  screen.popups().nextTurn()->Show();
+  pilot.Advance(0.7);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(MatchEmotes) {
+  ShowMatch(pilot);
+  pilot.Tap("Seat0/playerPicture");
+  PlayerInfoUI::SendEmojy(2, 1);
+}
+
+GALLERY(MatchSettings) {
+  ShowMatch(pilot);
+  pilot.Tap("SettingButton");
+}
+
+GALLERY(MatchReconnect) { ShowMatch(pilot).connection().ShowNoConnectionPopup(); }
+
+GALLERY(MatchSpectators) {
+  Spectators& list = *ShowMatch(pilot).spectators();
+  list.AddSpectator("Huda", "1");
+  list.AddSpectator("عبدالرحمن بن خالد عبدالرحمن بن خالد عبدالرحمن بن خالد", "2");
+  list.Show();
+}
+
+GALLERY(MatchEndWon) { ShowEnd(pilot, kPaidWin); }
+
+GALLERY(MatchEndLost) { ShowEnd(pilot, {}); }
+
+GALLERY(MatchEndWatched) { ShowEnd(pilot, {.spectating = true}); }
+
+GALLERY(MatchEndLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ShowEnd(pilot, kPaidWin);
+}
+
+GALLERY(MatchEndRewardBox) {
+  ShowEnd(pilot, kPaidWin);
+  InGameUIManager::Instance()->endScreen().AfterRewarded(1900);
+  pilot.Advance(2);
 }

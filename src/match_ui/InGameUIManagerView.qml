@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.MatchUi
+
+Item {
+    id: view
+
+    required property InGameUIManager self
+    readonly property real safeTop: self.layout.topInset + Device.safeTop
+
+    Repeater {
+        model: view.self.players
+
+        SeatPanel {
+            required property PlayerInfoUI modelData
+            required property int index
+            readonly property point centre: view.self.layout.seatCenters[index] ?? Qt.point(0, 0)
+
+            seat: modelData
+            size: view.self.layout.portraitSize
+            x: centre.x - width / 2
+            y: centre.y - height / 2
+        }
+    }
+
+    SkeletonPlayerItem {
+        x: view.self.layout.boardCenter.x
+        y: view.self.layout.boardCenter.y
+        zoom: 0.8
+        player: view.self.cardAction
+    }
+
+    Row {
+        x: 12
+        y: view.safeTop + 12
+        spacing: Theme.gap
+
+        IconButton {
+            objectName: "SettingButton"
+            icon: view.self.useBack ? "icons/back" : "icons/menu"
+            onClicked: view.self.TapSettings()
+        }
+        IconButton {
+            objectName: "SpectatingButton"
+            visible: view.self.hosting && !view.self.useBack
+            icon: "icons/eye"
+            count: view.self.spectators.count
+            onClicked: view.self.spectators.Show()
+        }
+        IconButton {
+            objectName: "InviteFriendButton"
+            visible: view.self.hosting
+            icon: "icons/add_friend"
+            onClicked: view.self.InviteFriend()
+        }
+    }
+
+    MessageStrip {
+        objectName: "Spectating"
+        area: view.self.layout.messageArea
+        visible: view.self.spectating
+        icon: "icons/eye"
+        text: Tr.text("Spectating")
+    }
+
+    Well {
+        objectName: "JoinedPopup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height + view.self.toastSlide * (view.safeTop + 64 + height)
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.popupWidth)
+        height: toast.height + 24
+        radius: Theme.radius
+        color: Theme.panelBottom
+        visible: view.self.toastSlide > 0
+
+        Label {
+            id: toast
+
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            wrap: true
+            centered: true
+            text: view.self.toastText
+        }
+    }
+}

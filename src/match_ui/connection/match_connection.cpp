@@ -1,0 +1,141 @@
+#include "match_ui/connection/match_connection.h"
+
+#include "app/firebase_analytics_client.h"
+#include "app/game_statics.h"
+#include "engine/clock.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_analytics.h"
+#include "match_ui/popups/in_game_popups.h"
+#include "room/colyseus_manager.h"
+#include "room/colyseus_wrapper.h"
+#include "room/room_events.h"
+
+namespace {
+
+using EventName = FirebaseAnalyticsClient::EventName;
+
+constexpr double GiveUpReconnectingAfterSeconds = 60;
+constexpr int reconnectFailedThreshold = 15;
+constexpr double kClearBacksDelay = 0.25;
+
+void LogFriendlyGameJoined(AnalyticsParameters parameters, bool reseat) {
+  parameters.push_back({"seat_index", GameStatics::PlayerIndex()});
+  parameters.push_back({"reseat", reseat});
+  FirebaseAnalyticsClient::LogEvent(EventName::friendly_game_joined, parameters);
+}
+
+}  // namespace
+
+void MatchConnection::OnCreate() {
+  panel_->ReconnectTapped.Subscribe(this, [this] { Reconnect(); });
+  panel_->LeaveTapped.Subscribe(this, [this] { Leave(); });
+  RoomEvents::ConnectionLost.Subscribe(this, [this] { ShowNoConnectionPopup(); });
+  RoomEvents::RejoinFailed.Subscribe(this, [this] { OnRejoinFailed(); });
+  RoomEvents::Resynced.Subscribe(this, [this](bool isReseat, bool joinedMidGame) {
+    countdown_.Stop();
+    panel_->Hide();
+    firstDisconnectTime_.reset();
+    LogGameReconnect(isReseat, joinedMidGame);
+  });
+  MatchEvents::InactivityKick.Subscribe(this, [this] { DisconnectWhenInactive(); });
+}
+
+void MatchConnection::ShowNoConnectionPopup() {
+  LogGameDisconnect();
+  InGameUIManager::Instance()->popups().Clean();
+  GenericPopUp::HideLoading();
+  // A room that is lost before the first deal would leave the panel under the loading screen.
+  OverScenesElement& overlay = *OverScenesElement::Instance();
+  if (overlay.CurrentLoadingState == OverScenesElement::LoadingState::Shown) overlay.HideAll();
+  BackManager::DelayedClearAllBacks(kClearBacksDelay);
+  timesTryingToReconnect_ = 0;
+  GameStatics::AddedInactivityCountThisTurn = false;
+  GameStatics::InactivityPlayCount = 0;
+
+  panel_->Show();
+  countdown_.Stop();
+  if (GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly)
+    countdown_ = Start(CountDown());
+}
+
+Routine MatchConnection::CountDown() {
+  if (!firstDisconnectTime_) firstDisconnectTime_ = Clock::RealTime();
+  const double end = *firstDisconnectTime_ + GiveUpReconnectingAfterSeconds;
+  while (Clock::RealTime() < end) {
+    panel_->set_secondsLeft(qCeil(end - Clock::RealTime()));
+    co_await NextFrame();
+  }
+  Leave();
+}
+
+void MatchConnection::Reconnect() {
+  if (GameStatics::CurrentRoom.isEmpty()) return ShowNoConnectionPopup();
+  countdown_.Stop();
+  panel_->Hide();
+  GameStatics::Ready = false;
+  GameStatics::Reconnecting = true;
+  GameStatics::SetSpectating(true);
+  GameStatics::BufferedPlayerActions.clear();
+  GenericPopUp::ShowLoading();
+  ColyseusWrapper::Instance()->ReconnectToRoom(
+      Bind([] { ColyseusManager::Instance()->OnReconnected(false); }));
+}
+
+void MatchConnection::OnRejoinFailed() {
+  timesTryingToReconnect_++ < reconnectFailedThreshold ? Reconnect() : Leave();
+}
+
+void MatchConnection::Leave() {
+  countdown_.Stop();
+  panel_->Hide();
+  InGameUIManager::Instance()->LeaveGame();
+}
+
+void MatchConnection::DisconnectWhenInactive() {
+  MatchAnalytics::LogGameQuit(MatchAnalytics::QuitReasonInactivityKick);
+  if (ColyseusWrapper::IsInRoom()) {
+    GameStatics::DisconnectedManually = true;
+    ColyseusManager::Instance()->LeaveRoom();
+  }
+  ColyseusManager::HaltTable();
+  // TODO(voice): leave the channel.
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Inactivity-Kicked-Popup-Title"))
+      .SetMessage(Translation::GetRaw("Inactivity-Kicked-Popup-Message"))
+      .SetType(ButtonType::OneButton)
+      .SetBackBackable(false)
+      .OnSubmit(Translation::Get("Leave"), Bind([this] { Leave(); }))
+      .Show();
+}
+
+void MatchConnection::LogGameDisconnect() {
+  if (loggedDisconnectTime_ || !GameStatics::IsParticipant()) return;
+  returnedUnseated_ = false;
+  loggedDisconnectTime_ = Clock::RealTime();
+  FirebaseAnalyticsClient::LogEvent(EventName::game_disconnect,
+                                    MatchAnalytics::BuildGameEventParameters());
+}
+
+void MatchConnection::LogGameReconnect(bool isReseat, bool joinedMidGame) {
+  const bool participant = GameStatics::IsParticipant();
+  AnalyticsParameters parameters = MatchAnalytics::BuildGameEventParameters();
+  if (joinedMidGame) {
+    if (participant) LogFriendlyGameJoined(parameters, false);
+    return;
+  }
+  if (participant && isReseat && std::exchange(returnedUnseated_, false)) {
+    return LogFriendlyGameJoined(parameters, true);
+  }
+  if (!loggedDisconnectTime_ && !participant) return;
+  parameters.push_back({"reseat", isReseat});
+  if (loggedDisconnectTime_) {
+    parameters.push_back({"downtime_seconds", Clock::RealTime() - *loggedDisconnectTime_});
+  }
+  returnedUnseated_ = loggedDisconnectTime_ && !participant;
+  loggedDisconnectTime_.reset();
+  FirebaseAnalyticsClient::LogEvent(EventName::game_reconnect, parameters);
+}

@@ -1,0 +1,14 @@
+#include "match_ui/connection/reconnect_panel.h"
+
+#include "framework/panels/back_manager.h"
+
+void ReconnectPanel::Show() {
+  lock_ = BackManager::Lock("ReconnectPanel");
+  // A reconnection can fail before the panel has slid away.
+  if (closing()) Tween::CompleteAll(this);
+  LevelThreePanel::Show();
+}
+
+void ReconnectPanel::Hide() {
+  LevelThreePanel::Hide(Bind([lock = std::exchange(lock_, {})] { lock.Release(); }));
+}

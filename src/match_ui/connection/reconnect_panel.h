@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/panels/hold.h"
+#include "framework/panels/level_three_panel.h"
+
+// Says that the connection is lost, and offers to reconnect or leave. Back does not close it.
+class ReconnectPanel : public LevelThreePanel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Part of the match screen")
+  // Of the reconnect window; negative where there is none.
+  VIEW_STATE(int, secondsLeft, -1)
+
+ public:
+  void Show();
+  void Hide();
+
+  Q_INVOKABLE void Reconnect() { ReconnectTapped.Raise(); }
+  Q_INVOKABLE void Leave() { LeaveTapped.Raise(); }
+
+  Event<> ReconnectTapped, LeaveTapped;
+
+ private:
+  Hold lock_;
+};

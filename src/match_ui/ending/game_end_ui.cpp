@@ -1,0 +1,69 @@
+#include "match_ui/ending/game_end_ui.h"
+
+#include "app/audio_manager.h"
+#include "app/game_statics.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/tween.h"
+#include "framework/text/language.h"
+
+namespace {
+
+constexpr double RewardAnimationDelay = 0.7;
+// When the view has brought the level bar in.
+constexpr double kLevelBarArrives = 1.3;
+
+}  // namespace
+
+GameEndUI::GameEndUI(const QVariantList& seatPanels) : Screen(Layer::Popup, false) {
+  players_ = seatPanels;
+  levelBar_ = Add<LevelBar>();
+}
+
+void GameEndUI::ShowEndScreen(Result result) {
+  result_ = std::move(result);
+  Start(Present());
+}
+
+Routine GameEndUI::Present() {
+  co_await NextFrame();
+  set_won(result_.won);
+  set_spectating(result_.spectating);
+  set_paid(GameStatics::SelectedTier && !result_.spectating);
+  set_enemyKills(Language::Pick("Successful kills: ", "الأكلات الناجحة: ") +
+                 QString::number(result_.enemyKills));
+  set_friendlyKills(Language::Pick("Friendly kills: ", "أكلات الأصدقاء: ") +
+                    QString::number(result_.friendlyKills));
+  set_gold(double(result_.gold));
+  // TODO(economy): offer it only while a rewarded advert is available.
+  set_offersAd(result_.watchAdCallback && !RemoteValues::InterstitialRewardedEnabled);
+  BringToFront();
+  set_shown(true);
+  if (!spectating()) AudioManager::PlaySFX(won() ? "sfx/win" : "sfx/lose");
+
+  if (paid()) After(kLevelBarArrives, [this] { Start(levelBar_->FillExpText()); });
+  if (gold() <= 0) co_return;
+  co_await Seconds(RewardAnimationDelay);
+  set_goldRevealed(true);
+  AudioManager::PlaySFX(AudioManager::RewardReveal);
+}
+
+void GameEndUI::WatchAd() {
+  set_offersAd(false);
+  result_.watchAdCallback();
+}
+
+void GameEndUI::AfterRewarded(int rewardValue) { Start(OpenBox(rewardValue)); }
+
+Routine GameEndUI::OpenBox(int rewardValue) {
+  set_boxCoins(0);
+  set_box(Box::Coming);
+  co_await Seconds(0.5);
+  set_box(Box::Closed);
+  co_await Seconds(1);
+  set_box(Box::Open);
+  AudioManager::PlaySFX(AudioManager::BoxReveal);
+  co_await Seconds(0.5);
+  Tween::To(boxCoins_property(), rewardValue, 0.6);
+  co_await Seconds(1.5);
+  set_box(Box::Away);
+}

@@ -1,0 +1,132 @@
+#include "match_ui/ending/match_ending.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/tier.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/clock.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/ending/stats_manager.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_analytics.h"
+#include "room/colyseus_manager.h"
+
+namespace {
+
+constexpr double LeaveAfterActionConfirmationTimeout = 3;
+constexpr int _automaticRetryThreshold = 3;
+
+GameStats& Counters() { return StatsManager::Instance()->GameStats; }
+
+void ShowEndScreen(GameEndUI::Result result) {
+  InGameUIManager& screen = *InGameUIManager::Instance();
+  result.continueCallback = screen.Bind([&screen] { screen.LeaveGame(); });
+  result.enemyKills = Counters().EnemyMarbles;
+  result.friendlyKills = Counters().FriendMarbles;
+  screen.endScreen().ShowEndScreen(result);
+}
+
+void ShowMessage(const QString& title, const QString& message) {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get(title))
+      .SetMessage(Translation::GetRaw(message))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+}
+
+}  // namespace
+
+void MatchEnding::GameOver(bool hasWon) {
+  const bool spectating = GameStatics::Spectating();
+  MatchAnalytics::LogGameComplete(hasWon);
+  if (!spectating) {
+    MatchAnalytics::LogGamePlayed(hasWon);
+    if (GameStatics::SelectedGameType == GameStatics::GameType::Friendly) {
+      PelmoraCloudMethods::FriendlyGameEnd();
+    }
+  }
+  if (MatchRoom::IsInRoom()) {
+    GameStatics::DisconnectedManually = true;
+    Start(LeaveRoomAfterFinalActionFlushes());
+  }
+
+  if (spectating || !GameStatics::SelectedTier) {
+    return ShowEndScreen({.won = hasWon && !spectating, .spectating = spectating});
+  }
+  InGameUIManager::DebugLogger.Log(
+      Format(hasWon ? "{0}: (Win) ID={1} | EnemyMarbles={2} | FriendMarbles={3}"
+                    : "{0}: (Lose) ID={1} | EnemyMarbles={2} | FriendMarbles={3}",
+             "GameOver", GameStatics::SelectedTier->Id, Counters().EnemyMarbles,
+             Counters().FriendMarbles));
+  oldCoins_ = PelmoraPlayer::Stats().Coins;
+  ReportResult(hasWon);
+}
+
+Routine MatchEnding::LeaveRoomAfterFinalActionFlushes() {
+  const double giveUpAt = Clock::Time() + LeaveAfterActionConfirmationTimeout;
+  co_await While([giveUpAt] {
+    return GameManager::Instance()->awaitingActionConfirmation && Clock::Time() < giveUpAt;
+  });
+  ColyseusManager::Instance()->LeaveRoom();
+}
+
+void MatchEnding::ReportResult(bool won) {
+  const auto booked = Bind([this, won](const ProfileStats& stats) {
+    InGameUIManager::DebugLogger.Log(won ? "ShowWinPanel: Successfully won game"
+                                         : "ShowLosePanel: Successfully lost game");
+    if (won) GameStatics::SetDidWinGame(true);
+    GenericPopUp::HideLoading();
+    OnlineManager::LogEvent("player_level", "level", qint64(stats.Level()));
+    ShowEndScreen({.won = won,
+                   .watchAdCallback =
+                       Bind([this, won] { WatchAdFor(won ? "Double_Coins" : "Minimize_Losses"); }),
+                   .gold = won ? stats.Coins - oldCoins_ : 0});
+  });
+  GenericPopUp::ShowLoading();
+  (won ? PelmoraCloudMethods::WinGame : PelmoraCloudMethods::LoseGame)(
+      GameStatics::SelectedTier->Id, Counters(), booked,
+      Bind([this, won](int status) { OnReportFailed(won, status); }));
+}
+
+void MatchEnding::OnReportFailed(bool won, int status) {
+  if (++_automaticRetryCount < _automaticRetryThreshold) return ReportResult(won);
+  GenericPopUp::HideLoading();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Save-Progress-Failed-Title"))
+      .SetMessage(Translation::GetRaw("Save-Progress-Failed-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .SetBackBackable(false)
+      .OnSubmit(Translation::Get("Retry"), Bind([=, this] { ReportResult(won); }))
+      .OnCancel(Translation::Get("Close"), Bind([=, this] { GiveUpReport(won, status); }))
+      .Show();
+}
+
+void MatchEnding::GiveUpReport(bool won, int status) {
+  const QString details = Format(
+      won ? "TierId={0},EnemyMarbles={1},FriendMarbles={2},StatusCode={3}"
+          : "TierId={0},EnemyMarbles={1},FriendMarbles={2}",
+      GameStatics::SelectedTier->Id, Counters().EnemyMarbles, Counters().FriendMarbles, status);
+  // TODO(social): send this through Reporter::ReportPlayer, from "Pelmora".
+  InGameUIManager::DebugLogger.LogError((won ? "Failed Win" : "Failed Lose") + (": " + details));
+  ShowEndScreen({.spectating = true});
+}
+
+void MatchEnding::WatchAdFor(const QString& rewardId) {
+  // TODO(economy): show a rewarded advert; claim if it was watched, else "WatchAd-Failed-Title".
+  ShowMessage("WatchAd-NoAds-Title", "WatchAd-NoAds-Message");
+}
+
+void MatchEnding::Claim(const QString& rewardId) {
+  PelmoraCloudMethods::ClaimReward(
+      rewardId, GameStatics::SelectedTier->Id,
+      Bind([](int value) { InGameUIManager::Instance()->endScreen().AfterRewarded(value); }),
+      Bind([](int) {
+        ShowMessage("General-Error-Occurred-Title", "General-Error-Occurred-Message");
+      }));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.h"
+
+// From the end of a match to its end screen: leaving the room, booking the result, and the
+// rewarded advert.
+class MatchEnding : public Component {
+  Q_OBJECT
+
+ public:
+  void GameOver(bool hasWon);
+
+ private:
+  Routine LeaveRoomAfterFinalActionFlushes();
+  void ReportResult(bool won);
+  void OnReportFailed(bool won, int status);
+  void GiveUpReport(bool won, int status);
+  void WatchAdFor(const QString& rewardId);
+  void Claim(const QString& rewardId);
+
+  int _automaticRetryCount = 0;
+  // From before the first attempt: one whose reply was lost has already moved the wallet.
+  qint64 oldCoins_ = 0;
+};

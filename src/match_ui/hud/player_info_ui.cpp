@@ -1,0 +1,214 @@
+#include "match_ui/hud/player_info_ui.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/audio_manager.h"
+#include "app/game_statics.h"
+#include "app/profile/local_player.h"
+#include "economy/unlockables.h"
+#include "engine/clock.h"
+#include "engine/json.h"
+#include "engine/random.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "framework/widgets/animation_curves.h"
+#include "game/board/base.h"
+#include "game/board/pawn.h"
+#include "game/match_room.h"
+#include "game/seats/player.h"
+#include "game/seats/player_utilities.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "room/colyseus_manager.h"
+#include "room/colyseus_wrapper.h"
+#include "social/avatar/avatar_string.h"
+#include "social/records/player_basic_info.h"
+
+namespace {
+
+constexpr int kBuiltInAvatars = 24;
+constexpr double kPictureSeconds = 10;
+constexpr double kPortraitFade = 0.5;
+constexpr std::array kPortraitDelays = {0.0, 0.25, 0.5, 0.25};
+constexpr double kFlipSeconds = 4;
+constexpr double kEmoteGrowSeconds = 0.5;
+const QStringList kExpressions = {"Happy", "Sad", "Angry"};
+
+bool InFriendlyLobby() {
+  return GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
+}
+
+QString AnyAvatar() { return AvatarString::First(Random::Shared().Range(0, kBuiltInAvatars)); }
+
+QString MadeUpId(const QString& name, int seat) {
+  Random random(name.size() * seat);
+  QStringList groups;
+  while (groups.size() < 3) groups << QString::number(random.Range(0, 999));
+  return groups.join('-');
+}
+
+const CharacterStats& CharacterOf(const QString& id) {
+  return *GameStatics::AllData().Find<CharacterStats>(id);
+}
+
+}  // namespace
+
+PlayerInfoUI::PlayerInfoUI(int screenSeat) {
+  screenSeat_ = screenSeat;
+  emoteMenu_ = AddInactive<MessagePanel>();
+  emote_ = emote_player_ = Add<SpineAnimationHandler>();
+}
+
+void PlayerInfoUI::OnCreate() {
+  AudioManager::SoundEffectsVolumeSwitched.Subscribe(
+      this, [this](float volume) { source_.SetVolume(volume); });
+}
+
+Player* PlayerInfoUI::owner() const { return infoIndex() < 0 ? nullptr : Player::At(infoIndex()); }
+
+void PlayerInfoUI::Init(int index) {
+  // Outside friendly rooms a player who has left is not seen to have left.
+  const bool keepsLooks =
+      std::exchange(alreadyInit_, true) && !InFriendlyLobby() && index == infoIndex();
+  set_infoIndex(index);
+  Player& seat = *owner();
+  if (!keepsLooks) {
+    set_portraitAlpha(0);
+    set_picture({});
+    set_userId({});
+    set_crowned(false);
+    set_isBot(seat.controlledByAI());
+    seat.controlledByAI() ? DressAsBot(seat)
+    : seat.mine()         ? DressAsLocalPlayer()
+                          : DressAsRoomUser(seat);
+  }
+  const auto& pawns = seat.realBase()->unSortedPawns;
+  if (!pawns.empty()) set_pawn(pawns[0]->picture());
+  characterId_ = seat.playerData().character;
+  set_portrait(CharacterOf(characterId_).image);
+  // TODO(voice): refresh the participants, and show who speaks.
+  RevealPortrait(seat);
+}
+
+void PlayerInfoUI::DressAsBot(Player& seat) {
+  const PlayerData& looks = seat.playerData();
+  set_playerName(looks.playerName);
+  id_ = MadeUpId(looks.playerName, infoIndex());
+  if (!MatchRoom::IsInRoom()) {
+    set_avatarUrl(AnyAvatar());
+    if (GameStatics::Onboarding) set_picture(GameStatics::OnboardingSprites.value(infoIndex()));
+    return;
+  }
+  // In a paid match a bot passes for a player.
+  const QString plain = AvatarString::First(looks.avatarIndex);
+  const int frame = InFriendlyLobby() ? 0 : seat.FrameIndex;
+  set_avatarUrl(AvatarString(plain).WithFrame(frame, 0).value_or(plain));
+  set_crowned(!InFriendlyLobby());
+}
+
+void PlayerInfoUI::DressAsLocalPlayer() {
+  set_playerName(Translation::Get("You"));
+  if (GameStatics::IsOffline || !LocalPlayer::Profile()) return set_avatarUrl(AnyAvatar());
+  id_ = PelmoraPlayer::GetUserId();
+  set_userId(id_);
+  set_avatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);
+  set_crowned(PelmoraPlayer::Stats().HasSeasonPass());
+}
+
+void PlayerInfoUI::DressAsRoomUser(Player& seat) {
+  const PelmoraColyseus::NetworkUser* user = PlayerUtilities::GetNetworkUser(&seat);
+  if (!user) return;
+  id_ = user->userId;
+  set_userId(id_);
+  set_playerName(user->name.section(' ', 0, 0));
+  set_avatarUrl(user->avatarUrl);
+  set_crowned(seat.PlayerBasicInfo() && seat.PlayerBasicInfo()->HasSeasonPass);
+}
+
+void PlayerInfoUI::RevealPortrait(const Player& seat) {
+  const bool picturesFirst =
+      (seat.mine() || MatchRoom::IsInRoom()) && (!seat.controlledByAI() || !InFriendlyLobby());
+  if (!picturesFirst) return set_portraitAlpha(1);
+  Tween::To(portraitAlpha_property(), 1, kPortraitFade)
+      .Delay(kPictureSeconds + kPortraitDelays[screenSeat()])
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+}
+
+void PlayerInfoUI::FilpPictures() {
+  const auto fadeTo = [this](double alpha) {
+    return Tween::To(portraitAlpha_property(), alpha, kPortraitFade)
+        .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+  };
+  Tween::Sequence(this).Append(fadeTo(0)).AppendInterval(kFlipSeconds).Append(fadeTo(1));
+}
+
+void PlayerInfoUI::StartTurn() {
+  set_myTurn(true);
+  set_timer(TURN_TIME);
+  if (!MatchRoom::IsInRoom() || !owner() || !owner()->mine()) return;
+  source_.clip = AudioManager::GetClip(AudioManager::CountDown);
+  source_.Play();
+}
+
+void PlayerInfoUI::EndTurn() {
+  source_.Stop();
+  set_myTurn(false);
+  set_countingDown(false);
+  set_timer(TURN_TIME);
+}
+
+void PlayerInfoUI::Update() {
+  const GameManager* game = GameManager::Instance();
+  if (!myTurn() || !MatchRoom::IsInRoom() || !GameStatics::Ready || !game->isStarted) return;
+  set_timer(timer() - Clock::DeltaTime());
+  set_countingDown(timer() > 0);
+}
+
+void PlayerInfoUI::TapPicture() {
+  if (!owner()) return;
+  if (!owner()->mine()) return ShowMiniProfile();
+  emoteMenu_->activeSelf() ? emoteMenu_->Hide() : emoteMenu_->Show();
+}
+
+void PlayerInfoUI::ShowMiniProfile() {
+  // TODO(social): open the profile of `id()`; for a bot in a paid room a made-up one.
+}
+
+void PlayerInfoUI::SitHere() {
+  if (!owner() || !MatchRoom::IsInRoom() || PlayerUtilities::GetNetworkUser(owner())) return;
+  GenericPopUp::ShowLoading();
+  GameStatics::Ready = false;
+  GameStatics::Reconnecting = true;
+  GameStatics::SetSpectating(true);
+  GameStatics::BufferedPlayerActions.clear();
+  ColyseusWrapper::CustomServerMethod("requestSeat", Json::array({infoIndex()}));
+  ColyseusManager::Instance()->OnReconnected(true);
+}
+
+void PlayerInfoUI::SendExpression(int expression) {
+  emoteMenu_->Hide();
+  if (!MatchRoom::IsInRoom()) return PlayEmote(expression);
+  ColyseusWrapper::CustomServerMethod("sendAvatarEmoji", Json::array({expression}));
+}
+
+void PlayerInfoUI::SendEmojy(int expression, int indexOfSender) {
+  PlayerInfoUI* panel = InGameUIManager::Instance()->PanelOf(indexOfSender);
+  if (panel && expression >= 0 && expression < kExpressions.size()) panel->PlayEmote(expression);
+}
+
+void PlayerInfoUI::PlayEmote(int expression) {
+  const CharacterStats& character = CharacterOf(characterId_);
+  const SpineAnimation& rig = character.SpineData;
+  if (!rig.IsActive) {
+    const auto mood = static_cast<AudioManager::Expression>(expression);
+    return AudioManager::PlayRandom(AudioManager::VoiceClips(character.index, mood));
+  }
+  Tween::Kill(emote_->scale_property());
+  emote_player_->Init(rig);
+  set_emoting(true);
+  const double rest = emote_->scale();
+  Tween::To(emote_->scale_property(), rest * rig.ScaleMultiplier, kEmoteGrowSeconds);
+  emote_player_->PlayAnimation(kExpressions[expression], Bind([this, rest] {
+                                 Tween::To(emote_->scale_property(), rest, kEmoteGrowSeconds)
+                                     .Easing(PelmorAnimationCurves::ACCELERATE_EASE)
+                                     .OnComplete([this] { set_emoting(false); });
+                               }));
+}

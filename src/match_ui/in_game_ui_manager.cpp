@@ -1,0 +1,188 @@
+#include "match_ui/in_game_ui_manager.h"
+
+#include "app/game_statics.h"
+#include "engine/scenes.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "framework/widgets/animation_curves.h"
+#include "game/match_room.h"
+#include "game/seats/player.h"
+#include "match_ui/animation/match_notices.h"
+#include "match_ui/connection/match_connection.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/ending/match_ending.h"
+#include "match_ui/ending/stats_manager.h"
+#include "match_ui/match_analytics.h"
+#include "match_ui/popups/in_game_popups.h"
+#include "match_ui/popups/in_game_settings_panel.h"
+#include "room/colyseus_manager.h"
+#include "room/room_events.h"
+
+namespace {
+
+constexpr double kNoticeSeconds = 1.5;
+constexpr double kToastSlideSeconds = 0.2;
+constexpr double kToastSeconds = 5;
+
+const QStringList& AnimationsOf(ActionNotice notice) {
+  if (notice == ActionNotice::Discard) return MatchNotices::DiscardActionAssets;
+  return notice == ActionNotice::Swap ? MatchNotices::SwapActionAssets
+                                      : MatchNotices::KillAnimationAssets;
+}
+
+}  // namespace
+
+const VlDebugLogger InGameUIManager::DebugLogger("[InGameUIManager]:");
+
+InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
+  layout_ = game->layout();
+  cardAction_ = Add<SpineAnimation2dHandler>(MatchNotices::kRig, MatchNotices::kClips);
+  for (int seat = 0; seat < rules::kSeats; ++seat) players_[seat] = Add<PlayerInfoUI>(seat);
+  Add<StatsManager>();
+  popups_ = Add<InGamePopups>(layout_);
+  spectators_ = Add<Spectators>();
+  settings_ = Add<InGameSettingsPanel>();
+  connection_ = Add<MatchConnection>();
+  end_screen_ = Add<GameEndUI>(PlayersForView());
+  ending_ = Add<MatchEnding>();
+}
+
+QVariantList InGameUIManager::PlayersForView() const {
+  QVariantList panels;
+  for (PlayerInfoUI* panel : players_) panels << QVariant::fromValue(panel);
+  return panels;
+}
+
+void InGameUIManager::OnCreate() {
+  MatchScreen::Install(this);
+  FollowMatch();
+  FollowRoom();
+  BackManager::BackInMatch.Subscribe(this, [this] {
+    if (!end_screen_->shown()) settings_->Quit();
+  });
+  GameStatics::SpectatingSet.Subscribe(this, [this](bool) { SpectatingUI(); });
+  SpectatingUI();
+  // TODO(economy): show the banner, and give its height to the layout's insets.
+}
+
+void InGameUIManager::FollowMatch() {
+  const auto panel = [this](const Player* seat) { return players_[seat->localIndex]; };
+  MatchEvents::SeatBound.Subscribe(this,
+                                   [=](Player* seat) { panel(seat)->Init(seat->playerIndex); });
+  MatchEvents::TurnStarted.Subscribe(this, [=](Player* seat) { panel(seat)->StartTurn(); });
+  MatchEvents::TurnEnded.Subscribe(this, [=](Player* seat) { panel(seat)->EndTurn(); });
+  MatchEvents::SpectatingChanged.Subscribe(this, [this] { SpectatingUI(); });
+  MatchEvents::NoticeShown.Subscribe(this,
+                                     [this](ActionNotice notice) { ShowActionNotice(notice); });
+  MatchEvents::GameOver.Subscribe(this, [this](bool hasWon) { GameOver(hasWon); });
+  MatchEvents::BotReacted.Subscribe(this, [](Expression expression, int seat) {
+    PlayerInfoUI::SendEmojy(int(expression), seat);
+  });
+}
+
+void InGameUIManager::FollowRoom() {
+  const auto endTurnDisplays = [this] {
+    for (PlayerInfoUI* panel : players_) panel->EndTurn();
+  };
+  MatchEvents::TableReset.Subscribe(this, endTurnDisplays);
+  MatchEvents::GameOver.Subscribe(this, [=](bool) { endTurnDisplays(); });
+  RoomEvents::SeatsEnding.Subscribe(this, endTurnDisplays);
+  RoomEvents::LeaveWanted.Subscribe(this, [this] { LeaveGame(); });
+  RoomEvents::AvatarEmojiReceived.Subscribe(this, [](const SendAvatarEmojiData& emote) {
+    PlayerInfoUI::SendEmojy(emote.expression, emote.senderIndex);
+  });
+  RoomEvents::MaintenanceAnnounced.Subscribe(this, [this](int minutes) {
+    PlayToastAnimation(Format(Translation::Get("Maintenance-Warning-Message"), minutes));
+  });
+}
+
+void InGameUIManager::Update() {
+  if (spectating()) SpectatingUI();
+}
+
+void InGameUIManager::SpectatingUI() {
+  const bool inRoom = MatchRoom::IsInRoom();
+  const bool friendly = GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
+  // A player who is reconnecting is marked as spectating too, but is only waiting for the seat.
+  set_spectating(inRoom && GameStatics::Spectating() && !GameStatics::Reconnecting);
+  set_hosting(inRoom && friendly && !GameStatics::Spectating());
+  for (PlayerInfoUI* panel : players_) {
+    panel->set_offersSeat(spectating() && panel->owner() && panel->owner()->controlledByAI());
+  }
+}
+
+PlayerInfoUI* InGameUIManager::PanelOf(int seat) const {
+  const auto found = std::ranges::find(players_, seat, &PlayerInfoUI::infoIndex);
+  return seat < 0 || found == players_.end() ? nullptr : *found;
+}
+
+bool InGameUIManager::IsPopupShowing() const {
+  return settings_->IsShowing() || spectators_->shown() || connection_->panel().IsShowing() ||
+         end_screen_->shown();
+}
+
+bool InGameUIManager::OccludeTouches() const {
+  return useBack() || popups_->nextTurn()->blocksTouches() || IsPopupShowing();
+}
+
+bool InGameUIManager::IsChooserOpen() const { return popups_->chooser()->showing(); }
+
+bool InGameUIManager::IsOutOfTime(int screenSeat) const {
+  return players_.at(screenSeat)->timer() < 0;
+}
+
+void InGameUIManager::TapSettings() { useBack() ? BackManager::Back() : settings_->Open(); }
+
+void InGameUIManager::InviteFriend() {
+  // TODO(friendly): open the invite-friend panel.
+}
+
+void InGameUIManager::ShowActionNotice(ActionNotice notice) {
+  cardAction_->SetAnimationReferenceAsset(Language::Pick(AnimationsOf(notice)));
+  cardAction_->PlaySpineAnimation(/*loop=*/false);
+  hide_action_notice_.Stop();
+  hide_action_notice_ = After(kNoticeSeconds, [this] { cardAction_->ClearAnimation(); });
+}
+
+void InGameUIManager::ShowJoinedPopup(const QString& playerName) {
+  if (playerName.isEmpty()) return;
+  PlayToastAnimation(IsolateName(playerName.section(' ', 0, 0)) +
+                     Language::Pick(" Joined!", " إنضم للغرفة!"));
+}
+
+void InGameUIManager::PlayToastAnimation(const QString& message) {
+  const auto slideTo = [this](double end) {
+    return Tween::To(toastSlide_property(), end, kToastSlideSeconds)
+        .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+  };
+  toast_.Kill();
+  set_toastText(message);
+  set_toastSlide(0);
+  toast_ =
+      Tween::Sequence(this).Append(slideTo(1)).AppendInterval(kToastSeconds).Append(slideTo(0));
+}
+
+void InGameUIManager::GameOver(bool hasWon) { ending_->GameOver(hasWon); }
+
+void InGameUIManager::LeaveGame() {
+  if (std::exchange(leaving_, true)) return;
+  // The table must not play on, or reach its end, behind the advert.
+  ColyseusManager::HaltTable();
+  if (MatchRoom::IsInRoom()) {
+    GameStatics::DisconnectedManually = true;
+    ColyseusManager::Instance()->LeaveRoom();
+  }
+  // TODO(voice): leave the channel.
+  // TODO(economy): show an interstitial, with AfterVideoAd as its callback.
+  AfterVideoAd();
+}
+
+void InGameUIManager::AfterVideoAd() {
+  MatchAnalytics::LogGameEnded();
+  const bool signedOut = std::exchange(GameStatics::IsOffline, false);
+  OverScenesElement::LoadScene(signedOut ? SceneId::SignIn : SceneId::Main);
+}

@@ -1,0 +1,106 @@
+#include "match_ui/match_analytics.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/firebase_analytics_client.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "app/profile/collective_profile.h"
+#include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/stored_settings.h"
+#include "game/game_manager.h"
+#include "game/seats/player.h"
+
+namespace MatchAnalytics {
+namespace {
+
+using EventName = FirebaseAnalyticsClient::EventName;
+using GameType = GameStatics::GameType;
+
+QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
+
+// The count is read before it is raised, so each event comes one match after its name says.
+void CountMatchOnDevice() {
+  // TODO(economy): tell the conversion tracker and the attribution service as well.
+  const int before = StoredSettings::GetInt("played_first_game");
+  if (!StoredSettings::HasKey("played_first_game")) OnlineManager::LogEvent("played_first_game");
+  if (before == 3) OnlineManager::LogEvent("played_three_games");
+  if (before == 5) OnlineManager::LogEvent("played_five_games");
+  StoredSettings::SetInt("played_first_game", before + 1);
+}
+
+void LogNewPlayersGame() {
+  const CollectiveProfile* profile = LocalPlayer::Profile();
+  if (!profile || !GameStatics::GameData) return;
+  const ProfileStats& stats = profile->ProfileStats;
+  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  if (stats.Games + stats.FriendlyGames > threshold) return;
+  if (!stats.ShouldApplyFirstGameSegmentFeature() || (stats.Games != 1 && stats.Games != 3)) return;
+  const qint64 bots = std::ranges::count_if(Player::All(), &Player::controlledByAI);
+  OnlineManager::LogEvent(
+      stats.Games == 1 ? "New_firstgame_done" : "New_thirdgame_done",
+      {{"Segment", RemoteValues::NewUserFirstGameSegment}, {"NumberOfBots", bots}});
+}
+
+void LogPaidResult(const QString& event) {
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom}};
+  if (TierId().contains("Event")) OnlineManager::LogEvent("completed_event_game", table);
+  OnlineManager::LogEvent(event, table);
+}
+
+}  // namespace
+
+AnalyticsParameters BuildGameEventParameters() {
+  const GameManager* game = GameManager::Instance();
+  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
+                                 {"mode", GameStatics::ComplexMode ? "Complex" : "Basic"},
+                                 {"turns", game ? game->turnCount() : 0}};
+  if (GameStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
+  if (!GameStatics::CurrentRoom.isEmpty())
+    parameters.push_back({"roomName", GameStatics::CurrentRoom});
+  return parameters;
+}
+
+void LogGameQuit(const QString& reason) {
+  if (!GameStatics::IsParticipant()) return;
+  AnalyticsParameters parameters = BuildGameEventParameters();
+  parameters.push_back({"reason", reason});
+  FirebaseAnalyticsClient::LogEvent(EventName::game_quit, parameters);
+}
+
+void LogGameComplete(bool won) {
+  if (!GameStatics::IsParticipant()) return;
+  AnalyticsParameters parameters = BuildGameEventParameters();
+  parameters.push_back({"state", GameStatics::Spectating() ? "Unknown" : won ? "Won" : "Lost"});
+  FirebaseAnalyticsClient::LogEvent(EventName::game_complete, parameters);
+}
+
+void LogGamePlayed(bool won) {
+  CountMatchOnDevice();
+  LogNewPlayersGame();
+  const GameType type = GameStatics::SelectedGameType;
+  if (type == GameType::Competitive || GameStatics::Onboarding) {
+    if (!StoredSettings::HasKey("finished_first_game")) {
+      StoredSettings::SetInt("finished_first_game", 1);
+      OnlineManager::LogEvent("finished_first_game",
+                              {{"TierID", TierId()}, {"HasWon", won ? "true" : "false"}});
+    }
+    LogPaidResult(won ? "won_competitive_game" : "lost_competitive_game");
+  } else if (type == GameType::QuickMode) {
+    LogPaidResult(won ? "won_quickmode_game" : "lost_quickmode_game");
+  } else if (type == GameType::Friendly) {
+    OnlineManager::LogEvent(won ? "won_friendly_game" : "lost_friendly_game", "RoomID",
+                            GameStatics::CurrentRoom);
+  }
+}
+
+void LogGameEnded() {
+  static const QStringList names = {"Competitive", "Friendly", "Training", "QuickMode"};
+  AnalyticsParameters parameters{{"Type", names[int(GameStatics::SelectedGameType)]}};
+  if (GameStatics::SelectedGameType != GameType::Training) {
+    parameters.push_back({"RoomID", GameStatics::CurrentRoom});
+  }
+  OnlineManager::LogEvent("Game_Ended", parameters);
+}
+
+}  // namespace MatchAnalytics

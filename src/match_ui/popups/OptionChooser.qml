@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.MatchUi
+
+// The options of a card. It comes up over the hand, so that the board stays in sight.
+Item {
+    id: root
+
+    required property Interactable chooser
+    readonly property bool wide: width > height
+
+    visible: chooser.showing
+
+    Panel {
+        objectName: "Chooser"
+        x: root.wide ? root.width - width - 8 : (root.width - width) / 2
+        y: root.height - (height + 10 + Device.safeBottom) * root.chooser.slide
+        width: root.wide ? 344 : Math.min(root.width - 20, 450)
+        height: Math.max(content.height, card.height) + 2 * Theme.gap + 8
+        selected: true
+
+        Blocker {}
+        Mirrored {
+            anchors.fill: parent
+            anchors.margins: 14
+
+            Picture {
+                id: card
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.wide ? 64 : 92
+                height: width * 170 / 120
+                name: root.chooser.cardImage
+            }
+            Column {
+                id: content
+
+                anchors.left: card.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                Label {
+                    width: parent.width
+                    centered: true
+                    color: Theme.gold
+                    text: root.chooser.title
+                }
+                Grid {
+                    id: buttons
+
+                    width: parent.width
+                    columns: root.chooser.grid ? 4 : 1
+                    spacing: 8
+
+                    Repeater {
+                        model: root.chooser.options
+
+                        SlabButton {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "Option" + index
+                            width: (buttons.width + buttons.spacing) / buttons.columns - buttons.spacing
+                            height: 50
+                            compact: !root.chooser.grid
+                            enabled: modelData.enabled
+                            text: modelData.text
+                            onClicked: root.chooser.Choose(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#include "match_ui/popups/in_game_settings_panel.h"
+
+#include "app/game_statics.h"
+#include "engine/stored_settings.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_analytics.h"
+#include "menu/settings/pelmora_setting.h"
+
+bool InGameSettingsPanel::HintsEnabled() { return StoredSettings::GetInt("Hints-Enabled", 1) == 1; }
+
+void InGameSettingsPanel::OnCreate() {
+  SetHints(HintsEnabled());
+  set_sfx(PelmoraSetting::SfxEnabled());
+  set_music(PelmoraSetting::MusicEnabled());
+  if (GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+    set_roomName(GameStatics::CurrentRoom);
+  }
+}
+
+void InGameSettingsPanel::SetSfx(bool on) {
+  PelmoraSetting::SetSfxEnabled(on);
+  set_sfx(on);
+}
+
+void InGameSettingsPanel::SetMusic(bool on) {
+  PelmoraSetting::SetMusicEnabled(on);
+  set_music(on);
+}
+
+void InGameSettingsPanel::SetHints(bool on) {
+  StoredSettings::SetInt("Hints-Enabled", on);
+  set_hints(on);
+}
+
+void InGameSettingsPanel::Quit() {
+  GenericPopUp::IconTextMessagePopUp()
+      .SetTitle(Translation::Get("Leave-Room-Title"))
+      .SetMessage(Translation::GetRaw("Leave-Room-Message"))
+      .SetIcon("icons/warning")
+      .SetType(ButtonType::TwoButtonsRedAccept)
+      .OnSubmit(Translation::Get("Leave"), Bind([this] { QuitButtonAction(); }))
+      .OnCancel(Translation::Get("Cancel"))
+      .Show();
+}
+
+void InGameSettingsPanel::QuitButtonAction() {
+  MatchAnalytics::LogGameQuit(MatchAnalytics::QuitReasonSettingsButton);
+  InGameUIManager::Instance()->LeaveGame();
+}
