@@ -104,6 +104,8 @@ void Room::Announce(const char* action, Json data) {
 }
 
 Json Room::Describe() const {
+  const rules::Table& table = match_.Table();
+  const bool forced = table.states[table.SeatOnTurn()] == rules::PlayerState::Discarding;
   Json users = Json::array();
   for (const User& user : users_) {
     users.push_back({{"uid", user.uid},
@@ -116,6 +118,7 @@ Json Room::Describe() const {
           {"tierId", Text(settings_.options, "TierId")},
           {"serverGameState", phase_},
           {"winner", match_.Table().board.WinningTeam().value_or(kNobody)},
+          {"forcedSeat", forced ? table.SeatOnTurn() : kNobody},
           {"users", users},
           {"table", match_.Describe()}};
 }

@@ -5,6 +5,7 @@
 #include "room/room_messages.h"
 
 class VlDebugLogger;
+class WaitingForPlayersPanel;
 struct PlayerActionMessage;
 struct Tier;
 
@@ -72,6 +73,7 @@ class ColyseusManager : public Component,
   static bool FetchMiniProfile(const PelmoraColyseus::NetworkUser& user);
 
   // session/match_start.cpp
+  static WaitingForPlayersPanel* WaitingPanel();  // Null outside the menu.
   Routine WaitUntilGameStarts();
   Routine WaitUntilTeamGameStarts();
   Routine PollForMatch();

@@ -2,6 +2,8 @@
 #include "app/audio_manager.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
+#include "room/lobby/lobbies.h"
+#include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 
 namespace {
@@ -11,12 +13,13 @@ void AddPages(Component& pages) {
 }
 
 void AddSections(Component& sections) {
-  // TODO(room): the lobbies.
+  sections.AddInactive<CompetitiveLobby>();
+  sections.AddInactive<QuickModeLobby>();
 }
 
 void AddPopups(Component& popups) {
   popups.Add<LinkedAccountsPopup>();
-  // TODO(room): the waiting panel.
+  popups.Add<WaitingForPlayersPanel>();
 }
 
 }  // namespace

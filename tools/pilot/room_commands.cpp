@@ -1,7 +1,10 @@
+#include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "engine/scenes.h"
 #include "game/game_manager.h"
 #include "game/seats/player.h"
 #include "kits/rooms/room.h"
+#include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "tools/pilot/commands.h"
 #include "tools/pilot/table_commands.h"
@@ -15,14 +18,35 @@ bool TableIsAtRest(const GameManager& game) {
          !Player::ActionInFlight() && !GameStatics::CardActive && !game.awaitingActionConfirmation;
 }
 
-// {"roomId", "seat", "over", "table"}; the table only while it is at rest.
+// {"uid", "roomId", "seat", "over", "table"}; the table only while it is at rest.
 const PilotCommand room("room", [](Pilot&, const QString&) {
   const Room* held = ColyseusWrapper::CurrentRoom();
   const GameManager* game = GameManager::Instance();
-  return Json{{"roomId", held ? ToJson(held->id()) : Json()},
+  return Json{{"uid", ToJson(PelmoraPlayer::GetUserId())},
+              {"roomId", held ? ToJson(held->id()) : Json()},
               {"seat", held ? GameStatics::PlayerIndex() : -1},
               {"over", game && game->gameOver},
               {"table", game && TableIsAtRest(*game) ? DescribeTable() : Json()}};
+});
+
+// Opens a lobby as its button on the home screen does, past any advert or start-up popup.
+const PilotCommand lobby("lobby", [](Pilot&, const QString& kind) {
+  if (kind != "competitive" && kind != "quick") throw PilotError("usage: lobby competitive|quick");
+  if (Scenes::Current() != SceneId::Main) throw PilotError("the main menu is not open");
+  GameStatics::ResetValues();
+  GameStatics::SelectedLobbyType =
+      kind == "quick" ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
+  ColyseusManager::Instance()->Connect();
+  return Json();
+});
+
+// Joins a room by its id, as a friend's profile will.
+const PilotCommand watch("watch", [](Pilot&, const QString& roomId) {
+  if (Scenes::Current() != SceneId::Main) throw PilotError("the main menu is not open");
+  GameStatics::ResetValues();
+  ColyseusManager::FriendRoomName = roomId;
+  ColyseusManager::Instance()->Connect();
+  return Json();
 });
 
 }  // namespace

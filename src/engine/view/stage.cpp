@@ -1,6 +1,7 @@
 #include "engine/view/stage.h"
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -77,6 +78,8 @@ Stage::Stage(QSize size)
   });
   Engine::FrameEnded.Subscribe(this, [this] {
     SyncViews();
+    // Delegates that a list has let go of must not outlive the components that they show.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     animation_clock_->advance();
   });
 }

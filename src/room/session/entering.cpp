@@ -8,11 +8,14 @@
 #include "app/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "room/lobby/lobbies.h"
+#include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
 #include "social/presence_handler.h"
 #include "social/records/player_basic_info.h"
@@ -67,7 +70,9 @@ void ColyseusManager::OnJoinedLobby() {
 }
 
 void ColyseusManager::OpenLobbyScreen() {
-  // TODO(room): show the competitive or the quick-mode lobby, unless it is open.
+  const LobbyType type = GameStatics::SelectedLobbyType;
+  if (type == LobbyType::Competitive) LevelTwoParent::Get<CompetitiveLobby>()->Show();
+  if (type == LobbyType::QuickMode) LevelTwoParent::Get<QuickModeLobby>()->Show();
   // TODO(friendly): show the friendly lobby.
 }
 
@@ -137,7 +142,7 @@ void ColyseusManager::EnterPaidRoom() {
     DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: CompetitivePartnerInfo=" + partner->UserId);
     _waitUntilGameStartsCoroutine = Start(WaitUntilTeamGameStarts());
   } else {
-    // TODO(room): show the waiting panel for the selected tier.
+    WaitingPanel()->Show(*GameStatics::SelectedTier);
     _waitUntilGameStartsCoroutine = Start(WaitUntilGameStarts());
   }
 }

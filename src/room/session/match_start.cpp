@@ -3,16 +3,22 @@
 #include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/panels/level_parents.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
+#include "room/lobby/waiting_for_players_panel.h"
 
 namespace {
 constexpr double kPollSeconds = 1;
 constexpr double kTeamRevealSeconds = 5.5;
 }  // namespace
+
+WaitingForPlayersPanel* ColyseusManager::WaitingPanel() {
+  return LevelThreeParent::Get<WaitingForPlayersPanel>();
+}
 
 void ColyseusManager::CreatePlayerObjects() {
   for (int seat = 0; seat < rules::kSeats; ++seat) Player::Create(seat);
@@ -44,7 +50,7 @@ void ColyseusManager::GoToMainScene() {
   if (InMatchScene()) return;
   DebugLogger.Log("GoToMainScene");
   GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedLoadingGameScene;
-  // TODO(room): let the waiting panel reveal the two teams (HideSearch).
+  WaitingPanel()->HideSearch();
   _goToMainSceneCoroutine = Start(_GoToMainScene());
 }
 
@@ -52,7 +58,7 @@ Routine ColyseusManager::_GoToMainScene() {
   DebugLogger.Log("_GoToMainScene: Before Wait");
   co_await Seconds(kTeamRevealSeconds);
   DebugLogger.Log("_GoToMainScene: After Wait");
-  // TODO(room): hide the waiting panel.
+  WaitingPanel()->Hide();
   LoadMatchScene();
   // Still on the way until the scene is there, should the connection be renewed meanwhile.
   co_await Until([] { return Scenes::Current() == SceneId::Match; });
@@ -66,7 +72,7 @@ void ColyseusManager::LoadMatchScene() {
 void ColyseusManager::StopWaiting() {
   _waitUntilGameStartsCoroutine.Stop();
   _goToMainSceneCoroutine.Stop();
-  // TODO(room): hide the waiting panel, unless the match scene is loaded.
+  if (WaitingPanel() && WaitingPanel()->IsShowing()) WaitingPanel()->Hide();
 }
 
 void ColyseusManager::OnDrawCards(const DrawCardsMessage& message) {

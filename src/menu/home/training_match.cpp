@@ -1,0 +1,27 @@
+#include "menu/home/training_match.h"
+
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "engine/scenes.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/text/translation.h"
+
+namespace {
+
+void GoToOffline() {
+  GameStatics::SetSpectating(false);
+  GameStatics::InGame = true;
+  GameStatics::SelectedGameType = GameStatics::GameType::Training;
+  GameStatics::ClearTierForOfflineGame();
+  OnlineManager::LogEvent("Game_Started", "Type", "Training");
+  OverScenesElement::LoadScene(SceneId::Match);
+}
+
+}  // namespace
+
+void TrainingMatch::Start(bool complexMode) {
+  GameStatics::ComplexMode = complexMode;
+  // TODO(economy): show an interstitial before GoToOffline.
+  OverScenesElement::Instance()->ShowLoading({AppOwner(), GoToOffline},
+                                             Translation::Get("Preparing-Game"));
+}

@@ -1,0 +1,178 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Room
+
+SectionView {
+    id: view
+
+    required property TierLobby self
+    readonly property var lock: self.tabs[self.tab]?.lock ?? []
+    readonly property bool wide: width > height
+    // Cards shrink to fit a window that lies on its side.
+    readonly property real fit: Math.max(0.5, Math.min(1, (stage.height - 24) / 480))
+
+    panel: self
+    title: Tr.text(self.titleKey)
+    padding: 0
+    pageWidth: width
+
+    Tabs {
+        id: tabs
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.pageWidth)
+        visible: !view.self.firstStep && opacity > 0
+        opacity: 1 - view.self.second
+        model: Array.from(view.self.tabs).map(tab => ({ text: Tr.of(tab.text), name: tab.name }))
+        currentIndex: view.self.tab
+        onPicked: index => view.self.SelectFirst(index)
+    }
+
+    Item {
+        id: stage
+
+        y: tabs.y + tabs.height
+        width: parent.width
+        height: parent.height - y
+        visible: !view.self.firstStep
+
+        Label {
+            objectName: "Title"
+            anchors.bottom: row.top
+            anchors.bottomMargin: 44
+            width: parent.width
+            visible: !view.wide && view.lock.length === 0
+            opacity: 1 - view.self.second
+            size: Theme.title
+            centered: true
+            text: Tr.text("Choose-Table")
+        }
+
+        ListView {
+            id: row
+
+            objectName: "Scroll"
+            y: (stage.height - height) / 2 + (1 - view.self.rowSlide) * stage.height
+            width: parent.width
+            height: 450 * view.fit
+            opacity: 1 - view.self.second
+            visible: opacity > 0
+            orientation: ListView.Horizontal
+            spacing: view.wide ? 30 : 4
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: (width - 300 * view.fit) / 2
+            preferredHighlightEnd: width - preferredHighlightBegin
+            highlightMoveDuration: 250
+            model: view.self.cards
+            // Later, when the cards have their size.
+            onModelChanged: Qt.callLater(() => {
+                currentIndex = 0
+                positionViewAtIndex(0, ListView.Center)
+            })
+            delegate: Item {
+                id: slot
+
+                required property BetOptionElement modelData
+                required property int index
+                readonly property real offCentre:
+                    Math.abs(x + width / 2 - row.contentX - row.width / 2) / (row.width / 2)
+
+                width: 300 * view.fit
+                height: row.height
+
+                TierCard {
+                    objectName: "Tier" + slot.index
+                    anchors.centerIn: parent
+                    scale: view.fit * (1 - 0.15 * Math.min(1, slot.offCentre))
+                    card: slot.modelData
+                    complex: view.self.complex
+                    onClicked: {
+                        row.currentIndex = slot.index
+                        view.self.SelectTier(card)
+                    }
+                }
+            }
+
+            WheelHandler {
+                onWheel: event => event.angleDelta.y < 0 ? row.incrementCurrentIndex()
+                                                         : row.decrementCurrentIndex()
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: row.bottom
+            anchors.topMargin: 28
+            spacing: 10
+            visible: !view.wide && row.count > 1
+            opacity: row.opacity
+
+            Repeater {
+                model: row.count
+
+                Rectangle {
+                    required property int index
+
+                    width: index === row.currentIndex ? 26 : 10
+                    height: 10
+                    radius: 5
+                    color: index === row.currentIndex ? Theme.gold : Theme.faint
+                }
+            }
+        }
+
+        Column {
+            objectName: "LockBackground"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, Theme.popupWidth)
+            visible: view.lock.length > 0
+            spacing: Theme.margin
+
+            Medallion { anchors.horizontalCenter: parent.horizontalCenter; icon: "icons/lock" }
+            Label { width: parent.width; size: Theme.title; wrap: true; centered: true; text: Tr.of(view.lock) }
+        }
+
+        Repeater {
+            model: view.self.selectedTier ? [view.self.selectedTier] : []
+
+            TierCard {
+                required property BetOptionElement modelData
+
+                objectName: "SecondBetOption"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: view.wide ? 0 : -50 * view.self.second
+                anchors.horizontalCenterOffset: view.wide ? -170 * view.self.second : 0
+                scale: view.fit * (1 + (view.wide ? 0 : 0.2) * view.self.second)
+                shrinks: false
+                card: modelData
+                complex: view.self.complex
+            }
+        }
+
+        SlabButton {
+            objectName: "ContinueButton"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: view.wide ? 0 : 280 * view.fit
+            anchors.horizontalCenterOffset: view.wide ? 170 : 0
+            width: view.wide ? 260 : 360 * view.fit
+            height: 68
+            size: Theme.huge
+            opacity: view.self.second
+            visible: opacity > 0
+            text: Tr.text("Play-Now")
+            onClicked: view.self.EnterGame()
+        }
+    }
+
+    ModeChoice {
+        anchors.fill: parent
+        visible: view.self.firstStep
+        modes: view.self.tabs
+        onPicked: index => view.self.SelectFirst(index)
+    }
+
+    Blocker { objectName: "RaycastBlocker"; visible: view.self.blocked }
+}

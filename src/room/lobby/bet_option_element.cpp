@@ -1,0 +1,39 @@
+#include "room/lobby/bet_option_element.h"
+
+#include "app/game_statics.h"
+#include "economy/unlockables.h"
+#include "engine/files.h"
+#include "engine/text.h"
+#include "framework/text/translation.h"
+
+namespace {
+
+// The catalogue names a tier in one language; the app knows both for those that it ships with.
+QStringList NamesOf(const Tier& tier) {
+  const QString key = "Tier-" + tier.Id;
+  return {tier.Name, Translation::Has(key) ? Translation::GetLocalized(key).Arabic : tier.Name};
+}
+
+}  // namespace
+
+void BetOptionElement::SetTierInfo(const Tier& tier, TierType kind, const QString& eventId,
+                                   bool notRegistered) {
+  _tierStats = std::make_shared<Tier>(tier);
+  set_tierId(tier.Id);
+  set_names(NamesOf(tier));
+  set_boardImage(GameStatics::AllData().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
+  set_medal(Content::HasPicture("tiers/" + tier.Id) ? "tiers/" + tier.Id : "icons/medal");
+  set_price(tier.Price);
+  set_prize(tier.Reward);
+
+  if (kind == TierType::BattlePass) special_->SetBattlePassTier();
+  if (kind == TierType::Event) special_->SetEventTier(eventId);
+  if (tier.TierType == Tier::Type::Limited) special_->SetLimitedTier(tier.LimitedTierInfo);
+
+  if (notRegistered) {
+    set_lockTexts({"You are not registered in ths event", "انت غير مسجل في هذا الدوري"});
+  } else if (!tier.IsUnlocked()) {
+    set_lockTexts({Format("Unlocks at level {0}", tier.UnlockLevel),
+                   Format("يفتح عند المستوى {0}", tier.UnlockLevel)});
+  }
+}

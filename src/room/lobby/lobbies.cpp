@@ -1,0 +1,71 @@
+#include "room/lobby/lobbies.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/random.h"
+#include "framework/panels/level_parents.h"
+#include "menu/home/training_match.h"
+#include "room/lobby/waiting_for_players_panel.h"
+
+namespace {
+
+constexpr int kBuiltInAvatars = 24;
+constexpr double kOnboardingRevealSeconds = 3;
+
+}  // namespace
+
+void CompetitiveLobby::OnEnable() {
+  TierLobby::OnEnable();
+  OnlineManager::LogScreenView("CompetitiveLobbyScreen");
+}
+
+std::vector<TierLobby::Page> CompetitiveLobby::BuildPages() {
+  const auto& levels = GameStatics::GameData->UnlockLevels;
+  if (onboarding()) {
+    // One group of new players is offered the open choice under the quick mode's name.
+    const bool swapped = RemoteValues::TutorialSegment != 0;
+    QVariantMap last = Tab(swapped ? Mode::Basic : Mode::QuickMode);
+    last["lock"] = Tab(Mode::QuickMode, levels.QuickMode)["lock"];
+    return {{Mode::Basic, Tab(swapped ? Mode::QuickMode : Mode::Basic),
+             MakeCards(Tier::Type::Onboarding)},
+            {Mode::Complex, Tab(Mode::Complex, levels.Complex), {}},
+            {Mode::QuickMode, last, {}}};
+  }
+  const QVariantList tables = MakeCards(Tier::Type::Competitive);
+  return {
+      {Mode::Basic, Tab(Mode::Basic), tables},
+      {Mode::Complex, Tab(Mode::Complex, levels.Complex), tables},
+      {Mode::QuickMode, Tab(Mode::QuickMode, levels.QuickMode), MakeCards(Tier::Type::QuickMode)}};
+}
+
+void CompetitiveLobby::EnterGame() {
+  if (!onboarding()) return TierLobby::EnterGame();
+  auto* waiting = LevelThreeParent::Get<WaitingForPlayersPanel>();
+  if (waiting->IsShowing()) return;
+  waiting->Show(*GameStatics::SelectedTier);
+  Start(OnBoardingContinue());
+}
+
+Routine CompetitiveLobby::OnBoardingContinue() {
+  GameStatics::Onboarding = true;
+  GameStatics::OnboardingNames.clear();
+  GameStatics::OnboardingSprites.clear();
+  Random& random = GameStatics::RNG();
+  const QStringList& names = GameStatics::CompetitiveBotNames();
+  for (int seat = 0; seat < GameStatics::kSeatCount; ++seat) {
+    GameStatics::OnboardingNames << names[random.Range(0, int(names.size()))];
+    GameStatics::OnboardingSprites << QString("avatars/%1").arg(random.Range(0, kBuiltInAvatars));
+  }
+  co_await Seconds(random.Range(3, 6));
+  LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();
+  co_await Seconds(kOnboardingRevealSeconds);
+  TrainingMatch::Start(/*complexMode=*/false);
+}
+
+std::vector<TierLobby::Page> QuickModeLobby::BuildPages() {
+  const QVariantList tables = MakeCards(Tier::Type::QuickMode);
+  return {{Mode::QuickMode, Tab(Mode::Basic), tables},
+          {Mode::QuickComplex, Tab(Mode::Complex), tables}};
+}

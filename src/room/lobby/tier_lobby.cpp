@@ -1,0 +1,194 @@
+#include "room/lobby/tier_lobby.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/json.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "framework/widgets/animation_curves.h"
+#include "room/colyseus_wrapper.h"
+#include "social/records/player_basic_info.h"
+
+namespace {
+
+const VlDebugLogger DebugLogger("[CompetitiveLobby]:");
+
+constexpr double kMoveSeconds = 0.25;
+
+enum class Segment { Everybody, NewWithBots, NewWithPeople };
+
+Segment MatchmakingSegment() {
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  if (stats.Games + stats.FriendlyGames >= threshold ||
+      !stats.ShouldApplyFirstGameSegmentFeature()) {
+    return Segment::Everybody;
+  }
+  return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
+}
+
+Json JoinOptions() {
+  const Tier& tier = *GameStatics::SelectedTier;
+  Json options = {{"logic", "pelmora"},
+                  {"LobbyType", GameStatics::SelectedLobbyType},
+                  {"IsComplexMode", GameStatics::ComplexMode},
+                  {"ThemeId", ToJson(tier.ThemeId)},
+                  {"TierId", ToJson(tier.Id)}};
+  const auto& partner = GameStatics::CompetitivePartnerInfo;
+  if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
+  options["Segment"] = MatchmakingSegment();
+  if (MatchmakingSegment() == Segment::NewWithBots) {
+    options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
+  }
+  options["OnlineVersion"] = ToJson(GameStatics::OnlineVersion);
+  return options;
+}
+
+}  // namespace
+
+QVariantMap TierLobby::Tab(Mode look, int unlockLevel) {
+  struct Look {
+    QString name, arabic, icon;
+    QStringList lock;
+  };
+  static const Look basic{"Basic", "عادي", "icons/cards", {}};
+  static const Look complex{"Complex",
+                            "كومبليكس",
+                            "icons/crown",
+                            {"Unlock Complex at level {0}", "يفتح كومبليكس عند المستوى {0}"}};
+  static const Look quick{
+      "QuickMode",
+      "لعبة سريعة",
+      "icons/bolt",
+      {"Unlock Quick Mode at level {0}", "تفتح اللعبة السريعة عند المستوى {0}"}};
+  const Look& chosen = look == Mode::Basic ? basic : look == Mode::Complex ? complex : quick;
+  QStringList lock;
+  if (LocalPlayer::IsLockedBelow(unlockLevel)) {
+    for (const QString& text : chosen.lock) lock << Format(text, unlockLevel);
+  }
+  return {{"name", chosen.name + "Toggle"},
+          {"text", QStringList{chosen.name, chosen.arabic}},
+          {"icon", chosen.icon},
+          {"lock", lock}};
+}
+
+QVariantList TierLobby::MakeCards(Tier::Type type) {
+  using Kind = BetOptionElement::TierType;
+  QVariantList cards;
+  const auto add = [&](const Tier& tier, auto... details) {
+    auto* card = Add<BetOptionElement>();
+    card->SetTierInfo(tier, details...);
+    cards << QVariant::fromValue(card);
+  };
+  const GameData& catalogue = *GameStatics::GameData;
+  for (const Tier& tier : catalogue.Tiers) {
+    const bool limited = tier.TierType == Tier::Type::Limited && tier.LimitedTierInfo.IsActive();
+    if (tier.TierType == type || (limited && type != Tier::Type::Onboarding)) add(tier);
+  }
+  for (const auto& event : GameStatics::ActiveEvents) {
+    const bool registered = PelmoraPlayer::Stats().IsEventRegistered(event->EventId);
+    for (const Tier& tier : event->Tiers) {
+      if (event->IsActive() && tier.TierType == type)
+        add(tier, Kind::Event, event->EventId, !registered);
+    }
+  }
+  if (const BattlePassData* pass = catalogue.ActiveBattlePass()) {
+    for (const Tier& tier : pass->Tiers) {
+      if (tier.TierType == type) add(tier, Kind::BattlePass);
+    }
+  }
+  return cards;
+}
+
+void TierLobby::Show(CallBack backCallback) {
+  if (IsShowing()) return;
+  // Once a scene: a level that is gained meanwhile unlocks nothing until the next.
+  if (pages_.empty() || builtForOnboarding_ != onboarding()) pages_ = BuildPages();
+  builtForOnboarding_ = onboarding();
+  QVariantList tabs;
+  for (const Page& page : pages_) tabs << page.tab;
+  set_tabs(tabs);
+  set_second(0);
+  set_selectedTier(nullptr);
+  set_blocked(false);
+  set_cards({});
+  LevelTwoPanel::Show(std::move(backCallback));
+  SelectFirst(0);
+  set_firstStep(onboarding());
+}
+
+void TierLobby::SelectFirst(int index) {
+  const Page& page = pages_.at(index);
+  const bool locked = !page.tab["lock"].toStringList().isEmpty();
+  if (locked && firstStep()) return;
+  set_firstStep(false);
+  set_tab(index);
+  if (!locked && !onboarding()) {
+    const bool quick = page.mode == Mode::QuickMode || page.mode == Mode::QuickComplex;
+    GameStatics::ComplexMode = page.mode == Mode::Complex || page.mode == Mode::QuickComplex;
+    GameStatics::SelectedGameType =
+        quick ? GameStatics::GameType::QuickMode : GameStatics::GameType::Competitive;
+    GameStatics::SelectedLobbyType =
+        quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
+  }
+  switching_.Stop();
+  switching_ = Start(SwitchRow(locked ? QVariantList() : page.cards));
+}
+
+Routine TierLobby::SwitchRow(QVariantList cards) {
+  const auto slideTo = [this](double end) {
+    return Tween::To(rowSlide_property(), end, kMoveSeconds)
+        .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+  };
+  set_blocked(true);
+  if (!this->cards().isEmpty()) co_await slideTo(0);
+  set_rowSlide(0);
+  set_complex(GameStatics::ComplexMode);
+  set_cards(cards);
+  co_await slideTo(1);
+  set_blocked(false);
+}
+
+bool TierLobby::CanAffordSelectedTier() const {
+  if (PelmoraPlayer::Stats().Coins >= GameStatics::SelectedTier->Price) return true;
+  // TODO(store): open the out-of-gold panel instead.
+  FeedbackManager::Instance()->ShowFaliure(Feedback::FeedbackType::Fail,
+                                           Translation::Get("Not-Enough-Coins"));
+  return false;
+}
+
+void TierLobby::SelectTier(BetOptionElement* card) {
+  if (selectedTier() || !card->lockTexts().isEmpty()) return;
+  GameStatics::SelectedTier = card->tier();
+  DebugLogger.Log(Format("{0} Selected tier {1} for price of {2}",
+                         onboarding() ? "SelectOnBoardingTier" : "SelectTier", card->tierId(),
+                         card->price()));
+  if (!CanAffordSelectedTier()) return;
+  // TODO(friendly): refresh and list the friends who are online, to invite one as partner.
+  set_selectedTier(card);
+  BackManager::RegisterBack(Bind([this] { Start(MoveSecond(false)); }));
+  Start(MoveSecond(true));
+}
+
+Routine TierLobby::MoveSecond(bool in) {
+  const Hold lock = BackManager::Lock(objectName());
+  set_blocked(true);
+  co_await Tween::To(second_property(), in, kMoveSeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+  set_blocked(false);
+  if (!in) set_selectedTier(nullptr);
+}
+
+void TierLobby::EnterGame() {
+  // A refusal or a lost connection resets the match values under the open lobby.
+  if (!GameStatics::SelectedTier || ColyseusWrapper::IsInRoom() || !CanAffordSelectedTier()) return;
+  GenericPopUp::ShowLoading();
+  ColyseusWrapper::Instance()->JoinOrCreateRoom(JoinOptions());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/panels/level_two_panel.h"
+#include "room/lobby/bet_option_element.h"
+
+// What the lobbies share: tabs for the modes, a row of tier cards for each, and a second step with
+// the chosen card and the play button.
+class TierLobby : public LevelTwoPanel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("A scene adds it")
+  VIEW_STATE(QString, titleKey)
+  // Each is {name, text: by language, icon, lock: by language, or empty}.
+  VIEW_STATE(QVariantList, tabs)
+  VIEW_STATE(int, tab)
+  VIEW_STATE(bool, complex)
+  VIEW_STATE(QVariantList, cards)
+  // 0 below the screen, 1 in place.
+  VIEW_STATE(double, rowSlide, 1)
+  VIEW_STATE(BetOptionElement*, selectedTier)
+  // 0 in the row, 1 in the second step.
+  VIEW_STATE(double, second)
+  VIEW_STATE(bool, blocked)
+  // A new player first sees the modes as large tiles, and invites nobody.
+  VIEW_STATE(bool, onboarding)
+  VIEW_STATE(bool, firstStep)
+
+ public:
+  // Opens on the first tab.
+  void Show(CallBack backCallback = {});
+
+  Q_INVOKABLE void SelectFirst(int index);
+  Q_INVOKABLE void SelectTier(BetOptionElement* card);
+  Q_INVOKABLE virtual void EnterGame();
+
+ protected:
+  enum class Mode { Basic, Complex, QuickMode, QuickComplex };
+  struct Page {
+    Mode mode;
+    QVariantMap tab;
+    QVariantList cards;
+  };
+
+  virtual std::vector<Page> BuildPages() = 0;
+  // `look` gives the name, the picture and, with an unlock level, the lock.
+  static QVariantMap Tab(Mode look, int unlockLevel = 0);
+  QVariantList MakeCards(Tier::Type type);
+
+ private:
+  bool CanAffordSelectedTier() const;
+  Routine SwitchRow(QVariantList cards);
+  Routine MoveSecond(bool in);
+
+  std::vector<Page> pages_;
+  bool builtForOnboarding_ = false;
+  RoutineHandle switching_;
+};

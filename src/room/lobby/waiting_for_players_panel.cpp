@@ -1,0 +1,102 @@
+#include "room/lobby/waiting_for_players_panel.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/audio_manager.h"
+#include "app/catalogue/tier.h"
+#include "app/game_statics.h"
+#include "economy/unlockables.h"
+#include "framework/panels/back_manager.h"
+#include "game/match_room.h"
+#include "game/seats/player.h"
+#include "social/avatar/avatar_string.h"
+
+namespace {
+
+using LoadingState = GameStatics::GameLoadingState;
+
+constexpr double kSearchLeavesSeconds = 0.25;
+
+QVariantMap Person(const QString& name, const QString& avatarUrl, const QString& userId = {},
+                   bool crowned = false, const QString& picture = {}) {
+  return {{"name", name},
+          {"avatarUrl", avatarUrl},
+          {"userId", userId},
+          {"crowned", crowned},
+          {"picture", picture}};
+}
+
+QVariantMap LocalPerson() {
+  const auto& profile = PelmoraPlayer::MiniProfile();
+  return Person(profile.DisplayName, profile.AvatarUrl, profile.UserId,
+                PelmoraPlayer::Stats().HasSeasonPass());
+}
+
+QVariantList SeatedPeople() {
+  QVariantList people;
+  const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
+  if (!room) return people;
+  for (const PelmoraColyseus::NetworkPlayer& seat : room->players) {
+    const QString plain = AvatarString::First(seat.botData.avatarIndex);
+    const QString framed =
+        AvatarString(plain).WithFrame(seat.botData.frameIndex, 0).value_or(plain);
+    const PelmoraColyseus::NetworkUser* user = room->User(seat.ownerId);
+    people << (user ? Person(user->name, user->avatarUrl, user->userId)
+                    : Person(seat.botData.name, framed, {}, /*crowned=*/true));
+  }
+  return people;
+}
+
+QVariantList OnboardingPeople() {
+  QVariantList people{LocalPerson()};
+  for (int seat = 1; seat < GameStatics::kSeatCount; ++seat) {
+    people << Person(GameStatics::OnboardingNames.value(seat), {}, {}, false,
+                     GameStatics::OnboardingSprites.value(seat));
+  }
+  return people;
+}
+
+}  // namespace
+
+void WaitingForPlayersPanel::Show(const Tier& tier, const QString& partnerId,
+                                  const QString& partnerAvatarUrl) {
+  set_boardImage(GameStatics::AllData().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
+  QVariantList party{LocalPerson()};
+  if (!partnerAvatarUrl.isNull()) party << Person({}, partnerAvatarUrl, partnerId);
+  set_party(party);
+  set_seats({});
+  set_searching(true);
+  StopRoutines();
+  Start(CountTime());
+  GameStatics::CurrentGameLoadingState = LoadingState::Searching;
+  // From the start: a back press during the slide would close the lobby under it.
+  lock_ = BackManager::Lock("WaitingForPlayersPanel");
+  LevelThreePanel::Show();
+}
+
+Routine WaitingForPlayersPanel::CountTime() {
+  for (set_elapsedSeconds(1);; set_elapsedSeconds(elapsedSeconds() + 1)) {
+    const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
+    set_estimatedSeconds(room ? room->estimatedEndTime : 0);
+    co_await Seconds(1);
+  }
+}
+
+void WaitingForPlayersPanel::Hide() {
+  lock_.Release();
+  StopRoutines();
+  set_searching(false);
+  GameStatics::CurrentGameLoadingState = LoadingState::None;
+  LevelThreePanel::Hide();
+}
+
+void WaitingForPlayersPanel::HideSearch() { Start(ShowTeamVsTeam(SeatedPeople)); }
+
+void WaitingForPlayersPanel::OnboardingHideSearch() { Start(ShowTeamVsTeam(OnboardingPeople)); }
+
+Routine WaitingForPlayersPanel::ShowTeamVsTeam(QVariantList (*people)()) {
+  set_searching(false);
+  co_await Seconds(kSearchLeavesSeconds);
+  GameStatics::CurrentGameLoadingState = LoadingState::ShowingPlayers;
+  set_seats(people());
+  AudioManager::PlaySFX("sfx/match_found");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+
+#include "server/server.h"
+#include "tests/journeys/signed_in.h"
+
+// Real clients, each in its own process, and a server whose date moves along with them.
+class OnlineMatch : public testing::Test {
+ protected:
+  OnlineMatch() {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    server.Admin({"room-seed", "4"});
+  }
+
+  // A new guest, one tap ("ContinueButton") short of looking for a match.
+  PilotProcess& InLobby(const QString& name, const QString& kind = "competitive") {
+    PilotProcess& player =
+        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
+    SignInAsGuest(player, name);
+    player.Play({"lobby " + kind, "advance 1", "press Tier0", "advance 1"});
+    return player;
+  }
+
+  // These players, on seats 0 and up, and bots on the rest; returns once all see a dealt table.
+  void StartMatch(const QStringList& names, const QString& kind = "competitive") {
+    for (const QString& name : names) InLobby(name, kind);
+    for (PilotProcess& player : players) player.Do("press ContinueButton");
+    for (PilotProcess& player : players)
+      PassUntil([&] { return !player.Do("room")["table"].is_null(); });
+  }
+
+  void Pass(int seconds) {
+    for (; seconds > 0; --seconds) {
+      date_ += 1000;
+      for (PilotProcess& player : players) player.Send("advance 1");
+      for (PilotProcess& player : players) player.Answer();
+    }
+  }
+
+  void PassUntil(const std::function<bool()>& condition, int seconds = 60) {
+    for (; !condition(); Pass(1)) {
+      if (seconds-- == 0) throw PilotError("the match did not get there in time");
+    }
+  }
+
+  void PassUntilSeen(PilotProcess& player, const QString& name, int seconds = 60) {
+    PassUntil([&] { return player.Text(name).has_value(); }, seconds);
+  }
+
+  Json ServerRoom() { return Json::parse(server.Admin({"rooms"})).at(0); }
+  static std::string UidOf(PilotProcess& player) { return player.Do("room")["uid"]; }
+
+ private:
+  std::atomic<qint64> date_ = Clock::UnixMs();
+
+ protected:
+  server::Server server{{.dataFolder = DataFolder::Path("server").toStdString(),
+                         .now = [this] { return date_.load(); }}};
+  std::deque<PilotProcess> players;
+};

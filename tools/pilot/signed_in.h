@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scenes.h"
+#include "framework/panels/over_scenes_element.h"
+#include "tools/pilot/remote_pilot.h"
+
+// The way into the game, for journeys that begin in the main menu. A name has 3 letters or more.
+
+// Returns once the loading overlay has lifted from the main menu.
+inline void AwaitMenu(Pilot& pilot) {
+  pilot.Until(
+      [] { return Scenes::Current() == SceneId::Main && !OverScenesElement::Instance()->shown(); },
+      "the main menu");
+}
+
+// Fills in the new-account panel.
+inline void NameAccount(Pilot& pilot, const QString& name) {
+  pilot.WaitAndTap("NameInputField");
+  pilot.Key(Qt::CTRL | Qt::Key_A);
+  pilot.Type(name);
+  pilot.WaitAndTap("NextButton");
+  pilot.WaitAndTap("AcceptButton");
+  AwaitMenu(pilot);
+}
+
+// For an app that has just been launched on an empty data folder.
+inline void SignInAsGuest(Pilot& pilot, const QString& name) {
+  pilot.WaitAndTap("GuestLogin");
+  NameAccount(pilot, name);
+}
+
+inline void SignInAsGuest(RemotePilot& player, const QString& name) {
+  player.Play({"press GuestLogin", "press NameInputField", "type " + name, "press NextButton",
+               "press AcceptButton", "gone LoginLogo", "gone BackgroundHolder"});
+}
