@@ -56,12 +56,13 @@ std::array<BotLook, rules::kSeats> BotWardrobe::Dress(std::mt19937_64& random) c
     return Text(At(Child(cosmetics_, kind), random()), "Id");
   };
   std::array<BotLook, rules::kSeats> looks;
-  std::uint64_t person = random() >> 1;
+  std::uint64_t person = random() >> 1, character = random() >> 1;
   for (BotLook& look : looks) {
     person += 1 + random() % (kBuiltInAvatars / rules::kSeats);
     const Json& name = At(names_, person);
     look = {static_cast<int>(person % kBuiltInAvatars), name.is_string() ? name : "",
-            any("Characters"), any("Cardbacks"), any("MarbleSets")};
+            Text(At(Child(cosmetics_, "Characters"), ++character), "Id"), any("Cardbacks"),
+            any("MarbleSets")};
   }
   return looks;
 }

@@ -41,7 +41,7 @@ class BotWardrobe {
  public:
   explicit BotWardrobe(const std::filesystem::path& contentFolder);
 
-  // With four different names and faces.
+  // With four different names, faces and characters.
   std::array<BotLook, rules::kSeats> Dress(std::mt19937_64& random) const;
 
  private:

@@ -88,7 +88,9 @@ void GameManager::SendMovement(int originalCardIndex) {
 
   awaitingActionConfirmation = true;
   MatchRoom::Installed()->SendPlayerAction(turnCount(), rules::Encode(action), originalCardIndex);
-  if (GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly &&
+  // The master also sends the bots' turns, which say nothing of whether its player is there.
+  if (CurrentPlayer()->mine() &&
+      GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly &&
       !GameStatics::AddedInactivityCountThisTurn) {
     GameStatics::InactivityPlayCount = 0;
   }

@@ -87,7 +87,7 @@ TEST_F(Online, ASpectatorFollowsTheMatchAlsoAfterASeatIsDeclined) {
 TEST_F(Online, RefusalsAndALostWaitingRoomShowTheirPopupsAndLeaveAWayOn) {
   PilotProcess& player = InLobby("Sami");
   const auto playAgain = [&] {
-    player.Play({"press AcceptButton", "advance 2", "lobby competitive", "advance 1", "press Tier0",
+    player.Play({"press SingleButton", "advance 2", "lobby competitive", "advance 1", "press Tier0",
                  "advance 1", "press ContinueButton", "advance 1"});
   };
   server.Admin({"maintenance", "on"});
@@ -104,18 +104,18 @@ TEST_F(Online, RefusalsAndALostWaitingRoomShowTheirPopupsAndLeaveAWayOn) {
   server.Admin({"restart"});
   PassUntil([&] { return Shows(player, "The server restarted"); });
   player.Play(
-      {"gone SearchRadar 1", "press AcceptButton", "press ContinueButton", "wait SearchRadar"});
+      {"gone SearchRadar 1", "press SingleButton", "press ContinueButton", "wait SearchRadar"});
 }
 
 TEST_F(Online, ThreeIdleTurnsEndInAKickAndAnUnusedReconnectWindowInTheMenu) {
-  StartMatch({"Sami", "Huda"}, "quick");
+  StartMatch({"Sami", "Huda"});
   PilotProcess &idle = players[0], &absent = players[1];
   server.Admin({"drop", UidOf(absent)});
   PassUntilSeen(absent, "ReconnectButton");
   Pass(55);
   EXPECT_TRUE(absent.Text("ReconnectButton"));
   PassUntil([&] { return !absent.Text("Seat0"); }, 40);
-  PassUntil([&] { return Shows(idle, "Are you still there?"); }, 400);
+  PassUntil([&] { return Shows(idle, "Are you still there?"); }, 1000);
   EXPECT_TRUE(idle.Do("room")["roomId"].is_null());
 }
 

@@ -67,11 +67,7 @@ SectionView {
             preferredHighlightEnd: width - preferredHighlightBegin
             highlightMoveDuration: 250
             model: view.self.cards
-            // Later, when the cards have their size.
-            onModelChanged: Qt.callLater(() => {
-                currentIndex = 0
-                positionViewAtIndex(0, ListView.Center)
-            })
+            onModelChanged: rewind.restart()
             delegate: Item {
                 id: slot
 
@@ -96,6 +92,16 @@ SectionView {
                 }
             }
 
+            // A moment later, when the cards have their size.
+            Timer {
+                id: rewind
+
+                interval: 1
+                onTriggered: {
+                    row.currentIndex = 0
+                    row.positionViewAtIndex(0, ListView.Center)
+                }
+            }
             WheelHandler {
                 onWheel: event => event.angleDelta.y < 0 ? row.incrementCurrentIndex()
                                                          : row.decrementCurrentIndex()
