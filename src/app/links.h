@@ -10,10 +10,12 @@ struct Links {
   QString TermsOfUse;
   QString HelpCentre;
   QString HelpSection;
+  QString VrenkPage;
+  QString LumbrixPage;
 
   static const Links& Get();
   // The game's section of the help centre, in the language of the interface.
   QString HelpPage() const;
 
-  RECORD(Links, StorePage, TermsOfUse, HelpCentre, HelpSection)
+  RECORD(Links, StorePage, TermsOfUse, HelpCentre, HelpSection, VrenkPage, LumbrixPage)
 };

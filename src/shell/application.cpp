@@ -8,6 +8,7 @@
 #include "framework/profanity/profanity_filter.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/rooms/room_client.h"
+#include "menu/start_up/deep_link_manager.h"
 #include "shell/local_server.h"
 #include "shell/scene_builders.h"
 
@@ -22,6 +23,7 @@ Application::Application(const Options& options) : stage_(options.size.value_or(
   Scenes::Define(SceneId::Main, BuildMenuScene);
   Scenes::Define(SceneId::Match, BuildMatchScene);
   BuildPersistentObjects(*World::Persistent());
+  if (!options.link.isEmpty()) DeepLinkManager::Instance()->Handle(options.link);
 }
 
 Application::~Application() { Device::Get().Quit(); }

@@ -4,12 +4,24 @@
 #include "framework/panels/level_parents.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/home/home_panel.h"
+#include "menu/nav/nav_bar.h"
 #include "shell/scene_builders.h"
 
 namespace {
 
-void AddPages(Component& pages) {
-  // TODO(menu): the tab pages.
+void AddPages(Component& pages, NavBar& bar) {
+  // TODO(guilds): the guild page.
+  bar.AddTab("Guilds", "guild", pages.Add<ComingSoonPage>("icons/guild"));
+  // TODO(events): the leaderboards.
+  bar.AddTab("Leaderboard", "ranking", pages.Add<ComingSoonPage>("icons/ranking"),
+             UnlockData::Leaderboard);
+  // TODO(store): the exchange and the store.
+  bar.AddTab("Exchange", "exchange", pages.Add<ComingSoonPage>("icons/exchange"),
+             UnlockData::Exchange);
+  bar.AddTab("Store", "store", pages.Add<ComingSoonPage>("icons/store"), UnlockData::Store);
+  bar.AddTab("Home", "home", pages.Add<HomePanel>());
 }
 
 void AddSections(Component& sections) {
@@ -26,7 +38,8 @@ void AddPopups(Component& popups) {
 
 void BuildMenuScene(Component& root) {
   root.Add<GetMusic>();
-  AddPages(*root.Add<LevelOneParent>());
+  NavBar* bar = root.Add<NavBar>();
+  AddPages(*root.Add<LevelOneParent>(), *bar);
   AddSections(*root.Add<LevelTwoParent>());
   AddPopups(*root.Add<LevelThreeParent>());
 }

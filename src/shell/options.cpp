@@ -52,6 +52,7 @@ void Options::Declare(QCommandLineParser& parser) {
       {"data", "Keep settings, cache and logs in this folder.", "DIR"},
       {"server", "Join this server instead of starting one.", "URL"},
       {"size", "Open the window at this size.", "WxH"},
+      {"link", "Start as if opened by this link.", "URL"},
       {{"h", "help"}, "Show this help."},
       {"version", "Show the version."},
   });
@@ -71,6 +72,7 @@ Options Options::ParseOrExit(QCommandLineParser& parser, int argc, char** argv) 
   Options options;
   if (parser.isSet("size")) options.size = ParseSize(parser.value("size"));
   if (parser.isSet("server")) options.server = ParseServer(parser.value("server"));
+  options.link = parser.value("link");
   options.data_folder = parser.isSet("data")
                             ? parser.value("data")
                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

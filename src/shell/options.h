@@ -16,6 +16,7 @@ struct Options {
   QString data_folder;
   QUrl server;  // Empty: start one inside the process.
   std::optional<QSize> size;
+  QString link;  // The deep link that opened the app.
 };
 
 [[noreturn]] void ExitWithError(const QString& message);

@@ -21,6 +21,8 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/widgets/pelmora_online_color.h"
 #include "game/match_services.h"
+#include "menu/pacing/showing_manager.h"
+#include "menu/start_up/deep_link_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "shell/scene_builders.h"
@@ -65,6 +67,8 @@ void BuildPersistentObjects(Component& root) {
   root.Add<OverScenesElement>();
   root.Add<OverScenesFeed>();
   AddAccountServices(root);
+  root.Add<ShowingManager>();
+  root.Add<DeepLinkManager>();
   root.Add<StartUpChain>();
   root.Add<ColyseusWrapper>();
   root.Add<ColyseusManager>();

@@ -47,6 +47,10 @@ struct Events {
     return IsAppVersionWithin(MinVersion, MaxVersion) && IsNowBetween(StartDate, EndDate);
   }
 
+  bool IsRegistrationActive() const;
+  // For two days after the end, until the player has seen the page on this device.
+  bool IsRewardPageActive() const;
+
   RECORD(Events, EventId, ScoreFormat, StartDate, EndDate, LogoDimensions, BackLogoDimensions,
          RulesDimensions, SplashDimensions, MinVersion, MaxVersion, SponsorUserId, Titles, GameType,
          Rule, eventPlayerRewards, Rewards, CardValue, Price, Tiers, BorderHex, SliceHex)

@@ -40,7 +40,7 @@ class BackManager : public Component, public AppService<BackManager> {
 
   // A back press with nothing to close. Outside a match the navigation bar goes to its home tab,
   // and from there calls `ConfirmQuit`; in a match the settings panel asks whether to leave.
-  static inline Event<> BackInMenu;  // TODO(menu): subscribe.
+  static inline Event<> BackInMenu;
   static inline Event<> BackInMatch;
 
  private:

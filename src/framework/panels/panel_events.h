@@ -9,7 +9,6 @@ struct PanelEvents {
   // For crash reports: a custom key and its value.
   static inline Event<const QString&, const QString&> CrashKeySet;
 
-  // TODO(menu): the navigation bar and the popup pacing subscribe to the rest.
   // For the navigation bar, which hides and goes into back mode, ...
   static inline Event<> SectionOpening;
   // ... switches its page off, now that it is covered, ...

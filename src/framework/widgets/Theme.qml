@@ -52,6 +52,7 @@ QtObject {
     readonly property real target: 44
     readonly property real buttonHeight: 56
     readonly property real headerHeight: 72
+    readonly property real tabBarHeight: 82
     readonly property real popupWidth: 420
     // On a wide window, pages keep to a column this wide.
     readonly property real pageWidth: 640

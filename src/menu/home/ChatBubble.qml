@@ -1,0 +1,58 @@
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Menu
+
+// The newest words of the public chat, and the way into it.
+Pressable {
+    id: bubble
+
+    property alias text: message.text
+    property bool isNew: false
+
+    objectName: "ChatBubbleButton"
+
+    Well { anchors.fill: parent }
+
+    IconButton {
+        id: icon
+
+        objectName: "ChatButton"
+        anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        bare: true
+        icon: "icons/chat"
+        iconSize: 30
+        onClicked: bubble.clicked()
+    }
+
+    Label {
+        id: title
+
+        anchors { left: icon.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        text: Tr.text("Home-Chat")
+        size: Theme.small
+        color: Theme.gold
+    }
+
+    Item {
+        anchors { left: title.right; right: parent.right; leftMargin: Theme.gap; rightMargin: 18 }
+        height: parent.height
+        clip: true
+
+        Label {
+            id: message
+
+            objectName: "ChatBubbleLastMessageText"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            markup: true
+            size: Theme.small
+            color: Theme.quiet
+        }
+    }
+
+    NewTag {
+        objectName: "FeatureChat"
+        anchors { right: parent.right; top: parent.top; rightMargin: 18; topMargin: -7 }
+        visible: bubble.isNew
+    }
+}

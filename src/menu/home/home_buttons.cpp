@@ -1,0 +1,64 @@
+// Where each button of the home screen leads, and from which level on.
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/text/translation.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/home/home_panel.h"
+#include "menu/home/online_modes.h"
+#include "menu/locks/features.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/start_up/notices.h"
+
+void HomePanel::WireButtons() {
+  const auto wire = [this](HomeButton* button, std::function<void()> action) {
+    button->action = {this, std::move(action)};
+  };
+  const auto gate = [&](HomeButton* button, int level, const QString& unlockText,
+                        std::function<void()> action) {
+    if (!IsLockedUntil(level)) return wire(button, std::move(action));
+    button->set_unlockLevel(level);
+    button->set_unlockText(unlockText);
+  };
+  const FeatureUnlockLevels levels = MenuCatalogue()->UnlockLevels;
+
+  gate(friendlyButton_, levels.OnlineMode, "Unlock-Online", OnlineModes::PressFriendly);
+  wire(competitiveButton_, OnlineModes::PressCompetitive);
+  gate(quickModeButton_, levels.QuickMode, "Unlock-Quick-Mode", OnlineModes::PressQuickMode);
+  // TODO(economy): open RewardedGifts.
+  gate(dailyRewardButton_, levels.YourGift, "Unlock-Gifts", ComingSoon);
+  wire(storeButton_, [] { NavBar::Instance()->GoToStore(); });
+  // TODO(store): log "viewed_offer" and open OffersPanel.
+  gate(offersButton_, levels.Offers, "Unlock-Offers", ComingSoon);
+  gate(battlePassButton_, levels.Challenges, "Unlock-Challenges", [this] { OpenChallenges(); });
+  gate(eventsButton_, levels.Events, "Unlock-Events", [this] { OpenEvents(); });
+  gate(seasonPassButton_, levels.SeasonPass, "Unlock-Pass", [this] { OpenSeasonPass(false); });
+  // TODO(social): show ProfilePanelLevelTwo, and log the screen "ProfilePanel".
+  wire(profileButton_, ComingSoon);
+  // TODO(chat): show NewChatUISystem.
+  wire(chatButton_, ComingSoon);
+}
+
+void HomePanel::OpenChallenges() {
+  if (!MenuCatalogue()->ActiveBattlePass()) {
+    return Notice({}, Translation::GetRaw("No_Active_BattlePass")).Show();
+  }
+  // TODO(events): show the challenge pass, and log the screen "ChallengesPanel".
+  ComingSoon();
+}
+
+void HomePanel::OpenEvents() {
+  // TODO(minigames): an active mini-game counts as an event.
+  if (GameStatics::ActiveEvents.empty()) {
+    return Notice({}, Translation::GetRaw("No_Active_Event")).Show();
+  }
+  // TODO(events): show EventsPanel, and log the screen "EventsPanel".
+  ComingSoon();
+}
+
+void HomePanel::OpenSeasonPass(bool shouldDequeue) {
+  // TODO(events): show the season pass, and leave the dequeuing to it.
+  ComingSoon();
+  if (shouldDequeue) QueuingManager::Instance()->Dequeue();
+}

@@ -1,0 +1,122 @@
+#include "menu/home/home_panel.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
+#include "app/launch/forced_update.h"
+#include "app/online_manager.h"
+#include "economy/unlockables.h"
+#include "engine/text.h"
+#include "framework/library/extensions.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/text/string_extension.h"
+#include "menu/start_up/start_up_rewards.h"
+#include "menu/start_up/tracking_consent.h"
+#include "social/records/chat_records.h"
+
+namespace {
+
+constexpr double kOfferDelay = 2.5;
+constexpr int kChatPreviewLength = 25;
+constexpr auto kNoMessage = "...";
+
+QString Preview(const QString& message) {
+  if (message.size() <= kChatPreviewLength) return message;
+  const bool halves_emoji = message[kChatPreviewLength].isLowSurrogate();
+  return message.left(kChatPreviewLength - halves_emoji) + "...";
+}
+
+std::optional<QColor> FontColor(int index) {
+  const auto& colors = GameStatics::AllData().FontColors;
+  if (index < 0 || index >= std::ssize(colors)) return {};
+  return ParseColor(colors[index].FontColor);
+}
+
+}  // namespace
+
+HomePanel::HomePanel()
+    : Screen(Layer::Scene),
+      friendlyButton_(new HomeButton(this)),
+      competitiveButton_(new HomeButton(this)),
+      quickModeButton_(new HomeButton(this)),
+      dailyRewardButton_(new HomeButton(this)),
+      storeButton_(new HomeButton(this)),
+      offersButton_(new HomeButton(this)),
+      battlePassButton_(new HomeButton(this)),
+      eventsButton_(new HomeButton(this)),
+      seasonPassButton_(new HomeButton(this)),
+      profileButton_(new HomeButton(this)),
+      chatButton_(new HomeButton(this)),
+      onboarding_(Add<OnboardingManager>()),
+      rewards_(Add<StartUpRewards>()),
+      trackingConsent_(Add<TrackingConsent>()) {}
+
+void HomePanel::OnCreate() {
+  PelmoraPlayer::MiniProfileChanged.Subscribe(this, [this] { FillProfileData(); });
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] { FillProfileData(); });
+  PelmoraPlayer::MissionsDelivered.Subscribe(this, [this] { MarkCompletedMissions(); });
+  GameStatics::SeasonPassDeepLinkActivated.Subscribe(this, [this] { OpenSeasonPassForDequeue(); });
+}
+
+void HomePanel::OnStart() {
+  GameStatics::PendingForceUpdate ? ForcedUpdate::ShowForceUpdatePopup() : StartUp();
+  startedUp_ = true;
+  Activate();
+  NewChatUISystem_OnPublicLastMessageUpdated(nullptr);
+  // TODO(chat): subscribe that to OnPublicLastMessageUpdated, and start the public chat.
+}
+
+void HomePanel::OnEnable() {
+  if (startedUp_) Activate();
+}
+
+void HomePanel::Activate() {
+  FillProfileData();
+  CheckGiftsStatus();
+  if (GameStatics::HappyEvents > kHappyEventsBeforeOffer) {
+    After(kOfferDelay, [this] { ShowPurchasePopup(); });
+  }
+  // TODO(social): refresh the profile screen (ProfilePanelOnEnable).
+  OnlineManager::LogScreenView("HomePanel");
+}
+
+void HomePanel::FillProfileData() {
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  set_playerName(FixRtlLetters(PelmoraPlayer::GetDisplayName()));
+  set_level(Format("Lv.{0}", stats.Level()));
+  set_levelFill(stats.LevelProgress());
+  set_levelFillText(stats.LevelProgressText());
+  set_userId(PelmoraPlayer::MiniProfile().UserId);
+  set_avatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);
+  set_hasSeasonPass(stats.HasSeasonPass());
+}
+
+void HomePanel::MarkCompletedMissions() {
+  const MissionsStats& missions = PelmoraPlayer::LocalPlayer().MissionsStats;
+  seasonPassButton_->set_indicator(!missions.CompletedMissionIds.empty());
+}
+
+void HomePanel::CheckGiftsStatus() {
+  const FreeGift daily = FreeGift::Daily();
+  const FreeGift weekly = FreeGift::Weekly();
+  reminders_.Renew(daily);
+  reminders_.Renew(weekly);
+  // TODO(store): hand both to the store's gift slots, and mark its first category likewise.
+  storeButton_->set_indicator(daily.IsReadyToClaim() || weekly.IsReadyToClaim());
+}
+
+void HomePanel::NewChatUISystem_OnPublicLastMessageUpdated(const NewThreadMessage* chatMessage) {
+  set_chatBubbleLastMessageText(kNoMessage);
+  if (!chatMessage) return;
+  const auto color = FontColor(chatMessage->FontColor);
+  if (!color) {
+    return GameStatics::GeneralDebugLogger().LogError(
+        Format("A chat message has the unknown font colour {0}", chatMessage->FontColor));
+  }
+  set_chatBubbleLastMessageText(EscapeMarkup(Preview(chatMessage->Message)) + " :" +
+                                TMPColor(EscapeMarkup(chatMessage->DisplayName), *color));
+}
+
+void HomePanel::ShowIOSAppTrackingPermission(bool forceShow) {
+  trackingConsent_->Ask(IOSNative::CheckPermission(IOSNative::iOSPermission::AppTransparency),
+                        forceShow);
+}

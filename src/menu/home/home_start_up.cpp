@@ -1,0 +1,159 @@
+// What the home screen does once for each menu scene. The order of the scheduled steps is the order
+// in which their popups queue up.
+
+#include "account/player/pelmora_player.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/sign_in/authentication.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/over_scenes_feed.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/json.h"
+#include "engine/random.h"
+#include "engine/stored_settings.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/panels/queuing_manager.h"
+#include "menu/home/home_panel.h"
+#include "menu/locks/features.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/start_up/notices.h"
+#include "menu/start_up/start_up_rewards.h"
+
+namespace {
+
+constexpr double kPopupDelay = 2.5;
+constexpr double kDeepLinkDelay = 2.3;
+constexpr double kDeepLinkRetrySeconds = 0.5;
+constexpr int kRevealedRows = 6;
+constexpr auto kGuestGamesKey = "Guest_Game_Count";
+constexpr auto kLinkPromptsKey = "LinkAccountPanel_Show_count";
+
+bool IsLinkPromptDue(int games, int prompts, const ThresholdsData& thresholds) {
+  const int beyond_first = games - thresholds.FirstGuestGameCountThreshold;
+  if (beyond_first < 0) return false;
+  return prompts == 0 || beyond_first == qint64(prompts) * (thresholds.GuestGameCountThreshold + 1);
+}
+
+void ShowLinkAccountPopup() {
+  auto* popup = LevelThreeParent::Get<LinkedAccountsPopup>();
+  if (popup->IsShowing()) return QueuingManager::Instance()->Dequeue();
+  popup->ShouldDequeue = true;
+  popup->Show();
+}
+
+}  // namespace
+
+void HomePanel::StartUp() {
+  if (OnboardingManager::IsGuidanceDue()) onboarding_->StartOnboarding();
+  MarkCompletedMissions();
+  if (std::exchange(GameStatics::IsNewProfile, false)) WelcomeNewProfile();
+  RefreshAccount();
+  GameStatics::Onboarding = false;
+  GameStatics::ResetValues();
+  WireButtons();
+  // TODO(events): with the pass unlocked, ShowSeasonPassNewsPopup after 2.6 s.
+  // TODO(store): prepare the store screen (Init).
+  CheckRateUs();
+  PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
+  CheckEvents();
+  // TODO(store): start CheckOffers.
+  CheckCustomSplash();
+  SchedulePopups();
+  // TODO(guilds): load the player's guild (GetGuildProfileData).
+}
+
+void HomePanel::WelcomeNewProfile() {
+  PelmoraPlayer::Stats().AddFlag(ProfileStats::FLAG_CREATE_PROFILE);
+  set_reveal(Add<VerticalReveal>(kRevealedRows));
+  reveal_->OnRevealed = Bind([this] { set_reveal(nullptr); });
+}
+
+void HomePanel::RefreshAccount() {
+  if (std::exchange(isFirstTime_, false)) {
+    NavBar::Instance()->topBar()->ShowWallet(/*instant=*/false);
+    GameStatics::HappyEvents = Random::Shared().Range(5, 7);
+    return;
+  }
+  PelmoraPlayer::GetPlayerInventory();
+  // TODO(social): ask the support kit for its unread messages (GetUnreadMessageCount).
+}
+
+void HomePanel::CheckRateUs() {
+  const int opened = GameStatics::APP_OPENED_COUNT();
+  if (GameStatics::DidWinGame() && opened >= GameStatics::NextRateUsEligibleSession()) {
+    // TODO(store): RateUs after kPopupDelay.
+    GameStatics::SetNextRateUsEligibleSession(opened +
+                                              int(2 * RemoteValues::RateUsSessionInterval));
+  }
+  GameStatics::SetDidWinGame(false);
+}
+
+void HomePanel::CheckEvents() {
+  GameStatics::ActiveEvents.clear();
+  GameStatics::ActiveRewardEvents.clear();
+  const auto catalogue = MenuCatalogue();
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  const bool skipping = JDateTime::NowTimestamp() <= stats.SkipEventsUntil;
+  for (const Events& event : catalogue->Events) {
+    const std::shared_ptr<const Events> held(catalogue, &event);
+    if (!skipping && (event.IsActive() || event.IsRegistrationActive())) {
+      GameStatics::ActiveEvents.push_back(held);
+    }
+    if (event.IsRewardPageActive() && stats.IsEventRegistered(event.EventId)) {
+      GameStatics::ActiveRewardEvents.push_back(held);
+    }
+  }
+  // TODO(events): with any active event, RefreshEvents, which also sets the button's indicator.
+  rewards_->ShowEventRewards();
+}
+
+void HomePanel::CheckCustomSplash() {
+  const GameData::CustomSplash splash = MenuCatalogue()->Splash;
+  if (splash.Dimensions.id.isEmpty()) return;
+  StoredSettings::SetString(OverScenesFeed::kSplashKey, ToJsonText(splash));
+  OverScenesElement::Instance()->SetEventSplash();
+}
+
+void HomePanel::SchedulePopups() {
+  After(kPopupDelay, [this] { CheckScheduledMaintenance(this); });
+  // TODO(economy): hand BannerAdConfig to the adverts; Init RewardedGifts, and set its indicator.
+  if (GameStatics::SeasonPassDeepLinkActionActivated()) {
+    QueuingManager::Instance()->Enqueue(
+        Bind([this] { After(kDeepLinkDelay, [this] { OpenSeasonPassForDequeue(); }); }));
+  }
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  if (stats.LastClaimedLevelReward < stats.Level()) {
+    After(kPopupDelay, [this] { rewards_->ClaimLevelUpRewards(); });
+  } else {
+    // TODO(events): only if CheckBattlePassRewards finds none.
+    After(kPopupDelay, [this] { rewards_->CheckMysteryBoxes(); });
+  }
+  // TODO(store): ShowChurnPanel after kPopupDelay, and ProcessPendingOrders after 3 s.
+  // TODO(store): from level 2, with a seven-day reward to claim, ShowSevenDaysLoginPopup likewise.
+  CheckGuestLinkPrompt();
+}
+
+void HomePanel::CheckGuestLinkPrompt() {
+  if (!StoredSettings::HasKey(kGuestGamesKey) || !Authentication::IsAnonymous()) return;
+  const int games = StoredSettings::GetInt(kGuestGamesKey);
+  const int prompts = StoredSettings::GetInt(kLinkPromptsKey);
+  if (!IsLinkPromptDue(games, prompts, MenuCatalogue()->ThresholdsData)) return;
+  After(kPopupDelay, [this] { QueuingManager::Instance()->Enqueue({this, ShowLinkAccountPopup}); });
+  StoredSettings::SetInt(kLinkPromptsKey, prompts + 1);
+  StoredSettings::SetInt(kGuestGamesKey, games + 1);
+}
+
+void HomePanel::ShowPurchasePopup() {
+  // TODO(store): decide on an offer, and reset HappyEvents.
+}
+
+void HomePanel::OpenSeasonPassForDequeue() {
+  GameStatics::SetSeasonPassDeepLinkActionActivated(false);
+  if (!LevelTwoParent::IsAnyShowing() && !LevelThreeParent::IsAnyShowing()) {
+    return OpenSeasonPass(/*shouldDequeue=*/true);
+  }
+  BackManager::Back();
+  After(kDeepLinkRetrySeconds, [this] { OpenSeasonPassForDequeue(); });
+}

@@ -1,0 +1,51 @@
+#include "menu/home/online_modes.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "framework/popups/generic_pop_up.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/locks/features.h"
+#include "menu/locks/onboarding_manager.h"
+#include "room/colyseus_manager.h"
+
+namespace {
+
+using GameType = GameStatics::GameType;
+using LobbyType = GameStatics::LobbyType;
+
+// The session manager lifts the veil as it opens the lobby.
+void Connect(GameType game, LobbyType lobby) {
+  GenericPopUp::ShowLoading();
+  GameStatics::ResetValues();
+  GameStatics::ComplexMode = false;
+  GameStatics::SelectedGameType = game;
+  GameStatics::SelectedLobbyType = lobby;
+  ColyseusManager::Instance()->Connect();
+}
+
+void Enter(GameType game, LobbyType lobby) {
+  int& presses = GameStatics::ONLINE_INTERSTITIAL_VIEWED;
+  // TODO(economy): first warn of a running audio advert; at 0 presses, connect after an
+  // interstitial.
+  Connect(game, lobby);
+  if (++presses >= MenuCatalogue()->RemoteConfig.Android.OnlinePlayThresholdBeforeAd) presses = 0;
+}
+
+void OpenOnboardingLobby() {
+  OnboardingManager::Instance()->HideRaycastBlocker();
+  // TODO(room): InitOnboarding and show the competitive lobby; ShowRayCastBlocker on the way back.
+}
+
+}  // namespace
+
+void OnlineModes::PressCompetitive() {
+  if (OnboardingManager::IsGuidanceDue()) return OpenOnboardingLobby();
+  Enter(GameType::Competitive, LobbyType::Competitive);
+}
+
+void OnlineModes::PressQuickMode() { Enter(GameType::QuickMode, LobbyType::QuickMode); }
+
+void OnlineModes::PressFriendly() {
+  // TODO(friendly): Enter(GameType::Friendly, LobbyType::Friendly), then join the lobby room.
+  ComingSoon();
+}

@@ -1,0 +1,24 @@
+#include "menu/locks/onboarding_manager.h"
+
+#include "app/catalogue/game_data.h"
+#include "menu/locks/features.h"
+#include "menu/nav/nav_bar.h"
+
+bool OnboardingManager::IsGuidanceDue() {
+  return IsLockedUntil(MenuCatalogue()->UnlockLevels.StartTutorial);
+}
+
+void OnboardingManager::OnCreate() {
+  SetInstance(this);
+  CheckNewUnlockedFeatures();
+}
+
+void OnboardingManager::CheckNewUnlockedFeatures() {
+  set_newFeatures(NewFeatures::Active());
+  NavBar::Instance()->set_newFeatures(newFeatures());
+}
+
+void OnboardingManager::Block(bool block) {
+  set_blocking(block);
+  NavBar::Instance()->set_dimmed(block);
+}

@@ -1,0 +1,48 @@
+#include "menu/start_up/notices.h"
+
+#include <QLocale>
+
+#include "app/catalogue/game_data.h"
+#include "engine/clock.h"
+#include "engine/text.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "menu/locks/features.h"
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kHour = 60 * kMinute;
+
+QString TimeLeftText(qint64 milliseconds) {
+  const bool hours = milliseconds >= kHour;
+  const qint64 unit = hours ? kHour : kMinute;
+  return Format(Translation::Get(hours ? "Maintenance-Hours" : "Maintenance-Minutes"),
+                std::max<qint64>(1, (milliseconds + unit - 1) / unit));
+}
+
+}  // namespace
+
+TextMessagePopUp Notice(const QString& title, const QString& message) {
+  return TextMessagePopUp(title).SetMessage(message).OnSubmit(Translation::Get("Close"));
+}
+
+TextMessagePopUp KeyedNotice(const QString& key) {
+  return Notice(Translation::Get(key + "-Title"), Translation::GetRaw(key + "-Message"));
+}
+
+void CheckScheduledMaintenance(QObject* owner) {
+  const ScheduledMaintenanceData maintenance = MenuCatalogue()->ScheduledMaintenance;
+  if (!maintenance.IsActive()) return;
+  const QString when = QLocale::c().toString(maintenance.EndDate.ToLocal(), "MMMM d, yyyy h:mm AP");
+  const QString message = Format(Translation::Get("Maintenance-Notice-Message"),
+                                 Language::IsArabic() ? IsolateNumber(when) : when,
+                                 TimeLeftText(maintenance.EndDate.value - Clock::UnixMs()));
+  const auto show = [=](Hold turn) {
+    Notice(Translation::Get("Maintenance-Notice-Title"), message)
+        .OnClosed({owner, [turn] { turn.Release(); }})
+        .Show();
+  };
+  QueuingManager::Instance()->EnqueueHeld({owner, show});
+}

@@ -1,0 +1,103 @@
+#include "menu/start_up/start_up_rewards.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "backend/firebase_remote_config_client.h"
+#include "backend/firebase_storage_client.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "menu/locks/features.h"
+#include "menu/locks/onboarding_manager.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/start_up/notices.h"
+
+namespace {
+
+constexpr double kBattlePassDelay = 2.5;
+// The first level-up opens most of the menu at once, and names none of it.
+constexpr int kFirstLevelWithTiles = 2;
+
+bool AnnouncesFeatures(const ProfileStats& stats) {
+  return RemoteValues::EnableOnboarding && stats.LastClaimedLevelReward >= kFirstLevelWithTiles &&
+         std::ranges::count(stats.ProfileFlags, ProfileStats::FLAG_CREATE_PROFILE) > 0;
+}
+
+}  // namespace
+
+void StartUpRewards::ClaimLevelUpRewards() {
+  QueuingManager::Instance()->Enqueue(Bind([this] { ClaimLevelUp(); }));
+}
+
+void StartUpRewards::ClaimLevelUp() {
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  const int claimed = stats.LastClaimedLevelReward;
+  if (AnnouncesFeatures(stats)) NewFeatures::Announce(claimed, stats.Level());
+  OnboardingManager::Instance()->CheckNewUnlockedFeatures();
+
+  claiming_ = true;
+  GenericPopUp::ShowLoading();
+  PelmoraCloudMethods::ClaimLevelUpReward(
+      Bind([this, claimed](const RewardItemsInfo& granted) { ShowLevelUp(claimed, granted); }),
+      Bind([this](int) {
+        EndClaim();
+        KeyedNotice("General-Error-Occurred")
+            .OnClosed(Bind([] { QueuingManager::Instance()->Dequeue(); }))
+            .Show();
+      }));
+}
+
+// Also for a match that starts before the reply: the veil outlives the scene.
+void StartUpRewards::EndClaim() {
+  if (std::exchange(claiming_, false)) GenericPopUp::HideLoading();
+}
+
+void StartUpRewards::ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted) {
+  EndClaim();
+  const int level = PelmoraPlayer::Stats().Level();
+  OnlineManager::LogEvent("level_up", "currentLevel", level);
+  const int wallet_level = MenuCatalogue()->UnlockLevels.Currencies;
+  const bool opens_wallet =
+      RemoteValues::EnableOnboarding && claimedLevel < wallet_level && wallet_level <= level;
+  GenericPopUp::ShowGenericReward(Format(Translation::Get("Level-Rewards-Title"), level),
+                                  Bind([opens_wallet] {
+                                    if (opens_wallet)
+                                      NavBar::Instance()->topBar()->AnimateOnboardingCurrency();
+                                  }),
+                                  ConsumeRewardItems(granted));
+}
+
+void StartUpRewards::CheckMysteryBoxes() {
+  if (PelmoraPlayer::Stats().RewardedMesteryBoxesIDs.empty()) return;
+  // TODO(economy): enqueue the reward reveal's CheckMysteryBoxes, which dequeues as it closes.
+}
+
+void StartUpRewards::ShowEventRewards() {
+  auto& finished = GameStatics::ActiveRewardEvents;
+  if (IsLockedUntil(MenuCatalogue()->UnlockLevels.Events) || finished.empty()) return;
+  OnlineManager::LogEvent("Shown_popup_after_event");
+  const auto event = GameStatics::ActiveRewardEvent = finished.front();
+  finished.erase(finished.begin());
+  FirebaseStorageClient::GetSpriteFromLocation(
+      "Events/Logos/" + event->LogoDimensions.id + ".png", {}, Bind([](const QImage&) {
+        // TODO(events): make it the RewardEventLogo, and enqueue ShowReward under a back lock.
+      }),
+      Bind([event](FirebaseStorageClient::DownloadState) {
+        GameStatics::GeneralDebugLogger().LogError(
+            Format("[HomePanel]::LoadEventImages : Failed to load event logo, eventId={0}",
+                   event->EventId));
+      }));
+}
+
+void StartUpRewards::ShowBattlePassRewards(const QString& title,
+                                           const std::vector<Reward>& rewards) {
+  After(kBattlePassDelay, [=, this] {
+    QueuingManager::Instance()->Enqueue(
+        Bind([=] { GenericPopUp::ShowGenericReward(title, rewards); }));
+  });
+}

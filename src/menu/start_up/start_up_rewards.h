@@ -1,0 +1,24 @@
+#pragma once
+
+#include "economy/rewards.h"
+#include "engine/component.h"
+
+// Claims and shows what the player earned away from the menu, each in its turn of the popup queue.
+class StartUpRewards : public Component {
+  Q_OBJECT
+
+ public:
+  void ClaimLevelUpRewards();
+  void CheckMysteryBoxes();
+  // Takes the next finished event off the list.
+  void ShowEventRewards();
+  void ShowBattlePassRewards(const QString& title, const std::vector<Reward>& rewards);
+
+ private:
+  void OnDestroy() override { EndClaim(); }
+  void ClaimLevelUp();
+  void ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted);
+  void EndClaim();
+
+  bool claiming_ = false;
+};

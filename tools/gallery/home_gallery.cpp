@@ -1,0 +1,34 @@
+#include "framework/panels/level_parents.h"
+#include "menu/home/home_panel.h"
+#include "menu/locks/features.h"
+#include "social/records/chat_records.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_menu.h"
+
+GALLERY(Home) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+  const NewThreadMessage message{
+      .Message = "Anyone up for a match?", .DisplayName = "Huda", .FontColor = 2};
+  LevelOneParent::Get<HomePanel>()->NewChatUISystem_OnPublicLastMessageUpdated(&message);
+}
+
+GALLERY(HomeGuided) {
+  UseSampleMenu(1);
+  LoadMenu(pilot);
+}
+
+GALLERY(HomeNewlyUnlocked) {
+  UseSampleMenu(3);
+  PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5);
+  NewFeatures::Announce(2, 3);
+  LoadMenu(pilot);
+}
+
+GALLERY(HomeOtherTab) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+  pilot.Tap("StoreTab");
+}
+
+GALLERY(HomeScrollingTitles) { Gallery::ShowSheet(pilot, "ScrollingTitlesSheet"); }

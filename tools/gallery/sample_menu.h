@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/scenes.h"
+#include "tools/gallery/sample_player.h"
+#include "tools/pilot/pilot.h"
+
+// Puts Sami at `level` under a small catalogue, which is returned for the caller to add to.
+inline GameData& UseSampleMenu(int level) {
+  UseSamplePlayer();
+  const auto catalogue = std::make_shared<GameData>();
+  for (int end = 1; end <= 20; ++end) catalogue->LevelsExperience.push_back(200 * end);
+  catalogue->UnlockLevels = {.Currencies = 2,
+                             .Store = 2,
+                             .YourGift = 2,
+                             .OfflineMode = 2,
+                             .Complex = 4,
+                             .OnlineMode = 2,
+                             .Challenges = 5,
+                             .QuickMode = 2,
+                             .Events = 4,
+                             .Leaderboard = 3,
+                             .Chat = 3,
+                             .Offers = 3,
+                             .Exchange = 5,
+                             .SeasonPass = 4,
+                             .StartTutorial = 2};
+  GameStatics::GameData = catalogue;
+  RemoteValues::EnableOnboarding = true;
+  PelmoraPlayer::Stats().Experience = 200 * level - 70;
+  PelmoraPlayer::Stats().LastClaimedLevelReward = level;
+  return *catalogue;
+}
+
+inline void LoadMenu(Pilot& pilot) {
+  Scenes::Load(SceneId::Main);
+  pilot.Advance(1.5);
+}
