@@ -42,6 +42,7 @@ Pressable {
             }
 
             Label {
+                anchors.left: parent.left
                 width: parent.width - 24
                 text: Tr.text(card.play ? "Home-First-Match" : "Home-Two-Against-Two")
                 color: "#ffd9de"

@@ -112,8 +112,9 @@ void HomePanel::NewChatUISystem_OnPublicLastMessageUpdated(const NewThreadMessag
     return GameStatics::GeneralDebugLogger().LogError(
         Format("A chat message has the unknown font colour {0}", chatMessage->FontColor));
   }
-  set_chatBubbleLastMessageText(EscapeMarkup(Preview(chatMessage->Message)) + " :" +
-                                TMPColor(EscapeMarkup(chatMessage->DisplayName), *color));
+  set_chatBubbleLastMessageText(
+      EscapeMarkup(Preview(chatMessage->Message)) + " :" +
+      Extensions::TMPColor(EscapeMarkup(chatMessage->DisplayName), *color));
 }
 
 void HomePanel::ShowIOSAppTrackingPermission(bool forceShow) {

@@ -25,7 +25,7 @@ Item {
             id: icon
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: title.top }
-            width: tab.item.isOn ? 42 : 34
+            width: tab.item.isOn && tab.rise > 0 ? 42 : 34
             height: width
             opacity: tab.locked && !tab.item.isOn ? 0.35 : 1
             name: (tab.item.isOn ? "icons/dark/" : "icons/quiet/") + tab.item.icon

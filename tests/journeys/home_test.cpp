@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "engine/stored_settings.h"
+#include "engine/text.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/text/language.h"
+#include "menu/home/home_panel.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/pacing/showing_manager.h"
+#include "social/records/chat_records.h"
+#include "tests/journeys/journey.h"
+#include "tools/gallery/sample_menu.h"
+
+namespace {
+
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kDay = 1440 * kMinute;
+
+JDateTime FromNow(qint64 milliseconds) { return JDateTime(Clock::UnixMs() + milliseconds); }
+
+// The main menu of a sample player, without a launch.
+class Home : public testing::Test {
+ protected:
+  Home() { Language::Set(Language::English); }
+
+  static HomePanel& home() { return *LevelOneParent::Get<HomePanel>(); }
+  static NavBar& bar() { return *NavBar::Instance(); }
+
+  Pilot pilot{TestOptions()};
+};
+
+TEST_F(Home, AButtonOpensAtItsLevelAndOnlyOnboardingLocksAny) {
+  UseSampleMenu(3);
+  LoadMenu(pilot);
+  EXPECT_TRUE(pilot.Text("EventsButtonUnlockText").contains("Unlock Events at level 4"));
+  EXPECT_FALSE(pilot.Sees("OffersButtonLockBackground"));
+  EXPECT_NE(pilot.WhyNotTappable("ExchangeTab"), "");
+  EXPECT_EQ(pilot.WhyNotTappable("LeaderboardTab"), "");
+  pilot.Tap("EventsButton");
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("MessageText"));
+
+  RemoteValues::EnableOnboarding = false;
+  LoadMenu(pilot);
+  EXPECT_EQ(pilot.WhyNotTappable("ExchangeTab"), "");
+  pilot.Tap("EventsButton");
+  pilot.Wait("MessageText");
+}
+
+TEST_F(Home, ANewPlayerCanTapNothingButTheCompetitiveButton) {
+  UseSampleMenu(1);
+  GameStatics::IsNewProfile = true;
+  LoadMenu(pilot);
+  EXPECT_NE(pilot.WhyNotTappable("CompetitiveButton"), "") << "during the entrance";
+  pilot.Advance(2);
+  EXPECT_EQ(pilot.WhyNotTappable("CompetitiveButton"), "");
+  for (const char* name : {"ProfileButton", "StoreButton", "GuildsTab", "MenuButton"}) {
+    EXPECT_NE(pilot.WhyNotTappable(name), "") << name;
+  }
+  EXPECT_FALSE(pilot.Sees("CoinsCount"));
+}
+
+TEST_F(Home, BackLeadsHomeAndThenAsksToQuit) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+  GameStatics::HappyEvents = 0;
+  pilot.Tap("CoinsButton");
+  EXPECT_EQ(bar().CurrentIndex(), NavBar::Store);
+  EXPECT_FALSE(pilot.Sees("CompetitiveButton"));
+  pilot.Tap("LeaderboardTab");
+  pilot.Tap("LeaderboardTab");
+  EXPECT_EQ(GameStatics::HappyEvents, 1);
+
+  pilot.Back();
+  pilot.Wait("CompetitiveButton");
+  EXPECT_FALSE(pilot.Sees("AcceptButton"));
+  pilot.Back();
+  pilot.WaitAndTap("AcceptButton");
+  EXPECT_TRUE(Device::Get().IsQuitting());
+}
+
+TEST_F(Home, APendingUpdateLeavesEveryButtonDead) {
+  UseSampleMenu(7);
+  GameStatics::PendingForceUpdate = true;
+  LoadMenu(pilot);
+  EXPECT_TRUE(pilot.Sees("MessageText"));
+  home().storeButton()->Press();
+  EXPECT_EQ(bar().CurrentIndex(), NavBar::Home);
+}
+
+TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {
+  GameData& catalogue = UseSampleMenu(7);
+  const std::pair<qint64, QString> cases[] = {{45'000, "in 1 minute(s)"},
+                                              {60 * kMinute, "in 60 minute(s)"},
+                                              {62 * kMinute, "in 2 hour(s)"}};
+  for (const auto& [left, text] : cases) {
+    catalogue.ScheduledMaintenance = {FromNow(-kDay), FromNow(left), "0.0", "99.0"};
+    LoadMenu(pilot);
+    pilot.Advance(2);
+    EXPECT_TRUE(pilot.Text("MessageText").endsWith(text)) << qPrintable(pilot.Text("MessageText"));
+    EXPECT_TRUE(QueuingManager::Instance()->IsShowing());
+    left < kMinute ? pilot.Tap("AcceptButton") : pilot.Tap(QPointF(20, 120));
+    pilot.Gone("MessageText");
+    EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+  }
+}
+
+TEST_F(Home, EventsAreSortedByTheirDatesAndCanBeSkipped) {
+  GameData& catalogue = UseSampleMenu(3);
+  const auto add = [&](const QString& id, int startDay, int endDay) {
+    catalogue.Events.push_back({.EventId = id,
+                                .StartDate = FromNow(startDay * kDay),
+                                .EndDate = FromNow(endDay * kDay),
+                                .MinVersion = "0.0",
+                                .MaxVersion = "99.0"});
+  };
+  add("coming", 1, 2);
+  add("running", -1, 1);
+  add("joined", -3, -1);
+  add("missed", -3, -1);
+  add("old", -5, -3);
+  PelmoraPlayer::Stats().RegisteredEvents = {"running", "joined", "old"};
+  LoadMenu(pilot);
+  EXPECT_EQ(GameStatics::ActiveEvents.size(), 2);
+  ASSERT_EQ(GameStatics::ActiveRewardEvents.size(), 1);
+  EXPECT_EQ(GameStatics::ActiveRewardEvents[0]->EventId, "joined");
+
+  PelmoraPlayer::Stats().SkipEventsUntil = FromNow(kDay);
+  StoredSettings::SetInt("joined_reward_seen", 1);
+  LoadMenu(pilot);
+  EXPECT_TRUE(GameStatics::ActiveEvents.empty());
+  EXPECT_TRUE(GameStatics::ActiveRewardEvents.empty());
+}
+
+TEST_F(Home, TheExchangeIsMarkedOnceForEachSeason) {
+  ExchangeData& exchange = UseSampleMenu(7).ExchangeData;
+  exchange = {.StartDate = FromNow(-kDay), .EndDate = FromNow(kDay)};
+  LoadMenu(pilot);
+  EXPECT_TRUE(pilot.Sees("ExchangeNewIndicator"));
+  LoadMenu(pilot);
+  EXPECT_FALSE(pilot.Sees("ExchangeNewIndicator"));
+  exchange.StartDate = FromNow(-kMinute);
+  LoadMenu(pilot);
+  EXPECT_TRUE(pilot.Sees("ExchangeNewIndicator"));
+}
+
+TEST_F(Home, OnlyAGiftThatIsNotReadyHasAReminderAndNeverTwo) {
+  UseSampleMenu(7);
+  PelmoraPlayer::Stats().LastDailyGift = PelmoraPlayer::Stats().LastWeeklyGift = FromNow(-kDay / 2);
+  QObject listener;
+  std::vector<int> told;
+  GiftReminders::Registered.Subscribe(&listener,
+                                      [&](const GiftReminder& r) { told.push_back(r.id); });
+  GiftReminders::Cancelled.Subscribe(&listener, [&](int id) { told.push_back(-id); });
+  LoadMenu(pilot);
+  EXPECT_TRUE(home().storeButton()->indicator());
+
+  PelmoraPlayer::Stats().LastWeeklyGift = FromNow(0);
+  pilot.Tap("StoreTab");
+  pilot.Tap("HomeTab");
+  EXPECT_FALSE(home().storeButton()->indicator());
+  EXPECT_EQ(told, (std::vector{1, -1, 1, 2}));
+}
+
+TEST_F(Home, TheChatBubbleCutsLongMessagesAndShowsMarkupAsTyped) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+  const auto shown = [](const QString& text, const QString& name, int color = 0) {
+    const NewThreadMessage message{.Message = text, .DisplayName = name, .FontColor = color};
+    home().NewChatUISystem_OnPublicLastMessageUpdated(&message);
+    return MarkupToHtml(home().chatBubbleLastMessageText(), 14);
+  };
+  const QString fits(25, 'a');
+  EXPECT_FALSE(shown(fits, "Huda").contains("..."));
+  EXPECT_TRUE(shown(fits + "b", "Huda").contains(fits + "..."));
+  EXPECT_TRUE(shown(fits.left(24) + "😉", "Huda").contains("a..."));
+  EXPECT_FALSE(shown("<b>hi", "<sprite name=coin>").contains(QRegularExpression("<b>|<img")));
+  EXPECT_FALSE(shown("hi", "Huda", 99).contains("Huda"));
+}
+
+TEST_F(Home, PopupPacingKeepsWhatTheToggleCommitsAndSurvivesADamagedRecord) {
+  const auto restart = [] {
+    ShowingManager::Instance()->Destroy();
+    return World::Persistent()->Add<ShowingManager>();
+  };
+  const auto close = [](const QString& id, const QString& subId, bool checked) {
+    auto* toggle = World::Scene()->Add<DontShowAgainToggle>();
+    ShowingManager::Instance()->ActivePopupId = id;
+    ShowingManager::Instance()->PopupsSubId = subId;
+    toggle->set_checked(checked);
+    toggle->SetActive(false);
+  };
+  StoredSettings::SetString("PopupsData", R"({"Data":{"News":7}})");
+  ShowingManager* registry = restart();
+  EXPECT_TRUE(registry->CanShowPopup("News"));
+  registry->UpdatePopupsDataPerSession("Game", "dice");
+  EXPECT_FALSE(registry->CanShowPopup("Game", "dice"));
+  close("Pass", "", true);
+  close("News", "s1", true);
+  close("Offer", "", false);
+  close("", "", true);
+  EXPECT_EQ(StoredSettings::GetString("PopupsData"), R"({"Data":{"Pass":[],"News":["s1"]}})");
+
+  registry = restart();
+  const std::tuple<QString, QString, bool> cases[] = {
+      {"Game", "dice", true}, {"Pass", "", false},  {"Pass", "s1", true}, {"News", "", false},
+      {"News", "s1", false},  {"News", "s2", true}, {"Offer", "", true}};
+  for (const auto& [id, subId, allowed] : cases) {
+    EXPECT_EQ(registry->CanShowPopup(id, subId), allowed) << qPrintable(id + "/" + subId);
+  }
+}
+
+}  // namespace
