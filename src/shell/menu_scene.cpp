@@ -2,11 +2,11 @@
 #include "app/audio_manager.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
-#include "room/lobby/lobbies.h"
-#include "room/lobby/waiting_for_players_panel.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/home/home_panel.h"
 #include "menu/nav/nav_bar.h"
+#include "room/lobby/lobbies.h"
+#include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 
 namespace {

@@ -2,11 +2,13 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/locks/features.h"
 #include "menu/locks/onboarding_manager.h"
 #include "room/colyseus_manager.h"
+#include "room/lobby/lobbies.h"
 
 namespace {
 
@@ -32,8 +34,12 @@ void Enter(GameType game, LobbyType lobby) {
 }
 
 void OpenOnboardingLobby() {
-  OnboardingManager::Instance()->HideRaycastBlocker();
-  // TODO(room): InitOnboarding and show the competitive lobby; ShowRayCastBlocker on the way back.
+  OnboardingManager* guide = OnboardingManager::Instance();
+  auto* lobby = LevelTwoParent::Get<CompetitiveLobby>();
+  if (lobby->shown()) return;
+  guide->HideRaycastBlocker();
+  lobby->InitOnboarding();
+  lobby->Show(guide->Bind([guide] { guide->ShowRayCastBlocker(); }));
 }
 
 }  // namespace
