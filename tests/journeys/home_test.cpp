@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
+#include "engine/device.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
@@ -101,7 +102,7 @@ TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {
     pilot.Advance(2);
     EXPECT_TRUE(pilot.Text("MessageText").endsWith(text)) << qPrintable(pilot.Text("MessageText"));
     EXPECT_TRUE(QueuingManager::Instance()->IsShowing());
-    left < kMinute ? pilot.Tap("AcceptButton") : pilot.Tap(QPointF(20, 120));
+    left < kMinute ? pilot.Tap("SingleButton") : pilot.Tap(QPointF(20, 120));
     pilot.Gone("MessageText");
     EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
   }

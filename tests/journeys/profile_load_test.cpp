@@ -129,8 +129,12 @@ TEST_F(ProfileLoad, AFetchThatASceneChangeDropsDoesNotBlockTheNext) {
   network.Release();
 
   bool fetched = false;
-  PelmoraPlayer::GetPlayerInventory({AppOwner(), [&] { fetched = true; }});
-  Hear([&] { return fetched; }, "the inventory");
+  const auto fetch = [&] {
+    // Turned away for as long as the new menu's own fetch is under way.
+    if (!fetched) PelmoraPlayer::GetPlayerInventory({AppOwner(), [&] { fetched = true; }});
+    return fetched;
+  };
+  Hear(fetch, "the inventory");
 }
 
 TEST_F(ProfileLoad, AvatarsLearnWhoHoldsThisSeasonsPass) {

@@ -21,7 +21,7 @@ void GoToOffline() {
 
 void TrainingMatch::Start(bool complexMode) {
   GameStatics::ComplexMode = complexMode;
-  // TODO(economy): show an interstitial before GoToOffline.
+  // TODO(economy): first warn of a running audio advert; show an interstitial before GoToOffline.
   OverScenesElement::Instance()->ShowLoading({AppOwner(), GoToOffline},
                                              Translation::Get("Preparing-Game"));
 }
