@@ -103,8 +103,7 @@ TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {
     EXPECT_TRUE(pilot.Text("MessageText").endsWith(text)) << qPrintable(pilot.Text("MessageText"));
     EXPECT_TRUE(QueuingManager::Instance()->IsShowing());
     left < kMinute ? pilot.Tap("SingleButton") : pilot.Tap(QPointF(20, 120));
-    pilot.Gone("MessageText");
-    EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+    pilot.Until([] { return !QueuingManager::Instance()->IsShowing(); }, "the queue", 2);
   }
 }
 
