@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/world.h"
@@ -35,6 +36,7 @@ server::Server* Application::local_server() {
 void Application::Launch() {
   ProfanityFilter::Reload();
   VL_GameVersion::Initialize();
+  NewGenericRewardsPanel::Instance();
   OverScenesElement::Instance()->PlayStartAnimation();
   Scenes::Load(SceneId::SignIn);
 }

@@ -47,7 +47,6 @@ class SessionConflictPanel : public Screen {
 
 class RewardLayer {
  public:
-  // TODO(economy): the reward reveal panel implements this.
   // On closing it drops `lock`, then runs the callback.
   virtual void Show(const QString& title, VoidCallback callback, const std::vector<Reward>& rewards,
                     Hold lock) = 0;

@@ -1,0 +1,83 @@
+#include "economy/reveal/generic_reward_item.h"
+
+#include "app/game_statics.h"
+#include "economy/reveal/reward_look.h"
+#include "economy/unlockables.h"
+#include "engine/text.h"
+#include "framework/library/extensions.h"
+#include "framework/text/language.h"
+
+namespace {
+
+using enum GenericRewardType;
+
+constexpr int kLongLine = 5;
+
+QString ShortLine(const Reward& reward) {
+  if (reward.RewardType == RemoveAds) return Language::Pick("No Ads", "إعلانات");
+  if (reward.RewardType != Item) return "+" + Extensions::ToKFormat(reward.Amount);
+  return reward.Amount < 0 ? PermanentText() : "+" + Extensions::ToAbsoluteDays(reward.Amount);
+}
+
+QString LongLine(const Reward& reward) {
+  const auto over = [&](const QString& name) { return ShortLine(reward) + '\n' + name; };
+  switch (reward.RewardType) {
+    case Coins:
+      return over(Language::Pick("Coins", "الذهب"));
+    case Voice:
+      return over(Language::Pick("Voice Tickets", "بطاقات الصوت"));
+    case Gem:
+      return over(Language::Pick("Gems", "جواهر"));
+    case Box:
+      return over(Language::Pick("Boxes", "صناديق"));
+    case Shards:
+      return Language::Pick(Extensions::ToSeparatedLineUnitStrings(reward.Amount, {"Shard", "قطعة"},
+                                                                   {"Shards", "قطع"}));
+    default:
+      return reward.ItemStats ? over(NameOf(*reward.ItemStats)) : ShortLine(reward);
+  }
+}
+
+QColor BorderOf(const Reward& reward) {
+  const auto& shards = GameStatics::AllData().ShardData;
+  const auto found = std::ranges::find(shards, reward.ShardType, &ShardData::Type);
+  if (reward.RewardType != Shards || found == shards.end()) return Qt::transparent;
+  return ParseColor(found->BorderColor).value_or(Qt::transparent);
+}
+
+}  // namespace
+
+void GenericRewardItem::SetItem(const Reward& reward, bool activeHolder) {
+  if (!dontDesableHolder) set_holderActive(activeHolder);
+  if (!SetIcon(reward)) return;
+  set_amount(LongLine(reward));
+  set_longAmount(true);
+}
+
+void GenericRewardItem::SetItemWithoutNames(const Reward& reward, bool activeHolder) {
+  if (!dontDesableHolder) set_holderActive(activeHolder);
+  SetShortForm(reward);
+}
+
+void GenericRewardItem::SetItemForPreview(const Reward& reward) {
+  SetShortForm(reward);
+  set_previewId(reward.RewardType == Item ? reward.Id : QString());
+}
+
+void GenericRewardItem::SetShortForm(const Reward& reward) {
+  if (!SetIcon(reward)) return;
+  set_amount(ShortLine(reward));
+  set_longAmount(reward.RewardType == Item || amount().size() >= kLongLine);
+}
+
+// False for the kinds that only the reveal shows.
+bool GenericRewardItem::SetIcon(const Reward& reward) {
+  for (GenericRewardType other : {ResourcesSprite, MiniGameCurrency, NoAds, SeasonPass}) {
+    if (reward.RewardType == other) return false;
+  }
+  if (const QString picture = PictureOf(reward); !picture.isEmpty()) set_icon(picture);
+  set_tint(TintOf(reward));
+  set_shardBorder(BorderOf(reward));
+  set_frameLevel(RevealFrameLevel(reward));
+  return true;
+}
