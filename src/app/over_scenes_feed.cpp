@@ -5,6 +5,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/controls/remote/asset_bundle_loader.h"
@@ -49,8 +50,9 @@ void OverScenesFeed::OnSceneLoaded(SceneId scene) {
       PelmoraCloudMethods::NotifyFriends(Bind([] { GameStatics::FRIENDS_NOTIFIED = true; }));
     }
     GameStatics::SetAppOpenedCount(GameStatics::APP_OPENED_COUNT() + 1);
+  } else if (Ads* ads = Ads::Instance()) {
+    ads->HideBanner(/*checkForDisabled=*/false);
   }
-  // TODO(economy): in the other two scenes, hide the ad banner (checkForDisabled false).
   if (scene == SceneId::Main) PelmoraPlayer::GetLocalPlayerClosePlayers();
 }
 

@@ -1,6 +1,7 @@
 #include "match_ui/in_game_ui_manager.h"
 
 #include "app/game_statics.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/scenes.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -16,6 +17,7 @@
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/ending/match_ending.h"
 #include "match_ui/ending/stats_manager.h"
+#include "match_ui/hud/banner_space.h"
 #include "match_ui/match_analytics.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/popups/in_game_settings_panel.h"
@@ -43,6 +45,7 @@ InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
   cardAction_ = Add<SpineAnimation2dHandler>(MatchNotices::kRig, MatchNotices::kClips);
   for (int seat = 0; seat < rules::kSeats; ++seat) players_[seat] = Add<PlayerInfoUI>(seat);
   Add<StatsManager>();
+  Add<BannerSpace>(layout_);
   popups_ = Add<InGamePopups>(layout_);
   spectators_ = Add<Spectators>();
   settings_ = Add<InGameSettingsPanel>();
@@ -66,7 +69,6 @@ void InGameUIManager::OnCreate() {
   });
   GameStatics::SpectatingSet.Subscribe(this, [this](bool) { SpectatingUI(); });
   SpectatingUI();
-  // TODO(economy): show the banner, and give its height to the layout's insets.
 }
 
 void InGameUIManager::FollowMatch() {
@@ -177,8 +179,7 @@ void InGameUIManager::LeaveGame() {
     ColyseusManager::Instance()->LeaveRoom();
   }
   // TODO(voice): leave the channel.
-  // TODO(economy): show an interstitial, with AfterVideoAd as its callback.
-  AfterVideoAd();
+  Ads::Instance()->ShowInterstitial(Bind([this] { AfterVideoAd(); }));
 }
 
 void InGameUIManager::AfterVideoAd() {

@@ -12,6 +12,8 @@
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/ad_placeholders.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/component.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
@@ -52,6 +54,12 @@ void AddAccountServices(Component& root) {
   root.Add<ImagePicker>();
 }
 
+void AddAdverts(Component& root) {
+  auto* kit = root.Add<DesktopAds>();
+  root.Add<AdPlaceholders>(kit);
+  root.Add<MediationAdvertismentsBase>(kit);
+}
+
 }  // namespace
 
 void BuildPersistentObjects(Component& root) {
@@ -69,6 +77,7 @@ void BuildPersistentObjects(Component& root) {
   AddAccountServices(root);
   root.Add<ShowingManager>();
   root.Add<DeepLinkManager>();
+  AddAdverts(root);
   root.Add<StartUpChain>();
   root.Add<ColyseusWrapper>();
   root.Add<ColyseusManager>();

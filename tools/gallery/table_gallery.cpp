@@ -6,6 +6,7 @@
 #include "game/cards/card.h"
 #include "game/seats/player.h"
 #include "game/table/match_table.h"
+#include "kits/ads/desktop_ads.h"
 #include "match_ui/connection/match_connection.h"
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -72,6 +73,7 @@ InGameUIManager& ShowMatch(Pilot& pilot) {
 
 void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
   UseSamplePlayer();
+  DesktopAds::script.fills = true;
   GameEndUI& screen = ShowMatch(pilot).endScreen();
   if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
   result.enemyKills = 7;

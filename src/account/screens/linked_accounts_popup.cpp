@@ -6,6 +6,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
@@ -17,8 +18,8 @@ void LinkedAccountsPopup::Show(VoidCallback backCallback) {
   set_isAnonymous(Authentication::IsAnonymous());
   OnlineManager::LogEvent(ShouldDequeue ? "viewed_connect_popup" : "started_connect_manual");
   BackManager::RegisterBack(Bind([this] {
-    // TODO(economy): once hidden, the ads manager's CallInterstitialCallback.
-    Hide({}, false, std::exchange(ShouldDequeue, false));
+    Hide(Bind([] { Ads::Instance()->CallInterstitialCallback(); }), false,
+         std::exchange(ShouldDequeue, false));
   }));
   SetBackButton(Bind([this] { Close(); }));
   LevelThreePanel::Show(backCallback);
@@ -60,7 +61,7 @@ void LinkedAccountsPopup::OnLinked() {
   if (isAnonymous()) {
     PelmoraCloudMethods::GuestLinkAccountComplete();
     OnlineManager::LogEvent("Registry_popup_complete");
-    // TODO(economy): the ads manager's HideBanner, with its check switched on.
+    Ads::Instance()->HideBanner(/*checkForDisabled=*/true);
   }
   OnlineManager::LogEvent("connected_account");
   FillUI();

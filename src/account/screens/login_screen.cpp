@@ -11,6 +11,7 @@
 #include "app/links.h"
 #include "app/online_manager.h"
 #include "backend/firebase_manager.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
@@ -28,7 +29,6 @@ OverScenesElement& Overlay() { return *OverScenesElement::Instance(); }
 void StartOfflineMatch(bool complex) {
   GameStatics::ComplexMode = complex;
   const auto start = [] {
-    // TODO(economy): show an interstitial first, and go on in its callback.
     GameStatics::SetSpectating(false);
     GameStatics::InGame = true;
     GameStatics::SelectedGameType = GameStatics::GameType::Training;
@@ -36,7 +36,8 @@ void StartOfflineMatch(bool complex) {
     GameStatics::IsOffline = true;
     OverScenesElement::LoadScene(SceneId::Match);
   };
-  Overlay().ShowLoading({AppOwner(), start}, Translation::Get("Preparing-Game"));
+  const auto afterAdvert = [start] { Ads::Instance()->ShowInterstitial({AppOwner(), start}); };
+  Overlay().ShowLoading({AppOwner(), afterAdvert}, Translation::Get("Preparing-Game"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/tween.h"
 #include "framework/text/language.h"
 
@@ -34,8 +35,8 @@ Routine GameEndUI::Present() {
   set_friendlyKills(Language::Pick("Friendly kills: ", "أكلات الأصدقاء: ") +
                     QString::number(result_.friendlyKills));
   set_gold(double(result_.gold));
-  // TODO(economy): offer it only while a rewarded advert is available.
-  set_offersAd(result_.watchAdCallback && !RemoteValues::InterstitialRewardedEnabled);
+  set_offersAd(result_.watchAdCallback && Ads::Instance()->IsRewardedAdAvailable() &&
+               !RemoteValues::InterstitialRewardedEnabled);
   BringToFront();
   set_shown(true);
   if (!spectating()) AudioManager::PlaySFX(won() ? "sfx/win" : "sfx/lose");

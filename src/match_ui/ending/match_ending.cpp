@@ -5,6 +5,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -118,8 +119,12 @@ void MatchEnding::GiveUpReport(bool won, int status) {
 }
 
 void MatchEnding::WatchAdFor(const QString& rewardId) {
-  // TODO(economy): show a rewarded advert; claim if it was watched, else "WatchAd-Failed-Title".
-  ShowMessage("WatchAd-NoAds-Title", "WatchAd-NoAds-Message");
+  if (!Ads::Instance()->IsRewardedAdAvailable()) {
+    return ShowMessage("WatchAd-NoAds-Title", "WatchAd-NoAds-Message");
+  }
+  Ads::Instance()->ShowRewardBasedVideo(Bind([this, rewardId](bool watched) {
+    watched ? Claim(rewardId) : ShowMessage("WatchAd-Failed-Title", "WatchAd-Failed-Message");
+  }));
 }
 
 void MatchEnding::Claim(const QString& rewardId) {

@@ -1,0 +1,146 @@
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "backend/firebase_remote_config_client.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "engine/stored_settings.h"
+#include "kits/ads/desktop_ads.h"
+#include "tests/support/engine_test.h"
+#include "tools/gallery/sample_player.h"
+
+namespace {
+
+using Page = DesktopAds::Page;
+using Showing = AdScript::Showing;
+using testing::ElementsAre;
+
+class AdsTest : public EngineTest {
+ protected:
+  void Launch(const AdScript& script = {.asksConsent = false}) {
+    DesktopAds::script = script;
+    kit = World::Persistent()->Add<DesktopAds>();
+    ads = World::Persistent()->Add<Ads>(kit);
+    RunFor(0.5);
+  }
+  // Closes the advert, if one has come up, after so long; then waits out any late reward.
+  void Watch(double seconds) {
+    RunFor(seconds);
+    kit->Close();
+    RunFor(1.5);
+  }
+  VoidCallback Counter() {
+    return {AppOwner(), [this] { ++calls; }};
+  }
+  Ads::IncentivizedCallback Listener() {
+    return {AppOwner(), [this](bool rewarded) { answers.push_back(rewarded); }};
+  }
+
+  DesktopAds* kit = nullptr;
+  Ads* ads = nullptr;
+  int calls = 0;
+  std::vector<bool> answers;
+};
+
+TEST_F(AdsTest, NothingLoadsBeforeConsentAndButtonsHearWhenItHas) {
+  Ads::RewardedAdLoadedCallback.Subscribe(Counter());
+  Launch({});
+  RunFor(20);
+  EXPECT_EQ(kit->page(), Page::Consent);
+  EXPECT_FALSE(Ads::ConsentFlowFinished() || ads->IsRewardedAdAvailable());
+
+  kit->AnswerConsent(false);
+  RunFor(0.5);
+  EXPECT_TRUE(Ads::ConsentFlowFinished() && ads->IsRewardedAdAvailable());
+  EXPECT_GT(calls, 0);
+}
+
+TEST_F(AdsTest, ALateConsentUpdateReleasesTheFlowAndShowsNoForm) {
+  Launch({.consentSeconds = 16});
+  RunFor(15);
+  EXPECT_TRUE(Ads::ConsentFlowFinished());
+  RunFor(2);
+  EXPECT_EQ(kit->page(), Page::None);
+  EXPECT_FALSE(ads->IsRewardedAdAvailable());
+}
+
+TEST_F(AdsTest, AnInterstitialCallsBackOnceHoweverItEnds) {
+  Launch();
+  for (const AdScript& script :
+       {AdScript{}, AdScript{.fills = false}, AdScript{.showing = Showing::Fails},
+        AdScript{.showing = Showing::Throws}, AdScript{}}) {
+    DesktopAds::script = script;
+    ads->ShowInterstitial(Counter());
+    Watch(1);
+    EXPECT_EQ(std::exchange(calls, 0), 1);
+  }
+  EXPECT_EQ(StoredSettings::GetInt("Interstitial_Ads_watched"), 2);
+}
+
+TEST_F(AdsTest, InterstitialsKeepTheirGapAndSpareWhoHasPaid) {
+  RemoteValues::InterstitialResetTime = 15;
+  // Nobody is signed in, and there is no menu for the offer that the first advert earns.
+  RemoteValues::NewAccountLimitInterstitialsTime = 1e15;
+  auto catalogue = std::make_shared<GameData>();
+  catalogue->ThresholdsData.GuestAdsWatchThreshold = 1;
+  GameStatics::GameData = catalogue;
+  Launch();
+  const auto shows = [this] {
+    ads->ShowInterstitial(Counter());
+    const bool waits = calls == 0;
+    Watch(1);
+    calls = 0;
+    return waits;
+  };
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(shows());
+  RunFor(11);
+  EXPECT_TRUE(shows());
+
+  RunFor(15);
+  ads->ShowRewardBasedVideo(Listener());
+  Watch(6);
+  RunFor(20);
+  EXPECT_FALSE(shows()) << "a reward doubles the gap";
+
+  RunFor(15);
+  UseSamplePlayer();
+  PelmoraPlayer::Stats().PurchasedFromStore = true;
+  EXPECT_FALSE(shows());
+}
+
+TEST_F(AdsTest, ARewardRequestIsAnsweredOnce) {
+  struct Case {
+    const char* name;
+    AdScript script;
+    double seconds;
+    bool rewarded;
+  };
+  Launch();
+  for (const Case& each : {Case{"watched", {}, 6, true},
+                           {"skipped", {}, 1, false},
+                           {"a little late", {.lateRewardSeconds = 0.3}, 6, true},
+                           {"too late", {.lateRewardSeconds = 0.7}, 6, false},
+                           {"fails", {.showing = Showing::Fails}, 6, false},
+                           {"throws", {.showing = Showing::Throws}, 6, false},
+                           {"no fill", {.fills = false}, 6, false}}) {
+    DesktopAds::script = each.script;
+    ads->ShowRewardBasedVideo(Listener(), Counter());
+    Watch(each.seconds);
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre(each.rewarded)) << each.name;
+    EXPECT_EQ(std::exchange(calls, 0), 1) << each.name;
+  }
+}
+
+TEST_F(AdsTest, ASecondRewardRequestCostsTheFirstNoAnswer) {
+  Launch();
+  ads->ShowRewardBasedVideo(Listener());
+  ads->ShowRewardBasedVideo(Listener());
+  EXPECT_THAT(answers, ElementsAre(false));
+  RunFor(1);
+  kit->Close();
+  RunFor(0.1);
+  ads->ShowRewardBasedVideo(Listener());
+  Watch(6);
+  EXPECT_THAT(answers, ElementsAre(false, false, true));
+}
+
+}  // namespace
