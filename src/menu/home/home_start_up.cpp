@@ -8,6 +8,7 @@
 #include "app/game_statics.h"
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/json.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
@@ -118,7 +119,8 @@ void HomePanel::CheckCustomSplash() {
 
 void HomePanel::SchedulePopups() {
   After(kPopupDelay, [this] { CheckScheduledMaintenance(this); });
-  // TODO(economy): hand BannerAdConfig to the adverts; Init RewardedGifts, and set its indicator.
+  Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
+  // TODO(economy): Init RewardedGifts, and set its indicator.
   if (GameStatics::SeasonPassDeepLinkActionActivated()) {
     QueuingManager::Instance()->Enqueue(
         Bind([this] { After(kDeepLinkDelay, [this] { OpenSeasonPassForDequeue(); }); }));

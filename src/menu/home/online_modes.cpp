@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -27,9 +28,9 @@ void Connect(GameType game, LobbyType lobby) {
 
 void Enter(GameType game, LobbyType lobby) {
   int& presses = GameStatics::ONLINE_INTERSTITIAL_VIEWED;
-  // TODO(economy): first warn of a running audio advert; at 0 presses, connect after an
-  // interstitial.
-  Connect(game, lobby);
+  // TODO(economy): first warn of a running audio advert.
+  const VoidCallback connect(World::Scene(), [=] { Connect(game, lobby); });
+  presses == 0 ? Ads::Instance()->ShowInterstitial(connect) : connect();
   if (++presses >= MenuCatalogue()->RemoteConfig.Android.OnlinePlayThresholdBeforeAd) presses = 0;
 }
 

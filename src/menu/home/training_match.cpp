@@ -2,6 +2,7 @@
 
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
@@ -21,7 +22,8 @@ void GoToOffline() {
 
 void TrainingMatch::Start(bool complexMode) {
   GameStatics::ComplexMode = complexMode;
-  // TODO(economy): first warn of a running audio advert; show an interstitial before GoToOffline.
-  OverScenesElement::Instance()->ShowLoading({AppOwner(), GoToOffline},
+  // TODO(economy): first warn of a running audio advert.
+  const auto afterAdvert = [] { Ads::Instance()->ShowInterstitial({AppOwner(), GoToOffline}); };
+  OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
                                              Translation::Get("Preparing-Game"));
 }
