@@ -51,6 +51,7 @@ TEST_F(AdsTest, NothingLoadsBeforeConsentAndButtonsHearWhenItHas) {
   RunFor(0.5);
   EXPECT_TRUE(Ads::ConsentFlowFinished() && ads->IsRewardedAdAvailable());
   EXPECT_GT(calls, 0);
+  Ads::RewardedAdLoadedCallback.Clear();
 }
 
 TEST_F(AdsTest, ALateConsentUpdateReleasesTheFlowAndShowsNoForm) {
