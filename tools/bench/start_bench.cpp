@@ -1,10 +1,13 @@
 #include "engine/files.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/watched_program.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
-QStringList GameOptions() { return {"--data", DataFolder::Path("game"), "--size", "470x1020"}; }
+QStringList GameOptions(const QString& installation = "game") {
+  return {"--data", DataFolder::Path(installation), "--size", "470x1020"};
+}
 
 BENCH(FirstFrame) {
   constexpr int kRuns = 11;
@@ -18,15 +21,27 @@ BENCH(FirstFrame) {
                 game_ms / bare_ms, 1.25, "times");
 }
 
-BENCH(StillScreen) {
-  constexpr double kSettleSeconds = 8, kWatchSeconds = 5;
-  WatchedProgram game("pelmora", GameOptions());
+void WatchAtRest(const QString& screen, const QStringList& options, double settleSeconds) {
+  constexpr double kWatchSeconds = 5;
+  WatchedProgram game("pelmora", options);
   game.MillisecondsToFirstFrame();
-  game.FramesDuring(kSettleSeconds);
+  game.FramesDuring(settleSeconds);
   const double cpu_before = game.CpuSeconds();
-  Bench::AtMost("still screen: frames drawn", game.FramesDuring(kWatchSeconds), 0, "frames");
-  Bench::AtMost("still screen: processor", (game.CpuSeconds() - cpu_before) / kWatchSeconds * 100,
-                2, "%");
+  Bench::AtMost(screen + ": frames drawn", game.FramesDuring(kWatchSeconds), 0, "frames");
+  Bench::AtMost(screen + ": processor", (game.CpuSeconds() - cpu_before) / kWatchSeconds * 100, 2,
+                "%");
+}
+
+BENCH(StillScreen) { WatchAtRest("still screen", GameOptions(), 8); }
+
+BENCH(StillHomeScreen) {
+  {
+    RemotePilot first_run(GameOptions("guest"));
+    SignInAsGuest(first_run, "Sami");
+    first_run.Quit();
+  }
+  // A new player's main button beckons for some seconds first.
+  WatchAtRest("home screen", GameOptions("guest"), 18);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ MenuPage {
                 x: -page.x
                 z: 1
                 width: scroll.width
-                height: scroll.height
+                height: scroll.height + Theme.tabBarHeight + Device.safeBottom
                 visible: view.guided
             }
         }

@@ -9,6 +9,7 @@
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/json.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
@@ -130,7 +131,7 @@ void HomePanel::SchedulePopups() {
     After(kPopupDelay, [this] { rewards_->ClaimLevelUpRewards(); });
   } else {
     // TODO(events): only if CheckBattlePassRewards finds none.
-    After(kPopupDelay, [this] { rewards_->CheckMysteryBoxes(); });
+    After(kPopupDelay, NewGenericRewardsPanel::CheckMysteryBoxes);
   }
   // TODO(store): ShowChurnPanel after kPopupDelay, and ProcessPendingOrders after 3 s.
   // TODO(store): from level 2, with a seven-day reward to claim, ShowSevenDaysLoginPopup likewise.

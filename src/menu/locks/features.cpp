@@ -4,27 +4,33 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 
 namespace {
 
 using Levels = FeatureUnlockLevels;
 
-// In the order of their tiles.
-constexpr std::pair<const char*, int Levels::*> kFeatures[] = {
-    {"Chat", &Levels::Chat},
-    {"Challenges", &Levels::Challenges},
-    {"Complex", &Levels::Complex},
-    {"QuickMode", &Levels::QuickMode},
-    {"Currencies", &Levels::Currencies},
-    {"Store", &Levels::Store},
-    {"YourGift", &Levels::YourGift},
-    {"OfflineMode", &Levels::OfflineMode},
-    {"OnlineMode", &Levels::OnlineMode},
-    {"Events", &Levels::Events},
-    {"Leaderboard", &Levels::Leaderboard},
-    {"Offers", &Levels::Offers},
-    {"Exchange", &Levels::Exchange},
-    {"SeasonPass", &Levels::SeasonPass},
+struct Feature {
+  const char* name;
+  UnlockedFeature tile;
+  int Levels::* level;
+};
+
+constexpr Feature kFeatures[] = {
+    {"Chat", UnlockedFeature::Chat, &Levels::Chat},
+    {"Challenges", UnlockedFeature::Challenges, &Levels::Challenges},
+    {"Complex", UnlockedFeature::Complex, &Levels::Complex},
+    {"QuickMode", UnlockedFeature::QuickMode, &Levels::QuickMode},
+    {"Currencies", UnlockedFeature::Currencies, &Levels::Currencies},
+    {"Store", UnlockedFeature::Store, &Levels::Store},
+    {"YourGift", UnlockedFeature::YourGift, &Levels::YourGift},
+    {"OfflineMode", UnlockedFeature::OfflineMode, &Levels::OfflineMode},
+    {"OnlineMode", UnlockedFeature::OnlineMode, &Levels::OnlineMode},
+    {"Events", UnlockedFeature::Events, &Levels::Events},
+    {"Leaderboard", UnlockedFeature::Leaderboard, &Levels::Leaderboard},
+    {"Offers", UnlockedFeature::Offers, &Levels::Offers},
+    {"Exchange", UnlockedFeature::Exchange, &Levels::Exchange},
+    {"SeasonPass", UnlockedFeature::SeasonPass, &Levels::SeasonPass},
 };
 
 }  // namespace
@@ -39,14 +45,23 @@ bool IsLockedUntil(int unlockLevel) {
 
 void NewFeatures::Announce(int from, int to) {
   const auto opened = [=](int level) { return from < level && level <= to; };
-  const auto note = [](const QString& feature) {
-    if (!active_.contains(feature)) active_ << feature;
+  const auto add = [reveal = NewGenericRewardsPanel::Instance()](UnlockedFeature tile) {
     // A claim that failed is tried again, and its tiles are still waiting then.
-    if (!tiles_.contains(feature)) tiles_ << feature;
+    if (!reveal->IsFeatureActive(tile)) reveal->AddFeature(tile);
   };
   const auto catalogue = MenuCatalogue();
-  for (const auto& [feature, level] : kFeatures) {
-    if (opened(catalogue->UnlockLevels.*level)) note(feature);
+  for (const Feature& feature : kFeatures) {
+    if (opened(catalogue->UnlockLevels.*feature.level)) add(feature.tile);
   }
-  if (std::ranges::any_of(catalogue->Tiers, opened, &Tier::UnlockLevel)) note("Tier");
+  if (std::ranges::any_of(catalogue->Tiers, opened, &Tier::UnlockLevel)) add(UnlockedFeature::Tier);
+}
+
+QStringList NewFeatures::Active() {
+  const NewGenericRewardsPanel* reveal = NewGenericRewardsPanel::Instance();
+  QStringList names;
+  for (const Feature& feature : kFeatures) {
+    if (reveal->IsFeatureActive(feature.tile)) names << feature.name;
+  }
+  if (reveal->IsFeatureActive(UnlockedFeature::Tier)) names << "Tier";
+  return names;
 }

@@ -11,19 +11,13 @@ std::shared_ptr<const GameData> MenuCatalogue();
 // Whether what opens at this level is still closed to the player. Only onboarding locks anything.
 bool IsLockedUntil(int unlockLevel);
 
-// The features that level-ups have opened during this run, each by the name of its unlock level
-// ("Chat", "QuickMode"), or "Tier" for a new table.
-class NewFeatures {
- public:
-  // Notes what opens above the level `from`, up to and including `to`.
-  static void Announce(int from, int to);
+// The features that level-ups have opened during this run.
+namespace NewFeatures {
 
-  // Those with a badge in the menu. None ever leaves.
-  static const QStringList& Active() { return active_; }
-  // Those that the reward reveal has not yet shown as a tile.
-  static QStringList TakeTiles() { return std::exchange(tiles_, {}); }
+// Has the next reward reveal announce what opens above the level `from`, up to and including `to`.
+void Announce(int from, int to);
 
- private:
-  static inline QStringList active_;
-  static inline QStringList tiles_;
-};
+// Each by the name of its unlock level ("Chat", "QuickMode"), or "Tier" for a new table.
+QStringList Active();
+
+}  // namespace NewFeatures

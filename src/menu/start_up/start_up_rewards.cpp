@@ -72,11 +72,6 @@ void StartUpRewards::ShowLevelUp(int claimedLevel, const RewardItemsInfo& grante
                                   ConsumeRewardItems(granted));
 }
 
-void StartUpRewards::CheckMysteryBoxes() {
-  if (PelmoraPlayer::Stats().RewardedMesteryBoxesIDs.empty()) return;
-  // TODO(economy): enqueue the reward reveal's CheckMysteryBoxes, which dequeues as it closes.
-}
-
 void StartUpRewards::ShowEventRewards() {
   auto& finished = GameStatics::ActiveRewardEvents;
   if (IsLockedUntil(MenuCatalogue()->UnlockLevels.Events) || finished.empty()) return;

@@ -9,7 +9,6 @@ class StartUpRewards : public Component {
 
  public:
   void ClaimLevelUpRewards();
-  void CheckMysteryBoxes();
   // Takes the next finished event off the list.
   void ShowEventRewards();
   void ShowBattlePassRewards(const QString& title, const std::vector<Reward>& rewards);

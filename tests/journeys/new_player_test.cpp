@@ -1,0 +1,80 @@
+#include "account/player/pelmora_player.h"
+#include "engine/device.h"
+#include "framework/text/language.h"
+#include "game/table/match_table.h"
+#include "tests/journeys/signed_in.h"
+#include "tools/pilot/table_commands.h"
+
+namespace {
+
+// From the first launch to the second, by taps alone.
+class NewPlayer : public testing::TestWithParam<Language::Id> {
+ protected:
+  // From the lobby's tables, through the result, and back to the home screen.
+  void PlayAtTheFirstTable() {
+    pilot->WaitAndTap("Tier0");
+    pilot->WaitAndTap("ContinueButton");
+    pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match", 90);
+    SetAutoplay(*pilot, true);
+    pilot->Until([] { return GameManager::Instance()->gameOver; }, "the end of the match", 5000);
+    SetAutoplay(*pilot, false);
+    pilot->WaitAndTap("NewEndScreen/ContinueButton");
+    AwaitMenu(*pilot);
+  }
+
+  void CollectRewards() {
+    for (pilot->Advance(3); pilot->Sees("TapToContinue"); pilot->Advance(1)) {
+      pilot->WaitAndTap("continueButton");
+    }
+  }
+
+  std::optional<Pilot> pilot{TestOptions()};
+};
+
+TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
+  pilot->app().Launch();
+  Language::Set(GetParam());
+  SignInAsGuest(*pilot, "Sami");
+  EXPECT_TRUE(pilot->Sees("QuickModeButtonLockBackground"));
+
+  pilot->WaitAndTap("CompetitiveButton");
+  pilot->WaitAndTap("BackButton");
+  pilot->Wait("RayCastBlocker");
+  pilot->WaitAndTap("CompetitiveButton");
+  pilot->WaitAndTap("FirstBasic");
+  PlayAtTheFirstTable();
+
+  pilot->Wait("continueButton");
+  EXPECT_TRUE(
+      pilot->Text("RewardHeading")
+          .contains(GetParam() == Language::Arabic ? "جائزة المستوى 2" : "Level 2 Rewards"));
+  CollectRewards();
+  EXPECT_FALSE(pilot->Sees("RayCastBlocker"));
+
+  pilot->WaitAndTap("QuickModeButton");
+  PlayAtTheFirstTable();
+  CollectRewards();
+  EXPECT_EQ(PelmoraPlayer::Stats().Games, 2);
+
+  pilot->Advance(4);
+  std::map<QString, QString> kept;
+  for (const char* name : {"PlayerName", "Level", "CoinsCount", "GemCount", "HomeTab"}) {
+    kept[name] = pilot->Text(name);
+  }
+  pilot->Back();
+  pilot->WaitAndTap("AcceptButton");
+  EXPECT_TRUE(Device::Get().IsQuitting());
+  pilot.reset();
+
+  PilotProcess again(".");
+  again.Play({"wait CompetitiveButton", "advance 5"});
+  for (const auto& [name, text] : kept) EXPECT_EQ(again.Text(name), text);
+  EXPECT_FALSE(again.Text("TapToContinue"));
+}
+
+INSTANTIATE_TEST_SUITE_P(In, NewPlayer, testing::Values(Language::English, Language::Arabic),
+                         [](const auto& run) {
+                           return run.param == Language::Arabic ? "Arabic" : "English";
+                         });
+
+}  // namespace
