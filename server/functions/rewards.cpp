@@ -83,6 +83,16 @@ Json ClaimReward(const Call& call) {
   return {{"RewardValue", coins}};
 }
 
+// TODO(store): the store's daily and weekly gifts, which hold more than coins.
+Json ClaimRewardItems(const Call& call) {
+  Player player = call.Caller();
+  const std::string id = call.form.Required("rewardId");
+  RewardList rewards;
+  rewards.Add("Coins", RollCoins(call, id));
+  UseUp(call, player, id);
+  return player.Grant(rewards, id);
+}
+
 const Json& RewardsForLevel(const Database& database, int level) {
   const Json& own = database.At("LevelRewards/ByLevel/Level" + std::to_string(level));
   return own.is_null() ? database.At("LevelRewards/Otherwise") : own;
@@ -134,6 +144,7 @@ Json ClaimRewardedMysteryBoxes(const Call& call) {
 
 void AddRewardFunctions(Services& services) {
   services.functions.Add("ClaimReward", ClaimReward);
+  services.functions.Add("ClaimRewardItems", ClaimRewardItems);
   services.functions.Add("ClaimLevelUpReward", ClaimLevelUpReward);
   services.functions.Add("ClaimRewardedMysteryBox_V2", ClaimRewardedMysteryBoxes);
 }

@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/device.h"
 #include "framework/text/language.h"
 #include "game/table/match_table.h"
@@ -23,7 +24,7 @@ class NewPlayer : public testing::TestWithParam<Language::Id> {
   }
 
   void CollectRewards() {
-    for (pilot->Advance(3); pilot->Sees("TapToContinue"); pilot->Advance(1)) {
+    for (pilot->Advance(3); NewGenericRewardsPanel::Instance()->IsUp(); pilot->Advance(1)) {
       pilot->WaitAndTap("continueButton");
     }
   }
@@ -39,7 +40,8 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
 
   pilot->WaitAndTap("CompetitiveButton");
   pilot->WaitAndTap("BackButton");
-  pilot->Wait("RayCastBlocker");
+  pilot->Gone("FirstBasic");
+  EXPECT_TRUE(pilot->Sees("RayCastBlocker"));
   pilot->WaitAndTap("CompetitiveButton");
   pilot->WaitAndTap("FirstBasic");
   PlayAtTheFirstTable();
@@ -69,7 +71,7 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   PilotProcess again(".");
   again.Play({"wait CompetitiveButton", "advance 5"});
   for (const auto& [name, text] : kept) EXPECT_EQ(again.Text(name), text);
-  EXPECT_FALSE(again.Text("TapToContinue"));
+  EXPECT_FALSE(again.Text("RewardHeading"));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, NewPlayer, testing::Values(Language::English, Language::Arabic),

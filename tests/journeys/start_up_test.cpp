@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
@@ -33,7 +34,7 @@ class StartUp : public AccountJourney {
   // Returns how many steps the reveal had.
   int TapThroughReveal() {
     int steps = 0;
-    for (; pilot->Sees("TapToContinue"); ++steps) {
+    for (; NewGenericRewardsPanel::Instance()->IsUp(); ++steps) {
       pilot->WaitAndTap("continueButton");
       pilot->Advance(1);
     }
@@ -75,7 +76,7 @@ TEST_F(StartUp, UnopenedBoxesTakeTheirTurnBeforeTheGuestPrompt) {
   Hear([] { return !PelmoraPlayer::Stats().RewardedMesteryBoxesIDs.empty(); }, "the box");
   StoredSettings::SetInt("Guest_Game_Count", 3);
   ReturnToMenu();
-  EXPECT_TRUE(pilot->Sees("TapToContinue"));
+  EXPECT_TRUE(NewGenericRewardsPanel::Instance()->IsUp());
   EXPECT_FALSE(pilot->Sees("GuestText"));
   EXPECT_EQ(QueuingManager::Instance()->Count(), 1);
 }
