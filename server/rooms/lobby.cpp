@@ -85,15 +85,16 @@ SessionMaker Lobby::Admit(const std::string& token) {
     if (!room->UserByToken(token)) continue;
     return [this, room, token](Peer& peer) {
       const Room::User* user = room->UserByToken(token);
-      return user ? Enter(room, user->uid, peer) : TurnAway(peer);
+      return user ? Enter(room, user->uid, peer, token) : TurnAway(peer);
     };
   }
   throw Refusal(kUnauthorised, "the ticket or reconnection token has expired");
 }
 
-std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer) {
+std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
+                                      const std::string& token) {
   peer.uid = uid;
-  room->Connect(uid, peer);
+  room->Connect(uid, peer, token);
   if (!timer_) Tick();
   return std::make_unique<Socket>(*this, std::move(room), peer);
 }

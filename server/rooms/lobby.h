@@ -45,7 +45,8 @@ class Lobby {
   // The room that the ticket leads to, or null for a new one. Refuses when there is neither.
   std::shared_ptr<Room> Choose(const Ticket& ticket) const;
   std::shared_ptr<Room> OpenRoom(const Json& options);
-  std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer);
+  std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
+                                 const std::string& token = {});
 
   Services& services_;
   std::int64_t startedAt_;

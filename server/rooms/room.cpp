@@ -38,8 +38,10 @@ Room::User* Room::UserByUid(const std::string& uid) {
 }
 
 Room::User* Room::UserByToken(const std::string& token) {
-  return FindUser(users_,
-                  [&](const User& user) { return SameSecret(user.reconnectionToken, token); });
+  if (token.empty()) return nullptr;
+  return FindUser(users_, [&](const User& user) {
+    return SameSecret(user.reconnectionToken, token) || SameSecret(user.formerToken, token);
+  });
 }
 
 Room::User* Room::UserOn(const Peer& peer) {
@@ -69,7 +71,7 @@ int Room::SeatToOffer(const User& user) const {
   return kNoSeat;
 }
 
-void Room::Connect(const std::string& uid, Peer& peer) {
+void Room::Connect(const std::string& uid, Peer& peer, const std::string& token) {
   User* user = UserByUid(uid);
   if (!user) {
     user = &users_.emplace_back(
@@ -77,6 +79,7 @@ void Room::Connect(const std::string& uid, Peer& peer) {
   }
   user->outlet.Close(wire::kCloseReplaced);
   user->outlet.Open(peer);
+  user->formerToken = token;
   user->reconnectionToken = RandomHex();
   // Whoever comes into a running match rebuilds its table from the state anyway.
   user->isReady |= phase_ == Phase::PlayingGame;
@@ -105,6 +108,7 @@ void Room::AnnounceMaster() { Announce("onMasterChanged", {{"userId", masterId_}
 void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs) {
   User* user = UserOn(peer);
   if (!user) return;
+  user->formerToken.clear();
   if (frame.kind == wire::FrameKind::Leave) {
     user->outlet.Close(wire::kCloseNormal);
     Depart(*user, /*forGood=*/true);

@@ -18,6 +18,8 @@ class Room {
  public:
   struct User {
     std::string sessionId, uid, reconnectionToken;
+    // What the client last came with: good until it is heard from, as the welcome may get lost.
+    std::string formerToken;
     std::string name, avatarUrl, marbleId, characterId, cardbackId;
     bool isReady = false;
     double joinedAt = 0;
@@ -40,8 +42,8 @@ class Room {
   User* UserByToken(const std::string& reconnectionToken);
 
   // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
-  // already goes on in the same session, on the same seat.
-  void Connect(const std::string& uid, Peer& peer);
+  // already goes on in the same session, on the same seat. `token` is a reconnection's.
+  void Connect(const std::string& uid, Peer& peer, const std::string& token);
   void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs);
   void Disconnected(const Peer& peer);
   void Tick(double now);

@@ -28,6 +28,10 @@ void ColyseusManager::Initialize() {
                                             [this](const auto& move) { OnPlayerAction(move); });
   ColyseusWrapper::onPlayerSeated.Subscribe(this,
                                             [this](const auto& seat) { OnPlayerSeated(seat); });
+  Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
+    loadingMatchScene_ = false;
+    if (scene != SceneId::Match) ForgetRoom();
+  });
   AppLifecycleBridge::Init();
   AppLifecycleBridge::OnBackground.Subscribe(this, [this] { OnBackground(); });
   AppLifecycleBridge::OnForeground.Subscribe(this, [this] { OnForeground(); });
@@ -61,7 +65,7 @@ void ColyseusManager::ReturnToMainSceneIfNeeded() {
 }
 
 void ColyseusManager::GiveUpMatch() {
-  ColyseusWrapper::Instance()->AbandonRoom();
+  Instance()->ForgetRoom();
   GameStatics::ResetValues();
   BackManager::DelayedClearAllBacks(kClearBacksDelay);
   ReturnToMainSceneIfNeeded();
@@ -78,6 +82,10 @@ void ColyseusManager::HaltTable() {
 bool ColyseusManager::InMatchScene() {
   return GameStatics::CurrentGameLoadingState >
          GameStatics::GameLoadingState::StartedLoadingGameScene;
+}
+
+bool ColyseusManager::MatchIsOver() {
+  return GameManager::Instance() && GameManager::Instance()->gameOver;
 }
 
 bool ColyseusManager::IsFriendly(const PelmoraColyseus::RoomState& state) {

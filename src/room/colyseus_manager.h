@@ -43,6 +43,7 @@ class ColyseusManager : public Component,
   // Stops the table until a resync starts it again.
   static void HaltTable();
   static bool InMatchScene();
+  static bool MatchIsOver();
   static bool IsFriendly(const PelmoraColyseus::RoomState& state);
 
   // Cleared for one background by whoever is about to cause it, such as a permission dialog.
@@ -79,7 +80,7 @@ class ColyseusManager : public Component,
   Routine PollForMatch();
   void GoToMainScene();
   Routine _GoToMainScene();
-  static void LoadMatchScene();
+  void LoadMatchScene();
   static void CreatePlayerObjects();
   void OnDrawCards(const DrawCardsMessage& message);
   void OnPlayerAction(const PlayerActionMessage& message);
@@ -101,6 +102,7 @@ class ColyseusManager : public Component,
   void OnForeground();
   void DropConnection();
   void OnLeftRoom();
+  void ForgetRoom();
 
   // session/resync.cpp
   Routine _OnReconnected(bool isReseat);
@@ -115,6 +117,7 @@ class ColyseusManager : public Component,
   RoutineHandle _goToMainSceneCoroutine;
   RoutineHandle onReconnectedCoroutine;
   RoutineHandle ghostSeatWatcherCoroutine;
+  bool loadingMatchScene_ = false;
   bool previousConnectionStatus = false;
   bool droppedConnectionForBackground = false;
 };

@@ -16,6 +16,8 @@ class Gateway : public QTcpServer {
   QByteArray cut;
   // One that holds this is kept back until `Release`.
   QByteArray held;
+  // While this is set, what the client sends is lost.
+  bool deaf = false;
   // All that the client has sent.
   QByteArray sent;
 
@@ -36,6 +38,7 @@ class Gateway : public QTcpServer {
     connect(client, &QTcpSocket::readyRead, server, [=, this] {
       const QByteArray bytes = client->readAll();
       sent += bytes;
+      if (deaf) return;
       const auto holds = [&](const QByteArray& text) {
         return text.size() && bytes.contains(text);
       };

@@ -42,6 +42,12 @@ TEST_F(Online, FourPlayersPayReconnectFromEverySeatAndSeeTheResult) {
 
   PassUntil([&] { return ServerRoom()["winner"] != -1; }, 3000);
   const int winner = ServerRoom()["winner"];
+  // Cut off between hearing of the result and showing it: the result waits for the reconnection.
+  const int late = (ServerRoom()["table"]["turn"].get<int>() + 2) % 4;
+  server.Admin({"drop", UidOf(players[late])});
+  Pass(10);
+  EXPECT_EQ(players[late].Do("room")["over"], false);
+  players[late].Do("press ReconnectButton");
   for (int seat = 0; seat < 4; ++seat) {
     PassUntilSeen(players[seat], "ContinueButton");
     EXPECT_EQ(CoinsOf(players[seat]), seat % 2 == winner ? 5090 : 4900);

@@ -102,6 +102,9 @@ TEST_F(Rooms, ADroppedMasterHandsOverAndComesBackToItsSeatOnce) {
   Pass(41);
   EXPECT_THAT(other.TakeHeard(), ElementsAre("dropped 4002"));
   Pass(20);
+  // As if the first welcome, with the new token in it, had never arrived.
+  master.client.Reconnect(token, {});
+  Settle();
   master.client.Reconnect(token, Attach(master));
   Sync();
   EXPECT_EQ(master.room->sessionId(), session);

@@ -27,36 +27,49 @@ void SearchForFirstMatch(Pilot& pilot) {
   for (const char* name : {"FirstBasic", "Tier0", "ContinueButton"}) pilot.WaitAndTap(name);
 }
 
-}  // namespace
+void ShowTiers(Pilot& pilot) { SignedIn<CompetitiveLobby>(pilot).Show(); }
 
-GALLERY(LobbyCompetitive) { SignedIn<CompetitiveLobby>(pilot).Show(); }
-
-GALLERY(LobbyLockedMode) {
-  SignedIn<CompetitiveLobby>(pilot).Show();
-  pilot.WaitAndTap("ComplexToggle");
-}
-
-GALLERY(LobbyLimitedTier) {
-  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
-  SignedIn<QuickModeLobby>(pilot).Show();
-}
-
-GALLERY(LobbySecondStep) {
-  SignedIn<CompetitiveLobby>(pilot).Show();
+void ShowSecondStep(Pilot& pilot) {
+  ShowTiers(pilot);
   pilot.WaitAndTap("Tier0");
 }
 
-GALLERY(LobbyLandscape) {
-  auto& lobby = SignedIn<CompetitiveLobby>(pilot);
-  pilot.app().stage().resize(1020, 470);
-  lobby.Show();
+void ShowLimitedTier(Pilot& pilot) {
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  SignedIn<QuickModeLobby>(pilot).Show();
+  pilot.Advance(1);
+  pilot.Wheel(pilot.Box("Scroll").center(), -1);
+  for (int card = 0; card < 3; ++card) {
+    pilot.Advance(0.5);
+    pilot.Wheel(pilot.Box("Scroll").center(), -1);
+  }
 }
 
-GALLERY(LobbyOnboarding) { StartOnboarding(pilot); }
-
-GALLERY(LobbySearching) { SearchForFirstMatch(pilot); }
-
-GALLERY(LobbyTeams) {
+void ShowTeams(Pilot& pilot) {
   SearchForFirstMatch(pilot);
   pilot.Wait("Team1");
 }
+
+bool AddUprightAndOnItsSide(const QString& name, void (*show)(Pilot&)) {
+  Gallery::Add(name, show);
+  return Gallery::Add(name + "Landscape", [show](Pilot& pilot) {
+    pilot.app().stage().resize(1020, 470);
+    show(pilot);
+  });
+}
+
+const bool kAdded[] = {AddUprightAndOnItsSide("LobbyCompetitive", ShowTiers),
+                       AddUprightAndOnItsSide("LobbySecondStep", ShowSecondStep),
+                       AddUprightAndOnItsSide("LobbyLimitedTier", ShowLimitedTier),
+                       AddUprightAndOnItsSide("LobbyOnboarding", StartOnboarding),
+                       AddUprightAndOnItsSide("LobbySearching", SearchForFirstMatch),
+                       AddUprightAndOnItsSide("LobbyTeams", ShowTeams)};
+
+}  // namespace
+
+GALLERY(LobbyLockedMode) {
+  ShowTiers(pilot);
+  pilot.WaitAndTap("ComplexToggle");
+}
+
+GALLERY(LobbyOnlineFriends) { Gallery::ShowSheet(pilot, "OnlineFriendsSheet"); }

@@ -87,6 +87,8 @@ Routine GameManager::Open() {
   } else if (GameStatics::SelectedGameType == GameStatics::GameType::Training) {
     StartGame();
   } else {
+    // The room went while the scene was loading. Whoever gets back in still owes the fee.
+    entryDue_ = GameStatics::IsParticipant();
     ReportDisconnected();
   }
 }
@@ -165,7 +167,8 @@ Routine GameManager::SetUpMatch() {
     NextTurn();
   }
   if (!GameStatics::Spectating()) GameStatics::SetIsParticipant(true);
-  EnterMatch();
+  // Without a connection the fee would fail for good, and an unpaid match wins no prize.
+  if (!interrupted_) EnterMatch();
   ApplyQuickMode();
 }
 

@@ -86,6 +86,8 @@ void GameManager::Interrupt() {
   GameStatics::PawnMoving = false;
 
   turnRoutine_.Stop();
+  // Without the room there is no telling which team is the player's. The resync ends it anew.
+  forceGameOverRoutine_.Stop();
   replay_->Cancel();
   for (Player* seat : Player::All()) seat->ClearStaleTurnState();
   for (Card* card : deck_->originalCards) card->Cancel();

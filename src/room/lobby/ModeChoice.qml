@@ -26,7 +26,8 @@ Item {
                 required property int index
                 readonly property bool locked: modelData.lock.length > 0
 
-                width: choice.wide ? Math.min(280, choice.width / 3 - 28) : Math.min(380, choice.width - 48)
+                width: choice.wide ? Math.min(280, choice.width / 3 - 28)
+                                   : Math.min(380, choice.width - 48)
                 spacing: 6
 
                 Tile {

@@ -8,15 +8,36 @@ Item {
 
     required property var seats
     property real arrived
+    readonly property bool wide: width > height
 
-    NumberAnimation on arrived { running: reveal.visible; from: 0; to: 1; duration: 500; easing.type: Easing.OutQuad }
+    NumberAnimation on arrived {
+        running: reveal.visible
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.OutQuad
+    }
 
-    Picture { anchors.centerIn: parent; width: 700; height: 700; name: "backgrounds/rays"; opacity: reveal.arrived }
-
-    Column {
+    Picture {
         anchors.centerIn: parent
+        width: 700
+        height: 700
+        name: "backgrounds/rays"
+        opacity: reveal.arrived
+    }
+    ParticleView {
+        anchors.centerIn: parent
+        scale: 2.5
+        effect: reveal.arrived > 0.6 ? "particles/star_home_3" : ""
+    }
+
+    Grid {
+        anchors.centerIn: parent
+        columns: reveal.wide ? 3 : 1
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
         spacing: 200 - 190 * reveal.arrived
-        scale: Math.min(1, (reveal.height - 20) / 560)
+        scale: Math.min(1, reveal.wide ? reveal.width / 1040 : reveal.height / 580)
 
         Team {
             objectName: "Team1"
@@ -27,7 +48,6 @@ Item {
         }
         Item {
             objectName: "VS"
-            anchors.horizontalCenter: parent.horizontalCenter
             width: 124
             height: 124
             opacity: Math.min(1, reveal.arrived / 0.6)
@@ -35,7 +55,6 @@ Item {
 
             Medallion { anchors.centerIn: parent }
             Label { anchors.centerIn: parent; size: 38; color: Theme.gold; text: Tr.text("Versus") }
-            ParticleView { anchors.centerIn: parent; effect: reveal.arrived > 0.6 ? "particles/star_home_3" : "" }
         }
         Team {
             objectName: "Team2"

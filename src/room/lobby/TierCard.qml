@@ -50,10 +50,10 @@ Pressable {
         }
         TextureView {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -42
-            width: 72
-            height: 72
-            radius: 36
+            y: -32
+            width: 60
+            height: 60
+            radius: 30
             crop: true
             image: root.special.topImage
         }
@@ -77,7 +77,7 @@ Pressable {
         Tag {
             objectName: "RemainingText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 72
+            y: 80
             visible: text !== ""
             tone: Theme.brass
             text: root.special.remainingText

@@ -11,7 +11,7 @@ SectionView {
     readonly property var lock: self.tabs[self.tab]?.lock ?? []
     readonly property bool wide: width > height
     // Cards shrink to fit a window that lies on its side.
-    readonly property real fit: Math.max(0.5, Math.min(1, (stage.height - 24) / 480))
+    readonly property real fit: Math.max(0.5, Math.min(1, (stage.height - 24) / 500))
 
     panel: self
     title: Tr.text(self.titleKey)
@@ -138,7 +138,13 @@ SectionView {
             spacing: Theme.margin
 
             Medallion { anchors.horizontalCenter: parent.horizontalCenter; icon: "icons/lock" }
-            Label { width: parent.width; size: Theme.title; wrap: true; centered: true; text: Tr.of(view.lock) }
+            Label {
+                width: parent.width
+                size: Theme.title
+                wrap: true
+                centered: true
+                text: Tr.of(view.lock)
+            }
         }
 
         Repeater {
@@ -149,9 +155,9 @@ SectionView {
 
                 objectName: "SecondBetOption"
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: view.wide ? 0 : -50 * view.self.second
+                anchors.verticalCenterOffset: (view.wide ? -stage.y / 2 : -50) * view.self.second
                 anchors.horizontalCenterOffset: view.wide ? -170 * view.self.second : 0
-                scale: view.fit * (1 + (view.wide ? 0 : 0.2) * view.self.second)
+                scale: view.fit * (1 + 0.2 * view.self.second)
                 shrinks: false
                 card: modelData
                 complex: view.self.complex
@@ -161,7 +167,7 @@ SectionView {
         SlabButton {
             objectName: "ContinueButton"
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: view.wide ? 0 : 280 * view.fit
+            anchors.verticalCenterOffset: view.wide ? -stage.y / 2 : 280 * view.fit
             anchors.horizontalCenterOffset: view.wide ? 170 : 0
             width: view.wide ? 260 : 360 * view.fit
             height: 68

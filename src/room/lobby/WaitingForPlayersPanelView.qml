@@ -27,13 +27,21 @@ PopupLayer {
         verticalItemAlignment: Grid.AlignVCenter
         scale: Math.min(1, (view.height - 24) / height)
 
-        Behavior on anchors.verticalCenterOffset { NumberAnimation { duration: 250; easing.type: Easing.InQuad } }
+        Behavior on anchors.verticalCenterOffset {
+            NumberAnimation { duration: 250; easing.type: Easing.InQuad }
+        }
 
         Item {
             width: 400
             height: 400
 
-            Picture { objectName: "BoardImage"; anchors.centerIn: parent; width: 270; height: 270; name: view.self.boardImage }
+            Picture {
+                objectName: "BoardImage"
+                anchors.centerIn: parent
+                width: 270
+                height: 270
+                name: view.self.boardImage
+            }
             Picture { anchors.fill: parent; name: "lobby/radar_rings" }
             Picture {
                 objectName: "SearchRadar"
@@ -54,7 +62,12 @@ PopupLayer {
             width: 400
             spacing: 24
 
-            Label { width: parent.width; size: Theme.title; centered: true; text: Tr.text("Finding-Players") }
+            Label {
+                width: parent.width
+                size: Theme.title
+                centered: true
+                text: Tr.text("Finding-Players")
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
 
@@ -104,7 +117,22 @@ PopupLayer {
         height: 84
         radius: Theme.radius
 
-        Label { x: 8; y: 12; width: parent.width - 16; size: Theme.small; centered: true; color: Theme.quiet; text: time.caption }
-        Label { y: 36; width: parent.width; size: Theme.title; centered: true; color: Theme.gold; text: time.seconds + Tr.pick(" Seconds", " ثانية") }
+        Label {
+            x: 8
+            y: 12
+            width: parent.width - 16
+            size: Theme.small
+            centered: true
+            color: Theme.quiet
+            text: time.caption
+        }
+        Label {
+            y: 36
+            width: parent.width
+            size: Theme.title
+            centered: true
+            color: Theme.gold
+            text: time.seconds + Tr.pick(" Seconds", " ثانية")
+        }
     }
 }

@@ -6,12 +6,12 @@
 #include "backend/firebase_remote_config_client.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
+#include "framework/popups/default_avatar_picker.h"
 #include "menu/home/training_match.h"
 #include "room/lobby/waiting_for_players_panel.h"
 
 namespace {
 
-constexpr int kBuiltInAvatars = 24;
 constexpr double kOnboardingRevealSeconds = 3;
 
 }  // namespace
@@ -54,9 +54,10 @@ Routine CompetitiveLobby::OnBoardingContinue() {
   GameStatics::OnboardingSprites.clear();
   Random& random = GameStatics::RNG();
   const QStringList& names = GameStatics::CompetitiveBotNames();
+  const QStringList& avatars = DefaultAvatarPicker::DefaultAvatars();
   for (int seat = 0; seat < GameStatics::kSeatCount; ++seat) {
     GameStatics::OnboardingNames << names[random.Range(0, int(names.size()))];
-    GameStatics::OnboardingSprites << QString("avatars/%1").arg(random.Range(0, kBuiltInAvatars));
+    GameStatics::OnboardingSprites << avatars[random.Range(0, int(avatars.size()))];
   }
   co_await Seconds(random.Range(3, 6));
   LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();

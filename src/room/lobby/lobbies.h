@@ -17,6 +17,8 @@ class CompetitiveLobby : public TierLobby {
 
  private:
   void OnEnable() override;
+  // Or a player who has outgrown the guidance meanwhile would be offered the first match again.
+  void OnDisable() override { set_onboarding(false); }
   std::vector<Page> BuildPages() override;
   Routine OnBoardingContinue();
 };

@@ -5,6 +5,7 @@
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "engine/clock.h"
 #include "engine/json.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -21,6 +22,8 @@ namespace {
 const VlDebugLogger DebugLogger("[CompetitiveLobby]:");
 
 constexpr double kMoveSeconds = 0.25;
+constexpr qint64 kTicksPerMs = 10'000;
+constexpr qint64 kMsFromYearOneToUnixEpoch = 62'135'596'800'000;
 
 enum class Segment { Everybody, NewWithBots, NewWithPeople };
 
@@ -34,7 +37,7 @@ Segment MatchmakingSegment() {
   return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
 }
 
-Json JoinOptions() {
+Json JoinOptions(Segment segment) {
   const Tier& tier = *GameStatics::SelectedTier;
   Json options = {{"logic", "pelmora"},
                   {"LobbyType", GameStatics::SelectedLobbyType},
@@ -43,8 +46,8 @@ Json JoinOptions() {
                   {"TierId", ToJson(tier.Id)}};
   const auto& partner = GameStatics::CompetitivePartnerInfo;
   if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
-  options["Segment"] = MatchmakingSegment();
-  if (MatchmakingSegment() == Segment::NewWithBots) {
+  options["Segment"] = segment;
+  if (segment == Segment::NewWithBots) {
     options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
   }
   options["OnlineVersion"] = ToJson(GameStatics::OnlineVersion);
@@ -190,5 +193,14 @@ void TierLobby::EnterGame() {
   // A refusal or a lost connection resets the match values under the open lobby.
   if (!GameStatics::SelectedTier || ColyseusWrapper::IsInRoom() || !CanAffordSelectedTier()) return;
   GenericPopUp::ShowLoading();
-  ColyseusWrapper::Instance()->JoinOrCreateRoom(JoinOptions());
+  ColyseusWrapper::Instance()->JoinOrCreateRoom(JoinOptions(MatchmakingSegment()));
+}
+
+void TierLobby::EnterCompetitiveGameAfterInvite() {
+  GenericPopUp::HideLoading();
+  if (!GameStatics::SelectedTier) return;
+  const qint64 ticks = (Clock::UnixMs() + kMsFromYearOneToUnixEpoch) * kTicksPerMs;
+  ColyseusWrapper::Instance()->CreateNewRoom(
+      Format("{0}-{1}", PelmoraPlayer::MiniProfile().PlayerId, ticks),
+      JoinOptions(Segment::Everybody));
 }

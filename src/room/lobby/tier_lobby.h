@@ -32,6 +32,9 @@ class TierLobby : public LevelTwoPanel {
   Q_INVOKABLE void SelectFirst(int index);
   Q_INVOKABLE void SelectTier(BetOptionElement* card);
   Q_INVOKABLE virtual void EnterGame();
+  // Opens a room of its own, for the invited partner to join by its id.
+  // TODO(friendly): call this when the partner accepts.
+  void EnterCompetitiveGameAfterInvite();
 
  protected:
   enum class Mode { Basic, Complex, QuickMode, QuickComplex };

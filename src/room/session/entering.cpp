@@ -71,8 +71,10 @@ void ColyseusManager::OnJoinedLobby() {
 
 void ColyseusManager::OpenLobbyScreen() {
   const LobbyType type = GameStatics::SelectedLobbyType;
-  if (type == LobbyType::Competitive) LevelTwoParent::Get<CompetitiveLobby>()->Show();
-  if (type == LobbyType::QuickMode) LevelTwoParent::Get<QuickModeLobby>()->Show();
+  // One who has closed the lobby need not hear of a connection that ends afterwards.
+  const CallBack closed = Bind([] { GameStatics::DisconnectedManually = true; });
+  if (type == LobbyType::Competitive) LevelTwoParent::Get<CompetitiveLobby>()->Show(closed);
+  if (type == LobbyType::QuickMode) LevelTwoParent::Get<QuickModeLobby>()->Show(closed);
   // TODO(friendly): show the friendly lobby.
 }
 
@@ -102,7 +104,7 @@ void ColyseusManager::OnJoinedRoom() {
   if (InMatchScene() || GameStatics::Reconnecting) return;
   GenericPopUp::HideLoading();
   // A new connection to the room that the player is already waiting in.
-  if (_waitUntilGameStartsCoroutine || _goToMainSceneCoroutine) return;
+  if (_waitUntilGameStartsCoroutine || _goToMainSceneCoroutine || loadingMatchScene_) return;
 
   GameStatics::CurrentRoom = ColyseusWrapper::CurrentRoom()->id();
   GetAllPlayerMiniProfiles();

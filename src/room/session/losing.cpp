@@ -4,7 +4,6 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
-#include "game/game_manager.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -40,15 +39,29 @@ void ColyseusManager::OnLeftRoom() {
   OnDisconnected();
 }
 
+// A leave that is slow to be answered, or a reconnection that is still under way, would otherwise
+// end in the next scene: with a popup in the menu, or by halting another match.
+void ColyseusManager::ForgetRoom() {
+  StopGhostSeatWatcher();
+  onReconnectedCoroutine.Stop();
+  _waitUntilGameStartsCoroutine.Stop();
+  _goToMainSceneCoroutine.Stop();
+  previousConnectionStatus = droppedConnectionForBackground = false;
+  if (std::exchange(GameStatics::Reconnecting, false)) GenericPopUp::HideLoading();
+  ColyseusWrapper::Instance()->AbandonRoom();
+}
+
 void ColyseusManager::OnDisconnected() {
   DebugLogger.Log("OnDisconnected:");
   StopGhostSeatWatcher();
   // A resync that outlived its room would wake up in the next one.
   if (!ColyseusWrapper::IsInRoom()) onReconnectedCoroutine.Stop();
-  GameStatics::Reconnecting = false;
-  GenericPopUp::HideLoading();
-  if (std::exchange(GameStatics::DisconnectedManually, false)) return;
-  if (GameManager::Instance() && GameManager::Instance()->gameOver) return;
+  // After the last move the veil belongs to the booking of the result.
+  if (std::exchange(GameStatics::Reconnecting, false) || !MatchIsOver())
+    GenericPopUp::HideLoading();
+  // A match scene that is on its way will find the room gone, and report that itself.
+  if (loadingMatchScene_) return;
+  if (std::exchange(GameStatics::DisconnectedManually, false) || MatchIsOver()) return;
   if (InMatchScene()) {
     HaltTable();
     return RoomEvents::ConnectionLost.Raise();

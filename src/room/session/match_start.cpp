@@ -60,11 +60,10 @@ Routine ColyseusManager::_GoToMainScene() {
   DebugLogger.Log("_GoToMainScene: After Wait");
   WaitingPanel()->Hide();
   LoadMatchScene();
-  // Still on the way until the scene is there, should the connection be renewed meanwhile.
-  co_await Until([] { return Scenes::Current() == SceneId::Match; });
 }
 
 void ColyseusManager::LoadMatchScene() {
+  loadingMatchScene_ = true;
   OverScenesElement::Instance()->ShowLoading({AppOwner(), [] { Scenes::Load(SceneId::Match); }},
                                              Translation::Get("Preparing-Game"));
 }

@@ -24,12 +24,10 @@ bool MatchSceneIsNear() {
          GameStatics::GameLoadingState::StartedLoadingGameScene;
 }
 
-bool MatchIsOver() { return GameManager::Instance() && GameManager::Instance()->gameOver; }
-
 // Until the match scene is there, a seat has nothing to redraw.
 void RefreshSeat(int index) {
   Player* seat = Player::At(index);
-  if (!seat || MatchIsOver()) return;
+  if (!seat || ColyseusManager::MatchIsOver()) return;
   GameManager::Instance() ? PlayerUtilities::ReInitPlayer(seat) : seat->SetupPlayer();
 }
 

@@ -135,4 +135,8 @@ bool PelmoraRoomController::TryShowKnownJoinErrorPopup(const JoinResult& failure
 void PelmoraRoomController::LeaveAllRooms(bool consented) {
   if (_room) _room->Leave(consented);
   ClearRoomHandlers();
+  // Nobody waits for a reconnection any more; should it still bring a room, that is left too.
+  StopRoutines();
+  _recoveringFromStateCorruption = false;
+  if (_pendingReconnectTask) Start(WatchForLateReconnect(std::exchange(_pendingReconnectTask, {})));
 }

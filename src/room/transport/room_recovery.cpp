@@ -81,10 +81,11 @@ void PelmoraRoomController::RecoverWithFreshDecoder(const QString& reason) {
   if (matchRunning) ColyseusManager::HaltTable();
   GameStatics::Reconnecting = true;
   GenericPopUp::ShowLoading();
-  Reconnect(Bind([=, this](bool reconnected) {
+  Reconnect(Bind([seatBeforeLoss, this](bool reconnected) {
     _recoveringFromStateCorruption = false;
     if (!reconnected) return;
-    if (matchRunning) return ResumeMatch(seatBeforeLoss);
+    // The match scene may have come up meanwhile, and found no room to open with.
+    if (ColyseusManager::InMatchScene()) return ResumeMatch(seatBeforeLoss);
     GameStatics::Reconnecting = false;
     GenericPopUp::HideLoading();
   }));
