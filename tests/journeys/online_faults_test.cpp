@@ -230,7 +230,7 @@ TEST_F(AccountJourney, TheFirstMatchOnlyLooksOnlineButTakesItsFee) {
   }
   pilot->Wait("Team2", 6);
   pilot->Advance(1);
-  EXPECT_TRUE(JsonText(pilot->See()).contains(GameStatics::OnboardingNames.at(3)));
+  EXPECT_EQ(pilot->Text("Team2/Player2/Name"), GameStatics::OnboardingNames.at(3));
   pilot->Until(kDeal.reached, "the deal");
   pilot->Advance(2);
   EXPECT_EQ(server.Admin({"rooms"}), "[]");

@@ -21,6 +21,7 @@ Column {
         hasSeasonPass: badge.person?.crowned ?? false
     }
     Label {
+        objectName: "Name"
         width: parent.width
         visible: text !== ""
         size: Theme.body + 2

@@ -81,8 +81,8 @@ Item {
             y: 36
             spacing: 24
 
-            PersonBadge { person: team.first }
-            PersonBadge { person: team.second }
+            PersonBadge { objectName: "Player1"; person: team.first }
+            PersonBadge { objectName: "Player2"; person: team.second }
         }
     }
 }
