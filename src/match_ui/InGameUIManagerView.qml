@@ -32,9 +32,26 @@ Item {
         player: view.self.cardAction
     }
 
+    OverlayLayer {
+        anchors.fill: parent
+        z: 2
+        overlays: view.self.overlays
+        layout: view.self.layout
+    }
+
+    OverlayButtons {
+        anchors { right: parent.right; rightMargin: 12 }
+        y: view.safeTop + 12
+        z: 2
+        overlays: view.self.overlays
+        sandbox: view.self.sandbox
+    }
+
     Row {
         x: 12
         y: view.safeTop + 12
+        z: 2
+        visible: !view.self.sandbox
         spacing: Theme.gap
 
         IconButton {
@@ -67,6 +84,7 @@ Item {
 
     Well {
         objectName: "JoinedPopup"
+        z: 2
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height + view.self.toastSlide * (view.safeTop + 64 + height)
         width: Math.min(parent.width - 2 * Theme.margin, Theme.popupWidth)

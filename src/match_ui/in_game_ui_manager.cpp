@@ -46,6 +46,7 @@ InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
   for (int seat = 0; seat < rules::kSeats; ++seat) players_[seat] = Add<PlayerInfoUI>(seat);
   Add<StatsManager>();
   Add<BannerSpace>(layout_);
+  overlays_ = Add<MatchOverlays>(layout_);
   popups_ = Add<InGamePopups>(layout_);
   spectators_ = Add<Spectators>();
   settings_ = Add<InGameSettingsPanel>();
@@ -128,7 +129,8 @@ bool InGameUIManager::IsPopupShowing() const {
 }
 
 bool InGameUIManager::OccludeTouches() const {
-  return useBack() || popups_->nextTurn()->blocksTouches() || IsPopupShowing();
+  return useBack() || overlays_->IsAnyPanelUp() || popups_->nextTurn()->blocksTouches() ||
+         IsPopupShowing();
 }
 
 bool InGameUIManager::IsChooserOpen() const { return popups_->chooser()->showing(); }

@@ -9,6 +9,7 @@
 #include "match_ui/animation/skeleton_players.h"
 #include "match_ui/hud/player_info_ui.h"
 #include "match_ui/hud/spectators.h"
+#include "match_ui/overlays/match_overlays.h"
 
 class GameEndUI;
 class InGamePopups;
@@ -26,12 +27,15 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   VIEW_PART(TableLayout, layout)
   VIEW_PART(Spectators, spectators)
   VIEW_PART(SkeletonPlayer, cardAction)
+  VIEW_PART(MatchOverlays, overlays)
   Q_PROPERTY(QVariantList players READ PlayersForView CONSTANT)
   // While a side panel is open the settings button goes back instead.
   VIEW_STATE(bool, useBack)
   VIEW_STATE(bool, spectating)
   // Seated in a friendly room: it has spectators, and friends can be invited.
   VIEW_STATE(bool, hosting)
+  // The developers' sandbox has no button but the quick chat's.
+  VIEW_STATE(bool, sandbox)
   VIEW_STATE(QString, toastText)
   VIEW_STATE(double, toastSlide)
 

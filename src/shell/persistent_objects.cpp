@@ -23,6 +23,7 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/widgets/pelmora_online_color.h"
 #include "game/match_services.h"
+#include "match_ui/camera/change_screen_orientation.h"
 #include "menu/pacing/showing_manager.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "room/colyseus_manager.h"
@@ -66,6 +67,7 @@ void BuildPersistentObjects(Component& root) {
   root.Add<CaptureLogs>();
   GameStatics::Initialize();
   root.Add<AudioManager>();
+  root.Add<ChangeScreenOrientation>();
   ConnectFramework(root);
   ConnectMatch();
   root.Add<BackManager>();

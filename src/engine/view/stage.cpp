@@ -88,6 +88,8 @@ Stage::~Stage() {
   for (Screen* screen : Screen::All()) delete screen->view_;
   // Whatever else stands on it must go before the singletons that its bindings read.
   delete canvas_;
+  // So must the rows that a list has let go of, which Qt only frees later.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Stage::FitCanvas() {

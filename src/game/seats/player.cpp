@@ -135,7 +135,7 @@ bool Player::MayDecide() const {
 }
 
 void Player::Update() {
-  if (!myTurn || !MayDecide()) return;
+  if (idle || !myTurn || !MayDecide()) return;
   if (mine()) {
     input_->CheckTimeOut();
   } else if (controlledByAI() && DrivesBot()) {

@@ -112,6 +112,7 @@ class Player : public Component {
   std::optional<PelmoraColyseus::NetworkPlayer> CachedNetworkProfile;
   QString CachedSprite;
   bool UseCache = false;
+  bool idle = false;  // Neither its bot nor its time-out acts.
 
  private:
   void OnCreate() override;

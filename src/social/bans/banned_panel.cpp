@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "framework/popups/note_message.h"
 #include "kits/cloud/auth_kit.h"
+#include "match_ui/camera/change_screen_orientation.h"
 #include "social/bans/banning_manager.h"
 
 namespace {
@@ -26,7 +27,7 @@ void BannedPanel::CheckForBans() {
 
 void BannedPanel::Apply(const CheckPlayerBanStatus& status) {
   if (!status.IsPermanent && !status.IsAnyActive) {
-    // TODO(match_ui): release the portrait lock.
+    ChangeScreenOrientation::LockOnPortrait(false);
     return Scenes::Load(SceneId::Match);
   }
   StopRoutines();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/component.h"
+
+// For developers: turns the match scene into a training match in which only the local seat moves,
+// without the online controls. No screen of the game leads here.
+class SandboxBootstrap : public Component {
+  Q_OBJECT
+
+ private:
+  void OnCreate() override { Start(AfterMatchStarts()); }
+  Routine AfterMatchStarts();
+};
+
+// Loads the sandbox in place of whatever scene is open. Add it to the persistent objects.
+class SandboxBootstrapSceneLoader : public Component {
+  Q_OBJECT
+
+ private:
+  void OnStart() override { Start(Load()); }
+  Routine Load();
+};

@@ -1,0 +1,189 @@
+#include "backend/firebase_remote_config_client.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "framework/panels/back_manager.h"
+#include "kits/ads/desktop_ads.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/sandbox/sandbox_bootstrap.h"
+#include "tests/journeys/journey.h"
+#include "tools/gallery/sample_overlays.h"
+#include "tools/pilot/table_commands.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Overlays : public testing::Test {
+ protected:
+  static InGameUIManager& Hud() { return *InGameUIManager::Instance(); }
+
+  Pilot pilot{TestOptions()};
+};
+
+TEST_F(Overlays, APanelClosesByBackByItsToggleByAnotherAndByALongPull) {
+  UseSampleTalk();
+  LoadQuietMatch(pilot);
+  const std::function<void()> ways[]{[this] { pilot.Back(); },
+                                     [this] { pilot.Tap("SettingButton"); },
+                                     [this] { pilot.Tap("EmojisToggle"); },
+                                     [this] { pilot.Drag("Handle", {0, 170}); },
+                                     [this] { pilot.Drag(QPointF(200, 80), {0, 170}); },
+                                     [this] {
+                                       pilot.Tap("InstantMessageToggle");
+                                       pilot.Back();
+                                     }};
+  for (const auto& close : ways) {
+    pilot.Tap("EmojisToggle");
+    EXPECT_TRUE(Hud().OccludeTouches());
+    pilot.Advance(0.5);
+    const QRectF rest = pilot.Box("Handle");
+    pilot.Drag("Handle", {0, 160});
+    pilot.Advance(0.5);
+    EXPECT_EQ(pilot.Box("Handle"), rest) << "a short pull springs back";
+
+    close();
+    pilot.Advance(0.5);
+    EXPECT_FALSE(Hud().OccludeTouches());
+    EXPECT_EQ(BackManager::HandlerCount(), 0);
+  }
+}
+
+TEST_F(Overlays, OnePhraseShowsAtATimeAndAsPlainText) {
+  UseSampleTalk().InstantMessages[0].LocalizedMessage[0] = "<b>Hi</b>";
+  LoadQuietMatch(pilot);
+  for (const char* name : {"InstantMessageToggle", "Phrase0", "InstantMessageToggle", "Phrase1"}) {
+    pilot.WaitAndTap(name);
+  }
+  EXPECT_EQ(pilot.Text("Bubble0/popUpText"), "<b>Hi</b>");
+  pilot.Gone("Bubble0/popUpText");
+  pilot.Advance(0.1);
+  pilot.Tap("Phrase1");
+  EXPECT_EQ(pilot.Text("Bubble0/popUpText"), "Good luck!");
+}
+
+TEST_F(Overlays, SignedOutThereAreEmojiAndWhatMakesNoSenseIsIgnored) {
+  MatchOverlays& overlays = LoadQuietMatch(pilot);
+  overlays.phrases()->SendBubble("a", "b", 4);
+  overlays.emojis()->SendEmoji(0, 0, -1);
+  overlays.emojis()->SendEmoji(7, 0, 0);
+  overlays.emojis()->SendEmoji(0, -1, 0);
+  overlays.gifts()->ShowGift("Gift_Nothing_9", 0, 1);
+  overlays.gifts()->ShowGift("Gift_Rose_0", 0, 4);
+  overlays.chatPanel()->AddRow(false, "Huda", "Hi", 99, -1);
+  pilot.Advance(0.5);
+  EXPECT_FALSE(pilot.Sees("Emoji0") || pilot.Sees("InstantMessageToggle"));
+  EXPECT_EQ(overlays.gifts()->shown()->count(), 0);
+  EXPECT_EQ(overlays.chatPanel()->rows()->At<InGameChatElement>(0)->backColor(), QColor("#55204d"));
+
+  for (const char* name : {"EmojisToggle", "Category2", "EmojiButton3"}) pilot.WaitAndTap(name);
+  pilot.Wait("Emoji0");
+  EXPECT_EQ(overlays.emojis()->seats()[0].value<SeatEmoji*>()->picture(), "emoji/2_3");
+  pilot.Gone("Emoji0", 4);
+}
+
+TEST_F(Overlays, GiftsAreThrottledReplacedAndCleared) {
+  InGameGiftsManager& gifts = *LoadQuietMatch(pilot).gifts();
+  const auto give = [&](const QStringList& ids, double seconds) {
+    for (const QString& id : ids) gifts.ShowGift("Gift_" + id, 0, 1);
+    pilot.Advance(seconds);
+    QStringList shown;
+    for (int row = 0; row < gifts.shown()->count(); ++row) {
+      shown << gifts.shown()->At<ShownGift>(row)->giftTemplate();
+    }
+    return shown;
+  };
+  EXPECT_THAT(give({"Rose_0", "Dates_2", "Crown_5", "Tomato_3", "Coffee_1"}, 2),
+              ElementsAre("dates", "crown", "tomato"));
+  EXPECT_THAT(give({"Coffee_1"}, 3.1), ElementsAre("dates", "crown"));
+  EXPECT_THAT(give({"Coffee_1"}, 1), ElementsAre("dates", "crown", "coffee"));
+  MatchEvents::SeatsPlaced.Raise();
+  EXPECT_THAT(give({}, 1), ElementsAre("crown"));
+}
+
+TEST_F(Overlays, ASeasonPassHolderNeedsOnlyTheReducedPrice) {
+  const JDateTime tomorrow(Clock::UnixMs() + 86'400'000);
+  UseSampleTalk().SeasonPasses = {
+      {.Id = "Now", .MinVersion = "0.0.0", .MaxVersion = "99.0.0", .EndDate = tomorrow}};
+  PelmoraPlayer::Stats().Gems = 90;
+  LoadQuietMatch(pilot).giftsPanel()->Show();
+  pilot.WaitAndTap("Tile_tomato");
+  pilot.WaitAndTap("SingleButton");
+
+  PelmoraPlayer::Stats().PurchasedSeasonPasses = {"Now"};
+  pilot.WaitAndTap("Tile_tomato");
+  pilot.Wait("AcceptButton");
+}
+
+TEST_F(Overlays, TheCameraZoomsPansWithinReachAndComesBack) {
+  LoadQuietMatch(pilot);
+  const TableLayout& layout = *Hud().layout();
+  const QPointF centre = layout.boardCenter();
+  for (int tap = 0; tap < 3; ++tap) pilot.Tap(centre);
+  pilot.Advance(0.5);
+  EXPECT_DOUBLE_EQ(layout.zoom(), 5 / 2.75) << "the third tap begins a new pair";
+
+  for (int drag = 0; drag < 3; ++drag) pilot.Drag(centre - QPointF(150, 0), {300, 0}, 0.5);
+  EXPECT_NEAR(layout.boardCenter().x() - centre.x(),
+              0.17 * layout.viewport().height() * layout.zoom(), 1);
+
+  pilot.Wheel(centre, -1);
+  EXPECT_TRUE(layout.zoom() > 1 && layout.zoom() < 1.8);
+  pilot.Wheel(centre, -9);
+  EXPECT_EQ(layout.boardCenter(), centre);
+
+  pilot.Tap("EmojisToggle");
+  pilot.Tap("ZoomButton");
+  pilot.Advance(0.5);
+  EXPECT_EQ(layout.zoom(), 1);
+}
+
+TEST_F(Overlays, TheHandKeepsClearOfTheBannerAndAnAdvertLeadsOutOfTheMatch) {
+  DesktopAds::script.fills = true;
+  RemoteValues::BannerAdConfig = {.ShowAd = true};
+  Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
+  GameStatics::IsOffline = true;
+  LoadQuietMatch(pilot);
+  pilot.Wait("AdBanner");
+  EXPECT_NEAR(Hud().layout()->bottomInset(), pilot.Box("AdBanner").height(), 0.5);
+
+  Hud().LeaveGame();
+  pilot.WaitAndTap("AdFinish");
+  EXPECT_EQ(Scenes::Current(), SceneId::Match);
+  pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the sign-in scene");
+  pilot.Gone("AdBanner", 1);
+}
+
+TEST_F(Overlays, ARewardedInterstitialThatPaysNothingSaysSoOnce) {
+  std::vector<bool> answers;
+  const auto show = [&](const AdScript& script) {
+    DesktopAds::script = script;
+    Ads::Instance()->RequestRewardedInterstitial();
+    Ads::Instance()->ShowRewardedInterstitial(
+        {AppOwner(), [&answers](bool rewarded) { answers.push_back(rewarded); }});
+    pilot.Advance(2);
+  };
+  pilot.Advance(0.5);
+  show({.fills = false});
+  show({.showing = AdScript::Showing::Fails});
+  for (const char* button : {"AdSkip", "AdFinish"}) {
+    show({});
+    pilot.WaitAndTap(button);
+    pilot.Advance(1);
+  }
+  EXPECT_THAT(answers, ElementsAre(false, false, false, true));
+}
+
+TEST_F(Overlays, TheSandboxKeepsOnlyQuickChatAndItsBotsStandStill) {
+  UseSampleTalk();
+  World::Persistent()->Add<SandboxBootstrapSceneLoader>();
+  pilot.Advance(5);
+  EXPECT_TRUE(pilot.Sees("InstantMessageToggle"));
+  EXPECT_FALSE(pilot.Sees("EmojisToggle") || pilot.Sees("SettingButton"));
+  SetAutoplay(pilot, true);
+  pilot.Advance(30);
+  EXPECT_FALSE(Player::At(0)->myTurn);
+  const Json table = DescribeTable();
+  pilot.Advance(10);
+  EXPECT_EQ(DescribeTable(), table);
+}
+
+}  // namespace
