@@ -1,10 +1,15 @@
+#include "account/screens/linked_accounts_popup.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
+#include "server/server.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/signed_in.h"
 #include "tools/gallery/sample_overlays.h"
 #include "tools/pilot/table_commands.h"
 
@@ -78,6 +83,27 @@ TEST_F(Overlays, SignedOutThereAreEmojiAndWhatMakesNoSenseIsIgnored) {
   pilot.Wait("Emoji0");
   EXPECT_EQ(overlays.emojis()->seats()[0].value<SeatEmoji*>()->picture(), "emoji/2_3");
   pilot.Gone("Emoji0", 4);
+}
+
+TEST_F(Overlays, AChatMessageDoesNotGiveTheDeviceAway) {
+  EXPECT_EQ(InGameChatManager::Compose("Hi"),
+            R"({"MessageText":"Hi","PlayerName":"","PlayerFirebaseID":"","PlayerDeviceID":"",)"
+            R"("BubbleIndex":0,"FontColorIndex":0})");
+}
+
+TEST_F(Overlays, TheChatFollowsItsNewestMessageAndMarksThoseUnread) {
+  InGameChatPanel& chat = *LoadQuietMatch(pilot).chatPanel();
+  const auto hear = [&] {
+    for (int row = 0; row < 12; ++row) chat.AddRow(false, "Huda", "Hi", 0, 0);
+    pilot.Advance(0.5);
+  };
+  hear();
+  EXPECT_TRUE(chat.unread());
+  chat.Show();
+  pilot.Wait("ChatRow11", 1);
+  hear();
+  EXPECT_TRUE(pilot.Sees("ChatRow23"));
+  EXPECT_FALSE(chat.unread());
 }
 
 TEST_F(Overlays, GiftsAreThrottledReplacedAndCleared) {
@@ -170,6 +196,20 @@ TEST_F(Overlays, ARewardedInterstitialThatPaysNothingSaysSoOnce) {
     pilot.Advance(1);
   }
   EXPECT_THAT(answers, ElementsAre(false, false, false, true));
+}
+
+TEST_F(Overlays, AGuestIsAskedToLinkTheAccountAfterEveryFifthAdvert) {
+  DesktopAds::script.fills = true;
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  StoredSettings::SetInt("Interstitial_Ads_watched", 3);
+  for (const bool asked : {false, true}) {
+    Ads::Instance()->ShowInterstitial({});
+    pilot.WaitAndTap("AdSkip");
+    pilot.Advance(16);
+    EXPECT_EQ(LevelThreeParent::Get<LinkedAccountsPopup>()->IsShowing(), asked);
+  }
 }
 
 TEST_F(Overlays, TheSandboxKeepsOnlyQuickChatAndItsBotsStandStill) {

@@ -88,7 +88,7 @@ Mirrored {
             width: parent.width
             wrap: true
             direction: Label.LeftToRight
-            text: view.ads.inspection.join("\n")
+            text: view.ads.inspection
         }
     }
 }

@@ -106,7 +106,7 @@ void DesktopAds::OpenInspector() {
   for (const auto& [id, buffer] : buffers_) {
     lines << QString("%1: %2 / %3").arg(id).arg(buffer.ready).arg(buffer.preloader.bufferSize);
   }
-  set_inspection(lines);
+  set_inspection(lines.join('\n'));
   set_page(Page::Inspector);
 }
 

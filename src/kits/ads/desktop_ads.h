@@ -32,7 +32,7 @@ class DesktopAds : public AdsKit, public Instancer<DesktopAds> {
   VIEW_STATE(bool, rewarded)
   // How much of the advert has played, from 0 to 1.
   VIEW_STATE(double, progress)
-  VIEW_STATE(QStringList, inspection)
+  VIEW_STATE(QString, inspection)
   VIEW_STATE(bool, bannerVisible)
   // Negative for a banner at the bottom.
   VIEW_STATE(double, bannerTop, -1)

@@ -21,7 +21,10 @@ SlidePanel {
         emptyIcon: "icons/quiet/chat"
         emptyText: Tr.text("Match-Chat-Empty")
         model: view.self.rows
-        onCountChanged: Qt.callLater(list.positionViewAtEnd)
+        onCountChanged: toNewest.restart()
+
+        // Once the new row has its height.
+        Timer { id: toNewest; interval: 1; onTriggered: list.positionViewAtEnd() }
 
         delegate: ChatRow {
             required property int index

@@ -85,7 +85,7 @@ void InGameChatManager::OnCreate() {
       this, [this](const SendInGameMessageData& data) { Receive(data.message, data.sessionID); });
 }
 
-void InGameChatManager::Send(const QString& text) {
+QString InGameChatManager::Compose(const QString& text) {
   const PelmoraColyseus::NetworkUser* user = ColyseusWrapper::CurrentUser();
   const Message message{
       .MessageText = text,
@@ -93,8 +93,11 @@ void InGameChatManager::Send(const QString& text) {
       .PlayerFirebaseID = PelmoraPlayer::FirebaseUser() ? PelmoraPlayer::GetUserId() : "",
       .BubbleIndex = EquippedIndex<BubbleStats>(),
       .FontColorIndex = EquippedIndex<FontColorStats>()};
-  ColyseusWrapper::CustomServerMethod("sendInGameMessage",
-                                      ToJson(std::vector{ToJsonText(message)}));
+  return ToJsonText(message);
+}
+
+void InGameChatManager::Send(const QString& text) {
+  ColyseusWrapper::CustomServerMethod("sendInGameMessage", ToJson(std::vector{Compose(text)}));
 }
 
 void InGameChatManager::Receive(const QString& message, const QString& sessionID) {

@@ -55,6 +55,8 @@ class InGameChatManager : public Component, public Instancer<InGameChatManager> 
  public:
   explicit InGameChatManager(InGameChatPanel* panel) : chatPanel(panel) {}
 
+  // The JSON in which the local player's text travels.
+  static QString Compose(const QString& text);
   void Send(const QString& text);
   void Receive(const QString& message, const QString& sessionID);
 

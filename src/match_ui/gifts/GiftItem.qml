@@ -23,6 +23,7 @@ Item {
         : Qt.point((gift.oriented ? -0.48 : 0.56) * inwards, 0.14)
     // Runs from 0 to 1 once it has landed.
     property real beat: gift.playing ? 1 : 0
+    property real pulse
     readonly property real wobble: Math.sin(beat * 6 * Math.PI) * (1 - beat)
 
     objectName: "Gift" + gift.atSeat + "_" + gift.giftTemplate
@@ -33,8 +34,6 @@ Item {
     scale: gift.scale * (1 + 0.25 * wobble + (sticker ? 0.08 * pulse : 0))
     rotation: hits && !gift.playing ? 720 * gift.flight : splats ? 0 : (hits ? 45 : 14) * wobble
     opacity: gift.alpha
-
-    property real pulse: 0
 
     Behavior on beat { NumberAnimation { duration: 1200 } }
     SequentialAnimation on pulse {
