@@ -10,6 +10,11 @@ struct Links {
   QString TermsOfUse;
   QString HelpCentre;
   QString HelpSection;
+  QString FacebookPage;
+  QString InstagramPage;
+  QString TwitterPage;
+  QString YouTubePage;
+  QString TessikPage;
   QString VrenkPage;
   QString LumbrixPage;
 
@@ -17,5 +22,6 @@ struct Links {
   // The game's section of the help centre, in the language of the interface.
   QString HelpPage() const;
 
-  RECORD(Links, StorePage, TermsOfUse, HelpCentre, HelpSection, VrenkPage, LumbrixPage)
+  RECORD(Links, StorePage, TermsOfUse, HelpCentre, HelpSection, FacebookPage, InstagramPage,
+         TwitterPage, YouTubePage, TessikPage, VrenkPage, LumbrixPage)
 };

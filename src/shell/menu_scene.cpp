@@ -5,6 +5,9 @@
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/home/home_panel.h"
 #include "menu/nav/nav_bar.h"
+#include "menu/news/remote_messages.h"
+#include "menu/notifications/notification_manager.h"
+#include "menu/side/sidebar_menu.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
@@ -32,6 +35,7 @@ void AddSections(Component& sections) {
 void AddPopups(Component& popups) {
   popups.Add<LinkedAccountsPopup>();
   popups.Add<WaitingForPlayersPanel>();
+  popups.Add<RemoteMessages>();
 }
 
 }  // namespace
@@ -42,4 +46,6 @@ void BuildMenuScene(Component& root) {
   AddPages(*root.Add<LevelOneParent>(), *bar);
   AddSections(*root.Add<LevelTwoParent>());
   AddPopups(*root.Add<LevelThreeParent>());
+  root.Add<SidebarMenu>();
+  root.Add<NotificationManager>();
 }

@@ -10,7 +10,7 @@ namespace {
 class RewardReveal : public AccountJourney {
  protected:
   void SetUp() override {
-    server.Admin({"config", "EnableOnboarding", "false"});
+    server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(3);
   }

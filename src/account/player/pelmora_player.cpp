@@ -95,11 +95,15 @@ void PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState state, const QS
   PresenceHandler::Instance()->UpdatePlayerState(state, roomName);
 }
 
-void PelmoraPlayer::SignOutAndQuit() {
+void PelmoraPlayer::SignOut() {
   GenericPopUp::ShowLoading();
   FirebaseAuthClient::Instance()->SignOut();
   Authentication::SignOut();
   SorvaneConnectPlugin::ForgetAccount();
   GameStatics::ClearStoredSettings();
+}
+
+void PelmoraPlayer::SignOutAndQuit() {
+  SignOut();
   Device::Get().Quit();
 }

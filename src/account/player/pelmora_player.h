@@ -79,7 +79,9 @@ class PelmoraPlayer {
   static void InvokePlayerStatsUpdate();
   static void GetLocalPlayerClosePlayers();
   static void UpdatePlayerState(SocialNetwork::PlayerState state, const QString& roomName = {});
-  // Signs out of the backend and the providers, forgets all that the device keeps, and quits.
+  // Signs out of the backend and the providers, and forgets all that the device keeps. The veil
+  // stays up, as only quitting can follow.
+  static void SignOut();
   static void SignOutAndQuit();
 
   // Edits of the public profile.

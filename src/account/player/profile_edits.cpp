@@ -13,6 +13,7 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "social/avatar/avatar_string.h"
+#include "social/reporter.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ void PelmoraPlayer::UpdatePlayerName(const QString& newName, VoidCallback onSucc
                                      VoidCallback onFailed) {
   if (newName.isEmpty() || !FirebaseUser()) return MainQueue::Answer(onFailed);
   const auto onAnswer = [=](int status) {
-    // TODO(social): on ReachedChangeLimit, Reporter::ReportPlayer("Pelmora", GetUserId(), "Reached
-    // Changing Name Limit", "") before onFailed.
+    if (status == PelmoraCloudMethods::ReachedChangeLimit) {
+      Reporter::ReportPlayer("Pelmora", GetUserId(), "Reached Changing Name Limit", "");
+    }
     if (status != PelmoraCloudMethods::Success) return onFailed();
     FirebaseAuthClient::Instance()->UpdateDisplayName(newName, {}, {});
     MiniProfile().DisplayName = newName;

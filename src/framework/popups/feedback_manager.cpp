@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/widgets/animation_curves.h"
 #include "framework/widgets/counter_text.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr double kToastSlideSeconds = 0.15;
 constexpr double kToastSeconds = 2;
 constexpr double kInfoSeconds = 3;
+constexpr auto kHapticsKey = "Vibrations-Enabled";
 constexpr double kFlashSeconds = 0.05;
 // A count covers a share of what is left each frame; the share grows by this much.
 constexpr double kCountAcceleration = 0.01;
@@ -78,7 +80,7 @@ Routine FeedbackToast::Visit(std::optional<Haptic> haptic) {
   };
   co_await NextFrame();
   slide_to(1);
-  if (haptic) FeedbackManager::HapticPlayed.Raise(*haptic);
+  if (haptic) FeedbackManager::PlayHaptic(*haptic);
   co_await Seconds(kToastSeconds);
   co_await slide_to(0);
   set_up(false);
@@ -128,8 +130,16 @@ Routine FeedbackManager::Flash(Weak<InputField> field) {
     co_await Seconds(kFlashSeconds);
   }
   if (field) field->set_warning(false);
-  HapticPlayed.Raise(Haptic::Failure);
+  PlayHaptic(Haptic::Failure);
 }
+
+void FeedbackManager::PlayHaptic(Haptic haptic) {
+  if (HapticsEnabled()) HapticPlayed.Raise(haptic);
+}
+
+bool FeedbackManager::HapticsEnabled() { return StoredSettings::GetInt(kHapticsKey, 1) == 1; }
+
+void FeedbackManager::SetHapticsEnabled(bool on) { StoredSettings::SetInt(kHapticsKey, on); }
 
 void FeedbackManager::UpdateNumbers(qint64 oldValue, qint64 newValue, CounterText* textBox,
                                     bool instant) {

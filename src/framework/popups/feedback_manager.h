@@ -19,7 +19,7 @@ struct Feedback {
   };
 };
 
-enum class Haptic { Success, Failure };
+enum class Haptic { Success, Failure, Medium };
 
 // A message that drops in at the top of the screen. A new text takes over with its full time.
 class FeedbackToast : public Component {
@@ -71,6 +71,10 @@ class FeedbackManager : public Screen, public AppService<FeedbackManager> {
   // Counts the plain number on the label up, or down, by `CoinsToAdd`.
   static void UpdateCoins(qint64 CoinsToAdd, CounterText* textBox);
 
+  // Unless the player has switched vibration off.
+  static void PlayHaptic(Haptic haptic);
+  static bool HapticsEnabled();
+  static void SetHapticsEnabled(bool on);
   // What a phone would let the player feel.
   static inline Event<Haptic> HapticPlayed;
 

@@ -106,6 +106,10 @@ class SingleLinePopUp : public TextInputPopUp<SingleLinePopUp> {
       : TextInputPopUp(PopUpRequest::Content::SingleLine, title) {}
 
   SingleLinePopUp& SetMessage(const QString& msg) { return Set(request_.Message, msg); }
+  SingleLinePopUp& SetMarkupMessage(const QString& markup) {
+    request_.markup = true;
+    return SetMessage(markup);
+  }
   SingleLinePopUp& SetInputContentType(InputField::ContentType contentType) {
     return Set(request_.ContentType, contentType);
   }

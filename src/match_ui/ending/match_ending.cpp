@@ -16,6 +16,7 @@
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "room/colyseus_manager.h"
+#include "social/reporter.h"
 
 namespace {
 
@@ -113,8 +114,9 @@ void MatchEnding::GiveUpReport(bool won, int status) {
       won ? "TierId={0},EnemyMarbles={1},FriendMarbles={2},StatusCode={3}"
           : "TierId={0},EnemyMarbles={1},FriendMarbles={2}",
       GameStatics::SelectedTier->Id, Counters().EnemyMarbles, Counters().FriendMarbles, status);
-  // TODO(social): send this through Reporter::ReportPlayer, from "Pelmora".
-  InGameUIManager::DebugLogger.LogError((won ? "Failed Win" : "Failed Lose") + (": " + details));
+  const QString reason = won ? "Failed Win" : "Failed Lose";
+  Reporter::ReportPlayer("Pelmora", PelmoraPlayer::GetUserId(), reason, details);
+  InGameUIManager::DebugLogger.LogError(reason + ": " + details);
   ShowEndScreen({.spectating = true});
 }
 

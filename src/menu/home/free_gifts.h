@@ -40,7 +40,7 @@ class GiftReminders {
  public:
   void Renew(const FreeGift& gift);
 
-  // TODO(menu): the notification centre answers with RegisterLocalPush and CancelLocalPush.
+  // The notification centre schedules nothing on the device, so no reminder comes of these.
   static inline Event<const GiftReminder&> Registered;
   static inline Event<int> Cancelled;
 

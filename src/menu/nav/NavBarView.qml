@@ -26,6 +26,14 @@ Mirrored {
             anchors { left: parent.left; leftMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
             count: view.self.useBack ? 0 : view.self.notificationCount
             onClicked: view.self.PressMenuButton()
+            onCountChanged: if (count > 0) punch.restart()
+
+            NumberAnimation on scale {
+                id: punch
+
+                running: false
+                from: 1.5; to: 1; duration: 500; easing.type: Easing.OutElastic
+            }
 
             Picture {
                 anchors { fill: parent; margins: 10 }

@@ -9,7 +9,6 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/panel_events.h"
 #include "framework/widgets/animation_curves.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 
@@ -104,8 +103,7 @@ void NavBar::OnBack() {
 
 void NavBar::PressMenuButton() {
   if (useBack()) return BackManager::Back();
-  // TODO(menu): the side menu subscribes to SideMenuWanted.
-  SideMenuWanted.HasListeners() ? SideMenuWanted.Raise() : ComingSoon();
+  SideMenuWanted.Raise();
 }
 
 void NavBar::SetUseBack(bool use) {

@@ -1,0 +1,97 @@
+#include "menu/news/news_element.h"
+
+#include "app/catalogue/events.h"
+#include "app/game_statics.h"
+#include "backend/firebase_storage_client.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/device.h"
+#include "engine/stored_settings.h"
+#include "engine/text.h"
+#include "framework/panels/back_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/nav/nav_bar.h"
+
+namespace {
+
+constexpr int kAlreadyClaimed = 218;
+
+bool IsStoreCategory(const QString& link) {
+  static const QStringList kWords = {"coins",   "avatars", "boards", "cards",  "gifts",
+                                     "marbles", "pawns",   "stones", "frames", "shards"};
+  return kWords.contains(link.toLower());
+}
+
+void OpenWebPage(const QUrl& url) {
+  if (url.scheme() == "http" || url.scheme() == "https") Device::Get().OpenUrl(url);
+}
+
+void Tell(const char* titleKey, const QString& message, const char* buttonKey = "Close") {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get(titleKey))
+      .SetMessage(message)
+      .OnSubmit(Translation::Get(buttonKey))
+      .Show();
+}
+
+void TellAlreadyClaimed() {
+  Tell("One-Time-Gift-Already-Claimed-Popup-Title",
+       Translation::GetRaw("One-Time-Gift-Already-Claimed-Popup-Message"));
+}
+
+}  // namespace
+
+NewsElement::NewsElement(RemoteMessage message)
+    : hasLink_(!message.InternalLink.isEmpty() || !message.ExternalLink.isEmpty()),
+      message_(std::move(message)) {}
+
+void NewsElement::OnCreate() {
+  Load();
+  Language::updateLanguage.Subscribe(this, [this] { Load(); });
+}
+
+void NewsElement::Load() {
+  set_buttonText(Language::Pick(message_.Title_EN, FixRtlLetters(message_.Title_AR)));
+  const auto show = Bind([this, language = Language::Current()](const QImage& picture) {
+    if (language != Language::Current()) return;
+    set_image(picture);
+    set_loading(false);
+  });
+  FirebaseStorageClient::GetSpriteFromLocation(
+      "RemoteMessages-V2/" + message_.ID + "_Phone" + Language::Pick("_EN.jpg", "_AR.jpg"), {},
+      show, {}, /*useCache=*/true, /*mustBeAuthenticated=*/false);
+}
+
+void NewsElement::Follow() {
+  if (message_.InternalLink.isEmpty()) return OpenWebPage(message_.ExternalLink);
+  BackManager::Back(Bind([this] { FollowInternalLink(); }));
+}
+
+void NewsElement::FollowInternalLink() {
+  const QString& link = message_.InternalLink;
+  // TODO(store): open the category that the word names.
+  if (IsStoreCategory(link)) return NavBar::Instance()->GoToStore();
+  const auto event = GameStatics::ActiveEvent;
+  if (link.contains("Event") && event && event->EventId == link.section('#', 1)) {
+    // TODO(events): show the active event.
+    ComingSoon();
+  }
+  if (link.contains("One_Time_Gift")) ClaimGift(link);
+}
+
+void NewsElement::ClaimGift(const QString& rewardId) {
+  if (StoredSettings::HasKey(rewardId)) return TellAlreadyClaimed();
+  const auto granted = Bind([rewardId](int coins) {
+    Tell("One-Time-Gift-Success-Popup-Title", Format(Translation::GetRaw("News-Gift-Coins"), coins),
+         "Okay");
+    StoredSettings::SetInt(rewardId, 1);
+  });
+  const auto refused = Bind([](int status) {
+    if (status == kAlreadyClaimed) return TellAlreadyClaimed();
+    Tell("General-Error-Occurred-Title", Translation::GetRaw("General-Error-Occurred-Message"));
+  });
+  PelmoraCloudMethods::ClaimReward(rewardId, {}, granted, refused);
+}

@@ -1,0 +1,90 @@
+#include "menu/news/remote_messages.h"
+
+#include "app/catalogue/active_window.h"
+#include "app/profile/local_player.h"
+#include "backend/firebase_database_client.h"
+#include "backend/firebase_remote_config_client.h"
+#include "engine/json.h"
+#include "engine/stored_settings.h"
+#include "framework/widgets/animation_curves.h"
+#include "menu/news/news_element.h"
+#include "menu/side/sidebar_menu.h"
+
+namespace {
+
+constexpr auto kSeenKey = "NewsIDs";
+constexpr double kAutoOpenDelay = 2.3;
+constexpr int kLastQuietLevel = 3;
+constexpr double kSwitchSeconds = 0.25;
+
+bool Display(const RemoteMessage& message) {
+  return IsAppVersionWithin(message.MinVersion, message.MaxVersion) &&
+         (!message.Timed || IsNowBetween(message.StartDate, message.EndDate));
+}
+
+}  // namespace
+
+RemoteMessages::RemoteMessages() : banners_(new ObjectList(this)) {
+  // The next popup need not wait for this one to slide away.
+  connect(this, &LevelThreePanel::closingChanged, this, [this] {
+    if (closing()) turn_.Release();
+  });
+}
+
+void RemoteMessages::OnStart() {
+  CheckNewsRemoteConfig();
+  After(kAutoOpenDelay, [this] {
+    if (newMsg_ && !shown() && LocalPlayer::Level() > kLastQuietLevel) Enqueue();
+  });
+}
+
+void RemoteMessages::Enqueue() {
+  QueuingManager::Instance()->EnqueueHeld(Bind([this](Hold turn) {
+    if (shown()) return;
+    turn_ = std::move(turn);
+    Open();
+  }));
+}
+
+void RemoteMessages::CheckNewsRemoteConfig() {
+  if (RemoteValues::NewsData) Build(RemoteValues::NewsData->messages);
+}
+
+void RemoteMessages::CheckNews() {
+  const auto loaded = Bind([this](const QString& json) {
+    const auto messages = FromJsonText<std::vector<RemoteMessage>>(json);
+    messages ? Build(*messages) : Hide();
+  });
+  FirebaseDatabaseClient::GetRawDataFromLocation("RemoteMessages-V2", loaded, {},
+                                                 /*subscribeToValueChanges=*/false,
+                                                 /*mustBeAuthenticated=*/false);
+}
+
+void RemoteMessages::Build(const std::vector<RemoteMessage>& messages) {
+  if (messages.empty()) return;
+  QStringList seen = StoredSettings::GetString(kSeenKey).split(',');
+  for (const RemoteMessage& message : messages) {
+    if (!message.IsActive || !Display(message)) continue;
+    banners()->Append(Add<NewsElement>(message));
+    if (seen.contains(message.ID)) continue;
+    seen << message.ID;
+    newMsg_ = true;
+  }
+  StoredSettings::SetString(kSeenKey, seen.join(','));
+  if (SidebarMenu* menu = SidebarMenu::Instance()) menu->set_hasNews(banners()->count() > 0);
+}
+
+void RemoteMessages::SwitchNews(int nextIndex) {
+  if (nextIndex < 0 || nextIndex >= banners()->count()) return;
+  set_currentIndex(nextIndex);
+  Tween::To(position_property(), nextIndex, kSwitchSeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+}
+
+void RemoteMessages::DragTo(double page) {
+  Tween::Kill(position_property());
+  set_position(std::clamp(page, 0.0, std::max(banners()->count() - 1.0, 0.0)));
+}
+
+// Halfway between two banners, the earlier one wins.
+void RemoteMessages::Snap() { SwitchNews(int(std::ceil(position() - 0.5))); }

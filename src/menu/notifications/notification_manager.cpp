@@ -1,0 +1,83 @@
+#include "menu/notifications/notification_manager.h"
+
+#include "account/player/pelmora_player.h"
+#include "backend/cloud_messaging.h"
+#include "engine/json.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/string_extension.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/side/sidebar_menu.h"
+#include "social/records/player_mini_profile.h"
+
+namespace {
+
+struct NewFriendPush {
+  PlayerMiniProfile Profile;
+  RECORD(NewFriendPush, Profile)
+};
+
+void ShowMiniProfile(const QString& userId) {
+  // TODO(social): open the mini profile of `userId`.
+  if (!userId.isEmpty()) ComingSoon();
+}
+
+}  // namespace
+
+void NotificationManager::OnCreate() {
+  Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
+  CloudMessaging::OnMessageRecieved.Subscribe(
+      this, [this](const QString&, const QString& body, const CloudMessaging::Data& data) {
+        OnMessageRecieved(FixRtlLetters(body), data);
+      });
+}
+
+void NotificationManager::OnSceneLoaded(SceneId scene) {
+  if (scene == SceneId::SignIn) return Destroy();
+  if (scene != SceneId::Main) return;
+  SetNotificationCounter(counter_);
+  for (const Notification& notice : std::exchange(DelayedNotifications, {})) {
+    AddNotification(notice.Text, notice.type, notice.onClick);
+  }
+}
+
+void NotificationManager::AddNotification(const QString& text, Type type, VoidCallback onClick) {
+  const Notification notice{text, type, std::move(onClick)};
+  SidebarMenu* menu = SidebarMenu::Instance();
+  if (!menu) return DelayedNotifications.push_back(notice);
+
+  menu->notificationElements()->Insert(0, menu->Add<NotificationElement>(notice));
+  FeedbackManager::PlayHaptic(Haptic::Medium);
+  if (type == Type::FriendlyInvite) {
+    SetNotificationCounter(counter_ + 1);
+  } else if (menu->notificationPopUp()->shown()) {
+    ++counter_;  // The badge follows when the toast has gone.
+  } else {
+    menu->notificationPopUp()->Show(notice, Bind([this] { SetNotificationCounter(counter_ + 1); }));
+  }
+}
+
+void NotificationManager::SetNotificationCounter(int count) {
+  counter_ = std::max(count, 0);
+  if (NavBar* bar = NavBar::Instance()) bar->set_notificationCount(counter_);
+  if (SidebarMenu* menu = SidebarMenu::Instance()) menu->set_unread(counter_);
+}
+
+void NotificationManager::OnMessageRecieved(const QString& body, const CloudMessaging::Data& data) {
+  if (Scenes::Current() == SceneId::Main || !data.contains("Type")) return;
+  const QString& type = data.at("Type");
+  if (type == "New-Friend" && data.contains("FriendProfile")) {
+    AddNewFriend(body, data.at("FriendProfile"));
+  } else if ((type == "New-Like" || type == "OnlineFriend") && data.contains("otherUserId")) {
+    AddNotification(body, Type::Like, Bind([id = data.at("otherUserId")] { ShowMiniProfile(id); }));
+  }
+  // TODO(missions): queue the "ProgressData" of a "MissionProgress" on the progress toast.
+}
+
+void NotificationManager::AddNewFriend(const QString& body, const QString& profile) {
+  AddNotification(body, Type::FriendRequestApproved, Bind([profile, counted = false]() mutable {
+                    const auto push = FromJsonText<NewFriendPush>(profile);
+                    if (push) ShowMiniProfile(push->Profile.UserId);
+                    if (!std::exchange(counted, true)) ++PelmoraPlayer::Stats().Friends;
+                  }));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/instance.h"
+#include "engine/scenes.h"
+#include "menu/notifications/notification_views.h"
+
+// Collects short notices as rows of the side menu, with a toast and an unread count. Those that
+// arrive during a match wait for the menu. It lasts from the first menu until a sign-out.
+class NotificationManager : public Component, public InstancerPersistant<NotificationManager> {
+  Q_OBJECT
+
+ public:
+  using Type = Notification::NotificationType;
+
+  // The text is shown as it is, never as markup.
+  void AddNotification(const QString& text, Type type, VoidCallback onClick = {});
+  // A row tells this as it starts to go.
+  void RemoveNotification() { SetNotificationCounter(counter_ - 1); }
+
+  int NotificationCounter() const { return counter_; }
+  // Never below 0.
+  void SetNotificationCounter(int count);
+
+ private:
+  void OnCreate() override;
+  void OnSceneLoaded(SceneId scene);
+  void OnMessageRecieved(const QString& body, const std::map<QString, QString>& data);
+  void AddNewFriend(const QString& body, const QString& profile);
+
+  int counter_ = 0;
+  std::vector<Notification> DelayedNotifications;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/screen.h"
+#include "engine/tween.h"
+
+struct Notification {
+  enum class NotificationType {
+    Messaging,
+    Gift,
+    DailyReward,
+    Expire,
+    FriendRequestRecieved,
+    FriendRequestApproved,
+    Like,
+    FriendlyInvite,
+    Friend,
+    Support,
+  };
+
+  QString Icon() const;
+
+  QString Text;
+  NotificationType type = NotificationType::Messaging;
+  VoidCallback onClick;
+};
+
+// A row of the side menu's notification list.
+class NotificationElement : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The notification manager adds it")
+  VIEW_STATE(QString, text)
+  VIEW_STATE(QString, icon)
+  VIEW_STATE(bool, read)
+  // The two steps of its going, each from 0 to 1.
+  VIEW_STATE(double, slide)
+  VIEW_STATE(double, collapse)
+
+ public:
+  explicit NotificationElement(const Notification& notice);
+  void Disable() { set_read(true); }
+  Q_INVOKABLE void Tap() { onClick_(); }
+  Q_INVOKABLE void Delete();
+
+ private:
+  Routine Leave();
+
+  VoidCallback onClick_;
+  bool deleted_ = false;
+};
+
+// Announces a new notification at the top of the screen.
+class NotificationPopUpElement : public Screen {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The side menu adds it")
+  VIEW_STATE(QString, text)
+  VIEW_STATE(QString, icon)
+  // 0 above the screen, 1 in place.
+  VIEW_STATE(double, slide)
+
+ public:
+  NotificationPopUpElement() : Screen(Layer::Toast, false) {}
+  // `callback` runs once, when it has gone.
+  void Show(const Notification& notice, VoidCallback callback);
+  Q_INVOKABLE void Hide();
+
+ private:
+  VoidCallback callback_;
+  RoutineHandle auto_hide_;
+  bool up_ = false;
+};

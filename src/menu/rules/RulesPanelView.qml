@@ -1,0 +1,164 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Menu
+
+SidePageFrame {
+    id: view
+
+    required property RulesPanel self
+
+    page: self
+    title: Tr.text("Side-Rules")
+
+    Tabs {
+        id: tabs
+
+        width: parent.width
+        model: ["Game", "Cards", "Board"].map(tab => ({name: tab + "Tab", text: Tr.text("Rules-" + tab)}))
+        currentIndex: view.self.tab
+        onPicked: index => view.self.tab = index
+    }
+    Item {
+        id: sheets
+
+        anchors { fill: parent; topMargin: tabs.height + Theme.margin }
+
+        RulesSheet {
+            objectName: "GameRulesPanel"
+            current: view.self.tab === RulesPanel.GameRules
+
+            RuleCard { key: "Rules-Goal"; picture: "icons/trophy" }
+            RuleCard { key: "Rules-Turn"; picture: "cards/new_2_6" }
+            RuleCard { key: "Rules-Deal"; picture: "icons/cards" }
+            RuleCard { key: "Rules-Stuck"; picture: "table/discard_mark" }
+            RuleCard { key: "Rules-Time"; picture: "icons/timer" }
+            RuleCard { key: "Rules-Modes"; picture: "icons/bolt" }
+        }
+        RulesSheet {
+            objectName: "CardsPanel"
+            current: view.self.tab === RulesPanel.Cards
+            spacing: 14
+
+            Tabs {
+                width: parent.width
+                height: Theme.target
+                tone: Theme.teal
+                model: ["Basic", "Complex"].map(set => ({name: set + "Cards", text: Tr.text(set)}))
+                currentIndex: view.self.isBasic ? 0 : 1
+                onPicked: index => {
+                    view.self.SetActiveToggleGroup(index === 0)
+                    view.self.CardsButton(0)
+                }
+            }
+            RuleCard {
+                objectName: "CardDetail"
+                height: 230
+                selected: true
+                key: view.self.detailedDescreption
+                picture: view.self.detailedImage
+                pictureSize: Qt.size(120, 170)
+            }
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: view.self.isBasic ? 5 : 3
+                spacing: 8
+
+                Repeater {
+                    model: view.self.cards
+
+                    Pressable {
+                        id: card
+
+                        required property string modelData
+                        required property int index
+
+                        objectName: "RuleCard" + index
+                        width: view.self.isBasic ? 76 : 104
+                        height: width * 170 / 120
+                        onClicked: view.self.CardsButton(index)
+
+                        Picture {
+                            anchors { fill: parent; margins: -card.width / 7 }
+                            visible: card.modelData === view.self.detailedImage
+                            name: "table/card_glow"
+                        }
+                        Picture { anchors.fill: parent; name: card.modelData }
+                    }
+                }
+            }
+            Label {
+                width: parent.width
+                text: Tr.text(view.self.isBasic ? "Rules-Pick-Card" : "Rules-Complex-Note")
+                size: Theme.small
+                wrap: true
+                centered: true
+                color: Theme.quiet
+            }
+        }
+        RulesSheet {
+            objectName: "BoardPanel"
+            current: view.self.tab === RulesPanel.Board
+
+            Item {
+                width: parent.width
+                height: Math.min(sheets.height - 70, 660)
+
+                Repeater {
+                    model: view.self.boardRules
+
+                    RulesSheet {
+                        id: sheet
+
+                        required property string modelData
+                        required property int index
+
+                        objectName: "BoardRule" + index
+                        current: index === view.self.boardRulesIndex
+
+                        Label {
+                            width: parent.width
+                            text: Tr.text("Rules-" + sheet.modelData)
+                            size: Theme.title
+                            centered: true
+                            color: Theme.gold
+                        }
+                        Picture {
+                            width: parent.width
+                            height: Math.min(width, sheet.height * 0.66)
+                            name: "rules/" + sheet.modelData.toLowerCase()
+                        }
+                        Label {
+                            width: parent.width
+                            text: Tr.text(`Rules-${sheet.modelData}-Text`)
+                            wrap: true
+                            centered: true
+                        }
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+
+                IconButton {
+                    objectName: "PreviousRule"
+                    tone: Theme.plum
+                    icon: "icons/chevron_left"
+                    directional: true
+                    onClicked: view.self.SwitchBoardRules(false)
+                }
+                PageDots { count: view.self.boardRules.length; current: view.self.boardRulesIndex }
+                IconButton {
+                    objectName: "NextRule"
+                    tone: Theme.plum
+                    icon: "icons/chevron_right"
+                    directional: true
+                    onClicked: view.self.SwitchBoardRules(true)
+                }
+            }
+        }
+    }
+}

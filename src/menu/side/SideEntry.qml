@@ -1,0 +1,34 @@
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+
+// A line of the side menu. It flies in after the `order` lines above it.
+ListRow {
+    id: entry
+
+    property int order: 0
+    property bool dot: false
+    property real away: 0
+
+    width: parent.width
+    height: 60
+    tappable: true
+    transform: Translate { x: (Tr.arabic ? 450 : -450) * entry.away }
+
+    Badge { anchors.verticalCenter: parent.verticalCenter; dot: entry.dot }
+    Picture {
+        width: 18
+        height: 18
+        name: "icons/chevron_right"
+        mirror: Tr.arabic
+        opacity: enabled ? 0.7 : 0.2
+    }
+
+    SequentialAnimation on away {
+        running: entry.visible
+
+        PropertyAction { value: 1 }
+        PauseAnimation { duration: 200 + 100 * entry.order }
+        NumberAnimation { from: 1; to: 0; duration: 250; easing.type: Easing.OutCubic }
+    }
+}

@@ -1,0 +1,163 @@
+#include "menu/side/sidebar_menu.h"
+
+#include "account/player/pelmora_player.h"
+#include "account/publisher/sorvane_plus_wrapper.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/sign_in/authentication.h"
+#include "app/capture_logs.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/links.h"
+#include "app/online_manager.h"
+#include "engine/device.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/panel_events.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "framework/widgets/animation_curves.h"
+#include "menu/about/vostrelund_panel.h"
+#include "menu/coming_soon/coming_soon.h"
+#include "menu/home/training_match.h"
+#include "menu/nav/nav_bar.h"
+#include "menu/news/remote_messages.h"
+#include "menu/notifications/notification_manager.h"
+#include "menu/rules/rules_panel.h"
+#include "menu/settings/settings_page.h"
+
+namespace {
+
+constexpr double kSlideSeconds = 0.25;
+constexpr double kExpandSeconds = 0.2;
+
+QString AccountLine(const PlayerInfo& info) {
+  for (const EmailInfo& email : info.EmailAddresses) {
+    if (!email.EmailAddress.isEmpty()) return email.EmailAddress;
+  }
+  return info.PlayerName;
+}
+
+}  // namespace
+
+SidebarMenu::SidebarMenu()
+    : Screen(Layer::Section, false),
+      notificationElements_(new ObjectList(this)),
+      notificationPopUp_(Add<NotificationPopUpElement>()),
+      pages_{Add<SettingsPage>(), Add<RulesPanel>(), Add<VostrelundPanel>()} {}
+
+void SidebarMenu::OnStart() {
+  NavBar::SideMenuWanted.Subscribe(this, [this] { OnMenuButton(); });
+  auto* publisher = SorvanePlusWrapper::Instance();
+  const auto catalogue = GameStatics::GameData;
+  if (!publisher || !catalogue || !catalogue->CanShowSorvanePlus()) return;
+  set_sorvanePlusShown(true);
+  publisher->OnConnectedCallback.Subscribe(this, [this] { UpdateSorvanePlusUI(); });
+  publisher->OnLogoutCallback.Subscribe(this, [this] { UpdateSorvanePlusUI(); });
+  publisher->StatusRefreshed.Subscribe(this, [this](bool) { UpdateSorvanePlusUI(); });
+  // TODO(store): subscribe here, once, to the publisher's inventory, and offer what it holds.
+  UpdateSorvanePlusUI();
+}
+
+void SidebarMenu::OnMenuButton() {
+  notificationPopUp()->Hide();
+  SlideIn();
+  OnlineManager::LogScreenView("BurgerMenu");
+}
+
+// Read at each opening, as a guest may have linked an account meanwhile.
+void SidebarMenu::UpdateAccount() {
+  set_isGuest(Authentication::IsAnonymous());
+  set_emailAddress(AccountLine(PelmoraPlayer::LocalPlayer().PlayerInfo));
+  set_userId(PelmoraPlayer::MiniProfile().PlayerId);
+}
+
+void SidebarMenu::SlideIn() {
+  if (shown()) return;
+  open_ = true;
+  UpdateAccount();
+  BringToFront();
+  set_shown(true);
+  Tween::To(slide_property(), 1, kSlideSeconds).Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+  PanelEvents::SwipeAllowed.Raise(false);
+  back_ticket_ = BackManager::RegisterBack(Bind([this] { SlideOut(); }));
+}
+
+void SidebarMenu::SlideOut() {
+  if (!std::exchange(open_, false)) return;
+  if (listOpen_) ExpandNotificationsList();
+  BackManager::Unregister(back_ticket_);
+  Tween::To(slide_property(), 0, kSlideSeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN)
+      .OnComplete([this] { set_shown(false); });
+  GameStatics::GeneralDebugLogger().Log("Side bar slide out");
+  PanelEvents::SwipeAllowed.Raise(true);
+}
+
+void SidebarMenu::ShowPage(int index) {
+  SlideOut();
+  if (SidePage* page = pages_.value(index)) page->Show();
+}
+
+void SidebarMenu::ExpandNotificationsList() {
+  listOpen_ = !listOpen_;
+  Tween turn = Tween::To(expansion_property(), listOpen_, kExpandSeconds)
+                   .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+  if (!listOpen_) turn.OnComplete([this] { MarkNotificationsRead(); });
+}
+
+void SidebarMenu::MarkNotificationsRead() {
+  if (auto* centre = NotificationManager::Instance()) centre->SetNotificationCounter(0);
+  for (int i = 0; i < notificationElements()->count(); ++i) {
+    notificationElements()->At<NotificationElement>(i)->Disable();
+  }
+}
+
+void SidebarMenu::ClearAll() {
+  for (int i = 0; i < notificationElements()->count(); ++i) {
+    notificationElements()->At<NotificationElement>(i)->Delete();
+  }
+}
+
+void SidebarMenu::ShowNews() {
+  SlideOut();
+  LevelThreeParent::Get<RemoteMessages>()->Enqueue();
+}
+
+void SidebarMenu::StartTraining() {
+  GameStatics::ResetValues();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Game-Mode-Title"))
+      .SetMessage(Translation::GetRaw("Game-Mode-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .OnSubmit(Translation::Get("Basic"), Bind([] { TrainingMatch::Start(false); }))
+      .OnCancel(Translation::Get("Complex"), Bind([] { TrainingMatch::Start(true); }))
+      .Show();
+}
+
+void SidebarMenu::ContactUs() {
+  // TODO(social): show the support desk's questions and answers inside the game.
+  Device::Get().OpenUrl(Links::Get().HelpPage());
+  CaptureLogs::UploadLogs();
+  SlideOut();
+}
+
+void SidebarMenu::ShowLinkedAccounts() {
+  SlideOut();
+  LevelThreeParent::Get<LinkedAccountsPopup>()->Show();
+}
+
+void SidebarMenu::ShowRedeemPanel() {
+  // TODO(economy): show the redeem-code popup, over this menu.
+  ComingSoon();
+}
+
+void SidebarMenu::ToggleSorvanePlus() {
+  auto* publisher = SorvanePlusWrapper::Instance();
+  publisher->IsConnected ? publisher->Logout() : publisher->Connect();
+}
+
+void SidebarMenu::UpdateSorvanePlusUI() {
+  set_sorvanePlusConnected(SorvanePlusWrapper::Instance()->IsConnected);
+  // TODO(store): when connected, ask for the items that are not redeemed yet.
+}

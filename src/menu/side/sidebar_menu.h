@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "engine/object_list.h"
+#include "engine/screen.h"
+#include "menu/notifications/notification_views.h"
+
+class SidePage;
+
+// The menu that slides in from the side: the account, the notifications, and the way to the
+// settings, the rules, the news and a training match.
+class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The menu scene adds it")
+  // Newest first.
+  VIEW_PART(ObjectList, notificationElements)
+  VIEW_PART(NotificationPopUpElement, notificationPopUp)
+  // 0 beside the screen, 1 in place.
+  VIEW_STATE(double, slide)
+  // Of the notification list: 0 closed, 1 open.
+  VIEW_STATE(double, expansion)
+  VIEW_STATE(int, unread)
+  VIEW_STATE(bool, isGuest)
+  VIEW_STATE(QString, emailAddress)
+  VIEW_STATE(QString, userId)
+  VIEW_STATE(bool, hasNews)
+  // TODO(social): the support desk sets this while a reply is unread.
+  VIEW_STATE(bool, contactUsIndicator)
+  VIEW_STATE(bool, sorvanePlusShown)
+  VIEW_STATE(bool, sorvanePlusConnected)
+
+ public:
+  enum Page { Settings, Rules, About };
+  Q_ENUM(Page)
+
+  SidebarMenu();
+
+  void SlideIn();
+  Q_INVOKABLE void SlideOut();
+  Q_INVOKABLE void ShowPage(int index);
+  Q_INVOKABLE void ExpandNotificationsList();
+  Q_INVOKABLE void ClearAll();
+
+  Q_INVOKABLE void ShowNews();
+  Q_INVOKABLE void StartTraining();
+  Q_INVOKABLE void ContactUs();
+  Q_INVOKABLE void ShowLinkedAccounts();
+  Q_INVOKABLE void ShowRedeemPanel();
+  Q_INVOKABLE void ToggleSorvanePlus();
+
+ private:
+  void OnStart() override;
+  void OnMenuButton();
+  void UpdateAccount();
+  void UpdateSorvanePlusUI();
+  void MarkNotificationsRead();
+
+  QList<SidePage*> pages_;
+  bool open_ = false;
+  bool listOpen_ = false;
+  int back_ticket_ = 0;
+};
