@@ -2,18 +2,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "tools/pilot/count_option.h"
 #include "tools/soak/soak_match.h"
-
-namespace {
-
-int Count(const QCommandLineParser& parser, const QString& option) {
-  bool ok = false;
-  const int count = parser.value(option).toInt(&ok);
-  if (!ok || count < 0) ExitWithError("--" + option + " takes a whole number, not negative.");
-  return count;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const QCoreApplication qt(argc, argv);
@@ -25,7 +15,7 @@ int main(int argc, char** argv) {
   parser.addOptions({{"matches", "How many matches.", "N", "1"},
                      {"seed", "Match i uses this seed plus i.", "S", "1"}});
   parser.process(qt);
-  const int matches = Count(parser, "matches"), first_seed = Count(parser, "seed");
+  const int matches = CountOption(parser, "matches"), first_seed = CountOption(parser, "seed");
 
   int faults = 0, diverged = 0, hung = 0, wallets_wrong = 0;
   for (int seed = first_seed; seed < first_seed + matches; ++seed) {
