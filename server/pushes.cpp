@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-// Device ids are no secret (bans and chat messages carry them), so a token mixes one in.
+// Salted, so that a token does not tell which device it is for.
 std::string TokenFor(Database& database, const std::string& deviceId) {
   const Path salt = "Private/PushSalt";
   if (database.At(salt).is_null()) database.Set(salt, RandomHex());
@@ -35,7 +35,8 @@ int Pushes::Send(const std::string& uid, const Json& notification, const Json& d
   int reached = 0;
   for (const auto& held : devices_) {
     const auto device = held.lock();
-    if (!device || !tokens.contains(device->token)) continue;
+    // Whoever knows a device's id can have its token, so the token alone proves nothing.
+    if (!device || device->peer.uid != uid || !tokens.contains(device->token)) continue;
     device->peer.Send(message.dump());
     ++reached;
   }

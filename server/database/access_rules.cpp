@@ -42,14 +42,14 @@ bool ThePair(const Attempt& a) {
   return Players(a) && (a.named.starts_with(a.uid + "_") || a.named.ends_with("_" + a.uid));
 }
 
-// The list is rewritten whole. Whatever is new in it must be from the writer.
+// The list is rewritten whole. Whatever is new or changed in it must be from the writer.
 bool OwnInvitations(const Attempt& a) {
   if (!Players(a) || !a.exact) return false;
   const Json& before = Child(a.database.At(a.path), "Value");
   const Json& after = Child(a.value, "Value");
   return std::all_of(after.begin(), after.end(), [&](const Json& invitation) {
-    const std::string sender = Text(invitation, "SenderId");
-    return sender == a.uid || !FindBy(before, "SenderId", sender).is_null();
+    return Text(invitation, "SenderId") == a.uid ||
+           std::find(before.begin(), before.end(), invitation) != before.end();
   });
 }
 

@@ -23,6 +23,14 @@ std::optional<std::string> ThumbnailPathOf(const std::string& path) {
   return names[0] + "/thumbs/thumb@" + std::to_string(kThumbnailSide) + "_" + names[1];
 }
 
+// A name cannot be both a file's and a folder's.
+void RequireRoomFor(const fs::path& file) {
+  std::error_code error;
+  if (fs::is_directory(file, error) || error == std::errc::not_a_directory) {
+    throw Refusal(kConflict, "the name is taken");
+  }
+}
+
 Response Serve(Services& services, const Request& request) {
   const std::string uid = services.accounts.CallerIfAny(request.BearerToken());
   // Split again, so that the rules see an encoded "/" as the storage will.
@@ -62,6 +70,7 @@ std::optional<std::string> FileStorage::Get(const std::string& path) const {
 
 void FileStorage::Put(const std::string& path, const std::string& bytes) {
   const fs::path file = FileOf(path);
+  RequireRoomFor(file);
   if (const auto thumbnail = ThumbnailPathOf(path)) {
     WriteFile(FileOf(*thumbnail), Thumbnail(bytes, kThumbnailSide));
   }

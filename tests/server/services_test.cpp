@@ -65,6 +65,15 @@ TEST_F(Services, StorageKeepsEachToTheirOwnFiles) {
       {me, "PUT", "PlayersLogs/" + me.uid + "/../../Thumbs/x.jpg", 400},
       {me, "GET", "PlayersLogs/not-registered/device/game.log", 403},
       {me, "GET", "%2FPlayersLogs/not-registered/device/game.log", 403},
+      {me, "PUT", "PlayersLogs/" + me.uid + "/%2e%2e%2f%2e%2e%2f%2e%2e%2fadmin.secret", 400},
+      {me, "PUT", "PlayersLogs/" + me.uid + "/game.log/below", 409},
+      {me, "PUT", "PlayersLogs/not-registered/device", 409},
+      {me, "PUT", "PlayersLogs/other/game.log", 403},
+      {me, "GET", "Thumbs/../PlayersLogs/not-registered/device/game.log", 400},
+      {me, "GET", "Thumbs/x.jpg%00", 400},
+      {me, "GET", "%2Fetc%2Fpasswd", 404},
+      {me, "DELETE", "Thumbs/other.jpg", 405},
+      {me, "PUT", "Thumbs/thumbs/thumb%40256_other.jpg", 403},
       {me, "PUT", "Thumbs/other.jpg", 403},
       {me, "PUT", "GuildThumbs/ours.jpg", 200},
       {me, "PUT", "GuildThumbs/theirs.jpg", 403},
@@ -96,6 +105,9 @@ TEST_F(Services, PushesReachOnlyTheDevicesThatAPlayerRegistered) {
   mine->Ask({{"op", "push-token"}, {"token", tokenOf("mine")}});
   theirs->Ask({{"op", "push-token"}, {"token", tokenOf("theirs")}});
 
+  SocketClient stranger(server_->Address());
+  stranger.Ask({{"op", "push-token"}, {"token", tokenOf("theirs")}});
+
   EXPECT_EQ(Call(me, "NotifyFriends").status, 219);
   Set(me.Node() + "/ProfileData/FriendsList/Friends", {mate.uid, "deleted"});
   EXPECT_EQ(Call(me, "NotifyFriends").status, 218);
@@ -106,6 +118,7 @@ TEST_F(Services, PushesReachOnlyTheDevicesThatAPlayerRegistered) {
   EXPECT_EQ(server_->Admin({"push", mate.uid, R"({"data": {"ProgressData": {"a": 1}}})"}), "1");
   EXPECT_EQ(theirs->NextEvent()["data"]["ProgressData"], R"({"a":1})");
   EXPECT_TRUE(mine->TakeEvents().empty());
+  EXPECT_TRUE(stranger.TakeEvents().empty());
 }
 
 TEST_F(Services, BadRequestsAreRefusedAndChangeNothing) {
