@@ -38,11 +38,10 @@ void EventSource::Connect() {
   QNetworkRequest request(address_);
   request.setRawHeader("Accept", "text/event-stream");
   request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  event_name_.clear();
-  data_lines_.clear();
+  reader_ = {};
   first_event_ = InFlight::Begin();
   reply_ = network_->get(request);
-  connect(reply_, &QNetworkReply::readyRead, this, &EventSource::ReadLines);
+  connect(reply_, &QNetworkReply::readyRead, this, &EventSource::ReadEvents);
   connect(reply_, &QNetworkReply::finished, this, &EventSource::OnEnded);
 }
 
@@ -50,37 +49,20 @@ int EventSource::Status() const {
   return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-void EventSource::ReadLines() {
-  while (Status() == kOk && reply_->canReadLine()) {
-    const QByteArray line = reply_->readLine();
-    TakeLine(line.chopped(line.endsWith("\r\n") ? 2 : 1));
+void EventSource::ReadEvents() {
+  if (Status() != kOk || reply_->bytesAvailable() == 0) return;
+  for (const EventStreamReader::Message& message : reader_.Take(reply_->readAll())) {
+    MainQueue::Post(network_, [this, message] {
+      // A copy, since a handler may destroy the stream.
+      Event(handlers_[message.name]).Raise(message.data);
+    });
+    failures_ = 0;
+    first_event_.End();
   }
 }
 
-void EventSource::TakeLine(const QByteArray& line) {
-  if (line.isEmpty()) return Dispatch();
-  const qsizetype colon = line.indexOf(':');
-  const QByteArray field = colon < 0 ? line : line.first(colon);
-  QByteArray value = colon < 0 ? QByteArray() : line.sliced(colon + 1);
-  if (value.startsWith(' ')) value.remove(0, 1);
-  if (field == "event") event_name_ = QString::fromUtf8(value);
-  if (field == "data") data_lines_.append(QString::fromUtf8(value));
-}
-
-void EventSource::Dispatch() {
-  const QString name = std::exchange(event_name_, {});
-  const QStringList lines = std::exchange(data_lines_, {});
-  if (lines.isEmpty()) return;
-  MainQueue::Post(network_, [this, name, data = lines.join('\n')] {
-    // A copy, since a handler may destroy the stream.
-    Event(handlers_[name.isEmpty() ? "message" : name]).Raise(data);
-  });
-  failures_ = 0;
-  first_event_.End();
-}
-
 void EventSource::OnEnded() {
-  ReadLines();
+  ReadEvents();
   const int status = Status();
   std::exchange(reply_, nullptr)->deleteLater();
   first_event_.End();

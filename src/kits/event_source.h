@@ -6,6 +6,7 @@
 #include "engine/callback.h"
 #include "engine/main_queue.h"
 #include "engine/routine.h"
+#include "kits/event_stream_reader.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -30,9 +31,7 @@ class EventSource : public QObject {
 
  private:
   void Connect();
-  void ReadLines();
-  void TakeLine(const QByteArray& line);
-  void Dispatch();
+  void ReadEvents();
   void OnEnded();
   void Reconnect();
   int Status() const;
@@ -46,6 +45,5 @@ class EventSource : public QObject {
   QNetworkReply* reply_ = nullptr;
   InFlight first_event_;
   int failures_ = 0;
-  QString event_name_;
-  QStringList data_lines_;
+  EventStreamReader reader_;
 };
