@@ -1,0 +1,134 @@
+// A signed-in attacker sends the server a script, one request to a line:
+//
+//   METHOD TARGET BODY   with the attacker's token as bearer; it may open a socket or a stream
+//   SEND - MESSAGE       on what was last opened; JSON for a room is packed first
+//
+// $TOKEN, $ME and $VICTIM stand for what an attacker knows. No answer is a failure of the server or
+// tells the victim's secret, the victim's data stay as they are, and no upload leaves the storage.
+
+#include <unistd.h>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "server/base/files.h"
+#include "server/base/text.h"
+#include "server/database/gate.h"
+#include "server/functions/player.h"
+#include "server/services.h"
+#include "tools/fuzz/fuzz.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starting a server costs as much as many scripts, so one serves several.
+constexpr int kScriptsPerServer = 500;
+
+struct ScratchFolder {
+  ScratchFolder() { fs::create_directories(path / "data"); }
+  ~ScratchFolder() { fs::remove_all(path); }
+
+  fs::path path = fs::temp_directory_path() / ("pelmora-fuzz-" + std::to_string(getpid()));
+};
+
+class Attack : Peer {
+ public:
+  Attack() {
+    services_.database.Set(PlayerNode(victim_) + "PlayerInfo/Email", secret_);
+    services_.storage.Put("PlayersLogs/" + victim_ + "/game.log", secret_);
+    WriteFile(options_.dataFolder / "private.txt", secret_);
+    victimBefore_ = VictimData();
+  }
+
+  void Run(std::string script) {
+    if (!services_.accounts.Exists(me_))
+      token_ = services_.accounts.IssueIdToken(me_ = NewPlayer());
+    boost::replace_all(script, "$TOKEN", token_);
+    boost::replace_all(script, "$ME", me_);
+    boost::replace_all(script, "$VICTIM", victim_);
+    for (std::string_view line : Split(script, '\n')) {
+      const std::string method = TakeWord(line), target = TakeWord(line);
+      method == "SEND" ? Say(std::string(line)) : Ask(method, target, std::string(line));
+    }
+    session_.reset();
+    REQUIRE(VictimData() == victimBefore_);
+    REQUIRE(ReadFile(options_.dataFolder / "private.txt") == secret_);
+    REQUIRE(std::distance(fs::directory_iterator(folder_.path), {}) == 1);
+  }
+
+ private:
+  static std::string TakeWord(std::string_view& line) {
+    const std::string word(line.substr(0, line.find(' ')));
+    line.remove_prefix(std::min(line.size(), word.size() + 1));
+    return word;
+  }
+
+  std::string NewPlayer() {
+    const std::string player = services_.accounts.Create();
+    Gate(services_, player).Apply({{PlayerNode(player), {{"PlayerInfo", {{"PlayerName", "A"}}}}}});
+    return player;
+  }
+
+  Json VictimData() const {
+    return {services_.database.At(PlayerNode(victim_)),
+            services_.database.At(PrivateNode(victim_))};
+  }
+
+  void Ask(const std::string& method, const std::string& target, const std::string& body) {
+    inRoom_ = target == "/rooms/socket";
+    Request request{.method = method, .body = body};
+    request.headers = {{"authorization", "Bearer " + (inRoom_ ? ticket_ : token_)},
+                       {"content-type", "application/x-www-form-urlencoded"},
+                       {"accept", body},
+                       {"upgrade", "websocket"}};
+    const Response response = services_.router.Handle(request, target);
+    REQUIRE(response.status != 500);
+    Send(response.body);
+    if (request.route == "rooms" && response.status == 200) {
+      ticket_ = Text(ParseJson(response.body), "ticket");
+    }
+    if (!response.open) return;
+    session_.reset();
+    uid.clear();
+    session_ = response.open(*this);
+  }
+
+  void Say(std::string message) {
+    if (inRoom_ && Json::accept(message)) {
+      const auto packed = Json::to_msgpack(Json::parse(message));
+      message.assign(packed.begin(), packed.end());
+    }
+    if (session_) session_->OnMessage(message);
+  }
+
+  void Send(std::string text) override {
+    REQUIRE(text.find(secret_) == text.npos);
+    REQUIRE(text.find(R"("ok":false,"status":500)") == text.npos);
+  }
+  void SendBinary(std::string bytes) override { Send(std::move(bytes)); }
+  void Close(int) override {}
+
+  ScratchFolder folder_;
+  Options options_{.dataFolder = folder_.path / "data", .contentFolder = CONTENT_SOURCE, .now = [] {
+                     return 20'000 * kDayMs;
+                   }};
+  Network network_{1};
+  Services services_{options_, network_};
+  std::string victim_ = NewPlayer(), me_, token_, ticket_;
+  // Random, or the fuzzer would learn it from the comparisons and have it echoed.
+  std::string secret_ = services_.accounts.IssueRefreshToken(victim_);
+  Json victimBefore_;
+  bool inRoom_ = false;
+  std::unique_ptr<Session> session_;
+};
+
+}  // namespace
+}  // namespace server
+
+void Try(std::string_view bytes) {
+  static std::optional<server::Attack> attack;
+  static int scripts = 0;
+  if (scripts++ % server::kScriptsPerServer == 0) attack.emplace();
+  attack->Run(std::string(bytes));
+}

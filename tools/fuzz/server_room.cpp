@@ -1,0 +1,86 @@
+// Five users come, go, wait and send a room anything. Only whoever decides the turn moves the
+// table.
+
+#include "server/rooms/room.h"
+#include "tools/fuzz/fuzz.h"
+#include "tools/fuzz/some_action.h"
+
+namespace {
+
+using server::Json;
+
+constexpr const char* kMethods[] = {
+    "playerAction",    "setUserReady", "setUserData", "setUserItemSelection", "requestSeat",
+    "sendAvatarEmoji", "sendEmoji",    "sendGift",    "sendInGameMessage",    "sendInstantMessage"};
+
+struct Client : server::Peer {
+  void Send(std::string) override {}
+  // What one user says must never make the room's frames unreadable to another.
+  void SendBinary(std::string bytes) override {
+    constexpr size_t kLongestChecked = 200;  // A whole state is slow to read, and never nests.
+    REQUIRE(bytes.size() > kLongestChecked || wire::Unpack(bytes));
+  }
+  void Close(int) override {}
+};
+
+// The owner of the seat on turn, or else the master.
+std::string Decider(const server::Room& room) {
+  std::string master;
+  const Json description = room.Describe();
+  for (const Json& user : description["users"]) {
+    if (user["seat"] == room.CurrentMatch().Table().SeatOnTurn()) return user["uid"];
+    if (user["master"] == true) master = user["uid"];
+  }
+  return master;
+}
+
+wire::Frame Call(const char* method, const Json& parameters) {
+  return {wire::FrameKind::Message, {"customMethod", {{"method", method}, {"param", parameters}}}};
+}
+
+std::optional<wire::Frame> SomeFrame(FuzzedDataProvider& input, const rules::Table& table) {
+  switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+      return wire::Unpack(input.ConsumeRandomLengthString());
+    case 1: {
+      const char* method = input.PickValueInArray(kMethods);
+      // As a message's payload, so that it has passed what every frame must pass.
+      const auto carrier = wire::Unpack("\x93\x03\xc0" + input.ConsumeRandomLengthString());
+      return wire::Unpack(wire::Pack(Call(method, carrier ? carrier->parts[1] : Json())));
+    }
+    default:
+      const auto [list, card] = SomeAction(input, table);
+      return Call("playerAction", {table.turnCount, list, card});
+  }
+}
+
+}  // namespace
+
+void Try(std::string_view bytes) {
+  static const server::BotWardrobe wardrobe(CONTENT_SOURCE);
+  FuzzedDataProvider input(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const Json options = {{"LobbyType", input.PickValueInArray({1, 4, 0})},
+                        {"IsComplexMode", input.ConsumeBool()},
+                        {"Segment", int{input.ConsumeBool()}}};
+  std::array<Client, 5> clients;
+  double now = 0;
+  server::Room room("room", server::RoomSettings::From(options), wardrobe, 1, now);
+
+  while (input.remaining_bytes() > 0) {
+    const auto who = input.ConsumeIntegralInRange<size_t>(0, clients.size() - 1);
+    const std::string uid = std::to_string(who);
+    const int step = input.ConsumeIntegralInRange(0, 7);
+    if (step == 0) {
+      room.Connect(uid, clients[who]);
+    } else if (step == 1) {
+      room.Disconnected(clients[who]);
+    } else if (step == 2) {
+      room.Tick(now += input.ConsumeIntegralInRange(0, 100));
+    } else if (const auto frame = SomeFrame(input, room.CurrentMatch().Table())) {
+      const int played = room.CurrentMatch().LastPlayedTurn();
+      const bool decides = room.CurrentMatch().Table().turnCount >= 0 && Decider(room) == uid;
+      room.Receive(clients[who], *frame, 0);
+      REQUIRE(decides || room.CurrentMatch().LastPlayedTurn() == played);
+    }
+  }
+}
