@@ -153,8 +153,10 @@ TEST(RoomFrames, BadBytesAndBadPatchesChangeNothing) {
     EXPECT_FALSE(wire::Unpack(bytes));
   }
   StateMirror mirror;
-  for (const char* patch : {"7", R"([{"op":"remove","path":"/9/9"}])", R"([{"op":"add"}])",
-                            R"([{"op":"replace","path":"","value":[[],{}]}])"}) {
+  for (const char* patch :
+       {"7", R"([{"op":"remove","path":"/9/9"}])", R"([{"op":"add"}])",
+        R"([{"op":"add","path":"","value":[7]}, {"op":"add","path":"/0/0","value":1}])",
+        R"([{"op":"replace","path":"","value":[[],{}]}])"}) {
     EXPECT_FALSE(mirror.Patch(Json::parse(patch)));
   }
   EXPECT_THAT(mirror.state().players, IsEmpty());

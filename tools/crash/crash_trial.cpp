@@ -9,8 +9,9 @@
 namespace {
 
 const QString kName = "Sami";
+const QString kStartNaming = "press NameInputField";
 const QString kAcceptName = "press AcceptButton";
-const QStringList kJourney = {"wait GuestLogin", "press GuestLogin",      "press NameInputField",
+const QStringList kJourney = {"wait GuestLogin", "press GuestLogin",      kStartNaming,
                               "type " + kName,   "press NextButton",      kAcceptName,
                               "gone LoginLogo",  "gone BackgroundHolder", "lobby competitive",
                               "press Tier0",     "press ContinueButton",  "advance 20"};
@@ -86,7 +87,7 @@ void CrashTrial::PlayUntilKilled() {
   AwaitServer();
   StartClient();
   client_->Play(kJourney.first(step_));
-  if (step_ > 0) uid_ = client_->Do("room")["uid"];
+  if (step_ > kJourney.indexOf(kStartNaming)) uid_ = client_->Do("room")["uid"];
 
   busy_.emplace(address_.toStdString());
   client_->Send(kJourney[step_]);

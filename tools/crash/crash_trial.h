@@ -40,5 +40,5 @@ class CrashTrial {
   QString address_;
   std::optional<RemotePilot> client_;
   std::optional<BusyPlayer> busy_;
-  std::string uid_;  // Once the client has shown it.
+  std::string uid_;  // Once the client has shown that it is signed in.
 };

@@ -38,6 +38,12 @@ bool IsPlainStep(const Json& step) {
   return operation == "add" || operation == "replace" || operation == "remove";
 }
 
+// The JSON library aborts when it is asked to add something below a number or a text.
+bool HasContainerFor(const Json& state, const Json& step) {
+  const Json::json_pointer path(step.at("path").get<std::string>());
+  return path.empty() || state.at(path.parent_pointer()).is_structured();
+}
+
 }  // namespace
 
 std::optional<StateMirror::Changes> StateMirror::Replace(Json whole) {
@@ -50,9 +56,14 @@ std::optional<StateMirror::Changes> StateMirror::Replace(Json whole) {
 }
 
 std::optional<StateMirror::Changes> StateMirror::Patch(const Json& patch) {
-  if (!std::ranges::all_of(patch, IsPlainStep)) return std::nullopt;
+  if (!patch.is_array() || !std::ranges::all_of(patch, IsPlainStep)) return std::nullopt;
   try {
-    return Replace(encoded_.patch(patch));
+    Json patched = encoded_;
+    for (const Json& step : patch) {
+      if (!HasContainerFor(patched, step)) return std::nullopt;
+      patched.patch_inplace(Json::array({step}));
+    }
+    return Replace(std::move(patched));
   } catch (const Json::exception&) {
     return std::nullopt;
   }
