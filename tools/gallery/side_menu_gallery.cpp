@@ -49,6 +49,11 @@ GALLERY(SideNews) { Play(pilot, {"MenuButton", "NewsButton"}); }
 GALLERY(SideRulesGame) { ShowRules(RulesPanel::GameRules); }
 GALLERY(SideRulesCards) { ShowRules(RulesPanel::Cards)->CardsButton(4); }
 
+GALLERY(SideRulesComplex) {
+  Play(pilot, {"MenuButton", "RulesButton", "BoardTab", "PreviousRule", "CardsTab", "ComplexCards",
+               "RuleCard4"});
+}
+
 GALLERY(SideDeleteAccount) {
   Play(pilot, {"MenuButton", "SettingsButton", "DeleteAccountButton", "RedAcceptButton"});
 }

@@ -49,8 +49,17 @@ PopupLayer {
                 scale: 1 - 0.15 * depth
 
                 Panel { anchors { fill: parent; margins: -3 } radius: 24; selected: true }
-                TextureView { anchors.fill: parent; image: banner.item.image; crop: true; radius: 21 }
-                Spinner { objectName: "loading"; anchors.centerIn: parent; visible: banner.item.loading }
+                TextureView {
+                    anchors.fill: parent
+                    image: banner.item.image
+                    crop: true
+                    radius: 21
+                }
+                Spinner {
+                    objectName: "loading"
+                    anchors.centerIn: parent
+                    visible: banner.item.loading
+                }
                 SlabButton {
                     objectName: "NewsLink"
                     anchors { bottom: parent.bottom; bottomMargin: banner.height * 0.05 }

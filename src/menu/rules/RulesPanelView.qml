@@ -17,7 +17,9 @@ SidePageFrame {
         id: tabs
 
         width: parent.width
-        model: ["Game", "Cards", "Board"].map(tab => ({name: tab + "Tab", text: Tr.text("Rules-" + tab)}))
+        model: [{name: "GameTab", text: Tr.text("Rules-Game")},
+                {name: "CardsTab", text: Tr.text("Rules-Cards")},
+                {name: "BoardTab", text: Tr.text("Rules-Board")}]
         currentIndex: view.self.tab
         onPicked: index => view.self.tab = index
     }
@@ -46,7 +48,8 @@ SidePageFrame {
                 width: parent.width
                 height: Theme.target
                 tone: Theme.teal
-                model: ["Basic", "Complex"].map(set => ({name: set + "Cards", text: Tr.text(set)}))
+                model: [{name: "BasicCards", text: Tr.text("Basic")},
+                        {name: "ComplexCards", text: Tr.text("Complex")}]
                 currentIndex: view.self.isBasic ? 0 : 1
                 onPicked: index => {
                     view.self.SetActiveToggleGroup(index === 0)

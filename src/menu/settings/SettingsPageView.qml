@@ -29,7 +29,11 @@ SidePageFrame {
             icon: view.self.sfx ? "icons/sound" : "icons/sound_off"
             text: Tr.text("Match-Sound")
 
-            Toggle { objectName: "Sfx"; checked: view.self.sfx; onToggled: on => view.self.SetSfx(on) }
+            Toggle {
+                objectName: "Sfx"
+                checked: view.self.sfx
+                onToggled: on => view.self.SetSfx(on)
+            }
         }
         Line {
             icon: view.self.music ? "icons/music" : "icons/music_off"

@@ -8,7 +8,7 @@ ListRow {
 
     property int order: 0
     property bool dot: false
-    property real away: 0
+    property real away
 
     width: parent.width
     height: 60
