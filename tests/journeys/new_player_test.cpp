@@ -1,8 +1,10 @@
 #include "account/player/pelmora_player.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/device.h"
+#include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "game/table/match_table.h"
+#include "menu/settings/pelmora_setting.h"
 #include "tests/journeys/signed_in.h"
 #include "tools/pilot/table_commands.h"
 
@@ -58,6 +60,15 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   CollectRewards();
   EXPECT_EQ(PelmoraPlayer::Stats().Games, 2);
 
+  pilot->WaitAndTap("MenuButton");
+  pilot->WaitAndTap("SettingsButton");
+  pilot->WaitAndTap("Music");
+  for (const char* closing : {"SettingsList", "SideBarButtonsList"}) {
+    pilot->Back();
+    pilot->Advance(1);
+    EXPECT_FALSE(pilot->Sees(closing)) << closing;
+  }
+
   pilot->Advance(4);
   std::map<QString, QString> kept;
   for (const char* name : {"PlayerName", "Level", "CoinsCount", "GemCount", "HomeTab"}) {
@@ -67,11 +78,13 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   pilot->WaitAndTap("AcceptButton");
   EXPECT_TRUE(Device::Get().IsQuitting());
   pilot.reset();
+  StoredSettings::Close();
 
   PilotProcess again(".");
   again.Play({"wait CompetitiveButton", "advance 5"});
   for (const auto& [name, text] : kept) EXPECT_EQ(again.Text(name), text);
   EXPECT_FALSE(again.Text("RewardHeading"));
+  EXPECT_FALSE(PelmoraSetting::MusicEnabled()) << "as read from the installation's file";
 }
 
 INSTANTIATE_TEST_SUITE_P(In, NewPlayer, testing::Values(Language::English, Language::Arabic),

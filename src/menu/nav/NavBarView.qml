@@ -8,6 +8,7 @@ Mirrored {
     id: view
 
     required property NavBar self
+    readonly property var newFeatures: self.newFeatures
 
     Rectangle {
         id: header
@@ -93,10 +94,12 @@ Mirrored {
                 model: view.self.toggles
 
                 NavTab {
+                    id: tab
+
                     width: (Math.min(bar.width, Theme.pageWidth) - 8) / view.self.toggles.count
                     height: Theme.tabBarHeight
                     rise: view.self.dimmed ? -4 : 14
-                    isNew: view.self.newFeatures.includes(item.name)
+                    isNew: view.newFeatures.includes(tab.item.name)
                 }
             }
         }

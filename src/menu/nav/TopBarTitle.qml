@@ -28,7 +28,15 @@ Item {
 
     implicitHeight: title.implicitHeight
     clip: overflows
-    onExitChanged: if (passes.running) Qt.callLater(passes.restart)
+    onExitChanged: afresh.restart()
+
+    // A running pass keeps its old ends. It starts over once all the new ones are known.
+    Timer {
+        id: afresh
+
+        interval: 1
+        onTriggered: if (passes.running) passes.restart()
+    }
 
     Label {
         id: title
