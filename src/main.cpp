@@ -47,8 +47,14 @@ int main(int argc, char** argv) {
     std::printf("The local server listens at %s\n", server->Address().c_str());
     std::fflush(stdout);
   }
-  application.Launch();
-  const LiveLoop loop;
+  // The window opens on its backdrop, and the title screen's views and pictures load behind that.
+  std::optional<LiveLoop> loop;
+  const auto launch = [&] {
+    application.Launch();
+    loop.emplace();
+  };
+  QObject::connect(&application.stage(), &Stage::frameSwapped, &application.stage(), launch,
+                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
   application.stage().show();
   return QGuiApplication::exec();
 }
