@@ -1,0 +1,49 @@
+#include "match_ui/guide/game_rules_sub_menu.h"
+
+#include "app/audio_manager.h"
+#include "app/game_statics.h"
+#include "game/rules/card.h"
+#include "match_ui/popups/card_hints.h"
+
+namespace {
+
+// In spades, whose Jack and Queen do the same in both modes.
+QString PictureOf(int value) {
+  const bool differs = GameStatics::ComplexMode && (value == rules::kAce || value == rules::kKing);
+  return QString("cards/%1_%2_%3")
+      .arg(differs ? "complex" : "new")
+      .arg(int(rules::Suit::Spades))
+      .arg(value);
+}
+
+}  // namespace
+
+void CardRules::OnEnable() {
+  QStringList pictures;
+  for (int value = rules::kAce; value <= rules::kKing; ++value) pictures << PictureOf(value);
+  set_cards(pictures);
+  CardRulePreview(0);
+}
+
+void CardRules::CardRulePreview(int cardId) {
+  if (cardId < 0 || cardId >= cards().size()) return;
+  set_cardRulesTxt(CardHint(cardId + 1, GameStatics::ComplexMode).remove('\r'));
+  set_highlight(cardId);
+  set_cardRulesImg(cards().at(cardId));
+}
+
+GameRulesSubMenu::GameRulesSubMenu() : Screen(Layer::Popup) {
+  cardRules_ = AddInactive<CardRules>();
+}
+
+void GameRulesSubMenu::SwitchPage(int index) {
+  Clear();
+  AudioManager::PlaySFX(AudioManager::FlipPage);
+  set_page(index);
+  cardRules_->SetActive(index == Cards);
+}
+
+void GameRulesSubMenu::Clear() {
+  set_page(-1);
+  cardRules_->SetActive(false);
+}
