@@ -1,5 +1,6 @@
 #include "app/audio_manager.h"
 #include "game/table/match_table.h"
+#include "match_ui/developer/testing_buttons.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "shell/scene_builders.h"
@@ -9,4 +10,5 @@ void BuildMatchScene(Component& root) {
   auto* game = root.Add<GameManager>();
   root.Add<ThemeSpawner>(root.Add<MatchTable>(game));
   root.Add<InGameUIManager>(game);
+  if (PELMORA_DEVELOPER) root.Add<TestingButtons>();
 }

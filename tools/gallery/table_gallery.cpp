@@ -1,11 +1,8 @@
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
-#include "engine/scenes.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
-#include "game/cards/card.h"
 #include "game/seats/player.h"
-#include "game/table/match_table.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/connection/match_connection.h"
 #include "match_ui/ending/game_end_ui.h"
@@ -13,63 +10,11 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_player.h"
+#include "tools/pilot/sample_table.h"
 
 namespace {
 
-using rules::Suit;
-
-const rules::Hand kHand{{rules::kQueen, Suit::Hearts},
-                        {rules::kJack, Suit::Spades},
-                        {rules::kFour, Suit::Dimonds},
-                        {6, Suit::Hearts},
-                        {rules::kKing, Suit::Clubs}};
-const rules::Board kBoard{
-    {{{7, 62, 100, 100}, {51, 79, 100, 100}, {6, 30, 100, 100}, {1, 66, 78, 100}}}};
-
-void Redeal(GameManager& game, Player& seat) {
-  for (Card* card : std::exchange(seat.handCards, {})) card->ReturnToDeck();
-  for (const rules::Card face : kHand) {
-    Card* card = game.deck()->originalCards[face.DeckIndex()];
-    if (card->IsInHand()) std::erase(card->owner()->handCards, card);
-    seat.Take(card);
-    card->Flip(Card::CardSide::Up);
-  }
-  for (Player* each : Player::All()) each->SettleHand();
-}
-
-// A Complex training match some way in, with the local seat about to decide.
-Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting) {
-  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
-  Scenes::Load(SceneId::Match);
-  pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");
-  GameManager& game = *GameManager::Instance();
-  pilot.Advance(2);
-
-  Player& seat = *Player::At(0);
-  for (Pawn* pawn : Pawn::GetAllPawns()) {
-    pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(kBoard[pawn->id()]));
-  }
-  Redeal(game, seat);
-  for (const int position : {0, 1, 2}) game.deck()->cards[position]->LayOnPile();
-  seat.state = state;
-  pilot.Until([&] { return seat.myTurn; }, "the local turn");
-  pilot.Advance(0.5);
-  return seat;
-}
-
-QPointF PlaceOf(const Player& seat, int handIndex) {
-  return GameManager::Instance()->layout()->ToCanvas(seat.handCards[handIndex]->pose().position);
-}
-
-void Play(Pilot& pilot, const Player& seat, int handIndex) {
-  pilot.Drag(PlaceOf(seat, handIndex), {0, -150});
-  pilot.Advance(1.5);
-}
-
-InGameUIManager& ShowMatch(Pilot& pilot) {
-  ShowTable(pilot);
-  return *InGameUIManager::Instance();
-}
+using namespace SampleTable;
 
 void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
   UseSamplePlayer();

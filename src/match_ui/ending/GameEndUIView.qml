@@ -85,13 +85,10 @@ Mirrored {
                 visible: !view.self.spectating
                 delay: 700
 
-                ButtonRow {
-                    id: kills
-
+                KillCounts {
                     anchors.fill: parent
-
-                    Count { objectName: "EnemyKills"; width: kills.share; text: view.self.enemyKills }
-                    Count { objectName: "FriendlyKills"; width: kills.share; text: view.self.friendlyKills }
+                    enemy: view.self.enemyKills
+                    friendly: view.self.friendlyKills
                 }
             }
             MatchPrize {
@@ -139,13 +136,5 @@ Mirrored {
         visible: opacity > 0
 
         Behavior on opacity { NumberAnimation { duration: 250 } }
-    }
-
-    component Count: Well {
-        property alias text: figure.text
-
-        height: 40
-
-        Label { id: figure; anchors.fill: parent; anchors.margins: 8; centered: true; size: Theme.small }
     }
 }

@@ -5,7 +5,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/tween.h"
-#include "framework/text/language.h"
+#include "match_ui/ending/result_texts.h"
 
 namespace {
 
@@ -30,10 +30,8 @@ Routine GameEndUI::Present() {
   set_won(result_.won);
   set_spectating(result_.spectating);
   set_paid(GameStatics::SelectedTier && !result_.spectating);
-  set_enemyKills(Language::Pick("Successful kills: ", "الأكلات الناجحة: ") +
-                 QString::number(result_.enemyKills));
-  set_friendlyKills(Language::Pick("Friendly kills: ", "أكلات الأصدقاء: ") +
-                    QString::number(result_.friendlyKills));
+  set_enemyKills(EnemyKillsText(result_.enemyKills));
+  set_friendlyKills(FriendlyKillsText(result_.friendlyKills));
   set_gold(double(result_.gold));
   set_offersAd(result_.watchAdCallback && Ads::Instance()->IsRewardedAdAvailable() &&
                !RemoteValues::InterstitialRewardedEnabled);

@@ -2,25 +2,17 @@
 
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
-#include "game/rules/card.h"
+#include "game/cards/card.h"
+#include "game/cards/deck.h"
+#include "game/game_manager.h"
 #include "match_ui/popups/card_hints.h"
-
-namespace {
-
-// In spades, whose Jack and Queen do the same in both modes.
-QString PictureOf(int value) {
-  const bool differs = GameStatics::ComplexMode && (value == rules::kAce || value == rules::kKing);
-  return QString("cards/%1_%2_%3")
-      .arg(differs ? "complex" : "new")
-      .arg(int(rules::Suit::Spades))
-      .arg(value);
-}
-
-}  // namespace
 
 void CardRules::OnEnable() {
   QStringList pictures;
-  for (int value = rules::kAce; value <= rules::kKing; ++value) pictures << PictureOf(value);
+  for (int value = rules::kAce; value <= rules::kKing; ++value) {
+    const rules::Card face{value, rules::Suit::Spades};
+    pictures << GameManager::Instance()->deck()->originalCards[face.DeckIndex()]->faceUpSpirte();
+  }
   set_cards(pictures);
   CardRulePreview(0);
 }

@@ -8,7 +8,6 @@ Item {
     required property RewardedInterstitialPopup self
 
     Shade { presence: view.self.alpha }
-    Blocker {}
 
     PopupFrame {
         width: 360

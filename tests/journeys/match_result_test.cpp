@@ -1,0 +1,71 @@
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "game/seats/player.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "tests/journeys/account_fixture.h"
+#include "tools/pilot/commands.h"
+
+namespace {
+
+// A guest in a match against bots at a paid table, as the first match of all is, with the fee paid.
+class MatchResult : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    const qint64 before = PelmoraPlayer::Stats().Coins;
+    GameStatics::InGame = GameStatics::Onboarding = true;
+    GameStatics::SelectedGameType = GameStatics::GameType::Competitive;
+    GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
+    GameStatics::SelectedTier = std::make_shared<Tier>(GameStatics::GameData->Tiers.at(0));
+    OverScenesElement::LoadScene(SceneId::Match);
+    Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
+    paidUp = PelmoraPlayer::Stats().Coins;
+    pilot->Gone("BackgroundHolder");
+    EXPECT_FALSE(pilot->Sees("TestingWin")) << "only a developer build may book a result at will";
+    PilotCommand::Run(*pilot, "panel testing");
+  }
+
+  static qsizetype Calls(const char* function) {
+    return FileText("host/requests.log").count(function);
+  }
+
+  qint64 paidUp = 0;
+};
+
+TEST_F(MatchResult, AWinIsTriedThreeTimesAndThenOnceForEachRetry) {
+  server.Admin({"fail", "WinGame", "500"});
+  pilot->WaitAndTap("TestingWin");
+  pilot->Wait("RejectButton");
+  EXPECT_EQ(Calls("WinGame"), 3);
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Advance(2);
+  EXPECT_EQ(Calls("WinGame"), 4);
+
+  server.Admin({"fail", "WinGame", "0"});
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Wait("NewEndScreen/Reward");
+  pilot->Advance(3);
+  const qint64 reward = GameStatics::SelectedTier->Reward;
+  EXPECT_EQ(Own("/ProfileStats/Coins"), paidUp + reward);
+  EXPECT_EQ(pilot->Text("Reward"), QString("+%1").arg(reward));
+  EXPECT_EQ(pilot->Text("LevelFill"), PelmoraPlayer::Stats().LevelProgressText());
+  EXPECT_FALSE(pilot->Sees("LoadingPanel"));
+}
+
+TEST_F(MatchResult, ALossThatCannotBeSavedEndsWithNothingGainedAndAWayOut) {
+  server.Admin({"fail", "LoseGame", "500"});
+  pilot->WaitAndTap("TestingLose");
+  pilot->WaitAndTap("RejectButton");
+  pilot->Wait("NewEndScreen/ContinueButton");
+  for (const char* gain : {"LevelFill", "WatchAdButton", "EnemyKills"}) {
+    EXPECT_FALSE(pilot->Sees(gain)) << gain;
+  }
+  pilot->WaitAndTap("ContinueButton");
+  AwaitMenu(*pilot);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), paidUp);
+}
+
+}  // namespace

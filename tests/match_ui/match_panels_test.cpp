@@ -1,0 +1,106 @@
+#include "engine/stored_settings.h"
+#include "kits/ads/desktop_ads.h"
+#include "match_ui/ending/level_bar.h"
+#include "match_ui/ending/panels/result_panel.h"
+#include "match_ui/ending/panels/rewarded_interstitial_popup.h"
+#include "match_ui/guide/game_rules_sub_menu.h"
+#include "match_ui/popups/in_game_options.h"
+#include "tests/app/fake_player.h"
+#include "tests/match_ui/match_screen_test.h"
+
+namespace {
+
+using MatchPanels = MatchScreenTest;
+using LevelBarTest = SignedInTest;
+
+TEST_F(MatchPanels, AResultPanelCountsItsGainsAndItsOfferRunsOut) {
+  DesktopAds::script.fills = true;
+  ADS_PRELOAD
+  int watched = 0;
+  auto* won = scene().Add<GameEndWon>();
+  won->Show(Counting(watched), {}, 2, 0, 190, 0);
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("ContinueButton"));
+  pilot.Advance(11);
+  EXPECT_EQ(pilot.Text("CoinsGained"), "190");
+  EXPECT_FALSE(pilot.Sees("ExperienceGained"));
+  EXPECT_TRUE(pilot.Sees("WatchAdButton"));
+  pilot.Gone("WatchAdButton", 2);
+  won->Destroy();
+
+  scene().Add<GameEndLost>()->Show(Counting(watched), {}, 0, 15);
+  pilot.WaitAndTap("WatchAdButton");
+  EXPECT_FALSE(pilot.Sees("WatchAdButton"));
+  EXPECT_EQ(watched, 1);
+}
+
+TEST_F(MatchPanels, TheCountdownEndsInTheAdvertUnlessSkipped) {
+  int watched = 0, skipped = 0;
+  auto* popup = scene().Add<RewardedInterstitialPopup>();
+  popup->Show(true, Counting(watched), Counting(skipped));
+  pilot.Advance(1.5);
+  EXPECT_EQ(pilot.Text("CountDownText"), "Video starts in 2...");
+  pilot.Tap("SkipButton");
+  pilot.Advance(5);
+  EXPECT_EQ(std::pair(watched, skipped), std::pair(0, 1));
+
+  popup->Show(false, Counting(watched), Counting(skipped));
+  pilot.Advance(3.2);
+  EXPECT_EQ(std::pair(watched, skipped), std::pair(1, 1));
+  EXPECT_FALSE(pilot.Sees("SkipButton"));
+}
+
+TEST_F(MatchPanels, TheGuideAlwaysOpensOnItsFirstPageAndItsFirstCard) {
+  auto* guide = scene().Add<GameRulesSubMenu>();
+  pilot.WaitAndTap("Tab1");
+  pilot.WaitAndTap("RuleCard3");
+  EXPECT_EQ(pilot.Text("cardRulesTxt"), "Move one of your stones 4 steps backwards");
+
+  pilot.Tap("CloseButton");
+  guide->SetActive(true);
+  pilot.Wait("GoalPage", 1);
+  pilot.WaitAndTap("Tab1");
+  EXPECT_FALSE(pilot.Sees("GoalPage"));
+  EXPECT_EQ(pilot.Text("cardRulesTxt"), "* Place a new stone\n* Move one of your stones 1 step");
+}
+
+TEST_F(MatchPanels, TheCompactOptionButtonsPlayTheCard) {
+  SampleTable::Play(pilot, seat(), 4);
+  PilotCommand::Run(pilot, "panel card-options");
+  pilot.Advance(1);
+  EXPECT_EQ(pilot.WhyNotTappable("CardOption2"), "CardOption2 is disabled");
+  pilot.Tap("CardOption0");
+  EXPECT_FALSE(seat().IsChoosingOption());
+  pilot.Gone("CardOptions", 1);
+}
+
+TEST_F(MatchPanels, TheVolumesAreStoredOnClosingUnderKeysOfTheirOwn) {
+  StoredSettings::SetFloat("background", 0.25);
+  scene().Add<InGameOptions>();
+  pilot.WaitAndTap("soundSlider");
+  pilot.Tap("hintsToggle");
+  pilot.Tap("CloseButton");
+  EXPECT_NEAR(StoredSettings::GetFloat("soundeffects"), 0.5, 0.01);
+  EXPECT_EQ(StoredSettings::GetFloat("background"), 0.25);
+  EXPECT_EQ(StoredSettings::GetInt("hints", 1), 0);
+  EXPECT_EQ(StoredSettings::GetInt("Hints-Enabled"), 1);
+}
+
+TEST_F(LevelBarTest, TheCountEndsOnTheProfileAfterATinyGainAndAcrossALevel) {
+  LEVELS
+  ProfileStats& stats = player.profile.ProfileStats;
+  stats.Experience = 10;
+  for (const int gain : {3, 0, 150}) {
+    auto* bar = scene().Add<LevelBar>();
+    RunFor(0.1);
+    stats.Experience += gain;
+    bar->Start(bar->FillExpText());
+    RunFor(2);
+    EXPECT_EQ(QString("%1/%2").arg(bar->experience()).arg(bar->span()), stats.LevelProgressText());
+    EXPECT_EQ(bar->level(), stats.Level());
+    EXPECT_FLOAT_EQ(bar->fill(), stats.LevelProgress());
+  }
+  EXPECT_GT(stats.Level(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "tests/match_ui/match_screen_test.h"
+
+#include <QQuickItem>
+
+#include "engine/scenes.h"
+#include "engine/stored_settings.h"
+#include "game/board/pawn.h"
+#include "game/cards/card.h"
+#include "match_ui/connection/match_connection.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/ending/stats_manager.h"
+#include "match_ui/popups/in_game_popups.h"
+#include "room/room_events.h"
+
+namespace {
+
+using LobbyType = GameStatics::LobbyType;
+using SampleTable::PlaceOf;
+using SampleTable::Play;
+
+constexpr int kSixInHand = 3, kKingInHand = 4;
+
+// How each visible text that holds `needle` is read: Qt::PlainText, or as markup.
+QList<int> FormatsOf(const QQuickItem& item, const QString& needle) {
+  QList<int> formats;
+  if (!item.isVisible()) return formats;
+  if (item.inherits("QQuickText") && item.property("text").toString().contains(needle)) {
+    formats << item.property("textFormat").toInt();
+  }
+  for (const QQuickItem* child : item.childItems()) formats << FormatsOf(*child, needle);
+  return formats;
+}
+
+TEST_F(MatchScreenTest, TheChooserTakesOnePressAndNoneOnAMissingOption) {
+  Play(pilot, seat(), kKingInHand);
+  int runs = 0;
+  seat().cardOptions = {Counting(runs), Counting(runs), {}};
+  Interactable& chooser = *screen().popups().chooser();
+  chooser.Show({.card = GameStatics::CardActive, .texts = {"a", "b", "c"}});
+  pilot.Advance(0.5);
+  EXPECT_EQ(pilot.WhyNotTappable("Option2"), "Option2 is disabled");
+
+  const PlayerState choosing = seat().state;
+  pilot.Tap("Option0");
+  // As if the card still waited, so that only the chooser can refuse the second press.
+  seat().state = choosing;
+  ASSERT_TRUE(chooser.showing());
+  chooser.Choose(1);
+  pilot.Gone("Chooser");
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MatchScreenTest, AHintFollowsTheRaisedCardUntilHintsAreSwitchedOff) {
+  pilot.Tap(PlaceOf(seat(), kSixInHand));
+  pilot.Advance(1);
+  EXPECT_EQ(pilot.Text("Hint"), "Move one of your stones 6 steps");
+  pilot.Tap(PlaceOf(seat(), kKingInHand));
+  pilot.Advance(1);
+  EXPECT_THAT(pilot.Text("Hint").toStdString(), testing::HasSubstr("13 steps and kill"));
+
+  pilot.Tap("SettingButton");
+  pilot.WaitAndTap("Hints");
+  EXPECT_TRUE(screen().OccludeTouches());
+  pilot.WaitAndTap("CloseButton");
+  pilot.Advance(1);
+  pilot.Tap(PlaceOf(seat(), kSixInHand));
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("Hint"));
+  EXPECT_EQ(StoredSettings::GetInt("Hints-Enabled", 1), 0);
+}
+
+TEST_F(MatchScreenTest, NamesAreShownAsPlainTextEverywhere) {
+  const QString name = "<b>Huda</b>";
+  const auto formats = [&] { return FormatsOf(*pilot.app().stage().canvas(), name); };
+  screen().players()[1]->set_playerName(name);
+  screen().spectators()->AddSpectator(name, "1");
+  screen().spectators()->Show();
+  screen().endScreen().ShowEndScreen({});
+  PilotCommand::Run(pilot, "panel watched");
+  pilot.Advance(2);
+  // The seat, the toast, the list and the two end screens.
+  EXPECT_THAT(formats(), testing::SizeIs(testing::Ge(4)));
+  EXPECT_THAT(formats(), testing::Each(Qt::PlainText));
+}
+
+TEST_F(MatchScreenTest, ABadEmoteIsIgnoredAndAnUnknownCharacterIsTheFirst) {
+  for (const auto [expression, sender] : {std::pair(3, 1), {-1, 1}, {0, 4}, {0, -1}}) {
+    PlayerInfoUI::SendEmojy(expression, sender);
+  }
+  EXPECT_TRUE(std::ranges::none_of(screen().players(), &PlayerInfoUI::emoting));
+
+  Player::At(1)->offlineData.character = "Character_Missing_99";
+  PlayerInfoUI& panel = *screen().PanelOf(1);
+  panel.Init(1);
+  EXPECT_EQ(panel.portrait(), "characters/male");
+  PlayerInfoUI::SendEmojy(2, 1);
+  EXPECT_TRUE(panel.emoting());
+  pilot.Until([&] { return !panel.emoting(); }, "the emote's end", 10);
+}
+
+TEST_F(MatchScreenTest, SpectatorsAreListedOnceAndTheirPanelIgnoresBackWhileItSlides) {
+  Spectators& list = *screen().spectators();
+  for (const char* name : {"A", "B", "B", "C"}) RoomEvents::SpectatorCame.Raise(name, name);
+  for (const char* id : {"B", "nobody"}) RoomEvents::SpectatorWent.Raise(id);
+  EXPECT_EQ(list.names(), QStringList({"A", "C"}));
+  EXPECT_EQ(list.count(), 2);
+
+  list.Show();
+  pilot.Back();
+  pilot.Advance(1);
+  EXPECT_TRUE(list.shown());
+  pilot.Back();
+  pilot.Advance(1);
+  EXPECT_FALSE(screen().OccludeTouches());
+}
+
+TEST_F(MatchScreenTest, TheReconnectWindowOutlastsFailedAttemptsAndItsEndLeavesTheMatch) {
+  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  RoomEvents::ConnectionLost.Raise();
+  pilot.Advance(10);
+  RoomEvents::Resynced.Raise(false, false);
+  pilot.Advance(1);
+
+  RoomEvents::ConnectionLost.Raise();
+  pilot.Advance(20.5);
+  // There is no room to rejoin, so the panel comes straight back, in the middle of a second.
+  pilot.Tap("ReconnectButton");
+  pilot.Advance(0.1);
+  EXPECT_EQ(pilot.Text("Countdown"), "40") << "a table back in step starts the window afresh";
+  pilot.Advance(39);
+  EXPECT_EQ(pilot.WhyNotTappable("ReconnectButton"), "");
+  pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
+}
+
+TEST_F(MatchScreenTest, AFriendlyRoomWaitsForThePlayerWithoutLimit) {
+  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  RoomEvents::ConnectionLost.Raise();
+  pilot.Advance(70);
+  pilot.Back();
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("Countdown"));
+  EXPECT_EQ(pilot.WhyNotTappable("LeaveButton"), "");
+}
+
+TEST_F(MatchScreenTest, BackAsksBeforeLeaving) {
+  pilot.Back();
+  pilot.WaitAndTap("RejectButton");
+  pilot.Advance(2);
+  EXPECT_EQ(Scenes::Current(), SceneId::Match);
+  pilot.Back();
+  pilot.WaitAndTap("RedAcceptButton");
+  pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
+}
+
+TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder) {
+  Language::Set(Language::Arabic);
+  for (const MatchCounter counter :
+       {MatchCounter::EnemyMarbles, MatchCounter::EnemyMarbles, MatchCounter::FriendMarbles,
+        MatchCounter::Ruiner}) {
+    MatchEvents::Counted.Raise(counter);
+  }
+  MatchEvents::CardPlayed.Raise(rules::kKing);
+  const GameStats& counted = StatsManager::Instance()->GameStats;
+  EXPECT_EQ(counted.Ruiner, 1);
+  EXPECT_EQ(counted.CardPlayed[12], 1);
+
+  PilotCommand::Run(pilot, "panel stats");
+  pilot.WaitAndTap("toggleButton");
+  pilot.Advance(0.5);
+  EXPECT_EQ(pilot.Text("Stats-Kills"), "2");
+  pilot.app().stage().resize(1020, 470);
+  pilot.Advance(0.5);
+  EXPECT_EQ(pilot.WhyNotTappable("toggleButton"), "toggleButton is disabled");
+  EXPECT_TRUE(pilot.Sees("Stats-Kills"));
+
+  screen().GameOver(true);
+  pilot.Wait("EnemyKills");
+  EXPECT_EQ(pilot.Text("EnemyKills"), "الأكلات الناجحة: 2");
+  EXPECT_EQ(pilot.Text("FriendlyKills"), "أكلات الأصدقاء: 1");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <QDirIterator>
+#include <QImageReader>
+#include <ctime>
+
+#include "app/catalogue/tier.h"
+#include "app/game_statics.h"
+#include "economy/unlockables.h"
+#include "engine/files.h"
+#include "game/seats/player.h"
+#include "tools/bench/bench.h"
+#include "tools/bench/watched_program.h"
+#include "tools/pilot/signed_in.h"
+#include "tools/pilot/table_commands.h"
+
+namespace {
+
+constexpr double kGlanceSeconds = 2;
+constexpr double kPlaySeconds = 60;
+
+double ThreadMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return double(used.tv_sec) * 1e3 + double(used.tv_nsec) * 1e-6;
+}
+
+// Has every frame drawn, which the pilot alone would not, and notes the main thread's share of it:
+// input, the engine's step, bindings, layout and the scene graph up to its recorded commands.
+// Carrying those out is the rasteriser's work.
+class FrameWatch : public QObject {
+ public:
+  explicit FrameWatch(QQuickWindow& window) {
+    connect(&window, &QQuickWindow::afterRendering, this,
+            [this] { recorded_at_ = ThreadMilliseconds(); });
+    Engine::FrameEnded.Subscribe(this, [this, &window] {
+      recorded_at_.reset();
+      QEvent draw(QEvent::UpdateRequest);
+      static_cast<QObject&>(window).event(&draw);
+      if (!recorded_at_) qFatal("The frame was not drawn");
+      milliseconds.push_back(*recorded_at_ - begun_at_);
+      begun_at_ = ThreadMilliseconds();
+    });
+  }
+
+  std::vector<double> milliseconds;
+
+ private:
+  double begun_at_ = ThreadMilliseconds();
+  std::optional<double> recorded_at_;
+};
+
+// A training match that the pilot plays. Returns the frames from the first turn on.
+std::vector<double> Play(Pilot& pilot, const BattlegroundStats& theme, double seconds) {
+  GameStatics::ResetValues();
+  auto tier = std::make_shared<Tier>();
+  tier->ThemeId = theme.Id;
+  GameStatics::SelectedTier = tier;
+  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
+  Scenes::Load(SceneId::Match);
+  pilot.Advance(Clock::kFrame);
+  pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the first turn", 120);
+
+  FrameWatch watch(pilot.app().stage());
+  // Everything is uploaded in the first frame, which a player spends behind the loading screen.
+  pilot.Advance(Clock::kFrame);
+  watch.milliseconds.clear();
+  SetAutoplay(pilot, true);
+  pilot.Advance(seconds);
+  SetAutoplay(pilot, false);
+  return watch.milliseconds;
+}
+
+void LeaveMatch(Pilot& pilot) {
+  Scenes::Load(SceneId::Main);
+  pilot.Advance(0.1);
+}
+
+const BattlegroundStats& ThemeWithMost(
+    const std::function<double(const BattlegroundStats&)>& measure) {
+  std::map<double, const BattlegroundStats*> ranked;
+  for (const BattlegroundStats& theme : GameStatics::AllData().Battlegrounds) {
+    ranked[measure(theme)] = &theme;
+  }
+  return *ranked.rbegin()->second;
+}
+
+double PixelsOf(const BattlegroundStats& theme) {
+  double pixels = 0;
+  QDirIterator pictures(ContentPath("art/themes/" + theme.boardTemplate), {"*.png"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+  while (pictures.hasNext()) {
+    const QSize size = QImageReader(pictures.next()).size();
+    pixels += size.width() * size.height();
+  }
+  return pixels;
+}
+
+BENCH(MatchFrame) {
+  Pilot pilot({.data_folder = DataFolder::Path()});
+  const BattlegroundStats& busiest = ThemeWithMost([&](const BattlegroundStats& theme) {
+    const double median = Bench::Percentile(Play(pilot, theme, kGlanceSeconds), 0.5);
+    LeaveMatch(pilot);
+    return median;
+  });
+  const std::vector<double> frames = Play(pilot, busiest, kPlaySeconds);
+  Bench::AtMost(QString::asprintf("match frame, 99th percentile (%s; median %.2f ms)",
+                                  qPrintable(busiest.boardTemplate), Bench::Percentile(frames, 0.5)),
+                Bench::Percentile(frames, 0.99), 4, "ms");
+}
+
+// With the local server in the process, and by way of the sign-in and the menu, as a player has it.
+BENCH(MatchMemory) {
+  WatchedProgram bare(WatchedProgram::BareWindow());
+  bare.MillisecondsToFirstFrame();
+
+  Pilot pilot({.data_folder = DataFolder::Path()});
+  pilot.app().Launch();
+  {
+    const FrameWatch drawn(pilot.app().stage());
+    SignInAsGuest(pilot, "Sami");
+  }
+  const BattlegroundStats& largest = ThemeWithMost(PixelsOf);
+  Play(pilot, largest, kPlaySeconds);
+  const double game_mb = PeakMegabytesOf("self"), bare_mb = bare.PeakMegabytes();
+  Bench::AtMost(QString::asprintf("match memory (%s %.0f MB; a bare window %.0f MB)",
+                                  qPrintable(largest.boardTemplate), game_mb, bare_mb),
+                game_mb / bare_mb, 1.75, "times");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// `panel NAME` opens, over the running match, one of the screens that no flow leads to.
+
+#include "app/game_statics.h"
+#include "match_ui/developer/testing_buttons.h"
+#include "match_ui/ending/panels/result_panel.h"
+#include "match_ui/ending/panels/rewarded_interstitial_popup.h"
+#include "match_ui/guide/game_rules_sub_menu.h"
+#include "match_ui/hud/stats_side_bar.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/popups/card_ui_helper.h"
+#include "match_ui/popups/in_game_options.h"
+#include "match_ui/popups/in_game_popups.h"
+#include "tools/pilot/commands.h"
+
+namespace {
+
+constexpr int kCardButtons = 3;
+
+template <class T>
+void Add() {
+  World::Scene()->Add<T>();
+}
+
+VoidCallback Nothing() {
+  return World::Scene()->Bind([] {});
+}
+
+VoidCallback Leave() {
+  return World::Scene()->Bind([] { InGameUIManager::Instance()->LeaveGame(); });
+}
+
+void ShowCardOptions() {
+  if (!GameStatics::CardActive) throw PilotError("no card is being played");
+  InGameUIManager::Instance()->popups().chooser()->Hide();
+  World::Scene()->Add<CardUIHelper>(kCardButtons)->Initilize(GameStatics::CardActive);
+}
+
+const QMap<QString, void (*)()> kPanels{
+    {"won", [] { World::Scene()->Add<GameEndWon>()->Show(Nothing(), Leave(), 7, 1, 1900, 40); }},
+    {"lost", [] { World::Scene()->Add<GameEndLost>()->Show(Nothing(), Leave(), 0, 15); }},
+    {"watched", [] { World::Scene()->Add<GameEndSpectating>()->Show(Leave()); }},
+    {"countdown", [] { World::Scene()->Add<RewardedInterstitialPopup>()->Show(true, {}, {}); }},
+    {"guide", Add<GameRulesSubMenu>},
+    {"volumes", Add<InGameOptions>},
+    {"stats", Add<StatsSideBar>},
+    {"testing", Add<TestingButtons>},
+    {"card-options", ShowCardOptions},
+};
+
+const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {
+  if (!kPanels.contains(name)) throw PilotError("usage: panel " + kPanels.keys().join('|'));
+  if (!InGameUIManager::Instance()) throw PilotError("no match is running");
+  kPanels[name]();
+  pilot.Advance(Clock::kFrame);
+  return Json();
+});
+
+}  // namespace
