@@ -1,11 +1,11 @@
 #include "app/game_statics.h"
-#include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/seats/player.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "menu/home/training_match.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/sample_table.h"
 #include "tools/pilot/table_commands.h"
@@ -25,7 +25,6 @@ class Training : public AccountJourney {
     std::optional<OptionChoice> seven;
     QObject listener;
     MatchEvents::GameOver.Subscribe(&listener, [&](bool hasWon) { won = hasWon; });
-    MatchEvents::NoticeShown.Subscribe(&listener, [&](ActionNotice) { NoteSwap(); });
     MatchEvents::DiscardPromptShown.Subscribe(&listener, [&](bool fromOthers, double) {
       if (fromOthers) used.insert("Queen's pick");
     });
@@ -40,10 +39,10 @@ class Training : public AccountJourney {
       SetAutoplay(*pilot, false);
       if (std::exchange(seven, {})) SplitSeven();
     }
-    NoteSwap();
 
     pilot->Wait("NewEndScreen/ContinueButton");
     const GameStats& counted = StatsManager::Instance()->GameStats;
+    if (counted.MarbleSwitcher > 0) used.insert("swap");
     EXPECT_EQ(*won, GameManager::Instance()->board().WinningTeam() == 0);
     EXPECT_GT(std::reduce(counted.CardPlayed.begin(), counted.CardPlayed.end()), 10);
     EXPECT_EQ(pilot->Text("EnemyKills"), QString("Successful kills: %1").arg(counted.EnemyMarbles));
@@ -59,15 +58,10 @@ class Training : public AccountJourney {
     if (least + 1 < rules::kSeven) used.insert("split");
   }
 
-  void NoteSwap() {
-    if (StatsManager::Instance()->GameStats.MarbleSwitcher > 0) used.insert("swap");
-  }
-
   std::set<std::string> used;
 };
 
 TEST_F(Training, ABasicMatchNeedsNeitherServerNorAccountOnAFirstLaunch) {
-  network.close();
   pilot.emplace(TestOptions(QUrl("http://127.0.0.1:1"))).app().Launch();
   Language::Set(Language::English);
   pilot->WaitAndTap("OfflineOfflineButton", 120);
@@ -91,7 +85,8 @@ TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
 
   // One match nearly always deals all that it takes.
   for (int match = 1; match <= 3 && used != everything; ++match) {
-    TRAINING_START
+    GameStatics::ResetValues();
+    TrainingMatch::Start(/*complexMode=*/true);
     PlayToEndScreen();
     EXPECT_TRUE(GameStatics::ComplexMode);
     pilot->WaitAndTap("ContinueButton");

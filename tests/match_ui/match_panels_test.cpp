@@ -1,3 +1,4 @@
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/ending/level_bar.h"
@@ -15,7 +16,7 @@ using LevelBarTest = SignedInTest;
 
 TEST_F(MatchPanels, AResultPanelCountsItsGainsAndItsOfferRunsOut) {
   DesktopAds::script.fills = true;
-  ADS_PRELOAD
+  pilot.Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
   int watched = 0;
   auto* won = scene().Add<GameEndWon>();
   won->Show(Counting(watched), {}, 2, 0, 190, 0);
@@ -87,7 +88,7 @@ TEST_F(MatchPanels, TheVolumesAreStoredOnClosingUnderKeysOfTheirOwn) {
 }
 
 TEST_F(LevelBarTest, TheCountEndsOnTheProfileAfterATinyGainAndAcrossALevel) {
-  LEVELS
+  catalogue.LevelsExperience = {100, 300, 600};
   ProfileStats& stats = player.profile.ProfileStats;
   stats.Experience = 10;
   for (const int gain : {3, 0, 150}) {

@@ -85,7 +85,7 @@ const BattlegroundStats& ThemeWithMost(
 
 double PixelsOf(const BattlegroundStats& theme) {
   double pixels = 0;
-  QDirIterator pictures(ContentPath("art/themes/" + theme.boardTemplate), {"*.png"}, QDir::Files,
+  QDirIterator pictures(Content::Path("art/themes/" + theme.boardTemplate), {"*.png"}, QDir::Files,
                         QDirIterator::Subdirectories);
   while (pictures.hasNext()) {
     const QSize size = QImageReader(pictures.next()).size();
