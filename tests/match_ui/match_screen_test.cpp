@@ -98,6 +98,18 @@ TEST_F(MatchScreenTest, ABadEmoteIsIgnoredAndAnUnknownCharacterIsTheFirst) {
   pilot.Until([&] { return !panel.emoting(); }, "the emote's end", 10);
 }
 
+TEST_F(MatchScreenTest, AnEmoteWithoutARigRunsOnceAndLeavesThePortraitAsItWas) {
+  CharacterAnimationHelper& icon = *screen().PanelOf(1)->playerIcon();
+  icon.Play(0, AudioManager::Expression::Happy);
+  pilot.Advance(0.5);
+  EXPECT_TRUE(pilot.Sees("Seat1/playerIcon"));
+  icon.Play(0, AudioManager::Expression::Sad);
+  pilot.Advance(0.3);
+  EXPECT_EQ(icon.rotation(), 0);
+  pilot.Gone("Seat1/playerIcon", 1);
+  EXPECT_EQ(icon.position(), QPointF());
+}
+
 TEST_F(MatchScreenTest, SpectatorsAreListedOnceAndTheirPanelIgnoresBackWhileItSlides) {
   Spectators& list = *screen().spectators();
   for (const char* name : {"A", "B", "B", "C"}) RoomEvents::SpectatorCame.Raise(name, name);

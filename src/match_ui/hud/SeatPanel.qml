@@ -95,6 +95,21 @@ Item {
             }
         }
 
+        GraphicItem {
+            objectName: "playerIcon"
+            anchors.fill: parent
+            graphic: panel.seat.playerIcon
+
+            Picture { anchors.fill: parent; name: panel.seat.portrait }
+            TextureView {
+                anchors.fill: parent
+                visible: !panel.seat.playerIcon.picture.loading
+                radius: width / 2
+                crop: true
+                image: panel.seat.playerIcon.picture.image
+            }
+        }
+
         SkeletonPlayerItem {
             anchors.centerIn: parent
             visible: panel.seat.emoting

@@ -55,6 +55,7 @@ PlayerInfoUI::PlayerInfoUI(int screenSeat) {
   screenSeat_ = screenSeat;
   emoteMenu_ = AddInactive<MessagePanel>();
   emote_ = emote_player_ = Add<SpineAnimationHandler>();
+  playerIcon_ = Add<CharacterAnimationHelper>();
 }
 
 void PlayerInfoUI::OnCreate() {
@@ -198,8 +199,7 @@ void PlayerInfoUI::PlayEmote(int expression) {
   const CharacterStats& character = CharacterOf(characterId_);
   const SpineAnimation& rig = character.SpineData;
   if (!rig.IsActive) {
-    const auto mood = static_cast<AudioManager::Expression>(expression);
-    return AudioManager::PlayRandom(AudioManager::VoiceClips(character.index, mood));
+    return playerIcon_->Play(character.index, static_cast<AudioManager::Expression>(expression));
   }
   Tween::Kill(emote_->scale_property());
   emote_player_->Init(rig);

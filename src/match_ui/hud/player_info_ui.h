@@ -4,6 +4,7 @@
 #include "engine/sound.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
+#include "match_ui/hud/character_animation_helper.h"
 
 class Player;
 
@@ -38,6 +39,7 @@ class PlayerInfoUI : public Component {
   VIEW_PART(MessagePanel, emoteMenu)
   VIEW_PART(SkeletonPlayer, emote)
   VIEW_STATE(bool, emoting)
+  VIEW_PART(CharacterAnimationHelper, playerIcon)
 
  public:
   static constexpr double TURN_TIME = 20;
@@ -59,6 +61,7 @@ class PlayerInfoUI : public Component {
   void ShowMiniProfile();
   // Shows the profile picture for a moment in place of the character.
   void FilpPictures();
+  void LoadFacebookPicture(const QString& link) { playerIcon_->picture()->SetUrl(link); }
 
   // A bot's is made up, and the same on every device.
   const QString& id() const { return id_; }
