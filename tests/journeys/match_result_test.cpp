@@ -1,9 +1,6 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "cloud/pelmora_cloud_methods.h"
-#include "game/seats/player.h"
-#include "match_ui/ending/game_end_ui.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "menu/home/training_match.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/commands.h"
 
@@ -16,11 +13,10 @@ class MatchResult : public AccountJourney {
     server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     const qint64 before = PelmoraPlayer::Stats().Coins;
-    GameStatics::InGame = GameStatics::Onboarding = true;
-    GameStatics::SelectedGameType = GameStatics::GameType::Competitive;
+    GameStatics::Onboarding = true;
     GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
     GameStatics::SelectedTier = std::make_shared<Tier>(GameStatics::GameData->Tiers.at(0));
-    OverScenesElement::LoadScene(SceneId::Match);
+    TrainingMatch::Start(/*complexMode=*/false);
     Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
     paidUp = PelmoraPlayer::Stats().Coins;
     pilot->Gone("BackgroundHolder");

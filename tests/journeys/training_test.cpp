@@ -5,7 +5,6 @@
 #include "game/seats/player.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/in_game_ui_manager.h"
-#include "menu/home/training_match.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/sample_table.h"
 #include "tools/pilot/table_commands.h"
@@ -77,16 +76,18 @@ TEST_F(Training, ABasicMatchNeedsNeitherServerNorAccountOnAFirstLaunch) {
 }
 
 TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
-  const std::set<std::string> everything{"chooser of 1", "chooser of 7", "chooser of 10",
-                                         "chooser of 13", "split", "swap", "Queen's pick"};
+  const std::set<std::string> everything{"chooser of 1",  "chooser of 7", "chooser of 10",
+                                         "chooser of 13", "split",        "swap",
+                                         "Queen's pick"};
   server.Admin({"config", "EnableOnboardingV2", "false"});
   SignInAsGuest(Launch(), "Sami");
   const Json coins = Own("/ProfileStats/Coins");
 
   // One match nearly always deals all that it takes.
   for (int match = 1; match <= 3 && used != everything; ++match) {
-    GameStatics::ResetValues();
-    TrainingMatch::Start(/*complexMode=*/true);
+    for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
+      pilot->WaitAndTap(button);
+    }
     PlayToEndScreen();
     EXPECT_TRUE(GameStatics::ComplexMode);
     pilot->WaitAndTap("ContinueButton");
@@ -94,7 +95,7 @@ TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
   }
   EXPECT_THAT(used, IsSupersetOf(everything));
   EXPECT_EQ(Own("/ProfileStats/Coins"), coins);
-  EXPECT_EQ(Own("/ProfileStats/Games"), 0);
+  EXPECT_EQ(PelmoraPlayer::Stats().Games, 0);
 }
 
 // Worth a run with the "asan" preset: each of these leaves routines and tweens half done.
@@ -109,12 +110,14 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
       {4, "an open chooser", [] { return InGameUIManager::Instance()->IsChooserOpen(); }},
       {1, "the pick for a swap", [] { return Player::At(0)->state == PlayerState::SelectingPawn; }},
       {0, "the Queen's pick", [] { return Player::At(0)->state == PlayerState::DiscardFromOther; }},
-      {2, "a bot's move", [] { return GameManager::CurrentPlayer() != Player::At(0) && GameStatics::PawnMoving; }},
+      {2, "a bot's move",
+       [] { return GameManager::CurrentPlayer() != Player::At(0) && GameStatics::PawnMoving; }},
   };
   Pilot pilot(TestOptions());
   for (const auto& each : cases) {
     SCOPED_TRACE(each.stage);
     const Player& seat = SampleTable::ShowTable(pilot);
+    pilot.Until([] { return !MatchScreen::Current().OccludeTouches(); }, "the banner's end");
     pilot.Drag(SampleTable::PlaceOf(seat, each.handIndex), {0, -150});
     SetAutoplay(pilot, each.handIndex == 2 || each.handIndex == 3);
     pilot.Until(each.reached, each.stage);
@@ -122,7 +125,7 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
 
     InGameUIManager::Instance()->LeaveGame();
     pilot.Wait("PlayOffline");
-    pilot.Advance(2);
+    pilot.Gone("BackgroundHolder");
     EXPECT_TRUE(Player::All().empty());
     EXPECT_FALSE(GameStatics::CardActive);
     EXPECT_FALSE(GameStatics::PawnMoving);

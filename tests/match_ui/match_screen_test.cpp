@@ -148,8 +148,6 @@ TEST_F(MatchScreenTest, AFriendlyRoomWaitsForThePlayerWithoutLimit) {
   GameStatics::SelectedLobbyType = LobbyType::Friendly;
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(70);
-  pilot.Back();
-  pilot.Advance(1);
   EXPECT_FALSE(pilot.Sees("Countdown"));
   EXPECT_EQ(pilot.WhyNotTappable("LeaveButton"), "");
 }
@@ -166,9 +164,8 @@ TEST_F(MatchScreenTest, BackAsksBeforeLeaving) {
 
 TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder) {
   Language::Set(Language::Arabic);
-  for (const MatchCounter counter :
-       {MatchCounter::EnemyMarbles, MatchCounter::EnemyMarbles, MatchCounter::FriendMarbles,
-        MatchCounter::Ruiner}) {
+  for (const MatchCounter counter : {MatchCounter::EnemyMarbles, MatchCounter::EnemyMarbles,
+                                     MatchCounter::FriendMarbles, MatchCounter::Ruiner}) {
     MatchEvents::Counted.Raise(counter);
   }
   MatchEvents::CardPlayed.Raise(rules::kKing);
@@ -185,6 +182,7 @@ TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder)
   EXPECT_EQ(pilot.WhyNotTappable("toggleButton"), "toggleButton is disabled");
   EXPECT_TRUE(pilot.Sees("Stats-Kills"));
 
+  GameStatics::SetSpectating(false);
   screen().GameOver(true);
   pilot.Wait("EnemyKills");
   EXPECT_EQ(pilot.Text("EnemyKills"), "الأكلات الناجحة: 2");

@@ -102,9 +102,10 @@ BENCH(MatchFrame) {
     return median;
   });
   const std::vector<double> frames = Play(pilot, busiest, kPlaySeconds);
-  Bench::AtMost(QString::asprintf("match frame, 99th percentile (%s; median %.2f ms)",
-                                  qPrintable(busiest.boardTemplate), Bench::Percentile(frames, 0.5)),
-                Bench::Percentile(frames, 0.99), 4, "ms");
+  Bench::AtMost(
+      QString::asprintf("match frame, 99th percentile (%s; median %.2f ms)",
+                        qPrintable(busiest.boardTemplate), Bench::Percentile(frames, 0.5)),
+      Bench::Percentile(frames, 0.99), 4, "ms");
 }
 
 // With the local server in the process, and by way of the sign-in and the menu, as a player has it.

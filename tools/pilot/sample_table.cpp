@@ -39,7 +39,10 @@ Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
     pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(kBoard[pawn->id()]));
   }
   Redeal(game, seat, hand);
-  for (const int position : {0, 1, 2}) game.deck()->cards[position]->LayOnPile();
+  for (const int position : {0, 1, 2}) {
+    Card* card = game.deck()->cards[position];
+    if (!card->IsInHand()) card->LayOnPile();
+  }
   seat.state = state;
   pilot.Until([&] { return seat.myTurn; }, "the local turn");
   pilot.Advance(0.5);

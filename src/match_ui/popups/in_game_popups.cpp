@@ -47,7 +47,8 @@ void InGamePopups::OnCreate() {
 }
 
 void InGamePopups::ShowCardInfo(const Card& card) {
-  if (!InGameSettingsPanel::HintsEnabled()) return;
+  // One from before the switch would now explain the wrong card.
+  if (!InGameSettingsPanel::HintsEnabled()) return hint_->Hide();
   hint_->Show(card.faceUpSpirte(), CardHint(card.value, GameStatics::ComplexMode));
 }
 

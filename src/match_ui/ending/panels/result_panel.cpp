@@ -25,7 +25,9 @@ Tween ComeFirst(Property<double> property, double seconds, double to = 1) {
 }
 
 Tween ComeLater(Property<double> property, double seconds, double delay) {
-  return Tween::To(property, 1, seconds).Delay(delay).Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+  return Tween::To(property, 1, seconds)
+      .Delay(delay)
+      .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
 }
 
 void CountFromZero(CounterText* label, qint64 gain) {
