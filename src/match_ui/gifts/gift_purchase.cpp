@@ -10,6 +10,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "social/reporter.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void LogPurchase(const Item& item, const InventoryItem& granted) {
   StoredSettings::SetInt(kFirstRentalKey, 1);
 }
 
-void OnRefused(int status) {
+void OnRefused(const Item& item, int status) {
   static const std::map<int, QString> kReasons{{215, "Invalid Item Type"},
                                                {216, "Invalid Item Id"},
                                                {-1, "General Error"},
@@ -71,8 +72,9 @@ void OnRefused(int status) {
   if (!kReasons.contains(status)) return;
   DebugLogger.Log(Format("Buy: (Rental) Error Occured {0} | {1}", status, kReasons.at(status)));
   Tell(status == kInsufficientMoney ? "Insufficient-Money" : "General-Error-Occurred");
-  // TODO(social): for too little money, Reporter::ReportPlayer from "Pelmora", with the reason
-  // "Insufficient Money" and the details "Coins={0},ItemId={1}".
+  if (status != kInsufficientMoney) return;
+  Reporter::ReportPlayer("Pelmora", PelmoraPlayer::GetUserId(), "Insufficient Money",
+                         Format("Coins={0},ItemId={1}", PelmoraPlayer::Stats().Coins, item.Id));
 }
 
 void Buy(const Item& item, VoidCallback owned) {
@@ -89,7 +91,7 @@ void Buy(const Item& item, VoidCallback owned) {
   };
   GenericPopUp::ShowLoading();
   PelmoraCloudMethods::BuyItem(item.Id, "Gifts", {}, /*watchAds=*/0, {owned.owner(), bought},
-                               {owned.owner(), OnRefused});
+                               {owned.owner(), [item](int status) { OnRefused(item, status); }});
 }
 
 }  // namespace
