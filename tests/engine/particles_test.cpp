@@ -28,7 +28,8 @@ TEST(Particles, ABurstAndItsStreamDieOutAndThenCostNothing) {
   EXPECT_EQ(emitter->Count(), 0);
 
   int redraws = 0;
-  QObject::connect(emitter, &ParticleEmitter::moved, [&] { ++redraws; });
+  const QObject watcher;
+  QObject::connect(emitter, &ParticleEmitter::moved, &watcher, [&] { ++redraws; });
   Engine::Advance(1);
   EXPECT_EQ(redraws, 0);
 }

@@ -107,7 +107,8 @@ TEST_F(ControlViews, LayoutFollowsTheNotchAndTheOrientation) {
       }
       Item { id: pinned; LockTransform { anchoredPos: Qt.point(5, 5); size: Qt.size(1, 1) } })");
   int notices = 0;
-  NotchManager::OnUpdateNotch().Subscribe(&scene(), [&] { ++notices; });
+  QObject watcher;
+  NotchManager::OnUpdateNotch().Subscribe(&watcher, [&] { ++notices; });
   Device::Get().set_safeArea({0, 40, 0, 10});
   Device::Get().Resize({1600, 1200});
   Call("push");
