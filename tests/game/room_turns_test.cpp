@@ -41,6 +41,16 @@ TEST_F(RoomTurns, AReplayedSevenFollowsItsOwnPawnWithoutKillingItAndWins) {
   EXPECT_EQ(won, true);
 }
 
+TEST_F(RoomTurns, ASevenThatWinsWithALastSingleStepIsSentBeforeTheMatchEnds) {
+  std::optional<bool> awaitedEcho;
+  MatchEvents::GameOver.Subscribe(
+      &scene(), [&](bool) { awaitedEcho = GameManager::Instance()->awaitingActionConfirmation; });
+  Sit(0, BoardOf({70, 77, 78, 79}, {}, {75, 77, 78, 79}), {{{{rules::kSeven}}}});
+  seat(0).ActivateCard(0);
+  RunFor(5);
+  EXPECT_EQ(awaitedEcho, true);
+}
+
 TEST_F(RoomTurns, TheNextHandCheckWaitsForABringOutToLand) {
   Sit(0, BoardOf({30}, {Facing(1, 1)}, {30}), {{{{rules::kAce}}, {{2}}, {{3}}}});
   seat(0).ActivateCard(0);

@@ -140,7 +140,8 @@ Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
   }
   GameStatics::PawnMoving = false;
   done();
-  Game().Win();
+  // If that began the rest of a Seven, the move is not sent yet, and that walk ends the match.
+  if (!GameStatics::PawnMoving) Game().Win();
 }
 
 void Pawn::StepTo(int place, bool backwards) {
