@@ -11,6 +11,7 @@ inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kWrongMethod = 405;
 inline constexpr int kConflict = 409;
+inline constexpr int kPreconditionFailed = 412;
 inline constexpr int kTooLarge = 413;
 
 // Ends a request with a status and a reason. Whatever the request had changed is rolled back.

@@ -1,6 +1,7 @@
 #include "server/database/gate.h"
 
 #include "server/base/refusal.h"
+#include "server/base/secrets.h"
 #include "server/database/access_rules.h"
 #include "server/database/tree.h"
 #include "server/functions/profiles.h"
@@ -15,6 +16,8 @@ Writes UpdateOf(const Path& parent, const Json& children) {
     writes.push_back({parent + child.key(), child.value()});
   return writes;
 }
+
+std::string ETagOf(const Json& value) { return Sha256Hex(value.dump()); }
 
 bool Gate::MayRead(const Path& path) const {
   return server::MayRead(services_.database, uid_, path);
@@ -38,8 +41,11 @@ void Gate::RequireWritable(const Writes& writes) const {
   }
 }
 
-void Gate::Apply(const Writes& writes) const {
+void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
   RequireWritable(writes);
+  if (!ifMatch.empty() && !writes.empty() && ETagOf(Read({writes.front().path, {}})) != ifMatch) {
+    throw Refusal(kPreconditionFailed, kChangedMeanwhile);
+  }
   services_.database.Transact([&] {
     for (const Write& write : writes) {
       if (write.path == PlayerNode(uid_)) {

@@ -23,6 +23,10 @@ using Writes = std::vector<Write>;
 // One write per named child.
 Writes UpdateOf(const Path& parent, const Json& children);
 
+// Names a value as a client read it: the SHA-256 of its compact JSON text, in hexadecimal.
+std::string ETagOf(const Json& value);
+inline constexpr auto kChangedMeanwhile = "the location has changed since it was read";
+
 // The database as one client may use it, whichever transport it came by. `uid` is empty when signed
 // out. What the access rules deny is refused.
 class Gate {
@@ -34,8 +38,10 @@ class Gate {
   Json Read(const Query& query) const;
 
   void RequireWritable(const Writes& writes) const;
-  // All of them or none.
-  void Apply(const Writes& writes) const;
+  // All of them or none. With an `ifMatch`, only while the first write's location still holds
+  // the value that `ETagOf` named so: a client that changed a list it had read must not undo
+  // what another client wrote in the meantime.
+  void Apply(const Writes& writes, const std::string& ifMatch = {}) const;
 
  private:
   Services& services_;

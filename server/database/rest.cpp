@@ -104,7 +104,7 @@ void AddDatabaseRest(Services& services) {
   services.router.Add("db", [&services](const Request& request) {
     const std::string uid = services.accounts.CallerIfAny(request.query.Get("auth"));
     if (request.method == "GET") return Read(services, uid, request);
-    Gate(services, uid).Apply(WritesOf(request));
+    Gate(services, uid).Apply(WritesOf(request), request.headers.Get("if-match"));
     return Response::Of(nullptr);
   });
 }

@@ -77,7 +77,7 @@ class DatabaseSocket : public Session {
     } else if (op == "push-token") {
       pushes_ = services_.pushes.Attach(RequiredText(request, "token"), peer_);
     } else if (op != "on-disconnect") {
-      Access().Apply(WritesOf(op, request));
+      Access().Apply(WritesOf(op, request), Text(request, "ifMatch"));
     } else if (Text(request, "action") == "cancel") {
       disconnectWrites_.Cancel(RequiredText(request, "path"));
     } else {
