@@ -83,6 +83,13 @@ void Client::SetRawJsonDataToLocation(const QString& location, const QString& js
   form(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated);
 }
 
+void Client::WriteJson(const QString& location, const QString& json, VoidCallback onSuccess,
+                       VoidCallback onFailed, const std::optional<Condition>& condition) {
+  const auto form = Choose(WriteJsonSDK, WriteJsonRequest);
+  if (!form) return onFailed();
+  form(location, json, onSuccess, onFailed, /*mustBeAuthenticated=*/true, condition);
+}
+
 void Client::SetValue(const QString& location, const DatabaseValue& value, VoidCallback onSuccess,
                       VoidCallback onFailed, bool mustBeAuthenticated) {
   const auto form = Choose(SetValueSDK, SetValueRequest);

@@ -168,7 +168,7 @@ class FirebaseDatabaseClient : public Component,
                                                bool mustBeAuthenticated = true);
 
   // Lists that are stored as {"Value": [...]}. A change reads the list and writes it back whole,
-  // so of two changes made at the same moment one can be lost.
+  // unless another change came between, in which case it reads the list again.
   template <class T>
   static void GetArrayFromLocation(const QString& location, GetArrayResult<T> onSuccss,
                                    VoidCallback onFailed, bool subscribeToValueChanges = false,
@@ -206,6 +206,13 @@ class FirebaseDatabaseClient : public Component,
 
   using Subscriptions = std::map<QString, Weak<LiveRead>>;
 
+  // Makes a write depend on what the location held when it was read. If another write came
+  // between, nothing is written and `onChanged` is called in place of both callbacks.
+  struct Condition {
+    QString etag;
+    VoidCallback onChanged;
+  };
+
   static void Register(Subscriptions& table, const QString& location, LiveRead* read);
 
   // The typed operations on JSON text, so that the templates hold nothing but the decoding.
@@ -230,7 +237,21 @@ class FirebaseDatabaseClient : public Component,
   static void WriteRecord(const QString& location, const Json& record, VoidCallback onSuccess,
                           VoidCallback onFailed, bool mustBeAuthenticated);
   static void WriteArray(const QString& location, const Json& elements, VoidCallback onSuccess,
-                         VoidCallback onFailed, bool mustBeAuthenticated);
+                         VoidCallback onFailed, bool mustBeAuthenticated,
+                         const std::optional<Condition>& condition = std::nullopt);
+  static void WriteJson(const QString& location, const QString& json, VoidCallback onSuccess,
+                        VoidCallback onFailed, const std::optional<Condition>& condition);
+  static void WriteJsonSDK(const QString& location, const QString& json, VoidCallback onSuccess,
+                           VoidCallback onFailed, bool mustBeAuthenticated,
+                           const std::optional<Condition>& condition);
+  static void WriteJsonRequest(const QString& location, const QString& json, VoidCallback onSuccess,
+                               VoidCallback onFailed, bool mustBeAuthenticated,
+                               const std::optional<Condition>& condition);
+  // Reads the list, changes it and writes it back, reading again if another write came between.
+  // `change` returns what to call once the list is written.
+  static void ChangeArray(const DatabaseCall& call,
+                          std::function<VoidCallback(std::vector<Json>&)> change,
+                          VoidCallback onFailed, int attempt = 1);
   static void RemoveFirst(const QString& location, std::function<bool(const Json&)> matches,
                           VoidCallback onSuccess, VoidCallback onFailed, bool mustBeAuthenticated);
 

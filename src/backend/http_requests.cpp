@@ -45,7 +45,12 @@ void HttpExchange::Conclude(const HttpReply& reply, bool isGet) const {
   if (!reply.Succeeded()) {
     const QString kind = isGet && reply.status != 0 ? "Http" : "Network";
     const QString line = prefix + kind + " error occurred while sending request: " + reply.error;
-    isGet ? DebugLogger.Log(line) : DebugLogger.LogError(line);
+    if (isGet) {
+      DebugLogger.Log(line);
+    } else if (!reply.error.isEmpty()) {
+      DebugLogger.LogError(line);
+    }
+    if (onErrorWithStatus_) return onErrorWithStatus_(reply.error, reply.status);
     return onError_(reply.error);
   }
 
@@ -84,10 +89,17 @@ HttpPutRequest& HttpPutRequest::SetBody(const QString& json) {
   return *this;
 }
 
+HttpPutRequest& HttpPutRequest::SetIfMatch(const QString& etag) {
+  IfMatch = etag;
+  return *this;
+}
+
 void HttpPutRequest::Send(int timeout) const {
+  HttpHeaders headers = {{"Content-Type", "application/json"}};
+  if (!IfMatch.isEmpty()) headers.push_back({"if-match", IfMatch.toUtf8()});
   Dispatch({.method = "PUT",
             .url = Url,
-            .headers = {{"Content-Type", "application/json"}},
+            .headers = headers,
             .body = Body.toUtf8(),
             .timeout_seconds = double(timeout)});
 }

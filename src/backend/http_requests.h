@@ -15,6 +15,8 @@ template <class T>
 using RequestJsonResult = Callback<const std::optional<T>&, int>;
 // No connection, a time-out, or a status of 400 or more.
 using RequestError = StringCallback;
+// The same with the status, 0 when no whole reply came.
+using RequestErrorWithStatus = Callback<const QString&, int>;
 
 // Owns the exchanges of one scene. When the scene goes they still finish, but unheard.
 class NetworkinMan : public Component, public Singleton<NetworkinMan> {
@@ -42,6 +44,7 @@ class HttpExchange {
   const char* name_;
   RequestResult onComplete_;
   RequestError onError_;
+  RequestErrorWithStatus onErrorWithStatus_;
   VoidCallback onDropped_;
   bool logsRawResult_ = false;
   bool outlivesScene_ = false;
@@ -75,6 +78,13 @@ class HttpBuilder : public HttpExchange {
   }
   Builder& Catch(RequestError onError) {
     onError_ = std::move(onError);
+    onErrorWithStatus_ = {};
+    return Self();
+  }
+  // In place of `Catch`, for a caller to whom one status means something of its own.
+  Builder& CatchWithStatus(RequestErrorWithStatus onError) {
+    onErrorWithStatus_ = std::move(onError);
+    onError_ = {};
     return Self();
   }
   // Called in place of both callbacks, while the scene that sent the request is being destroyed.
@@ -124,9 +134,13 @@ class HttpPutRequest : public HttpBuilder<HttpPutRequest> {
   explicit HttpPutRequest(QString url = {}) : HttpBuilder("HttpPutRequest", std::move(url)) {}
 
   HttpPutRequest& SetBody(const QString& json);
+  // Sent as "if-match": the server refuses the body with 412 unless the location still holds the
+  // value of this tag.
+  HttpPutRequest& SetIfMatch(const QString& etag);
   void Send(int timeout = kDefaultTimeout) const;
 
   QString Body;
+  QString IfMatch;
 };
 
 // Sends its parameters as the query.

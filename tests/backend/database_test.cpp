@@ -9,6 +9,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Db = FirebaseDatabaseClient;
 
 namespace {
@@ -245,6 +246,25 @@ TEST_P(DatabaseTest, ArraysAreAppendedToAndRemovedFrom) {
   Db::SetArrayValue<QString>(here_, {}, {}, {});
   ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
   EXPECT_THAT(lists, ElementsAre(ElementsAre("b", "a"), IsEmpty()));
+}
+
+// Both read the list before either writes it back: the second write must not undo the first.
+TEST_P(DatabaseTest, ChangesMadeToAListAtTheSameMomentAreAllKept) {
+  Store(here_, R"({"Value":["x","y"]})");
+  Heard<int> indices;
+  int failures = 0;
+  const VoidCallback failed(AppOwner(), [&] { ++failures; });
+  for (const char* text : {"a", "b", "c"})
+    Db::PushToArray(here_, text, indices.Receiver<int>(), failed);
+  const auto isX = [](const QString& text) { return text == "x"; };
+  bool removed = false;
+  Db::RemoveArrayElement<QString>(here_, isX, {AppOwner(), [&] { removed = true; }}, failed);
+  ASSERT_TRUE(Await([&] { return indices.size() + failures == 3 && removed; }));
+
+  EXPECT_EQ(failures, 0);
+  const auto stored = FromJson<std::vector<QString>>(Stored(here_)["Value"]);
+  ASSERT_TRUE(stored);
+  EXPECT_THAT(*stored, UnorderedElementsAre("y", "a", "b", "c"));
 }
 
 TEST_P(DatabaseTest, WhatIsNoArrayIsNotOverwritten) {

@@ -1,5 +1,7 @@
 // The database client's lists. A change works on the stored JSON, so the other elements go back
-// exactly as they came, members that this version does not know included.
+// exactly as they came, members that this version does not know included. It is written only if
+// the list is still as it was read, so that two players who change one list at the same moment
+// both keep their change.
 
 #include "backend/database/database_call.h"
 #include "backend/firebase_database_client.h"
@@ -12,18 +14,8 @@ using Elements = std::vector<Json>;
 
 constexpr auto kKit = DatabaseCall::Transport::Kit;
 
-// `change` returns what to call once the list is written.
-void ChangeArray(const DatabaseCall& call, std::function<VoidCallback(Elements&)> change,
-                 VoidCallback onFailed) {
-  call.Log("Calling GetArrayFromLocation()");
-  const auto writeBack = [=](Elements elements) {
-    const VoidCallback onSuccess = change(elements);
-    call.Log("Updating array at location {0} .");
-    Client::SetArrayValue(call.location, elements, onSuccess, onFailed, call.mustBeAuthenticated);
-  };
-  Client::GetArrayFromLocation<Json>(call.location, {Client::Instance(), writeBack}, onFailed,
-                                     /*subscribeToValueChanges=*/false, call.mustBeAuthenticated);
-}
+// Each time the list changed between reading and writing it back, it is read again.
+constexpr int kAttempts = 5;
 
 }  // namespace
 
@@ -42,11 +34,38 @@ void Client::ReadArray(const QString& location, StringCallback decode, VoidCallb
 }
 
 void Client::WriteArray(const QString& location, const Json& elements, VoidCallback onSuccess,
-                        VoidCallback onFailed, bool mustBeAuthenticated) {
+                        VoidCallback onFailed, bool mustBeAuthenticated,
+                        const std::optional<Condition>& condition) {
   const DatabaseCall call("SetArrayValue", location, onFailed, mustBeAuthenticated);
   call.Run(kKit, {"Location and value must not be null or empty."}, [=] {
-    WriteRecord(location, {{"Value", elements}}, onSuccess, onFailed, /*mustBeAuthenticated=*/true);
+    const Json container = {{"Value", elements}};
+    if (!condition) return WriteRecord(location, container, onSuccess, onFailed, true);
+    WriteJson(location, JsonText(container), onSuccess, onFailed, condition);
   });
+}
+
+void Client::ChangeArray(const DatabaseCall& call, std::function<VoidCallback(Elements&)> change,
+                         VoidCallback onFailed, int attempt) {
+  call.Log("Calling GetArrayFromLocation()");
+  const auto writeBack = [=](const QString& stored) {
+    QString error;
+    const auto container = stored.isNull() ? ArrayContainer<Json>()
+                                           : FromJsonText<ArrayContainer<Json>>(stored, &error);
+    if (!container) return ArrayFailure(onFailed)(error);
+    Elements elements = container->Value;
+    const VoidCallback onSuccess = change(elements);
+    const VoidCallback readAgain(AppOwner(), [=] {
+      if (attempt < kAttempts) return ChangeArray(call, change, onFailed, attempt + 1);
+      call.LogError("The list at {0} kept changing, so it was left as it is.");
+      onFailed();
+    });
+    const Json read = stored.isNull() ? Json() : ParseJson(stored).value_or(Json());
+    call.Log("Updating array at location {0} .");
+    WriteArray(call.location, elements, onSuccess, onFailed, call.mustBeAuthenticated,
+               Condition{DatabaseETag(read), readAgain});
+  };
+  ReadArray(call.location, {Instance(), writeBack}, onFailed, /*live=*/false,
+            call.mustBeAuthenticated);
 }
 
 void Client::PushToArray(const QString& location, const DatabaseValue& value,

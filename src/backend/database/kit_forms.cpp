@@ -66,8 +66,13 @@ LiveRead* ListenToJson(const DatabaseCall& call, StringCallback receiver) {
   return read;
 }
 
-KitCallback<> WriteOutcome(const DatabaseCall& call, VoidCallback onSuccess) {
+KitCallback<> WriteOutcome(const DatabaseCall& call, VoidCallback onSuccess,
+                           VoidCallback onChanged = {}) {
   return {Client::Instance(), [=](const KitResult<>& result) {
+            if (onChanged && !result.Completed() && result.error == kChangedMeanwhile) {
+              call.Log("The location has changed since it was read: {0}.");
+              return onChanged();
+            }
             if (Completed(call, result, kFaulted)) onSuccess();
           }};
 }
@@ -131,14 +136,23 @@ void Client::CheckIfReferenceExistsSDK(const QString& location,
 void Client::SetRawJsonDataToLocationSDK(const QString& location, const QString& jsonObject,
                                          VoidCallback onSuccess, VoidCallback onFailed,
                                          bool mustBeAuthenticated) {
+  WriteJsonSDK(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated, std::nullopt);
+}
+
+void Client::WriteJsonSDK(const QString& location, const QString& json, VoidCallback onSuccess,
+                          VoidCallback onFailed, bool mustBeAuthenticated,
+                          const std::optional<Condition>& condition) {
   const DatabaseCall call("SetRawJsonDataToLocation", location, onFailed, mustBeAuthenticated);
   const auto write = [=] {
     call.Log("Calling SetRawJsonValueAsync at location {0}...");
-    const KitCallback<> outcome = WriteOutcome(call, onSuccess);
-    if (const auto value = ParseJson(jsonObject)) return At(call).Set(*value, outcome);
-    MainQueue::Answer(outcome, KitResult<>::Fault("The text is not JSON."));
+    const KitCallback<> outcome =
+        WriteOutcome(call, onSuccess, condition ? condition->onChanged : VoidCallback());
+    const auto value = ParseJson(json);
+    if (!value) return MainQueue::Answer(outcome, KitResult<>::Fault("The text is not JSON."));
+    if (condition) return At(call).SetIfUnchanged(*value, condition->etag, outcome);
+    At(call).Set(*value, outcome);
   };
-  call.Run(kKit, DatabaseCall::kWritingJson, write, !jsonObject.isEmpty());
+  call.Run(kKit, DatabaseCall::kWritingJson, write, !json.isEmpty());
 }
 
 void Client::SetValueSDK(const QString& location, const DatabaseValue& value,

@@ -46,8 +46,12 @@ void WithToken(const DatabaseCall& call, TextHandler proceed, std::function<void
 
 // The kit's requests survive a scene change, so these must too: a feature cannot know which
 // transport it got, and a live read would miss a change for good.
+//
+// `onChanged`, if given, hears of a conditional write that the server refused because the location
+// had changed.
 template <class Request>
-void Send(const DatabaseCall& call, Request request, QObject* owner, TextHandler onOk) {
+void Send(const DatabaseCall& call, Request request, QObject* owner, TextHandler onOk,
+          VoidCallback onChanged = {}) {
   const auto completed = [=](const QString& body, int status) {
     if (status != kOk) {
       return call.FailOutcome("Other Error. ResponseCode={1}", QString::number(status));
@@ -55,10 +59,15 @@ void Send(const DatabaseCall& call, Request request, QObject* owner, TextHandler
     call.LogOutcome("Request completed successfully.");
     onOk(body);
   };
-  const auto failed = [=](const QString& error) {
+  const auto failed = [=](const QString& error, int status) {
+    constexpr int kPreconditionFailed = 412;
+    if (onChanged && status == kPreconditionFailed) {
+      call.LogOutcome("The location has changed since it was read.");
+      return onChanged();
+    }
     call.FailOutcome("Request error=: {1}.", error);
   };
-  request.OutliveScene().Then({owner, completed}).Catch({owner, failed}).Send();
+  request.OutliveScene().Then({owner, completed}).CatchWithStatus({owner, failed}).Send();
 }
 
 QString NullIfEmptyLocation(const QString& body) {
@@ -76,11 +85,13 @@ void ReadJson(const DatabaseCall& call, const Target& target, StringCallback rec
   Get(call, target, [=](const QString& body) { receiver(NullIfEmptyLocation(body)); });
 }
 
-void Put(const DatabaseCall& call, const QString& json, VoidCallback onSuccess) {
+void Put(const DatabaseCall& call, const QString& json, VoidCallback onSuccess,
+         const QString& ifMatch = {}, VoidCallback onChanged = {}) {
   call.Log("Calling {1} at location {0}...", call.name);
   WithToken(call, [=](const QString& token) {
-    Send(call, HttpPutRequest(Target{call.location}.Address(token)).SetBody(json),
-         Client::Instance(), [=](const QString&) { onSuccess(); });
+    HttpPutRequest request(Target{call.location}.Address(token));
+    request.SetBody(json).SetIfMatch(ifMatch);
+    Send(call, request, Client::Instance(), [=](const QString&) { onSuccess(); }, onChanged);
   });
 }
 
@@ -233,10 +244,19 @@ void Client::CheckIfReferenceExistsRequest(const QString& location,
 void Client::SetRawJsonDataToLocationRequest(const QString& location, const QString& jsonObject,
                                              VoidCallback onSuccess, VoidCallback onFailed,
                                              bool mustBeAuthenticated) {
+  WriteJsonRequest(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated, std::nullopt);
+}
+
+void Client::WriteJsonRequest(const QString& location, const QString& json, VoidCallback onSuccess,
+                              VoidCallback onFailed, bool mustBeAuthenticated,
+                              const std::optional<Condition>& condition) {
   const DatabaseCall call("SetRawJsonDataToLocationRequest", location, onFailed,
                           mustBeAuthenticated);
-  const auto write = [=] { Put(call, jsonObject, onSuccess); };
-  call.Run(kRest, DatabaseCall::kWritingJson, write, !jsonObject.isEmpty());
+  const auto write = [=] {
+    if (!condition) return Put(call, json, onSuccess);
+    Put(call, json, onSuccess, condition->etag, condition->onChanged);
+  };
+  call.Run(kRest, DatabaseCall::kWritingJson, write, !json.isEmpty());
 }
 
 void Client::SetValueRequest(const QString& location, const DatabaseValue& value,

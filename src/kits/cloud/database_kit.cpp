@@ -1,6 +1,13 @@
 #include "kits/cloud/database_kit.h"
 
+#include <QCryptographicHash>
+
 using Kind = DatabaseWrite::Kind;
+
+QString DatabaseETag(const Json& value) {
+  const QByteArray text = QByteArray::fromStdString(value.dump());
+  return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+}
 
 QString DataSnapshot::RawJson() const { return Exists() ? JsonText(value) : QString(); }
 
@@ -48,6 +55,10 @@ void DatabaseReference::StopListening(Subscription listener) const {
 
 void DatabaseReference::Set(Json value, KitCallback<> done) const {
   kit_->Write({Kind::Set, Path(), std::move(value)}, done);
+}
+
+void DatabaseReference::SetIfUnchanged(Json value, const QString& etag, KitCallback<> done) const {
+  kit_->Write({Kind::Set, Path(), std::move(value), etag}, done);
 }
 
 void DatabaseReference::Update(Json children, KitCallback<> done) const {

@@ -30,7 +30,15 @@ struct DatabaseWrite {
   Kind kind;
   QString path;
   Json data;
+  // When given, the write is refused with `kChangedMeanwhile` unless the location still holds the
+  // value of this tag.
+  QString ifMatch;
 };
+
+// How the database names a value that a client read, so that a write can depend on it.
+QString DatabaseETag(const Json& value);
+// The error of a write whose location no longer holds the value that it was based on.
+inline constexpr auto kChangedMeanwhile = "the location has changed since it was read";
 
 // The realtime database. Features use it through `DatabaseReference`.
 class DatabaseKit : public QObject {
@@ -69,6 +77,8 @@ class DatabaseReference {
 
   // Null removes the location.
   void Set(Json value, KitCallback<> done = {}) const;
+  // The same, only while the location still holds the value that `etag` names.
+  void SetIfUnchanged(Json value, const QString& etag, KitCallback<> done) const;
   void Update(Json children, KitCallback<> done = {}) const;
   void Remove(KitCallback<> done = {}) const;
 

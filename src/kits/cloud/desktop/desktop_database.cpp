@@ -17,6 +17,7 @@ Json WriteRequest(const char* kind_key, const DatabaseWrite& write) {
   Json request = {{kind_key, kKinds.at(static_cast<int>(write.kind))},
                   {"path", ToJson(write.path)}};
   if (write.kind != DatabaseWrite::Kind::Remove) request["data"] = write.data;
+  if (!write.ifMatch.isEmpty()) request["ifMatch"] = ToJson(write.ifMatch);
   return request;
 }
 
