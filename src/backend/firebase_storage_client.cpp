@@ -59,6 +59,11 @@ QImage Decode(const QByteArray& bytes, const QString& key) {
   return image;
 }
 
+// Written with "/" whatever the name was written with.
+QString InFolder(const char* folder, QString name) {
+  return folder + ('/' + name.replace('\\', '/'));
+}
+
 QByteArray AsJpeg(const QImage& image) {
   QBuffer buffer;
   return image.save(&buffer, "JPEG", kJpegQuality) ? buffer.data() : QByteArray();
@@ -200,12 +205,13 @@ void Client::PutFileAtLocation(const QString& location, const QString& filePath,
 
 void Client::UploadImage(const QString& nameWithExtension, const QImage& image,
                          UploadResultCallback onSuccess, VoidCallback onFailed) {
-  PutBytesAtLocation("Thumbs/" + nameWithExtension, AsJpeg(image), onSuccess, onFailed);
+  PutBytesAtLocation(InFolder("Thumbs", nameWithExtension), AsJpeg(image), onSuccess, onFailed);
 }
 
 void Client::UploadGuildImage(const QString& nameWithExtension, const QImage& image,
                               UploadResultCallback onSuccess, VoidCallback onFailed) {
-  PutBytesAtLocation("GuildThumbs/" + nameWithExtension, AsJpeg(image), onSuccess, onFailed);
+  PutBytesAtLocation(InFolder("GuildThumbs", nameWithExtension), AsJpeg(image), onSuccess,
+                     onFailed);
 }
 
 void Client::Upload(const char* operation, const QString& location, const QByteArray& bytes,
