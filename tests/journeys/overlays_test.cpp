@@ -1,12 +1,16 @@
 #include "account/screens/linked_accounts_popup.h"
+#include "app/audio_manager.h"
+#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/unlockables.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
+#include "match_ui/themes/theme_spawner.h"
 #include "server/server.h"
 #include "tests/journeys/journey.h"
 #include "tests/journeys/signed_in.h"
@@ -224,6 +228,30 @@ TEST_F(Overlays, TheSandboxKeepsOnlyQuickChatAndItsBotsStandStill) {
   const Json table = DescribeTable();
   pilot.Advance(10);
   EXPECT_EQ(DescribeTable(), table);
+}
+
+TEST_F(Overlays, TheSandboxLaysTheFirstBoardWithItsMusicOnlyWhenThereIsNone) {
+  World::Persistent()->Add<SandboxBootstrapSceneLoader>();
+  pilot.Until([] { return InGameUIManager::Instance() && Hud().sandbox(); }, "the sandbox");
+  auto* spawner = World::Scene()->Find<ThemeSpawner>();
+  AudioSource& music = *AudioManager::Instance()->background();
+  const AudioClip other = AudioManager::GetClip("music/caravan");
+  music.clip = other;
+  BoardTheme* held = spawner->spawnedTheme();
+  SandboxBootstrap::EnsureBoardIsSpawned();
+  EXPECT_EQ(spawner->spawnedTheme(), held);
+  EXPECT_EQ(music.clip, other) << "a board that is there keeps the music as it is";
+
+  held->Destroy();
+  spawner->set_spawnedTheme(nullptr);
+  SandboxBootstrap::EnsureBoardIsSpawned();
+  ASSERT_TRUE(spawner->spawnedTheme());
+  EXPECT_NE(spawner->spawnedTheme(), held);
+  const BattlegroundStats& first = GameStatics::AllData().Battlegrounds[0];
+  EXPECT_EQ(spawner->spawnedTheme()->ground(),
+            BoardTheme::ReadTemplate(first.boardTemplate)->ground);
+  EXPECT_EQ(music.clip, AudioManager::GetClip(first.music));
+  EXPECT_TRUE(music.IsPlaying());
 }
 
 }  // namespace

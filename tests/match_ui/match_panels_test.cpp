@@ -27,6 +27,12 @@ TEST_F(MatchPanels, AResultPanelCountsItsGainsAndItsOfferRunsOut) {
   EXPECT_FALSE(pilot.Sees("ExperienceGained"));
   EXPECT_TRUE(pilot.Sees("WatchAdButton"));
   pilot.Gone("WatchAdButton", 2);
+  EXPECT_EQ(won->glowAngle(), 0) << "the rays stand still unless asked";
+  won->RotateGlow();
+  pilot.Advance(13);
+  EXPECT_NEAR(won->glowAngle(), std::fmod(13 * 30.0, 360), 1) << "half a degree a frame";
+  EXPECT_GE(won->glowScale(), 0.85);
+  EXPECT_LE(won->glowScale(), 1.05);
   won->Destroy();
 
   scene().Add<GameEndLost>()->Show(Counting(watched), {}, 0, 15);

@@ -43,6 +43,8 @@ GALLERY(MatchPanelWonLandscape) {
   ShowPanel(pilot, "won", 5);
 }
 
+GALLERY(MatchPanelWonGlowing) { ShowPanel(pilot, "won-glowing", 1.5); }
+
 GALLERY(MatchPanelLost) { ShowPanel(pilot, "lost", 2); }
 
 GALLERY(MatchPanelWatched) {

@@ -37,6 +37,12 @@ void ShowCardOptions() {
 
 const QMap<QString, void (*)()> kPanels{
     {"won", [] { World::Scene()->Add<GameEndWon>()->Show(Nothing(), Leave(), 7, 1, 1900, 40); }},
+    {"won-glowing",
+     [] {
+       auto* won = World::Scene()->Add<GameEndWon>();
+       won->Show(Nothing(), Leave(), 7, 1, 1900, 40);
+       won->RotateGlow();
+     }},
     {"lost", [] { World::Scene()->Add<GameEndLost>()->Show(Nothing(), Leave(), 0, 15); }},
     {"watched", [] { World::Scene()->Add<GameEndSpectating>()->Show(Leave()); }},
     {"countdown", [] { World::Scene()->Add<RewardedInterstitialPopup>()->Show(true, {}, {}); }},

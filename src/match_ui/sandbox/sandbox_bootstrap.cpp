@@ -1,14 +1,47 @@
 #include "match_ui/sandbox/sandbox_bootstrap.h"
 
+#include <algorithm>
+
+#include "app/audio_manager.h"
 #include "app/game_statics.h"
+#include "economy/unlockables.h"
 #include "engine/scenes.h"
+#include "engine/stored_settings.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "match_ui/themes/theme_spawner.h"
 
 Routine SandboxBootstrap::AfterMatchStarts() {
   co_await Until([] { return Player::All().size() == rules::kSeats; });
   for (Player* seat : Player::All()) seat->idle = seat->playerIndex != 0;
   InGameUIManager::Instance()->set_sandbox(true);
+  EnsureBoardIsSpawned();
+}
+
+void SandboxBootstrap::EnsureBoardIsSpawned() {
+  ThemeSpawner* spawner = World::Scene()->Find<ThemeSpawner>();
+  if (!spawner || spawner->spawnedTheme()) return;
+  const auto& boards = GameStatics::AllData().Battlegrounds;
+  const auto board = std::ranges::find_if(
+      boards, [](const BattlegroundStats& each) { return !each.boardTemplate.isEmpty(); });
+  if (board == boards.end()) return;
+  const std::optional<ThemeTemplate> chosen = BoardTheme::ReadTemplate(board->boardTemplate);
+  if (!chosen) return;
+  spawner->Spawn(*chosen);
+  PlayBoardMusic(*board);
+}
+
+void SandboxBootstrap::PlayBoardMusic(const BattlegroundStats& stats) {
+  AudioSource* music = AudioManager::Instance() ? AudioManager::Instance()->background() : nullptr;
+  if (!music) return;
+  music->Stop();
+  QString clip = stats.music;
+  const char* key = AudioManager::SETTINGS_KEY_BACKGROUND_MUSIC;
+  if (clip.isEmpty() && StoredSettings::HasKey(key)) clip = StoredSettings::GetString(key);
+  if (clip.isEmpty()) clip = AudioManager::BackgroundMusicClips.value(0);
+  if (clip.isEmpty()) return;
+  music->clip = AudioManager::GetClip(clip);
+  music->Play();
 }
 
 Routine SandboxBootstrapSceneLoader::Load() {

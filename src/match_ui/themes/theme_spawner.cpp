@@ -81,7 +81,11 @@ void ThemeSpawner::OnEnable() {
     chosen = TemplateOf(DefaultBattlegroundId, "Could not load the default battleground either");
   }
   if (!chosen) return LogError("No battleground prefab to spawn.");
-  set_spawnedTheme(Add<BoardTheme>(*chosen));
+  Spawn(*chosen);
+}
+
+void ThemeSpawner::Spawn(const ThemeTemplate& chosen) {
+  set_spawnedTheme(Add<BoardTheme>(chosen));
   FitTheme();
   table_->set_bare(false);
 }

@@ -24,6 +24,9 @@ class ThemeSpawner : public Screen {
   // An unknown id gives the catalogue's first battleground; null when it holds none.
   static const BattlegroundStats* FindBattleground(const QString& id);
 
+  // Lays this battleground in place of none.
+  void Spawn(const ThemeTemplate& chosen);
+
  private:
   void OnCreate() override;
   void OnEnable() override;

@@ -19,7 +19,16 @@ ResultLayer {
         scale: view.self.winnerScale
         transform: Translate { y: (1 - view.self.winnerRise) * (view.columnHeight - winner.height) / 2 }
 
-        Picture { anchors.centerIn: parent; width: 440; height: 440; opacity: 0.7; name: "backgrounds/rays" }
+        Picture {
+            objectName: "WinnerGlow"
+            anchors.centerIn: parent
+            width: 440
+            height: 440
+            opacity: 0.7
+            rotation: view.self.glowAngle
+            scale: view.self.glowScale
+            name: "backgrounds/rays"
+        }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 20

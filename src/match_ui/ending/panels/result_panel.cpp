@@ -1,7 +1,10 @@
 #include "match_ui/ending/panels/result_panel.h"
 
+#include <cmath>
+
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "engine/clock.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/widgets/animation_curves.h"
 #include "match_ui/ending/panels/small_profile.h"
@@ -19,6 +22,11 @@ constexpr double kWinnerScale = 1.2;
 constexpr double kWinnerRisesAt = 2.5;
 constexpr double kFiguresComeAt = 2.75;
 constexpr double kButtonsComeAt = 3;
+
+constexpr double kGlowTurnPerFrame = 0.5;
+constexpr double kGlowSmallest = 0.85;
+constexpr double kGlowLargest = 1.05;
+constexpr double kGlowBreath = 2;
 
 Tween ComeFirst(Property<double> property, double seconds, double to = 1) {
   return Tween::To(property, to, seconds).Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
@@ -96,6 +104,15 @@ void GameEndWon::Show(VoidCallback watchAdCallback, VoidCallback continueCallbac
     CountUp(gold, exp);
   });
   ComeLater(thirdGroup_property(), kQuickFade, kButtonsComeAt).OnComplete([this] { DrainOffer(); });
+}
+
+Routine GameEndWon::GlowRotation() {
+  for (double time = 0;; time += Clock::kFrame) {
+    set_glowAngle(std::fmod(glowAngle() + kGlowTurnPerFrame, 360));
+    const double swing = (1 - std::cos(2 * M_PI * time / kGlowBreath)) / 2;
+    set_glowScale(kGlowSmallest + (kGlowLargest - kGlowSmallest) * swing);
+    co_await NextFrame();
+  }
 }
 
 void GameEndLost::Show(VoidCallback watchAdCallback, VoidCallback continueCallback, int gold,

@@ -50,10 +50,18 @@ class GameEndWon : public ResultPanel {
   VIEW_STATE(double, winnerRise)
   VIEW_STATE(QString, enemyKills)
   VIEW_STATE(QString, friendlyKills)
+  // The rays behind the winner, in degrees, and their size.
+  VIEW_STATE(double, glowAngle)
+  VIEW_STATE(double, glowScale, 1)
 
  public:
   void Show(VoidCallback watchAdCallback, VoidCallback continueCallback, int enemyKills,
             int friendlyKills, qint64 gold, int exp);
+  // Turns the rays and makes them breathe until the panel goes. The panel is still by default.
+  void RotateGlow() { Start(GlowRotation()); }
+
+ private:
+  Routine GlowRotation();
 };
 
 class GameEndLost : public ResultPanel {
