@@ -1,5 +1,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "kits/ads/desktop_ads.h"
 #include "menu/home/training_match.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/commands.h"
@@ -62,6 +64,26 @@ TEST_F(MatchResult, ALossThatCannotBeSavedEndsWithNothingGainedAndAWayOut) {
   pilot->WaitAndTap("ContinueButton");
   AwaitMenu(*pilot);
   EXPECT_EQ(Own("/ProfileStats/Coins"), paidUp);
+}
+
+TEST_F(MatchResult, TheWinnersAdvertPaysOnceThroughTheRewardBox) {
+  DesktopAds::script.fills = true;
+  pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
+  pilot->WaitAndTap("TestingWin");
+  pilot->WaitAndTap("NewEndScreen/WatchAdButton");
+  pilot->WaitAndTap("AdFinish");
+  pilot->Wait("RewardText");
+  pilot->Advance(5);
+  const qint64 won = paidUp + GameStatics::SelectedTier->Reward;
+  const qint64 bonus = Own("/ProfileStats/Coins").get<qint64>() - won;
+  EXPECT_GT(bonus, 0);
+  EXPECT_EQ(Calls("ClaimReward"), 1);
+  EXPECT_FALSE(pilot->Sees("RewardText")) << "the box closes over the end screen";
+  EXPECT_FALSE(pilot->Sees("WatchAdButton")) << "an advert pays once";
+  EXPECT_FALSE(pilot->Sees("LoadingPanel"));
+  pilot->WaitAndTap("NewEndScreen/ContinueButton");
+  AwaitMenu(*pilot);
+  EXPECT_EQ(PelmoraPlayer::Stats().Coins, won + bonus);
 }
 
 }  // namespace
