@@ -1,7 +1,10 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
+#include "match_ui/gifts/in_game_gifts_panel.h"
+#include "match_ui/overlays/match_overlays.h"
 #include "menu/home/training_match.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/commands.h"
@@ -84,6 +87,20 @@ TEST_F(MatchResult, TheWinnersAdvertPaysOnceThroughTheRewardBox) {
   pilot->WaitAndTap("NewEndScreen/ContinueButton");
   AwaitMenu(*pilot);
   EXPECT_EQ(PelmoraPlayer::Stats().Coins, won + bonus);
+}
+
+TEST_F(MatchResult, AGiftThatTheServerRefusesForWantOfMoneyIsSaidAndReported) {
+  server.Admin({"fail", "BuyItem", "218"});
+  MatchOverlays::Instance()->giftsPanel()->Show();
+  pilot->WaitAndTap("Tile_tomato");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Wait("SingleButton");
+  EXPECT_TRUE(
+      pilot->Text("MessageText").startsWith(Translation::GetRaw("Insufficient-Money-Message")));
+  Hear([] { return FileText("host/reports.jsonl").contains("Insufficient Money"); }, "the report");
+  EXPECT_TRUE(FileText("host/reports.jsonl").contains("ItemId=Gift_Tomato_3"));
+  pilot->Tap("SingleButton");
+  EXPECT_FALSE(pilot->Sees("LoadingPanel"));
 }
 
 }  // namespace
