@@ -153,6 +153,17 @@ TEST_F(MatchScreenTest, AFriendlyRoomWaitsForThePlayerWithoutLimit) {
 }
 
 TEST_F(MatchScreenTest, BackAsksBeforeLeaving) {
+  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  RoomEvents::ConnectionLost.Raise();
+  pilot.Advance(2);
+  pilot.Tap("ReconnectButton");
+  pilot.Advance(2);
+  pilot.Back();
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("RedAcceptButton")) << "the reconnect panel holds back";
+  RoomEvents::Resynced.Raise(true, false);
+  pilot.Advance(1);
+
   pilot.Back();
   pilot.WaitAndTap("RejectButton");
   pilot.Advance(2);

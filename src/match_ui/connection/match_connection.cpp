@@ -52,6 +52,8 @@ void MatchConnection::ShowNoConnectionPopup() {
   OverScenesElement& overlay = *OverScenesElement::Instance();
   if (overlay.CurrentLoadingState == OverScenesElement::LoadingState::Shown) overlay.HideAll();
   BackManager::DelayedClearAllBacks(kClearBacksDelay);
+  // Just after the clearing, which opens the lock that the panel holds.
+  After(kClearBacksDelay, [this] { panel_->HoldBack(); });
   timesTryingToReconnect_ = 0;
   GameStatics::AddedInactivityCountThisTurn = false;
   GameStatics::InactivityPlayCount = 0;

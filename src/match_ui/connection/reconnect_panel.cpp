@@ -12,3 +12,7 @@ void ReconnectPanel::Show() {
 void ReconnectPanel::Hide() {
   LevelThreePanel::Hide(Bind([lock = std::exchange(lock_, {})] { lock.Release(); }));
 }
+
+void ReconnectPanel::HoldBack() {
+  if (shown() && !closing()) lock_ = BackManager::Lock("ReconnectPanel");
+}

@@ -14,6 +14,8 @@ class ReconnectPanel : public LevelThreePanel {
  public:
   void Show();
   void Hide();
+  // Takes the back lock again, as a clearing of all backs opens it.
+  void HoldBack();
 
   Q_INVOKABLE void Reconnect() { ReconnectTapped.Raise(); }
   Q_INVOKABLE void Leave() { LeaveTapped.Raise(); }
