@@ -42,16 +42,8 @@ bool ThePair(const Attempt& a) {
   return Players(a) && (a.named.starts_with(a.uid + "_") || a.named.ends_with("_" + a.uid));
 }
 
-// The list is rewritten whole. Whatever is new or changed in it must be from the writer.
-bool OwnInvitations(const Attempt& a) {
-  if (!Players(a) || !a.exact) return false;
-  const Json& before = Child(a.database.At(a.path), "Value");
-  const Json& after = Child(a.value, "Value");
-  return std::all_of(after.begin(), after.end(), [&](const Json& invitation) {
-    return Text(invitation, "SenderId") == a.uid ||
-           std::find(before.begin(), before.end(), invitation) != before.end();
-  });
-}
+// Only at the list itself, of which the gate shows and changes the caller's own invitations alone.
+bool Inviters(const Attempt& a) { return Players(a) && a.exact; }
 
 // A rule covers its location and everything below. "*" is any one key, "$me" the caller's id.
 // What no rule allows is denied.
@@ -90,7 +82,8 @@ constexpr Rule kRules[] = {
     {"Resettable/Daily/Gifts/$me",                          Players,      Nobody},
     {"Resettable/*/Bundles/*/$me",                          Players,      Nobody},
 
-    {"Game-Invites/*/In",                                   Players,      OwnInvitations},
+    {"Game-Invites/$me/In",                                 Players,      Players},
+    {"Game-Invites/*/In",                                   Inviters,     Inviters},
     {"Game-Invites/Competitive/*",                          ThePair,      ThePair},
 
     {"Guilds/GuildsProfiles/*",                             Players,      Nobody},

@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/database/access_rules.h"
+#include "server/database/inboxes.h"
 #include "server/database/tree.h"
 #include "server/functions/profiles.h"
 #include "server/services.h"
@@ -29,25 +30,37 @@ void Gate::RequireReadable(const Path& path) const {
 
 Json Gate::Read(const Query& query) const {
   RequireReadable(query.path);
-  const Json& value = services_.database.At(query.path);
-  return query.limit ? tree::FirstByPriority(value, *query.limit) : tree::Visible(value);
+  const Json* value = &services_.database.At(query.path);
+  Json view;
+  if (IsAnothersInbox(uid_, query.path)) value = &(view = SendersView(uid_, *value));
+  return query.limit ? tree::FirstByPriority(*value, *query.limit) : tree::Visible(*value);
 }
 
-void Gate::RequireWritable(const Writes& writes) const {
+Writes Gate::Checked(const Writes& writes) const {
   // A socket outlives its token, and must not bring a deleted player's nodes back.
   if (!uid_.empty() && !services_.accounts.Exists(uid_)) Deny(uid_);
-  for (const Write& write : writes) {
+  Writes checked = writes;
+  for (Write& write : checked) {
+    if (IsAnothersInbox(uid_, write.path)) {
+      std::optional<Json> inbox =
+          SendersEdit(uid_, services_.database.At(write.path), tree::Normalised(write.value));
+      if (!inbox) Deny(uid_);
+      write.value = std::move(*inbox);
+    }
     if (!MayWrite(services_.database, uid_, write.path, tree::Normalised(write.value))) Deny(uid_);
   }
+  return checked;
 }
 
+void Gate::RequireWritable(const Writes& writes) const { Checked(writes); }
+
 void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
-  RequireWritable(writes);
+  const Writes checked = Checked(writes);
   if (!ifMatch.empty() && !writes.empty() && ETagOf(Read({writes.front().path, {}})) != ifMatch) {
     throw Refusal(kPreconditionFailed, kChangedMeanwhile);
   }
   services_.database.Transact([&] {
-    for (const Write& write : writes) {
+    for (const Write& write : checked) {
       if (write.path == PlayerNode(uid_)) {
         CreateProfile(services_, uid_, write.value);
       } else {

@@ -28,7 +28,8 @@ std::string ETagOf(const Json& value);
 inline constexpr auto kChangedMeanwhile = "the location has changed since it was read";
 
 // The database as one client may use it, whichever transport it came by. `uid` is empty when signed
-// out. What the access rules deny is refused.
+// out. What the access rules deny is refused, and another player's invitation inbox shows and takes
+// only the caller's own invitations.
 class Gate {
  public:
   Gate(Services& services, std::string uid) : services_(services), uid_(std::move(uid)) {}
@@ -44,6 +45,9 @@ class Gate {
   void Apply(const Writes& writes, const std::string& ifMatch = {}) const;
 
  private:
+  // The writes as they will be made, once allowed.
+  Writes Checked(const Writes& writes) const;
+
   Services& services_;
   std::string uid_;
 };

@@ -28,7 +28,8 @@ class EventStream : public Session {
     Json value = gate_.Read(query_);
     if (sent_ && *sent_ == value) return;
     sent_.emplace(std::move(value));
-    if (query_.limit || !query_.path.Covers(written)) {
+    // Whoever sees only part of a location is sent it whole.
+    if (query_.limit || !query_.path.Covers(written) || !gate_.MayRead(written)) {
       Send("put", {{"path", "/"}, {"data", *sent_}});
     } else {
       Send("put", {{"path", "/" + written.Below(query_.path.Depth()).Text()},

@@ -89,7 +89,7 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
   const std::string stats = me.Node() + "/ProfileStats";
   const std::string inbox = "Game-Invites/" + other.uid + "/In";
   const auto invitationFrom = [](const std::string& uid) {
-    return Json{{"Value", Json::array({{{"SenderId", uid}}})}};
+    return Json{{"Value", Json::array({{{"Id", 7}, {"InvitationType", 0}, {"SenderId", uid}}})}};
   };
   const struct {
     const Account& who;
@@ -123,11 +123,7 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
       {me, "set", inbox, invitationFrom(newcomer.uid), 403},
       {me, "set", inbox, invitationFrom(me.uid), 200},
       {newcomer, "set", inbox, {{"Value", {{{"SenderId", me.uid}, {"Room", "forged"}}}}}, 403},
-      {newcomer,
-       "set",
-       inbox,
-       {{"Value", {{{"SenderId", me.uid}}, {{"SenderId", newcomer.uid}}}}},
-       200},
+      {newcomer, "set", inbox, invitationFrom(newcomer.uid), 200},
       {nobody, "set", stats + "/Coins", 1, 401},
       {nobody, "get", "UniqueIds/123456789", {}, 401},
       {other, "get", stats, {}, 403},
@@ -149,6 +145,75 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
     const Json before = Get("");
     EXPECT_EQ(Do(c.who, c.op, c.path, c.data).status, c.status);
     if (c.status != 200) EXPECT_EQ(Get(""), before);
+  }
+}
+
+// Each sender sees and rewrites only their own invitations; only the owner sees them all.
+TEST_P(EitherTransport, AnInboxShowsEachSenderTheirOwnInvitationsAlone) {
+  const Account owner = NewPlayer(), ana = NewPlayer(), ben = NewPlayer(), stranger = NewPlayer();
+  const Account nobody;
+  const std::string inbox = "Game-Invites/" + owner.uid + "/In";
+  const auto invitation = [](const Account& from, int id, Json extra = Json::object()) {
+    Json record = {{"Id", id},
+                   {"InvitationType", 1},
+                   {"TimeCreated", {{"value", 5}}},
+                   {"Status", 0},
+                   {"TierId", "low"},
+                   {"IsComplex", false},
+                   {"SenderName", "A"},
+                   {"AvatarUrl", ""},
+                   {"SenderId", from.uid},
+                   {"SenderOnlineVersion", "3"},
+                   {"RoomName", ""}};
+    record.update(extra);
+    return record;
+  };
+  const auto list = [](std::vector<Json> items) {
+    return items.empty() ? Json() : Json{{"Value", items}};
+  };
+  const Json a1 = invitation(ana, 1), a2 = invitation(ana, 2), b1 = invitation(ben, 3);
+
+  const struct {
+    const Account& who;
+    std::string op, path;
+    Json data;
+    int status;
+    Json stored;  // What the owner finds afterwards.
+  } cases[] = {
+      {ana, "set", inbox, list({a1}), 200, list({a1})},
+      {ben, "set", inbox, list({b1}), 200, list({a1, b1})},
+      {ana, "get", inbox, {}, 200, list({a1, b1})},
+      {stranger, "get", inbox, {}, 200, list({a1, b1})},
+      {ana, "set", inbox, list({a1, a2}), 200, list({a1, b1, a2})},
+      {ana, "set", inbox, list({a2}), 200, list({b1, a2})},
+      {stranger, "remove", inbox, {}, 200, list({b1, a2})},
+      {stranger, "set", inbox, list({b1}), 403, list({b1, a2})},
+      {ana, "set", inbox, list({a2, b1}), 403, list({b1, a2})},
+      {ana, "set", inbox, list({invitation(ana, 4, {{"InvitationType", 3}})}), 403, list({b1, a2})},
+      {ana, "set", inbox, list({invitation(ana, 4, {{"Status", 1}})}), 403, list({b1, a2})},
+      {ana, "set", inbox, list({invitation(ana, 4, {{"Id", "4"}})}), 403, list({b1, a2})},
+      {ana, "set", inbox, list({invitation(ana, 4, {{"Secret", 1}})}), 403, list({b1, a2})},
+      {ana, "set", inbox, {{"Value", a2}}, 403, list({b1, a2})},
+      {ana, "set", inbox + "/Value/5", a2, 403, list({b1, a2})},
+      {ana, "update", inbox, {{"Value", list({a2})["Value"]}}, 403, list({b1, a2})},
+      {ana, "get", inbox + "/Value/0", {}, 403, list({b1, a2})},
+      {nobody, "get", inbox, {}, 401, list({b1, a2})},
+      {nobody, "remove", inbox, {}, 401, list({b1, a2})},
+      {ben, "remove", inbox, {}, 200, list({a2})},
+      {owner, "remove", inbox, {}, 200, list({})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op + " " + c.data.dump());
+    const Outcome outcome = Do(c.who, c.op, c.path, c.data);
+    EXPECT_EQ(outcome.status, c.status);
+    if (c.op == "get" && c.status == 200) {
+      std::vector<Json> own;
+      for (const Json& item : c.stored["Value"]) {
+        if (item["SenderId"] == c.who.uid) own.push_back(item);
+      }
+      EXPECT_EQ(outcome.data, list(own));
+    }
+    EXPECT_EQ(Do(owner, "get", inbox).data, c.stored);
   }
 }
 
@@ -204,6 +269,29 @@ TEST_F(Database, AStreamBeginsWithTheValueAndFollowsItsChanges) {
 
   EXPECT_EQ(server_->Admin({"drop", me.uid}), "1");
   EXPECT_THROW(stream.NextEvent(), std::runtime_error);
+}
+
+TEST_F(Database, AStreamOnAnotherPlayersInboxCarriesOnlyTheSendersOwnInvitations) {
+  const Account owner = NewPlayer(), sender = NewPlayer();
+  const std::string inbox = "Game-Invites/" + owner.uid + "/In";
+  StreamClient stream(server_->Address(), "/db/" + inbox + ".json?auth=" + sender.token);
+  EXPECT_EQ(stream.NextEvent()["data"], R"({"path": "/", "data": null})"_j);
+
+  Set(inbox, R"({"Value": [{"SenderId": "someone", "RoomName": "theirs"}]})"_j);
+  Set(inbox + "/Value/0/RoomName", "still theirs");
+  const Json mine = {{"Id", 1}, {"InvitationType", 0}, {"SenderId", sender.uid}};
+  ASSERT_EQ(
+      Http("PUT", "/db/" + inbox + ".json?auth=" + sender.token, Json{{"Value", {mine}}}.dump())
+          .status,
+      200);
+  EXPECT_EQ(stream.NextEvent()["data"], Json({{"path", "/"}, {"data", {{"Value", {mine}}}}}));
+  EXPECT_EQ(Get(inbox + "/Value/0/RoomName"), "still theirs");
+
+  Set(inbox + "/Value/1/RoomName", "joined");
+  Json joined = mine;
+  joined["RoomName"] = "joined";
+  const Json changed = {{"Value", {joined}}};
+  EXPECT_EQ(stream.NextEvent()["data"], Json({{"path", "/"}, {"data", changed}}));
 }
 
 TEST_F(Database, TimersRunAtTheServersSpeed) {
