@@ -1,5 +1,6 @@
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/functions/player.h"
 #include "server/services.h"
 
 namespace server {
@@ -12,9 +13,13 @@ constexpr double kLongestBanMinutes = 1e9;
 // Players and devices share the list: their ids never look alike.
 Path BanOn(const std::string& id) { return Path("Private/Bans") / id; }
 
+bool IsInForce(const Services& services, const Json& ban) {
+  return Flag(ban, "IsPermanent") || Date(ban, "EndDate") > services.Now();
+}
+
 Json StatusOf(const Call& call, const char* field) {
   const Json& ban = call.services.database.At(BanOn(call.form.Required(field)));
-  const bool active = Flag(ban, "IsPermanent") || Date(ban, "EndDate") > call.services.Now();
+  const bool active = IsInForce(call.services, ban);
   return {{"IsAnyActive", active},
           {"EndDate", MakeDate(active ? Date(ban, "EndDate") : 0)},
           {"IsPermanent", Flag(ban, "IsPermanent")},
@@ -58,6 +63,17 @@ std::string Ban(Services& services, const Admin::Arguments& arguments) {
 }
 
 }  // namespace
+
+bool IsBanned(const Services& services, const std::string& uid) {
+  if (IsInForce(services, services.database.At(BanOn(uid)))) return true;
+  const std::string device =
+      Text(services.database.At(PlayerNode(uid) + "ProfileStats"), "CurrentDeviceId");
+  try {
+    return IsInForce(services, services.database.At(BanOn(device)));
+  } catch (const Refusal&) {
+    return false;  // The player's own word for their device, which names none.
+  }
+}
 
 void AddBanFunctions(Services& services) {
   services.functions.Add("CheckPlayerBanStatus", CheckPlayerBanStatus, Functions::Token::kNone);

@@ -32,6 +32,7 @@ Response Functions::Serve(Services& services, const Request& request) const {
   if (entry->second.token == Token::kRequired) {
     const std::string token = call.form.Get("token");
     call.uid = services.accounts.Caller(token.empty() ? call.form.Get("Token") : token);
+    if (IsBanned(services, call.uid)) throw Refusal(kForbidden, "this player is banned");
   }
   Json reply;
   services.database.Transact([&] { reply = entry->second.function(call); });

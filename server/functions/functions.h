@@ -43,6 +43,9 @@ class Functions {
   std::map<std::string, Response> failures_;
 };
 
+// Whether a ban is in force on the player, or on the device that they last named as theirs.
+bool IsBanned(const Services& services, const std::string& uid);
+
 // The route, the command `fail`, and every group below.
 void AddFunctions(Services& services);
 

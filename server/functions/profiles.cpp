@@ -23,6 +23,14 @@ constexpr int kReachedChangeLimit = 222;
 
 const Path kMiniProfile = "ProfileData/MiniProfile";
 
+// The name as a player may take it, or an empty text when it may not be taken at all.
+std::string AllowedName(const Services& services, const std::string& name) {
+  std::string trimmed = Trimmed(name);
+  const bool allowed =
+      CountCharacters(trimmed) <= kLongestName && !Catalogue(services).IsNameReserved(trimmed);
+  return allowed ? trimmed : std::string();
+}
+
 Path DirectoryEntry(const std::string& playerId) { return Path("UniqueIds") / playerId; }
 
 std::string UnusedPlayerId(Services& services) {
@@ -51,7 +59,8 @@ void Complete(Services& services, Player& player) {
     player.Set(kMiniProfile / "AvatarUrl", kDefaultAvatar);
   }
   if (Text(player.MiniProfile(), "DisplayName").empty()) {
-    player.Set(kMiniProfile / "DisplayName", Text(player.Get("PlayerInfo"), "PlayerName"));
+    player.Set(kMiniProfile / "DisplayName",
+               AllowedName(services, Text(player.Get("PlayerInfo"), "PlayerName")));
   }
   if (player.Get("MissionsStats").is_null()) player.Set("MissionsStats", FreshMissions(services));
   player.Set("ProfileVersion", kProfileVersion);
@@ -78,11 +87,8 @@ Json UpdateProfile(const Call& call) {
 // Naming a new account is free, also when the player comes back to finish it.
 Json ChangePlayerName(const Call& call) {
   Player player = call.Caller();
-  const std::string name = Trimmed(call.form.Required("newName"));
-  if (name.empty() || CountCharacters(name) > kLongestName ||
-      Catalogue(call.services).IsNameReserved(name)) {
-    throw Refusal(kBadRequest, "this name cannot be taken");
-  }
+  const std::string name = AllowedName(call.services, call.form.Required("newName"));
+  if (name.empty()) throw Refusal(kBadRequest, "this name cannot be taken");
   if (Flag(player.Stats(), "FinishedCreatingAccount") &&
       name != Text(player.MiniProfile(), "DisplayName")) {
     const auto left = Integer(player.Stats(), "DisplayNameChanges", kFreeNameChanges);
@@ -137,11 +143,12 @@ void CreateProfile(Services& services, const std::string& uid, const Json& writt
                              {"LastClaimedLevelReward", 1}};
   profile["PlayerInfo"] = info;
   profile["ProfileData"]["OnlineStatus"] = Child(Child(earlier, "ProfileData"), "OnlineStatus");
-  profile["ProfileData"]["MiniProfile"] = {{"AvatarUrl", Text(looks, "AvatarUrl")},
-                                           {"DisplayName", Text(looks, "DisplayName")},
-                                           {"BioStatus", Text(looks, "BioStatus")},
-                                           {"SelectedLanguage", Integer(looks, "SelectedLanguage")},
-                                           {"SegmentId", 0}};
+  profile["ProfileData"]["MiniProfile"] = {
+      {"AvatarUrl", Text(looks, "AvatarUrl")},
+      {"DisplayName", AllowedName(services, Text(looks, "DisplayName"))},
+      {"BioStatus", Text(looks, "BioStatus")},
+      {"SelectedLanguage", Integer(looks, "SelectedLanguage")},
+      {"SegmentId", 0}};
   services.database.Set(PlayerNode(uid), profile);
 
   Player player(services, uid);

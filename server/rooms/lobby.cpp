@@ -4,6 +4,7 @@
 
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
+#include "server/functions/functions.h"
 #include "server/services.h"
 
 namespace server {
@@ -54,6 +55,7 @@ double Lobby::Now() const {
 
 std::string Lobby::Matchmake(const std::string& method, const std::string& uid, Json request) {
   if (inMaintenance) throw Refusal(wire::kMaintenance, "the server is in maintenance");
+  if (IsBanned(services_, uid)) throw Refusal(kForbidden, "this player is banned");
   if (method != "joinById") {
     if (Text(request, "name") != kRoomName) throw Refusal(kNotFound, "no such kind of room");
     if (Text(Child(request, "options"), "OnlineVersion") != kOnlineVersion) {

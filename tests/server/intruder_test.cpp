@@ -64,5 +64,67 @@ TEST_F(Intruders, ASocketCannotLeaveWritesOrListenersOnAnothersData) {
   EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", coins}})["status"], 403);
 }
 
+TEST_F(Intruders, NoReservedOrOverlongNameGetsInThroughTheFirstWrite) {
+  const std::string overlong(61, 'x');
+  const struct {
+    std::string displayName, playerName, taken;
+  } cases[] = {
+      {" ADMIN ", "Sami", "Sami"},
+      {" Mona ", "admin", "Mona"},
+      {"", " Admin", ""},
+      {overlong, overlong, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.displayName + "/" + c.playerName);
+    const Account me = Guest();
+    const Json profile = {{"ProfileStats", {{"Coins", 0}}},
+                          {"PlayerInfo", {{"PlayerName", c.playerName}}},
+                          {"ProfileData", {{"MiniProfile", {{"DisplayName", c.displayName}}}}}};
+    ASSERT_EQ(Http("PUT", "/db/" + me.Node() + ".json?auth=" + me.token, profile.dump()).status,
+              200);
+    const std::string name = me.Node() + "/ProfileData/MiniProfile/DisplayName";
+    EXPECT_EQ(Get(name), c.taken);
+    if (!c.taken.empty()) continue;
+    // Nor later, through the account's name that the player writes themselves.
+    ASSERT_EQ(Http("PUT", "/db/" + me.Node() + "/PlayerInfo/PlayerName.json?auth=" + me.token,
+                   R"("admin")")
+                  .status,
+              200);
+    Reply(me, "UpdateProfile");
+    EXPECT_EQ(Get(name), "");
+  }
+}
+
+TEST_F(Intruders, ABannedPlayerNeitherCallsFunctionsNorJoinsRooms) {
+  const Account me = NewPlayer();
+  const Json wallet = Stat(me, "Coins");
+  const auto join = [&] {
+    const Json request = {{"name", "PelmoraRoom"},
+                          {"options", {{"OnlineVersion", "3.28.6"}, {"LobbyType", 1}}}};
+    return Http("POST", "/rooms/joinOrCreate", request.dump(),
+                {{"Authorization", "Bearer " + me.token}})
+        .status;
+  };
+  Set(me.Node() + "/ProfileStats/CurrentDeviceId", "phone");
+  const struct {
+    std::vector<std::string> ban;
+    int status;
+  } cases[] = {
+      {{"ban", me.uid}, 403},      {{"ban", me.uid, "0"}, 200},  {{"ban", me.uid, "5"}, 403},
+      {{"ban", me.uid, "0"}, 200}, {{"ban", "phone", "5"}, 403}, {{"ban", "phone", "0"}, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ban[1] + " " + std::to_string(c.ban.size()));
+    server_->Admin(c.ban);
+    EXPECT_EQ(Call(me, "GetUserInventory").status, c.status);
+    EXPECT_EQ(join(), c.status);
+    // What tells the client of the ban still answers.
+    EXPECT_EQ(Call(me, "CheckPlayerBanStatus", {{"userId", me.uid}}).status, 200);
+    if (c.status != 403) continue;
+    EXPECT_EQ(Call(me, "ClaimReward", {{"rewardId", "Daily_Gift"}}).status, 403);
+    EXPECT_EQ(Stat(me, "Coins"), wallet);
+  }
+}
+
 }  // namespace
 }  // namespace server
