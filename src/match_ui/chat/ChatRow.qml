@@ -48,6 +48,8 @@ Item {
             width: Math.min(row.widest - 28, oneLine.implicitWidth + 2)
             wrap: true
             direction: Label.Content
+            // Lines of a message line up on the side that its own first letter reads from.
+            horizontalAlignment: Typeface.IsRTL(text) !== Tr.arabic ? Text.AlignRight : Text.AlignLeft
             color: row.item.messageColor
             text: row.item.message
         }
