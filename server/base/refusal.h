@@ -13,6 +13,7 @@ inline constexpr int kWrongMethod = 405;
 inline constexpr int kConflict = 409;
 inline constexpr int kPreconditionFailed = 412;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kUnavailable = 503;
 
 // Ends a request with a status and a reason. Whatever the request had changed is rolled back.
 struct Refusal : std::runtime_error {

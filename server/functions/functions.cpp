@@ -21,10 +21,19 @@ void Functions::Fail(const std::string& name, Response response) {
   }
 }
 
-Response Functions::Serve(Services& services, const Request& request) const {
+void Functions::FailShare(int percent, std::uint64_t seed) {
+  failing_percent_ = percent;
+  failing_random_.seed(seed);
+}
+
+Response Functions::Serve(Services& services, const Request& request) {
   request.RequireMethod("POST");
   const std::string name = request.Path();
   if (const auto failure = failures_.find(name); failure != failures_.end()) return failure->second;
+  if (failing_percent_ > 0 &&
+      std::uniform_int_distribution(0, 99)(failing_random_) < failing_percent_) {
+    return {kUnavailable, Json{{"error", "failing on purpose"}}.dump(), {}, {}};
+  }
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) throw Refusal(kNotFound, "no such function");
 
@@ -47,6 +56,11 @@ void AddFunctions(Services& services) {
     const int status = arguments[1] == "0" ? 0 : ToInteger(arguments[1], 200, 599);
     const std::string body = arguments.size() > 2 ? arguments[2] : "";
     services.functions.Fail(arguments[0], {status, body, {}, {}});
+    return "ok";
+  });
+  services.admin.Add("fail-share PERCENT SEED", [&services](const Admin::Arguments& arguments) {
+    services.functions.FailShare(int(ToInteger(arguments[0], 0, 100)),
+                                 ToInteger(arguments[1], 0, INT64_MAX));
     return "ok";
   });
 

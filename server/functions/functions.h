@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <random>
 
 #include "server/net/http.h"
 
@@ -30,8 +31,11 @@ class Functions {
 
   // From now on `name` answers `response` without running; a status of 0 ends that.
   void Fail(const std::string& name, Response response);
+  // From now on this percentage of all calls, picked by a generator with this seed, answer 503
+  // without running; 0 ends that.
+  void FailShare(int percent, std::uint64_t seed);
 
-  Response Serve(Services& services, const Request& request) const;
+  Response Serve(Services& services, const Request& request);
 
  private:
   struct Entry {
@@ -41,6 +45,8 @@ class Functions {
 
   std::map<std::string, Entry> entries_;
   std::map<std::string, Response> failures_;
+  int failing_percent_ = 0;
+  std::mt19937_64 failing_random_;
 };
 
 // Whether a ban is in force on the player, or on the device that they last named as theirs.

@@ -170,6 +170,24 @@ TEST_F(Services, AFunctionCanBeMadeToFail) {
   EXPECT_THROW(RemoteAdmin(DataFolder(), {"fail", "EnterGame"}), std::runtime_error);
 }
 
+TEST_F(Services, ASeededShareOfCallsCanBeMadeToFail) {
+  const Account me = NewPlayer();
+  const auto failures = [&](const std::string& percent, const std::string& seed) {
+    RemoteAdmin(DataFolder(), {"fail-share", percent, seed});
+    std::string statuses;
+    for (int call = 0; call < 40; ++call) {
+      statuses += Call(me, "GetVivoxToken").status == 503 ? 'x' : '.';
+    }
+    return statuses;
+  };
+  const std::string some = failures("30", "7");
+  EXPECT_EQ(failures("30", "7"), some) << "the same seed fails the same calls";
+  EXPECT_GT(std::count(some.begin(), some.end(), 'x'), 3) << some;
+  EXPECT_LT(std::count(some.begin(), some.end(), 'x'), 25) << some;
+  EXPECT_EQ(failures("0", "7"), std::string(40, '.'));
+  EXPECT_THROW(RemoteAdmin(DataFolder(), {"fail-share", "101", "7"}), std::runtime_error);
+}
+
 TEST_F(Services, ContactMessagesAreKept) {
   EXPECT_EQ(Http("POST", "/macros/s/care/exec", "p0=Contact+Us&p3=a%26b").status, 200);
   const Json report = Json::parse(ReadFile(DataFolder() / "reports.jsonl").value());
