@@ -1,0 +1,308 @@
+#include "tools/monkey/monkey.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
+#include "engine/files.h"
+#include "engine/scenes.h"
+#include "engine/view/qml_warnings.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "game/board/pawn.h"
+#include "game/cards/card.h"
+#include "game/game_manager.h"
+#include "game/seats/player.h"
+#include "menu/nav/nav_bar.h"
+#include "tools/pilot/items.h"
+
+namespace {
+
+constexpr double kLaunch = 8;
+constexpr double kRoomTick = 0.25;
+constexpr double kLongestVeil = 90;  // Seconds that a loading veil or the back lock may stand.
+constexpr int kMostPressesHome = 20;
+constexpr double kPatience = 60;  // Seconds to wait for a change where nothing leads on.
+constexpr int kRecentActions = 12;
+
+// What a button does that leads out of wherever the player is, by name. In a match, leaving it
+// comes first; elsewhere these are tried only where Back changes nothing.
+const QStringList kLeaveMatch{"QuitButton",     "AcceptButton",  "RedAcceptButton", "LeaveButton",
+                              "ContinueButton", "TapToContinue", "SingleButton"};
+const QStringList kClose{"CloseButton",     "BackButton",     "SingleButton",  "RejectButton",
+                         "ContinueButton",  "continueButton", "TapToContinue", "SkipButton",
+                         "AdSkip",          "AdFinish",       "LeaveButton",   "OfflineRetryButton",
+                         "ReconnectButton", "ProviderCancel"};
+const QRegularExpression kControl("(Button|Bttn|Toggle|Tab|Field|Input)$|^(Option|Tier|Seat)");
+const QStringList kWords{"Sami",        "سامي",           "",       "a",   "x@y.z", "     ",
+                         "<b>long</b>", QString(60, 'W'), "123456", "😀😀"};
+
+// What a crash prints, written before each step since nothing may be formatted once it happens.
+char crash_line[256];
+
+void ReportCrash(int signal) {
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, crash_line, std::strlen(crash_line));
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+QString Made(const QString& folder) {
+  QDir().mkpath(folder);
+  return folder;
+}
+
+}  // namespace
+
+Monkey::Monkey(const Settings& settings, const QString& folder)
+    : settings_(settings),
+      random_(settings.seed),
+      date_(Clock::UnixMs()),
+      server_({.dataFolder = Made(folder + "/host").toStdString(),
+               .now = [this] { return date_.load(); }}) {
+  if (!DataFolder::Open(folder)) throw std::runtime_error("cannot open " + folder.toStdString());
+  Random::SeedAll(settings.seed);
+  server_.Admin({"room-seed", std::to_string(settings.seed % 1000 + 1)});
+  // A new player can tap little but the way into a first match; odd seeds let that be.
+  if (settings.seed % 2 == 0) server_.Admin({"config", "EnableOnboardingV2", "false"});
+  server_.Admin(
+      {"fail-share", std::to_string(settings.failing_percent), std::to_string(settings.seed)});
+  pilot_.emplace(Options{.data_folder = folder, .server = QUrl(server_.Address().c_str())});
+  pilot_->SetBetweenFrames([this] { KeepServerInStep(); });
+  for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    std::signal(signal, ReportCrash);
+}
+
+Monkey::~Monkey() {
+  for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, SIG_DFL);
+}
+
+// The rooms move on when their date says so, which the stepped clock would otherwise outrun.
+void Monkey::KeepServerInStep() {
+  date_ = Clock::UnixMs();
+  if (Clock::RealTime() - last_tick_ < kRoomTick) return;
+  last_tick_ = Clock::RealTime();
+  server_.Admin({"rooms"});
+}
+
+void Monkey::Run() {
+  pilot_->app().Launch();
+  Language::Set(settings_.seed % 2 ? Language::English : Language::Arabic);
+  pilot_->Advance(kLaunch);
+  for (step_ = 1; step_ <= settings_.steps; ++step_) {
+    std::snprintf(crash_line, sizeof crash_line,
+                  "\nmonkey: crashed at step %d; replay with --seed %llu --steps %d\n", step_,
+                  static_cast<unsigned long long>(settings_.seed), step_);
+    try {
+      Act();
+    } catch (const PilotError& error) {
+      Note(QString("  (%1)").arg(error.what()));
+    }
+    CheckWarnings();
+    CheckVeil();
+    if (step_ % settings_.home_every == 0 || step_ == settings_.steps) GoHome();
+  }
+  step_ = settings_.steps;
+}
+
+void Monkey::Act() {
+  const double pick = random_.Value();
+  const QQuickItem* field = pilot_->app().stage().activeFocusItem();
+  if (pick < 0.2) {
+    Note("back");
+    pilot_->Back();
+  } else if (pick < 0.3) {
+    const double seconds = random_.Range(0.5, 12.0);
+    Note(QString("advance %1").arg(seconds, 0, 'f', 1));
+    pilot_->Advance(seconds);
+  } else if (pick < 0.32) {
+    CutConnection();
+  } else if (pick < 0.45 && Scenes::Current() == SceneId::Match && GameManager::Instance()) {
+    DragCard();
+  } else if (pick < 0.5 && field && field->flags() & QQuickItem::ItemAcceptsInputMethod) {
+    const QString& word = kWords[random_.Range(0, int(kWords.size()))];
+    Note("type " + word);
+    pilot_->Key(Qt::CTRL | Qt::Key_A);
+    pilot_->Type(word);
+  } else {
+    TapSomething();
+  }
+  pilot_->Advance(random_.Range(0.1, 1.0));
+}
+
+// Mostly a control, now and then whatever else takes taps: a panel, a label, a backdrop.
+void Monkey::TapSomething() {
+  const QStringList tappable = Tappable();
+  const QStringList controls = tappable.filter(kControl);
+  const QStringList& names = controls.size() && random_.Value() < 0.8 ? controls : tappable;
+  if (names.isEmpty()) return Note("nothing to tap");
+  const QString& name = names[random_.Range(0, int(names.size()))];
+  Note("tap " + name);
+  pilot_->Tap(name);
+}
+
+void Monkey::DragCard() {
+  Player* seat = Player::At(GameStatics::PlayerIndex());
+  if (!seat || !seat->mine()) return Note("no seat of mine");
+  const auto on_canvas = [](QPointF on_table) {
+    return GameManager::Instance()->layout()->ToCanvas(on_table);
+  };
+  const std::vector<Pawn*> pawns = seat->SelectablePawns();
+  if (!pawns.empty() && random_.Value() < 0.4) {
+    Note("tap a pawn");
+    return pilot_->Tap(on_canvas(pawns[random_.Range(0, int(pawns.size()))]->position()));
+  }
+  if (seat->handCards.empty()) return Note("no cards in hand");
+  const Card* card = seat->handCards[random_.Range(0, int(seat->handCards.size()))];
+  const QPointF by(random_.Range(-80, 80), -random_.Range(20, 260));
+  Note(QString("drag a card by %1,%2").arg(by.x()).arg(by.y()));
+  pilot_->Drag(on_canvas(card->pose().position), by);
+}
+
+void Monkey::CutConnection() {
+  const QString uid = PelmoraPlayer::GetUserId();
+  if (uid.isEmpty()) return;
+  Note("cut the connection");
+  server_.Admin({"drop", uid.toStdString()});
+}
+
+void Monkey::Settle() {
+  pilot_->Advance(1);
+  for (double waited = 0; waited < 30; waited += 0.5) {
+    if (!GenericPopUp::IsLoading() && !OverScenesElement::Instance()->shown()) return;
+    pilot_->Advance(0.5);
+  }
+}
+
+void Monkey::CheckWarnings() {
+  if (const QStringList warnings = QmlWarnings::Take(); !warnings.isEmpty()) {
+    Fail("a view warned: " + warnings.join("\n  "));
+  }
+}
+
+void Monkey::CheckVeil() {
+  const bool veiled = GenericPopUp::IsLoading() || OverScenesElement::Instance()->shown() ||
+                      BackManager::CanBackLocker() > 0;
+  if (!veiled) {
+    veil_since_ = -1;
+  } else if (veil_since_ < 0) {
+    veil_since_ = Clock::RealTime();
+  } else if (Clock::RealTime() - veil_since_ > kLongestVeil) {
+    Fail(QString("the veil or the back lock has stood for %1 s (loading %2, overlay %3, lock %4)")
+             .arg(kLongestVeil)
+             .arg(GenericPopUp::IsLoading())
+             .arg(OverScenesElement::Instance()->shown())
+             .arg(BackManager::CanBackLocker()));
+  }
+}
+
+void Monkey::GoHome() {
+  Note("- on the way home");
+  Settle();
+  for (int press = 0; press < kMostPressesHome; ++press) {
+    if (AtHome()) return Note(QString("- home after %1 presses").arg(press));
+    const QString before = Fingerprint();
+    if (Scenes::Current() == SceneId::Match && LeadOn(kLeaveMatch)) continue;
+    Note("back");
+    pilot_->Back();
+    Settle();
+    CheckWarnings();
+    if (Fingerprint() != before || LeadOn(kClose) || AwaitChange(before)) continue;
+    Fail(QString("stuck for %1 s: Back changes nothing, and no button leads on").arg(kPatience));
+  }
+  Fail(QString("not home after %1 presses of Back or a close button").arg(kMostPressesHome));
+}
+
+// Some waits have no way out, such as the search for players, but end by themselves.
+bool Monkey::AwaitChange(const QString& before) {
+  for (double waited = 0; waited < kPatience; waited += 1) {
+    pilot_->Advance(1);
+    if (Fingerprint() != before) return true;
+  }
+  return false;
+}
+
+bool Monkey::LeadOn(const QStringList& names) {
+  const QStringList tappable = Tappable();
+  // A new account has no way back: it goes on with a name, once the terms are accepted.
+  if (tappable.contains("NameInputField") && tappable.contains("NextButton")) {
+    Note("name the account");
+    pilot_->Tap("NameInputField");
+    pilot_->Key(Qt::CTRL | Qt::Key_A);
+    pilot_->Type("Sami");
+    pilot_->Tap("NextButton");
+    Settle();
+    if (pilot_->WhyNotTappable("AcceptButton").isEmpty()) {
+      Note("accept the terms");
+      pilot_->Tap("AcceptButton");
+      Settle();
+    }
+    CheckWarnings();
+    return true;
+  }
+  for (const QString& name : names) {
+    if (!tappable.contains(name)) continue;
+    Note("tap " + name);
+    pilot_->Tap(name);
+    Settle();
+    CheckWarnings();
+    return true;
+  }
+  return false;
+}
+
+bool Monkey::AtHome() {
+  const bool calm = !GenericPopUp::IsLoading() && !OverScenesElement::Instance()->shown() &&
+                    BackManager::HandlerCount() == 0 && BackManager::CanBackLocker() == 0;
+  if (!calm) return false;
+  if (Scenes::Current() == SceneId::SignIn) return pilot_->Sees("MainLoginScreen");
+  return Scenes::Current() == SceneId::Main && NavBar::Instance() &&
+         NavBar::Instance()->CurrentIndex() == NavBar::Home;
+}
+
+QString Monkey::Fingerprint() {
+  QStringList seen{QString::number(int(Scenes::Current())),
+                   QString::number(BackManager::HandlerCount()),
+                   QString::number(BackManager::CanBackLocker())};
+  for (const QQuickItem* item : items::Named(*pilot_->app().stage().canvas())) {
+    seen << item->objectName() + (item->isEnabled() ? "" : "-");
+  }
+  return seen.join(' ');
+}
+
+// Each name once, as a tap on it would reach it now. The button that would end the app is left
+// alone: the monkey stays inside it.
+QStringList Monkey::Tappable() {
+  const QList<QQuickItem*> named = items::Named(*pilot_->app().stage().canvas());
+  const bool asks_to_quit = std::ranges::any_of(named, [](const QQuickItem* item) {
+    return items::Text(*item) == Translation::Get("Quit-Pop-Up");
+  });
+  QStringList names;
+  for (const QQuickItem* item : named) {
+    const QString name = item->objectName();
+    if (names.contains(name) || (asks_to_quit && name == "AcceptButton")) continue;
+    if (pilot_->WhyNotTappable(name).isEmpty()) names << name;
+  }
+  return names;
+}
+
+void Monkey::Note(const QString& action) {
+  recent_ << QString("%1: %2").arg(step_).arg(action);
+  if (settings_.verbose) std::fprintf(stderr, "%s\n", qPrintable(recent_.back()));
+  while (recent_.size() > kRecentActions) recent_.removeFirst();
+}
+
+void Monkey::Fail(const QString& reason) {
+  try {
+    pilot_->Shot(DataFolder::Path("failure.png"));
+  } catch (const PilotError&) {
+  }
+  const std::string rooms = server_.Admin({"rooms"});
+  throw std::runtime_error(reason.toStdString() + "\nthe server's rooms: " + rooms.substr(0, 1500));
+}
