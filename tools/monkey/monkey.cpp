@@ -8,6 +8,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "engine/device.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "engine/view/qml_warnings.h"
@@ -73,8 +74,7 @@ Monkey::Monkey(const Settings& settings, const QString& folder)
   if (settings.seed % 2 == 0) server_.Admin({"config", "EnableOnboardingV2", "false"});
   server_.Admin(
       {"fail-share", std::to_string(settings.failing_percent), std::to_string(settings.seed)});
-  pilot_.emplace(Options{.data_folder = folder, .server = QUrl(server_.Address().c_str())});
-  pilot_->SetBetweenFrames([this] { KeepServerInStep(); });
+  options_ = {.data_folder = folder, .server = QUrl(server_.Address().c_str())};
   for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     std::signal(signal, ReportCrash);
 }
@@ -91,10 +91,21 @@ void Monkey::KeepServerInStep() {
   server_.Admin({"rooms"});
 }
 
-void Monkey::Run() {
+// On the same folders as before, and at the date where the last one ended.
+void Monkey::Launch() {
+  pilot_.reset();
+  CheckWarnings();
+  const qint64 date = date_;
+  pilot_.emplace(options_);
+  Clock::SetUnixMs(date);
+  pilot_->SetBetweenFrames([this] { KeepServerInStep(); });
   pilot_->app().Launch();
   Language::Set(settings_.seed % 2 ? Language::English : Language::Arabic);
   pilot_->Advance(kLaunch);
+}
+
+void Monkey::Run() {
+  Launch();
   for (step_ = 1; step_ <= settings_.steps; ++step_) {
     std::snprintf(crash_line, sizeof crash_line,
                   "\nmonkey: crashed at step %d; replay with --seed %llu --steps %d\n", step_,
@@ -105,6 +116,11 @@ void Monkey::Run() {
       Note(QString("  (%1)").arg(error.what()));
     }
     CheckWarnings();
+    // Signing out or deleting the account ends the app, as the quit button would.
+    if (Device::Get().IsQuitting()) {
+      Note("the app has ended; launch it again");
+      Launch();
+    }
     CheckVeil();
     if (step_ % settings_.home_every == 0 || step_ == settings_.steps) GoHome();
   }

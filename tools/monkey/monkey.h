@@ -31,6 +31,7 @@ class Monkey {
   QString Recent() const { return recent_.join('\n'); }
 
  private:
+  void Launch();
   void Act();
   void TapSomething();
   void DragCard();
@@ -54,6 +55,7 @@ class Monkey {
   std::atomic<qint64> date_;  // The server's, which follows the app's clock.
   double last_tick_ = 0;
   server::Server server_;
+  Options options_;
   std::optional<Pilot> pilot_;
   int step_ = 0;
   double veil_since_ = -1;
