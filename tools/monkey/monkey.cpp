@@ -70,8 +70,8 @@ Monkey::Monkey(const Settings& settings, const QString& folder)
   if (!DataFolder::Open(folder)) throw std::runtime_error("cannot open " + folder.toStdString());
   Random::SeedAll(settings.seed);
   server_.Admin({"room-seed", std::to_string(settings.seed % 1000 + 1)});
-  // A new player can tap little but the way into a first match; odd seeds let that be.
-  if (settings.seed % 2 == 0) server_.Admin({"config", "EnableOnboardingV2", "false"});
+  // A new player can tap little but the way into a first match; one seed in four lets that be.
+  if (settings.seed % 4 != 1) server_.Admin({"config", "EnableOnboardingV2", "false"});
   server_.Admin(
       {"fail-share", std::to_string(settings.failing_percent), std::to_string(settings.seed)});
   options_ = {.data_folder = folder, .server = QUrl(server_.Address().c_str())};
