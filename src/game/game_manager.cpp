@@ -7,6 +7,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
+#include "game/cards/card.h"
 #include "game/match_room.h"
 #include "game/seats/player.h"
 #include "game/table/view_list.h"
@@ -31,6 +32,11 @@ GameManager::GameManager() {
   connect(layout_, &TableLayout::rearranged, this, [] {
     for (Player* seat : Player::All()) seat->SettleHand();
   });
+  for (const auto moved : {&TableLayout::boardCenterChanged, &TableLayout::boardScaleChanged}) {
+    connect(layout_, moved, this, [this] {
+      for (Card* card : deck_->originalCards) card->Place();
+    });
+  }
 }
 
 void GameManager::OnCreate() {

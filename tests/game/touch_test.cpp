@@ -12,7 +12,7 @@ constexpr rules::Card kRedQueen{rules::kQueen, rules::Suit::Hearts};
 
 class Touch : public MatchTest {
  protected:
-  QPointF At(const Card* card) const { return game->layout()->ToCanvas(card->pose().position); }
+  QPointF At(const Card* card) const { return game->layout()->ToCanvas(card->placed().position); }
   QPointF At(const Pawn* pawn) const { return game->layout()->ToCanvas(pawn->position()); }
   static Card* card(int handIndex) { return seat(0).handCards[handIndex]; }
 
@@ -110,3 +110,29 @@ TEST_F(Touch, OnlyTheQueensOwnerPicksHerCard) {
 }
 
 }  // namespace
+
+// The hands keep their place on the screen under a zoomed camera, also while a card is on its way.
+TEST_F(Touch, AZoomedBoardLeavesTheHandsWhereTheyWereAndPlayable) {
+  Sit(0, BoardOf({10}), {{{kSix, {9}}, {{2}}}});
+  RunFor(1);
+  TableLayout& layout = *game->layout();
+  const auto size = [&](const Card* card) { return card->placed().scale * layout.boardScale(); };
+  const QPointF mine = At(card(1));
+  const QPointF theirs = At(seat(1).handCards[0]);
+  const double width = size(card(1));
+  card(1)->DragTo(card(1)->placed().position - QPointF(0, 30));
+  card(1)->ReturnToRest();
+  RunFor(0.02);
+  const QPointF midway = At(card(1));
+
+  layout.set_zoom(1.8);
+  layout.set_focus({90, -120});
+  EXPECT_NEAR(QLineF(At(card(1)), midway).length(), 0, 0.01) << "a card on its way does not jump";
+  RunFor(1);
+  EXPECT_NEAR(QLineF(At(card(1)), mine).length(), 0, 0.01) << "nor does it stop short";
+  EXPECT_NEAR(QLineF(At(seat(1).handCards[0]), theirs).length(), 0, 0.01);
+  EXPECT_NEAR(size(card(1)), width, 1e-9);
+
+  Stroke(At(card(0)), 0, 40);
+  EXPECT_EQ(room->turns.size(), 1u) << "a flick plays the card under the finger";
+}

@@ -55,7 +55,7 @@ InGameUIManager& ShowMatch(Pilot& pilot) {
 }
 
 QPointF PlaceOf(const Player& seat, int handIndex) {
-  return GameManager::Instance()->layout()->ToCanvas(seat.handCards[handIndex]->pose().position);
+  return GameManager::Instance()->layout()->ToCanvas(seat.handCards[handIndex]->placed().position);
 }
 
 void Play(Pilot& pilot, const Player& seat, int handIndex) {

@@ -16,7 +16,7 @@ QPointF OnCanvas(QPointF onTable) { return GameManager::Instance()->layout()->To
 void SwipeCard(Pilot& pilot, const Player& seat) {
   const auto works = std::ranges::find_if(seat.handCards, &Card::CanActivate);
   const Card* card = works == seat.handCards.end() ? seat.handCards.front() : *works;
-  pilot.Drag(OnCanvas(card->pose().position), kSwipe);
+  pilot.Drag(OnCanvas(card->placed().position), kSwipe);
 }
 
 void TapPawn(Pilot& pilot, const Player& seat) {
@@ -48,7 +48,7 @@ void PlayLocalSeat(Pilot& pilot) {
   } else if (seat->state == PlayerState::SelectingPawn) {
     TapPawn(pilot, *seat);
   } else if (seat->state == PlayerState::DiscardFromOther) {
-    pilot.Tap(OnCanvas(GameManager::NextPlayer()->handCards.front()->pose().position));
+    pilot.Tap(OnCanvas(GameManager::NextPlayer()->handCards.front()->placed().position));
   } else if (seat->IsChoosingOption()) {
     TapOption(pilot, *seat);
   }

@@ -17,7 +17,8 @@ class Card : public Component {
   QML_UNCREATABLE("The deck makes the cards")
   VIEW_STATE(bool, shown)
   VIEW_STATE(QString, picture)
-  VIEW_STATE(CardPose, pose)
+  VIEW_STATE(CardPose, pose)      // In a hand, as though the camera were at rest.
+  VIEW_STATE(CardPose, placed)    // Where it shows on the table, camera included.
   VIEW_STATE(double, breadth, 1)  // Falls to 0 and back as the card turns over.
   VIEW_STATE(int, handSeat, -1)   // The screen seat of the hand that holds it.
   VIEW_STATE(int, sortingOrder)   // Among the cards of its hand, or of the pile.
@@ -69,7 +70,10 @@ class Card : public Component {
   const CardPose& restPose() const { return restPose_; }
   void RestAt(const CardPose& pose, double seconds, double delay);
   void SettleAt(const CardPose& pose);
+  // To a point on the table as the camera now shows it.
   void DragTo(QPointF position);
+  // After the camera has moved.
+  void Place();
   void ReturnToRest();
   // With `reArrange` the card is shown off in the middle first, and its hand closes up.
   void ThrowCard(bool reArrange);
@@ -97,6 +101,8 @@ class Card : public Component {
  private:
   void Select(bool playable);
   void LeaveHand();
+  // Into a hand or out of one, keeping the card where it shows.
+  void MoveToHand(int screenSeat);
 
   Weak<Player> owner_;
   QString faceUpSpirte_;

@@ -45,7 +45,24 @@ CardPose SomewhereOnThePile() {
 }  // namespace
 
 Card::Card(rules::Card face)
-    : value(face.value), type(face.suit), steps(face.Steps()), faceUpSpirte_(FaceOf(face)) {}
+    : value(face.value), type(face.suit), steps(face.Steps()), faceUpSpirte_(FaceOf(face)) {
+  connect(this, &Card::poseChanged, this, &Card::Place);
+  connect(this, &Card::handSeatChanged, this, &Card::Place);
+}
+
+void Card::Place() {
+  const GameManager* game = GameManager::Instance();
+  set_placed(handSeat() >= 0 && game ? game->layout()->FromRest(pose()) : pose());
+}
+
+void Card::MoveToHand(int screenSeat) {
+  const GameManager* game = GameManager::Instance();
+  if (game && (handSeat() >= 0) != (screenSeat >= 0)) {
+    const TableLayout& layout = *game->layout();
+    set_pose(screenSeat >= 0 ? layout.ToRest(pose()) : layout.FromRest(pose()));
+  }
+  set_handSeat(screenSeat);
+}
 
 void Card::Cancel() {
   Tween::KillAll(this);
@@ -59,14 +76,14 @@ void Card::Cancel() {
 void Card::ReturnToDeck() {
   Tween::KillAll(this);
   set_shown(false);
-  set_handSeat(-1);
+  MoveToHand(-1);
   set_pose({.scale = TableLayout::kPileCardScale});
 }
 
 void Card::DealTo(Player* seat) {
   owner_ = seat;
   steps = face().Steps();
-  set_handSeat(seat->localIndex);
+  MoveToHand(seat->localIndex);
   // The first card lies on the right, and each covers the blank edge of the next.
   set_sortingOrder(rules::kLargestHand - seat->IndexOf(this));
   set_held(false);
@@ -149,7 +166,9 @@ void Card::SettleAt(const CardPose& pose) {
 
 void Card::DragTo(QPointF position) {
   Tween::Kill(pose_property());
-  set_pose({position, pose().scale, pose().angle});
+  CardPose onTable = placed();
+  onTable.position = position;
+  set_pose(handSeat() >= 0 ? GameManager::Instance()->layout()->ToRest(onTable) : onTable);
 }
 
 void Card::ReturnToRest() { RestAt(restPose_, kRaiseTime, 0); }
@@ -186,7 +205,7 @@ void Card::LeaveHand() {
   Flip(CardSide::Up);
   set_breadth(1);
   set_shown(true);
-  set_handSeat(-1);
+  MoveToHand(-1);
   set_touchable(false);
   set_sortingOrder(GameManager::Instance()->nextDiscardSortingOrder++);
 }

@@ -8,6 +8,7 @@
 #include "game/bot/ai_player.h"
 #include "game/cards/card.h"
 #include "game/cards/queen.h"
+#include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_screen.h"
@@ -88,7 +89,7 @@ void HumanInput::TakeUp(Card* card) {
 
   draggableCard_ = card;
   dragStartPointer_ = pointer_;
-  grip_ = card->pose().position - pointer_;
+  grip_ = card->placed().position - pointer_;
   dragStartTime_ = Clock::Time();
   card->set_held(true);
   follow_.Stop();
@@ -104,10 +105,13 @@ Routine HumanInput::Follow() {
   }
 }
 
-// Measured from where the finger went down, so that a tap high on a card is no swipe.
+// Measured from where the finger went down, so that a tap high on a card is no swipe; and as the
+// hand is measured, which the camera does not move.
 bool HumanInput::IsSwipeUp() const {
-  return dragStartPointer_.y() - pointer_.y() >= swipeUpDistance &&
-         Clock::Time() - dragStartTime_ <= swipeUpTimeWindow;
+  const TableLayout& layout = *GameManager::Instance()->layout();
+  const double rise =
+      layout.ToRest({dragStartPointer_}).position.y() - layout.ToRest({pointer_}).position.y();
+  return rise >= swipeUpDistance && Clock::Time() - dragStartTime_ <= swipeUpTimeWindow;
 }
 
 void HumanInput::Release(QPointF point) {

@@ -9,12 +9,12 @@ Item {
     required property Card card
     readonly property bool offered: card.highlighted && card.touchable && !card.greyed
 
-    x: card.pose.position.x
-    y: card.pose.position.y
-    rotation: card.pose.angle
+    x: card.placed.position.x
+    y: card.placed.position.y
+    rotation: card.placed.angle
     transform: Scale {
-        xScale: root.card.pose.scale * root.card.breadth
-        yScale: root.card.pose.scale
+        xScale: root.card.placed.scale * root.card.breadth
+        yScale: root.card.placed.scale
     }
     visible: card.shown
     opacity: root.card.handSeat < 0 || root.card.touchable ? 1 : 0.5

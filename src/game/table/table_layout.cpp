@@ -112,6 +112,16 @@ void TableLayout::AimCamera() {
   set_boardCenter(plan_.board - focus() * boardScale());
 }
 
+CardPose TableLayout::FromRest(const CardPose& atRest) const {
+  const QPointF onCanvas = plan_.board + atRest.position * PlanScale();
+  return {ToTable(onCanvas), atRest.scale / zoom(), atRest.angle};
+}
+
+CardPose TableLayout::ToRest(const CardPose& onTable) const {
+  const QPointF onCanvas = ToCanvas(onTable.position);
+  return {(onCanvas - plan_.board) / PlanScale(), onTable.scale * zoom(), onTable.angle};
+}
+
 CardPose TableLayout::HandPose(int screenSeat, int index, int count) const {
   const double offset = Offset(index, count);
   const auto onTable = [this](QPointF onCanvas, double width, double angle) {

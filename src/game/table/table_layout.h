@@ -57,6 +57,12 @@ class TableLayout : public Component {
   QPointF ToCanvas(QPointF onTable) const { return boardCenter() + onTable * boardScale(); }
   QPointF ToTable(QPointF onCanvas) const { return (onCanvas - boardCenter()) / boardScale(); }
 
+  // The hands stay where they are on the screen while the camera zooms and pans. A card in a hand
+  // is posed as though the camera were at rest, as `HandPose` gives it; these carry a pose between
+  // that and the table as the camera now shows it.
+  CardPose FromRest(const CardPose& atRest) const;
+  CardPose ToRest(const CardPose& onTable) const;
+
  signals:
   // The hands belong elsewhere now.
   void rearranged();

@@ -20,7 +20,7 @@ QPointF ToTable(QPointF point) { return GameManager::Instance()->layout()->ToTab
 Card* CardAt(QPointF point) {
   for (const Player* seat : Player::All()) {
     for (Card* card : seat->handCards) {
-      const auto [position, scale, angle] = card->pose();
+      const auto [position, scale, angle] = card->placed();
       const HitArea area = HitArea::Box(position, TableLayout::kCardSize * scale, angle);
       if (card->shown() && card->touchable() && area.Contains(point)) return card;
     }
