@@ -50,6 +50,18 @@ TEST_F(MatchScreenTest, TheChooserTakesOnePressAndNoneOnAMissingOption) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(MatchScreenTest, TheChooserLeavesTheLocalSeatInSightOnPhonesAndTablets) {
+  Play(pilot, seat(), kKingInHand);
+  for (const QSize size : {QSize(470, 1020), QSize(768, 1024), QSize(1200, 1600)}) {
+    pilot.app().stage().resize(size);
+    pilot.Advance(0.5);
+    ASSERT_TRUE(pilot.Sees("Chooser")) << size.width();
+    for (const char* part : {"Seat0/playerName", "Seat0/playerPicture"}) {
+      EXPECT_FALSE(pilot.Box("Chooser").intersects(pilot.Box(part))) << part << size.width();
+    }
+  }
+}
+
 TEST_F(MatchScreenTest, AHintFollowsTheRaisedCardUntilHintsAreSwitchedOff) {
   pilot.Tap(PlaceOf(seat(), kSixInHand));
   pilot.Advance(1);

@@ -73,6 +73,11 @@ GALLERY(TableTablet) {
 
 GALLERY(MatchChooser) { Play(pilot, ShowTable(pilot), 4); }
 
+GALLERY(MatchChooserTablet) {
+  pilot.app().stage().resize(768, 1024);
+  Play(pilot, ShowTable(pilot), 4);
+}
+
 GALLERY(MatchChooserLandscape) {
   pilot.app().stage().resize(1020, 470);
   Play(pilot, ShowTable(pilot), 4);

@@ -41,6 +41,7 @@ Item {
     OptionChooser {
         anchors.fill: parent
         chooser: view.self.chooser
+        seatRight: view.self.layout.seatCenters[0].x + 0.75 * view.self.layout.portraitSize
     }
 
     TurnBanner {

@@ -9,15 +9,22 @@ Item {
     id: root
 
     required property Interactable chooser
+    // Where the local seat's portrait and name end, which the chooser leaves in sight when there is
+    // room for it beside them.
+    property real seatRight
     readonly property bool wide: width > height
+    readonly property real besideSeat: root.width - root.seatRight - 18
+    readonly property bool clearsSeat: !wide && besideSeat >= 360
 
     visible: chooser.showing
 
     Panel {
         objectName: "Chooser"
-        x: root.wide ? root.width - width - 8 : (root.width - width) / 2
+        x: root.wide ? root.width - width - 8
+           : root.clearsSeat ? Math.max(root.seatRight + 8, (root.width - width) / 2)
+           : (root.width - width) / 2
         y: root.height - (height + 10 + Device.safeBottom) * root.chooser.slide
-        width: root.wide ? 344 : Math.min(root.width - 20, 450)
+        width: root.wide ? 344 : Math.min(root.clearsSeat ? root.besideSeat : root.width - 20, 450)
         height: Math.max(content.height, card.height) + 2 * Theme.gap + 8
         selected: true
 
