@@ -9,6 +9,9 @@ struct RoomEvents {
   static inline Event<> ConnectionLost;
   // The room was left or dropped; the seats are destroyed right after this.
   static inline Event<> SeatsEnding;
+  // A reconnection that timed out has brought the room back after all. It waits for the next
+  // attempt to take it, for as long as the match scene lasts.
+  static inline Event<> LateRoomArrived;
   // A join by id in a paid match has failed: try again, up to the screen's limit.
   static inline Event<> RejoinFailed;
   // There is no way back into the match.

@@ -148,20 +148,38 @@ TEST_F(OnlineFaults, ADropDuringAResyncOffersToReconnectAgain) {
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
 }
 
-TEST_F(OnlineFaults, AReconnectionTimesOutAndItsLateRoomIsLeft) {
-  StartMatch();
-  ExpectHangs();
-  network.held = "GET /rooms/socket";
-  Cut();
-  pilot->WaitAndTap("ReconnectButton");
-  pilot->Advance(17);
-  EXPECT_TRUE(GenericPopUp::IsLoading());
-  pilot->Wait("ReconnectButton", 2);
-  EXPECT_FALSE(GenericPopUp::IsLoading());
+// While the window is open the late room is the way back into the paid match; once the player has
+// left, it is left too.
+TEST_F(OnlineFaults, AReconnectionTimesOutAndItsLateRoomRejoinsOnlyWhileTheMatchIsOn) {
+  for (const bool leaveFirst : {false, true}) {
+    SCOPED_TRACE(leaveFirst ? "after leaving" : "within the window");
+    StartMatch();
+    ExpectHangs();
+    network.held = "GET /rooms/socket";
+    Cut();
+    pilot->WaitAndTap("ReconnectButton");
+    pilot->Advance(17);
+    EXPECT_TRUE(GenericPopUp::IsLoading());
+    pilot->Wait("ReconnectButton", 2);
+    EXPECT_FALSE(GenericPopUp::IsLoading());
+    if (leaveFirst) {
+      pilot->WaitAndTap("LeaveButton");
+      pilot->Until([] { return Scenes::Current() == SceneId::Main; }, "the menu");
+    }
 
-  network.Release();
-  Hear([&] { return Rooms().empty(); }, "the late room to be left");
-  EXPECT_FALSE(ColyseusWrapper::IsInRoom());
+    network.Release();
+    if (leaveFirst) {
+      Hear([&] { return Rooms().empty(); }, "the late room to be left");
+      EXPECT_FALSE(ColyseusWrapper::IsInRoom());
+    } else {
+      AwaitTableInStep();
+      EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
+      EXPECT_EQ(Rooms().size(), 1u);
+      RoomEvents::LeaveWanted.Raise();
+      AwaitMenu(*pilot);
+      ChooseTable();
+    }
+  }
 }
 
 TEST_F(OnlineFaults, ALeaveThatIsNeverAnsweredDoesNotDisturbTheNextMatch) {

@@ -41,6 +41,10 @@ void MatchConnection::OnCreate() {
     firstDisconnectTime_.reset();
     LogGameReconnect(isReseat, joinedMidGame);
   });
+  // Within the window the player still wants the seat, whether or not they have tapped again.
+  RoomEvents::LateRoomArrived.Subscribe(this, [this] {
+    if (panel_->shown()) Reconnect();
+  });
   MatchEvents::InactivityKick.Subscribe(this, [this] { DisconnectWhenInactive(); });
 }
 

@@ -4,6 +4,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "room/room_events.h"
 #include "room/transport/pelmora_room_controller.h"
 
 namespace {
@@ -64,9 +65,15 @@ void PelmoraRoomController::AttachToReconnectedRoom(const Attempt& attempt) {
 }
 
 // A room that arrives after its caller gave up would otherwise hold the seat with nobody in it.
+// A match that is still on keeps it instead, since its player may still reconnect and leaving
+// would give the seat up; leaving the match leaves the room too.
 Routine PelmoraRoomController::WatchForLateReconnect(Attempt attempt) {
   co_await Until([&] { return attempt->has_value(); });
   const std::shared_ptr<Room> late = (*attempt)->room;
+  if (late && late != _room && _pendingReconnectTask == attempt &&
+      ColyseusManager::InMatchScene() && !ColyseusManager::MatchIsOver()) {
+    co_return RoomEvents::LateRoomArrived.Raise();
+  }
   if (late) co_await RealSeconds(kLateRoomGraceSeconds);
   if (_pendingReconnectTask == attempt) _pendingReconnectTask.reset();
   if (late && late != _room) late->Leave();
