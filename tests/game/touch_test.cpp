@@ -136,3 +136,20 @@ TEST_F(Touch, AZoomedBoardLeavesTheHandsWhereTheyWereAndPlayable) {
   Stroke(At(card(0)), 0, 40);
   EXPECT_EQ(room->turns.size(), 1u) << "a flick plays the card under the finger";
 }
+
+TEST_F(Touch, APlayedCardIsShownOffAndLandsOnThePileAtThePilesSize) {
+  for (const double zoom : {1.0, 1.8}) {
+    Sit(0, BoardOf({10}), {{{kSix}}});
+    RunFor(1);
+    game->layout()->set_zoom(zoom);
+    Card* played = card(0);
+    Stroke(At(played), 0, 40);
+    RunFor(0.3);
+    EXPECT_GT(played->placed().scale * zoom, 0.9) << "shown off at " << zoom;
+    RunFor(3);
+    EXPECT_EQ(played->handSeat(), -1);
+    EXPECT_DOUBLE_EQ(played->placed().scale, TableLayout::kPileCardScale) << zoom;
+    EXPECT_LT(QLineF(played->placed().position, {}).length(), 40) << zoom;
+    game->layout()->set_zoom(1);
+  }
+}

@@ -8,6 +8,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
 #include "kits/rooms/room.h"
+#include "match_ui/overlays/match_overlays.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/lobby/lobbies.h"
@@ -217,8 +218,17 @@ TEST_F(OnlineFaults, MalformedNoticesAreDroppedAndLaterOnesStillCount) {
   for (const Json& notice : notices) {
     ColyseusWrapper::CurrentRoom()->MessageReceived.Raise("serverMessage", notice);
   }
+  // The chat's message is JSON within JSON, written by the sender.
+  const std::string me = ColyseusWrapper::CurrentRoom()->sessionId().toStdString();
+  for (const std::string message : {R"({"MessageText": "Hi)", "[1]", R"({"MessageText": 5})",
+                                    R"({"MessageText": ""})", R"({"MessageText": "Hi"})"}) {
+    ColyseusWrapper::CurrentRoom()->MessageReceived.Raise(
+        "serverMessage", Json{{"action", "SendInGameMessage"},
+                              {"dataObject", {{"message", message}, {"sessionID", me}}}});
+  }
   pilot->Advance(6);
   EXPECT_EQ(receivers, (std::vector{0, 1, 3}));
+  EXPECT_EQ(MatchOverlays::Instance()->chatPanel()->rows()->count(), 1);
   EXPECT_FALSE(GameManager::Instance()->gameOver);
   AwaitTableInStep();
 }
