@@ -102,6 +102,19 @@ GALLERY(MatchSettings) {
   pilot.Tap("SettingButton");
 }
 
+GALLERY(MatchSettingsTablet) {
+  pilot.app().stage().resize(768, 1024);
+  ShowMatch(pilot);
+  pilot.Tap("SettingButton");
+}
+
+// The hands stay where they were, and the seats too.
+GALLERY(TableZoomed) {
+  ShowTable(pilot);
+  pilot.Tap("ZoomButton");
+  pilot.Advance(1);
+}
+
 GALLERY(MatchReconnect) { ShowMatch(pilot).connection().ShowNoConnectionPopup(); }
 
 GALLERY(MatchSpectators) {
@@ -116,6 +129,11 @@ GALLERY(MatchEndWon) { ShowEnd(pilot, kPaidWin); }
 GALLERY(MatchEndLost) { ShowEnd(pilot, {}); }
 
 GALLERY(MatchEndWatched) { ShowEnd(pilot, {.spectating = true}); }
+
+GALLERY(MatchEndTablet) {
+  pilot.app().stage().resize(768, 1024);
+  ShowEnd(pilot, kPaidWin);
+}
 
 GALLERY(MatchEndLandscape) {
   pilot.app().stage().resize(1020, 470);

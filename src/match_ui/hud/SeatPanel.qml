@@ -27,8 +27,14 @@ Item {
         anchors.fill: parent
         scale: panel.seat.myTurn ? 1.12 : 1
 
+        // It grows slowly as the turn comes, and shrinks quickly as it goes.
         Behavior on scale {
-            NumberAnimation { duration: panel.seat.myTurn ? 200 : 625; easing.type: Easing.OutBack }
+            id: turnScale
+
+            NumberAnimation {
+                duration: turnScale.targetValue > 1 ? 625 : 200
+                easing.type: Easing.OutBack
+            }
         }
 
         Repeater {

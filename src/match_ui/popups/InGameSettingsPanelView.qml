@@ -44,7 +44,8 @@ PopupView {
         icon: "icons/animations"
         text: Tr.text("Match-Animations")
 
-        Toggle { objectName: "Animations"; checked: true; enabled: false }
+        // Animations are always on: the switch shows so, and a tap leaves it.
+        Toggle { objectName: "Animations"; checked: true }
     }
 
     footer: SlabButton {
