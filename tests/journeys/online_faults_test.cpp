@@ -149,6 +149,19 @@ TEST_F(OnlineFaults, ADropDuringAResyncOffersToReconnectAgain) {
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
 }
 
+TEST_F(OnlineFaults, ASocketThatDiesWithoutAWordIsNoticedAndReconnected) {
+  StartMatch();
+  ExpectHangs();
+  network.deaf = true;
+  pilot->Advance(9);
+  EXPECT_TRUE(ColyseusWrapper::IsInRoom());
+  pilot->Wait("ReconnectButton", 4);
+  network.deaf = false;
+  pilot->WaitAndTap("ReconnectButton");
+  AwaitTableInStep();
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
+}
+
 // While the window is open the late room is the way back into the paid match; once the player has
 // left, it is left too.
 TEST_F(OnlineFaults, AReconnectionTimesOutAndItsLateRoomRejoinsOnlyWhileTheMatchIsOn) {

@@ -111,7 +111,12 @@ Routine PelmoraRoomController::PingLoop() {
     _room->Send("ping");
     const double giveUpAt = Clock::RealTime() + kPongPatienceSeconds;
     while (_waitForPong && Clock::RealTime() < giveUpAt) co_await RealSeconds(kPongPollSeconds);
-    if (_waitForPong) RoomLog().LogError("Ping Timed out");
+    if (_waitForPong) {
+      // A socket can die without a word; a server that has not answered for this long is gone.
+      RoomLog().LogError("Ping Timed out");
+      _room->Drop();
+      co_return;
+    }
     co_await RealSeconds(kPauseBetweenPings);
   }
 }
