@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "app/catalogue/game_data.h"
 #include "app/catalogue/tier.h"
 #include "backend/firebase_remote_config_client.h"
+#include "engine/clock.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"
 #include "game/match_services.h"
@@ -163,22 +166,33 @@ TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
   EXPECT_EQ(kicks, 1);
 }
 
-TEST_F(RoomTurns, TheFeeIsRetriedButAGuestsMatchCountsOnce) {
-  for (const auto [status, expectedCalls] : {std::pair{-1, 10}, {215, 1}}) {
-    int calls = 0;
+TEST_F(RoomTurns, TheFeeIsRetriedEverLessOftenButAGuestsMatchCountsOnce) {
+  for (const int status : {-1, 215}) {
+    std::vector<double> calls;
     StoredSettings::DeleteAll();
     MatchServices::IsAnonymous = [] { return true; };
     MatchServices::EnterGame = [&](const QString& tier, VoidCallback, IntegerCallback failed) {
       EXPECT_EQ(tier, "gold");
-      ++calls;
+      calls.push_back(Clock::Time());
       scene().After(0.1, [=] { failed(status); });
     };
     Open(0, false, false, 1);
     GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
     GameStatics::SelectedTier = std::make_shared<Tier>(Tier{.Id = "gold"});
     EXPECT_TRUE(Agrees());
-    EXPECT_EQ(calls, expectedCalls);
+    RunFor(120);
     EXPECT_EQ(StoredSettings::GetInt("Guest_Game_Count"), 1);
+    if (status == 215) {
+      EXPECT_EQ(calls.size(), 1u);
+      continue;
+    }
+    // Well past the ten attempts that come within the first minute.
+    ASSERT_GT(calls.size(), 12u);
+    std::vector<double> pauses;
+    for (std::size_t i = 1; i < calls.size(); ++i) pauses.push_back(calls[i] - calls[i - 1] - 0.1);
+    EXPECT_NEAR(pauses.front(), 1, 0.05);
+    EXPECT_TRUE(std::ranges::is_sorted(pauses));
+    EXPECT_NEAR(pauses.back(), 10, 0.05);
   }
   MatchServices::IsAnonymous = nullptr;
   MatchServices::EnterGame = nullptr;

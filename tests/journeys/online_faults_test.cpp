@@ -162,6 +162,17 @@ TEST_F(OnlineFaults, ASocketThatDiesWithoutAWordIsNoticedAndReconnected) {
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
 }
 
+TEST_F(OnlineFaults, AFeeThatCannotBePaidAtFirstIsPaidOnceTheNetworkIsBack) {
+  network.cut = "EnterGame";
+  StartMatch();
+  pilot->Advance(20);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins);
+  network.cut.clear();
+  pilot->Advance(12);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
+  ExpectNothingInTheWay();
+}
+
 // While the window is open the late room is the way back into the paid match; once the player has
 // left, it is left too.
 TEST_F(OnlineFaults, AReconnectionTimesOutAndItsLateRoomRejoinsOnlyWhileTheMatchIsOn) {

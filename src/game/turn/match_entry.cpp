@@ -21,8 +21,10 @@ namespace {
 
 using LobbyType = GameStatics::LobbyType;
 
-constexpr int TRYING_TO_ENTER_THRESHOLD = 10;
 constexpr int kNotEnoughMoney = 215;
+// The pause before the next attempt doubles up to this. The server takes an attempt that comes
+// within 75 s of the one before as the same entry, and an attempt may take a minute to time out.
+constexpr double kLongestPauseSeconds = 10;
 
 QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
 
@@ -84,8 +86,15 @@ void MatchEntry::EnterFirebaseGame() {
   MatchServices::EnterGame(
       TierId(), {}, Bind([this](int status) {
         GameManager::DebugLogger.Log("[EnterFirebaseGame]:: Failed to join the game");
-        if (status != kNotEnoughMoney && ++timesTriedToEnterGame_ < TRYING_TO_ENTER_THRESHOLD) {
-          EnterFirebaseGame();
-        }
+        if (status == kNotEnoughMoney) return;
+        // A network that is away for a while must not leave the match unpaid, so that its result
+        // counts; once the match is over, an entry would open a new one.
+        const double pause =
+            std::min(kLongestPauseSeconds, double(1 << std::min(timesTriedToEnterGame_++, 4)));
+        After(pause, [this] {
+          if (const GameManager* game = GameManager::Instance(); game && !game->gameOver) {
+            EnterFirebaseGame();
+          }
+        });
       }));
 }

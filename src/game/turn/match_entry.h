@@ -3,7 +3,7 @@
 #include "engine/component.h"
 
 // The bookkeeping at the start of a match: its analytics and, at a paid table, the fee. An unpaid
-// fee does not stop the match.
+// fee does not stop the match; it is tried again, ever less often, until the match is over.
 class MatchEntry : public Component {
  public:
   void Enter();
