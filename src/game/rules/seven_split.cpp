@@ -1,9 +1,12 @@
 #include "game/rules/seven_split.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "game/rules/action.h"
 #include "game/rules/card.h"
+#include "game/rules/card_rules.h"
 #include "game/rules/moves.h"
 
 namespace rules {
@@ -20,6 +23,7 @@ class Search {
     } else {
       TryPairs();
       PruneImmobileCandidates();
+      SettleLeastShares();
     }
     return std::move(found_);
   }
@@ -130,6 +134,33 @@ class Search {
 
   void PruneImmobileCandidates() {
     std::erase_if(found_, [this](const SevenCandidate& found) { return !Walks(found.pawn, 1); });
+  }
+
+  // The search above guesses where the pawns will stand, and now and then guesses wrong. So the
+  // least share of each candidate is raised until the rest can really be walked after it.
+  void SettleLeastShares() {
+    std::erase_if(found_, [this](SevenCandidate& found) {
+      const std::optional<int> least = LeastWorkingShare(found);
+      if (least > std::max(found.minSteps, 1)) found.minSteps = *least;
+      return !least;
+    });
+  }
+
+  std::optional<int> LeastWorkingShare(const SevenCandidate& found) const {
+    const int most = Reach(found.pawn);
+    for (int share = std::max(found.minSteps, 1); share <= most; ++share) {
+      if (share == kSeven || RestCanBeWalked(found.pawn, share)) return share;
+    }
+    return std::nullopt;
+  }
+
+  // As the card plays it: the rest goes to another pawn, or to the same one when none other can.
+  bool RestCanBeWalked(PawnId pawn, int share) const {
+    Action walk{.type = MovementMessageType::Move};
+    Places places = board_.places[pawn.seat];
+    places[pawn.index] = GetExpectedPlace(board_, pawn, share, seat_);
+    walk.blocks.push_back({pawn.seat, places});
+    return !MovablePawns(AfterAction(board_, walk, Card{kSeven}), seat_, kSeven - share).empty();
   }
 
   const Board& board_;

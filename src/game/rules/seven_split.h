@@ -17,8 +17,8 @@ struct SevenCandidate {
 // Empty when `seat` cannot play a Seven. When the seat's last pawn gets home with steps to spare,
 // the only candidate is a pawn of the partner that can walk the rest.
 //
-// The search is an estimate that players have learnt to live with: it misses a few splits, and now
-// and then offers one whose rest nobody can walk. The card then ends after its first share.
+// The search is an estimate that players have learnt to live with: it misses a few splits. The
+// least share of a candidate always leaves a rest that some pawn can walk.
 std::vector<SevenCandidate> SevenCandidates(const Board& board, int seat);
 
 }  // namespace rules

@@ -78,6 +78,10 @@ TEST(SevenSplit, FindsWhoMayGoFirstAndHowFarAtLeast) {
       {"only both together", BoardOf({75, 16}, {}, {}, {kStartPlace}), {{{0, 0}, 4}, {{0, 1}, 3}}},
       {"the rear pawn cannot step", BoardOf({30, 19}, {}, {}, {kStartPlace}), {{{0, 0}, 7}}},
       {"the front pawn must make room", BoardOf({12, 10}), {{{0, 0}, 3}}},
+      {"the rear pawn may not end on the front one in the lane",
+       BoardOf({75, 70}),
+       {{{0, 0}, 2}, {{0, 1}, 3}}},
+      {"the front pawn must go deep enough into the lane", BoardOf({72, 73}), {{{0, 1}, 4}}},
   };
   for (const Case& c : cases) EXPECT_EQ(SevenCandidates(c.board, 0), c.expected) << c.what;
 }
