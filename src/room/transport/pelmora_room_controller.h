@@ -51,6 +51,8 @@ class PelmoraRoomController : public Component {
   void ClearRoomHandlers();
   void OnMessage(const Json& type, const Json& payload);
   void OnJoin();
+  void OnUserAdded(const PelmoraColyseus::NetworkUser& user);
+  bool IsFiledUnderItsOwnId(const PelmoraColyseus::NetworkUser& user) const;
   void OnRoomEnded(const char* line, int code);
   Routine PingLoop();
   static void ShowServerRestartedPopup();

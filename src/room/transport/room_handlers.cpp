@@ -62,8 +62,10 @@ void PelmoraRoomController::RegisterRoomHandlers() {
       _binding, [this](int code) { OnRoomEnded("ROOM: ON DROP =- Reason: {0} ({1})", code); });
   _room->MessageReceived.Subscribe(
       _binding, [this](const Json& type, const Json& payload) { OnMessage(type, payload); });
-  _room->UserChanged.Subscribe(_binding, [](const PelmoraColyseus::NetworkUser& user) {
-    ColyseusWrapper::onUserChanged.Raise(user);
+  _room->UserAdded.Subscribe(
+      _binding, [this](const PelmoraColyseus::NetworkUser& user) { OnUserAdded(user); });
+  _room->UserChanged.Subscribe(_binding, [this](const PelmoraColyseus::NetworkUser& user) {
+    if (IsFiledUnderItsOwnId(user)) ColyseusWrapper::onUserChanged.Raise(user);
   });
   _room->ConnectionError.Subscribe(
       _binding, [](const QString& text) { RoomLog().LogError("Room_OnError: " + text); });
@@ -74,6 +76,25 @@ void PelmoraRoomController::RegisterRoomHandlers() {
       RecoverWithFreshDecoder("Room state decode failed (" + text + ")");
   });
   _room->BeginDelivery();
+}
+
+// A user who is not filed under the session id that it names is not watched: whatever is said of it
+// could be taken for someone else.
+bool PelmoraRoomController::IsFiledUnderItsOwnId(const PelmoraColyseus::NetworkUser& user) const {
+  return !user.sessionId.isEmpty() && _room && _room->state().User(user.sessionId) == &user;
+}
+
+void PelmoraRoomController::OnUserAdded(const PelmoraColyseus::NetworkUser& user) {
+  if (IsFiledUnderItsOwnId(user)) return;
+  QString key;
+  for (const auto& [filedAs, listed] : _room->state().networkUsers) {
+    if (&listed == &user) key = filedAs;
+  }
+  const char* failure = user.sessionId.isEmpty()              ? "the user has no session id"
+                        : _room->state().User(user.sessionId) ? "the session id is already taken"
+                                                              : "it is filed under another key";
+  RoomLog().LogError(Format("[networkUsers OnAdd] key={0} sessionId={1} lobbyType={2}: {3}", key,
+                            user.sessionId, _room->state().lobbyType, failure));
 }
 
 void PelmoraRoomController::ClearRoomHandlers() {
