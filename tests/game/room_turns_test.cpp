@@ -198,6 +198,24 @@ TEST_F(RoomTurns, TheFeeIsRetriedEverLessOftenButAGuestsMatchCountsOnce) {
   MatchServices::EnterGame = nullptr;
 }
 
+TEST_F(RoomTurns, AFeeIsNotTriedAgainAfterALongGapLestItBePaidTwice) {
+  int calls = 0;
+  MatchServices::EnterGame = [&](const QString&, VoidCallback, IntegerCallback failed) {
+    ++calls;
+    failed(-1);
+  };
+  Open(0, false, false, 1);
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
+  GameStatics::SelectedTier = std::make_shared<Tier>(Tier{.Id = "gold"});
+  EXPECT_TRUE(Agrees());
+  const int before = calls;
+  // As if the device had slept in the background.
+  Clock::SetUnixMs(Clock::UnixMs() + 120'000);
+  RunFor(30);
+  EXPECT_EQ(calls, before);
+  MatchServices::EnterGame = nullptr;
+}
+
 TEST_F(RoomTurns, ADropBeforeTheFirstTurnStillPaysTheFeeOnce) {
   for (const double dropAt : {0.2, 0.8, 2.0}) {
     int calls = 0;

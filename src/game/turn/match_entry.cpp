@@ -10,6 +10,7 @@
 #include "app/profile/collective_profile.h"
 #include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "engine/clock.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/game_manager.h"
@@ -25,6 +26,9 @@ constexpr int kNotEnoughMoney = 215;
 // The pause before the next attempt doubles up to this. The server takes an attempt that comes
 // within 75 s of the one before as the same entry, and an attempt may take a minute to time out.
 constexpr double kLongestPauseSeconds = 10;
+// Past this, as after a while in the background, a failed attempt may still have been paid, and
+// another one could pay twice.
+constexpr qint64 kLongestSafeGapMs = 60'000;
 
 QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
 
@@ -91,10 +95,13 @@ void MatchEntry::EnterFirebaseGame() {
         // counts; once the match is over, an entry would open a new one.
         const double pause =
             std::min(kLongestPauseSeconds, double(1 << std::min(timesTriedToEnterGame_++, 4)));
-        After(pause, [this] {
-          if (const GameManager* game = GameManager::Instance(); game && !game->gameOver) {
-            EnterFirebaseGame();
+        After(pause, [this, failedAt = Clock::UnixMs()] {
+          const GameManager* game = GameManager::Instance();
+          if (!game || game->gameOver) return;
+          if (Clock::UnixMs() - failedAt > kLongestSafeGapMs) {
+            return GameManager::DebugLogger.LogError("[EnterFirebaseGame]:: Gave up on the fee");
           }
+          EnterFirebaseGame();
         });
       }));
 }
