@@ -130,8 +130,11 @@ Routine PelmoraRoomController::PingLoop() {
     _waitForPong = true;
     _lastPing = double(Clock::UnixMs());
     _room->Send("ping");
-    const double giveUpAt = Clock::RealTime() + kPongPatienceSeconds;
-    while (_waitForPong && Clock::RealTime() < giveUpAt) co_await RealSeconds(kPongPollSeconds);
+    // Counted in polls, so that a main loop that stood still for a while, with the pong waiting
+    // in the socket, does not make it look late.
+    for (int polls = 0; _waitForPong && polls < kPongPatienceSeconds / kPongPollSeconds; ++polls) {
+      co_await RealSeconds(kPongPollSeconds);
+    }
     if (_waitForPong) {
       // A socket can die without a word; a server that has not answered for this long is gone.
       RoomLog().LogError("Ping Timed out");
