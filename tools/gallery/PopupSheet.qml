@@ -13,7 +13,7 @@ PopupView {
         color: Theme.quiet
     }
 
-    Tabs { width: parent.width; model: [Tr.pick("Classic", "عادي"), Tr.pick("Complex", "كمبلكس")] }
+    Tabs { width: parent.width; model: [Tr.text("Basic"), Tr.text("Complex")] }
 
     ListRow {
         width: parent.width

@@ -7,7 +7,7 @@ SectionFrame {
 
     property var tiles: []
 
-    title: "Reward tiles"
+    title: Tr.pick("Reward tiles", "بطاقات المكافآت")
 
     Flow {
         width: parent.width

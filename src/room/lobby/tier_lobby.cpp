@@ -58,16 +58,18 @@ Json JoinOptions(Segment segment) {
 
 QVariantMap TierLobby::Tab(Mode look, int unlockLevel) {
   struct Look {
-    QString name, arabic, icon;
+    QString name, english, arabic, icon;
     QStringList lock;
   };
-  static const Look basic{"Basic", "عادي", "icons/cards", {}};
+  static const Look basic{"Basic", "Basic", "عادي", "icons/cards", {}};
   static const Look complex{"Complex",
+                            "Complex",
                             "كومبليكس",
                             "icons/crown",
                             {"Unlock Complex at level {0}", "يفتح كومبليكس عند المستوى {0}"}};
   static const Look quick{
       "QuickMode",
+      "Quick Mode",
       "لعبة سريعة",
       "icons/bolt",
       {"Unlock Quick Mode at level {0}", "تفتح اللعبة السريعة عند المستوى {0}"}};
@@ -77,7 +79,7 @@ QVariantMap TierLobby::Tab(Mode look, int unlockLevel) {
     for (const QString& text : chosen.lock) lock << Format(text, unlockLevel);
   }
   return {{"name", chosen.name + "Toggle"},
-          {"text", QStringList{chosen.name, chosen.arabic}},
+          {"text", QStringList{chosen.english, chosen.arabic}},
           {"icon", chosen.icon},
           {"lock", lock}};
 }
