@@ -178,6 +178,9 @@ TEST_F(Home, TheChatBubbleCutsLongMessagesAndShowsMarkupAsTyped) {
   EXPECT_TRUE(shown(fits.left(24) + "😉", "Huda").contains("a..."));
   EXPECT_FALSE(shown("<b>hi", "<sprite name=coin>").contains(QRegularExpression("<b>|<img")));
   EXPECT_FALSE(shown("hi", "Huda", 99).contains("Huda"));
+  const QString line = shown("marhaba", "Huda");
+  EXPECT_LT(line.indexOf("Huda"), line.indexOf(": "));
+  EXPECT_LT(line.indexOf(": "), line.indexOf("marhaba"));
 }
 
 TEST_F(Home, PopupPacingKeepsWhatTheToggleCommitsAndSurvivesADamagedRecord) {

@@ -112,9 +112,11 @@ void HomePanel::NewChatUISystem_OnPublicLastMessageUpdated(const NewThreadMessag
     return GameStatics::GeneralDebugLogger().LogError(
         Format("A chat message has the unknown font colour {0}", chatMessage->FontColor));
   }
+  // In reading order: the label lays it out from the language's side, so the sender leads in
+  // both. Each part is isolated, since either may be written in the other script.
   set_chatBubbleLastMessageText(
-      EscapeMarkup(Preview(chatMessage->Message)) + " :" +
-      Extensions::TMPColor(EscapeMarkup(chatMessage->DisplayName), *color));
+      Extensions::TMPColor(IsolateName(EscapeMarkup(chatMessage->DisplayName)), *color) + ": " +
+      IsolateName(EscapeMarkup(Preview(chatMessage->Message))));
 }
 
 void HomePanel::ShowIOSAppTrackingPermission(bool forceShow) {
