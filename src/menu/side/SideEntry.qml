@@ -11,7 +11,7 @@ ListRow {
     property real away
 
     width: parent.width
-    height: 60
+    height: Device.landscape ? 52 : 60
     tappable: true
     transform: Translate { x: (Tr.arabic ? 450 : -450) * entry.away }
 

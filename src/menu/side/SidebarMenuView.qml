@@ -18,97 +18,125 @@ SectionFrame {
         opacity: 1 - 0.88 * view.self.expansion
         enabled: view.self.expansion === 0
 
-        SideEntry {
-            objectName: "TrainingButton"
-            order: 0
-            icon: "icons/training"
-            text: Tr.text("Side-Training")
-            onClicked: view.self.StartTraining()
-        }
-        SideEntry {
-            objectName: "RulesButton"
-            order: 1
-            icon: "icons/rules"
-            text: Tr.text("Side-Rules")
-            onClicked: view.self.ShowPage(SidebarMenu.Rules)
-        }
-        SideEntry {
-            objectName: "NewsButton"
-            order: 2
-            icon: "icons/news"
-            text: Tr.text("Side-News")
-            enabled: view.self.hasNews
-            onClicked: view.self.ShowNews()
-        }
-        SideEntry {
-            objectName: "SettingsButton"
-            order: 3
-            icon: "icons/settings"
-            text: Tr.text("Side-Settings")
-            onClicked: view.self.ShowPage(SidebarMenu.Settings)
-        }
-        SideEntry {
-            objectName: "ShowRedeemPanelButton"
-            order: 4
-            icon: "icons/gift"
-            text: Tr.text("Side-Redeem")
-            onClicked: view.self.ShowRedeemPanel()
-        }
-        SideEntry {
-            objectName: "ContactUsButton"
-            order: 5
-            icon: "icons/headset"
-            text: Tr.text("Side-Help")
-            dot: view.self.contactUsIndicator
-            onClicked: view.self.ContactUs()
-        }
-        SideEntry {
-            objectName: "AboutButton"
-            order: 6
-            icon: "icons/info"
-            text: Tr.text("Side-About")
-            onClicked: view.self.ShowPage(SidebarMenu.About)
-        }
-        Item {
-            width: parent.width
-            height: 64
+        // On a wide window the lines go in two columns, so that all of them show at once.
+        Grid {
+            id: lines
 
-            Label {
-                objectName: "EmailAddress"
-                y: 14
-                width: parent.width
-                text: view.self.isGuest ? Tr.text("Guest") : view.self.emailAddress
-                centered: true
-                direction: Label.Content
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
+
+            width: parent.width
+            columns: Device.landscape ? 2 : 1
+            spacing: Theme.gap
+
+            SideEntry {
+                objectName: "TrainingButton"
+                width: lines.cell
+                order: 0
+                icon: "icons/training"
+                text: Tr.text("Side-Training")
+                onClicked: view.self.StartTraining()
             }
-            Label {
-                objectName: "UserId"
-                y: 38
-                width: parent.width
-                text: Tr.format(Tr.text("Side-Player-Id"), Tr.grouped(view.self.userId))
-                size: Theme.small
-                centered: true
-                color: Theme.quiet
+            SideEntry {
+                objectName: "RulesButton"
+                width: lines.cell
+                order: 1
+                icon: "icons/rules"
+                text: Tr.text("Side-Rules")
+                onClicked: view.self.ShowPage(SidebarMenu.Rules)
+            }
+            SideEntry {
+                objectName: "NewsButton"
+                width: lines.cell
+                order: 2
+                icon: "icons/news"
+                text: Tr.text("Side-News")
+                enabled: view.self.hasNews
+                onClicked: view.self.ShowNews()
+            }
+            SideEntry {
+                objectName: "SettingsButton"
+                width: lines.cell
+                order: 3
+                icon: "icons/settings"
+                text: Tr.text("Side-Settings")
+                onClicked: view.self.ShowPage(SidebarMenu.Settings)
+            }
+            SideEntry {
+                objectName: "ShowRedeemPanelButton"
+                width: lines.cell
+                order: 4
+                icon: "icons/gift"
+                text: Tr.text("Side-Redeem")
+                onClicked: view.self.ShowRedeemPanel()
+            }
+            SideEntry {
+                objectName: "ContactUsButton"
+                width: lines.cell
+                order: 5
+                icon: "icons/headset"
+                text: Tr.text("Side-Help")
+                dot: view.self.contactUsIndicator
+                onClicked: view.self.ContactUs()
+            }
+            SideEntry {
+                objectName: "AboutButton"
+                width: lines.cell
+                order: 6
+                icon: "icons/info"
+                text: Tr.text("Side-About")
+                onClicked: view.self.ShowPage(SidebarMenu.About)
+            }
+            Item {
+                width: lines.cell
+                height: Device.landscape ? 52 : 64
+
+                Label {
+                    objectName: "EmailAddress"
+                    y: Device.landscape ? 6 : 14
+                    width: parent.width
+                    text: view.self.isGuest ? Tr.text("Guest") : view.self.emailAddress
+                    centered: true
+                    direction: Label.Content
+                }
+                Label {
+                    objectName: "UserId"
+                    y: Device.landscape ? 30 : 38
+                    width: parent.width
+                    text: Tr.format(Tr.text("Side-Player-Id"), Tr.grouped(view.self.userId))
+                    size: Theme.small
+                    centered: true
+                    color: Theme.quiet
+                }
             }
         }
-        SlabButton {
-            objectName: "LinkedAccountsButton"
+        Grid {
+            id: accounts
+
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
+
             width: parent.width
-            size: Theme.body
-            tone: Theme.teal
-            icon: "icons/link"
-            text: Tr.text("Side-Accounts")
-            onClicked: view.self.ShowLinkedAccounts()
-        }
-        SlabButton {
-            objectName: "SorvanePlusButton"
-            width: parent.width
-            visible: view.self.sorvanePlusShown
-            size: Theme.body
-            tone: Theme.violet
-            icon: "icons/provider_publisher"
-            text: Tr.text(view.self.sorvanePlusConnected ? "Side-Plus-Logout" : "Side-Plus-Login")
-            onClicked: view.self.ToggleSorvanePlus()
+            columns: Device.landscape && view.self.sorvanePlusShown ? 2 : 1
+            spacing: Theme.gap
+
+            SlabButton {
+                objectName: "LinkedAccountsButton"
+                width: accounts.cell
+                size: Theme.body
+                tone: Theme.teal
+                icon: "icons/link"
+                text: Tr.text("Side-Accounts")
+                onClicked: view.self.ShowLinkedAccounts()
+            }
+            SlabButton {
+                objectName: "SorvanePlusButton"
+                width: accounts.cell
+                visible: view.self.sorvanePlusShown
+                size: Theme.body
+                tone: Theme.violet
+                icon: "icons/provider_publisher"
+                text: Tr.text(view.self.sorvanePlusConnected ? "Side-Plus-Logout" : "Side-Plus-Login")
+                onClicked: view.self.ToggleSorvanePlus()
+            }
         }
     }
     NotificationList {
