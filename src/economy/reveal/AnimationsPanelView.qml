@@ -17,7 +17,7 @@ Item {
     }
     Label {
         objectName: "TapToContinue"
-        anchors { centerIn: parent; verticalCenterOffset: 240 }
+        anchors { centerIn: parent; verticalCenterOffset: Math.min(240, view.height / 2 - 36) }
         visible: view.self.closable
         text: Tr.text("Reveal-Tap")
         color: Theme.quiet

@@ -1,13 +1,19 @@
 import QtQuick
 import Pelmora.Engine
 
-// The slowly turning light behind a prize.
+// The slowly turning light behind a prize, on the lit floor of the majlis.
 Item {
     id: rays
 
     width: 560
     height: width
 
+    Picture {
+        anchors.centerIn: parent
+        width: rays.width * 1.3
+        height: width
+        name: "reveal/stage"
+    }
     Picture {
         anchors.fill: parent
         name: "backgrounds/rays"
