@@ -10,7 +10,9 @@ PopupLayer {
 
     required property RemoteMessages self
     readonly property int count: self.banners.count
-    readonly property real cardHeight: Math.min(height - 150, (width - 96) * 790 / 410)
+    // A wide window keeps the close button beside the banner, so the banner takes more height.
+    readonly property real cardHeight: Math.min(height - (Device.landscape ? 100 : 150),
+                                                (width - 96) * 790 / 410)
     readonly property real cardWidth: cardHeight * 410 / 790
     // From one banner to the next, in the direction of reading.
     readonly property real pitch: (Tr.arabic ? -1 : 1) * cardWidth
@@ -24,6 +26,7 @@ PopupLayer {
 
         objectName: "PhoneScrollRect"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: Device.landscape ? -28 : 0
         width: view.width
         height: view.cardHeight
         onPressed: mouse => grabbed = view.self.position + mouse.x / view.pitch
@@ -65,6 +68,8 @@ PopupLayer {
                     anchors { bottom: parent.bottom; bottomMargin: banner.height * 0.05 }
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: banner.width * 0.76
+                    // A small banner gets the list's smaller button, so that it hides less of it.
+                    compact: banner.height < 560
                     visible: banner.item.hasLink
                     text: banner.item.buttonText
                     onClicked: banner.item.Follow()
@@ -80,7 +85,14 @@ PopupLayer {
     }
     IconButton {
         objectName: "CloseButton"
-        anchors { bottom: carousel.top; bottomMargin: 18; right: parent.right; rightMargin: 26 }
+        anchors {
+            bottom: Device.landscape ? undefined : carousel.top
+            bottomMargin: 18
+            top: Device.landscape ? parent.top : undefined
+            topMargin: Theme.margin + Device.safeTop
+            right: parent.right
+            rightMargin: 26
+        }
         tone: Theme.ruby
         icon: "widgets/close"
         iconSize: 20

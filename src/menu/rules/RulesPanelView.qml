@@ -123,21 +123,48 @@ SidePageFrame {
 
                         Label {
                             width: parent.width
+                            visible: !Device.landscape
                             text: Tr.text("Rules-" + sheet.modelData)
                             size: Theme.title
                             centered: true
                             color: Theme.gold
                         }
-                        Picture {
+                        // On a wide window the words stand beside the picture.
+                        Grid {
                             width: parent.width
-                            height: Math.min(width, sheet.height * 0.66)
-                            name: "rules/" + sheet.modelData.toLowerCase()
-                        }
-                        Label {
-                            width: parent.width
-                            text: Tr.text(`Rules-${sheet.modelData}-Text`)
-                            wrap: true
-                            centered: true
+                            columns: Device.landscape ? 2 : 1
+                            spacing: Theme.margin
+                            verticalItemAlignment: Grid.AlignVCenter
+
+                            Picture {
+                                id: picture
+
+                                width: Device.landscape ? Math.min(sheet.height, sheet.width / 2)
+                                                        : sheet.width
+                                height: Device.landscape ? width
+                                                         : Math.min(width, sheet.height * 0.66)
+                                name: "rules/" + sheet.modelData.toLowerCase()
+                            }
+                            Column {
+                                width: Device.landscape ? sheet.width - picture.width - Theme.margin
+                                                        : sheet.width
+                                spacing: Theme.gap
+
+                                Label {
+                                    width: parent.width
+                                    visible: Device.landscape
+                                    text: Tr.text("Rules-" + sheet.modelData)
+                                    size: Theme.title
+                                    wrap: true
+                                    color: Theme.gold
+                                }
+                                Label {
+                                    width: parent.width
+                                    text: Tr.text(`Rules-${sheet.modelData}-Text`)
+                                    wrap: true
+                                    centered: !Device.landscape
+                                }
+                            }
                         }
                     }
                 }
