@@ -15,7 +15,7 @@ Mirrored {
     property alias footer: footer.data
     property Tone tone: Theme.ruby
     property bool closable: true
-    readonly property real maxHeight: parent ? parent.height - 56 : 0
+    readonly property real maxHeight: parent ? parent.height - (Device.landscape ? 36 : 56) : 0
     // The height that content can take without scrolling, for a list that should fill the popup.
     readonly property real room: maxHeight - column.y - bottomRoom - 2 * column.padding
     readonly property real bottomRoom: footer.height + (footer.height > 0 ? 24 : 12)
@@ -61,7 +61,8 @@ Mirrored {
         x: 3
         y: 3
         width: frame.width - 6
-        height: 66
+        // A short window gives the content the room.
+        height: Device.landscape ? 54 : 66
         visible: frame.title !== ""
         // Cuts off the lower corners of the rounded band.
         clip: true
@@ -116,6 +117,18 @@ Mirrored {
         padding: 16
         sidePadding: 19
         spacing: 14
+    }
+
+    // Where the content goes on below the edge, it fades out there, so that it reads as more to
+    // scroll to rather than as cut off.
+    Rectangle {
+        anchors { left: column.left; right: column.right; bottom: column.bottom }
+        height: 34
+        visible: column.contentY + column.height < column.contentHeight - 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.panelBottom }
+        }
     }
 
     Column {
