@@ -10,24 +10,32 @@ Mirrored {
 
     LanternGround {}
 
-    // Drawn for a tall phone, and made smaller as a whole in a lower window.
+    // Drawn for a tall phone, and made smaller as a whole in a lower window. A wide one has the
+    // logo beside the panels.
     Item {
+        id: stage
+
+        readonly property real panelsHeight: 650
+
         anchors.centerIn: parent
-        width: 470
-        height: 960
+        width: Device.landscape ? 940 : 470
+        height: Device.landscape ? panelsHeight : 960
         scale: Math.min(1, view.width / width, view.height / (height + 20))
 
         Picture {
             objectName: "LoginLogo"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 30
+            x: (Device.landscape && Tr.arabic ? 470 : 0) + (470 - width) / 2
+            y: Device.landscape ? (stage.height - height) / 2 : 30
             width: 340
             height: 272
             name: Tr.arabic ? "brand/logo_ar" : "brand/logo_en"
         }
 
         Item {
-            anchors { fill: parent; topMargin: 310 }
+            x: Device.landscape && !Tr.arabic ? 470 : 0
+            y: stage.height - height
+            width: 470
+            height: stage.panelsHeight
 
             Fading {
                 objectName: "MainLoginScreen"

@@ -12,11 +12,18 @@ Mirrored {
     Blocker {}
     LanternGround {}
 
-    Column {
+    // A wide window puts the form beside the picture rather than shrinking both.
+    Grid {
         anchors { centerIn: parent; verticalCenterOffset: -view.height * 0.02 }
+        columns: Device.landscape ? 2 : 1
+        columnSpacing: 48
+        rowSpacing: 26
+        verticalItemAlignment: Grid.AlignVCenter
+        scale: Math.min(1, view.width / (width + 20), view.height / (height + 60))
+
+    Column {
         width: 410
         spacing: 26
-        scale: Math.min(1, view.width / (width + 20), view.height / (height + 60))
 
         Column {
             width: parent.width
@@ -70,6 +77,12 @@ Mirrored {
             }
         }
 
+    }
+
+    Column {
+        width: 410
+        spacing: 26
+
         Panel {
             width: parent.width
             height: fields.height + 40
@@ -109,6 +122,7 @@ Mirrored {
             text: Tr.text("New-Account-Next")
             onClicked: view.self.Confirm()
         }
+    }
     }
 
     Binding {
