@@ -40,6 +40,8 @@ SidePageFrame {
             RuleCard { key: "Rules-Modes"; picture: "icons/bolt" }
         }
         RulesSheet {
+            id: cardsSheet
+
             objectName: "CardsPanel"
             current: view.self.tab === RulesPanel.Cards
             spacing: 14
@@ -56,39 +58,68 @@ SidePageFrame {
                     view.self.CardsButton(0)
                 }
             }
-            RuleCard {
-                objectName: "CardDetail"
-                height: 230
-                selected: true
-                key: view.self.detailedDescreption
-                picture: view.self.detailedImage
-                pictureSize: Qt.size(120, 170)
-            }
+            // On a wide window the chosen card stands beside the deck.
             Grid {
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: view.self.isBasic ? 5 : 3
-                spacing: 8
+                id: deck
 
-                Repeater {
-                    model: view.self.cards
+                readonly property real side: Device.landscape ? (width - columnSpacing) / 2 : width
+                readonly property int columnsOfCards: view.self.isBasic ? 5 : 3
+                readonly property int rowsOfCards: Math.ceil(view.self.cards.length / columnsOfCards)
+                // The deck fits the sheet without scrolling, where the window allows.
+                readonly property real deckHeight: cardsSheet.height - Theme.target - 14
+                                                   - (Device.landscape ? 0 : 230 + rowSpacing)
+                readonly property real cardWidth: Math.min(
+                    view.self.isBasic ? 76 : 104,
+                    (side - (columnsOfCards - 1) * 8) / columnsOfCards,
+                    (deckHeight - (rowsOfCards - 1) * 8) / rowsOfCards * 120 / 170)
 
-                    Pressable {
-                        id: card
+                width: parent.width
+                columns: Device.landscape ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: 14
 
-                        required property string modelData
-                        required property int index
+                RuleCard {
+                    objectName: "CardDetail"
+                    width: deck.side
+                    height: 230
+                    selected: true
+                    key: view.self.detailedDescreption
+                    picture: view.self.detailedImage
+                    pictureSize: Qt.size(120, 170)
+                }
+                Item {
+                    width: deck.side
+                    height: deckCards.height
 
-                        objectName: "RuleCard" + index
-                        width: view.self.isBasic ? 76 : 104
-                        height: width * 170 / 120
-                        onClicked: view.self.CardsButton(index)
+                    Grid {
+                        id: deckCards
 
-                        Picture {
-                            anchors { fill: parent; margins: -card.width / 7 }
-                            visible: card.modelData === view.self.detailedImage
-                            name: "table/card_glow"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        columns: deck.columnsOfCards
+                        spacing: 8
+
+                        Repeater {
+                            model: view.self.cards
+
+                            Pressable {
+                                id: card
+
+                                required property string modelData
+                                required property int index
+
+                                objectName: "RuleCard" + index
+                                width: deck.cardWidth
+                                height: width * 170 / 120
+                                onClicked: view.self.CardsButton(index)
+
+                                Picture {
+                                    anchors { fill: parent; margins: -card.width / 7 }
+                                    visible: card.modelData === view.self.detailedImage
+                                    name: "table/card_glow"
+                                }
+                                Picture { anchors.fill: parent; name: card.modelData }
+                            }
                         }
-                        Picture { anchors.fill: parent; name: card.modelData }
                     }
                 }
             }
