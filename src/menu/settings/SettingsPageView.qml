@@ -14,6 +14,7 @@ SidePageFrame {
 
     page: self
     title: Tr.text("Side-Settings")
+    pageWidth: Device.landscape ? 1000 : Theme.pageWidth
     onVisibleChanged: list.contentY = 0
 
     ScrollColumn {
@@ -23,124 +24,151 @@ SidePageFrame {
         anchors.fill: parent
         spacing: 8
 
-        UILanguageSelector { width: parent.width }
-        PageHeading { text: Tr.text("Settings-Sound") }
-        Line {
-            icon: view.self.sfx ? "icons/sound" : "icons/sound_off"
-            text: Tr.text("Match-Sound")
+        // On a wide window the three groups stand side by side.
+        Grid {
+            id: sections
 
-            Toggle {
-                objectName: "Sfx"
-                checked: view.self.sfx
-                onToggled: on => view.self.SetSfx(on)
-            }
-        }
-        Line {
-            icon: view.self.music ? "icons/music" : "icons/music_off"
-            text: Tr.text("Match-Music")
+            readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
 
-            Toggle {
-                objectName: "Music"
-                checked: view.self.music
-                onToggled: on => view.self.SetMusic(on)
-            }
-        }
-        Line {
-            objectName: "Track"
-            icon: "icons/play"
-            text: Tr.text(view.self.track)
-            detail: Tr.text("Settings-Track")
+            width: parent.width
+            columns: Device.landscape ? 3 : 1
+            columnSpacing: Theme.margin
+            rowSpacing: 8
 
-            IconButton {
-                objectName: "MusicPrev"
-                icon: "icons/chevron_left"
-                directional: true
-                onClicked: view.self.PreviousMusic()
-            }
-            IconButton {
-                objectName: "MusicNext"
-                icon: "icons/chevron_right"
-                directional: true
-                onClicked: view.self.NextMusic()
-            }
-        }
-        Line {
-            icon: "icons/vibration"
-            text: Tr.text("Settings-Vibration")
+            Column {
+                width: sections.cell
+                spacing: 8
 
-            Toggle {
-                objectName: "Vibrations"
-                checked: view.self.vibrations
-                onToggled: on => view.self.SetVibrations(on)
-            }
-        }
-        PageHeading { text: Tr.text("Settings-Cards") }
-        Row {
-            spacing: 8
+                UILanguageSelector { width: parent.width }
+                PageHeading { text: Tr.text("Settings-Sound") }
+                Line {
+                    icon: view.self.sfx ? "icons/sound" : "icons/sound_off"
+                    text: Tr.text("Match-Sound")
 
-            Repeater {
-                model: ["new", "classic"]
-
-                Pressable {
-                    id: style
-
-                    required property string modelData
-                    readonly property bool isNew: modelData === "new"
-
-                    objectName: isNew ? "CardStyleOn" : "CardStyleOff"
-                    width: (list.width - 8) / 2
-                    height: 150
-                    onClicked: view.self.SetNewCards(isNew)
-
-                    Panel { anchors.fill: parent; selected: style.isNew === view.self.newCards }
-                    Picture {
-                        x: parent.width / 2 - 60; y: 16; width: 66; height: 94; rotation: -8
-                        name: `cards/${style.modelData}_1_13`
+                    Toggle {
+                        objectName: "Sfx"
+                        checked: view.self.sfx
+                        onToggled: on => view.self.SetSfx(on)
                     }
-                    Picture {
-                        x: parent.width / 2 - 6; y: 16; width: 66; height: 94; rotation: 8
-                        name: `cards/${style.modelData}_2_7`
+                }
+                Line {
+                    icon: view.self.music ? "icons/music" : "icons/music_off"
+                    text: Tr.text("Match-Music")
+
+                    Toggle {
+                        objectName: "Music"
+                        checked: view.self.music
+                        onToggled: on => view.self.SetMusic(on)
                     }
-                    Label {
-                        anchors { bottom: parent.bottom; bottomMargin: 9 }
-                        width: parent.width
-                        text: Tr.text(style.isNew ? "Settings-Cards-New" : "Settings-Cards-Classic")
-                        centered: true
+                }
+                Line {
+                    objectName: "Track"
+                    icon: "icons/play"
+                    text: Tr.text(view.self.track)
+                    detail: Tr.text("Settings-Track")
+
+                    IconButton {
+                        objectName: "MusicPrev"
+                        icon: "icons/chevron_left"
+                        directional: true
+                        onClicked: view.self.PreviousMusic()
+                    }
+                    IconButton {
+                        objectName: "MusicNext"
+                        icon: "icons/chevron_right"
+                        directional: true
+                        onClicked: view.self.NextMusic()
+                    }
+                }
+                Line {
+                    icon: "icons/vibration"
+                    text: Tr.text("Settings-Vibration")
+
+                    Toggle {
+                        objectName: "Vibrations"
+                        checked: view.self.vibrations
+                        onToggled: on => view.self.SetVibrations(on)
                     }
                 }
             }
-        }
-        PageHeading { text: Tr.text("Settings-Account") }
-        Line {
-            objectName: "BlockListButton"
-            icon: "icons/block"
-            text: Tr.text("Settings-Blocked")
-            tappable: true
-            onClicked: view.self.ShowBlockList()
-        }
-        Line {
-            objectName: "AdInspectorButton"
-            visible: view.self.isTester
-            icon: "icons/ad"
-            text: Tr.text("Settings-Ad-Inspector")
-            tappable: true
-            onClicked: view.self.ShowAdInspector()
-        }
-        Line {
-            objectName: "LogoutButton"
-            icon: "icons/sign_out"
-            text: Tr.text("Signout")
-            tappable: true
-            onClicked: view.self.Logout()
-        }
-        SlabButton {
-            objectName: "DeleteAccountButton"
-            width: parent.width
-            compact: true
-            tone: Theme.ruby
-            icon: "icons/trash"
-            text: Tr.text("Delete-Account-Title")
-            onClicked: view.self.DeleteAccount()
+            Column {
+                width: sections.cell
+                spacing: 8
+
+                PageHeading { text: Tr.text("Settings-Cards") }
+                Row {
+                    spacing: 8
+
+                    Repeater {
+                        model: ["new", "classic"]
+
+                        Pressable {
+                            id: style
+
+                            required property string modelData
+                            readonly property bool isNew: modelData === "new"
+
+                            objectName: isNew ? "CardStyleOn" : "CardStyleOff"
+                            width: (sections.cell - 8) / 2
+                            height: 150
+                            onClicked: view.self.SetNewCards(isNew)
+
+                            Panel { anchors.fill: parent; selected: style.isNew === view.self.newCards }
+                            Picture {
+                                x: parent.width / 2 - 60; y: 16; width: 66; height: 94; rotation: -8
+                                name: `cards/${style.modelData}_1_13`
+                            }
+                            Picture {
+                                x: parent.width / 2 - 6; y: 16; width: 66; height: 94; rotation: 8
+                                name: `cards/${style.modelData}_2_7`
+                            }
+                            Label {
+                                anchors { bottom: parent.bottom; bottomMargin: 9 }
+                                width: parent.width
+                                text: Tr.text(style.isNew ? "Settings-Cards-New" : "Settings-Cards-Classic")
+                                centered: true
+                            }
+                        }
+                    }
+                }
+            }
+            Column {
+                width: sections.cell
+                spacing: 8
+
+                PageHeading { text: Tr.text("Settings-Account") }
+                Line {
+                    objectName: "BlockListButton"
+                    icon: "icons/block"
+                    text: Tr.text("Settings-Blocked")
+                    tappable: true
+                    onClicked: view.self.ShowBlockList()
+                }
+                Line {
+                    objectName: "AdInspectorButton"
+                    visible: view.self.isTester
+                    icon: "icons/ad"
+                    text: Tr.text("Settings-Ad-Inspector")
+                    tappable: true
+                    onClicked: view.self.ShowAdInspector()
+                }
+                Line {
+                    objectName: "LogoutButton"
+                    icon: "icons/sign_out"
+                    text: Tr.text("Signout")
+                    tappable: true
+                    onClicked: view.self.Logout()
+                }
+                SlabButton {
+                    objectName: "DeleteAccountButton"
+                    width: parent.width
+                    compact: true
+                    tone: Theme.ruby
+                    icon: "icons/trash"
+                    text: Tr.text("Delete-Account-Title")
+                    onClicked: view.self.DeleteAccount()
+                }
+            }
         }
     }
 }
