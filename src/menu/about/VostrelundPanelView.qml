@@ -17,6 +17,7 @@ SidePageFrame {
         property var sites
         property real pictureSize
 
+        width: parent.width
         spacing: 8
 
         Repeater {
@@ -28,7 +29,7 @@ SidePageFrame {
                 required property var modelData
 
                 objectName: modelData[0] + "Button"
-                width: (list.width + row.spacing) / row.sites.length - row.spacing
+                width: (row.width + row.spacing) / row.sites.length - row.spacing
                 height: row.pictureSize + 46
                 onClicked: view.self.OpenLink(modelData[0])
 
@@ -52,6 +53,7 @@ SidePageFrame {
 
     page: self
     title: Tr.text("Side-About")
+    pageWidth: Device.landscape ? 940 : Theme.pageWidth
 
     ScrollColumn {
         id: list
@@ -59,46 +61,68 @@ SidePageFrame {
         anchors.fill: parent
         spacing: 8
 
-        Picture {
+        // On a wide window the way to write to us stands beside the rest.
+        Grid {
+            id: halves
+
+            readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+
             width: parent.width
-            height: 130
-            name: Tr.pick("brand/logo_en", "brand/logo_ar")
-        }
-        Label {
-            objectName: "textVersions"
-            width: parent.width
-            text: view.self.textVersions
-            size: Theme.small
-            centered: true
-            direction: Label.LeftToRight
-            color: Theme.quiet
-        }
-        PageHeading { text: Tr.text("About-Follow") }
-        Sites {
-            pictureSize: 34
-            sites: [["Facebook", "icons/friends"], ["Instagram", "icons/camera"],
-                    ["Twitter", "icons/chat"], ["Youtube", "icons/play"]]
-        }
-        PageHeading { text: Tr.text("About-Games") }
-        Sites {
-            pictureSize: 64
-            sites: [["Tessik", "emblems/2"], ["Vrenk", "emblems/5"], ["Lumbrix", "emblems/9"]]
-        }
-        PageHeading { text: Tr.text("About-Contact") }
-        TextField { objectName: "Name"; width: parent.width; field: view.self.name }
-        TextField { objectName: "Email"; width: parent.width; field: view.self.email }
-        TextBox {
-            objectName: "Message"
-            width: parent.width
-            enabled: !view.self.sending
-            field: view.self.message
-        }
-        SlabButton {
-            objectName: "SendButton"
-            width: parent.width
-            busy: view.self.sending
-            text: Tr.text("About-Send")
-            onClicked: view.self.Send()
+            columns: Device.landscape ? 2 : 1
+            columnSpacing: 24
+            rowSpacing: 8
+
+            Column {
+                width: halves.cell
+                spacing: 8
+
+                Picture {
+                    width: parent.width
+                    height: Device.landscape ? 70 : 130
+                    name: Tr.pick("brand/logo_en", "brand/logo_ar")
+                }
+                Label {
+                    objectName: "textVersions"
+                    width: parent.width
+                    text: view.self.textVersions
+                    size: Theme.small
+                    centered: true
+                    direction: Label.LeftToRight
+                    color: Theme.quiet
+                }
+                PageHeading { text: Tr.text("About-Follow") }
+                Sites {
+                    pictureSize: Device.landscape ? 28 : 34
+                    sites: [["Facebook", "icons/friends"], ["Instagram", "icons/camera"],
+                            ["Twitter", "icons/chat"], ["Youtube", "icons/play"]]
+                }
+                PageHeading { text: Tr.text("About-Games") }
+                Sites {
+                    pictureSize: Device.landscape ? 52 : 64
+                    sites: [["Tessik", "emblems/2"], ["Vrenk", "emblems/5"], ["Lumbrix", "emblems/9"]]
+                }
+            }
+            Column {
+                width: halves.cell
+                spacing: 8
+
+                PageHeading { text: Tr.text("About-Contact") }
+                TextField { objectName: "Name"; width: parent.width; field: view.self.name }
+                TextField { objectName: "Email"; width: parent.width; field: view.self.email }
+                TextBox {
+                    objectName: "Message"
+                    width: parent.width
+                    enabled: !view.self.sending
+                    field: view.self.message
+                }
+                SlabButton {
+                    objectName: "SendButton"
+                    width: parent.width
+                    busy: view.self.sending
+                    text: Tr.text("About-Send")
+                    onClicked: view.self.Send()
+                }
+            }
         }
     }
 }
