@@ -31,4 +31,16 @@ GALLERY(HomeOtherTab) {
   pilot.Tap("StoreTab");
 }
 
+// The rooms that are coming soon, each with a picture of its own.
+static const bool kGalleryHasComingSoon = [] {
+  for (const QString tab : {"Guilds", "Leaderboard", "Exchange"}) {
+    Gallery::Add("HomeComingSoon" + tab, [tab](Pilot& pilot) {
+      UseSampleMenu(7);
+      LoadMenu(pilot);
+      pilot.Tap(tab + "Tab");
+    });
+  }
+  return true;
+}();
+
 GALLERY(HomeScrollingTitles) { Gallery::ShowSheet(pilot, "ScrollingTitlesSheet"); }
