@@ -14,7 +14,9 @@ SectionFrame {
 
     ScrollColumn {
         objectName: "SideBarButtonsList"
-        anchors { fill: parent; topMargin: notifications.collapsedHeight + Theme.margin }
+        anchors.fill: parent
+        anchors.topMargin: notifications.collapsedHeight + (Device.landscape ? 8 : Theme.margin)
+        spacing: Device.landscape ? 6 : Theme.gap
         opacity: 1 - 0.88 * view.self.expansion
         enabled: view.self.expansion === 0
 
@@ -22,11 +24,12 @@ SectionFrame {
         Grid {
             id: lines
 
-            readonly property real cell: (width - (columns - 1) * spacing) / columns
+            readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
 
             width: parent.width
             columns: Device.landscape ? 2 : 1
-            spacing: Theme.gap
+            rowSpacing: Device.landscape ? 6 : Theme.gap
+            columnSpacing: Theme.gap
 
             SideEntry {
                 objectName: "TrainingButton"
