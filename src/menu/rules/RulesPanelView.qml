@@ -12,6 +12,7 @@ SidePageFrame {
 
     page: self
     title: Tr.text("Side-Rules")
+    pageWidth: Device.landscape ? 940 : Theme.pageWidth
 
     Tabs {
         id: tabs
@@ -32,12 +33,23 @@ SidePageFrame {
             objectName: "GameRulesPanel"
             current: view.self.tab === RulesPanel.GameRules
 
-            RuleCard { key: "Rules-Goal"; picture: "icons/trophy" }
-            RuleCard { key: "Rules-Turn"; picture: "cards/new_2_6" }
-            RuleCard { key: "Rules-Deal"; picture: "icons/cards" }
-            RuleCard { key: "Rules-Stuck"; picture: "table/discard_mark" }
-            RuleCard { key: "Rules-Time"; picture: "icons/timer" }
-            RuleCard { key: "Rules-Modes"; picture: "icons/bolt" }
+            // On a wide window the rules go in two columns.
+            Grid {
+                id: rules
+
+                readonly property real cell: (width - (columns - 1) * spacing) / columns
+
+                width: parent.width
+                columns: Device.landscape ? 2 : 1
+                spacing: Theme.gap
+
+                RuleCard { width: rules.cell; key: "Rules-Goal"; picture: "icons/trophy" }
+                RuleCard { width: rules.cell; key: "Rules-Turn"; picture: "cards/new_2_6" }
+                RuleCard { width: rules.cell; key: "Rules-Deal"; picture: "icons/cards" }
+                RuleCard { width: rules.cell; key: "Rules-Stuck"; picture: "table/discard_mark" }
+                RuleCard { width: rules.cell; key: "Rules-Time"; picture: "icons/timer" }
+                RuleCard { width: rules.cell; key: "Rules-Modes"; picture: "icons/bolt" }
+            }
         }
         RulesSheet {
             id: cardsSheet
