@@ -1,3 +1,4 @@
+#include "account/player/player_store.h"
 #include "app/game_statics.h"
 #include "backend/cloud_messaging.h"
 #include "engine/device.h"
@@ -223,9 +224,15 @@ TEST_F(SideMenu, NoticesFromAMatchWaitForTheMenu) {
     await_toast_end(0.5);
   }
 
+  constexpr int kSegmentHue = 200;
+  PlayerStore::Get().HoldSegment({.Colors = {.PrimaryColor = kSegmentHue}});
   Taps({"MenuButton", "notificationHolder", "notificationHolder"});
   pilot->Advance(0.5);
   EXPECT_EQ(NavBar::Instance()->notificationCount(), 0);
+  const auto* read = rows()->At<NotificationElement>(0);
+  EXPECT_TRUE(read->read());
+  EXPECT_EQ(read->readPrimary().hsvHue(), kSegmentHue);
+  EXPECT_EQ(read->readAccent().hsvHue(), kSegmentHue);
   Taps({"notificationHolder"});
   rows()->At<NotificationElement>(1)->Delete();
   Taps({"ClearAllButton"});

@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "account/player/player_store.h"
 #include "engine/world.h"
 #include "framework/text/language.h"
 #include "menu/notifications/notification_manager.h"
@@ -61,4 +62,14 @@ GALLERY(SideDeleteAccount) {
 GALLERY(SideNotifications) {
   Play(pilot, {"MenuButton", "notificationHolder"});
   Notify();
+}
+
+// Read rows, in the hue of a segment.
+GALLERY(SideNotificationsRead) {
+  Play(pilot, {"MenuButton", "notificationHolder"});
+  Notify();
+  pilot.Advance(3);
+  PlayerStore::Get().HoldSegment({.Colors = {.PrimaryColor = 150}});
+  for (int tap = 0; tap < 2; ++tap) pilot.WaitAndTap("notificationHolder");
+  pilot.Advance(0.5);
 }

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 
+#include <QColor>
 #include <QQmlParserStatus>
 
 // Turns parts of a view to the hues of the player's segment, once, when the view is made. A graphic
@@ -27,6 +28,9 @@ class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void RecolorPrimary() { Recolor(PrimaryGraphics, Scheme().PrimaryColor); }
   Q_INVOKABLE void RecolorSecondary() { Recolor(SecondaryGraphics, Scheme().SecondaryColor); }
   Q_INVOKABLE void RecolorBackground() { Recolor(BackgroundGraphics, Scheme().BackgroundColor); }
+
+  // `color` with its hue turned to `hue` degrees; saturation, value and alpha stay.
+  static QColor WithHue(const QColor& color, int hue);
 
   void classBegin() override {}
   void componentComplete() override;

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
+import Pelmora.Economy
 import Pelmora.Menu
 
 Item {
@@ -20,7 +21,13 @@ Item {
         shrinks: false
         onClicked: row.item?.Tap()
 
-        Panel { anchors.fill: parent; radius: 14; selected: !row.read }
+        Panel {
+            anchors.fill: parent
+            radius: 14
+            selected: !row.read
+            topColor: row.read ? row.item.readAccent : Theme.plum.top
+            bottomColor: row.read ? row.item.readAccent : Theme.plum.bottom
+        }
         Picture {
             id: icon
 
@@ -28,7 +35,14 @@ Item {
             width: 30
             height: 30
             name: row.item?.icon ?? ""
-            opacity: row.read ? 0.5 : 1
+            visible: !row.read
+        }
+        TintedSprite {
+            anchors.centerIn: icon
+            visible: row.read
+            picture: icon.name
+            tint: row.item?.readPrimary ?? Theme.quiet
+            zoom: icon.width / Math.max(1, icon.naturalWidth)
         }
         TopBarTitle {
             objectName: "NotificationText"
@@ -36,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: row.item?.text ?? ""
             direction: Label.Content
-            color: row.read ? Theme.quiet : Theme.text
+            color: row.read ? row.item.readPrimary : Theme.text
             fadeColor: "transparent"
             scrolls: !row.read
         }

@@ -1,12 +1,15 @@
 #include "menu/notifications/notification_views.h"
 
 #include "framework/widgets/animation_curves.h"
+#include "framework/widgets/pelmora_online_color.h"
 #include "menu/notifications/notification_manager.h"
 
 namespace {
 constexpr double kStepSeconds = 0.2;
 constexpr double kToastSeconds = 2;
 constexpr double kToastOutSeconds = 0.25;
+const QColor kDisabledPrimary("#c9a9c0");
+const QColor kDisabledAccent("#3e1539");
 }  // namespace
 
 QString Notification::Icon() const {
@@ -17,6 +20,13 @@ QString Notification::Icon() const {
 
 NotificationElement::NotificationElement(const Notification& notice)
     : text_(notice.Text), icon_(notice.Icon()), onClick_(notice.onClick) {}
+
+void NotificationElement::Disable() {
+  const int hue = PelmoraOnlineColor::Scheme().PrimaryColor;
+  set_readPrimary(hue < 1 ? kDisabledPrimary : PelmoraOnlineColor::WithHue(kDisabledPrimary, hue));
+  set_readAccent(hue < 1 ? kDisabledAccent : PelmoraOnlineColor::WithHue(kDisabledAccent, hue));
+  set_read(true);
+}
 
 void NotificationElement::Delete() {
   if (std::exchange(deleted_, true)) return;

@@ -32,13 +32,17 @@ class NotificationElement : public Component {
   VIEW_STATE(QString, text)
   VIEW_STATE(QString, icon)
   VIEW_STATE(bool, read)
+  // The read look: of the text, icon and cross, and of the background.
+  VIEW_STATE(QColor, readPrimary)
+  VIEW_STATE(QColor, readAccent)
   // The two steps of its going, each from 0 to 1.
   VIEW_STATE(double, slide)
   VIEW_STATE(double, collapse)
 
  public:
   explicit NotificationElement(const Notification& notice);
-  void Disable() { set_read(true); }
+  // Takes the read look, in the hue of the player's segment where it has one.
+  void Disable();
   Q_INVOKABLE void Tap() { onClick_(); }
   Q_INVOKABLE void Delete();
 
