@@ -6,6 +6,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/news/news_element.h"
 #include "menu/side/sidebar_menu.h"
@@ -16,6 +17,8 @@ constexpr auto kSeenKey = "NewsIDs";
 constexpr double kAutoOpenDelay = 2.3;
 constexpr int kLastQuietLevel = 3;
 constexpr double kSwitchSeconds = 0.25;
+// Prints only while support has switched on the player's debug logging.
+const VlDebugLogger DebugLogger(DebugLoggingLevel::ErrorsOnly, "[RemoteMessages]: ");
 
 bool Display(const RemoteMessage& message) {
   return IsAppVersionWithin(message.MinVersion, message.MaxVersion) &&
@@ -47,7 +50,11 @@ void RemoteMessages::Enqueue() {
 }
 
 void RemoteMessages::CheckNewsRemoteConfig() {
-  if (RemoteValues::NewsData) Build(RemoteValues::NewsData->messages);
+  DebugLogger.Log("Fetching Remote Messages...");
+  if (!RemoteValues::NewsData || RemoteValues::NewsData->messages.empty()) return;
+  DebugLogger.Log("Found " + QString::number(RemoteValues::NewsData->messages.size()) +
+                  " Messages.");
+  Build(RemoteValues::NewsData->messages);
 }
 
 void RemoteMessages::CheckNews() {
