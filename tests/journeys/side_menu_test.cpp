@@ -2,6 +2,7 @@
 #include "app/game_statics.h"
 #include "backend/cloud_messaging.h"
 #include "engine/device.h"
+#include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -116,6 +117,28 @@ TEST_F(SideMenu, DeletingTheAccountNeedsTheCodeAndSaysWhenItFails) {
   EXPECT_EQ(Stored(node), nullptr);
   EXPECT_FALSE(StoredSettings::HasKey("Sfx-Enabled"));
   EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+}
+
+TEST_F(SideMenu, SigningOutForgetsThePlayerAndQuitsAfterTwoSeconds) {
+  Enter();
+  const std::string presence = Node("ProfileData/OnlineStatus/State");
+  Taps({"MenuButton", "SettingsButton", "Sfx", "LogoutButton", "RejectButton"});
+  pilot->Gone("MessageText");
+  EXPECT_TRUE(PelmoraPlayer::FirebaseUser());
+
+  Taps({"LogoutButton", "AcceptButton"});
+  EXPECT_TRUE(GenericPopUp::IsLoading());
+  pilot->Advance(1.9);
+  EXPECT_FALSE(Device::Get().IsQuitting());
+  EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+  EXPECT_FALSE(StoredSettings::HasKey("Sfx-Enabled"));
+  pilot->Until([] { return Device::Get().IsQuitting(); }, "the app to quit", 0.2);
+  Hear([&] { return Stored(presence.c_str()) == int(SocialNetwork::PlayerState::Offline); },
+       "the player offline");
+  EXPECT_FALSE(QFile::exists(DataFolder::Path("sign_in.json")));
+  pilot.reset();
+  StoredSettings::Close();
+  PilotProcess(".", {"--server", server.Address().c_str()}).Do("wait GuestLogin");
 }
 
 TEST_F(SideMenu, TheContactFormKeepsAMessageThatDidNotArrive) {
