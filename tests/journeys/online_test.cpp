@@ -122,7 +122,8 @@ TEST_F(Online, ThreeIdleTurnsEndInAKickAndAnUnusedReconnectWindowInTheMenu) {
   EXPECT_TRUE(absent.Text("ReconnectButton"));
   PassUntil([&] { return !absent.Text("Seat0"); }, 40);
   PassUntil([&] { return Shows(idle, "Are you still there?"); }, 1000);
-  EXPECT_TRUE(idle.Do("room")["roomId"].is_null());
+  // The kick leaves the room with the server's consent, which may take a moment to come.
+  PassUntil([&] { return idle.Do("room")["roomId"].is_null(); }, 5);
 }
 
 }  // namespace
