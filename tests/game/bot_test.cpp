@@ -6,6 +6,7 @@ namespace {
 
 using rules::BoardOf;
 using rules::Facing;
+using rules::Suit;
 
 TEST(BotScores, ValueHomeKillsAndPushingOpponentsPastTheirLane) {
   const auto walk = [](const rules::Board& board, int steps) {
@@ -30,6 +31,7 @@ TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
     rules::Board board;
     rules::Hand hand;
     std::vector<int> action;
+    rules::Hand next = {};  // Of the seat after the bot's.
   };
   const Case cases[] = {
       {"a kill beats a longer walk",
@@ -49,9 +51,18 @@ TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
        BoardOf({75, 30}),
        {{rules::kSeven}},
        {0, 1, 0, 79, 33, 100, 100}},
+      // Among equals the bot takes the first card, and the pawn that is furthest on.
+      {"equal cards", BoardOf({10}), {{6, Suit::Hearts}, {6}}, {0, 1, 0, 16, 100, 100, 100}},
+      {"equal pawns", BoardOf({10, 40}), {{6}}, {0, 1, 0, 10, 46, 100, 100}},
+      // Turn 40, and the Queen's victim holds three cards.
+      {"a red Queen takes the card that the turn count points at",
+       BoardOf({10}),
+       {{rules::kQueen, Suit::Hearts}},
+       {0, 5, 1, 0, 10, 100, 100, 100},
+       {{2}, {3}, {4}}},
   };
   for (const Case& c : cases) {
-    Sit(2, c.board, {c.hand});
+    Sit(2, c.board, {c.hand, c.next});
     room->HandToBot(0);
     PlayerUtilities::ReInitPlayer(&seat(0));
     ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); })) << c.what;

@@ -157,6 +157,10 @@ int AIPlayer::CardScore(const Card& card, const BotScores& scores) const {
 
 // The best card that can be played; -1 when none can.
 int AIPlayer::GetBestOption(const std::vector<int>& cardScores) const {
+  if (cardScores.empty()) {
+    LogError("AIPlayer:GetBestOption: Trying to play a card and there are none");
+    return -1;
+  }
   int best = -1;
   for (int i = 0; i < std::ssize(cardScores); ++i) {
     if (player_.handCards[i]->CanActivate() && (best < 0 || cardScores[i] > cardScores[best])) {
