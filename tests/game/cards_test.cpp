@@ -88,6 +88,8 @@ TEST_F(Cards, AJacksFirstPickCanBeTakenBack) {
 
 TEST_F(Cards, AQueenThatTakesTheLastCardSkipsNobodyInTheNextDeal) {
   Play(kRedQueen, BoardOf({10}, {10}));
+  const Card& offered = *seat(1).handCards[0];
+  EXPECT_TRUE(offered.highlighted() && offered.highlightEffect().isEmpty()) << "only the glow";
   EXPECT_TRUE(static_cast<Queen*>(GameStatics::CardActive)->Take(seat(1).handCards[0]));
   Outcome();
   EXPECT_EQ(game->turnCount(), 52);

@@ -62,6 +62,8 @@ class Card : public Component {
   void TurnFaceUp();
   void HighlightOn();
   void HighlightOff();
+  // Keeps the plain glow only.
+  void StopCardEffect() { set_highlightEffect({}); }
   void ToggleSelect(bool playable);
   void DeSelect(bool hideHint);
   bool selected() const;

@@ -24,10 +24,13 @@ void Queen::FanOut(const Player& victim) const {
   const TableLayout& layout = *GameManager::Instance()->layout();
   const int count = std::ssize(victim.handCards);
   for (int i = 0; i < count; ++i) {
-    Tween::To(victim.handCards[i]->pose_property(), layout.FannedPose(victim.localIndex, i, count),
-              kFanOutTime)
+    Card* card = victim.handCards[i];
+    Tween::To(card->pose_property(), layout.FannedPose(victim.localIndex, i, count), kFanOutTime)
         .Easing(Ease::OutQuint)
         .Delay(owner()->controlledByAI() ? 0 : kFanOutDelay);
+    // Each of them may be taken.
+    card->HighlightOn();
+    card->StopCardEffect();
   }
 }
 
