@@ -80,6 +80,80 @@ TEST_F(RoomTurns, AStaleActionIsDroppedAndABadOneAsksForAResync) {
   }
 }
 
+// Only what a turn did to others, or to this player's marbles, is announced.
+TEST_F(RoomTurns, AReplayedTurnShowsTheNoticeOfWhatItDid) {
+  using rules::CellAt;
+  using rules::PlaceAt;
+  using enum ActionNotice;
+  const rules::Card jack{rules::kJack};
+  const rules::Card ten{rules::kTen};
+  const rules::Card redQueen{rules::kQueen, rules::Suit::Hearts};
+  const struct {
+    const char* what;
+    int localSeat;
+    rules::Board board;
+    Hands hands;
+    std::vector<std::pair<List, rules::Card>> turns;
+    std::vector<ActionNotice> notices;
+  } cases[] = {
+      {"a swap",
+       3,
+       BoardOf({10}, {30}),
+       {{{jack}, {{2}}}},
+       {{{0, 2, 0, PlaceAt(0, CellAt(1, 30)), 100, 100, 100, 1, PlaceAt(1, CellAt(0, 10)), 100, 100,
+          100},
+         jack}},
+       {Swap}},
+      {"a bring-out",
+       3,
+       BoardOf({}),
+       {{{{rules::kAce}}, {{2}}}},
+       {{{0, 2, 0, rules::kStartPlace, 100, 100, 100}, {rules::kAce}}},
+       {}},
+      {"a card thrown unused",
+       2,
+       BoardOf({10}),
+       {{{kSix}, {{2}}}},
+       {{{0, 3, 0, 10, 100, 100, 100}, kSix}},
+       {}},
+      {"a discard that a Ten forced",
+       2,
+       BoardOf({10}, {10}),
+       {{{ten}, {{2}}}},
+       {{{0, 4, 0, 10, 100, 100, 100}, ten}, {{0, 3, 1, 10, 100, 100, 100}, {2}}},
+       {Discard}},
+      {"a card taken by a Queen",
+       2,
+       BoardOf({10}, {10}),
+       {{{redQueen}, {{2}, {3}}}},
+       {{{0, 5, 1, 0, 10, 100, 100, 100}, redQueen}},
+       {Discard}},
+      {"a kill of this player's marble",
+       1,
+       BoardOf({10}, {Facing(1, 16)}),
+       {{{kSix}, {{2}}}},
+       {{{0, 1, 0, 16, 100, 100, 100}, kSix}},
+       {Kill}},
+      {"a kill of another's marble",
+       2,
+       BoardOf({10}, {Facing(1, 16)}),
+       {{{kSix}, {{2}}}},
+       {{{0, 1, 0, 16, 100, 100, 100}, kSix}},
+       {}},
+  };
+  std::vector<ActionNotice> shown;
+  MatchEvents::NoticeShown.Subscribe(&scene(),
+                                     [&](ActionNotice notice) { shown.push_back(notice); });
+  for (const auto& c : cases) {
+    Sit(c.localSeat, c.board, c.hands);
+    shown.clear();
+    for (const auto& [list, card] : c.turns) room->Relay(list, card.DeckIndex());
+    RunFor(5);
+    EXPECT_TRUE(Agrees()) << c.what;
+    EXPECT_EQ(shown, c.notices) << c.what;
+  }
+}
+
 TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
   Sit(1, BoardOf({10}, {30}), {{{kSix, {3}}, {{2}}}});
   room->Relay({0, 1, 0, 16, 100, 100, 100}, kSix.DeckIndex());
