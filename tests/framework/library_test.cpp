@@ -1,3 +1,6 @@
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "engine/files.h"
 #include "engine/json.h"
 #include "framework/library/encryption.h"
@@ -105,6 +108,31 @@ TEST_F(Library, TheCipherAgreesWithOpenSsl) {
   }
   EXPECT_FALSE(Encryption::Decrypt("not base 64!"));
   EXPECT_FALSE(Encryption::Decrypt("YWJj"));
+}
+
+TEST_F(Library, EachInstallationEnciphersWithItsOwnSettings) {
+  const QString cipherText = Encryption::Encrypt("{\"_Marble\":\"Marble_Gem_4\"}");
+  const QFileInfo kept(DataFolder::Path("cipher.json"));
+  ASSERT_TRUE(kept.exists());
+  EXPECT_EQ(kept.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+  EXPECT_NE(Encryption::Settings::OfThisInstallation(), Encryption::Settings::OfEarlierVersions());
+  EXPECT_NE(cipherText, Encryption::Encrypt("{\"_Marble\":\"Marble_Gem_4\"}",
+                                            Encryption::Settings::OfEarlierVersions()));
+
+  // Another installation cannot read it; this one can, after a restart too.
+  QTemporaryDir other;
+  ASSERT_TRUE(DataFolder::Open(other.path()));
+  EXPECT_NE(Encryption::Decrypt(cipherText), "{\"_Marble\":\"Marble_Gem_4\"}");
+  ASSERT_TRUE(DataFolder::Open(kept.absolutePath()));
+  EXPECT_EQ(Encryption::Decrypt(cipherText), "{\"_Marble\":\"Marble_Gem_4\"}");
+}
+
+TEST_F(Library, AValueStoredByAnEarlierVersionStaysReadable) {
+  const QString stored =
+      Encryption::Encrypt("Gift_Rose_0", Encryption::Settings::OfEarlierVersions());
+  EXPECT_EQ(Encryption::Decrypt(stored), "Gift_Rose_0");
+  EXPECT_EQ(Encryption::Decrypt(Encryption::Encrypt("Gift_Rose_1")), "Gift_Rose_1");
+  EXPECT_EQ(Encryption::Decrypt(stored), "Gift_Rose_0");
 }
 
 TEST_F(Library, AFullCacheDropsTheExpiredAndThenTheLeastRead) {

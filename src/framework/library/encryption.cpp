@@ -1,9 +1,16 @@
 #include "framework/library/encryption.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
+#include <QFile>
 #include <array>
 #include <memory>
+#include <mutex>
+
+#include "engine/files.h"
+#include "engine/json.h"
+#include "framework/library/vl_debug_logger.h"
 
 namespace Encryption {
 namespace {
@@ -11,6 +18,11 @@ namespace {
 constexpr int kBlockSize = 16;
 constexpr int kKeySize = 32;
 constexpr int kKeyIterations = 1000;
+constexpr int kPasswordLength = 23;
+constexpr int kSaltLength = 22;
+constexpr auto kSettingsFile = "cipher.json";
+
+const VlDebugLogger DebugLogger("[Encryption]:");
 
 enum Direction { kDecipher = 0, kEncipher = 1 };
 
@@ -38,10 +50,99 @@ QByteArray RunCipher(QByteArray blocks, Direction direction, const Settings& set
   return blocks;
 }
 
+// Printable ASCII, so that the values keep the form that the build settings have.
+QByteArray RandomPhrase(int length) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  QByteArray bytes(length, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), length) != 1) {
+    qFatal("No random bytes for the cipher of stored values.");
+  }
+  for (char& byte : bytes) byte = kAlphabet[static_cast<unsigned char>(byte) % 64];
+  return bytes;
+}
+
+std::optional<Settings> ReadSettings(const QString& path) {
+  const auto bytes = ReadFile(path);
+  const auto json = bytes ? ParseJson(*bytes) : std::nullopt;
+  if (!json || !json->is_object()) return std::nullopt;
+  Settings settings;
+  for (const auto& [key, into] : {std::pair{"PasswordHash", &settings.PasswordHash},
+                                  {"SaltKey", &settings.SaltKey},
+                                  {"VIKey", &settings.VIKey}}) {
+    const auto value = json->find(key);
+    if (value == json->end() || !value->is_string()) return std::nullopt;
+    *into = QByteArray::fromStdString(value->get<std::string>());
+  }
+  if (settings.VIKey.size() != kBlockSize) return std::nullopt;
+  return settings;
+}
+
+void WriteSettings(const QString& path, const Settings& settings) {
+  const Json json = {{"PasswordHash", settings.PasswordHash.toStdString()},
+                     {"SaltKey", settings.SaltKey.toStdString()},
+                     {"VIKey", settings.VIKey.toStdString()}};
+  if (!ReplaceFile(path, JsonText(json).toUtf8(), FileAccess::OwnerOnly)) {
+    DebugLogger.LogError("Cannot keep the cipher settings in " + path +
+                         "; what is enciphered now cannot be read after a restart.");
+  }
+}
+
+// The settings of the open data folder, found or made once per folder.
+class Installation {
+ public:
+  // `forStoredText`: the caller deciphers a value that is already stored. An installation that
+  // has no settings file yet stored it under the values of its build.
+  Settings Get(bool forStoredText) {
+    const std::scoped_lock lock(mutex_);
+    const QString folder = DataFolder::IsOpen() ? DataFolder::Path() : QString();
+    if (settings_ && folder == folder_) return *settings_;
+    if (folder.isEmpty()) return Remember(folder, Made());
+    const QString path = DataFolder::Path(kSettingsFile);
+    if (const auto kept = ReadSettings(path)) return Remember(folder, *kept);
+    if (QFile::exists(path)) {
+      DebugLogger.LogError(path + " is damaged; values enciphered before cannot be read.");
+    }
+    const Settings settings = forStoredText ? Settings::OfEarlierVersions() : Made();
+    WriteSettings(path, settings);
+    return Remember(folder, settings);
+  }
+
+ private:
+  static Settings Made() {
+    return {RandomPhrase(kPasswordLength), RandomPhrase(kSaltLength), RandomPhrase(kBlockSize)};
+  }
+
+  Settings Remember(const QString& folder, const Settings& settings) {
+    folder_ = folder;
+    settings_ = settings;
+    return settings;
+  }
+
+  std::mutex mutex_;
+  QString folder_;
+  std::optional<Settings> settings_;
+};
+
+Installation& TheInstallation() {
+  static Installation installation;
+  return installation;
+}
+
 }  // namespace
 
-Settings Settings::OfThisBuild() {
+Settings Settings::OfThisInstallation() { return TheInstallation().Get(false); }
+
+Settings Settings::OfEarlierVersions() {
   return {PELMORA_CIPHER_PASSWORD, PELMORA_CIPHER_SALT, PELMORA_CIPHER_VECTOR};
+}
+
+QString Encrypt(const QString& plainText) {
+  return Encrypt(plainText, TheInstallation().Get(false));
+}
+
+std::optional<QString> Decrypt(const QString& encryptedText) {
+  return Decrypt(encryptedText, TheInstallation().Get(!encryptedText.isEmpty()));
 }
 
 QString Encrypt(const QString& plainText, const Settings& settings) {
