@@ -165,6 +165,8 @@ TEST_F(Library, TheVersionFollowsItsFile) {
   EXPECT_NE(VL_GameVersion::Version().buildNumber, "0");
   EXPECT_EQ(read(R"({"appVersion": "3.4.1", "buildNumber": "57"})"), "3.4.1 (57)");
   EXPECT_EQ(read("[oops"), "3.4.1 (57)");
+  EXPECT_EQ(read(R"({"appVersion": "3.4.2"})"), "3.4.2 ()");
+  EXPECT_EQ(VL_GameVersion::Version().GetPackageVersion(), "3.4.2.");
 }
 
 }  // namespace
