@@ -111,6 +111,7 @@ TEST_F(Library, TheCipherAgreesWithOpenSsl) {
 }
 
 TEST_F(Library, EachInstallationEnciphersWithItsOwnSettings) {
+  EXPECT_FALSE(Encryption::Decrypt("not a cipher text"));  // Left by a hand, not a version.
   const QString cipherText = Encryption::Encrypt("{\"_Marble\":\"Marble_Gem_4\"}");
   const QFileInfo kept(DataFolder::Path("cipher.json"));
   ASSERT_TRUE(kept.exists());

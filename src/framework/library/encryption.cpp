@@ -50,6 +50,19 @@ QByteArray RunCipher(QByteArray blocks, Direction direction, const Settings& set
   return blocks;
 }
 
+std::optional<QByteArray> CipherBlocks(const QString& encryptedText) {
+  const auto blocks = QByteArray::fromBase64Encoding(encryptedText.toUtf8(),
+                                                     QByteArray::AbortOnBase64DecodingErrors);
+  if (!blocks || blocks.decoded.size() % kBlockSize != 0) return std::nullopt;
+  return blocks.decoded;
+}
+
+QString Decipher(const QByteArray& blocks, const Settings& settings) {
+  QByteArray bytes = RunCipher(blocks, kDecipher, settings);
+  while (bytes.endsWith('\0')) bytes.chop(1);
+  return QString::fromUtf8(bytes);
+}
+
 // Printable ASCII, so that the values keep the form that the build settings have.
 QByteArray RandomPhrase(int length) {
   static constexpr char kAlphabet[] =
@@ -142,7 +155,10 @@ QString Encrypt(const QString& plainText) {
 }
 
 std::optional<QString> Decrypt(const QString& encryptedText) {
-  return Decrypt(encryptedText, TheInstallation().Get(!encryptedText.isEmpty()));
+  const auto blocks = CipherBlocks(encryptedText);
+  if (!blocks) return std::nullopt;
+  // Only a real cipher text can have been written by an earlier version.
+  return Decipher(*blocks, TheInstallation().Get(!blocks->isEmpty()));
 }
 
 QString Encrypt(const QString& plainText, const Settings& settings) {
@@ -152,12 +168,8 @@ QString Encrypt(const QString& plainText, const Settings& settings) {
 }
 
 std::optional<QString> Decrypt(const QString& encryptedText, const Settings& settings) {
-  const auto blocks = QByteArray::fromBase64Encoding(encryptedText.toUtf8(),
-                                                     QByteArray::AbortOnBase64DecodingErrors);
-  if (!blocks || blocks.decoded.size() % kBlockSize != 0) return std::nullopt;
-  QByteArray bytes = RunCipher(blocks.decoded, kDecipher, settings);
-  while (bytes.endsWith('\0')) bytes.chop(1);
-  return QString::fromUtf8(bytes);
+  const auto blocks = CipherBlocks(encryptedText);
+  return blocks ? std::optional(Decipher(*blocks, settings)) : std::nullopt;
 }
 
 }  // namespace Encryption
