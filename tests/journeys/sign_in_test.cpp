@@ -139,6 +139,15 @@ TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
   ExpectToast("FaliurePopUp", "Account-Already-Linked");
   EXPECT_TRUE(Authentication::IsAnonymous());
 
+  // A link that never reaches the server leaves the guest as they were, and asks again next time.
+  network.cut = "/auth/link";
+  pilot->WaitAndTap("GoogleLinkButton");
+  AnswerProvider("Sami", "sami@example.com");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  EXPECT_TRUE(Authentication::IsAnonymous());
+  EXPECT_EQ(pilot->Text("GoogleLinkButton/Status"), "Link Google");
+  network.cut.clear();
+
   pilot->WaitAndTap("GoogleLinkButton");
   AnswerProvider("Sami", "sami@example.com");
   ExpectToast("SuccessPopUp", "Account-Link-Success");
@@ -167,6 +176,35 @@ TEST_F(SignIn, SigningOutLeavesNothingForTheNextPerson) {
   EXPECT_FALSE(LocalIdentity("facebook").Kept());
   EXPECT_EQ(SorvaneConnectPlugin::AccessToken(), "");
   EXPECT_FALSE(StoredSettings::HasKey("Last-UID"));
+  pilot.reset();
+  PilotProcess(".", {"--server", server.Address().c_str()}).Do("wait GuestLogin");
+}
+
+TEST_F(SignIn, SigningOutFromTheSettingsGoesOfflineForgetsTheProviderAndQuits) {
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  AnswerProvider("Omar", "omar@example.com");
+  NameAccount(*pilot, "Omar");
+  const std::string node = Node("");
+  for (const char* tap : {"MenuButton", "SettingsButton", "LogoutButton", "RejectButton"}) {
+    pilot->WaitAndTap(tap);
+  }
+  pilot->Advance(3);
+  EXPECT_FALSE(Device::Get().IsQuitting());
+  EXPECT_TRUE(LocalIdentity("google").Kept());
+
+  pilot->WaitAndTap("LogoutButton");
+  pilot->Wait("MessageText");
+  EXPECT_TRUE(pilot->Text("MessageText").contains(Translation::GetRaw("Signout-Message")));
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Advance(1);
+  EXPECT_FALSE(Device::Get().IsQuitting()) << "the offline state needs time to go out";
+  pilot->Until([] { return Device::Get().IsQuitting(); }, "the app to quit");
+  EXPECT_EQ(Stored(QString::fromStdString(node + "ProfileData/OnlineStatus/State")),
+            int(SocialNetwork::PlayerState::Offline));
+  EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+  EXPECT_FALSE(LocalIdentity("google").Kept());
+  EXPECT_FALSE(StoredSettings::HasKey("Login_Google"));
   pilot.reset();
   PilotProcess(".", {"--server", server.Address().c_str()}).Do("wait GuestLogin");
 }
