@@ -100,6 +100,26 @@ TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
   EXPECT_TRUE(PelmoraPlayer::IsEmailLinked);
 }
 
+TEST_F(SignIn, AProviderSignInWhoseAnswerIsLostCanBeTriedAgain) {
+  network.cut = "/auth/sign-in";
+  Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  AnswerProvider("Omar", "omar@example.com");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  pilot->Wait("GuestLogin");
+  EXPECT_FALSE(OverScenesElement::Instance()->shown());
+  EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+
+  // Without its name the account is still signed in; the player names it on the next panel.
+  network.cut = "/auth/profile";
+  pilot->WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  pilot->Wait("NameInputField");
+  ASSERT_TRUE(PelmoraPlayer::FirebaseUser());
+  network.cut.clear();
+  NameAccount(*pilot, "Omar");
+  EXPECT_EQ(Own("ProfileData/MiniProfile/DisplayName"), "Omar");
+  EXPECT_EQ(FileText("analytics.jsonl").count("PelmoraV2Events_Login\""), 1);
+}
+
 TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
   Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
   pilot->WaitAndTap("ProviderCancel");
