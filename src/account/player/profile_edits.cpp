@@ -102,16 +102,16 @@ void PelmoraPlayer::ChangePicture(const QImage& picture, VoidCallback onChanged)
 void PelmoraPlayer::UpdatePlayerAvatarFrame(const QString& FrameId, int frameLevel) {
   const QString operation = "[PelmoraPlayer]:: UpdatePlayerAvatarFrame: ";
   const AvatarString current = CurrentAvatar();
+  if (!current.WithFrame(0, frameLevel)) {
+    return FirebaseManager::CrashlyticsLog(operation + "no valid AvatarUrl, skipping frame " +
+                                           FrameId);
+  }
   if (current.Wears(FrameId) && current.FrameLevel() == frameLevel) return;
   const auto* frame = GameStatics::AllData().Find<Frame>(FrameId);
   if (!frame) {
     return FirebaseManager::CrashlyticsLog(operation + "frameStats = null for frameID " + FrameId);
   }
   const auto framed = current.WithFrame(frame->index, frameLevel);
-  if (!framed) {
-    return FirebaseManager::CrashlyticsLog(operation + "no valid AvatarUrl, skipping frame " +
-                                           FrameId);
-  }
 
   GenericPopUp::ShowLoading();
   LocalPlayerAvatarFrame = frame->index;
