@@ -9,6 +9,7 @@
 #include "framework/controls/phone/android_photo_picker_manager.h"
 #include "framework/controls/phone/photo_dialog.h"
 #include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
 #include "kits/sign_in/local_identity.h"
 #include "kits/sign_in/system_browser.h"
 #include "tests/journeys/account_fixture.h"
@@ -178,6 +179,39 @@ TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
   EXPECT_EQ(FileText("host/requests.log").count("GuestLinkAccountComplete"), 1);
   pilot->Back();
   pilot->Gone("GoogleLinkButton");
+}
+
+TEST_F(SignIn, ClosingTheQueuedLinkPromptLetsTheNextPopupInAndTheSideMenusDoesNot) {
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  SignInAsGuest(Launch(), "Sami");
+  pilot->Until([] { return !QueuingManager::Instance()->IsShowing(); }, "the start-up popups");
+  auto* popup = LevelThreeParent::Get<LinkedAccountsPopup>();
+  int next = 0;
+  QObject owner;
+  QueuingManager::Instance()->Enqueue({&owner, [popup] {
+                                         popup->ShouldDequeue = true;
+                                         popup->Show();
+                                       }});
+  QueuingManager::Instance()->Enqueue({&owner, [&next] { ++next; }});
+  pilot->WaitAndTap("CloseButton");
+  pilot->Until([&] { return next == 1; }, "the next popup in the queue");
+  EXPECT_FALSE(popup->ShouldDequeue);
+
+  // The queue's turn is still the counter's: a popup from the side menu must not end it.
+  pilot->WaitAndTap("MenuButton");
+  pilot->WaitAndTap("LinkedAccountsButton");
+  pilot->WaitAndTap("CloseButton");
+  pilot->Gone("GoogleLinkButton");
+  QueuingManager::Instance()->Enqueue({&owner, [&next] { ++next; }});
+  pilot->Advance(1);
+  EXPECT_EQ(next, 1);
+  const QString analytics = FileText("analytics.jsonl");
+  for (const char* event : {"viewed_connect_popup", "started_connect_manual"}) {
+    EXPECT_EQ(analytics.count(event), 1) << event;
+  }
+  EXPECT_EQ(analytics.count("Registry_popup_closed"), 2);
+  QueuingManager::Instance()->Dequeue();
+  EXPECT_EQ(next, 2);
 }
 
 TEST_F(SignIn, SigningOutLeavesNothingForTheNextPerson) {
