@@ -101,9 +101,17 @@ TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
   EXPECT_TRUE(PelmoraPlayer::IsEmailLinked);
 }
 
-TEST_F(SignIn, AProviderSignInWhoseAnswerIsLostCanBeTriedAgain) {
+TEST_F(SignIn, ASignInWhoseAnswerIsLostCanBeTriedAgain) {
+  // A guest is only shown the buttons again.
+  network.cut = "/auth/guest";
+  Launch().WaitAndTap("GuestLogin");
+  pilot->Advance(1);
+  pilot->Wait("GuestLogin");
+  EXPECT_FALSE(OverScenesElement::Instance()->shown() || pilot->Sees("FaliurePopUp"));
+  EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+
   network.cut = "/auth/sign-in";
-  Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  pilot->WaitAndTap("MainLoginScreen/GoogleLoginBttn");
   AnswerProvider("Omar", "omar@example.com");
   ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
   pilot->Wait("GuestLogin");
