@@ -148,7 +148,18 @@ TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
   pilot->Advance(1);
   EXPECT_EQ(Own("ProfileStats/CurrentDeviceId"), first);
   EXPECT_FALSE(pilot->Sees("SessionConflictUseHere") || pilot->Sees("LoadingPanel"));
-  tablet.Do("wait SessionConflictUseHere");
+
+  // The tablet takes it back, and this time the phone gives it up.
+  tablet.Play({"press SessionConflictUseHere", "gone SessionConflictUseHere"});
+  Hear([this] { return pilot->Sees("SessionConflictSignoutButton"); }, "the second conflict");
+  const QString device = QString::fromStdString(Node("ProfileStats/CurrentDeviceId"));
+  pilot->WaitAndTap("SessionConflictSignoutButton");
+  EXPECT_TRUE(Device::Get().IsQuitting());
+  EXPECT_FALSE(PelmoraPlayer::FirebaseUser());
+  EXPECT_FALSE(LocalIdentity("google").Kept());
+  EXPECT_FALSE(StoredSettings::HasKey("Last-UID"));
+  EXPECT_NE(Stored(device), first) << "the tablet keeps the account";
+  EXPECT_NE(Stored(device), nullptr);
 }
 
 TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
