@@ -16,7 +16,7 @@ class AccountJourney : public LaunchJourney {
   void Fill(const QString& field, const QString& text) {
     pilot->WaitAndTap(field);
     pilot->Key(Qt::CTRL | Qt::Key_A);
-    pilot->Type(text);
+    text.isEmpty() ? pilot->Key(Qt::Key_Backspace) : pilot->Type(text);
   }
 
   void AnswerProvider(const QString& name, const QString& email) {

@@ -101,6 +101,36 @@ TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
   EXPECT_TRUE(PelmoraPlayer::IsEmailLinked);
 }
 
+TEST_F(SignIn, TheEmailFormsSendNothingButAnAddressAndAPassword) {
+  Launch().WaitAndTap("EmailLoginBttn");
+  const struct {
+    const char* email;
+    const char* password;
+  } refused[] = {{"", "open sesame"},
+                 {"huda@example.com", ""},
+                 {"huda", "open sesame"},
+                 {"huda@", "open sesame"},
+                 {"@example.com", "open sesame"},
+                 {"huda@example..com", "open sesame"},
+                 {"hu da@example.com", "open sesame"}};
+  for (const auto& form : refused) {
+    SCOPED_TRACE(form.email);
+    Fill("EmailInput", form.email);
+    Fill("PasswordInput", form.password);
+    pilot->WaitAndTap("FormSubmit");
+    pilot->Advance(0.5);
+    EXPECT_TRUE(pilot->Sees("FormSubmit"));
+  }
+  pilot->WaitAndTap("ForgetPasswordButton");
+  for (const char* email : {"", "huda@", "huda@@example.com"}) {
+    Fill("EmailToReset", email);
+    pilot->WaitAndTap("ResetBttn");
+    pilot->Advance(0.5);
+    EXPECT_TRUE(pilot->Sees("ResetBttn")) << email;
+  }
+  EXPECT_FALSE(network.sent.contains("/auth/sign-in") || network.sent.contains("/auth/reset"));
+}
+
 TEST_F(SignIn, ASignInWhoseAnswerIsLostCanBeTriedAgain) {
   // A guest is only shown the buttons again.
   network.cut = "/auth/guest";
