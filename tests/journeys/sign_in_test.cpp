@@ -43,6 +43,9 @@ TEST_F(SignIn, AGuestChoosesPicturesAndANameAndReachesTheMenu) {
   Fill("NameInputField", "  a ");
   pilot->WaitAndTap("NextButton");
   ExpectToast("FaliurePopUp", "Short-or-Empty");
+  Fill("NameInputField", "shit head");
+  pilot->WaitAndTap("NextButton");
+  ExpectToast("FaliurePopUp", "Profanity-Found");
   Fill("NameInputField", "Admin");
   pilot->WaitAndTap("NextButton");
   pilot->WaitAndTap("SingleButton");
