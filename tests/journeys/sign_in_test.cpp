@@ -10,6 +10,7 @@
 #include "framework/controls/phone/photo_dialog.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up.h"
 #include "kits/sign_in/local_identity.h"
 #include "kits/sign_in/system_browser.h"
 #include "tests/journeys/account_fixture.h"
@@ -32,11 +33,21 @@ TEST_F(SignIn, AGuestChoosesPicturesAndANameAndReachesTheMenu) {
   pilot->Advance(1);
   EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), StartsWith("1#007#001"));
 
-  pilot->WaitAndTap("ChangePictureButton");
-  pilot->WaitAndTap("SelectImageButton");
-  AndroidPhotoPickerManager::Instance()->dialog().Browse(DataFolder::Path());
-  pilot->WaitAndTap("me.png");
-  pilot->WaitAndTap("AcceptButton");
+  const auto uploadPhoto = [&] {
+    pilot->WaitAndTap("ChangePictureButton");
+    pilot->WaitAndTap("SelectImageButton");
+    AndroidPhotoPickerManager::Instance()->dialog().Browse(DataFolder::Path());
+    pilot->WaitAndTap("me.png");
+    pilot->WaitAndTap("AcceptButton");
+  };
+  network.cut = "PUT /storage/";
+  uploadPhoto();
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), StartsWith("1#007#001"));
+  EXPECT_TRUE(PelmoraPlayer::MiniProfile().AvatarUrl.startsWith("1#007#001"));
+  network.cut.clear();
+  uploadPhoto();
   pilot->Advance(1);
   EXPECT_THAT(Own("ProfileData/MiniProfile/AvatarUrl"), StartsWith("0#007#002"));
 
