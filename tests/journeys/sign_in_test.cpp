@@ -240,6 +240,14 @@ TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
   EXPECT_EQ(PelmoraPlayer::GetUserId(), uid);
   EXPECT_EQ(Own("PlayerInfo/EmailAddresses/0/EmailAddress"), "sami@example.com");
   EXPECT_EQ(FileText("host/requests.log").count("GuestLinkAccountComplete"), 1);
+  const QString analytics = FileText("analytics.jsonl");
+  for (const auto& [event, times] :
+       std::initializer_list<std::pair<const char*, int>>{{"started_connect_account\"", 4},
+                                                          {"connect_account_failed\"", 3},
+                                                          {"Registry_popup_complete\"", 1},
+                                                          {"connected_account\"", 1}}) {
+    EXPECT_EQ(analytics.count(event), times) << event;
+  }
   pilot->Back();
   pilot->Gone("GoogleLinkButton");
 }
