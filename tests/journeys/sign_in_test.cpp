@@ -285,6 +285,26 @@ TEST_F(SignIn, ClosingTheQueuedLinkPromptLetsTheNextPopupInAndTheSideMenusDoesNo
   EXPECT_EQ(next, 2);
 }
 
+TEST_F(SignIn, WithFacebookSwitchedOffItIsOfferedNowhere) {
+  server.Admin({"set", "GameData/IsFacebookEnabled", "false"});
+  Launch().Wait("GuestLogin");
+  pilot->Advance(1);
+  EXPECT_FALSE(pilot->Sees("FbLoginBttn"));
+  pilot->WaitAndTap("EmailLoginBttn");
+  pilot->Wait("FormSubmit");
+  EXPECT_FALSE(pilot->Sees("FbLoginBttn"));
+  pilot->Back();
+
+  SignInAsGuest(*pilot, "Sami");
+  LevelThreeParent::Get<LinkedAccountsPopup>()->Show();
+  pilot->Wait("FacebookLinkButton");
+  EXPECT_EQ(pilot->Text("FacebookLinkButton/Status"), "Facebook currently unavailable");
+  EXPECT_ANY_THROW(pilot->Tap("FacebookLinkButton")) << "it cannot be tapped";
+  EXPECT_ANY_THROW(pilot->Tap("AppleLinkButton"));
+  pilot->Tap("GoogleLinkButton");
+  pilot->Wait("ProviderName");
+}
+
 TEST_F(SignIn, SigningOutLeavesNothingForTheNextPerson) {
   PilotProcess(".", {"--server", server.Address().c_str()})
       .Play({"press FbLoginBttn", "press ProviderName", "type Lina", "press ProviderEmail",
