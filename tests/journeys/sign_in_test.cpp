@@ -113,6 +113,9 @@ TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
   pilot->WaitAndTap("FormSubmit");
   NameAccount(*pilot, "Huda");
   EXPECT_TRUE(PelmoraPlayer::IsEmailLinked);
+  for (const char* log : {"game.log", "host/requests.log"}) {
+    EXPECT_FALSE(FileText(log).contains("sesame") || FileText(log).contains("barley")) << log;
+  }
 }
 
 TEST_F(SignIn, TheEmailFormsSendNothingButAnAddressAndAPassword) {
