@@ -176,6 +176,18 @@ TEST_F(SignIn, ASignInWhoseAnswerIsLostCanBeTriedAgain) {
   EXPECT_EQ(FileText("analytics.jsonl").count("PelmoraV2Events_Login\""), 1);
 }
 
+TEST_F(SignIn, AProvidersLongNameIsProposedCutToWhatAPlayerMayChoose) {
+  const QString kept(59, 'A');
+  Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
+  // The cut falls inside the emoji, which must go whole.
+  AnswerProvider(kept + QString::fromUtf8("\U0001F600") + QString(40, 'B'), "long@example.com");
+  pilot->Wait("NameInputField");
+  EXPECT_EQ(pilot->Text("NameInputField"), kept);
+  for (const char* tap : {"NextButton", "AcceptButton"}) pilot->WaitAndTap(tap);
+  AwaitMenu(*pilot);
+  EXPECT_EQ(Own("ProfileData/MiniProfile/DisplayName"), kept.toStdString());
+}
+
 TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
   Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
   pilot->WaitAndTap("ProviderCancel");

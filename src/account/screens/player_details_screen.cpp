@@ -10,7 +10,7 @@
 void PlayerDetailsScreen::Init(VoidCallback submit, VoidCallback fail) {
   submit_ = std::move(submit);
   fail_ = std::move(fail);
-  statusInput()->set_text(PelmoraPlayer::MiniProfile().BioStatus);
+  Propose(statusInput(), PelmoraPlayer::MiniProfile().BioStatus);
   Present(Translation::Get("Player-Details-Title"), PelmoraPlayer::MiniProfile().DisplayName);
 }
 

@@ -26,9 +26,14 @@ void ProfileForm::OnCreate() {
 
 void ProfileForm::Present(const QString& heading, const QString& name) {
   set_title(heading);
-  nameInput_->set_text(name);
+  Propose(nameInput_, name);
   set_previewImage(PelmoraPlayer::LocalPlayerAvatar());
   set_shown(true);
+}
+
+void ProfileForm::Propose(InputField* field, const QString& text) {
+  field->set_text({});
+  field->Edit(text);
 }
 
 void ProfileForm::ChangePicture() { ImagePicker::AskForPlayerPicture(); }

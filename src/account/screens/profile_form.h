@@ -23,6 +23,9 @@ class ProfileForm : public Screen {
 
  protected:
   void Present(const QString& heading, const QString& name);
+  // A text that the player did not type, such as an identity provider's name, cut to the field's
+  // limit as typing would have cut it.
+  static void Propose(InputField* field, const QString& text);
 
  private:
   void OnCreate() override;
