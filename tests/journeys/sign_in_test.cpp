@@ -265,6 +265,17 @@ TEST_F(SignIn, AGuestLinksAnIdentityThatIsNotTaken) {
   }
   pilot->Back();
   pilot->Gone("GoogleLinkButton");
+
+  // Signed out, the former guest comes back through Google to the same profile.
+  PelmoraPlayer::SignOutAndQuit();
+  pilot.reset();
+  const size_t profiles = Stored("Users-V2").size();
+  PilotProcess(".", {"--server", server.Address().c_str()})
+      .Play({"press GoogleLoginBttn", "press ProviderEmail", "type sami@example.com",
+             "press ProviderConfirm", "gone LoginLogo", "gone BackgroundHolder",
+             "wait MenuButton"});
+  EXPECT_EQ(Stored("Users-V2").size(), profiles);
+  EXPECT_EQ(Stored("Users-V2/" + uid + "/ProfileData/MiniProfile/DisplayName"), "Sami");
 }
 
 TEST_F(SignIn, ClosingTheQueuedLinkPromptLetsTheNextPopupInAndTheSideMenusDoesNot) {
