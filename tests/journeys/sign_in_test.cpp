@@ -188,6 +188,20 @@ TEST_F(SignIn, AProvidersLongNameIsProposedCutToWhatAPlayerMayChoose) {
   EXPECT_EQ(Own("ProfileData/MiniProfile/DisplayName"), kept.toStdString());
 }
 
+TEST_F(SignIn, ABanCheckThatFailsAfterSignInOffersARetryThatGoesOn) {
+  server.Admin({"fail", "CheckPlayerBanStatus", "500"});
+  Launch().WaitAndTap("GuestLogin");
+  pilot->Wait("OfflineRetryButton");
+  EXPECT_FALSE(OverScenesElement::Instance()->shown());
+  EXPECT_TRUE(FileText("game.log")
+                  .contains("[LoginScreen]::OnAuthenticationSuccess : Error occured while checking "
+                            "player bans. UserId=" +
+                            PelmoraPlayer::GetUserId()));
+  server.Admin({"fail", "CheckPlayerBanStatus", "0"});
+  pilot->WaitAndTap("OfflineRetryButton");
+  NameAccount(*pilot, "Sami");
+}
+
 TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
   Launch().WaitAndTap("MainLoginScreen/GoogleLoginBttn");
   pilot->WaitAndTap("ProviderCancel");
