@@ -16,6 +16,9 @@ QNetworkAccessManager& Network() {
   if (!network) {
     network = new QNetworkAccessManager(QCoreApplication::instance());
     network->setProxy(QNetworkProxy::NoProxy);
+    // Gone while the app still stands: a request still on its way at exit would otherwise strand
+    // the objects of the network thread.
+    qAddPostRoutine([] { delete network; });
   }
   return *network;
 }
