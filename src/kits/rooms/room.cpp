@@ -3,6 +3,7 @@
 #include <QNetworkProxy>
 #include <QWebSocket>
 
+#include "engine/device.h"
 #include "engine/routine.h"
 
 namespace {
@@ -26,6 +27,9 @@ Room::Room(Callback<const JoinResult&> joined)
     if (joining_ || leaving_) return;
     Queue([this, text = socket_->errorString()] { ConnectionError.Raise(text); });
   });
+  // Nothing answers a join or a leave once the app quits, and a room that still held itself for
+  // one would never be freed.
+  Device::Quitting.Subscribe(this, [this] { self_while_busy_.reset(); });
 }
 
 Room::~Room() { socket_->disconnect(this); }
@@ -140,7 +144,7 @@ void Room::Leave(bool consented) {
   if (closed_ || leaving_) return;
   consented ? Write({wire::FrameKind::Leave}) : socket_->close();
   leaving_ = true;
-  self_while_busy_ = shared_from_this();
+  if (!Device::Get().IsQuitting()) self_while_busy_ = shared_from_this();
   unanswered_.push_back(InFlight::Begin());
   Scheduler::After(this, RealSeconds(kLeaveTimeoutSeconds), [this] { Drop(); });
 }
