@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/device.h"
@@ -26,6 +27,9 @@ Engine::~Engine() {
   MainQueue::Clear();
   Scenes::Reset();
   StoredSettings::Close();
+  // What the closed world let go of with deleteLater, such as a room, would otherwise outlive the
+  // app: Qt frees nothing that is still waiting when its event loop ends.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Engine::Step(double real_seconds) {
