@@ -90,6 +90,10 @@ Stage::~Stage() {
   delete canvas_;
   // So must the rows that a list has let go of, which Qt only frees later.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Qt frees the textures of the pictures that it has drawn only in a frame after its cache of
+  // them is let go, and would otherwise leave them behind at exit.
+  releaseResources();
+  std::ignore = grabWindow();
 }
 
 void Stage::FitCanvas() {
