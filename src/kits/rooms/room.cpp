@@ -51,7 +51,8 @@ void Room::Open(const QNetworkRequest& request, Callback<const JoinResult&> done
 
 void Room::FinishJoin(JoinResult result) {
   joining_ = false;
-  MainQueue::Answer(joined_, std::move(result));
+  // Answered once and let go, since what it holds may include this very room.
+  MainQueue::Answer(std::exchange(joined_, {}), std::move(result));
   unanswered_.clear();
   self_while_busy_.reset();
 }
