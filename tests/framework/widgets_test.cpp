@@ -49,6 +49,10 @@ TEST_F(Widgets, ASegmentTurnsOnlyTheHuesThatItNames) {
   PelmoraOnlineColor::Scheme = usual;
   EXPECT_EQ(primary.property("color").value<QColor>().rgba(), qRgb(200, 0, 0));
   EXPECT_EQ(secondary.property("color").value<QColor>().rgba(), qRgba(0, 0, 200, 100));
+  // What a bound colour goes through: a grey stays grey, a whole turn is red again, 0 is no hue.
+  EXPECT_EQ(PelmoraOnlineColor::Rehue(QColor(90, 90, 90), 200).rgba(), qRgb(90, 90, 90));
+  EXPECT_EQ(PelmoraOnlineColor::Rehue(QColor(0, 0, 200), 360).rgba(), qRgb(200, 0, 0));
+  EXPECT_EQ(PelmoraOnlineColor::Rehue(QColor(0, 0, 200), 0).rgba(), qRgb(0, 0, 200));
 }
 
 TEST_F(Widgets, AFullFieldCutsWhatWasInsertedAndNeverHalfAnEmoji) {

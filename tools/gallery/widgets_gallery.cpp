@@ -10,6 +10,7 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/flip_icon_animation.h"
 #include "framework/widgets/moon_phaser.h"
+#include "framework/widgets/pelmora_online_color.h"
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -31,6 +32,16 @@ void ShowBackdrop(Pilot& pilot) { Gallery::ShowSheet(pilot, "ButtonsSheet"); }
 }  // namespace
 
 GALLERY(WidgetButtons) { ShowBackdrop(pilot); }
+
+// A segment with a look of its own: teal main buttons, blue second ones and a green wall.
+GALLERY(WidgetButtonsSegment) {
+  const auto usual = std::exchange(PelmoraOnlineColor::Scheme, [] {
+    return PelmoraOnlineColor::Hues{
+        .PrimaryColor = 175, .SecondaryColor = 220, .BackgroundColor = 150};
+  });
+  ShowBackdrop(pilot);
+  PelmoraOnlineColor::Scheme = usual;
+}
 
 GALLERY(WidgetInputs) {
   QVariantList moons;

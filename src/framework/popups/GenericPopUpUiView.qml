@@ -37,7 +37,7 @@ Mirrored {
             text: view.self.message
             markup: view.self.markup
             size: Theme.body + 1
-            wrap: true
+            wrap: view.self.messageWrap || !Tr.arabic
             centered: true
         }
 

@@ -54,6 +54,7 @@ void GenericPopUpUi::Fill() {
   set_message({});
   set_markup(request_.markup);
   set_message(request_.Message);
+  set_messageWrap(request_.MessageTextWrap);
   if (!request_.Icon.isEmpty()) set_icon(request_.Icon);
   set_submitText(request_.SubmitBttnText);
   set_cancelText(request_.CancelBttnText);

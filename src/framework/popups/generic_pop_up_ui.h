@@ -30,6 +30,7 @@ class GenericPopUpUi : public Screen, public AppService<GenericPopUpUi> {
   VIEW_STATE(Buttons, buttons, OneButton)
   VIEW_STATE(QString, title)
   VIEW_STATE(QString, message)
+  VIEW_STATE(bool, messageWrap, true)
   VIEW_STATE(bool, markup)
   VIEW_STATE(QString, icon, "icons/info")
   VIEW_STATE(QString, submitText)

@@ -23,6 +23,8 @@ struct PopUpRequest {
   bool IsBackBackable = true;
 
   QString Message;
+  // In Arabic, whether a long message takes more lines. Without, it shrinks to one.
+  bool MessageTextWrap = true;
   bool markup = false;
   QString Icon;
 

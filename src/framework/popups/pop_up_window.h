@@ -60,6 +60,10 @@ class TextMessagePopUp : public PopUpWindow<TextMessagePopUp> {
       : PopUpWindow(PopUpRequest::Content::Message, title) {}
 
   TextMessagePopUp& SetMessage(const QString& msg) { return Set(request_.Message, msg); }
+  // With false an Arabic message keeps to one line. English always wraps.
+  TextMessagePopUp& SetMessageTextWrap(bool msgWrap) {
+    return Set(request_.MessageTextWrap, msgWrap);
+  }
   // Escape whatever a player or a server wrote before it joins markup.
   TextMessagePopUp& SetMarkupMessage(const QString& markup) {
     request_.markup = true;
@@ -106,6 +110,9 @@ class SingleLinePopUp : public TextInputPopUp<SingleLinePopUp> {
       : TextInputPopUp(PopUpRequest::Content::SingleLine, title) {}
 
   SingleLinePopUp& SetMessage(const QString& msg) { return Set(request_.Message, msg); }
+  SingleLinePopUp& SetMessageTextWrap(bool msgWrap) {
+    return Set(request_.MessageTextWrap, msgWrap);
+  }
   SingleLinePopUp& SetMarkupMessage(const QString& markup) {
     request_.markup = true;
     return SetMessage(markup);

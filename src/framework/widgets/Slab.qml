@@ -12,6 +12,15 @@ Item {
     property bool sunk: false
     property bool patterned: false
     readonly property Tone shown: enabled ? tone : Theme.stone
+    // A brass slab takes the main hue of the player's segment, a plum one its second.
+    readonly property int hue: !enabled ? 0
+        : tone === Theme.brass ? segment.primaryHue
+        : tone === Theme.plum ? segment.secondaryHue : 0
+
+    // A colour of the shown tone as the segment wants it.
+    function paint(color) { return hue > 0 ? segment.Rehue(color, hue) : color }
+
+    PelmoraOnlineColor { id: segment }
 
     Rectangle {
         anchors { fill: parent; topMargin: slab.lip + 2; bottomMargin: slab.sunk ? -1 : -3 }
@@ -22,7 +31,7 @@ Item {
     Rectangle {
         anchors { fill: parent; topMargin: slab.lip }
         radius: slab.radius
-        color: slab.shown.lip
+        color: slab.paint(slab.shown.lip)
     }
 
     Rectangle {
@@ -32,8 +41,8 @@ Item {
         height: slab.height - slab.lip
         radius: slab.radius
         gradient: Gradient {
-            GradientStop { position: 0; color: slab.shown.top }
-            GradientStop { position: 1; color: slab.shown.bottom }
+            GradientStop { position: 0; color: slab.paint(slab.shown.top) }
+            GradientStop { position: 1; color: slab.paint(slab.shown.bottom) }
         }
         Behavior on y { NumberAnimation { duration: Theme.quick } }
 

@@ -57,8 +57,8 @@ Pressable {
                 text: button.text
                 size: button.size
                 centered: true
-                color: slab.shown.text
-                shadow: slab.shown.textShadow
+                color: slab.paint(slab.shown.text)
+                shadow: slab.paint(slab.shown.textShadow)
             }
         }
 

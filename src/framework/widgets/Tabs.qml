@@ -58,8 +58,8 @@ Well {
                     anchors { fill: parent; leftMargin: 6; rightMargin: 6; bottomMargin: 2 }
                     text: tab.text
                     centered: true
-                    color: tab.current ? marker.shown.text : enabled ? Theme.quiet : Theme.faint
-                    shadow: tab.current ? marker.shown.textShadow : "transparent"
+                    color: tab.current ? marker.paint(marker.shown.text) : enabled ? Theme.quiet : Theme.faint
+                    shadow: tab.current ? marker.paint(marker.shown.textShadow) : "transparent"
                 }
 
                 Badge {

@@ -43,8 +43,8 @@ Pressable {
             text: tile.text
             size: tile.size
             centered: true
-            color: slab.shown.text
-            shadow: slab.shown.textShadow
+            color: slab.paint(slab.shown.text)
+            shadow: slab.paint(slab.shown.textShadow)
         }
 
         Item {

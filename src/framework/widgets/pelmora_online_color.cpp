@@ -1,13 +1,16 @@
 #include "framework/widgets/pelmora_online_color.h"
 
 void PelmoraOnlineColor::componentComplete() {
-  if (Scheme().PrimaryColor > 0) RecolorPrimary();
-  if (Scheme().SecondaryColor > 0) RecolorSecondary();
-  if (Scheme().BackgroundColor > 0) RecolorBackground();
+  hues_ = Scheme();
+  if (hues_.PrimaryColor > 0) RecolorPrimary();
+  if (hues_.SecondaryColor > 0) RecolorSecondary();
+  if (hues_.BackgroundColor > 0) RecolorBackground();
+  emit huesRead();
 }
 
-QColor PelmoraOnlineColor::WithHue(const QColor& color, int hue) {
-  const float turn = static_cast<float>((hue % 360 + 360) % 360) / 360;
+QColor PelmoraOnlineColor::Rehue(const QColor& color, int hue) {
+  if (hue <= 0) return color;
+  const float turn = static_cast<float>(hue % 360) / 360;
   return QColor::fromHsvF(turn, color.hsvSaturationF(), color.valueF(), color.alphaF()).toRgb();
 }
 
@@ -15,6 +18,6 @@ void PelmoraOnlineColor::Recolor(const QVariantList& graphics, int hue) {
   for (const QVariant& entry : graphics) {
     QObject* graphic = entry.value<QObject*>();
     if (!graphic) continue;
-    graphic->setProperty("color", WithHue(graphic->property("color").value<QColor>(), hue));
+    graphic->setProperty("color", Rehue(graphic->property("color").value<QColor>(), hue));
   }
 }

@@ -6,7 +6,8 @@
 #include <QQmlParserStatus>
 
 // Turns parts of a view to the hues of the player's segment, once, when the view is made. A graphic
-// is anything with a `color`: a rectangle, a label, a gradient stop.
+// is anything with a `color`: a rectangle, a label, a gradient stop. Colours that follow a binding
+// read the hues instead and pass through `Rehue`.
 class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
@@ -14,6 +15,8 @@ class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QVariantList primaryGraphics MEMBER PrimaryGraphics)
   Q_PROPERTY(QVariantList secondaryGraphics MEMBER SecondaryGraphics)
   Q_PROPERTY(QVariantList backgroundGraphics MEMBER BackgroundGraphics)
+  Q_PROPERTY(int primaryHue READ primaryHue NOTIFY huesRead)
+  Q_PROPERTY(int secondaryHue READ secondaryHue NOTIFY huesRead)
 
  public:
   // Hues in degrees; 0 leaves a role as it was designed.
@@ -29,8 +32,10 @@ class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void RecolorSecondary() { Recolor(SecondaryGraphics, Scheme().SecondaryColor); }
   Q_INVOKABLE void RecolorBackground() { Recolor(BackgroundGraphics, Scheme().BackgroundColor); }
 
-  // `color` with its hue turned to `hue` degrees; saturation, value and alpha stay.
-  static QColor WithHue(const QColor& color, int hue);
+  // The colour with the hue in degrees, keeping its saturation, value and alpha. 0 keeps it whole.
+  Q_INVOKABLE static QColor Rehue(const QColor& color, int hue);
+  int primaryHue() const { return hues_.PrimaryColor; }
+  int secondaryHue() const { return hues_.SecondaryColor; }
 
   void classBegin() override {}
   void componentComplete() override;
@@ -39,6 +44,11 @@ class PelmoraOnlineColor : public QObject, public QQmlParserStatus {
   QVariantList SecondaryGraphics;
   QVariantList BackgroundGraphics;
 
+ signals:
+  void huesRead();
+
  private:
   static void Recolor(const QVariantList& graphics, int hue);
+
+  Hues hues_{};
 };

@@ -23,8 +23,8 @@ NotificationElement::NotificationElement(const Notification& notice)
 
 void NotificationElement::Disable() {
   const int hue = PelmoraOnlineColor::Scheme().PrimaryColor;
-  set_readPrimary(hue < 1 ? kDisabledPrimary : PelmoraOnlineColor::WithHue(kDisabledPrimary, hue));
-  set_readAccent(hue < 1 ? kDisabledAccent : PelmoraOnlineColor::WithHue(kDisabledAccent, hue));
+  set_readPrimary(PelmoraOnlineColor::Rehue(kDisabledPrimary, hue));
+  set_readAccent(PelmoraOnlineColor::Rehue(kDisabledAccent, hue));
   set_read(true);
 }
 
