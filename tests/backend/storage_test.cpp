@@ -1,9 +1,11 @@
+#include <QBuffer>
 #include <QDirIterator>
 
 #include "account/firebase_auth_client.h"
 #include "backend/firebase_storage_client.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
+#include "framework/controls/remote/ui_remote_image.h"
 #include "framework/library/storage_cache.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/cloud/storage_kit.h"
@@ -158,6 +160,29 @@ TEST_F(StorageTest, NamesFromOutsideCannotLeaveTheCache) {
   EXPECT_EQ(failures_, std::vector(std::size(cases), State::InvalidUrl));
   EXPECT_THAT(script_.asked, IsEmpty());
   EXPECT_THAT(CacheFiles(), IsEmpty());
+}
+
+TEST_F(StorageTest, AStoragePictureShowsForASignedInPlayerOnly) {
+  QImage picture(7, 5, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QBuffer file;
+  picture.save(&file, "png");
+  // One for each, since a picture that has come once is kept.
+  ReplaceFile(DataFolder::Path("server/storage/Badges/Seven.png"), file.data());
+  ReplaceFile(DataFolder::Path("server/storage/Badges/Other.png"), file.data());
+  UIRemoteImage shown, missing, signed_out;
+  shown.SetStoragePath("Badges/Seven.png");
+  missing.SetStoragePath("Badges/None.png");
+  RunFor(0.2);
+  EXPECT_EQ(shown.image().size(), QSize(7, 5));
+  EXPECT_FALSE(shown.loading());
+  EXPECT_TRUE(missing.loading());
+
+  FirebaseAuthClient::Instance()->SignOut();
+  signed_out.SetStoragePath("Badges/Other.png");
+  RunFor(0.2);
+  EXPECT_TRUE(signed_out.loading());
+  EXPECT_TRUE(signed_out.image().isNull());
 }
 
 }  // namespace
