@@ -9,7 +9,6 @@
 #include "engine/sound.h"
 #include "server/server.h"
 #include "shell/application.h"
-#include "shell/live_loop.h"
 
 namespace {
 
@@ -47,14 +46,6 @@ int main(int argc, char** argv) {
     std::printf("The local server listens at %s\n", server->Address().c_str());
     std::fflush(stdout);
   }
-  // The window opens on its backdrop, and the title screen's views and pictures load behind that.
-  std::optional<LiveLoop> loop;
-  const auto launch = [&] {
-    application.Launch();
-    loop.emplace();
-  };
-  QObject::connect(&application.stage(), &Stage::frameSwapped, &application.stage(), launch,
-                   Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-  application.stage().show();
+  application.Open();
   return QGuiApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "kits/cloud/cloud_app.h"
 #include "kits/rooms/room_client.h"
 #include "menu/start_up/deep_link_manager.h"
+#include "shell/live_loop.h"
 #include "shell/local_server.h"
 #include "shell/scene_builders.h"
 
@@ -31,6 +32,17 @@ Application::~Application() { Device::Get().Quit(); }
 
 server::Server* Application::local_server() {
   return local_server_ ? &local_server_->server() : nullptr;
+}
+
+void Application::Open() {
+  QObject::connect(
+      &stage_, &Stage::frameSwapped, &stage_,
+      [this] {
+        Launch();
+        live_loop_ = std::make_unique<LiveLoop>();
+      },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+  stage_.show();
 }
 
 void Application::Launch() {

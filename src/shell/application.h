@@ -6,6 +6,7 @@
 #include "engine/view/stage.h"
 #include "shell/options.h"
 
+class LiveLoop;
 class LocalServer;
 namespace server {
 class Server;
@@ -22,6 +23,9 @@ class Application {
   // Loads the sign-in scene, from which the start-up chain runs. Without this call the app stands
   // ready with an empty scene, which is how the gallery and tests of one screen use it.
   void Launch();
+  // Shows the window, and launches once its backdrop has been drawn: the title screen's views and
+  // pictures load behind that. The live loop then steps the engine.
+  void Open();
 
   Stage& stage() { return stage_; }
   // The server inside this process; null when the options name another.
@@ -32,4 +36,5 @@ class Application {
   std::unique_ptr<LocalServer> local_server_;
   Engine engine_;
   Stage stage_;
+  std::unique_ptr<LiveLoop> live_loop_;
 };

@@ -1,6 +1,5 @@
 #include <QDirIterator>
 #include <QImageReader>
-#include <ctime>
 
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
@@ -8,6 +7,7 @@
 #include "engine/files.h"
 #include "game/seats/player.h"
 #include "tools/bench/bench.h"
+#include "tools/bench/frame_watch.h"
 #include "tools/bench/watched_program.h"
 #include "tools/pilot/signed_in.h"
 #include "tools/pilot/table_commands.h"
@@ -16,37 +16,6 @@ namespace {
 
 constexpr double kGlanceSeconds = 2;
 constexpr double kPlaySeconds = 60;
-
-double ThreadMilliseconds() {
-  timespec used{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-  return double(used.tv_sec) * 1e3 + double(used.tv_nsec) * 1e-6;
-}
-
-// Has every frame drawn, which the pilot alone would not, and notes the main thread's share of it:
-// input, the engine's step, bindings, layout and the scene graph up to its recorded commands.
-// Carrying those out is the rasteriser's work.
-class FrameWatch : public QObject {
- public:
-  explicit FrameWatch(QQuickWindow& window) {
-    connect(&window, &QQuickWindow::afterRendering, this,
-            [this] { recorded_at_ = ThreadMilliseconds(); });
-    Engine::FrameEnded.Subscribe(this, [this, &window] {
-      recorded_at_.reset();
-      QEvent draw(QEvent::UpdateRequest);
-      static_cast<QObject&>(window).event(&draw);
-      if (!recorded_at_) qFatal("The frame was not drawn");
-      milliseconds.push_back(*recorded_at_ - begun_at_);
-      begun_at_ = ThreadMilliseconds();
-    });
-  }
-
-  std::vector<double> milliseconds;
-
- private:
-  double begun_at_ = ThreadMilliseconds();
-  std::optional<double> recorded_at_;
-};
 
 // A training match that the pilot plays. Returns the frames from the first turn on.
 std::vector<double> Play(Pilot& pilot, const BattlegroundStats& theme, double seconds) {

@@ -1,0 +1,134 @@
+#include "app/catalogue/tier.h"
+#include "app/game_statics.h"
+#include "economy/rewards.h"
+#include "economy/unlockables.h"
+#include "engine/files.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "game/seats/player.h"
+#include "server/server.h"
+#include "tools/bench/bench.h"
+#include "tools/bench/frame_watch.h"
+#include "tools/pilot/commands.h"
+#include "tools/pilot/signed_in.h"
+
+// The frames from a screen's first opening until it has settled: its views are made then, its
+// pictures read and uploaded, in frames that the player sees.
+
+namespace {
+
+constexpr double kLongestFrameMs = 50;
+constexpr double kSettleSeconds = 1;
+
+class Openings {
+ public:
+  explicit Openings(Pilot& pilot) : pilot_(pilot), watch_(pilot.app().stage()) {}
+
+  // The main thread's most work in one frame.
+  void Measure(const QString& screen, const std::function<void()>& open) {
+    watch_.Clear();
+    open();
+    pilot_.Advance(kSettleSeconds);
+    const double length = std::ranges::max(watch_.lengths);
+    Bench::AtMost(QString::asprintf("first open, %s: main-thread work (a frame %.0f ms long)",
+                                    qPrintable(screen), length),
+                  std::ranges::max(watch_.milliseconds), kLongestFrameMs, "ms");
+    if (length > longest_) {
+      longest_ = length;
+      longest_screen_ = screen;
+    }
+  }
+
+  // The drawing is the software rasteriser's, which waits at the swap.
+  void MeasureLongest() {
+    Bench::AtMost("first opens: longest frame, with its drawing (" + longest_screen_ + ")",
+                  longest_, kLongestFrameMs, "ms");
+  }
+
+ private:
+  Pilot& pilot_;
+  FrameWatch watch_;
+  double longest_ = 0;
+  QString longest_screen_;
+};
+
+void Taps(Pilot& pilot, const QStringList& names) {
+  for (const QString& name : names) pilot.WaitAndTap(name);
+}
+
+void StartTraining() {
+  GameStatics::ResetValues();
+  auto tier = std::make_shared<Tier>();
+  tier->ThemeId = GameStatics::AllData().Battlegrounds.front().Id;
+  GameStatics::SelectedTier = tier;
+  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
+  Scenes::Load(SceneId::Match);
+}
+
+// In the order in which a new player meets them in the menu, so that each is the first of its kind.
+BENCH(FirstOpen) {
+  Pilot pilot({.data_folder = DataFolder::Path()});
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  Openings openings(pilot);
+  Taps(pilot, {"GuestLogin", "NameInputField"});
+  pilot.Key(Qt::CTRL | Qt::Key_A);
+  pilot.Type("Sami");
+  Taps(pilot, {"NextButton"});
+  openings.Measure("home", [&] {
+    pilot.WaitAndTap("AcceptButton");
+    AwaitMenu(pilot);
+  });
+  openings.Measure("side menu", [&] {
+    pilot.WaitAndTap("MenuButton");
+    pilot.Wait("SettingsButton");
+  });
+  openings.Measure("settings", [&] {
+    pilot.WaitAndTap("SettingsButton");
+    pilot.Wait("Sfx");
+  });
+  pilot.Back();
+  pilot.Advance(kSettleSeconds);
+  if (pilot.Sees("SettingsButton")) pilot.Back();
+  openings.Measure("a message", [&] {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle(Translation::Get("Room-Joining-Failed-Title"))
+        .SetMessage(Translation::GetRaw("Room-Joining-Failed-Message"))
+        .SetType(ButtonType::OneButton)
+        .OnSubmit(Translation::Get("Close"))
+        .Show();
+    pilot.Wait("MessageText");
+  });
+  Taps(pilot, {"SingleButton"});
+  openings.Measure("the reveal", [&] {
+    GenericPopUp::ShowGenericReward("Rewards",
+                                    ConsumeRewardItems(std::vector<RewardItem>{{"Coins", 100}}));
+    pilot.Wait("continueButton");
+  });
+  Taps(pilot, {"continueButton"});
+  pilot.Advance(kSettleSeconds);
+  openings.Measure("the lobby", [&] {
+    pilot.WaitAndTap("CompetitiveButton");
+    pilot.Wait("Tier0");
+  });
+  openings.MeasureLongest();
+}
+
+// As the match bench starts it: a training match, without the way through the menu.
+BENCH(FirstOpenMatch) {
+  Pilot pilot({.data_folder = DataFolder::Path()});
+  Openings openings(pilot);
+  openings.Measure("the match", [&] {
+    StartTraining();
+    pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the first turn", 120);
+  });
+  openings.Measure("the end screen", [&] {
+    if (const QString answer = PilotCommand::Run(pilot, "panel won"); !answer.startsWith("ok")) {
+      qFatal("%s", qPrintable(answer));
+    }
+    pilot.Wait("ContinueButton");
+  });
+  openings.MeasureLongest();
+}
+
+}  // namespace
