@@ -30,9 +30,11 @@ class Openings {
     open();
     pilot_.Advance(kSettleSeconds);
     const double length = std::ranges::max(watch_.lengths);
-    Bench::AtMost(QString::asprintf("first open, %s: main-thread work (a frame %.0f ms long)",
-                                    qPrintable(screen), length),
-                  std::ranges::max(watch_.milliseconds), kLongestFrameMs, "ms");
+    const auto most = std::ranges::max_element(watch_.milliseconds) - watch_.milliseconds.begin();
+    Bench::AtMost(
+        QString::asprintf("first open, %s: main-thread work (%.0f ms drawing; longest %.0f ms)",
+                          qPrintable(screen), watch_.in_scene_graph.at(most), length),
+        watch_.milliseconds.at(most), kLongestFrameMs, "ms");
     if (length > longest_) {
       longest_ = length;
       longest_screen_ = screen;

@@ -12,6 +12,8 @@ double ThreadMilliseconds() {
 }
 
 FrameWatch::FrameWatch(QQuickWindow& window) : begun_at_(ThreadMilliseconds()) {
+  connect(&window, &QQuickWindow::beforeSynchronizing, this,
+          [this] { synchronised_from_ = ThreadMilliseconds(); });
   connect(&window, &QQuickWindow::afterRendering, this,
           [this] { recorded_at_ = ThreadMilliseconds(); });
   Engine::FrameEnded.Subscribe(this, [this, &window] {
@@ -23,6 +25,7 @@ FrameWatch::FrameWatch(QQuickWindow& window) : begun_at_(ThreadMilliseconds()) {
     static_cast<QObject&>(window).event(&draw);
     if (!recorded_at_) qFatal("The frame was not drawn");
     milliseconds.push_back(*recorded_at_ - begun_at_);
+    in_scene_graph.push_back(*recorded_at_ - synchronised_from_);
     lengths.push_back(before_draw - begun_at_ + double(drawing.nsecsElapsed()) * 1e-6);
     begun_at_ = ThreadMilliseconds();
   });

@@ -15,13 +15,18 @@ class FrameWatch : public QObject {
   void Clear() {
     milliseconds.clear();
     lengths.clear();
+    in_scene_graph.clear();
   }
 
   std::vector<double> milliseconds;  // the main thread's work
   std::vector<double> lengths;       // the frame's length
+  // The share of the work from the scene graph's synchronisation on: textures made and uploaded,
+  // and the render pass recorded, which a software rasteriser partly does on the main thread.
+  std::vector<double> in_scene_graph;
 
  private:
   double begun_at_;
+  double synchronised_from_ = 0;
   std::optional<double> recorded_at_;
 };
 
