@@ -74,6 +74,16 @@ QQuickItem* Find(QQuickItem& canvas, const QString& path) {
   return found;
 }
 
+bool PicturesLoading(QQuickItem& canvas) {
+  constexpr int kLoading = 2;  // QQuickImageBase::Loading
+  bool loading = false;
+  Walk(canvas, [&](QQuickItem& item) {
+    loading |= item.inherits("QQuickImageBase") && item.property("status").toInt() == kLoading &&
+               item.property("source").toUrl().isLocalFile();
+  });
+  return loading;
+}
+
 QString Text(const QQuickItem& item) {
   static const QRegularExpression marks("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]");
   QString text = item.property("text").toString().remove(marks);

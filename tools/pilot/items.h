@@ -12,6 +12,8 @@ QList<QQuickItem*> Named(QQuickItem& canvas);
 // `path` is an objectName, or "Outer/Inner" for one somewhere inside the other. Of twins, the
 // front one.
 QQuickItem* Find(QQuickItem& canvas, const QString& path);
+// Whether a picture from a file is still being decoded, off the main thread.
+bool PicturesLoading(QQuickItem& canvas);
 // Its own text, or else the first one inside it, without direction marks.
 QString Text(const QQuickItem& item);
 // The item that a press at this point would reach first.

@@ -3,6 +3,7 @@
 #include <private/qquickwindow_p.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
 #include "engine/main_queue.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kPressFrames = 2;
 constexpr int kWheelNotch = 120;
+constexpr int kPicturePatienceMs = 20'000;
+constexpr int kPictureWaitMs = 10;
 
 void ProcessEvents() {
   QCoreApplication::processEvents();
@@ -129,6 +132,12 @@ Json Pilot::See() {
 }
 
 void Pilot::Shot(const QString& file) {
+  // Large pictures are decoded off the main thread, in real time, while the scene stands still.
+  for (const QDeadlineTimer patience(kPicturePatienceMs);
+       items::PicturesLoading(*app_.stage().canvas());) {
+    if (patience.hasExpired()) throw PilotError("the pictures did not load for " + file);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPictureWaitMs);
+  }
   if (!app_.stage().grabWindow().save(file, "PNG")) throw PilotError("cannot write " + file);
 }
 

@@ -32,4 +32,6 @@ class Art : public QObject {
  public:
   Q_INVOKABLE QUrl url(const QString& name) const { return Content::Picture(name); }
   Q_INVOKABLE bool has(const QString& name) const { return Content::HasPicture(name); }
+  // In pixels, read from the file's header; empty for a picture that is not there.
+  Q_INVOKABLE QSizeF size(const QString& name) const;
 };
