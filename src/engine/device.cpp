@@ -17,9 +17,10 @@ Device* Device::create(QQmlEngine*, QJSEngine*) {
   return &Get();
 }
 
-void Device::Resize(QSizeF pixels) {
+void Device::Resize(QSizeF pixels, double pixel_ratio) {
   if (pixels.isEmpty()) return;
   set_pixelsPerUnit(std::sqrt(pixels.width() * pixels.height() / kCanvasArea));
+  set_screenPixelsPerUnit(pixelsPerUnit_ * pixel_ratio);
   set_canvas(pixels / pixelsPerUnit_);
 }
 

@@ -21,6 +21,8 @@ class Device : public QObject {
   // In units: always the area of 800 x 600, at the window's shape.
   VIEW_STATE(QSizeF, canvas, 470, 1021)
   VIEW_STATE(double, pixelsPerUnit, 1)
+  // The screen's own pixels per unit: more than pixelsPerUnit on a display of high density.
+  VIEW_STATE(double, screenPixelsPerUnit, 1)
   // Insets in units. A window has none, but tests and the gallery can give it a notch.
   VIEW_STATE(QMarginsF, safeArea)
 
@@ -32,7 +34,8 @@ class Device : public QObject {
   double safeTop() const { return safeArea_.top(); }
   double safeBottom() const { return safeArea_.bottom(); }
 
-  void Resize(QSizeF pixels);
+  // `pixel_ratio` is the display's device pixels per pixel.
+  void Resize(QSizeF pixels, double pixel_ratio = 1);
   // Turns the window on its side or upright again.
   void SetLandscape(bool wanted);
 

@@ -1,10 +1,13 @@
 #include "engine/files.h"
 
 #include <QDir>
+#include <QHash>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <cassert>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +48,26 @@ QUrl Content::Picture(const QString& name) {
 bool Content::HasPicture(const QString& name) {
   static const QRegularExpression plain(R"(\A[A-Za-z0-9_-]+(/[A-Za-z0-9_-]+)*\z)");
   return plain.match(name).hasMatch() && QFile::exists(PicturePath(name));
+}
+
+QSize Content::PictureSize(const QString& name) {
+  static QHash<QString, QSize> sizes;
+  if (name.isEmpty()) return {};
+  const auto known = sizes.constFind(name);
+  if (known != sizes.constEnd()) return *known;
+  return sizes[name] = QImageReader(PicturePath(name)).size().expandedTo({0, 0});
+}
+
+QSize Content::DecodedSize(QSize baked, QSizeF drawn, double pixels_per_unit) {
+  constexpr double kSteps = 8;
+  if (baked.isEmpty()) return {};
+  const QSizeF natural = QSizeF(baked) / kBakedDensity;
+  const double enlarged =
+      std::max({1.0, drawn.width() / natural.width(), drawn.height() / natural.height()});
+  const double share = std::ceil(enlarged * pixels_per_unit / kBakedDensity * kSteps) / kSteps;
+  if (!(share < 1)) return {};
+  return QSize(int(std::ceil(baked.width() * share)), int(std::ceil(baked.height() * share)))
+      .expandedTo({1, 1});
 }
 
 std::optional<QByteArray> ReadFile(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -22,6 +23,14 @@ class Content {
   static QUrl Picture(const QString& name);
   // Safe for names from outside: only a plain name under the art folder can exist.
   static bool HasPicture(const QString& name);
+  // Of the baked file, in pixels; empty if there is none. Pictures are baked at kBakedDensity
+  // pixels per unit.
+  static QSize PictureSize(const QString& name);
+  static constexpr double kBakedDensity = 2;
+  // The pixels worth decoding of a picture drawn `drawn` units large on a screen with
+  // `pixels_per_unit`: no more than the screen shows, in steps so that a picture that grows a
+  // little is not decoded again. Empty means the whole baked size.
+  static QSize DecodedSize(QSize baked, QSizeF drawn, double pixels_per_unit);
 };
 
 std::optional<QByteArray> ReadFile(const QString& path);

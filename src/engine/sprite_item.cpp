@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kBakedDensity = 2;
+constexpr double kBakedDensity = Content::kBakedDensity;
 constexpr int kMostHalvings = 2;
 
 QImage Tinted(const QImage& image, QRgb tint) {

@@ -99,3 +99,28 @@ TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
 }
 
 }  // namespace
+
+TEST(Pictures, AreDecodedNoFinerThanTheScreenShowsThem) {
+  const QSize baked(400, 200);  // 200 x 100 units
+  const struct {
+    QSizeF drawn;
+    double pixels_per_unit;
+    QSize decoded;
+  } cases[] = {
+      {{200, 100}, 2, {}},              // the baked density: the whole file
+      {{200, 100}, 3, {}},              // a finer screen gets no more than there is
+      {{200, 100}, 1, {200, 100}},      // half the density, half the pixels
+      {{200, 100}, 0.999, {200, 100}},  // a little less rounds up to the next step
+      {{50, 25}, 1, {200, 100}},        // drawn smaller: mipmaps filter it
+      {{300, 150}, 1, {300, 150}},      // drawn larger: as much as it covers
+      {{0, 0}, 1, {200, 100}},          // not laid out yet
+      {{200, 100}, 0.1, {50, 25}},      // the smallest step
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(Content::DecodedSize(baked, each.drawn, each.pixels_per_unit), each.decoded)
+        << each.drawn.width() << " units at " << each.pixels_per_unit;
+  }
+  EXPECT_EQ(Content::DecodedSize({}, {10, 10}, 1), QSize());
+  EXPECT_FALSE(Content::PictureSize("icons/coin").isEmpty());
+  EXPECT_TRUE(Content::PictureSize("no/such/picture").isEmpty());
+}

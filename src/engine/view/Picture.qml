@@ -6,15 +6,18 @@ import Pelmora.Engine
 Image {
     property string name
     // Pictures are baked at twice their size in units.
-    readonly property size baked: Art.size(name)
-    readonly property real naturalWidth: baked.width / 2
-    readonly property real naturalHeight: baked.height / 2
+    readonly property size bakedSize: Art.size(name)
+    readonly property real naturalWidth: bakedSize.width / 2
+    readonly property real naturalHeight: bakedSize.height / 2
 
     source: Art.url(name)
     width: naturalWidth
     height: naturalHeight
+    // Finer pixels than the screen shows would only be filtered away, and they are held twice: as
+    // the picture and as its texture.
+    sourceSize: Art.decodedSize(bakedSize, Qt.size(width, height), Device.screenPixelsPerUnit)
     fillMode: Image.PreserveAspectFit
     mipmap: true
     // Small ones, such as the frames of a flip-book, would queue behind each other.
-    asynchronous: baked.width * baked.height > 256 * 256
+    asynchronous: bakedSize.width * bakedSize.height > 256 * 256
 }

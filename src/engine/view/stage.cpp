@@ -98,7 +98,7 @@ Stage::~Stage() {
 
 void Stage::FitCanvas() {
   Device& device = Device::Get();
-  device.Resize(size());
+  device.Resize(size(), devicePixelRatio());
   canvas_->setSize(device.canvas());
   canvas_->setScale(device.pixelsPerUnit());
 }

@@ -2,10 +2,16 @@
 
 #include <QPainter>
 
+#include "engine/device.h"
+#include "engine/files.h"
+
 namespace {
 
-// As sharp as the baked pictures.
-constexpr double kPixelsPerUnit = 2;
+// As sharp as the baked pictures, or the screen if that is coarser: finer pixels would only be
+// filtered away, and they are held twice, as the painting and as its texture.
+double PixelsPerUnit() {
+  return std::min(Content::kBakedDensity, Device::Get().screenPixelsPerUnit());
+}
 
 }  // namespace
 
@@ -17,10 +23,11 @@ TextureView::TextureView(QQuickItem* parent) : QQuickPaintedItem(parent) {
   }
   connect(this, &QQuickItem::widthChanged, this, &TextureView::Repaint);
   connect(this, &QQuickItem::heightChanged, this, &TextureView::Repaint);
+  connect(&Device::Get(), &Device::screenPixelsPerUnitChanged, this, &TextureView::Repaint);
 }
 
 void TextureView::Repaint() {
-  setTextureSize((size() * kPixelsPerUnit).toSize());
+  setTextureSize((size() * PixelsPerUnit()).toSize());
   update();
 }
 
@@ -29,13 +36,14 @@ void TextureView::paint(QPainter* painter) {
   const QImage scaled =
       image_.scaled(textureSize(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
                     Qt::SmoothTransformation);
-  QRectF place({}, QSizeF(scaled.size()) / kPixelsPerUnit);
+  const double pixels_per_unit = PixelsPerUnit();
+  QRectF place({}, QSizeF(scaled.size()) / pixels_per_unit);
   place.moveCenter(boundingRect().center());
 
   // A brush, because the edge of a clip is not smoothed.
   QBrush brush(scaled);
   brush.setTransform(QTransform::fromTranslate(place.x(), place.y())
-                         .scale(1 / kPixelsPerUnit, 1 / kPixelsPerUnit));
+                         .scale(1 / pixels_per_unit, 1 / pixels_per_unit));
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->setPen(Qt::NoPen);
   painter->setBrush(brush);
