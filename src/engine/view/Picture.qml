@@ -10,12 +10,12 @@ Image {
     readonly property real naturalWidth: bakedSize.width / 2
     readonly property real naturalHeight: bakedSize.height / 2
 
-    source: Art.url(name)
+    source: name === "" ? "" : "image://art/" + name
     width: naturalWidth
     height: naturalHeight
-    // Finer pixels than the screen shows would only be filtered away, and they are held twice: as
-    // the picture and as its texture.
-    sourceSize: Art.decodedSize(bakedSize, Qt.size(width, height), Device.screenPixelsPerUnit)
+    // Finer pixels than the screen shows would only be filtered away. Qt multiplies this by the
+    // display's own ratio.
+    sourceSize: Art.decodedSize(bakedSize, Qt.size(width, height), Device.pixelsPerUnit)
     fillMode: Image.PreserveAspectFit
     mipmap: true
     // Small ones, such as the frames of a flip-book, would queue behind each other.

@@ -9,6 +9,7 @@
 
 #include "engine/device.h"
 #include "engine/engine.h"
+#include "engine/view/art_textures.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ Stage::Stage(QSize size)
       view_files_(FindViewFiles()),
       animation_clock_(std::make_unique<AnimationClock>()) {
   qml_.addImportPath("qrc:/qt/qml");
+  qml_.addImageProvider(ArtTextures::Scheme(), new ArtTextures);
   qml_.setIncubationController(incubationController());
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   setColor(kBackdrop);

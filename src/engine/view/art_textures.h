@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+// Serves "image://art/<name>", the baked pictures, as textures that keep no copy of their pixels
+// once they are on the graphics card: a plain Image would hold each picture twice.
+class ArtTextures : public QQuickImageProvider {
+ public:
+  ArtTextures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+
+  static QString Scheme() { return "art"; }
+
+  QQuickTextureFactory* requestTexture(const QString& name, QSize* size,
+                                       const QSize& requested) override;
+};
