@@ -1,5 +1,9 @@
 #include "engine/view/stage.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -15,6 +19,7 @@ namespace {
 
 constexpr double kDepthPerLayer = 1e7;
 constexpr QColor kBackdrop(0x1c, 0x0a, 0x1a);
+constexpr int kLargeBlock = 128 * 1024;
 
 QHash<QString, QUrl> FindViewFiles() {
   QHash<QString, QUrl> files;
@@ -60,6 +65,11 @@ class Stage::AnimationClock : public QAnimationDriver {
 void Stage::PrepareProcess() {
   // The threaded loop would install an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+  // Pictures pass through large blocks that live for a frame or a screen. Mapped on their own, they
+  // go back to the system when freed instead of leaving holes in the heap that it keeps.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 Stage::Stage(QSize size)
