@@ -32,8 +32,8 @@ class Art : public QObject {
  public:
   Q_INVOKABLE QUrl url(const QString& name) const { return Content::Picture(name); }
   Q_INVOKABLE bool has(const QString& name) const { return Content::HasPicture(name); }
-  Q_INVOKABLE QSize size(const QString& name) const { return Content::PictureSize(name); }
-  Q_INVOKABLE QSize decodedSize(QSize baked, QSizeF drawn, double pixels_per_unit) const {
-    return Content::DecodedSize(baked, drawn, pixels_per_unit);
+  Q_INVOKABLE QSizeF size(const QString& name) const { return Content::PictureSize(name); }
+  Q_INVOKABLE QSize decodedSize(QSizeF baked, QSizeF drawn, double pixels_per_unit) const {
+    return Content::DecodedSize(baked.toSize(), drawn, pixels_per_unit);
   }
 };
