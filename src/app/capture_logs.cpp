@@ -15,7 +15,6 @@
 namespace {
 
 constexpr QKeyCombination kGesture(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L);
-constexpr double kGesturePause = 15;
 
 }  // namespace
 
@@ -29,12 +28,21 @@ void CaptureLogs::OnCreate() {
     qCInfo(GameLog).noquote() << VL_GameVersion::Version().GetFormattedPackageVersion();
   });
   Device::KeyPressed.Subscribe(this, [this](QKeyCombination key) { OnKey(key); });
+  Device::FingersChanged.Subscribe(this, [this](const std::vector<TouchPoint>& fingers) {
+    fingerTapGesture_.Update(fingers, Clock::Time(), [this] { SendAsked(); });
+  });
 }
 
 void CaptureLogs::OnKey(QKeyCombination key) {
-  if (key != kGesture || Clock::Time() - lastGestureTime_ <= kGesturePause) return;
+  if (key != kGesture ||
+      Clock::Time() - lastGestureTime_ <= fingerTapGesture_.gestureDetectionTimeout)
+    return;
   lastGestureTime_ = Clock::Time();
   qCInfo(GameLog) << "[MultiFingerTapGesture] 4-finger tap detected.";
+  SendAsked();
+}
+
+void CaptureLogs::SendAsked() {
   TryUploadLogs(
       "player", Bind([](bool sent) {
         if (sent) FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Logs-Sent"));

@@ -4,11 +4,20 @@
 
 #include <QKeyCombination>
 #include <QMarginsF>
+#include <QPointF>
 #include <QSizeF>
 #include <QUrl>
+#include <vector>
 
 #include "engine/callback.h"
 #include "engine/view_state.h"
+
+// A finger on the screen, in units. `id` stays the same while the finger stays down.
+struct TouchPoint {
+  int id = 0;
+  QPointF position;
+  bool justDown = false;
+};
 
 // The phone that the window stands for. Views know it as `Device`.
 class Device : public QObject {
@@ -54,6 +63,8 @@ class Device : public QObject {
   static inline Event<QKeyCombination> KeyPressed;
   // Every press, in units, before any item gets it.
   static inline Event<QPointF> Touched;
+  // Each time fingers come down, move or lift: those still down. Empty once the last has lifted.
+  static inline Event<const std::vector<TouchPoint>&> FingersChanged;
   static inline Event<bool> Paused;
   static inline Event<> Quitting;
   static inline Event<const QUrl&> UrlOpened;

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QTouchEvent>
 
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -171,6 +172,12 @@ bool Stage::event(QEvent* event) {
     case QEvent::MouseButtonPress:
       Device::Touched.Raise(canvas_->mapFromScene(static_cast<QMouseEvent*>(event)->position()));
       break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      RaiseFingers(*static_cast<QTouchEvent*>(event));
+      break;
     case QEvent::KeyPress:
       if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
       break;
@@ -178,6 +185,19 @@ bool Stage::event(QEvent* event) {
       break;
   }
   return QQuickWindow::event(event);
+}
+
+void Stage::RaiseFingers(const QTouchEvent& touch) {
+  std::vector<TouchPoint> fingers;
+  if (touch.type() != QEvent::TouchCancel) {
+    for (const QEventPoint& point : touch.points()) {
+      if (point.state() == QEventPoint::Released) continue;
+      fingers.push_back({.id = point.id(),
+                         .position = canvas_->mapFromScene(point.scenePosition()),
+                         .justDown = point.state() == QEventPoint::Pressed});
+    }
+  }
+  Device::FingersChanged.Raise(fingers);
 }
 
 bool Stage::HandleKey(const QKeyEvent& key) {

@@ -32,6 +32,7 @@ class Stage : public QQuickWindow {
   void SyncView(Screen& screen);
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
   bool HandleKey(const QKeyEvent& key);
+  void RaiseFingers(const QTouchEvent& touch);
 
   QQmlEngine qml_;
   QQuickItem* canvas_;
