@@ -9,6 +9,10 @@ namespace {
 constexpr int kNoSuchItemType = 215;
 constexpr int kNoSuchItem = 216;
 constexpr int kNotEnoughMoney = 218;
+constexpr int kNoOffer = 215;
+
+// How long the no-ads bundle is sold at its discount once the offer opens.
+constexpr std::int64_t kNoAdsOfferMs = kDayMs;
 
 constexpr int kPricedInCoins = 0;
 constexpr int kPricedInGems = 1;
@@ -73,11 +77,26 @@ Json UpdateDefaultItems(const Call& call) {
   return GetUserInventory(call);
 }
 
+// Opens the discount window of the no-ads bundle, unless it is open already. Nobody who has ads
+// switched off is offered it.
+Json NoAdsBundleOfferEnd(const Call& call) {
+  Player player = call.Caller();
+  const std::int64_t now = call.services.Now();
+  if (Date(player.Stats(), "ActiveNoAdsPurchaseTime") > now) {
+    throw Refusal(kNoOffer, "ads are off already");
+  }
+  if (Date(player.Stats(), "NoAdsBundleOfferEndDate") <= now) {
+    player.SetStat("NoAdsBundleOfferEndDate", MakeDate(now + kNoAdsOfferMs));
+  }
+  return {};
+}
+
 }  // namespace
 
 void AddShopFunctions(Services& services) {
   services.functions.Add("BuyItem", BuyItem);
   services.functions.Add("GetUserInventory", GetUserInventory);
+  services.functions.Add("NoAdsBundleOfferEnd", NoAdsBundleOfferEnd);
   services.functions.Add("UpdateDefaultItems", UpdateDefaultItems);
 }
 

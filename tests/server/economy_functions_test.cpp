@@ -163,6 +163,24 @@ TEST_F(Economy, RentalsExtendAndThenRunOut) {
   EXPECT_EQ(Stat(me_, "ItemsCount"), 3);
 }
 
+TEST_F(Economy, TheNoAdsOfferOpensOnceAtATimeAndNotForThoseWithoutAds) {
+  const auto end = [this] { return Stat(me_, "NoAdsBundleOfferEndDate").value("value", 0LL); };
+  EXPECT_EQ(Call(me_, "NoAdsBundleOfferEnd").status, 200);
+  const std::int64_t opened = end();
+  EXPECT_EQ(opened, now_ + kDayMs);
+  Wait(kHourMs);
+  EXPECT_EQ(Call(me_, "NoAdsBundleOfferEnd").status, 200);
+  EXPECT_EQ(end(), opened);
+  Wait(kDayMs);
+  EXPECT_EQ(Call(me_, "NoAdsBundleOfferEnd").status, 200);
+  EXPECT_EQ(end(), now_ + kDayMs);
+
+  Wait(2 * kDayMs);
+  Set(me_.Node() + "/ProfileStats/ActiveNoAdsPurchaseTime", Json{{"value", now_ + kDayMs}});
+  EXPECT_EQ(Call(me_, "NoAdsBundleOfferEnd").status, 215);
+  EXPECT_LT(end(), now_);
+}
+
 TEST_F(Economy, OnlyWhatIsOnSaleIsSoldAndNothingTwice) {
   EXPECT_EQ(Buy("Marble_Swirl_1", "Bundles").status, 215);
   for (const char* id : {"Marble_None_9", "Marble_Prize_4", "Marble_Past_5", "Marble_Cash_6"}) {
