@@ -10,6 +10,7 @@
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "social/records/friends.h"
+#include "tests/backend/scripted_server.h"
 #include "tests/cloud/cloud_fixture.h"
 #include "tests/framework/log_spy.h"
 
@@ -215,3 +216,28 @@ TEST_F(CloudCalls, OnlyAnOpenGuildCountsAsJoined) {
 }
 
 }  // namespace
+
+TEST_F(CloudCalls, ASilentServerIsGivenUpOnAfterTenSecondsForAStateAndAMinuteOtherwise) {
+  ScriptedServer silent;
+  CloudApp::Instance()->SetServer(QUrl(silent.Address()));
+  const struct {
+    std::function<void()> call;
+    QByteArray line;
+    double seconds;
+  } cases[] = {
+      {[&] { Cloud::GetFriendsStates(done, failed); }, "POST /functions/GetFriendsStates/", 10},
+      {[&] { Cloud::GetPlayerState("o", done, failed); }, "POST /functions/GetPlayerState/", 10},
+      {[&] { Cloud::GetPlayerMiniProfile("o", done, failed); },
+       "POST /functions/GetPlayerMiniProfile/", 60},
+  };
+  for (const auto& [call, line, seconds] : cases) {
+    call();
+    RunFor(seconds - 0.5);
+    EXPECT_TRUE(calls_.isEmpty()) << line.toStdString();
+    RunFor(1);
+    EXPECT_EQ(Outcome(), R"(failed "Request timeout")") << line.toStdString();
+    ASSERT_FALSE(silent.requests.empty());
+    EXPECT_EQ(silent.requests.front().line, line);
+    silent.requests.clear();
+  }
+}
