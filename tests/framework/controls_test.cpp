@@ -181,22 +181,25 @@ TEST_F(ControlViews, ACircleSharesItsTurnAmongItsSpokes) {
 TEST_F(ControlViews, APullRefreshesOnceUntilItIsClosed) {
   Show(R"(
       property int refreshes
-      property var seen: [pull.height, pull.opacity, refreshes]
+      property var seen: [pull.height, pull.opacity, refreshes, list.topMargin, list.contentY]
       function half() { list.contentY = -75 }
       function far() { list.contentY = -160; list.contentY = 0; list.contentY = -170 }
-      function close() { list.contentY = 0; pull.hideLoading(); pull.hideLoading() }
+      function rest() { list.contentY = -56 }
+      function close() { pull.hideLoading(); pull.hideLoading() }
       Flickable {
           id: list; width: 100; height: 300; contentHeight: 900
           ScrollAnimate { id: pull; view: list; threshold: -150; onRefresh: ++refreshes }
       })");
   Call("half");
-  EXPECT_EQ(Seen(), "75 0.5 0");
+  EXPECT_EQ(Seen(), "75 0.5 0 0 -75");
   Call("far");
   RunFor(0.3);
-  EXPECT_EQ(Seen(), "56 1 1");
+  Call("rest");
+  // Open, it keeps the first row clear.
+  EXPECT_EQ(Seen(), "56 1 1 56 -56");
   Call("close");
-  RunFor(0.3);
-  EXPECT_EQ(Seen(), "0 0 1");
+  RunFor(1);
+  EXPECT_EQ(Seen(), "0 0 1 0 0");
 }
 
 TEST_F(ControlViews, ADragOfAListBeginsAndEndsOnce) {

@@ -89,15 +89,27 @@ Item {
                 ObjectPositions { OrientationElement { name: "height"; landscape: 60 } }
             }
 
-            ContentList {
-                id: list
-                objectName: "PullList"
+            Mirrored {
                 width: parent.width
-                height: 380
-                model: 8
-                delegate: Panel { width: ListView.view.width }
+                height: list.height
 
-                ScrollAnimate { view: list }
+                ContentList {
+                    id: list
+                    objectName: "PullList"
+                    width: parent.width
+                    height: 380
+                    model: 8
+                    delegate: ListRow {
+                        required property int index
+
+                        width: ListView.view.width
+                        icon: "avatars/" + (index + 4)
+                        text: Tr.pick("Table ", "طاولة ") + (index + 1)
+                        detail: Tr.pick("Pull down to refresh", "اسحب للأسفل للتحديث")
+                    }
+
+                    ScrollAnimate { view: list }
+                }
             }
         }
     }

@@ -16,9 +16,10 @@ Item {
     property bool isTriggered: false
 
     readonly property bool atTop: threshold < 0
-    readonly property real start: view.originY - view.topMargin
-    readonly property real end: Math.max(
-        start, view.originY + view.contentHeight + view.bottomMargin - view.height)
+    // The list's ends, less the room made for the indicator while it is open.
+    readonly property real start: view.originY - (open && atTop ? restMargin : view.topMargin)
+    readonly property real end: Math.max(start, view.originY + view.contentHeight - view.height
+                                         + (open && !atTop ? restMargin : view.bottomMargin))
     readonly property real pull: isEnabled ? (view.contentY - (atTop ? start : end)) / threshold : 0
     readonly property real share: Math.max(0, Math.min(1, pull))
     property real openSize: 0
@@ -29,6 +30,7 @@ Item {
 
     function triggerLoad(status) {
         if (status === isTriggered) return
+        if (!open) restMargin = atTop ? view.topMargin : view.bottomMargin
         isTriggered = status
         snap.from = status ? Math.abs(threshold) : maxSize
         snap.to = status ? maxSize : 0
@@ -41,9 +43,10 @@ Item {
     parent: view
     y: atTop ? 0 : view.height - height
     width: view.width
-    height: isTriggered || snap.running ? openSize : share * Math.abs(threshold)
+    height: open ? openSize : share * Math.abs(threshold)
     opacity: isTriggered ? 1 : share
-    onPullChanged: if (pull > 1) triggerLoad(true)
+    // Later, since opening moves the ends that the pull is measured from.
+    onPullChanged: if (pull > 1) Qt.callLater(triggerLoad, true)
     onVisibleChanged: if (visible) placing.restart()
 
     // A frame later, when the list has laid out its rows.
@@ -52,6 +55,17 @@ Item {
         interval: 1
         running: true
         onTriggered: indicator.placeList()
+    }
+
+    // While open, the list makes room for it instead of being covered.
+    property real restMargin: 0
+    readonly property bool open: isTriggered || snap.running
+    onOpenChanged: if (!open) view.returnToBounds()
+    Binding {
+        target: indicator.view
+        property: indicator.atTop ? "topMargin" : "bottomMargin"
+        value: indicator.restMargin + indicator.openSize
+        when: indicator.open
     }
 
     NumberAnimation {
