@@ -17,7 +17,8 @@ Mirrored {
             TopBarTitle { width: parent.width; text: Tr.text("Home-Chat") }
             TopBarTitle {
                 width: parent.width
-                fadeColor: Theme.panelBottom
+                // The panel's shade at this height, which runs from its top colour to its bottom one.
+                fadeColor: Qt.tint(Theme.panelTop, Qt.alpha(Theme.panelBottom, (y + height / 2 + Theme.margin) / 110))
                 text: Tr.text("Link-Guest-Message")
             }
         }
