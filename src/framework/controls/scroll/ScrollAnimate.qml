@@ -46,7 +46,7 @@ Item {
     height: open ? openSize : share * Math.abs(threshold)
     opacity: isTriggered ? 1 : share
     // Later, since opening moves the ends that the pull is measured from.
-    onPullChanged: if (pull > 1) Qt.callLater(triggerLoad, true)
+    onPullChanged: if (pull > 1) opening.start()
     onVisibleChanged: if (visible) placing.restart()
 
     // A frame later, when the list has laid out its rows.
@@ -66,6 +66,12 @@ Item {
         property: indicator.atTop ? "topMargin" : "bottomMargin"
         value: indicator.restMargin + indicator.openSize
         when: indicator.open
+    }
+
+    Timer {
+        id: opening
+        interval: 0
+        onTriggered: indicator.triggerLoad(true)
     }
 
     NumberAnimation {
