@@ -25,17 +25,6 @@ class HttpTest : public BackendTest {
  protected:
   HttpTest() { CloudApp::Instance()->SetServer(web_.Address()); }
 
-  // Without moving the clock, so that no time-out depends on the speed of the machine.
-  static void AwaitStill(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(20'000);
-    while (!condition() && !deadline.hasExpired()) {
-      QCoreApplication::processEvents();
-      QThread::usleep(200);
-      Engine::Step(0);
-    }
-    if (!condition()) throw std::runtime_error("It never happened.");
-  }
-
   ScriptedServer::Request Next() {
     AwaitStill([&] { return !web_.requests.empty(); });
     const auto request = web_.requests.front();

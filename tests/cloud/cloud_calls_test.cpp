@@ -232,11 +232,12 @@ TEST_F(CloudCalls, ASilentServerIsGivenUpOnAfterTenSecondsForAStateAndAMinuteOth
   };
   for (const auto& [call, line, seconds] : cases) {
     call();
+    // The clock runs far faster than the socket, which must have the request before time passes.
+    AwaitStill([&] { return !silent.requests.empty(); });
     RunFor(seconds - 0.5);
     EXPECT_TRUE(calls_.isEmpty()) << line.toStdString();
     RunFor(1);
     EXPECT_EQ(Outcome(), R"(failed "Request timeout")") << line.toStdString();
-    ASSERT_FALSE(silent.requests.empty());
     EXPECT_EQ(silent.requests.front().line, line);
     silent.requests.clear();
   }

@@ -24,6 +24,9 @@ class EngineTest : public testing::Test {
   // not within `seconds` of the engine's time.
   [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
   static void RunFor(double seconds);
+  // Without moving the clock, so that no time-out depends on the speed of the machine. Throws if
+  // the condition does not hold within 20 s of real time.
+  static void AwaitStill(const std::function<bool()>& condition);
 
  private:
   Engine engine_;

@@ -1,5 +1,7 @@
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "engine/files.h"
 #include "engine/main_queue.h"
@@ -38,6 +40,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 
 void EngineTest::RunFor(double seconds) {
   std::ignore = RunUntil([] { return false; }, seconds);
+}
+
+void EngineTest::AwaitStill(const std::function<bool()>& condition) {
+  const QDeadlineTimer deadline(20'000);
+  while (!condition() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    QThread::usleep(200);
+    Engine::Step(0);
+  }
+  if (!condition()) throw std::runtime_error("It never happened.");
 }
 
 int main(int argc, char** argv) {
