@@ -36,9 +36,9 @@ void Enter(GameType game, LobbyType lobby) {
 
 void OpenOnboardingLobby() {
   OnboardingManager* guide = OnboardingManager::Instance();
+  guide->HideRaycastBlocker();
   auto* lobby = LevelTwoParent::Get<CompetitiveLobby>();
   if (lobby->shown()) return;
-  guide->HideRaycastBlocker();
   lobby->InitOnboarding();
   lobby->Show(guide->Bind([guide] { guide->ShowRayCastBlocker(); }));
 }
