@@ -78,8 +78,10 @@ bool PicturesLoading(QQuickItem& canvas) {
   constexpr int kLoading = 2;  // QQuickImageBase::Loading
   bool loading = false;
   Walk(canvas, [&](QQuickItem& item) {
+    // Our own pictures, baked or in the cache; a download may never come.
+    const QUrl source = item.property("source").toUrl();
     loading |= item.inherits("QQuickImageBase") && item.property("status").toInt() == kLoading &&
-               item.property("source").toUrl().isLocalFile();
+               (source.isLocalFile() || source.scheme() == "image");
   });
   return loading;
 }
