@@ -79,7 +79,11 @@ TEST_F(Cards, AJacksFirstPickCanBeTakenBack) {
   Play({rules::kJack}, BoardOf({10, 30}, {Facing(1, 50)}));
   Pick(0, 0);
   EXPECT_FALSE(pawn(0, 1)->highlighted());
+  EXPECT_NEAR(pawn(0, 0)->size(), Pawn::PAWN_SIZE * 1.1, 1e-3) << "grown in 0.1 s";
   Pick(0, 0);
+  RunFor(0.1);
+  EXPECT_TRUE(pawn(0, 0)->highlighted()) << "offered again";
+  EXPECT_NEAR(pawn(0, 0)->size(), Pawn::PAWN_SIZE * 1.15, 1e-3);
   Pick(0, 1);
   Pick(1, 0);
   EXPECT_EQ(Outcome(), BoardOf({10, 50}, {Facing(1, 30)}));

@@ -19,6 +19,7 @@ constexpr double kResizeTime = 0.2;
 // Sizes, as multiples of a pawn on the ring.
 constexpr double kHighlighted = 1.15;
 constexpr double kMarked = 1.1;
+constexpr double kUnmarked = 1.2;
 constexpr double kSwapFlash = 1.75;
 constexpr double kSwapped = 1.4;
 constexpr double kSwappedTime = 1;
@@ -85,7 +86,12 @@ void Pawn::HighlightOff() {
 void Pawn::MarkForSwap(bool marked) {
   lockHighlight_ = marked;
   set_swapMark(marked);
-  Tween::To(size_property(), PAWN_SIZE * (marked ? kMarked : 1), kResizeTime / 2);
+  // A withdrawn pick eases back from a little larger, as it is offered again at once.
+  if (marked) {
+    Tween::To(size_property(), PAWN_SIZE * kMarked, kResizeTime / 2);
+  } else {
+    Tween::To(size_property(), PAWN_SIZE * kUnmarked, kResizeTime);
+  }
 }
 
 void Pawn::ShowSwapped() {
