@@ -83,13 +83,24 @@ GALLERY(MatchChooserLandscape) {
   Play(pilot, ShowTable(pilot), 4);
 }
 
-GALLERY(MatchTurnBanner) {
+namespace {
+
+void ShowTurnBanner(Pilot& pilot, double seconds) {
   InGameUIManager& screen = ShowMatch(pilot);
   screen.ShowJoinedPopup("Huda");
   screen.popups().nextTurn()->Show();
-  pilot.Advance(0.7);
+  pilot.Advance(seconds);
   Gallery::ShootAtOnce();
 }
+
+}  // namespace
+
+GALLERY(MatchTurnBanner) { ShowTurnBanner(pilot, 0.7); }
+
+// The bands are still sweeping in, and the words have not landed yet.
+GALLERY(MatchTurnBannerSweeping) { ShowTurnBanner(pilot, 0.15); }
+
+GALLERY(MatchTurnBannerLanding) { ShowTurnBanner(pilot, 0.35); }
 
 GALLERY(MatchEmotes) {
   ShowMatch(pilot);
