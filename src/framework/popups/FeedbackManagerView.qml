@@ -14,7 +14,8 @@ Mirrored {
         readonly property string text: toast.text
 
         x: (parent.width - width) / 2
-        y: -height - 4 + toast.slide * (height + Device.safeTop + 44)
+        // It comes to rest under the header, so that the screen's title still reads.
+        y: -height - 4 + toast.slide * (height + 4 + Device.safeTop + Theme.headerHeight + 8)
         width: Math.min(Theme.popupWidth, parent.width - 2 * Theme.margin)
         height: Math.max(68, words.height + 28)
         visible: toast.up
