@@ -1,5 +1,8 @@
 #include "tools/pilot/items.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace items {
 namespace {
 
@@ -72,6 +75,36 @@ QQuickItem* Find(QQuickItem& canvas, const QString& path) {
     if (Matches(item, names) && !VisibleBox(item, canvas).isEmpty()) found = &item;
   });
   return found;
+}
+
+bool ScrollIntoView(QQuickItem& canvas, const QString& path) {
+  const QStringList names = path.split('/');
+  QQuickItem* wanted = nullptr;
+  Walk(canvas, [&](QQuickItem& item) {
+    if (Matches(item, names)) wanted = &item;
+  });
+  bool moved = false;
+  for (QQuickItem* outer = wanted ? wanted->parentItem() : nullptr; outer;
+       outer = outer->parentItem()) {
+    if (!outer->inherits("QQuickFlickable")) continue;
+    const QRectF box = wanted->mapRectToItem(outer, QRectF({}, wanted->size()));
+    const auto scroll = [&](const char* axis, double start, double end, double view,
+                            const char* origin, const char* extent) {
+      const double at = outer->property(axis).toDouble();
+      double to = at;
+      if (end > view) to += std::min(end - view, start);  // Its start stays in view.
+      if (start < 0) to += start;
+      const double first = outer->property(origin).toDouble();
+      to =
+          std::clamp(to, first, std::max(first, first + outer->property(extent).toDouble() - view));
+      if (std::abs(to - at) < 0.5) return;
+      outer->setProperty(axis, to);
+      moved = true;
+    };
+    scroll("contentY", box.top(), box.bottom(), outer->height(), "originY", "contentHeight");
+    scroll("contentX", box.left(), box.right(), outer->width(), "originX", "contentWidth");
+  }
+  return moved;
 }
 
 bool PicturesLoading(QQuickItem& canvas) {

@@ -12,6 +12,9 @@ QList<QQuickItem*> Named(QQuickItem& canvas);
 // `path` is an objectName, or "Outer/Inner" for one somewhere inside the other. Of twins, the
 // front one.
 QQuickItem* Find(QQuickItem& canvas, const QString& path);
+// Scrolls every flickable that holds the named item, shown but scrolled out of sight, until the
+// item is in view, as a finger would. Whether anything moved.
+bool ScrollIntoView(QQuickItem& canvas, const QString& path);
 // Whether a picture from a file is still being decoded, off the main thread.
 bool PicturesLoading(QQuickItem& canvas);
 // Its own text, or else the first one inside it, without direction marks.

@@ -177,7 +177,17 @@ void Pilot::SendMouse(QEvent::Type type, QPointF point) {
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {}));
 }
 
-void Pilot::Tap(const QString& name) { Tap(RequireTapPoint(name)); }
+void Pilot::Tap(const QString& name) {
+  ScrollTo(name);
+  Tap(RequireTapPoint(name));
+}
+
+// Only what cannot be tapped where it is is scrolled to.
+void Pilot::ScrollTo(const QString& name) {
+  if (!WhyNotTappable(name).isEmpty() && items::ScrollIntoView(*app_.stage().canvas(), name)) {
+    Advance(kPressFrames * Clock::kFrame);
+  }
+}
 
 void Pilot::Tap(QPointF point) {
   SendMouse(QEvent::MouseButtonPress, point);
@@ -190,6 +200,7 @@ void Pilot::WaitAndTap(const QString& name, double seconds) {
   QRectF last_box;
   const double end = Clock::RealTime() + seconds;
   for (; Clock::RealTime() < end; Advance(kPressFrames * Clock::kFrame)) {
+    ScrollTo(name);
     const QRectF box = WhyNotTappable(name).isEmpty() ? Box(name) : QRectF();
     const QPointF moved = box.center() - std::exchange(last_box, box).center();
     if (!box.isEmpty() && moved.manhattanLength() < 1) break;

@@ -64,6 +64,7 @@ class Pilot {
   QQuickItem& Require(const QString& name);
   std::optional<QPointF> TapPoint(QQuickItem& item);
   QPointF RequireTapPoint(const QString& name);
+  void ScrollTo(const QString& name);
   void SendMouse(QEvent::Type type, QPointF point);
 
   Application app_;
