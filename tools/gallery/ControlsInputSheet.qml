@@ -9,6 +9,7 @@ Mirrored {
         spacing: Theme.margin
 
         ArabicInputField {
+            objectName: "NameInput"
             width: parent.width
             field { placeholder: Tr.pick("Your name", "اسمك"); characterLimit: 20 }
         }
@@ -27,6 +28,7 @@ Mirrored {
         ArabicInputField {
             width: parent.width
             multiLine: true
+            objectName: "NoteInput"
             expandInputField: true
             field.text: "Anyone up for a match? I need a partner who can count to seven, مرحبا"
         }
