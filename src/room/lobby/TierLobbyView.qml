@@ -45,7 +45,7 @@ SectionView {
             anchors.bottomMargin: 44
             width: parent.width
             visible: !view.wide && view.lock.length === 0
-            opacity: 1 - view.self.second
+            opacity: view.self.titleAlpha
             size: Theme.title
             centered: true
             text: Tr.text("Choose-Table")

@@ -22,6 +22,8 @@ namespace {
 const VlDebugLogger DebugLogger("[CompetitiveLobby]:");
 
 constexpr double kMoveSeconds = 0.25;
+constexpr double kTitleSeconds = 0.15;
+constexpr double kTitleDelaySeconds = 0.2;
 constexpr qint64 kTicksPerMs = 10'000;
 constexpr qint64 kMsFromYearOneToUnixEpoch = 62'135'596'800'000;
 
@@ -124,8 +126,12 @@ void TierLobby::Show(CallBack backCallback) {
   set_selectedTier(nullptr);
   set_blocked(false);
   set_cards({});
+  set_titleAlpha(0);
   LevelTwoPanel::Show(std::move(backCallback));
   SelectFirst(0);
+  Tween::To(titleAlpha_property(), 1, kTitleSeconds)
+      .Delay(kTitleDelaySeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
   set_firstStep(onboarding());
 }
 
@@ -185,6 +191,8 @@ void TierLobby::SelectTier(BetOptionElement* card) {
 Routine TierLobby::MoveSecond(bool in) {
   const Hold lock = BackManager::Lock(objectName());
   set_blocked(true);
+  Tween::To(titleAlpha_property(), in ? 0 : 1, kTitleSeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
   co_await Tween::To(second_property(), in, kMoveSeconds)
       .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
   set_blocked(false);

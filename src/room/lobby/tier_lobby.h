@@ -10,6 +10,9 @@ class TierLobby : public LevelTwoPanel {
   QML_ELEMENT
   QML_UNCREATABLE("A scene adds it")
   VIEW_STATE(QString, titleKey)
+  // The heading over the row: it fades in a moment after the lobby opens, and out for the second
+  // step, quicker than the card grows.
+  VIEW_STATE(double, titleAlpha)
   // Each is {name, text: by language, icon, lock: by language, or empty}.
   VIEW_STATE(QVariantList, tabs)
   VIEW_STATE(int, tab)
