@@ -61,6 +61,11 @@ void AddAdmin(Services& services) {
     services.database.Set(arguments[0], nullptr);
     return "ok";
   });
+  services.admin.Add("fail-writes PERCENT SEED", [&services](const Admin::Arguments& arguments) {
+    services.failingWrites.Set(int(ToInteger(arguments[0], 0, 100)),
+                               ToInteger(arguments[1], 0, INT64_MAX));
+    return "ok";
+  });
   services.admin.Add("drop UID", [&services](const Admin::Arguments& arguments) {
     return std::to_string(services.network.Cut(arguments[0]));
   });

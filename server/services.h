@@ -4,6 +4,7 @@
 
 #include "server/accounts/accounts.h"
 #include "server/admin.h"
+#include "server/base/fault_share.h"
 #include "server/base/sql.h"
 #include "server/database/database.h"
 #include "server/files/file_storage.h"
@@ -36,6 +37,8 @@ struct Services {
   FileStorage storage;
   Pushes pushes;
   std::mt19937_64 random;
+  // The clients' database writes that are refused as if the server were overloaded.
+  FaultShare failingWrites;
   Functions functions;
   Admin admin;
   Router router;

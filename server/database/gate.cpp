@@ -59,6 +59,7 @@ void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
   if (!ifMatch.empty() && !writes.empty() && ETagOf(Read({writes.front().path, {}})) != ifMatch) {
     throw Refusal(kPreconditionFailed, kChangedMeanwhile);
   }
+  if (services_.failingWrites.Strikes()) throw Refusal(kUnavailable, "failing on purpose");
   services_.database.Transact([&] {
     for (const Write& write : checked) {
       if (write.path == PlayerNode(uid_)) {

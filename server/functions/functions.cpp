@@ -21,17 +21,13 @@ void Functions::Fail(const std::string& name, Response response) {
   }
 }
 
-void Functions::FailShare(int percent, std::uint64_t seed) {
-  failing_percent_ = percent;
-  failing_random_.seed(seed);
-}
+void Functions::FailShare(int percent, std::uint64_t seed) { failing_.Set(percent, seed); }
 
 Response Functions::Serve(Services& services, const Request& request) {
   request.RequireMethod("POST");
   const std::string name = request.Path();
   if (const auto failure = failures_.find(name); failure != failures_.end()) return failure->second;
-  if (failing_percent_ > 0 &&
-      std::uniform_int_distribution(0, 99)(failing_random_) < failing_percent_) {
+  if (failing_.Strikes()) {
     return {kUnavailable, Json{{"error", "failing on purpose"}}.dump(), {}, {}};
   }
   const auto entry = entries_.find(name);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <random>
 
+#include "server/base/fault_share.h"
 #include "server/net/http.h"
 
 namespace server {
@@ -45,8 +45,7 @@ class Functions {
 
   std::map<std::string, Entry> entries_;
   std::map<std::string, Response> failures_;
-  int failing_percent_ = 0;
-  std::mt19937_64 failing_random_;
+  FaultShare failing_;
 };
 
 // Whether a ban is in force on the player, or on the device that they last named as theirs.

@@ -18,6 +18,7 @@ constexpr size_t kRoomIdBytes = 4;
 constexpr size_t kLongestRoomId = 64;
 constexpr size_t kLargestRequest = 16 << 10;
 constexpr size_t kTranscriptsKept = 16;
+constexpr double kShortestDelay = 0.5, kLongestDelay = 3;  // Seconds.
 
 // For a room that went while the socket was being opened.
 std::unique_ptr<Session> TurnAway(Peer& peer) {
@@ -35,10 +36,19 @@ class Lobby::Socket : public Session {
 
   void OnMessage(const std::string& bytes) override {
     room_->Tick(lobby_.Now());
+    if (Outlet* outlet = room_->OutletOf(peer_); outlet && lobby_.delays.Strikes()) {
+      outlet->StallUntil(lobby_.Now() + lobby_.delays.Between(kShortestDelay, kLongestDelay));
+    }
     if (const auto frame = bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt) {
       room_->Receive(peer_, *frame, lobby_.services_.Now());
     }
-    peer_.SendBinary(wire::Pack({wire::FrameKind::Receipt}));
+    // Behind whatever the message brought about, held back or not.
+    const wire::Frame receipt{wire::FrameKind::Receipt};
+    if (Outlet* outlet = room_->OutletOf(peer_)) {
+      outlet->Send(receipt);
+    } else {
+      peer_.SendBinary(wire::Pack(receipt));
+    }
   }
 
  private:

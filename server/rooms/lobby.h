@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "server/base/fault_share.h"
 #include "server/net/network.h"
 #include "server/rooms/room.h"
 
@@ -32,6 +33,9 @@ class Lobby {
   bool inMaintenance = false;
   // Makes the next room's shuffles and bots repeatable.
   std::optional<std::uint64_t> nextSeed;
+  // The messages after which the room holds back what it sends that client for a moment, as a
+  // slow link would.
+  FaultShare delays;
 
  private:
   class Socket;

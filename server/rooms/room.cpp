@@ -52,6 +52,11 @@ Room::User* Room::UserBySession(const std::string& sessionId) {
   return FindUser(users_, [&](const User& user) { return user.sessionId == sessionId; });
 }
 
+Outlet* Room::OutletOf(const Peer& peer) {
+  User* user = UserOn(peer);
+  return user ? &user->outlet : nullptr;
+}
+
 int Room::SeatOf(const User& user) const {
   const auto found = std::ranges::find(seats_, user.sessionId, &Seat::ownerId);
   return found == seats_.end() ? kNoSeat : static_cast<int>(found - seats_.begin());

@@ -40,6 +40,8 @@ class Room {
   bool IsEmpty() const { return users_.empty(); }
   User* UserByUid(const std::string& uid);
   User* UserByToken(const std::string& reconnectionToken);
+  // Of the user on this socket, if any.
+  Outlet* OutletOf(const Peer& peer);
 
   // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
   // already goes on in the same session, on the same seat. `token` is a reconnection's.

@@ -73,6 +73,10 @@ void AddFaults(Admin& admin, std::shared_ptr<Lobby> lobby) {
     lobby->nextSeed = Count(arguments[0]);
     return "ok";
   });
+  admin.Add("delay-share PERCENT SEED", [lobby](const Arguments& arguments) {
+    lobby->delays.Set(std::min(Count(arguments[0]), 100), Count(arguments[1]));
+    return "ok";
+  });
   const auto onOutlets = [&](const char* usage, void (*act)(Outlet&, int count, double now)) {
     admin.Add(usage, [lobby, act](const Arguments& arguments) {
       const int count = Count(arguments[1]);

@@ -70,6 +70,29 @@ TEST_P(EitherTransport, WritesFollowTheRulesForValues) {
   }
 }
 
+// As an overloaded server would: the refused writes answer 503 and leave nothing behind.
+TEST_P(EitherTransport, ASeededShareOfWritesIsRefusedAndWritesNothing) {
+  const Account me = NewPlayer();
+  const std::string place = me.Node() + "/PlayerInfo/Place";
+  const auto refusals = [&](const std::string& percent) {
+    RemoteAdmin(DataFolder(), {"fail-writes", percent, "7"});
+    std::string outcomes;
+    for (int write = 1; write <= 30; ++write) {
+      const Json before = Get(place);
+      const bool refused = Do(me, "set", place, write).status == 503;
+      EXPECT_EQ(Get(place), refused ? before : Json(write)) << write;
+      outcomes += refused ? 'x' : '.';
+    }
+    return outcomes;
+  };
+  const std::string some = refusals("30");
+  EXPECT_EQ(refusals("30"), some) << "the same seed refuses the same writes";
+  EXPECT_GT(std::count(some.begin(), some.end(), 'x'), 2) << some;
+  EXPECT_LT(std::count(some.begin(), some.end(), 'x'), 20) << some;
+  EXPECT_EQ(refusals("0"), std::string(30, '.'));
+  EXPECT_EQ(Do(me, "get", place).status, 200) << "reads are not refused";
+}
+
 TEST_P(EitherTransport, QueriesGoByPriorityAndHideIt) {
   Set("Leaderboards_V2/Wins", R"({"c": {"n": 3, ".priority": -5}, "d": {"n": 4, ".priority": 2},
                                   "a": {"n": 1, ".priority": -5}, "b": {"n": 2}})"_j);
