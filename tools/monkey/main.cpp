@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
                      {"seed", "Picks the actions and the failing calls.", "S", "1"},
                      {"failing", "The percentage of cloud function calls that fail.", "P", "20"},
                      {"home-every", "Steps between two walks home.", "N", "50"},
+                     {"matches", "The percentage of walks home that lead into a match.", "P", "40"},
                      {"verbose", "Print each action."}});
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
                             .seed = quint64(CountOption(parser, "seed")),
                             .failing_percent = std::min(CountOption(parser, "failing"), 100),
                             .home_every = std::max(CountOption(parser, "home-every"), 1),
+                            .match_percent = std::min(CountOption(parser, "matches"), 100),
                             .verbose = parser.isSet("verbose")};
 
   Pilot::PrepareProcess(/*use_display=*/false);
@@ -38,14 +40,15 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     folder.setAutoRemove(false);
     std::fprintf(stderr,
-                 "%s\nmonkey: seed %llu, step %d: %s\nreplay with --seed %llu --steps %d; see %s\n",
+                 "%s\nmonkey: seed %llu, step %d: %s\nreplay with --seed %llu --steps %d; see %s\n"
+                 "%s\n",
                  qPrintable(monkey.Recent()), static_cast<unsigned long long>(settings.seed),
                  monkey.Step(), error.what(), static_cast<unsigned long long>(settings.seed),
-                 monkey.Step(), qPrintable(folder.path()));
+                 monkey.Step(), qPrintable(folder.path()), qPrintable(monkey.Tally()));
     return 1;
   }
-  std::fprintf(stderr, "monkey: seed %llu, %d steps, ok in %.1f s\n",
+  std::fprintf(stderr, "monkey: seed %llu, %d steps, ok in %.1f s; %s\n",
                static_cast<unsigned long long>(settings.seed), settings.steps,
-               timer.elapsed() / 1000.0);
+               timer.elapsed() / 1000.0, qPrintable(monkey.Tally()));
   return 0;
 }

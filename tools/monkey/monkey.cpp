@@ -20,6 +20,8 @@
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/match_events.h"
+#include "game/match_screen.h"
 #include "game/seats/player.h"
 #include "menu/nav/nav_bar.h"
 #include "tools/pilot/items.h"
@@ -32,6 +34,16 @@ constexpr double kLongestVeil = 90;  // Seconds that a loading veil or the back 
 constexpr int kMostPressesHome = 20;
 constexpr double kPatience = 60;  // Seconds to wait for a change where nothing leads on.
 constexpr int kRecentActions = 12;
+constexpr int kLongestMatch = 3000;  // Steps of a match played to its end.
+constexpr int kStepsAway = 40;       // Outside a match before its stint is over.
+
+// What a match offers besides the table: chat, quick chat, emojis, gifts, settings, and the ways
+// to close them or to stay when asked whether to leave.
+const QRegularExpression kMatchControls(
+    "^(EmojisToggle|InGameChatToggle|InstantMessageToggle|InGameGiftsToggle|SettingButton|"
+    "ZoomButton|Phrase\\d+|Emoji\\d+|EmojiButton\\d+|Happy|Sad|Angry|ChatTab|EmojiTab|Hints|Music|"
+    "Sfx|Animations|SendButton|SendStickerButton|CloseButton|RejectButton|Profile\\d|Seat\\d|"
+    "InputField)$");
 
 // What a button does that leads out of wherever the player is, by name. In a match, leaving it
 // comes first; elsewhere these are tried only where Back changes nothing.
@@ -72,11 +84,21 @@ Monkey::Monkey(const Settings& settings, const QString& folder)
   server_.Admin({"room-seed", std::to_string(settings.seed % 1000 + 1)});
   // A new player can tap little but the way into a first match; one seed in four lets that be.
   if (settings.seed % 4 != 1) server_.Admin({"config", "EnableOnboardingV2", "false"});
-  server_.Admin(
-      {"fail-share", std::to_string(settings.failing_percent), std::to_string(settings.seed)});
+  const std::string seed = std::to_string(settings.seed);
+  server_.Admin({"fail-share", std::to_string(settings.failing_percent), seed});
+  server_.Admin({"fail-writes", std::to_string(settings.failing_percent / 2), seed});
+  server_.Admin({"delay-share", std::to_string(settings.failing_percent / 2), seed});
   options_ = {.data_folder = folder, .server = QUrl(server_.Address().c_str())};
   for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     std::signal(signal, ReportCrash);
+  MatchEvents::CardPlayed.Subscribe(&listener_, [this](int) { ++tally_.cards; });
+  MatchEvents::GameOver.Subscribe(&listener_, [this](bool) { ++tally_.finished; });
+  MatchEvents::DiscardPromptShown.Subscribe(&listener_, [this](bool fromOthers, double) {
+    if (fromOthers) ++tally_.picks;
+  });
+  MatchEvents::Counted.Subscribe(&listener_, [this](MatchCounter counter) {
+    if (counter == MatchCounter::MarbleSwitcher) ++tally_.swaps;
+  });
 }
 
 Monkey::~Monkey() {
@@ -122,12 +144,23 @@ void Monkey::Run() {
       Launch();
     }
     CheckVeil();
-    if (step_ % settings_.home_every == 0 || step_ == settings_.steps) GoHome();
+    if (InStint()) {
+      away_from_match_ = Scenes::Current() == SceneId::Match ? 0 : away_from_match_ + 1;
+      if (--stint_left_ == 0 || away_from_match_ > kStepsAway) stint_left_ = 0;
+    }
+    if (step_ == settings_.steps || (!InStint() && step_ % settings_.home_every == 0)) {
+      GoHome();
+      if (step_ < settings_.steps && random_.Range(0, 100) < settings_.match_percent) EnterMatch();
+    }
   }
   step_ = settings_.steps;
 }
 
 void Monkey::Act() {
+  if (InStint() && Scenes::Current() == SceneId::Match && GameManager::Instance()) {
+    ActInMatch();
+    return pilot_->Advance(random_.Range(0.1, 1.0));
+  }
   const double pick = random_.Value();
   const QQuickItem* field = pilot_->app().stage().activeFocusItem();
   if (pick < 0.2) {
@@ -179,6 +212,155 @@ void Monkey::DragCard() {
   const QPointF by(random_.Range(-80, 80), -random_.Range(20, 260));
   Note(QString("drag a card by %1,%2").arg(by.x()).arg(by.y()));
   pilot_->Drag(on_canvas(card->pose().position), by);
+}
+
+// From home: a training match, mostly a competitive one among bots, now and then at a dearer
+// table. A failing call may keep it out, which the stint then explores instead.
+void Monkey::EnterMatch() {
+  const double kind = random_.Value();
+  to_the_end_ = random_.Value() < 0.4;
+  stint_left_ = to_the_end_ ? kLongestMatch : random_.Range(60, 300);
+  away_from_match_ = 0;
+  ++tally_.entered;
+  const QStringList training{"MenuButton", "TrainingButton",
+                             random_.Value() < 0.7 ? "RejectButton" : "AcceptButton"};
+  const QStringList competitive{"CompetitiveButton",
+                                QString("Tier%1").arg(kind < 0.85 ? 0 : random_.Range(1, 3)),
+                                "ContinueButton"};
+  // A new player has only the way into a competitive match.
+  for (const QStringList& way :
+       kind < 0.4 ? QList<QStringList>{training, competitive} : QList<QStringList>{competitive}) {
+    Note(QString("- into a match by %1%2").arg(way.join(", "), to_the_end_ ? ", to its end" : ""));
+    try {
+      for (const QString& name : way) {
+        pilot_->WaitAndTap(name, 20);
+        pilot_->Advance(1);
+      }
+      return;
+    } catch (const PilotError& error) {
+      Note(QString("  (%1)").arg(error.what()));
+    }
+  }
+}
+
+void Monkey::ActInMatch() {
+  const GameManager* game = GameManager::Instance();
+  if (game->gameOver || pilot_->Sees("NewEndScreen")) return LeaveEndScreen();
+  const double pick = random_.Value();
+  if (pick < (to_the_end_ ? 0.7 : 0.45)) {
+    PlayTurn();
+  } else if (pick < (to_the_end_ ? 0.85 : 0.7)) {
+    TapInMatch();
+  } else if (pick < (to_the_end_ ? 0.9 : 0.85)) {
+    Note("back");
+    pilot_->Back();
+  } else {
+    const double seconds = random_.Range(0.5, 6.0);
+    Note(QString("advance %1").arg(seconds, 0, 'f', 1));
+    pilot_->Advance(seconds);
+  }
+}
+
+// One decision of the local seat, at random among those that it may take, by real drags and taps.
+void Monkey::PlayTurn() {
+  Player* seat = Player::At(GameStatics::PlayerIndex());
+  if (!seat || !seat->mine()) return Note("no seat of mine");
+  if (!seat->MayDecide() || Player::ActionInFlight() || MatchScreen::Current().OccludeTouches()) {
+    Note("wait for the turn");
+    return pilot_->Advance(random_.Range(0.5, 3.0));
+  }
+  const auto on_canvas = [](QPointF on_table) {
+    return GameManager::Instance()->layout()->ToCanvas(on_table);
+  };
+  if (seat->state == PlayerState::Playing || seat->state == PlayerState::Discarding) {
+    if (seat->handCards.empty()) return Note("no cards in hand");
+    std::vector<Card*> cards(seat->handCards.begin(), seat->handCards.end());
+    std::vector<Card*> working;
+    std::ranges::copy_if(cards, std::back_inserter(working), &Card::CanActivate);
+    const auto& from = working.empty() || random_.Value() < 0.15 ? cards : working;
+    const Card* card = from[random_.Range(0, int(from.size()))];
+    const QPointF by(random_.Range(-60, 60), -random_.Range(120, 260));
+    Note(QString("play a card by %1,%2").arg(by.x()).arg(by.y()));
+    pilot_->Drag(on_canvas(card->placed().position), by);
+  } else if (seat->state == PlayerState::SelectingPawn) {
+    const std::vector<Pawn*> pawns = seat->SelectablePawns();
+    if (pawns.empty()) return Note("no pawn to pick");
+    Note("tap a pawn");
+    ++tally_.pawns;
+    pilot_->Tap(on_canvas(pawns[random_.Range(0, int(pawns.size()))]->position()));
+  } else if (seat->state == PlayerState::DiscardFromOther) {
+    const Player* next = GameManager::NextPlayer();
+    if (!next || next->handCards.empty()) return Note("no card to pick");
+    Note("pick a card of the next seat");
+    const Card* card = next->handCards[random_.Range(0, int(next->handCards.size()))];
+    pilot_->Tap(on_canvas(card->placed().position));
+  } else if (seat->IsChoosingOption()) {
+    PickOption(*seat);
+  } else {
+    Note("nothing to decide");
+  }
+}
+
+void Monkey::PickOption(Player& seat) {
+  std::vector<int> live;
+  for (int option = 0; option < int(seat.cardOptions.size()); ++option) {
+    if (seat.cardOptions[option]) live.push_back(option);
+  }
+  if (live.empty()) return Note("no option is live");
+  const int option = live[random_.Range(0, int(live.size()))];
+  const QString button = QString("Option%1").arg(option);
+  if (!pilot_->WhyNotTappable(button).isEmpty()) return Note("the chooser is not open");
+  Note("choose " + button);
+  ++tally_.options;
+  // In the grid of a Seven, any but the last splits the steps between two pawns.
+  if (seat.cardOptions.size() > 3 && option + 1 < int(seat.cardOptions.size())) ++tally_.splits;
+  pilot_->Tap(button);
+}
+
+void Monkey::TapInMatch() {
+  QStringList names = Tappable().filter(kMatchControls);
+  if (!to_the_end_ && random_.Value() < 0.3) names = Tappable();
+  if (names.isEmpty()) return Note("nothing to tap in the match");
+  const QString& name = names[random_.Range(0, int(names.size()))];
+  Note("tap " + name);
+  pilot_->Tap(name);
+}
+
+// The end screen's buttons, the advert's included, which ends the stint.
+void Monkey::LeaveEndScreen() {
+  for (const QString& name : {"AdFinish", "AdSkip"}) {
+    if (pilot_->WhyNotTappable(name).isEmpty() && random_.Value() < 0.5) {
+      Note("tap " + name);
+      return pilot_->Tap(name);
+    }
+  }
+  if (pilot_->WhyNotTappable("WatchAdButton").isEmpty() && random_.Value() < 0.3) {
+    Note("tap WatchAdButton");
+    ++tally_.adverts;
+    return pilot_->Tap("WatchAdButton");
+  }
+  if (pilot_->WhyNotTappable("ContinueButton").isEmpty() && random_.Value() < 0.3) {
+    Note("tap ContinueButton");
+    stint_left_ = std::min(stint_left_, kStepsAway);
+    return pilot_->Tap("ContinueButton");
+  }
+  if (random_.Value() < 0.3) return TapSomething();
+  pilot_->Advance(random_.Range(0.5, 3.0));
+}
+
+QString Monkey::Tally() const {
+  return QString(
+             "%1 matches entered, %2 finished; %3 cards played, %4 pawns tapped, %5 options chosen "
+             "(%6 splits of a Seven), %7 cards picked from the next seat, %8 swaps, %9 adverts")
+      .arg(tally_.entered)
+      .arg(tally_.finished)
+      .arg(tally_.cards)
+      .arg(tally_.pawns)
+      .arg(tally_.options)
+      .arg(tally_.splits)
+      .arg(tally_.picks)
+      .arg(tally_.swaps)
+      .arg(tally_.adverts);
 }
 
 void Monkey::CutConnection() {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <atomic>
 
 #include "engine/random.h"
 #include "server/server.h"
 #include "tools/pilot/pilot.h"
 
+class Player;
+
 // A player who taps whatever can be tapped, presses Back, drags cards and lets time pass, all at
-// random from a seed, while the local server fails a share of the calls and cuts the connection
-// now and then. Every so often Back and the close buttons must lead home again.
+// random from a seed, while the local server fails a share of the calls and of the database writes,
+// holds back a room's replies and cuts the connection now and then. Every so often Back and the
+// close buttons must lead home again. After a share of those walks home it goes into a match and
+// plays its turns there for a while, now and then through to the end screen.
 class Monkey {
  public:
   struct Settings {
@@ -16,6 +21,7 @@ class Monkey {
     quint64 seed = 1;
     int failing_percent = 20;  // Of the cloud function calls.
     int home_every = 50;       // Steps between two checks of the way home.
+    int match_percent = 40;    // Of the walks home, those that lead into a match.
     bool verbose = false;      // Prints each action.
   };
 
@@ -29,6 +35,8 @@ class Monkey {
   // The steps taken so far, and the last few actions, for the report of a fault.
   int Step() const { return step_; }
   QString Recent() const { return recent_.join('\n'); }
+  // What it did in matches, in a line.
+  QString Tally() const;
 
  private:
   void Launch();
@@ -36,6 +44,13 @@ class Monkey {
   void TapSomething();
   void DragCard();
   void CutConnection();
+  void EnterMatch();
+  void ActInMatch();
+  void PlayTurn();
+  void PickOption(Player& seat);
+  void TapInMatch();
+  void LeaveEndScreen();
+  bool InStint() const { return stint_left_ > 0; }
   void Settle();
   void CheckWarnings();
   void CheckVeil();
@@ -60,4 +75,13 @@ class Monkey {
   int step_ = 0;
   double veil_since_ = -1;
   QStringList recent_;
+
+  int stint_left_ = 0;       // Steps that it stays in or on the way into a match.
+  bool to_the_end_ = false;  // Plays this match through to its end screen.
+  int away_from_match_ = 0;  // Steps of the stint spent outside a match.
+  struct {
+    int entered = 0, finished = 0, cards = 0, pawns = 0, options = 0, splits = 0, picks = 0,
+        swaps = 0, adverts = 0;
+  } tally_;
+  QObject listener_;
 };
