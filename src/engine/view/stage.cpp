@@ -7,6 +7,8 @@
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -15,6 +17,9 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/view/art_textures.h"
+
+// How long each view took to make, for finding what a screen's first opening spends.
+Q_LOGGING_CATEGORY(ViewLog, "pelmora.views", QtWarningMsg)
 
 namespace {
 
@@ -143,6 +148,8 @@ QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
        type = type->superClass()) {
     file = view_files_.value(QString(type->className()).section("::", -1) + "View");
   }
+  QElapsedTimer making;
+  making.start();
   QQmlComponent component(&qml_, file);
   auto* view = qobject_cast<QQuickItem*>(component.beginCreate(qml_.rootContext()));
   if (view) {
@@ -154,6 +161,7 @@ QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
     component.completeCreate();
     QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(parent));
   }
+  qCDebug(ViewLog, "%s made in %.1f ms", qPrintable(file.fileName()), making.nsecsElapsed() * 1e-6);
   if (!view || component.isError()) {
     qmlWarning(&screen).noquote() << "No view for " + screen.objectName() + ": "
                                   << component.errorString();
