@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
@@ -42,7 +43,9 @@ Mirrored {
                 panel: view.self.mainLoginScreen
                 rise: 100
 
-                LoginMainPanel { screen: view.self }
+                content: Component {
+                    LoginMainPanel { screen: view.self }
+                }
             }
 
             Fading {
@@ -50,38 +53,40 @@ Mirrored {
                 panel: view.self.emailLoginScreen
                 rise: 100
 
-                LoginForm {
-                    icon: "icons/mail"
-                    title: Tr.text("Login-Email-Title")
+                content: Component {
+                    LoginForm {
+                        icon: "icons/mail"
+                        title: Tr.text("Login-Email-Title")
 
-                    FormField {
-                        objectName: "EmailInput"
-                        field: view.self.emailInput
-                        icon: "icons/quiet/mail"
-                        hint: Tr.text("Email-Hint")
-                        onAccepted: view.self.passwordInput.focusRequested()
+                        FormField {
+                            objectName: "EmailInput"
+                            field: view.self.emailInput
+                            icon: "icons/quiet/mail"
+                            hint: Tr.text("Email-Hint")
+                            onAccepted: view.self.passwordInput.focusRequested()
+                        }
+                        FormField {
+                            objectName: "PasswordInput"
+                            field: view.self.passwordInput
+                            icon: "icons/quiet/lock"
+                            hint: Tr.text("Password-Hint")
+                            onAccepted: view.self.SubmitEmailForm()
+                        }
+                        SlabButton {
+                            objectName: "FormSubmit"
+                            width: parent.width
+                            text: Tr.text("Login-Submit")
+                            onClicked: view.self.SubmitEmailForm()
+                        }
+                        TextLink {
+                            objectName: "ForgetPasswordButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: Tr.text("Login-Forgot")
+                            onClicked: view.self.ShowReset()
+                        }
+                        Divider { width: parent.width; size: Theme.small; text: Tr.text("Login-Or") }
+                        ProviderButtons { screen: view.self }
                     }
-                    FormField {
-                        objectName: "PasswordInput"
-                        field: view.self.passwordInput
-                        icon: "icons/quiet/lock"
-                        hint: Tr.text("Password-Hint")
-                        onAccepted: view.self.SubmitEmailForm()
-                    }
-                    SlabButton {
-                        objectName: "FormSubmit"
-                        width: parent.width
-                        text: Tr.text("Login-Submit")
-                        onClicked: view.self.SubmitEmailForm()
-                    }
-                    TextLink {
-                        objectName: "ForgetPasswordButton"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: Tr.text("Login-Forgot")
-                        onClicked: view.self.ShowReset()
-                    }
-                    Divider { width: parent.width; size: Theme.small; text: Tr.text("Login-Or") }
-                    ProviderButtons { screen: view.self }
                 }
             }
 
@@ -90,23 +95,25 @@ Mirrored {
                 panel: view.self.resetPasswordScreen
                 rise: 100
 
-                LoginForm {
-                    icon: "icons/key"
-                    title: Tr.text("Reset-Password-Title")
-                    message: Tr.text("Reset-Password-Message")
+                content: Component {
+                    LoginForm {
+                        icon: "icons/key"
+                        title: Tr.text("Reset-Password-Title")
+                        message: Tr.text("Reset-Password-Message")
 
-                    FormField {
-                        objectName: "EmailToReset"
-                        field: view.self.emailToReset
-                        icon: "icons/quiet/mail"
-                        hint: Tr.text("Email-Hint")
-                        onAccepted: view.self.ResetPassword()
-                    }
-                    SlabButton {
-                        objectName: "ResetBttn"
-                        width: parent.width
-                        text: Tr.text("Reset-Password-Send")
-                        onClicked: view.self.ResetPassword()
+                        FormField {
+                            objectName: "EmailToReset"
+                            field: view.self.emailToReset
+                            icon: "icons/quiet/mail"
+                            hint: Tr.text("Email-Hint")
+                            onAccepted: view.self.ResetPassword()
+                        }
+                        SlabButton {
+                            objectName: "ResetBttn"
+                            width: parent.width
+                            text: Tr.text("Reset-Password-Send")
+                            onClicked: view.self.ResetPassword()
+                        }
                     }
                 }
             }
@@ -116,20 +123,22 @@ Mirrored {
                 panel: view.self.emailRegistrationScreen
                 rise: 100
 
-                LoginForm {
-                    icon: "icons/profile"
-                    title: Tr.text("Register-Title")
+                content: Component {
+                    LoginForm {
+                        icon: "icons/profile"
+                        title: Tr.text("Register-Title")
 
-                    FormField { icon: "icons/quiet/profile"; hint: Tr.text("Name-Hint") }
-                    FormField { icon: "icons/quiet/mail"; hint: Tr.text("Email-Hint") }
-                    FormField {
-                        field: InputField { contentType: InputField.Password }
-                        icon: "icons/quiet/lock"
-                        hint: Tr.text("Password-Hint")
+                        FormField { icon: "icons/quiet/profile"; hint: Tr.text("Name-Hint") }
+                        FormField { icon: "icons/quiet/mail"; hint: Tr.text("Email-Hint") }
+                        FormField {
+                            field: InputField { contentType: InputField.Password }
+                            icon: "icons/quiet/lock"
+                            hint: Tr.text("Password-Hint")
+                        }
+                        SlabButton { width: parent.width; enabled: false; text: Tr.text("Submit") }
+                        Divider { width: parent.width; size: Theme.small; text: Tr.text("Login-Or") }
+                        ProviderButtons { screen: view.self }
                     }
-                    SlabButton { width: parent.width; enabled: false; text: Tr.text("Submit") }
-                    Divider { width: parent.width; size: Theme.small; text: Tr.text("Login-Or") }
-                    ProviderButtons { screen: view.self }
                 }
             }
         }
