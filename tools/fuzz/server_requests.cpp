@@ -3,12 +3,16 @@
 //   METHOD TARGET BODY   with the attacker's token as bearer; it may open a socket or a stream
 //   SEND - MESSAGE       on what was last opened; JSON for a room is packed first
 //
-// $TOKEN, $ME and $VICTIM stand for what an attacker knows. No answer is a failure of the server or
-// tells the victim's secret, the victim's data stay as they are, and no upload leaves the storage.
+// $TOKEN, $ME and $VICTIM stand for what an attacker knows, and $TAG for the tag of the value that
+// they last read, as a conditional write names it; a METHOD that ends in "?" sends it as the header
+// `if-match`. No answer is a failure of the server or tells the victim's secret, the victim's data
+// stay as they are, the invitations that others sent the victim stay where they are, and no upload
+// leaves the storage.
 
 #include <unistd.h>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <set>
 
 #include "server/base/files.h"
 #include "server/base/text.h"
@@ -25,12 +29,21 @@ namespace fs = std::filesystem;
 // Starting a server costs as much as many scripts, so one serves several.
 constexpr int kScriptsPerServer = 500;
 
+// In memory where the system has a place for it: every write reaches the disk's journal.
+fs::path ScratchBase() {
+  return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 struct ScratchFolder {
   ScratchFolder() { fs::create_directories(path / "data"); }
   ~ScratchFolder() { fs::remove_all(path); }
 
-  fs::path path = fs::temp_directory_path() / ("pelmora-fuzz-" + std::to_string(getpid()));
+  fs::path path = ScratchBase() / ("pelmora-fuzz-" + std::to_string(getpid()));
 };
+
+Json Invitation(const std::string& sender, int id) {
+  return {{"Id", id}, {"InvitationType", 0}, {"SenderId", sender}, {"Status", 0}};
+}
 
 class Attack : Peer {
  public:
@@ -38,18 +51,29 @@ class Attack : Peer {
     services_.database.Set(PlayerNode(victim_) + "PlayerInfo/Email", secret_);
     services_.storage.Put("PlayersLogs/" + victim_ + "/game.log", secret_);
     WriteFile(options_.dataFolder / "private.txt", secret_);
+    services_.database.Set(Inbox(victim_), {{"Value", {Invitation(other_, 1)}}});
     victimBefore_ = VictimData();
   }
 
   void Run(std::string script) {
-    if (!services_.accounts.Exists(me_))
+    if (!services_.accounts.Exists(me_)) {
       token_ = services_.accounts.IssueIdToken(me_ = NewPlayer());
+      attackers_.insert(me_);
+      // One of theirs, and one of another's after it, for them to rewrite.
+      Json list = services_.database.At(Inbox(victim_) / "Value");
+      list.push_back(Invitation(me_, 2));
+      list.push_back(Invitation(other_, 3));
+      services_.database.Set(Inbox(victim_) / "Value", list);
+      victimBefore_ = VictimData();
+    }
     boost::replace_all(script, "$TOKEN", token_);
     boost::replace_all(script, "$ME", me_);
     boost::replace_all(script, "$VICTIM", victim_);
-    for (std::string_view line : Split(script, '\n')) {
-      const std::string method = TakeWord(line), target = TakeWord(line);
-      method == "SEND" ? Say(std::string(line)) : Ask(method, target, std::string(line));
+    for (std::string line : Split(script, '\n')) {
+      boost::replace_all(line, "$TAG", tag_);
+      std::string_view rest = line;
+      const std::string method = TakeWord(rest), target = TakeWord(rest);
+      method == "SEND" ? Say(std::string(rest)) : Ask(method, target, std::string(rest));
     }
     session_.reset();
     REQUIRE(VictimData() == victimBefore_);
@@ -70,21 +94,35 @@ class Attack : Peer {
     return player;
   }
 
+  static Path Inbox(const std::string& owner) { return Path("Game-Invites") / owner / "In"; }
+
+  // With the invitations in their inbox that nobody who attacks sent.
   Json VictimData() const {
-    return {services_.database.At(PlayerNode(victim_)),
-            services_.database.At(PrivateNode(victim_))};
+    Json others = Json::array();
+    for (const Json& invitation : services_.database.At(Inbox(victim_) / "Value")) {
+      if (!invitation.is_object() || !attackers_.contains(Text(invitation, "SenderId")))
+        others.push_back(invitation);
+    }
+    return {services_.database.At(PlayerNode(victim_)), services_.database.At(PrivateNode(victim_)),
+            others};
   }
 
-  void Ask(const std::string& method, const std::string& target, const std::string& body) {
+  void Ask(std::string method, const std::string& target, const std::string& body) {
     inRoom_ = target == "/rooms/socket";
+    const bool conditional = method.ends_with('?');
+    if (conditional) method.pop_back();
     Request request{.method = method, .body = body};
     request.headers = {{"authorization", "Bearer " + (inRoom_ ? ticket_ : token_)},
                        {"content-type", "application/x-www-form-urlencoded"},
                        {"accept", body},
+                       {"if-match", conditional ? tag_ : ""},
                        {"upgrade", "websocket"}};
     const Response response = services_.router.Handle(request, target);
     REQUIRE(response.status != 500);
     Send(response.body);
+    if (method == "GET" && response.status == 200 && Json::accept(response.body)) {
+      tag_ = ETagOf(Json::parse(response.body));
+    }
     if (request.route == "rooms" && response.status == 200) {
       ticket_ = Text(ParseJson(response.body), "ticket");
     }
@@ -105,6 +143,11 @@ class Attack : Peer {
   void Send(std::string text) override {
     REQUIRE(text.find(secret_) == text.npos);
     REQUIRE(text.find(R"("ok":false,"status":500)") == text.npos);
+    // What a socket answers to a read.
+    if (!inRoom_ && Json::accept(text)) {
+      const Json message = Json::parse(text);
+      if (message.is_object() && message.contains("data")) tag_ = ETagOf(message["data"]);
+    }
   }
   void SendBinary(std::string bytes) override { Send(std::move(bytes)); }
   void Close(int) override {}
@@ -115,7 +158,8 @@ class Attack : Peer {
                    }};
   Network network_{1};
   Services services_{options_, network_};
-  std::string victim_ = NewPlayer(), me_, token_, ticket_;
+  std::string victim_ = NewPlayer(), other_ = NewPlayer(), me_, token_, ticket_, tag_;
+  std::set<std::string> attackers_;
   // Random, or the fuzzer would learn it from the comparisons and have it echoed.
   std::string secret_ = services_.accounts.IssueRefreshToken(victim_);
   Json victimBefore_;
