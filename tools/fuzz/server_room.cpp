@@ -71,7 +71,11 @@ void Try(std::string_view bytes) {
     const std::string uid = std::to_string(who);
     const int step = input.ConsumeIntegralInRange(0, 7);
     if (step == 0) {
-      room.Connect(uid, clients[who]);
+      // Coming back with the token that it was given, another's, or none.
+      const auto whose = input.ConsumeIntegralInRange<size_t>(0, clients.size());
+      const server::Room::User* holder =
+          whose < clients.size() ? room.UserByUid(std::to_string(whose)) : nullptr;
+      room.Connect(uid, clients[who], holder ? holder->reconnectionToken : "");
     } else if (step == 1) {
       room.Disconnected(clients[who]);
     } else if (step == 2) {
