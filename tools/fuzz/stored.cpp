@@ -17,15 +17,12 @@
 namespace {
 
 // Each input has a folder of its own, as the cipher's settings are kept once per folder.
-struct ScratchFolders {
-  ~ScratchFolders() { QDir(base).removeRecursively(); }
-
-  QString Next() { return base + "/" + QString::number(count++); }
-
-  QString base = (QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath()) +
-                 QString("/pelmora-fuzz-stored-%1").arg(getpid());
-  int count = 0;
-};
+QString NextFolder() {
+  static const QString base = (QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath()) +
+                              QString("/pelmora-fuzz-stored-%1-").arg(getpid());
+  static int count = 0;
+  return base + QString::number(count++);
+}
 
 void Quietly(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
@@ -77,8 +74,7 @@ void Try(std::string_view bytes) {
   const std::string cipher = input.ConsumeRandomLengthString();
   const QString text = QString::fromStdString(input.ConsumeRemainingBytesAsString());
 
-  static ScratchFolders folders;
-  const QString folder = folders.Next();
+  const QString folder = NextFolder();
   REQUIRE(DataFolder::Open(folder));
   TrySettings(folder, settings);
   TryCipher(folder, cipher, text);
