@@ -6,8 +6,8 @@
 // $TOKEN, $ME and $VICTIM stand for what an attacker knows, and $TAG for the tag of the value that
 // they last read, as a conditional write names it; a METHOD that ends in "?" sends it as the header
 // `if-match`. No answer is a failure of the server or tells the victim's secret, the victim's data
-// stay as they are, the invitations that others sent the victim stay where they are, and no upload
-// leaves the storage.
+// stay as they are, the invitations that others sent the victim stay where they are, a write with a
+// stale tag changes nothing, and no upload leaves the storage.
 
 #include <unistd.h>
 
@@ -117,8 +117,14 @@ class Attack : Peer {
                        {"accept", body},
                        {"if-match", conditional ? tag_ : ""},
                        {"upgrade", "websocket"}};
+    const std::optional<Stale> stale =
+        conditional && (method == "PUT" || method == "DELETE") && target.starts_with("/db/") &&
+                target.find('%') == target.npos
+            ? StaleWrite(target.substr(4, target.find(".json") - 4), tag_)
+            : std::nullopt;
     const Response response = services_.router.Handle(request, target);
     REQUIRE(response.status != 500);
+    REQUIRE(!stale || (response.status != 200 && Unchanged(*stale)));
     Send(response.body);
     if (method == "GET" && response.status == 200 && Json::accept(response.body)) {
       tag_ = ETagOf(Json::parse(response.body));
@@ -133,11 +139,37 @@ class Attack : Peer {
   }
 
   void Say(std::string message) {
-    if (inRoom_ && Json::accept(message)) {
-      const auto packed = Json::to_msgpack(Json::parse(message));
-      message.assign(packed.begin(), packed.end());
+    std::optional<Stale> stale;
+    if (Json::accept(message)) {
+      const Json parsed = Json::parse(message);
+      if (inRoom_) {
+        const auto packed = Json::to_msgpack(parsed);
+        message.assign(packed.begin(), packed.end());
+      } else if (session_ && parsed.is_object() && Text(parsed, "op") == "set") {
+        stale = StaleWrite(Text(parsed, "path"), Text(parsed, "ifMatch"));
+      }
     }
     if (session_) session_->OnMessage(message);
+    REQUIRE(!stale || Unchanged(*stale));
+  }
+
+  // A conditional write whose tag names what the location no longer holds changes nothing.
+  struct Stale {
+    Path path;
+    Json before;
+  };
+  std::optional<Stale> StaleWrite(const std::string& location, const std::string& ifMatch) {
+    if (ifMatch.empty()) return std::nullopt;
+    try {
+      const Path path(location);
+      if (ETagOf(Gate(services_, me_).Read({path, {}})) == ifMatch) return std::nullopt;
+      return Stale{path, services_.database.At(path)};
+    } catch (const std::runtime_error&) {
+      return std::nullopt;  // Unreadable, or no location: refused whatever the tag.
+    }
+  }
+  bool Unchanged(const Stale& stale) const {
+    return services_.database.At(stale.path) == stale.before;
   }
 
   void Send(std::string text) override {
