@@ -69,6 +69,9 @@ class Attack : Peer {
     boost::replace_all(script, "$TOKEN", token_);
     boost::replace_all(script, "$ME", me_);
     boost::replace_all(script, "$VICTIM", victim_);
+    // The fuzzer may learn the secret from how it is compared, but an attacker cannot. Whoever
+    // holds it may see it echoed, and act as the victim.
+    if (script.find(secret_) != script.npos) return;
     for (std::string line : Split(script, '\n')) {
       boost::replace_all(line, "$TAG", tag_);
       std::string_view rest = line;
@@ -192,7 +195,7 @@ class Attack : Peer {
   Services services_{options_, network_};
   std::string victim_ = NewPlayer(), other_ = NewPlayer(), me_, token_, ticket_, tag_;
   std::set<std::string> attackers_;
-  // Random, or the fuzzer would learn it from the comparisons and have it echoed.
+  // Random, so that no input found in one run gives it away in another.
   std::string secret_ = services_.accounts.IssueRefreshToken(victim_);
   Json victimBefore_;
   bool inRoom_ = false;
