@@ -55,6 +55,22 @@ TEST_F(Online, FourPlayersPayReconnectFromEverySeatAndSeeTheResult) {
   EXPECT_EQ(players[winner].Text("Reward"), "+190");
 }
 
+TEST_F(Online, AQuickTableIsOpenedForTheRulesAndTheTierChosen) {
+  PilotProcess& player =
+      players.emplace_back("Sami", QStringList{"--server", server.Address().c_str()});
+  SignInAsGuest(player, "Sami");
+  player.Play({"lobby quick", "advance 1", "press ComplexToggle", "advance 1", "press Tier1",
+               "advance 1", "press ContinueButton"});
+  PassUntil([&] { return !Json::parse(server.Admin({"rooms"})).empty(); });
+  const Json room = ServerRoom();
+  EXPECT_EQ(room["lobbyType"], 4);
+  EXPECT_EQ(room["tierId"], "quick_park");
+  const std::string transcript = server.Admin({"transcript", room["roomId"]});
+  const Json heading = Json::parse(transcript.substr(0, transcript.find('\n')));
+  EXPECT_EQ(heading["complex"], true);
+  EXPECT_EQ(heading["quick"], true);
+}
+
 TEST_F(Online, AForcedDiscardOutlastsAReconnectionAndAHardReconnect) {
   StartMatch({"Sami"}, "quick");
   PilotProcess& player = players[0];
