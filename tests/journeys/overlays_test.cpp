@@ -7,6 +7,8 @@
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
+#include "game/cards/card.h"
+#include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
@@ -67,6 +69,40 @@ TEST_F(Overlays, OnePhraseShowsAtATimeAndAsPlainText) {
   pilot.Advance(0.1);
   pilot.Tap("Phrase1");
   EXPECT_EQ(pilot.Text("Bubble0/popUpText"), "Good luck!");
+}
+
+TEST_F(Overlays, ASpeechBubbleCoversNoOtherSeatNorItsCardsOnAPhoneEitherWayUp) {
+  LoadQuietMatch(pilot);
+  for (const QSize size : {QSize(470, 1020), QSize(1020, 470)}) {
+    pilot.app().stage().resize(size);
+    pilot.Advance(0.5);
+    for (const Player* player : Player::All()) {
+      MatchOverlays::Instance()->phrases()->SendBubble("Hurry up, please", "", player->playerIndex);
+    }
+    pilot.Advance(0.5);
+    // A bubble may lie over its own seat's cards, but over nothing of another seat's.
+    std::map<int, QList<QPair<QString, QRectF>>> ofSeat;
+    for (const Player* player : Player::All()) {
+      const int seat = *MatchOverlays::ScreenSeatOf(player->playerIndex);
+      const QString panel = QString("Seat%1").arg(seat);
+      ofSeat[seat].append({panel, pilot.Box(panel)});
+      for (const Card* card : player->handCards) {
+        ofSeat[seat].append({card->objectName(), pilot.Box(card->objectName())});
+      }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+      const QString bubble = QString("Bubble%1/popUpText").arg(seat);
+      const QRectF box = pilot.Box(bubble).adjusted(-14, -9, 14, 9);
+      for (const auto& [other, parts] : ofSeat) {
+        if (other == seat) continue;
+        for (const auto& [name, part] : parts) {
+          EXPECT_FALSE(box.intersects(part))
+              << bubble.toStdString() << " covers " << name.toStdString() << " at " << size.width()
+              << "x" << size.height();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Overlays, SignedOutThereAreEmojiAndWhatMakesNoSenseIsIgnored) {

@@ -53,6 +53,7 @@ Item {
             objectName: "Bubble" + index
             bubble: modelData
             seat: root.centreOf(index)
+            seats: root.layout.seatCenters
             portrait: root.layout.portraitSize
             room: root.width
             below: index === 1 || index === 3
