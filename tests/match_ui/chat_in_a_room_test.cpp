@@ -1,44 +1,18 @@
 #include "app/game_statics.h"
 #include "economy/unlockables.h"
-#include "engine/files.h"
 #include "engine/text.h"
-#include "framework/text/language.h"
 #include "match_ui/chat/chat_bubble.h"
 #include "match_ui/chat/in_game_chat.h"
 #include "match_ui/chat/instant_messages.h"
-#include "match_ui/overlays/match_overlays.h"
-#include "room/colyseus_wrapper.h"
-#include "server/server.h"
-#include "shell/application.h"
-#include "tests/support/engine_test.h"
-#include "tools/pilot/commands.h"
-#include "tools/pilot/signed_in.h"
+#include "tests/match_ui/competitive_room.h"
 
 namespace {
 
-// A guest at a competitive table of the game's own server, with bots on the other seats.
-class ChatInARoom : public testing::Test {
+class ChatInARoom : public CompetitiveRoom {
  protected:
-  ChatInARoom() {
-    pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
-    pilot.app().Launch();
-    Language::Set(Language::English);
-    SignInAsGuest(pilot, "Sami");
-    PilotCommand::Run(pilot, "lobby competitive");
-    pilot.Advance(1);
-    pilot.WaitAndTap("Tier0");
-    pilot.Advance(1);
-    pilot.WaitAndTap("ContinueButton");
-    pilot.Until([] { return MatchOverlays::Instance() && ColyseusWrapper::CurrentUser(); },
-                "the match", 60);
-    pilot.Advance(2);
-  }
-
   static MatchOverlays& overlays() { return *MatchOverlays::Instance(); }
   static QString OwnSession() { return ColyseusWrapper::CurrentUser()->sessionId; }
   static int Rows() { return overlays().chatPanel()->rows()->count(); }
-
-  Pilot pilot{{.data_folder = DataFolder::Path()}};
 };
 
 TEST_F(ChatInARoom, AChatMessageThatMakesNoSenseIsDroppedAndAnUnknownLookIsTheFirst) {

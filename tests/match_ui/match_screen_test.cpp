@@ -110,6 +110,14 @@ TEST_F(MatchScreenTest, ABadEmoteIsIgnoredAndAnUnknownCharacterIsTheFirst) {
   pilot.Until([&] { return !panel.emoting(); }, "the emote's end", 10);
 }
 
+TEST_F(MatchScreenTest, AnOwnEmotePlaysAtOnceAtATrainingTable) {
+  PlayerInfoUI& own = *screen().players()[0];
+  pilot.Tap("Seat0/playerPicture");
+  pilot.WaitAndTap("Seat0/Angry");
+  EXPECT_TRUE(own.emoting());
+  pilot.Gone("Seat0/Angry");
+}
+
 TEST_F(MatchScreenTest, AnEmoteWithoutARigRunsOnceAndLeavesThePortraitAsItWas) {
   CharacterAnimationHelper& icon = *screen().PanelOf(1)->playerIcon();
   icon.Play(0, AudioManager::Expression::Happy);

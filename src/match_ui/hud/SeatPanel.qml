@@ -70,6 +70,7 @@ Item {
                 picture: panel.seat.picture
                 hasSeasonPass: panel.seat.crowned
                 originalColor: panel.tint
+                reportsFailure: true
             }
             Picture {
                 objectName: "PermAvatar"

@@ -71,7 +71,10 @@ void PlayerInfoUI::Init(int index) {
       std::exchange(alreadyInit_, true) && !InFriendlyLobby() && index == infoIndex();
   set_infoIndex(index);
   Player& seat = *owner();
-  if (!keepsLooks) {
+  // A room seat whose player is not known yet keeps what it showed.
+  const bool unknownPlayer = MatchRoom::IsInRoom() && !seat.controlledByAI() && !seat.mine() &&
+                             !PlayerUtilities::GetNetworkUser(&seat);
+  if (!keepsLooks && !unknownPlayer) {
     set_portraitAlpha(0);
     set_picture({});
     set_userId({});
@@ -85,6 +88,9 @@ void PlayerInfoUI::Init(int index) {
   if (!pawns.empty()) set_pawn(pawns[0]->picture());
   characterId_ = seat.playerData().character;
   set_portrait(CharacterOf(characterId_).image);
+  source_.Stop();
+  // A seat that is not on turn shows no countdown until its turn starts.
+  if (MatchRoom::IsInRoom() && !myTurn()) set_timer(0);
   // TODO(voice): refresh the participants, and show who speaks.
   RevealPortrait(seat);
 }
@@ -187,6 +193,9 @@ void PlayerInfoUI::SitHere() {
 void PlayerInfoUI::SendExpression(int expression) {
   emoteMenu_->Hide();
   if (!MatchRoom::IsInRoom()) return PlayEmote(expression);
+  // Only the room's master speaks for the bots.
+  const auto* local = MatchRoom::CurrentUser();
+  if (owner() && owner()->controlledByAI() && !(local && local->isMaster)) return;
   ColyseusWrapper::CustomServerMethod("sendAvatarEmoji", Json::array({expression}));
 }
 

@@ -16,6 +16,8 @@ Item {
     property alias hasSeasonPass: manager.hasSeasonPass
     // Asks the database whether `userId` holds the pass, for lists that do not say.
     property alias looksUpSeasonPass: manager.looksUpSeasonPass
+    // Tells the player when an uploaded picture cannot be had.
+    property alias reportsFailure: manager.reportsFailure
     // Shown instead of what `avatarUrl` names: a baked picture, such as a bot's portrait, ...
     property string picture
     // ... or one held in memory.

@@ -7,6 +7,8 @@
 #include "economy/unlockables.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/translation.h"
 #include "social/avatar/avatar_string.h"
 
 using Self = ProfilePictureManager;
@@ -30,8 +32,16 @@ void ProfilePictureManager::ShowPicture() {
   SetPicture(image());
   if (hasPhoto() || !avatar.IsUploaded() || userId().isEmpty()) return;
   PelmoraCloudMethods::GetUserAvatar(avatarUrl(), userId(),
-                                     {this, [this, request](const QImage& photo) {
+                                     {this,
+                                      [this, request](const QImage& photo) {
                                         if (request == picture_request_) SetPicture(photo);
+                                      }},
+                                     {this, [this, request] {
+                                        if (request != picture_request_ || !reportsFailure())
+                                          return;
+                                        FeedbackManager::Instance()->ShowFaliure(
+                                            Feedback::Fail,
+                                            Translation::Get("General-Error-Occurred-Title"));
                                       }});
 }
 

@@ -21,6 +21,8 @@ class ProfilePictureManager : public QObject, public QQmlParserStatus {
   VIEW_INPUT(bool, hasSeasonPass)
   VIEW_INPUT(bool, looksUpSeasonPass)
   VIEW_INPUT(bool, showing, true)
+  // Says so when an uploaded picture cannot be had, where the player expects to see one.
+  VIEW_INPUT(bool, reportsFailure)
 
   VIEW_STATE(QString, builtInPicture)
   // Null until an uploaded picture has arrived.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/files.h"
+#include "framework/text/language.h"
+#include "match_ui/overlays/match_overlays.h"
+#include "room/colyseus_wrapper.h"
+#include "server/server.h"
+#include "shell/application.h"
+#include "tests/support/engine_test.h"
+#include "tools/pilot/commands.h"
+#include "tools/pilot/signed_in.h"
+
+// A guest at a competitive table of the game's own server, with bots on the other seats.
+class CompetitiveRoom : public testing::Test {
+ protected:
+  CompetitiveRoom() {
+    pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+    pilot.app().Launch();
+    Language::Set(Language::English);
+    SignInAsGuest(pilot, "Sami");
+    PilotCommand::Run(pilot, "lobby competitive");
+    pilot.Advance(1);
+    pilot.WaitAndTap("Tier0");
+    pilot.Advance(1);
+    pilot.WaitAndTap("ContinueButton");
+    pilot.Until([] { return MatchOverlays::Instance() && ColyseusWrapper::CurrentUser(); },
+                "the match", 60);
+    pilot.Advance(2);
+  }
+
+  Pilot pilot{{.data_folder = DataFolder::Path()}};
+};
