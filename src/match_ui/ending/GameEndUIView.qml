@@ -135,6 +135,9 @@ Mirrored {
         opacity: open || view.self.box === GameEndUI.Closed ? 1 : 0
         visible: opacity > 0
 
-        Behavior on opacity { NumberAnimation { duration: 250 } }
+        // It comes slowly and goes quickly.
+        Behavior on opacity {
+            NumberAnimation { duration: view.self.box === GameEndUI.Away ? 200 : 300 }
+        }
     }
 }

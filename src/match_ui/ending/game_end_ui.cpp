@@ -54,7 +54,6 @@ void GameEndUI::WatchAd() {
 void GameEndUI::AfterRewarded(int rewardValue) { Start(OpenBox(rewardValue)); }
 
 Routine GameEndUI::OpenBox(int rewardValue) {
-  set_boxCoins(0);
   set_box(Box::Coming);
   co_await Seconds(0.5);
   set_box(Box::Closed);
@@ -62,7 +61,8 @@ Routine GameEndUI::OpenBox(int rewardValue) {
   set_box(Box::Open);
   AudioManager::PlaySFX(AudioManager::BoxReveal);
   co_await Seconds(0.5);
-  Tween::To(boxCoins_property(), rewardValue, 0.6);
+  // A second reward adds to what the box already shows.
+  Tween::To(boxCoins_property(), boxCoins() + rewardValue, 0.6);
   co_await Seconds(1.5);
   set_box(Box::Away);
 }
