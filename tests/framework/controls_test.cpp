@@ -178,6 +178,38 @@ TEST_F(ControlViews, ACircleSharesItsTurnAmongItsSpokes) {
   EXPECT_EQ(Seen(), "0 45");
 }
 
+TEST_F(ControlViews, ASliderShowsItsBeadOnlyBetweenEmptyAndFull) {
+  Show(R"(
+      property var seen: []
+      function run() {
+          const handle = Array.from(slider.children).find(child => child.objectName === "handle")
+          seen = [0, 0.5, 1, 1.5].map(value => { slider.value = value; return handle.visible })
+      }
+      Pelmora_Slider { id: slider; width: 200; height: 16 })");
+  Call("run");
+  EXPECT_EQ(Seen(), "false true false true");
+}
+
+TEST_F(ControlViews, AScreenOverNineToFiveTallTakesThePhoneLayout) {
+  for (const auto& [size, seen] : {std::pair(QSize(1080, 2160), "true false 10"),
+                                   std::pair(QSize(1536, 2048), "false true 20"),
+                                   std::pair(QSize(1000, 1800), "false true 20")}) {
+    Device::Get().Resize(size);
+    Show(R"(
+        property var seen: [phone.visible, tablet.visible, rect.x]
+        Item { id: phone }
+        Item { id: tablet }
+        RectTransformOnMultyScreenSizes {
+            id: rect
+            mobileRectData: Qt.rect(10, 0, 5, 5)
+            iPadRectData: Qt.rect(20, 0, 5, 5)
+            mobileObject: phone
+            iPadObject: tablet
+        })");
+    EXPECT_EQ(Seen(), seen) << size.width();
+  }
+}
+
 TEST_F(ControlViews, APullRefreshesOnceUntilItIsClosed) {
   Show(R"(
       property int refreshes
