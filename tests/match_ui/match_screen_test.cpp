@@ -110,6 +110,20 @@ TEST_F(MatchScreenTest, ABadEmoteIsIgnoredAndAnUnknownCharacterIsTheFirst) {
   pilot.Until([&] { return !panel.emoting(); }, "the emote's end", 10);
 }
 
+// The made-up id of a bot goes by its seat and the length of its name, as on every other device.
+TEST_F(MatchScreenTest, ABotsMadeUpIdGoesByItsSeatAndTheLengthOfItsName) {
+  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  const auto idOf = [&](int seat, const char* name) {
+    Player::At(seat)->offlineData.playerName = name;
+    PlayerInfoUI& panel = *screen().PanelOf(seat);
+    panel.Init(seat);
+    return panel.id();
+  };
+  EXPECT_EQ(idOf(1, "Abcd"), idOf(1, "Wxyz"));
+  EXPECT_NE(idOf(1, "Abcd"), idOf(2, "Abcd"));
+  EXPECT_NE(idOf(1, "Abcd"), idOf(1, "Abcde"));
+}
+
 TEST_F(MatchScreenTest, AnOwnEmotePlaysAtOnceAtATrainingTable) {
   PlayerInfoUI& own = *screen().players()[0];
   pilot.Tap("Seat0/playerPicture");

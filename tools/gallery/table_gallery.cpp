@@ -9,7 +9,7 @@
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "tools/gallery/gallery.h"
-#include "tools/gallery/sample_player.h"
+#include "tools/gallery/sample_menu.h"
 #include "tools/pilot/sample_table.h"
 
 namespace {
@@ -17,9 +17,11 @@ namespace {
 using namespace SampleTable;
 
 void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
-  UseSamplePlayer();
+  constexpr int kLevel = 5, kGain = 45;
+  UseSampleMenu(kLevel);
   DesktopAds::script.fills = true;
   GameEndUI& screen = ShowMatch(pilot).endScreen();
+  PelmoraPlayer::Stats().Experience += kGain;
   if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
   result.enemyKills = 7;
   result.friendlyKills = 1;
