@@ -106,10 +106,12 @@ AudioClip AudioManager::GetClip(const QString& name) {
 
 void AudioManager::OnSoundEffectsVolumeChanged() {
   if (!Instance()) return;
-  const float volume = SfxEnabled() ? 1 : 0;
+  const float volume = SoundEffectsSwitch();
   OnSoundEffectsVolumeChanged(volume);
   SoundEffectsVolumeSwitched.Raise(volume);
 }
+
+float AudioManager::SoundEffectsSwitch() { return SfxEnabled() ? 1 : 0; }
 
 void AudioManager::OnSoundEffectsVolumeChanged(float value) {
   if (AudioManager* manager = Instance()) manager->sfx_.SetVolume(value);

@@ -64,6 +64,8 @@ class AudioManager : public Component, public InstancerPersistant<AudioManager> 
   static void OnBackgroundVolumeChanged(float value);
   // For sources outside the manager, such as the seats' countdowns.
   static inline Event<float> SoundEffectsVolumeSwitched;
+  // What such a source's volume is while the switch stays as it is: 1 when on, 0 when off.
+  static float SoundEffectsSwitch();
 
   // The settings call these when a switch was flipped, or voice chat began or ended.
   static void OnUpdateSound();

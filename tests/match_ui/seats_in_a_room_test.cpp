@@ -1,4 +1,7 @@
+#include "app/audio_manager.h"
 #include "app/game_statics.h"
+#include "engine/sound.h"
+#include "engine/stored_settings.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/seats/player.h"
@@ -62,6 +65,20 @@ TEST_F(SeatsInARoom, OnlyTheSeatOnTurnCountsDownAndItsTurnIsPlayedOnceTheTimeIsO
   EXPECT_EQ(pilot.Text("Seat0/timerText"), "0");
   pilot.Until([&] { return !own.myTurn(); }, "the turn played for the player", 3);
   EXPECT_EQ(own.timer(), PlayerInfoUI::TURN_TIME);
+}
+
+TEST_F(SeatsInARoom, TheCountdownTicksForTheLocalSeatOnlyAndObeysTheEffectsSwitch) {
+  std::vector<std::pair<QString, float>> ticks;
+  Sound::SetListener([&](const QString& name, float volume) {
+    if (name == AudioManager::CountDown) ticks.emplace_back(name, volume);
+  });
+  StoredSettings::SetInt("Sfx-Enabled", 0);
+  PlayerInfoUI& own = Own();
+  own.Init(own.infoIndex());
+  pilot.Until([&] { return own.myTurn(); }, "the local seat's turn", 60);
+  Sound::SetListener({});
+  ASSERT_EQ(ticks.size(), 1) << "the bots' turns tick for nobody";
+  EXPECT_EQ(ticks[0].second, 0);
 }
 
 TEST_F(SeatsInARoom, AnEmoteWaitsForTheRoomAndATakenSeatCannotBeAskedFor) {

@@ -59,6 +59,7 @@ PlayerInfoUI::PlayerInfoUI(int screenSeat) {
 }
 
 void PlayerInfoUI::OnCreate() {
+  source_.SetVolume(AudioManager::SoundEffectsSwitch());
   AudioManager::SoundEffectsVolumeSwitched.Subscribe(
       this, [this](float volume) { source_.SetVolume(volume); });
 }
@@ -88,6 +89,7 @@ void PlayerInfoUI::Init(int index) {
   if (!pawns.empty()) set_pawn(pawns[0]->picture());
   characterId_ = seat.playerData().character;
   set_portrait(CharacterOf(characterId_).image);
+  source_.SetVolume(AudioManager::SoundEffectsSwitch());
   source_.Stop();
   // A seat that is not on turn shows no countdown until its turn starts.
   if (MatchRoom::IsInRoom() && !myTurn()) set_timer(0);

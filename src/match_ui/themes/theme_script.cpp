@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "engine/stored_settings.h"
+#include "app/audio_manager.h"
 
 std::vector<Prop*> SceneValues::Props(const QString& key) const {
   std::vector<Prop*> props;
@@ -45,7 +45,7 @@ void ThemeScript::OnTap(Prop* prop, std::function<void()> reaction) {
   });
 }
 
-float ThemeScript::SfxSwitch() { return float(StoredSettings::GetInt("Sfx-Enabled", 1)); }
+float ThemeScript::SfxSwitch() { return AudioManager::SoundEffectsSwitch(); }
 
 void AddScript(const SceneValues& values) {
   for (auto table : {DriftingScripts, LightScripts, TapScripts, FireScripts, MatchScripts}) {
