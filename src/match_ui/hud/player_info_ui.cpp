@@ -68,14 +68,14 @@ Player* PlayerInfoUI::owner() const { return infoIndex() < 0 ? nullptr : Player:
 
 void PlayerInfoUI::Init(int index) {
   // Outside friendly rooms a player who has left is not seen to have left.
-  const bool keepsLooks =
-      std::exchange(alreadyInit_, true) && !InFriendlyLobby() && index == infoIndex();
+  const bool keepsLooks = alreadyInit_ && !InFriendlyLobby() && index == infoIndex();
   set_infoIndex(index);
   Player& seat = *owner();
-  // A room seat whose player is not known yet keeps what it showed.
+  // A room seat whose player is not known yet keeps what it showed, and is dressed once known.
   const bool unknownPlayer = MatchRoom::IsInRoom() && !seat.controlledByAI() && !seat.mine() &&
                              !PlayerUtilities::GetNetworkUser(&seat);
   if (!keepsLooks && !unknownPlayer) {
+    alreadyInit_ = true;
     set_portraitAlpha(0);
     set_picture({});
     set_userId({});
