@@ -158,3 +158,27 @@ GALLERY(MatchEndRewardBox) {
   InGameUIManager::Instance()->endScreen().AfterRewarded(1900);
   pilot.Advance(2);
 }
+
+namespace {
+
+// Sixty letters without a space, in either script.
+void GiveLongNames() {
+  const QStringList names = {"Abdulrahmanbinkhalidalqahtaniabdulrahmanbinkhalidalqahtaniab",
+                             "عبدالرحمنبنخالدالقحطانيعبدالرحمنبنخالدالقحطانيعبدالرحمنبنخا",
+                             "Mohammedalharbimohammedalharbimohammedalharbimohammedalharbi"};
+  for (int seat = 1; seat < rules::kSeats; ++seat) {
+    InGameUIManager::Instance()->players()[seat]->set_playerName(names[seat - 1]);
+  }
+}
+
+}  // namespace
+
+GALLERY(MatchLongNames) {
+  ShowMatch(pilot);
+  GiveLongNames();
+}
+
+GALLERY(MatchEndLongNames) {
+  ShowEnd(pilot, kPaidWin);
+  GiveLongNames();
+}
