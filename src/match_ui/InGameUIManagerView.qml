@@ -55,9 +55,14 @@ Item {
         spacing: Theme.gap
 
         IconButton {
+            id: settingButton
+
             objectName: "SettingButton"
-            icon: view.self.useBack ? "icons/back" : "icons/menu"
             onClicked: view.self.TapSettings()
+
+            // While a side panel is open the button goes back, and its face says so.
+            Face { name: "icons/menu"; width: settingButton.iconSize; shown: !view.self.useBack }
+            Face { name: "icons/back"; width: settingButton.iconSize; shown: view.self.useBack }
         }
         IconButton {
             objectName: "SpectatingButton"
@@ -80,6 +85,18 @@ Item {
         visible: view.self.spectating
         icon: "icons/eye"
         text: Tr.text("Spectating")
+    }
+
+    component Face: Picture {
+        property bool shown
+
+        anchors.centerIn: parent
+        height: width
+        opacity: shown ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 150; easing { type: Easing.Bezier; bezierCurve: Curves.standardEaseIn } }
+        }
     }
 
     Well {

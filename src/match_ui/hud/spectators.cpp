@@ -66,8 +66,10 @@ Routine Spectators::SlideIn() {
 
 Routine Spectators::SlideOut() {
   const Hold lock = BackManager::Lock("Spectators");
-  co_await Tween::To(slide_property(), 0, kSlideSeconds)
-      .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+  // The slide in, played backwards.
+  co_await Tween::Value(this, 0, slide(), kSlideSeconds, [this](double at) {
+    set_slide(at);
+  }).Easing(PelmorAnimationCurves::DECCELERATE_EASE);
   InGameUIManager::Instance()->set_useBack(false);
   set_shown(false);
 }

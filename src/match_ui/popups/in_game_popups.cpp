@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "framework/text/translation.h"
 #include "game/cards/card.h"
+#include "game/game_manager.h"
 #include "game/seats/player.h"
 #include "match_ui/popups/card_hints.h"
 #include "match_ui/popups/in_game_settings_panel.h"
@@ -55,6 +56,7 @@ void InGamePopups::ShowCardInfo(const Card& card) {
 void InGamePopups::Clean() {
   alertTop_->Hide();
   alertMiddle_->Hide();
+  if (GameManager* game = GameManager::Instance()) game->shade()->HideDarkOverlay();
   hint_->Hide();
   chooser_->Hide();
 }

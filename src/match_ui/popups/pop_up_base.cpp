@@ -30,10 +30,14 @@ void PopUpBase::Hide(VoidCallback callback) {
   if (!showing()) return callback();
   hiding_ = true;
   sliding_.Kill();
-  sliding_ = Tween::To(slide_property(), 0, kSlideSeconds * slide()).OnComplete([this, callback] {
-    set_showing(false);
-    callback();
-  });
+  // The slide in, played backwards from wherever it has come to.
+  sliding_ =
+      Tween::Value(this, 0, slide(), kSlideSeconds * slide(), [this](double at) { set_slide(at); })
+          .Easing(PelmorAnimationCurves::DECCELERATE_EASE)
+          .OnComplete([this, callback] {
+            set_showing(false);
+            callback();
+          });
 }
 
 void Hint::Show(const QString& sprite, const QString& text) {
