@@ -173,7 +173,11 @@ TEST_F(MatchScreenTest, TheReconnectWindowOutlastsFailedAttemptsAndItsEndLeavesT
   pilot.Tap("ReconnectButton");
   pilot.Advance(0.1);
   EXPECT_EQ(pilot.Text("Countdown"), "40") << "a table back in step starts the window afresh";
-  pilot.Advance(39);
+  const ReconnectPanel& panel = screen().connection().panel();
+  EXPECT_NEAR(panel.countdownFill(), 1, 0.01) << "the bar holds the last 20 s";
+  pilot.Advance(30);
+  EXPECT_NEAR(panel.countdownFill(), 9.4 / 39.5, 0.01) << "and drains evenly over the whole wait";
+  pilot.Advance(9);
   EXPECT_EQ(pilot.WhyNotTappable("ReconnectButton"), "");
   pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
 }

@@ -24,7 +24,7 @@ PopupView {
         width: parent.width
         height: 28
         visible: view.self.secondsLeft >= 0
-        value: Math.min(1, view.self.secondsLeft / 20)
+        value: view.self.countdownFill
         tone: view.self.secondsLeft < 10 ? Theme.ruby : Theme.teal
         text: view.self.secondsLeft
     }
@@ -44,6 +44,7 @@ PopupView {
         SlabButton {
             objectName: "ReconnectButton"
             width: buttons.share
+            enabled: view.self.secondsLeft < 0 || view.self.countdownFill > 0
             text: Tr.text("Reconnect")
             onClicked: view.self.Reconnect()
         }

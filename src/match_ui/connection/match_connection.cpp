@@ -71,6 +71,7 @@ void MatchConnection::ShowNoConnectionPopup() {
 Routine MatchConnection::CountDown() {
   if (!firstDisconnectTime_) firstDisconnectTime_ = Clock::RealTime();
   const double end = *firstDisconnectTime_ + GiveUpReconnectingAfterSeconds;
+  panel_->StartCountdown(end - Clock::RealTime());
   while (Clock::RealTime() < end) {
     panel_->set_secondsLeft(qCeil(end - Clock::RealTime()));
     co_await NextFrame();

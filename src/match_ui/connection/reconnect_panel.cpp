@@ -2,6 +2,10 @@
 
 #include "framework/panels/back_manager.h"
 
+namespace {
+constexpr double kCountdownBarSeconds = 20;
+}
+
 void ReconnectPanel::Show() {
   lock_ = BackManager::Lock("ReconnectPanel");
   // A reconnection can fail before the panel has slid away.
@@ -15,4 +19,10 @@ void ReconnectPanel::Hide() {
 
 void ReconnectPanel::HoldBack() {
   if (shown() && !closing()) lock_ = BackManager::Lock("ReconnectPanel");
+}
+
+void ReconnectPanel::StartCountdown(double seconds) {
+  Tween::Kill(countdownFill_property());
+  set_countdownFill(std::min(seconds, kCountdownBarSeconds) / kCountdownBarSeconds);
+  Tween::To(countdownFill_property(), 0, seconds).Easing(Ease::Linear);
 }

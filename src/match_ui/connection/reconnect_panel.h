@@ -10,10 +10,14 @@ class ReconnectPanel : public LevelThreePanel {
   QML_UNCREATABLE("Part of the match screen")
   // Of the reconnect window; negative where there is none.
   VIEW_STATE(int, secondsLeft, -1)
+  // The bar of the countdown: it holds at most the last stretch of the window and drains evenly
+  // over what is left of it.
+  VIEW_STATE(double, countdownFill)
 
  public:
   void Show();
   void Hide();
+  void StartCountdown(double seconds);
   // Takes the back lock again, as a clearing of all backs opens it.
   void HoldBack();
 
