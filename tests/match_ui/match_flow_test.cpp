@@ -1,3 +1,6 @@
+#include "backend/firebase_remote_config_client.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "engine/device.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/scenes.h"
@@ -106,6 +109,25 @@ TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) 
   GameStatics::SetSpectating(true);
   screen().GameOver(false);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 6);
+}
+
+TEST_F(MatchScreenTest, TheTableMakesRoomForTheBannerUpToItsLimit) {
+  RemoteValues::BannerAdConfig = {.ShowAd = true};
+  Device::Get().set_safeArea({0, 0, 0, 30});
+  const TableLayout& layout = *screen().layout();
+  // Without a catalogue the limit is 78.
+  for (const auto [banner, bottom] : {std::pair(20, 50), std::pair(60, 78)}) {
+    Ads::OnBannerSizeChanged.Raise(banner * Device::Get().pixelsPerUnit());
+    EXPECT_DOUBLE_EQ(layout.bottomInset(), bottom) << banner;
+    EXPECT_EQ(layout.topInset(), 0);
+  }
+  RemoteValues::BannerAdConfig = {.ShowAd = true, .Position = "TOP"};
+  Ads::OnBannerSizeChanged.Raise(50 * Device::Get().pixelsPerUnit());
+  EXPECT_EQ(layout.bottomInset(), 0);
+  EXPECT_GT(layout.topInset(), 50);
+
+  RemoteValues::BannerAdConfig.reset();
+  Device::Get().set_safeArea({});
 }
 
 }  // namespace
