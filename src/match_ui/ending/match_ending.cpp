@@ -73,7 +73,8 @@ void MatchEnding::GameOver(bool hasWon) {
 Routine MatchEnding::LeaveRoomAfterFinalActionFlushes() {
   const double giveUpAt = Clock::Time() + LeaveAfterActionConfirmationTimeout;
   co_await While([giveUpAt] {
-    return GameManager::Instance()->awaitingActionConfirmation && Clock::Time() < giveUpAt;
+    const GameManager* game = GameManager::Instance();
+    return game && game->awaitingActionConfirmation && Clock::Time() < giveUpAt;
   });
   ColyseusManager::Instance()->LeaveRoom();
 }
