@@ -70,6 +70,19 @@ TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   EXPECT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
 }
 
+TEST_F(MatchScreenTest, AJoinThatKeepsFailingIsRepeatedFourteenTimesEachTimeThePanelShows) {
+  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  GameStatics::CurrentRoom = "gone";
+  RoomEvents::ConnectionLost.Raise();
+  for (const int failures : {14, 15}) {
+    pilot.WaitAndTap("ReconnectButton");
+    for (int failure = 0; failure < failures; ++failure) RoomEvents::RejoinFailed.Raise();
+    // Each of those attempts comes back as a new loss, which shows the panel again.
+    pilot.Advance(2);
+  }
+  pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
+}
+
 TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
   GameStatics::SelectedLobbyType = LobbyType::Competitive;
   GameStatics::SetIsParticipant(true);

@@ -93,7 +93,7 @@ void MatchConnection::Reconnect() {
 }
 
 void MatchConnection::OnRejoinFailed() {
-  timesTryingToReconnect_++ < reconnectFailedThreshold ? Reconnect() : Leave();
+  ++timesTryingToReconnect_ < reconnectFailedThreshold ? Reconnect() : Leave();
 }
 
 void MatchConnection::Leave() {
