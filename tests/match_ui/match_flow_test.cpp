@@ -40,6 +40,24 @@ TEST_F(MatchScreenTest, ANewNoticeReplacesTheOldAndIsClearedItsOwnTimeAfterItSta
   EXPECT_EQ(notice.Current(1), "") << "a notice that has ended does not stay on its last pose";
 }
 
+TEST_F(MatchScreenTest, ToastsNameTheFirstWordOfAJoinAndTheMinutesBeforeMaintenance) {
+  screen().ShowJoinedPopup("");
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("JoinedPopup"));
+
+  screen().ShowJoinedPopup("Huda Al Amin");
+  pilot.Advance(1);
+  EXPECT_EQ(pilot.Text("JoinedPopup"), "Huda Joined!");
+  pilot.Advance(4);
+  EXPECT_TRUE(pilot.Sees("JoinedPopup"));
+  pilot.Advance(0.5);
+  EXPECT_FALSE(pilot.Sees("JoinedPopup"));
+
+  RoomEvents::MaintenanceAnnounced.Raise(5);
+  pilot.Advance(1);
+  EXPECT_EQ(pilot.Text("JoinedPopup"), "The server closes for maintenance in 5 min.");
+}
+
 TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   GameStatics::SelectedLobbyType = LobbyType::Friendly;
   GameStatics::SetIsParticipant(true);
