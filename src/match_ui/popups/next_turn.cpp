@@ -8,7 +8,9 @@
 
 namespace {
 constexpr double kBannerSeconds = 1;
-constexpr double kBandsShrinkSeconds = 0.45;
+// The three bands grow, and later shrink, one after another: the last starts 0.2 s late and takes
+// 0.25 s.
+constexpr double kBandsSeconds = 0.45;
 constexpr double kCalmShare = 0.75;
 }  // namespace
 
@@ -26,12 +28,18 @@ Routine NextTurn::Announce() {
   set_bandsOut(true);
   words_->SetAnimationReferenceAsset(Language::Pick(MatchNotices::YourTurnAnimationAssets));
   words_->PlaySpineAnimation(/*loop=*/false);
-  co_await Seconds(kBannerSeconds);
+  co_await Seconds(kBandsSeconds);
+  // In a room the turn's timer stands full under the banner once the bands are out.
+  if (MatchRoom::IsInRoom()) {
+    set_timerFill(1);
+    set_timing(true);
+  }
+  co_await Seconds(kBannerSeconds - kBandsSeconds);
   Hide();
   if (MatchRoom::IsInRoom()) {
     co_await ToTimer(PlayerInfoUI::TURN_TIME);
   } else {
-    co_await Seconds(kBandsShrinkSeconds);
+    co_await Seconds(kBandsSeconds);
   }
   TimerShutdown();
 }
