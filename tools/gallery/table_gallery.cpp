@@ -137,6 +137,18 @@ GALLERY(MatchSpectators) {
   list.Show();
 }
 
+GALLERY(MatchSpectatorsLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  Spectators& list = *ShowMatch(pilot).spectators();
+  list.AddSpectator("Huda", "1");
+  list.Show();
+}
+
+GALLERY(MatchReconnectLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ShowMatch(pilot).connection().ShowNoConnectionPopup();
+}
+
 GALLERY(MatchEndWon) { ShowEnd(pilot, kPaidWin); }
 
 GALLERY(MatchEndLost) { ShowEnd(pilot, {}); }
