@@ -121,6 +121,21 @@ TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
   EXPECT_EQ(Logged("PelmoraV2Events_Game_Ended")[0]["Type"], "Training");
 }
 
+TEST_F(MatchScreenTest, LeavingFromTheSettingsIsLoggedWithItsReason) {
+  GameStatics::SetIsParticipant(true);
+  const int turns = GameManager::Instance()->turnCount();
+  pilot.Tap("SettingButton");
+  pilot.WaitAndTap("QuitButton");
+  pilot.WaitAndTap("RedAcceptButton");
+  pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
+  ASSERT_EQ(Logged("pelmora_v2_game_quit").size(), 1);
+  const Json quit = Logged("pelmora_v2_game_quit")[0];
+  EXPECT_EQ(quit["reason"], "settings_button");
+  EXPECT_EQ(quit["mode"], "Complex");
+  EXPECT_EQ(quit["turns"], turns);
+  EXPECT_FALSE(quit.contains("roomTierID") || quit.contains("roomName")) << "neither is set";
+}
+
 TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) {
   GameStatics::SetSpectating(false);
   struct Case {
