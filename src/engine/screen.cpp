@@ -7,7 +7,8 @@ std::vector<Screen*> screens;
 int last_order = 0;
 }  // namespace
 
-Screen::Screen(Layer layer, bool shown) : layer_(layer) {
+Screen::Screen(Layer layer, bool shown)
+    : layer_(layer), view_over_frames_(ViewsOverFrames::depth > 0 && layer != Layer::Embedded) {
   shown_ = shown;
   screens.push_back(this);
   BringToFront();

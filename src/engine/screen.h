@@ -33,6 +33,24 @@ class Screen : public Component {
   // Above the other screens of its layer. Screens begin in the order of their construction.
   void BringToFront();
 
+  // While one lives, a screen that is made and shows at once has its view made over the next
+  // frames, a share in each, and shows it when it is whole: for a scene whose opening would
+  // otherwise make all its views in one long frame, behind a loading screen that covers them.
+  class ViewsOverFrames {
+   public:
+    ViewsOverFrames() { ++depth; }
+    ~ViewsOverFrames() { --depth; }
+    ViewsOverFrames(const ViewsOverFrames&) = delete;
+    ViewsOverFrames& operator=(const ViewsOverFrames&) = delete;
+
+   private:
+    friend class Screen;
+    static inline int depth = 0;
+  };
+
+  // Whether some view is still being made over frames.
+  static bool ViewsComing() { return views_coming; }
+
  private:
   friend class Stage;
   friend class ViewSlot;
@@ -44,4 +62,6 @@ class Screen : public Component {
   QPointer<QQuickItem> view_;
   QPointer<QQuickItem> slot_;
   bool view_failed_ = false;
+  bool view_over_frames_ = false;
+  static inline int views_coming = 0;
 };

@@ -6,6 +6,9 @@
 #include "shell/scene_builders.h"
 
 void BuildMatchScene(Component& root) {
+  // The table, the seats and what lies over them would take several frames' time to make in one;
+  // they come over the frames in which the loading screen still covers them.
+  const Screen::ViewsOverFrames gradually;
   root.Add<GetMusic>();
   auto* game = root.Add<GameManager>();
   root.Add<ThemeSpawner>(root.Add<MatchTable>(game));

@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QTouchEvent>
+#include <ranges>
 
 #include "engine/device.h"
 #include "engine/engine.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr double kDepthPerLayer = 1e7;
 constexpr QColor kBackdrop(0x1c, 0x0a, 0x1a);
 constexpr int kLargeBlock = 128 * 1024;
+// The share of a frame that views made over frames may take.
+constexpr int kViewMillisecondsPerFrame = 8;
 
 QHash<QString, QUrl> FindViewFiles() {
   QHash<QString, QUrl> files;
@@ -68,6 +72,39 @@ class Stage::AnimationClock : public QAnimationDriver {
   EndlessAnimation keep_ticking_;
 };
 
+// A view made over frames. It stays off the canvas, and so undrawn, until it is whole.
+class Stage::ViewInMaking : public QQmlIncubator {
+ public:
+  ViewInMaking(QQmlEngine& qml, Screen& screen, const QUrl& file, QSizeF size)
+      : QQmlIncubator(Asynchronous), screen(&screen), component(&qml, file), size_(size) {
+    setInitialProperties({{"self", QVariant::fromValue(&screen)}});
+    making_.start();
+  }
+  // Qt would only free an unfinished view later, while its bindings still follow what goes now.
+  ~ViewInMaking() override {
+    if (isLoading()) {
+      clear();
+      delete view_;
+    }
+  }
+
+  double Milliseconds() const { return double(making_.nsecsElapsed()) * 1e-6; }
+
+  const QPointer<Screen> screen;
+  QQmlComponent component;
+
+ protected:
+  void setInitialState(QObject* view) override {
+    view_ = view;
+    if (auto* item = qobject_cast<QQuickItem*>(view)) item->setSize(size_);
+  }
+
+ private:
+  QPointer<QObject> view_;
+  QSizeF size_;
+  QElapsedTimer making_;
+};
+
 void Stage::PrepareProcess() {
   // The threaded loop would install an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");
@@ -84,7 +121,7 @@ Stage::Stage(QSize size)
       animation_clock_(std::make_unique<AnimationClock>()) {
   qml_.addImportPath("qrc:/qt/qml");
   qml_.addImageProvider(ArtTextures::Scheme(), new ArtTextures);
-  qml_.setIncubationController(incubationController());
+  qml_.setIncubationController(&incubation_);
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   setColor(kBackdrop);
   setMinimumSize({240, 240});
@@ -95,6 +132,11 @@ Stage::Stage(QSize size)
     FitCanvas();
   });
   Engine::FrameEnded.Subscribe(this, [this] {
+    // A view that joins the canvas is drawn for the first time in this frame, which has no time
+    // left to make more.
+    if (!TakeFinishedView() && !views_in_making_.empty()) {
+      incubation_.incubateFor(kViewMillisecondsPerFrame);
+    }
     SyncViews();
     // Delegates that a list has let go of must not outlive the components that they show.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -103,6 +145,8 @@ Stage::Stage(QSize size)
 }
 
 Stage::~Stage() {
+  views_in_making_.clear();
+  Screen::views_coming = 0;
   for (Screen* screen : Screen::All()) delete screen->view_;
   // Whatever else stands on it must go before the singletons that its bindings read.
   delete canvas_;
@@ -124,6 +168,7 @@ void Stage::FitCanvas() {
 void Stage::SyncViews() {
   // By index: making a view may make more screens.
   for (size_t i = 0; i < Screen::All().size(); ++i) SyncView(*Screen::All()[i]);
+  StartViews();
 }
 
 void Stage::SyncView(Screen& screen) {
@@ -133,7 +178,14 @@ void Stage::SyncView(Screen& screen) {
     delete screen.view_;
   }
   const bool visible = parent && screen.shown() && screen.activeInHierarchy();
-  if (visible && !screen.view_ && !screen.view_failed_) {
+  const bool over_frames = std::exchange(screen.view_over_frames_, false);
+  const bool coming = std::ranges::any_of(
+      views_in_making_, [&](const auto& making) { return making->screen == &screen; });
+  if (visible && !screen.view_ && !screen.view_failed_ && !coming) {
+    if (over_frames) {
+      BeginView(screen);
+      return;
+    }
     screen.view_ = MakeView(screen, parent);
     screen.view_failed_ = !screen.view_;
   }
@@ -142,12 +194,17 @@ void Stage::SyncView(Screen& screen) {
   screen.view_->setZ(int(screen.layer_) * kDepthPerLayer + screen.order_);
 }
 
-QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
+QUrl Stage::ViewFile(const Screen& screen) const {
   QUrl file;
   for (const QMetaObject* type = screen.metaObject(); type && file.isEmpty();
        type = type->superClass()) {
     file = view_files_.value(QString(type->className()).section("::", -1) + "View");
   }
+  return file;
+}
+
+QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
+  const QUrl file = ViewFile(screen);
   QElapsedTimer making;
   making.start();
   QQmlComponent component(&qml_, file);
@@ -167,6 +224,53 @@ QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
                                   << component.errorString();
   }
   return view;
+}
+
+void Stage::BeginView(Screen& screen) {
+  views_in_making_.push_back(
+      std::make_unique<ViewInMaking>(qml_, screen, ViewFile(screen), canvas_->size()));
+  ++Screen::views_coming;
+}
+
+void Stage::StartViews() {
+  // Qt makes the last begun first; begun backwards, the screens behind come first.
+  for (auto& making : std::views::reverse(views_in_making_)) {
+    if (making->status() == QQmlIncubator::Null)
+      making->component.create(*making, qml_.rootContext());
+  }
+}
+
+// One at a time, as each is drawn for the first time in the frame in which it joins.
+bool Stage::TakeFinishedView() {
+  // A gone screen's view would go on reading it.
+  Screen::views_coming -= int(std::erase_if(views_in_making_, [](const auto& making) {
+    return !making->screen || making->screen->IsDestroyed();
+  }));
+  const auto finished = std::ranges::find_if(
+      views_in_making_, [](const auto& making) { return !making->isLoading(); });
+  if (finished == views_in_making_.end()) return false;
+  const std::unique_ptr<ViewInMaking> making = std::move(*finished);
+  views_in_making_.erase(finished);
+  --Screen::views_coming;
+  Screen* screen = making->screen;
+  auto* view = qobject_cast<QQuickItem*>(making->object());
+  if (!view || making->isError()) {
+    QStringList errors;
+    for (const QQmlError& error : making->errors()) errors << error.toString();
+    qmlWarning(screen).noquote() << "No view for " + screen->objectName() + ": "
+                                 << errors.join('\n');
+    delete view;
+    screen->view_failed_ = true;
+    return true;
+  }
+  view->setParent(canvas_);
+  view->setParentItem(canvas_);
+  if (view->objectName().isEmpty()) view->setObjectName(screen->objectName());
+  QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(canvas_));
+  screen->view_ = view;
+  qCDebug(ViewLog, "%s made over frames, in %.1f ms",
+          qPrintable(making->component.url().fileName()), making->Milliseconds());
+  return true;
 }
 
 bool Stage::event(QEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <memory>
+#include <vector>
 
 #include "engine/screen.h"
 
@@ -26,16 +28,25 @@ class Stage : public QQuickWindow {
 
  private:
   class AnimationClock;
+  class ViewInMaking;
 
   void FitCanvas();
   void SyncViews();
   void SyncView(Screen& screen);
+  QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
+  void BeginView(Screen& screen);
+  void StartViews();
+  // Whether a view was finished or given up.
+  bool TakeFinishedView();
   bool HandleKey(const QKeyEvent& key);
   void RaiseFingers(const QTouchEvent& touch);
 
   QQmlEngine qml_;
   QQuickItem* canvas_;
   QHash<QString, QUrl> view_files_;
+  // Makes the views that come over frames, a share at the end of each frame.
+  QQmlIncubationController incubation_;
+  std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
   std::unique_ptr<AnimationClock> animation_clock_;
 };

@@ -126,6 +126,8 @@ Routine OverScenesElement::FadeOut(double delay) {
   Fade(textAlpha_property(), 0);
   Fade(logoAlpha_property(), 0);
   co_await Seconds(delay);
+  // What the scene shows must be whole when the cover lifts.
+  co_await Until([] { return !Screen::ViewsComing(); });
   if (times_shown_ == showing) co_await Fade(backgroundAlpha_property(), 0);
   if (times_shown_ != showing) co_return;
   set_spinning(false);
