@@ -253,13 +253,14 @@ bool Stage::TakeFinishedView() {
   views_in_making_.erase(finished);
   --Screen::views_coming;
   Screen* screen = making->screen;
-  auto* view = qobject_cast<QQuickItem*>(making->object());
+  QObject* made = making->object();
+  auto* view = qobject_cast<QQuickItem*>(made);
   if (!view || making->isError()) {
     QStringList errors;
     for (const QQmlError& error : making->errors()) errors << error.toString();
     qmlWarning(screen).noquote() << "No view for " + screen->objectName() + ": "
                                  << errors.join('\n');
-    delete view;
+    delete made;
     screen->view_failed_ = true;
     return true;
   }
