@@ -8,6 +8,7 @@
 #include "framework/controls/phone/android_photo_picker_manager.h"
 #include "framework/controls/phone/photo_dialog.h"
 #include "framework/controls/remote/asset_bundle_loader.h"
+#include "framework/controls/remote/texture_view.h"
 #include "framework/controls/remote/ui_remote_image.h"
 #include "framework/library/storage_cache.h"
 #include "framework/panels/back_manager.h"
@@ -137,6 +138,23 @@ TEST_F(OutsidePictures, EveryWayOutOfThePhotoDialogAnswersOnce) {
   for (const char* path : {"a", "b", "c", "a", "d"}) dialog.Choose(path);
   dialog.Confirm();
   EXPECT_THAT(chosen, testing::ElementsAre("b", "d"));
+}
+
+class PictureView : public EngineTest {};
+
+// A full-screen view with no picture, as on a splash that has no event, would otherwise paint a
+// screenful of nothing and hold it twice, as the painting and as its texture.
+TEST_F(PictureView, HoldsAPaintingOnlyWhileItHasAPicture) {
+  TextureView view;
+  view.setSize({400, 800});
+  EXPECT_EQ(view.textureSize(), QSize(1, 1));
+
+  view.set_image(Picture(40));
+  EXPECT_GE(view.textureSize().width(), 200);
+  EXPECT_EQ(view.textureSize().height(), 2 * view.textureSize().width());
+
+  view.set_image({});
+  EXPECT_EQ(view.textureSize(), QSize(1, 1));
 }
 
 }  // namespace

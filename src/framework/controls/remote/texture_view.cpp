@@ -27,7 +27,9 @@ TextureView::TextureView(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void TextureView::Repaint() {
-  setTextureSize((size() * PixelsPerUnit()).toSize());
+  // The painting is as large as its texture whether or not there is a picture to paint: with none,
+  // as on a splash that has no event, a full-screen view would hold two screenfuls of nothing.
+  setTextureSize(image_.isNull() ? QSize(1, 1) : (size() * PixelsPerUnit()).toSize());
   update();
 }
 
