@@ -6,6 +6,7 @@
 #include "backend/online_manager_settings.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
+#include "engine/scenes.h"
 #include "engine/text.h"
 #include "framework/library/storage_cache.h"
 #include "kits/cloud/cloud_app.h"
@@ -70,6 +71,18 @@ QByteArray AsJpeg(const QImage& image) {
 }
 
 }  // namespace
+
+void Client::OnCreate() {
+  // The old scene's screens and their views are freed at the end of the frame that loads the new
+  // one, and what is posted from a posted action waits for the next frame.
+  Scenes::Loaded.Subscribe(this, [this](SceneId) {
+    MainQueue::Post(this, [this] {
+      MainQueue::Post(this, [this] {
+        spriteCache_.RemoveIf([](const QImage& sprite) { return sprite.isDetached(); });
+      });
+    });
+  });
+}
 
 void Client::Init() {
   DebugLogger.Log(":Init().");

@@ -46,7 +46,8 @@ class FirebaseStorageClient : public Component, public SingletonPersistant<Fireb
                                    GetImageResultCallback onSuccess,
                                    StorageRequestFailedCallback onFailed, bool useCache = true,
                                    bool mustBeAuthenticated = true);
-  // The same picture, kept in memory for the rest of the run.
+  // The same picture, kept in memory until a new scene has opened without it: a picture that
+  // nothing shows any more is read again from the disk cache.
   static void GetSpriteFromLocation(const QString& imagePath, const QString& versionNumber,
                                     GetSpriteResultCallback onSuccess,
                                     StorageRequestFailedCallback onFailed, bool useCache = true,
@@ -67,6 +68,9 @@ class FirebaseStorageClient : public Component, public SingletonPersistant<Fireb
                           UploadResultCallback onSuccess, VoidCallback onFailed);
   static void UploadGuildImage(const QString& nameWithExtension, const QImage& image,
                                UploadResultCallback onSuccess, VoidCallback onFailed);
+
+ protected:
+  void OnCreate() override;
 
  private:
   struct Waiter {

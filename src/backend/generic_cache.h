@@ -3,7 +3,8 @@
 #include <QString>
 #include <map>
 
-// Objects by id, for as long as the cache lives. The first one added under an id stays.
+// Objects by id, for as long as the cache lives or until they are removed. The first one added
+// under an id stays.
 template <class T>
 class GenericCache {
  public:
@@ -11,6 +12,10 @@ class GenericCache {
   void AddItem(const QString& itemId, T value) { items_.emplace(itemId, std::move(value)); }
   // An empty object for an unknown id.
   T GetItem(const QString& itemId) const { return Exists(itemId) ? items_.at(itemId) : T(); }
+  template <class Predicate>
+  void RemoveIf(Predicate unwanted) {
+    std::erase_if(items_, [&](const auto& item) { return unwanted(item.second); });
+  }
 
  private:
   std::map<QString, T> items_;

@@ -5,6 +5,7 @@
 #include "backend/firebase_storage_client.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
+#include "engine/scenes.h"
 #include "framework/controls/remote/ui_remote_image.h"
 #include "framework/library/storage_cache.h"
 #include "kits/cloud/cloud_app.h"
@@ -132,6 +133,29 @@ TEST_F(StorageTest, CallersShareOneDownloadAndAnEmptyCacheFileIsIgnored) {
   EXPECT_THAT(bytes_, ElementsAre("bytes", "bytes", "bytes"));
   EXPECT_THAT(script_.asked, ElementsAre("Badges/B.jpg"));
   EXPECT_THAT(CacheFiles(), ElementsAre("cache/Badges/B#003.ab"));
+}
+
+TEST_F(StorageTest, APictureThatNothingShowsLeavesMemoryWithTheSceneAndComesBackFromTheDisk) {
+  UseScript();
+  QBuffer file;
+  QImage(5, 5, QImage::Format_RGB32).save(&file, "png");
+  script_.bytes = file.data();
+  GetSprite("Badges/Shown.png", "1");
+  GetSprite("Badges/Gone.png", "1");
+  RunFor(0.2);
+  const QImage shown = sprites_.at(0);
+  sprites_.clear();
+
+  Scenes::Load(SceneId::Main);
+  RunFor(0.2);
+  GetSprite("Badges/Shown.png", "1");
+  GetSprite("Badges/Gone.png", "1");
+  // Only a picture in memory answers inside the call.
+  EXPECT_EQ(sprites_.size(), 1);
+  RunFor(0.2);
+  EXPECT_EQ(sprites_.size(), 2);
+  EXPECT_THAT(failures_, IsEmpty());
+  EXPECT_THAT(script_.asked, ElementsAre("Badges/Shown.png", "Badges/Gone.png"));
 }
 
 TEST_F(StorageTest, WhatIsNoPictureFailsAndIsNotKept) {
