@@ -9,9 +9,10 @@ ListRow {
     property int order: 0
     property bool dot: false
     property real away
+    property bool compact: Device.landscape
 
     width: parent.width
-    height: Device.landscape ? 52 : 60
+    height: compact ? 52 : 60
     tappable: true
     transform: Translate { x: (Tr.arabic ? 450 : -450) * entry.away }
 

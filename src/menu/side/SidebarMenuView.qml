@@ -7,6 +7,9 @@ SectionFrame {
     id: view
 
     required property SidebarMenu self
+    // A wide or a squat window (a tablet held upright) has the lines closer, so that all of them
+    // show without scrolling.
+    readonly property bool compact: Device.landscape || height < 900
 
     title: Tr.text("Side-Title")
     transform: Translate { x: (Tr.arabic ? 1 : -1) * (1 - view.self.slide) * view.width }
@@ -15,8 +18,8 @@ SectionFrame {
     ScrollColumn {
         objectName: "SideBarButtonsList"
         anchors.fill: parent
-        anchors.topMargin: notifications.collapsedHeight + (Device.landscape ? 8 : Theme.margin)
-        spacing: Device.landscape ? 6 : Theme.gap
+        anchors.topMargin: notifications.collapsedHeight + (view.compact ? 8 : Theme.margin)
+        spacing: view.compact ? 6 : Theme.gap
         opacity: 1 - 0.88 * view.self.expansion
         enabled: view.self.expansion === 0
 
@@ -28,12 +31,13 @@ SectionFrame {
 
             width: parent.width
             columns: Device.landscape ? 2 : 1
-            rowSpacing: Device.landscape ? 6 : Theme.gap
+            rowSpacing: view.compact ? 6 : Theme.gap
             columnSpacing: Theme.gap
 
             SideEntry {
                 objectName: "TrainingButton"
                 width: lines.cell
+                compact: view.compact
                 order: 0
                 icon: "icons/training"
                 text: Tr.text("Side-Training")
@@ -42,6 +46,7 @@ SectionFrame {
             SideEntry {
                 objectName: "RulesButton"
                 width: lines.cell
+                compact: view.compact
                 order: 1
                 icon: "icons/rules"
                 text: Tr.text("Side-Rules")
@@ -50,6 +55,7 @@ SectionFrame {
             SideEntry {
                 objectName: "NewsButton"
                 width: lines.cell
+                compact: view.compact
                 order: 2
                 icon: "icons/news"
                 text: Tr.text("Side-News")
@@ -59,6 +65,7 @@ SectionFrame {
             SideEntry {
                 objectName: "SettingsButton"
                 width: lines.cell
+                compact: view.compact
                 order: 3
                 icon: "icons/settings"
                 text: Tr.text("Side-Settings")
@@ -67,6 +74,7 @@ SectionFrame {
             SideEntry {
                 objectName: "ShowRedeemPanelButton"
                 width: lines.cell
+                compact: view.compact
                 order: 4
                 icon: "icons/gift"
                 text: Tr.text("Side-Redeem")
@@ -75,6 +83,7 @@ SectionFrame {
             SideEntry {
                 objectName: "ContactUsButton"
                 width: lines.cell
+                compact: view.compact
                 order: 5
                 icon: "icons/headset"
                 text: Tr.text("Side-Help")
@@ -84,6 +93,7 @@ SectionFrame {
             SideEntry {
                 objectName: "AboutButton"
                 width: lines.cell
+                compact: view.compact
                 order: 6
                 icon: "icons/info"
                 text: Tr.text("Side-About")
@@ -91,11 +101,11 @@ SectionFrame {
             }
             Item {
                 width: lines.cell
-                height: Device.landscape ? 52 : 64
+                height: view.compact ? 52 : 64
 
                 Label {
                     objectName: "EmailAddress"
-                    y: Device.landscape ? 6 : 14
+                    y: view.compact ? 6 : 14
                     width: parent.width
                     text: view.self.isGuest ? Tr.text("Guest") : view.self.emailAddress
                     centered: true
@@ -103,7 +113,7 @@ SectionFrame {
                 }
                 Label {
                     objectName: "UserId"
-                    y: Device.landscape ? 30 : 38
+                    y: view.compact ? 30 : 38
                     width: parent.width
                     text: Tr.format(Tr.text("Side-Player-Id"), Tr.grouped(view.self.userId))
                     size: Theme.small
