@@ -18,12 +18,17 @@ def lantern(x, drop, size, glass):
     return line(f"M{x} 0V{drop}", BRASS[1], 1.3, opacity=0.6) + place(body, x, drop, size)
 
 
-def lanterns():
+def lanterns(outer_only=False):
+    """Outer only: for a wide window whose title and panels stand side by side, so that no
+    lantern hangs in front of either."""
     hung = [(-188, 78, 1.0, RUBY), (-118, 22, 0.72, TEAL), (122, 36, 0.72, VIOLET),
             (192, 104, 0.95, TEAL), (-300, 30, 0.8, VIOLET), (-420, 90, 1.0, TEAL),
             (310, 24, 0.8, RUBY), (425, 74, 1.0, VIOLET)]
     stars = [(-52, 58, 4), (18, 104, 6), (64, 40, 3), (-92, 150, 3.5), (112, 170, 4),
              (-150, 214, 5), (-350, 170, 4), (360, 180, 5)]
+    if outer_only:
+        hung = [one for one in hung if abs(one[0]) > 250]
+        stars = [one for one in stars if abs(one[0]) > 250]
     return place("".join(lantern(*one) for one in hung)
                  + group(*(sparkle(*one, BRASS[0]) for one in stars), opacity=0.7), WIDTH / 2)
 
@@ -62,4 +67,5 @@ def skyline():
 
 def generate():
     yield "lanterns", svg(WIDTH, 230, lanterns())
+    yield "lanterns_outer", svg(WIDTH, 230, lanterns(outer_only=True))
     yield "skyline", svg(WIDTH, 240, skyline())

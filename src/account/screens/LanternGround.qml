@@ -21,6 +21,9 @@ Ground {
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "title/lanterns"
+        y: Device.landscape ? -45 : 0
+        // A wide window has the title to one side and panels on the other, so only the outer
+        // lanterns hang there, drawn up a little.
+        name: Device.landscape ? "title/lanterns_outer" : "title/lanterns"
     }
 }
