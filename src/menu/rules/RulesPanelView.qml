@@ -14,6 +14,15 @@ SidePageFrame {
     title: Tr.text("Side-Rules")
     pageWidth: Device.landscape ? 940 : Theme.pageWidth
 
+    component DeckNote: Label {
+        width: parent.width
+        text: Tr.text(view.self.isBasic ? "Rules-Pick-Card" : "Rules-Complex-Note")
+        size: Theme.small
+        wrap: true
+        centered: true
+        color: Theme.quiet
+    }
+
     Tabs {
         id: tabs
 
@@ -90,14 +99,23 @@ SidePageFrame {
                 columnSpacing: Theme.margin
                 rowSpacing: 14
 
-                RuleCard {
-                    objectName: "CardDetail"
+                Column {
                     width: deck.side
-                    height: 230
-                    selected: true
-                    key: view.self.detailedDescreption
-                    picture: view.self.detailedImage
-                    pictureSize: Qt.size(120, 170)
+                    spacing: cardsSheet.spacing
+
+                    RuleCard {
+                        objectName: "CardDetail"
+                        width: parent.width
+                        height: Device.landscape
+                            ? Math.min(230, deck.deckHeight - parent.spacing - sideNote.height)
+                            : 230
+                        selected: true
+                        key: view.self.detailedDescreption
+                        picture: view.self.detailedImage
+                        pictureSize: Qt.size(120, 170)
+                    }
+                    // Beside the deck there is no room below it.
+                    DeckNote { id: sideNote; visible: Device.landscape }
                 }
                 Item {
                     width: deck.side
@@ -135,14 +153,7 @@ SidePageFrame {
                     }
                 }
             }
-            Label {
-                width: parent.width
-                text: Tr.text(view.self.isBasic ? "Rules-Pick-Card" : "Rules-Complex-Note")
-                size: Theme.small
-                wrap: true
-                centered: true
-                color: Theme.quiet
-            }
+            DeckNote { visible: !Device.landscape }
         }
         RulesSheet {
             objectName: "BoardPanel"
