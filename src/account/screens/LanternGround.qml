@@ -4,6 +4,12 @@ import Pelmora.Framework
 
 // The title screen's evening without its logo: lanterns above, the roofs of the town below.
 Ground {
+    id: ground
+
+    // Where the screen's title begins. The lanterns nearest the middle hang down to 100, and a
+    // squat window that puts the title higher than that has them drawn up out of its way.
+    property real titleTop: height
+
     anchors.fill: parent
 
     Picture {
@@ -21,7 +27,7 @@ Ground {
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Device.landscape ? -45 : 0
+        y: Device.landscape ? -45 : -Math.max(0, 110 - ground.titleTop)
         // A wide window has the title to one side and panels on the other, so only the outer
         // lanterns hang there, drawn up a little.
         name: Device.landscape ? "title/lanterns_outer" : "title/lanterns"

@@ -10,10 +10,12 @@ Mirrored {
     required property ProfileForm self
 
     Blocker {}
-    LanternGround {}
+    LanternGround { titleTop: (view.height - form.height * form.scale) / 2 + form.anchors.verticalCenterOffset }
 
     // A wide window puts the form beside the picture rather than shrinking both.
     Grid {
+        id: form
+
         anchors { centerIn: parent; verticalCenterOffset: -view.height * 0.02 }
         columns: Device.landscape ? 2 : 1
         columnSpacing: 48
