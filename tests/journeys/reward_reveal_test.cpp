@@ -1,3 +1,4 @@
+#include "economy/reveal/animations_panel.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/reveal/reward_look.h"
 #include "framework/panels/back_manager.h"
@@ -87,6 +88,19 @@ TEST_F(RewardReveal, BoxesWaitTheirTurnAndARefusalStillLetsThePlayerOut) {
   pilot->Advance(2);
   pilot->Tap(QPointF(20, 20));
   ExpectAllGivenBack();
+}
+
+TEST_F(RewardReveal, ALevelledFrameClosesRoundThePlayersOwnPicture) {
+  GenericPopUp::ShowGenericReward(
+      "", panel().Bind([] {}),
+      ConsumeRewardItems(std::vector<RewardItem>{{"Frame_Royal_Leveled", -1}}));
+  ASSERT_EQ(NextStage(), "Royal");
+  pilot->Wait("FramedPicture");
+  const AnimationsPanel& reveal = *AnimationsPanel::Instance();
+  EXPECT_EQ(reveal.title(), "Royal");
+  EXPECT_EQ(reveal.avatarUrl(), PelmoraPlayer::MiniProfile().AvatarUrl);
+  EXPECT_EQ(reveal.userId(), PelmoraPlayer::MiniProfile().UserId);
+  EXPECT_FALSE(reveal.avatarUrl().isEmpty());
 }
 
 TEST(RewardPicture, TheServerCanOnlyNameAShippedOne) {

@@ -37,6 +37,7 @@ GALLERY(RevealBoxes) {
 }
 
 GALLERY(RevealFrameLevel) {
+  UseSamplePlayer();
   Reveal(pilot, {{"Frame_Royal_Leveled", -1}});
   pilot.Advance(4);
 }

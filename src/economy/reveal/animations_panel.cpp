@@ -1,6 +1,8 @@
 #include "economy/reveal/animations_panel.h"
 
 #include "app/audio_manager.h"
+#include "app/profile/collective_profile.h"
+#include "app/profile/local_player.h"
 #include "engine/rig.h"
 
 namespace {
@@ -26,8 +28,13 @@ void GemsFrameAnimationsHolder::PlayAnimation(const QString& rig, const QString&
 AnimationsPanel::AnimationsPanel()
     : Screen(Layer::Dialog, false), gemsFrameAnimationsHolder_(Add<GemsFrameAnimationsHolder>()) {}
 
-void AnimationsPanel::Show(const QString& rig, const std::vector<QString>& clips) {
+void AnimationsPanel::Show(const QString& rig, const std::vector<QString>& clips,
+                           const QString& title) {
   BringToFront();
+  set_title(title);
+  const CollectiveProfile* profile = LocalPlayer::Profile();
+  set_avatarUrl(profile ? profile->ProfileData.MiniProfile.AvatarUrl : QString());
+  set_userId(profile ? profile->ProfileData.MiniProfile.UserId : QString());
   set_shown(true);
   set_closable(false);
   gemsFrameAnimationsHolder()->audioClips = clips;

@@ -19,16 +19,21 @@ class GemsFrameAnimationsHolder : public Skeleton {
   std::vector<QString> audioClips;
 };
 
-// The full-screen overlay of that reveal. A tap closes it, but only once it has been seen.
+// The full-screen overlay of that reveal, around the signed-in player's own picture. A tap closes
+// it, but only once it has been seen.
 class AnimationsPanel : public Screen, public AppService<AnimationsPanel> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("There is only one")
   VIEW_PART(GemsFrameAnimationsHolder, gemsFrameAnimationsHolder)
   VIEW_STATE(bool, closable)
+  // The frame's name.
+  VIEW_STATE(QString, title)
+  VIEW_STATE(QString, avatarUrl)
+  VIEW_STATE(QString, userId)
 
  public:
   AnimationsPanel();
-  void Show(const QString& rig, const std::vector<QString>& clips);
+  void Show(const QString& rig, const std::vector<QString>& clips, const QString& title);
   Q_INVOKABLE void TapBackground();
 };

@@ -94,7 +94,8 @@ int RevealFrameLevel(const Reward& reward) {
   const InventoryItem* owned = inventory ? inventory->GetItem(frame->Id) : nullptr;
   const int level = owned ? std::clamp(owned->ItemLevel, 0, frame->MaxLevel()) : frame->MaxLevel();
   if (level >= 1 && level <= std::ssize(frame->skeletonDataAssets)) {
-    AnimationsPanel::Instance()->Show(frame->skeletonDataAssets[level - 1], frame->clips);
+    AnimationsPanel::Instance()->Show(frame->skeletonDataAssets[level - 1], frame->clips,
+                                      NameOf(*frame));
   }
   return level;
 }

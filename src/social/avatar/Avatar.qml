@@ -24,6 +24,8 @@ Item {
     property alias image: manager.image
     // Of the plain frame.
     property color originalColor: "#ffd166"
+    // Without its frame, shadow, crown and gems: for a picture that something else frames.
+    property bool framed: true
 
     implicitWidth: size
     implicitHeight: size
@@ -35,6 +37,7 @@ Item {
 
     Rectangle {
         objectName: "shadow"
+        visible: avatar.framed
         anchors.centerIn: parent
         anchors.verticalCenterOffset: avatar.size * 0.05
         width: avatar.size * 1.08
@@ -68,18 +71,19 @@ Item {
         width: avatar.size * 1.08
         height: width
         radius: width / 2
-        visible: manager.plain
+        visible: manager.plain && avatar.framed
         color: "transparent"
         border.color: avatar.originalColor
         border.width: avatar.size * 0.06
     }
     Ring {
         objectName: "border"
+        visible: avatar.framed
         name: manager.plain ? "" : manager.border
     }
     Ring {
         objectName: "Shine"
-        visible: manager.crowned
+        visible: manager.crowned && avatar.framed
         name: manager.crowned ? "frames/shine" : ""
     }
     Picture {
@@ -88,12 +92,13 @@ Item {
         y: (avatar.height - avatar.size) / 2 - height * 0.72
         width: avatar.size * 0.45
         height: width
-        visible: manager.crowned
+        visible: manager.crowned && avatar.framed
         name: manager.crowned ? "frames/crown" : ""
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: (avatar.height + avatar.size - height) / 2
+        visible: avatar.framed
 
         Repeater {
             model: manager.gems
