@@ -14,10 +14,12 @@ Column {
     width: parent.width
     spacing: 12
 
+    // A low window keeps its height for the words and the buttons.
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 124
         height: width
+        visible: !Device.landscape
         name: "backgrounds/glow"
 
         Picture {
