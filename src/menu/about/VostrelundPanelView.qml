@@ -9,6 +9,9 @@ SidePageFrame {
     id: view
 
     required property VostrelundPanel self
+    // A wide or a squat window has a smaller logo and smaller pictures, so that the way to write
+    // to us shows without scrolling.
+    readonly property bool compact: Device.landscape || height < 900
 
     // Each entry of `sites` is [name, picture].
     component Sites: Row {
@@ -78,7 +81,7 @@ SidePageFrame {
 
                 Picture {
                     width: parent.width
-                    height: Device.landscape ? 70 : 130
+                    height: view.compact ? 70 : 130
                     name: Tr.pick("brand/logo_en", "brand/logo_ar")
                 }
                 Label {
@@ -92,13 +95,13 @@ SidePageFrame {
                 }
                 PageHeading { text: Tr.text("About-Follow") }
                 Sites {
-                    pictureSize: Device.landscape ? 28 : 34
+                    pictureSize: view.compact ? 28 : 34
                     sites: [["Facebook", "icons/friends"], ["Instagram", "icons/camera"],
                             ["Twitter", "icons/chat"], ["Youtube", "icons/play"]]
                 }
                 PageHeading { text: Tr.text("About-Games") }
                 Sites {
-                    pictureSize: Device.landscape ? 52 : 64
+                    pictureSize: view.compact ? 52 : 64
                     sites: [["Tessik", "emblems/2"], ["Vrenk", "emblems/5"], ["Lumbrix", "emblems/9"]]
                 }
             }
