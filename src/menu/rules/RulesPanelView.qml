@@ -86,9 +86,10 @@ SidePageFrame {
                 readonly property real side: Device.landscape ? (width - columnSpacing) / 2 : width
                 readonly property int columnsOfCards: view.self.isBasic ? 5 : 3
                 readonly property int rowsOfCards: Math.ceil(view.self.cards.length / columnsOfCards)
-                // The deck fits the sheet without scrolling, where the window allows.
+                // The deck fits the sheet without scrolling, where the window allows, and so does
+                // the note below it.
                 readonly property real deckHeight: cardsSheet.height - Theme.target - 14
-                                                   - (Device.landscape ? 0 : 230 + rowSpacing)
+                    - (Device.landscape ? 0 : 230 + rowSpacing + belowNote.height + 14)
                 readonly property real cardWidth: Math.min(
                     view.self.isBasic ? 76 : 104,
                     (side - (columnsOfCards - 1) * 8) / columnsOfCards,
@@ -153,7 +154,7 @@ SidePageFrame {
                     }
                 }
             }
-            DeckNote { visible: !Device.landscape }
+            DeckNote { id: belowNote; visible: !Device.landscape }
         }
         RulesSheet {
             objectName: "BoardPanel"
