@@ -9,8 +9,11 @@ SidePageFrame {
     id: view
 
     required property SettingsPage self
+    // A squat window (a tablet held upright) has lower lines and card samples, so that the whole
+    // page shows without scrolling.
+    readonly property bool compact: !Device.landscape && height < 900
 
-    component Line: ListRow { width: parent.width; height: 60 }
+    component Line: ListRow { width: parent.width; height: view.compact ? 48 : 60 }
 
     page: self
     title: Tr.text("Side-Settings")
@@ -109,17 +112,21 @@ SidePageFrame {
                             readonly property bool isNew: modelData === "new"
 
                             objectName: isNew ? "CardStyleOn" : "CardStyleOff"
+                            readonly property real cardHeight: view.compact ? 68 : 94
+
                             width: (sections.cell - 8) / 2
-                            height: 150
+                            height: view.compact ? 112 : 150
                             onClicked: view.self.SetNewCards(isNew)
 
                             Panel { anchors.fill: parent; selected: style.isNew === view.self.newCards }
                             Picture {
-                                x: parent.width / 2 - 60; y: 16; width: 66; height: 94; rotation: -8
+                                x: parent.width / 2 - width * 10 / 11; y: view.compact ? 12 : 16
+                                width: view.compact ? 48 : 66; height: style.cardHeight; rotation: -8
                                 name: `cards/${style.modelData}_1_13`
                             }
                             Picture {
-                                x: parent.width / 2 - 6; y: 16; width: 66; height: 94; rotation: 8
+                                x: parent.width / 2 - width / 11; y: view.compact ? 12 : 16
+                                width: view.compact ? 48 : 66; height: style.cardHeight; rotation: 8
                                 name: `cards/${style.modelData}_2_7`
                             }
                             Label {
