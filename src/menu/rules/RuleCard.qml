@@ -9,9 +9,11 @@ Panel {
     property string key
     property alias picture: image.name
     property size pictureSize: Qt.size(52, 52)
+    // Above and below the words together.
+    property real padding: 28
 
     width: parent.width
-    height: Math.max(words.height, image.height) + 28
+    height: Math.max(words.height, image.height) + padding
 
     Picture {
         id: image

@@ -9,6 +9,9 @@ SidePageFrame {
     id: view
 
     required property RulesPanel self
+    // A wide or a squat window has the rules of the game closer together, so that all of them
+    // show without scrolling where they can.
+    readonly property bool compact: Device.landscape || height < 900
 
     page: self
     title: Tr.text("Side-Rules")
@@ -50,14 +53,16 @@ SidePageFrame {
 
                 width: parent.width
                 columns: Device.landscape ? 2 : 1
-                spacing: Theme.gap
+                spacing: view.compact ? 6 : Theme.gap
 
-                RuleCard { width: rules.cell; key: "Rules-Goal"; picture: "icons/trophy" }
-                RuleCard { width: rules.cell; key: "Rules-Turn"; picture: "cards/new_2_6" }
-                RuleCard { width: rules.cell; key: "Rules-Deal"; picture: "icons/cards" }
-                RuleCard { width: rules.cell; key: "Rules-Stuck"; picture: "table/discard_mark" }
-                RuleCard { width: rules.cell; key: "Rules-Time"; picture: "icons/timer" }
-                RuleCard { width: rules.cell; key: "Rules-Modes"; picture: "icons/bolt" }
+                component Rule: RuleCard { width: rules.cell; padding: view.compact ? 14 : 28 }
+
+                Rule { key: "Rules-Goal"; picture: "icons/trophy" }
+                Rule { key: "Rules-Turn"; picture: "cards/new_2_6" }
+                Rule { key: "Rules-Deal"; picture: "icons/cards" }
+                Rule { key: "Rules-Stuck"; picture: "table/discard_mark" }
+                Rule { key: "Rules-Time"; picture: "icons/timer" }
+                Rule { key: "Rules-Modes"; picture: "icons/bolt" }
             }
         }
         RulesSheet {
