@@ -31,8 +31,9 @@ class PlayerSession : public Component, public SingletonPersistant<PlayerSession
 
   // profile_load.cpp
   Routine Load();
+  // Starts reading a node of the player's; the answer is there once it has come.
   template <class T>
-  Routine Read(QString child, Node<T>* node);
+  std::shared_ptr<std::optional<Node<T>>> Ask(const QString& child);
   void RestorePlayerInfo(CollectiveProfile& profile);
   void OnProfileLoaded(CollectiveProfile profile);
   void ReadSegment();

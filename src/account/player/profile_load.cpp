@@ -42,16 +42,14 @@ struct PlayerSession::Node {
 };
 
 template <class T>
-Routine PlayerSession::Read(QString child, Node<T>* node) {
+std::shared_ptr<std::optional<PlayerSession::Node<T>>> PlayerSession::Ask(const QString& child) {
   // Shared with the callbacks, which may come after the time is up.
   const auto answer = std::make_shared<std::optional<Node<T>>>();
   FirebaseDatabaseClient::GetDataFromLocation<T>(
       PelmoraPlayer::LocalPlayerDataPath() + child,
       Bind([answer](const std::optional<T>& record) { *answer = Node<T>{true, record}; }),
       Bind([answer](const QString&) { answer->emplace(); }));
-  const double deadline = Clock::RealTime() + ProfileStepTimeoutSeconds;
-  co_await Until([=] { return answer->has_value() || Clock::RealTime() > deadline; });
-  *node = answer->value_or(Node<T>());
+  return answer;
 }
 
 void PlayerSession::LoadUserProfile() {
@@ -65,20 +63,32 @@ void PlayerSession::LoadUserProfile() {
 }
 
 Routine PlayerSession::Load() {
-  Node<ProfileStats> stats;
-  co_await Read("ProfileStats", &stats);
+  // The three reads go out together: one round trip instead of three.
+  const auto statsAnswer = Ask<ProfileStats>("ProfileStats");
+  const auto infoAnswer = Ask<PlayerInfo>("PlayerInfo");
+  const auto miniAnswer = Ask<UserMiniProfile>("ProfileData/MiniProfile");
+  const double deadline = Clock::RealTime() + ProfileStepTimeoutSeconds;
+  // A failed read, or no stats at all, decides without the others.
+  const auto decided = [](const auto& answer) {
+    return answer->has_value() && !(*answer)->delivered;
+  };
+  co_await Until([=] {
+    const bool all = statsAnswer->has_value() && infoAnswer->has_value() && miniAnswer->has_value();
+    const bool noStats =
+        statsAnswer->has_value() && (*statsAnswer)->delivered && !(*statsAnswer)->record;
+    return all || noStats || decided(statsAnswer) || decided(infoAnswer) || decided(miniAnswer) ||
+           Clock::RealTime() > deadline;
+  });
+  const Node<ProfileStats> stats = statsAnswer->value_or(Node<ProfileStats>());
+  const Node<PlayerInfo> info = infoAnswer->value_or(Node<PlayerInfo>());
+  const Node<UserMiniProfile> mini = miniAnswer->value_or(Node<UserMiniProfile>());
+
   if (!stats.delivered) co_return ProfileFailed();
   if (!stats.record) {
     DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: ProfileStats null");
     co_return CreateNewProfile();
   }
-
-  Node<PlayerInfo> info;
-  co_await Read("PlayerInfo", &info);
   if (!info.delivered) co_return ProfileFailed();
-
-  Node<UserMiniProfile> mini;
-  co_await Read("ProfileData/MiniProfile", &mini);
   if (!mini.delivered) co_return ProfileFailed();
   if (!mini.record) {
     DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: miniProfile null");
