@@ -64,8 +64,11 @@ function(pelmora_folder)
   _pelmora_find_headers_by_name(${target} ${sources})
   _pelmora_flatten_views(${views})
   qt_add_qml_module(${target} URI ${module} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-                    NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN
+                    NO_PLUGIN NO_LINT NO_IMPORT_SCAN
                     DEPENDENCIES ${imports} QML_FILES ${views} OUTPUT_TARGETS resources)
+  # Views are compiled ahead, to byte code only: Qt 6.4's compiled bindings read some of our
+  # properties as null.
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   foreach(compiled ${target} ${resources})
     add_dependencies(${compiled} pelmora_pch)
   endforeach()
