@@ -1,6 +1,7 @@
 #include "backend/firebase_storage_client.h"
 
 #include <QBuffer>
+#include <QThreadPool>
 
 #include "backend/firebase_manager.h"
 #include "backend/online_manager_settings.h"
@@ -51,12 +52,14 @@ void RefuseUpload(const QString& line, VoidCallback onFailed) {
 }
 
 // Bytes that are no picture leave the disk cache, so that the next request downloads them again.
+void ForgetUnreadable(const QString& key) {
+  DebugLogger.LogError(":GetImageFromLocation : Not a picture, filePath: " + key + ".");
+  StorageCache::Remove(key);
+}
+
 QImage Decode(const QByteArray& bytes, const QString& key) {
   const QImage image = QImage::fromData(bytes);
-  if (image.isNull()) {
-    DebugLogger.LogError(":GetImageFromLocation : Not a picture, filePath: " + key + ".");
-    StorageCache::Remove(key);
-  }
+  if (image.isNull()) ForgetUnreadable(key);
   return image;
 }
 
@@ -143,11 +146,21 @@ void Client::GetSpriteFromLocation(const QString& imagePath, const QString& vers
   if (useCache && sprites.Exists(key)) return onSuccess(sprites.GetItem(key));
   const auto keep = [=, &sprites](const QByteArray& bytes) {
     // Of the callers who shared a download, only the first has to decode it.
-    const QImage image =
-        useCache && sprites.Exists(key) ? sprites.GetItem(key) : Decode(bytes, key);
-    if (image.isNull()) return onFailed(DownloadState::DownloadFailed);
-    sprites.AddItem(key, image);
-    onSuccess(image);
+    if (useCache && sprites.Exists(key)) return onSuccess(sprites.GetItem(key));
+    // A photo takes some 10 ms to decode, which would otherwise fall in a frame.
+    QThreadPool::globalInstance()->start([=, &sprites, flight = InFlight::Begin()]() mutable {
+      const QImage decoded = QImage::fromData(bytes);
+      MainQueue::Post(Instance(), [=, &sprites] {
+        if (decoded.isNull()) {
+          ForgetUnreadable(key);
+          return onFailed(DownloadState::DownloadFailed);
+        }
+        const QImage image = useCache && sprites.Exists(key) ? sprites.GetItem(key) : decoded;
+        sprites.AddItem(key, image);
+        onSuccess(image);
+      });
+      flight.End();
+    });
   };
   GetBytesFromLocation(imagePath, versionNumber, {Instance(), keep}, onFailed, useCache,
                        mustBeAuthenticated);
