@@ -41,6 +41,9 @@ void AddPopups(Component& popups) {
 }  // namespace
 
 void BuildMenuScene(Component& root) {
+  // The bar and the home screen would take several frames' time to make in one; they come over
+  // the frames in which the loading screen still covers them.
+  const Screen::ViewsOverFrames gradually;
   root.Add<GetMusic>();
   NavBar* bar = root.Add<NavBar>();
   AddPages(*root.Add<LevelOneParent>(), *bar);

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/screen.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
@@ -61,6 +62,44 @@ TEST_F(Home, ANewPlayerCanTapNothingButTheCompetitiveButton) {
     EXPECT_NE(pilot.WhyNotTappable(name), "") << name;
   }
   EXPECT_FALSE(pilot.Sees("CoinsCount"));
+}
+
+// Its view is made a slice of each frame, and shows whole: never some of its doors without the
+// rest.
+TEST_F(Home, TheViewIsMadeOverFramesAndShowsWholeEvenWhenTheMenuReloadsMeanwhile) {
+  const QStringList doors = {"CompetitiveButton", "DailyRewardButton", "QuickModeButton",
+                             "EventsButton", "StoreButton"};
+  const auto seen = [&] {
+    return std::ranges::count_if(doors, [&](const QString& door) { return pilot.Sees(door); });
+  };
+  UseSampleMenu(3);
+  for (const bool reload : {true, false}) {
+    Scenes::Load(SceneId::Main);
+    int unmade = 0;
+    pilot.Until(
+        [&] {
+          const auto doorsSeen = seen();
+          EXPECT_TRUE(doorsSeen == 0 || doorsSeen == doors.size()) << doorsSeen;
+          if (Scenes::Current() == SceneId::Main && !Scenes::IsLoading() && doorsSeen == 0) {
+            ++unmade;
+          }
+          // Once begun, the next load destroys it half made.
+          return reload ? unmade > 0 : doorsSeen == doors.size();
+        },
+        "the home screen");
+    EXPECT_GT(unmade, 0) << "made in the menu's first frame";
+  }
+  pilot.Until([] { return !Screen::ViewsComing(); }, "the bar's view");
+  const QList<QQuickItem*> views = pilot.app().stage().canvas()->childItems();
+  EXPECT_EQ(std::ranges::count_if(
+                views,
+                [](const QQuickItem* view) {
+                  return QString(view->metaObject()->className()).startsWith("HomePanelView");
+                }),
+            1)
+      << "a view made for the menu that was left";
+  pilot.Advance(1.5);
+  EXPECT_EQ(pilot.WhyNotTappable("CompetitiveButton"), "");
 }
 
 TEST_F(Home, BackLeadsHomeAndThenAsksToQuit) {

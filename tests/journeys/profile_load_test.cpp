@@ -1,5 +1,6 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "framework/panels/over_scenes_element.h"
 #include "social/avatar/profile_picture_manager.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -73,6 +74,26 @@ TEST_F(ProfileLoad, AMigrationThatNeverSucceedsIsGivenUp) {
   });
   RetryAfter([&] { server.Admin({"set", node + "/ProfileData/MiniProfile", mini}); });
   AwaitMenu(*pilot);
+}
+
+TEST_F(ProfileLoad, AReturningPlayersHomeScreenIsUncoveredOnlyOnceItIsWhole) {
+  PlayEarlier();
+  Launch();
+  const OverScenesElement& cover = *OverScenesElement::Instance();
+  int covered = 0;
+  pilot->Until(
+      [&] {
+        if (Scenes::Current() != SceneId::Main || Scenes::IsLoading()) return false;
+        if (cover.backgroundAlpha() < 1) {
+          EXPECT_TRUE(pilot->Sees("CompetitiveButton") && pilot->Sees("ChatBubbleButton"))
+              << "at a cover of " << cover.backgroundAlpha();
+        } else {
+          ++covered;
+        }
+        return !cover.shown();
+      },
+      "the home screen", 60);
+  EXPECT_GT(covered, 3);
 }
 
 TEST_F(ProfileLoad, AReadThatHangsOrFailsEndsAtTheOfflinePanel) {

@@ -232,6 +232,8 @@ TEST_F(SideMenu, NoticesFromAMatchWaitForTheMenu) {
   GameStatics::ResetValues();
   Reload(SceneId::Main);
   EXPECT_EQ(rows()->count(), 3);
+  // The menu's views come over its first frames.
+  pilot->Wait("notificationPopUp", 2);
   EXPECT_TRUE(pilot->Text("notificationPopUp").contains("<b>Huda</b>"));
   EXPECT_EQ(NavBar::Instance()->notificationCount(), 0);
   await_toast_end(3);

@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "engine/scenes.h"
+#include "engine/screen.h"
 #include "tools/gallery/sample_player.h"
 #include "tools/pilot/pilot.h"
 
@@ -37,4 +38,6 @@ inline GameData& UseSampleMenu(int level) {
 inline void LoadMenu(Pilot& pilot) {
   Scenes::Load(SceneId::Main);
   pilot.Advance(1.5);
+  // The menu's views are made over frames, which a slow build needs more of.
+  pilot.Until([] { return !Screen::ViewsComing(); }, "the menu's views");
 }
