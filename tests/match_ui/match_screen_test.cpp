@@ -62,6 +62,18 @@ TEST_F(MatchScreenTest, TheChooserLeavesTheLocalSeatInSightOnPhonesAndTablets) {
   }
 }
 
+TEST_F(MatchScreenTest, EverySwitchOfTheSettingsIsWhollyInSightInALowWindow) {
+  pilot.app().stage().resize(1020, 470);
+  pilot.Advance(0.5);
+  pilot.WaitAndTap("SettingButton");
+  pilot.Advance(1);
+  // A box is cut to what its scrolling list shows.
+  const double whole = pilot.Box("Sfx").height();
+  for (const char* name : {"Music", "Hints", "Animations"}) {
+    EXPECT_NEAR(pilot.Box(name).height(), whole, 0.5) << name;
+  }
+}
+
 TEST_F(MatchScreenTest, AHintFollowsTheRaisedCardUntilHintsAreSwitchedOff) {
   pilot.Tap(PlaceOf(seat(), kSixInHand));
   pilot.Advance(1);

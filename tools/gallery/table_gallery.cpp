@@ -121,6 +121,12 @@ GALLERY(MatchSettingsTablet) {
   pilot.Tap("SettingButton");
 }
 
+GALLERY(MatchSettingsLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ShowMatch(pilot);
+  pilot.Tap("SettingButton");
+}
+
 // The hands stay where they were, and the seats too.
 GALLERY(TableZoomed) {
   ShowTable(pilot);

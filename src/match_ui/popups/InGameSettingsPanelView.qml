@@ -1,4 +1,5 @@
 import QtQuick
+import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.MatchUi
 
@@ -7,11 +8,18 @@ PopupView {
 
     required property InGameSettingsPanel self
 
+    // A low window takes the rows closer together, so that every switch is in sight.
+    readonly property int rows: self.roomName !== "" ? 5 : 4
+    readonly property real rowHeight: Math.max(Theme.target,
+                                               Math.min(68, (room - (rows - 1) * spacing) / rows))
+
     panel: self
     title: Tr.text("Match-Settings")
+    spacing: Device.landscape ? 8 : 14
 
     ListRow {
         width: parent.width
+        height: view.rowHeight
         visible: view.self.roomName !== ""
         icon: "icons/key"
         text: Tr.text("Room-Code")
@@ -20,6 +28,7 @@ PopupView {
     }
     ListRow {
         width: parent.width
+        height: view.rowHeight
         icon: "icons/sound"
         text: Tr.text("Match-Sound")
 
@@ -27,6 +36,7 @@ PopupView {
     }
     ListRow {
         width: parent.width
+        height: view.rowHeight
         icon: "icons/music"
         text: Tr.text("Match-Music")
 
@@ -34,6 +44,7 @@ PopupView {
     }
     ListRow {
         width: parent.width
+        height: view.rowHeight
         icon: "icons/hint"
         text: Tr.text("Match-Hints")
 
@@ -41,6 +52,7 @@ PopupView {
     }
     ListRow {
         width: parent.width
+        height: view.rowHeight
         icon: "icons/animations"
         text: Tr.text("Match-Animations")
 
