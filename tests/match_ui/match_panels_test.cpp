@@ -41,6 +41,19 @@ TEST_F(MatchPanels, AResultPanelCountsItsGainsAndItsOfferRunsOut) {
   EXPECT_EQ(watched, 1);
 }
 
+TEST_F(MatchPanels, AResultPanelInALowWindowGoesBesideItsTitleRatherThanShrink) {
+  scene().Add<GameEndLost>()->Show({}, {}, 0, 15);
+  pilot.Wait("ContinueButton");
+  pilot.Advance(2);
+  const QRectF upright = pilot.Box("ContinueButton");
+  pilot.app().stage().resize(1020, 470);
+  pilot.Advance(1);
+  const QRectF low = pilot.Box("ContinueButton");
+  EXPECT_NEAR(low.width(), upright.width(), 1);
+  EXPECT_NEAR(low.height(), upright.height(), 1);
+  EXPECT_GT(low.left(), 1020 / 2) << "the title and the player take the left";
+}
+
 TEST_F(MatchPanels, TheCountdownEndsInTheAdvertUnlessSkipped) {
   int watched = 0, skipped = 0;
   auto* popup = scene().Add<RewardedInterstitialPopup>();

@@ -10,7 +10,7 @@ ResultLayer {
 
     presence: self.firstGroup
 
-    Column {
+    header: Column {
         width: parent.width
         opacity: view.self.firstGroup
 

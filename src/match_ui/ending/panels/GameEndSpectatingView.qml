@@ -9,7 +9,7 @@ ResultLayer {
 
     presence: self.firstGroup
 
-    Column {
+    header: Column {
         width: parent.width
         spacing: Theme.gap
         opacity: view.self.firstGroup

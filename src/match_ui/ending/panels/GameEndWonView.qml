@@ -10,7 +10,7 @@ ResultLayer {
 
     presence: self.firstGroup
 
-    Item {
+    header: Item {
         id: winner
 
         width: parent.width
