@@ -8,6 +8,7 @@
 #include "match_ui/popups/in_game_options.h"
 #include "tests/app/fake_player.h"
 #include "tests/match_ui/match_screen_test.h"
+#include "tools/pilot/items.h"
 
 namespace {
 
@@ -82,6 +83,18 @@ TEST_F(MatchPanels, TheGuideAlwaysOpensOnItsFirstPageAndItsFirstCard) {
   pilot.WaitAndTap("Tab1");
   EXPECT_FALSE(pilot.Sees("GoalPage"));
   EXPECT_EQ(pilot.Text("cardRulesTxt"), "* Place a new stone\n* Move one of your stones 1 step");
+}
+
+TEST_F(MatchPanels, EveryPageOfTheGuideIsWhollyInSightInALowWindow) {
+  pilot.app().stage().resize(1020, 470);
+  scene().Add<GameRulesSubMenu>();
+  for (const auto& [tab, page] : {std::pair("Tab0", "GoalPage"), std::pair("Tab2", "TeamsPage")}) {
+    pilot.WaitAndTap(tab);
+    pilot.Advance(0.5);
+    // A box is cut to what the popup's scrolling column shows.
+    const QQuickItem& item = *items::Find(*pilot.app().stage().canvas(), page);
+    EXPECT_NEAR(pilot.Box(page).height(), item.height(), 0.5) << page;
+  }
 }
 
 TEST_F(MatchPanels, TheCompactOptionButtonsPlayTheCard) {

@@ -58,6 +58,11 @@ GALLERY(MatchPanelCountdown) { ShowPanel(pilot, "countdown"); }
 
 GALLERY(MatchPanelGuideGoal) { ShowPanel(pilot, "guide"); }
 
+GALLERY(MatchPanelGuideGoalLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ShowPanel(pilot, "guide");
+}
+
 GALLERY(MatchPanelGuideCards) {
   ShowPanel(pilot, "guide");
   pilot.WaitAndTap("Tab1");

@@ -58,17 +58,26 @@ Item {
         }
     }
 
-    component Story: Column {
+    // A picture over its words, or beside them in a low window.
+    component Story: Grid {
         default property alias picture: frame.data
         property alias text: words.text
 
         width: parent.width
-        height: 360
+        height: Device.landscape ? frame.height : 360
+        columns: Device.landscape ? 2 : 1
         spacing: Theme.margin
+        verticalItemAlignment: Grid.AlignVCenter
 
         children: [
-            Item { id: frame; width: parent.width; height: 200 },
-            Label { id: words; width: parent.width; wrap: true; centered: true }
+            Item { id: frame; width: Device.landscape ? 200 : parent.width; height: 200 },
+            Label {
+                id: words
+
+                width: parent.width - (Device.landscape ? frame.width + Theme.margin : 0)
+                wrap: true
+                centered: true
+            }
         ]
     }
 }
