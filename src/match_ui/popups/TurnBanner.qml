@@ -64,7 +64,15 @@ Item {
 
                 Lattice {
                     anchors.fill: parent
-                    strength: band.index === 0 ? 0.08 : 0.14
+                    strength: band.index === 0 ? 0.13 : 0.14
+                }
+
+                // An inlaid line inside the outer band, which alone leads the sweep.
+                Rectangle {
+                    anchors { fill: parent; margins: 7 }
+                    visible: band.index === 0 && width > 0
+                    color: "transparent"
+                    border { width: 1.5; color: Qt.alpha(Theme.brass.lip, 0.6); pixelAligned: false }
                 }
 
                 // The light falls on the upper half.
