@@ -248,6 +248,8 @@ TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder)
   pilot.Wait("EnemyKills");
   EXPECT_EQ(pilot.Text("EnemyKills"), "الأكلات الناجحة: 2");
   EXPECT_EQ(pilot.Text("FriendlyKills"), "أكلات الأصدقاء: 1");
+  EXPECT_GT(pilot.Box("MyTeam/Member0").left(), pilot.Box("MyTeam/Member1").right())
+      << "the player stands first, on the right";
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ PopIn {
             required property PlayerInfoUI modelData
             required property int index
 
-            x: index * team.width * 0.56
+            objectName: "Member" + index
+            // The first of the two stands on the reading side.
+            x: (LayoutMirroring.enabled ? 1 - index : index) * team.width * 0.56
             width: team.width * 0.44
             height: team.height
             delay: team.delay + 200 + 100 * index
