@@ -62,6 +62,22 @@ TEST_F(MatchScreenTest, TheChooserLeavesTheLocalSeatInSightOnPhonesAndTablets) {
   }
 }
 
+TEST_F(MatchScreenTest, AChooserOfThreeLeavesEveryNameInSightInALowWindow) {
+  Play(pilot, seat(), kKingInHand);
+  int runs = 0;
+  seat().cardOptions = {Counting(runs), Counting(runs), Counting(runs)};
+  Interactable& chooser = *screen().popups().chooser();
+  chooser.Show(
+      {.card = GameStatics::CardActive, .texts = {"Move 1 step", "Move 11 steps", "Place"}});
+  pilot.app().stage().resize(1020, 470);
+  pilot.Advance(0.5);
+  ASSERT_TRUE(pilot.Sees("Option2"));
+  for (const char* name :
+       {"Seat0/playerName", "Seat1/playerName", "Seat2/playerName", "Seat3/playerName"}) {
+    EXPECT_FALSE(pilot.Box("Chooser").intersects(pilot.Box(name))) << name;
+  }
+}
+
 TEST_F(MatchScreenTest, EverySwitchOfTheSettingsIsWhollyInSightInALowWindow) {
   pilot.app().stage().resize(1020, 470);
   pilot.Advance(0.5);

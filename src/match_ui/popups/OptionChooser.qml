@@ -15,6 +15,8 @@ Item {
     readonly property bool wide: width > height
     readonly property real besideSeat: root.width - root.seatRight - 18
     readonly property bool clearsSeat: !wide && besideSeat >= 360
+    // In a low window it sits tight under the seat on the right, and keeps its name in sight.
+    readonly property real padding: wide ? 10 : 14
 
     visible: chooser.showing
 
@@ -25,13 +27,13 @@ Item {
            : (root.width - width) / 2
         y: root.height - (height + 10 + Device.safeBottom) * root.chooser.slide
         width: root.wide ? 344 : Math.min(root.clearsSeat ? root.besideSeat : root.width - 20, 450)
-        height: Math.max(content.height, card.height) + 2 * Theme.gap + 8
+        height: Math.max(content.height, card.height) + 2 * root.padding
         selected: true
 
         Blocker {}
         Mirrored {
             anchors.fill: parent
-            anchors.margins: 14
+            anchors.margins: root.padding
 
             Picture {
                 id: card
@@ -49,7 +51,7 @@ Item {
                 anchors.leftMargin: 12
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
+                spacing: root.wide ? 4 : 8
 
                 Label {
                     width: parent.width
@@ -62,7 +64,7 @@ Item {
 
                     width: parent.width
                     columns: root.chooser.grid ? 4 : 1
-                    spacing: 8
+                    spacing: root.wide ? 6 : 8
 
                     Repeater {
                         model: root.chooser.options
@@ -73,7 +75,7 @@ Item {
 
                             objectName: "Option" + index
                             width: (buttons.width + buttons.spacing) / buttons.columns - buttons.spacing
-                            height: 50
+                            height: root.wide ? Theme.target : 50
                             compact: !root.chooser.grid
                             enabled: modelData.enabled
                             text: modelData.text
