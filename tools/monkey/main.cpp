@@ -13,12 +13,15 @@ int main(int argc, char** argv) {
       "of the calls. Fails on a crash, a view's warning, or when Back and the close buttons no "
       "longer lead home, and then keeps the folder.");
   parser.addHelpOption();
-  parser.addOptions({{"steps", "How many actions.", "N", "300"},
-                     {"seed", "Picks the actions and the failing calls.", "S", "1"},
-                     {"failing", "The percentage of cloud function calls that fail.", "P", "20"},
-                     {"home-every", "Steps between two walks home.", "N", "50"},
-                     {"matches", "The percentage of walks home that lead into a match.", "P", "40"},
-                     {"verbose", "Print each action."}});
+  parser.addOptions(
+      {{"steps", "How many actions.", "N", "300"},
+       {"seed", "Picks the actions and the failing calls.", "S", "1"},
+       {"failing", "The percentage of cloud function calls that fail.", "P", "20"},
+       {"home-every", "Steps between two walks home.", "N", "50"},
+       {"matches", "The percentage of walks home that lead into a match.", "P", "40"},
+       {"to-the-end", "The percentage of matches played to the end screen.", "P", "40"},
+       {"ends", "Fails unless this many matches reach their end screen.", "N", "0"},
+       {"verbose", "Print each action."}});
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   parser.process(arguments);
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
                             .failing_percent = std::min(CountOption(parser, "failing"), 100),
                             .home_every = std::max(CountOption(parser, "home-every"), 1),
                             .match_percent = std::min(CountOption(parser, "matches"), 100),
+                            .end_percent = std::min(CountOption(parser, "to-the-end"), 100),
+                            .ends = CountOption(parser, "ends"),
                             .verbose = parser.isSet("verbose")};
 
   Pilot::PrepareProcess(/*use_display=*/false);

@@ -10,6 +10,7 @@
 #include "app/game_statics.h"
 #include "engine/device.h"
 #include "engine/files.h"
+#include "engine/main_queue.h"
 #include "engine/scenes.h"
 #include "engine/view/qml_warnings.h"
 #include "framework/panels/back_manager.h"
@@ -23,8 +24,12 @@
 #include "game/match_events.h"
 #include "game/match_screen.h"
 #include "game/seats/player.h"
+#include "kits/ads/desktop_ads.h"
+#include "match_ui/ending/game_end_ui.h"
+#include "match_ui/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"
 #include "tools/pilot/items.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -34,8 +39,11 @@ constexpr double kLongestVeil = 90;  // Seconds that a loading veil or the back 
 constexpr int kMostPressesHome = 20;
 constexpr double kPatience = 60;  // Seconds to wait for a change where nothing leads on.
 constexpr int kRecentActions = 12;
-constexpr int kLongestMatch = 3000;  // Steps of a match played to its end.
-constexpr int kStepsAway = 40;       // Outside a match before its stint is over.
+constexpr double kPatienceForReplies = 0.3;  // Seconds of wall time.
+constexpr int kLongestMatch = 3000;          // Steps of a match played to its end.
+constexpr int kStepsAway = 40;               // Outside a match before its stint is over.
+constexpr double kLongestWait = 30;  // Seconds that a match played to its end waits for a turn.
+constexpr double kLongestCover = 3;  // Seconds that it lets a panel stand over the table then.
 
 // What a match offers besides the table: chat, quick chat, emojis, gifts, settings, and the ways
 // to close them or to stay when asked whether to leave.
@@ -88,6 +96,10 @@ Monkey::Monkey(const Settings& settings, const QString& folder)
   server_.Admin({"fail-share", std::to_string(settings.failing_percent), seed});
   server_.Admin({"fail-writes", std::to_string(settings.failing_percent / 2), seed});
   server_.Admin({"delay-share", std::to_string(settings.failing_percent / 2), seed});
+  // The server holds a reply back until its date, which follows the app's clock, has moved on;
+  // but that clock stands still while the app waits for the reply. A short wait lets the app go on
+  // without it, and the reply then comes late by the app's clock, as it should.
+  InFlight::patience_seconds = kPatienceForReplies;
   options_ = {.data_folder = folder, .server = QUrl(server_.Address().c_str())};
   for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     std::signal(signal, ReportCrash);
@@ -120,7 +132,11 @@ void Monkey::Launch() {
   const qint64 date = date_;
   pilot_.emplace(options_);
   Clock::SetUnixMs(date);
-  pilot_->SetBetweenFrames([this] { KeepServerInStep(); });
+  DesktopAds::script = ad_script_;
+  pilot_->SetBetweenFrames([this] {
+    KeepServerInStep();
+    WatchScreens();
+  });
   pilot_->app().Launch();
   Language::Set(settings_.seed % 2 ? Language::English : Language::Arabic);
   pilot_->Advance(kLaunch);
@@ -138,11 +154,7 @@ void Monkey::Run() {
       Note(QString("  (%1)").arg(error.what()));
     }
     CheckWarnings();
-    // Signing out or deleting the account ends the app, as the quit button would.
-    if (Device::Get().IsQuitting()) {
-      Note("the app has ended; launch it again");
-      Launch();
-    }
+    RelaunchIfEnded();
     CheckVeil();
     if (InStint()) {
       away_from_match_ = Scenes::Current() == SceneId::Match ? 0 : away_from_match_ + 1;
@@ -154,12 +166,23 @@ void Monkey::Run() {
     }
   }
   step_ = settings_.steps;
+  if (tally_.ends < settings_.ends) {
+    Fail(QString("only %1 of the %2 end screens wanted were reached")
+             .arg(tally_.ends)
+             .arg(settings_.ends));
+  }
 }
 
 void Monkey::Act() {
   if (InStint() && Scenes::Current() == SceneId::Match && GameManager::Instance()) {
     ActInMatch();
     return pilot_->Advance(random_.Range(0.1, 1.0));
+  }
+  // On the way into a match to be played to its end: the search, the reveal of the seats.
+  if (InStint() && to_the_end_ && random_.Value() < 0.85) {
+    const double seconds = random_.Range(1.0, 3.0);
+    Note(QString("advance %1, on the way into the match").arg(seconds, 0, 'f', 1));
+    return pilot_->Advance(seconds);
   }
   const double pick = random_.Value();
   const QQuickItem* field = pilot_->app().stage().activeFocusItem();
@@ -218,7 +241,8 @@ void Monkey::DragCard() {
 // table. A failing call may keep it out, which the stint then explores instead.
 void Monkey::EnterMatch() {
   const double kind = random_.Value();
-  to_the_end_ = random_.Value() < 0.4;
+  to_the_end_ = random_.Range(0, 100) < settings_.end_percent;
+  ScriptAdverts();
   stint_left_ = to_the_end_ ? kLongestMatch : random_.Range(60, 300);
   away_from_match_ = 0;
   ++tally_.entered;
@@ -227,10 +251,20 @@ void Monkey::EnterMatch() {
   const QStringList competitive{"CompetitiveButton",
                                 QString("Tier%1").arg(kind < 0.85 ? 0 : random_.Range(1, 3)),
                                 "ContinueButton"};
-  // A new player has only the way into a competitive match.
-  for (const QStringList& way :
-       kind < 0.4 ? QList<QStringList>{training, competitive} : QList<QStringList>{competitive}) {
-    Note(QString("- into a match by %1%2").arg(way.join(", "), to_the_end_ ? ", to its end" : ""));
+  // A new player has only the way into a competitive match, and the cheapest table is the one
+  // that a match to be played to its end falls back on.
+  if (to_the_end_ && Scenes::Current() == SceneId::SignIn && !SignIn()) {
+    to_the_end_ = false;
+    return;
+  }
+  QList<QStringList> ways{competitive};
+  if (kind < 0.4) ways.prepend(training);
+  if (to_the_end_ && competitive[1] != "Tier0")
+    ways << QStringList{"CompetitiveButton", "Tier0", "ContinueButton"};
+  for (const QStringList& way : ways) {
+    if (way != ways.front()) GoHome();
+    Note(QString("- into a match by %1%2, adverts: %3")
+             .arg(way.join(", "), to_the_end_ ? ", to its end" : "", adverts_));
     try {
       for (const QString& name : way) {
         pilot_->WaitAndTap(name, 20);
@@ -241,17 +275,37 @@ void Monkey::EnterMatch() {
       Note(QString("  (%1)").arg(error.what()));
     }
   }
+  to_the_end_ = false;
+}
+
+// As a guest, new or returning, for a match that should be played to its end.
+bool Monkey::SignIn() {
+  Note("- sign in as a guest");
+  try {
+    pilot_->WaitAndTap("GuestLogin", 20);
+    pilot_->Until(
+        [this] {
+          return (Scenes::Current() == SceneId::Main && AtHome()) || pilot_->Sees("NameInputField");
+        },
+        "the menu", 60);
+    if (pilot_->Sees("NameInputField")) NameAccount(*pilot_, "Sami");
+    GoHome();
+    return Scenes::Current() == SceneId::Main;
+  } catch (const PilotError& error) {
+    Note(QString("  (%1)").arg(error.what()));
+    return false;
+  }
 }
 
 void Monkey::ActInMatch() {
   const GameManager* game = GameManager::Instance();
   if (game->gameOver || pilot_->Sees("NewEndScreen")) return LeaveEndScreen();
   const double pick = random_.Value();
-  if (pick < (to_the_end_ ? 0.7 : 0.45)) {
+  if (pick < (to_the_end_ ? 0.8 : 0.45)) {
     PlayTurn();
-  } else if (pick < (to_the_end_ ? 0.85 : 0.7)) {
+  } else if (pick < (to_the_end_ ? 0.92 : 0.7)) {
     TapInMatch();
-  } else if (pick < (to_the_end_ ? 0.9 : 0.85)) {
+  } else if (pick < (to_the_end_ ? 0.95 : 0.85)) {
     Note("back");
     pilot_->Back();
   } else {
@@ -266,6 +320,7 @@ void Monkey::PlayTurn() {
   Player* seat = Player::At(GameStatics::PlayerIndex());
   if (!seat || !seat->mine()) return Note("no seat of mine");
   if (!seat->MayDecide() || Player::ActionInFlight() || MatchScreen::Current().OccludeTouches()) {
+    if (to_the_end_) return AwaitTurn();
     Note("wait for the turn");
     return pilot_->Advance(random_.Range(0.5, 3.0));
   }
@@ -326,32 +381,141 @@ void Monkey::TapInMatch() {
   pilot_->Tap(name);
 }
 
-// The end screen's buttons, the advert's included, which ends the stint.
-void Monkey::LeaveEndScreen() {
-  for (const QString& name : {"AdFinish", "AdSkip"}) {
-    if (pilot_->WhyNotTappable(name).isEmpty() && random_.Value() < 0.5) {
-      Note("tap " + name);
+// Lets the other seats play, in one step, until the local seat may decide again, the match is
+// over, or something covers the table that the next step may close.
+void Monkey::AwaitTurn() {
+  const double from = Clock::RealTime();
+  double covered_since = -1;
+  const auto waiting = [&] {
+    const GameManager* game = GameManager::Instance();
+    const Player* seat = Player::At(GameStatics::PlayerIndex());
+    if (Scenes::Current() != SceneId::Match || !game || game->gameOver || !seat) return false;
+    // A question such as whether to leave locks Back and may stand over the table as well.
+    if (!MatchScreen::Current().OccludeTouches() && BackManager::CanBackLocker() == 0) {
+      covered_since = -1;
+    } else if (covered_since < 0) {
+      covered_since = Clock::RealTime();
+    } else if (Clock::RealTime() - covered_since > kLongestCover) {
+      return false;
+    }
+    return covered_since >= 0 || !seat->MayDecide() || Player::ActionInFlight();
+  };
+  try {
+    pilot_->Until([&] { return !waiting(); }, "the turn", kLongestWait);
+  } catch (const PilotError&) {
+  }
+  Note(QString("wait %1 s for the turn").arg(Clock::RealTime() - from, 0, 'f', 1));
+  // A panel or a question that stays over the table: Back closes it, or else the answer that
+  // stays in the match.
+  if (covered_since < 0) return;
+  for (const char* name : {"RejectButton", "SingleButton"}) {
+    if (BackManager::CanBackLocker() > 0 && pilot_->WhyNotTappable(name).isEmpty()) {
+      Note(QString("tap %1, to uncover the table").arg(name));
       return pilot_->Tap(name);
     }
   }
-  if (pilot_->WhyNotTappable("WatchAdButton").isEmpty() && random_.Value() < 0.3) {
+  Note("back, to uncover the table");
+  pilot_->Back();
+}
+
+// The end screen: its advert, asked for again after each outcome, the messages that say why none
+// paid, and the way out, which ends the stint.
+void Monkey::LeaveEndScreen() {
+  if (pilot_->Sees("Advert")) return OnAdvert();
+  const double pick = random_.Value();
+  const auto tappable = [this](const char* name) { return pilot_->WhyNotTappable(name).isEmpty(); };
+  if (pick < 0.6 && tappable("WatchAdButton")) {
     Note("tap WatchAdButton");
-    ++tally_.adverts;
     return pilot_->Tap("WatchAdButton");
   }
-  if (pilot_->WhyNotTappable("ContinueButton").isEmpty() && random_.Value() < 0.3) {
+  if (pick < 0.65 && tappable("SingleButton")) {
+    Note("tap SingleButton");
+    return pilot_->Tap("SingleButton");
+  }
+  if (pick < 0.75 && tappable("ContinueButton")) {
     Note("tap ContinueButton");
     stint_left_ = std::min(stint_left_, kStepsAway);
+    to_the_end_ = false;
     return pilot_->Tap("ContinueButton");
   }
-  if (random_.Value() < 0.3) return TapSomething();
-  pilot_->Advance(random_.Range(0.5, 3.0));
+  if (pick < 0.85) {
+    Note("back");
+    return pilot_->Back();
+  }
+  if (pick < 0.92) return TapSomething();
+  const double seconds = random_.Range(0.5, 3.0);
+  Note(QString("advance %1").arg(seconds, 0, 'f', 1));
+  pilot_->Advance(seconds);
+}
+
+// Skipped, pressed Back on, or watched to its end and closed.
+void Monkey::OnAdvert() {
+  const double pick = random_.Value();
+  if (pilot_->WhyNotTappable("AdFinish").isEmpty()) {
+    Note(pick < 0.8 ? "tap AdFinish" : "back");
+    return pick < 0.8 ? pilot_->Tap("AdFinish") : pilot_->Back();
+  }
+  if (pick < 0.3 && pilot_->WhyNotTappable("AdSkip").isEmpty()) {
+    Note("tap AdSkip");
+    return pilot_->Tap("AdSkip");
+  }
+  if (pick < 0.4) {
+    Note("back");
+    return pilot_->Back();
+  }
+  const double seconds = random_.Range(1.0, 4.0);
+  Note(QString("watch %1").arg(seconds, 0, 'f', 1));
+  pilot_->Advance(seconds);
+}
+
+// For the match about to start: mostly adverts that play, else none to be had, one that fails or
+// throws as it is shown, or one that pays its reward only some time after it has closed.
+void Monkey::ScriptAdverts() {
+  const double pick = random_.Value();
+  ad_script_ = {.fills = pick >= 0.15, .asksConsent = false};
+  if (pick < 0.15) {
+    adverts_ = "no fill";
+  } else if (pick < 0.3) {
+    adverts_ = "failing";
+    ad_script_.showing = AdScript::Showing::Fails;
+  } else if (pick < 0.4) {
+    adverts_ = "throwing";
+    ad_script_.showing = AdScript::Showing::Throws;
+  } else if (pick < 0.55) {
+    ad_script_.lateRewardSeconds = random_.Range(0.1, 3.0);
+    adverts_ = QString("a reward %1 s late").arg(*ad_script_.lateRewardSeconds, 0, 'f', 1);
+  } else {
+    adverts_ = "working";
+  }
+  DesktopAds::script = ad_script_;
+}
+
+// Between frames, so that nothing shown and gone within a step is missed.
+void Monkey::WatchScreens() {
+  const DesktopAds* ads = DesktopAds::Instance();
+  const bool advert = ads && ads->page() == DesktopAds::Page::Advert;
+  if (advert && !on_advert_) ++(ads->rewarded() ? tally_.rewarded : tally_.interstitials);
+  on_advert_ = advert;
+  const InGameUIManager* match =
+      Scenes::Current() == SceneId::Match ? InGameUIManager::Instance() : nullptr;
+  const GameEndUI* end = match ? &match->endScreen() : nullptr;
+  const bool ended = end && end->shown();
+  if (ended && !on_end_screen_) {
+    ++tally_.ends;
+    if (end->offersAd()) ++tally_.offers;
+  }
+  on_end_screen_ = ended;
+  const bool open = end && end->box() == GameEndUI::Box::Open;
+  if (open && !box_open_) ++tally_.paid;
+  box_open_ = open;
 }
 
 QString Monkey::Tally() const {
   return QString(
              "%1 matches entered, %2 finished; %3 cards played, %4 pawns tapped, %5 options chosen "
-             "(%6 splits of a Seven), %7 cards picked from the next seat, %8 swaps, %9 adverts")
+             "(%6 splits of a Seven), %7 cards picked from the next seat, %8 swaps; %9 end "
+             "screens, "
+             "%10 offering an advert, %11 rewarded adverts shown, %12 paid, %13 interstitials")
       .arg(tally_.entered)
       .arg(tally_.finished)
       .arg(tally_.cards)
@@ -360,7 +524,11 @@ QString Monkey::Tally() const {
       .arg(tally_.splits)
       .arg(tally_.picks)
       .arg(tally_.swaps)
-      .arg(tally_.adverts);
+      .arg(tally_.ends)
+      .arg(tally_.offers)
+      .arg(tally_.rewarded)
+      .arg(tally_.paid)
+      .arg(tally_.interstitials);
 }
 
 void Monkey::CutConnection() {
@@ -373,6 +541,7 @@ void Monkey::CutConnection() {
 void Monkey::Settle() {
   pilot_->Advance(1);
   for (double waited = 0; waited < 30; waited += 0.5) {
+    if (Device::Get().IsQuitting()) return;
     if (!GenericPopUp::IsLoading() && !OverScenesElement::Instance()->shown()) return;
     pilot_->Advance(0.5);
   }
@@ -400,10 +569,18 @@ void Monkey::CheckVeil() {
   }
 }
 
+// Signing out or deleting the account ends the app, as the quit button would, a moment later.
+void Monkey::RelaunchIfEnded() {
+  if (!Device::Get().IsQuitting()) return;
+  Note("the app has ended; launch it again");
+  Launch();
+}
+
 void Monkey::GoHome() {
   Note("- on the way home");
   Settle();
   for (int press = 0; press < kMostPressesHome; ++press) {
+    RelaunchIfEnded();
     if (AtHome()) return Note(QString("- home after %1 presses").arg(press));
     const QString before = Fingerprint();
     if (Scenes::Current() == SceneId::Match && LeadOn(kLeaveMatch)) continue;
@@ -421,7 +598,7 @@ void Monkey::GoHome() {
 bool Monkey::AwaitChange(const QString& before) {
   for (double waited = 0; waited < kPatience; waited += 1) {
     pilot_->Advance(1);
-    if (Fingerprint() != before) return true;
+    if (Device::Get().IsQuitting() || Fingerprint() != before) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/random.h"
+#include "kits/ads/desktop_ads.h"
 #include "server/server.h"
 #include "tools/pilot/pilot.h"
 
@@ -22,6 +23,8 @@ class Monkey {
     int failing_percent = 20;  // Of the cloud function calls.
     int home_every = 50;       // Steps between two checks of the way home.
     int match_percent = 40;    // Of the walks home, those that lead into a match.
+    int end_percent = 40;      // Of the matches, those that it plays through to the end screen.
+    int ends = 0;              // End screens that it must have reached by the last step.
     bool verbose = false;      // Prints each action.
   };
 
@@ -45,15 +48,21 @@ class Monkey {
   void DragCard();
   void CutConnection();
   void EnterMatch();
+  bool SignIn();
   void ActInMatch();
   void PlayTurn();
   void PickOption(Player& seat);
   void TapInMatch();
+  void AwaitTurn();
   void LeaveEndScreen();
+  void OnAdvert();
+  void ScriptAdverts();
+  void WatchScreens();
   bool InStint() const { return stint_left_ > 0; }
   void Settle();
   void CheckWarnings();
   void CheckVeil();
+  void RelaunchIfEnded();
   void GoHome();
   bool AwaitChange(const QString& before);
   bool LeadOn(const QStringList& names);
@@ -79,9 +88,14 @@ class Monkey {
   int stint_left_ = 0;       // Steps that it stays in or on the way into a match.
   bool to_the_end_ = false;  // Plays this match through to its end screen.
   int away_from_match_ = 0;  // Steps of the stint spent outside a match.
+  AdScript ad_script_{.fills = false, .asksConsent = false};
+  QString adverts_ = "none";  // How the advert network behaves in this match, by name.
+  bool on_end_screen_ = false;
+  bool on_advert_ = false;
+  bool box_open_ = false;
   struct {
     int entered = 0, finished = 0, cards = 0, pawns = 0, options = 0, splits = 0, picks = 0,
-        swaps = 0, adverts = 0;
+        swaps = 0, ends = 0, offers = 0, rewarded = 0, interstitials = 0, paid = 0;
   } tally_;
   QObject listener_;
 };
