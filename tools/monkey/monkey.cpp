@@ -251,12 +251,12 @@ void Monkey::EnterMatch() {
   const QStringList competitive{"CompetitiveButton",
                                 QString("Tier%1").arg(kind < 0.85 ? 0 : random_.Range(1, 3)),
                                 "ContinueButton"};
-  // A new player has only the way into a competitive match, and the cheapest table is the one
-  // that a match to be played to its end falls back on.
   if (to_the_end_ && Scenes::Current() == SceneId::SignIn && !SignIn()) {
     to_the_end_ = false;
     return;
   }
+  // A new player has only the way into a competitive match, and the cheapest table is the one
+  // that a match to be played to its end falls back on.
   QList<QStringList> ways{competitive};
   if (kind < 0.4) ways.prepend(training);
   if (to_the_end_ && competitive[1] != "Tier0")
@@ -513,9 +513,9 @@ void Monkey::WatchScreens() {
 QString Monkey::Tally() const {
   return QString(
              "%1 matches entered, %2 finished; %3 cards played, %4 pawns tapped, %5 options chosen "
-             "(%6 splits of a Seven), %7 cards picked from the next seat, %8 swaps; %9 end "
-             "screens, "
-             "%10 offering an advert, %11 rewarded adverts shown, %12 paid, %13 interstitials")
+             "(%6 splits of a Seven), %7 cards picked from the next seat, %8 swaps; "
+             "%9 end screens, %10 offering an advert; %11 rewarded adverts shown, %12 paid; "
+             "%13 interstitials")
       .arg(tally_.entered)
       .arg(tally_.finished)
       .arg(tally_.cards)
