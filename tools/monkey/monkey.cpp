@@ -418,8 +418,8 @@ void Monkey::AwaitTurn() {
   pilot_->Back();
 }
 
-// The end screen: its advert, asked for again after each outcome, the messages that say why none
-// paid, and the way out, which ends the stint.
+// The end screen: its advert, the messages that say why none paid, Back, and the way out, which
+// ends the stint.
 void Monkey::LeaveEndScreen() {
   if (pilot_->Sees("Advert")) return OnAdvert();
   const double pick = random_.Value();
