@@ -29,7 +29,6 @@
 #include "match_ui/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"
 #include "tools/pilot/items.h"
-#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -251,16 +250,21 @@ void Monkey::EnterMatch() {
   const QStringList competitive{"CompetitiveButton",
                                 QString("Tier%1").arg(kind < 0.85 ? 0 : random_.Range(1, 3)),
                                 "ContinueButton"};
-  if (to_the_end_ && Scenes::Current() == SceneId::SignIn && !SignIn()) {
-    to_the_end_ = false;
-    return;
+  if (to_the_end_ && Scenes::Current() == SceneId::SignIn) {
+    to_the_end_ = SignIn();
+    // A new player's guide may lead straight into a first match.
+    if (!to_the_end_ || Scenes::Current() == SceneId::Match) return;
   }
-  // A new player has only the way into a competitive match, and the cheapest table is the one
-  // that a match to be played to its end falls back on.
+  // A new player has only the way into a competitive match, through the guide's first table
+  // while it is shown. A match to be played to its end falls back on the cheapest table.
   QList<QStringList> ways{competitive};
-  if (kind < 0.4) ways.prepend(training);
-  if (to_the_end_ && competitive[1] != "Tier0")
+  // A training match has no advert on its end screen.
+  if (kind < (to_the_end_ ? 0.15 : 0.4)) ways.prepend(training);
+  if (to_the_end_ && competitive[1] != "Tier0") {
     ways << QStringList{"CompetitiveButton", "Tier0", "ContinueButton"};
+  }
+  if (to_the_end_)
+    ways << QStringList{"CompetitiveButton", "FirstBasic", "Tier0", "ContinueButton"};
   for (const QStringList& way : ways) {
     if (way != ways.front()) GoHome();
     Note(QString("- into a match by %1%2, adverts: %3")
@@ -283,12 +287,16 @@ bool Monkey::SignIn() {
   Note("- sign in as a guest");
   try {
     pilot_->WaitAndTap("GuestLogin", 20);
-    pilot_->Until(
-        [this] {
-          return (Scenes::Current() == SceneId::Main && AtHome()) || pilot_->Sees("NameInputField");
-        },
-        "the menu", 60);
-    if (pilot_->Sees("NameInputField")) NameAccount(*pilot_, "Sami");
+    const auto arrived = [this] {
+      return Scenes::Current() == SceneId::Match ||
+             (Scenes::Current() == SceneId::Main && AtHome());
+    };
+    pilot_->Until([&] { return arrived() || pilot_->Sees("NameInputField"); }, "the menu", 60);
+    if (!arrived()) {
+      LeadOn({});
+      pilot_->Until(arrived, "the menu or a first match", 60);
+    }
+    if (Scenes::Current() == SceneId::Match) return true;
     GoHome();
     return Scenes::Current() == SceneId::Main;
   } catch (const PilotError& error) {
