@@ -177,7 +177,8 @@ void Monkey::Act() {
     ActInMatch();
     return pilot_->Advance(random_.Range(0.1, 1.0));
   }
-  // On the way into a match to be played to its end: the search, the reveal of the seats.
+  // On the way into a match to be played to its end: an advert, the search, the seats' reveal.
+  if (InStint() && to_the_end_ && pilot_->Sees("Advert")) return OnAdvert();
   if (InStint() && to_the_end_ && random_.Value() < 0.85) {
     const double seconds = random_.Range(1.0, 3.0);
     Note(QString("advance %1, on the way into the match").arg(seconds, 0, 'f', 1));
