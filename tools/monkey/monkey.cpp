@@ -173,12 +173,13 @@ void Monkey::Run() {
 }
 
 void Monkey::Act() {
+  // Leaving a match, or going into one, may show an advert over it.
+  if (InStint() && pilot_->Sees("Advert")) return OnAdvert();
   if (InStint() && Scenes::Current() == SceneId::Match && GameManager::Instance()) {
     ActInMatch();
     return pilot_->Advance(random_.Range(0.1, 1.0));
   }
-  // On the way into a match to be played to its end: an advert, the search, the seats' reveal.
-  if (InStint() && to_the_end_ && pilot_->Sees("Advert")) return OnAdvert();
+  // On the way into a match to be played to its end: the search, the reveal of the seats.
   if (InStint() && to_the_end_ && random_.Value() < 0.85) {
     const double seconds = random_.Range(1.0, 3.0);
     Note(QString("advance %1, on the way into the match").arg(seconds, 0, 'f', 1));
@@ -310,6 +311,11 @@ void Monkey::ActInMatch() {
   const GameManager* game = GameManager::Instance();
   if (game->gameOver || pilot_->Sees("NewEndScreen")) return LeaveEndScreen();
   const double pick = random_.Value();
+  // The seat is kept for a while after the connection is lost.
+  if (to_the_end_ && pick < 0.7 && pilot_->WhyNotTappable("ReconnectButton").isEmpty()) {
+    Note("tap ReconnectButton");
+    return pilot_->Tap("ReconnectButton");
+  }
   if (pick < (to_the_end_ ? 0.8 : 0.45)) {
     PlayTurn();
   } else if (pick < (to_the_end_ ? 0.92 : 0.7)) {
@@ -499,8 +505,16 @@ void Monkey::ScriptAdverts() {
   DesktopAds::script = ad_script_;
 }
 
-// Between frames, so that nothing shown and gone within a step is missed.
+// Between frames, so that nothing shown and gone within a step is missed, nor a moment without
+// a veil within a step that waits long.
 void Monkey::WatchScreens() {
+  const OverScenesElement* overlay = OverScenesElement::Instance();
+  if (!GenericPopUp::IsLoading() && !(overlay && overlay->shown()) &&
+      BackManager::CanBackLocker() == 0) {
+    veil_since_ = -1;
+  } else if (veil_since_ < 0) {
+    veil_since_ = Clock::RealTime();
+  }
   const DesktopAds* ads = DesktopAds::Instance();
   const bool advert = ads && ads->page() == DesktopAds::Page::Advert;
   if (advert && !on_advert_) ++(ads->rewarded() ? tally_.rewarded : tally_.interstitials);
@@ -563,13 +577,7 @@ void Monkey::CheckWarnings() {
 }
 
 void Monkey::CheckVeil() {
-  const bool veiled = GenericPopUp::IsLoading() || OverScenesElement::Instance()->shown() ||
-                      BackManager::CanBackLocker() > 0;
-  if (!veiled) {
-    veil_since_ = -1;
-  } else if (veil_since_ < 0) {
-    veil_since_ = Clock::RealTime();
-  } else if (Clock::RealTime() - veil_since_ > kLongestVeil) {
+  if (veil_since_ >= 0 && Clock::RealTime() - veil_since_ > kLongestVeil) {
     Fail(QString("the veil or the back lock has stood for %1 s (loading %2, overlay %3, lock %4)")
              .arg(kLongestVeil)
              .arg(GenericPopUp::IsLoading())
