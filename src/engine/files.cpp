@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -51,11 +52,19 @@ bool Content::HasPicture(const QString& name) {
 }
 
 QSize Content::PictureSize(const QString& name) {
+  // Views ask on the main thread, and the threads that load pictures ask as well.
+  static QMutex guard;
   static QHash<QString, QSize> sizes;
   if (name.isEmpty()) return {};
-  const auto known = sizes.constFind(name);
-  if (known != sizes.constEnd()) return *known;
-  return sizes[name] = QImageReader(PicturePath(name)).size().expandedTo({0, 0});
+  {
+    const QMutexLocker locked(&guard);
+    const auto known = sizes.constFind(name);
+    if (known != sizes.constEnd()) return *known;
+  }
+  const QSize size = QImageReader(PicturePath(name)).size().expandedTo({0, 0});
+  const QMutexLocker locked(&guard);
+  sizes.insert(name, size);
+  return size;
 }
 
 QSize Content::DecodedSize(QSize baked, QSizeF drawn, double pixels_per_unit) {

@@ -24,7 +24,7 @@ class Content {
   // Safe for names from outside: only a plain name under the art folder can exist.
   static bool HasPicture(const QString& name);
   // Of the baked file, in pixels; empty if there is none. Pictures are baked at kBakedDensity
-  // pixels per unit.
+  // pixels per unit. Views and the threads that load pictures both ask.
   static QSize PictureSize(const QString& name);
   static constexpr double kBakedDensity = 2;
   // The pixels worth decoding of a picture drawn `drawn` units large on a screen with

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/random.h"
@@ -123,4 +126,23 @@ TEST(Pictures, AreDecodedNoFinerThanTheScreenShowsThem) {
   EXPECT_EQ(Content::DecodedSize({}, {10, 10}, 1), QSize());
   EXPECT_FALSE(Content::PictureSize("icons/coin").isEmpty());
   EXPECT_TRUE(Content::PictureSize("no/such/picture").isEmpty());
+}
+
+// The views ask on the main thread while the threads that load pictures ask too, each for sizes
+// that nobody has asked for yet.
+TEST(Pictures, SizesMayBeAskedOnSeveralThreadsAtOnce) {
+  constexpr int kThreads = 8, kNames = 2000;
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> askers;
+  for (int each = 0; each < kThreads; ++each) {
+    askers.emplace_back([&, each] {
+      for (int i = 0; i < kNames; ++i) {
+        const QString name = QString("no/such/%1").arg((i * 7 + each * 251) % kNames);
+        wrong +=
+            !Content::PictureSize(name).isEmpty() + Content::PictureSize("icons/coin").isEmpty();
+      }
+    });
+  }
+  for (std::thread& asker : askers) asker.join();
+  EXPECT_EQ(wrong, 0);
 }
