@@ -6,6 +6,8 @@
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "server/server.h"
+#include "shell/application.h"
 #include "tools/pilot/commands.h"
 #include "tools/pilot/table_commands.h"
 
@@ -38,6 +40,12 @@ const PilotCommand lobby("lobby", [](Pilot&, const QString& kind) {
       kind == "quick" ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
   ColyseusManager::Instance()->Connect();
   return Json();
+});
+
+// The address of the server inside the app, which other clients may join; null when it has none.
+const PilotCommand server("server", [](Pilot& pilot, const QString&) {
+  const server::Server* local = pilot.app().local_server();
+  return local ? Json(local->Address()) : Json();
 });
 
 // Joins a room by its id, as a friend's profile will.
