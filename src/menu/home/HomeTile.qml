@@ -30,7 +30,12 @@ Tile {
         spacing: Theme.gap
 
         Picture { width: 44; height: 44; name: tile.low ? tile.picture : "" }
-        Label { height: 44; text: tile.low ? tile.caption : ""; shadow: tile.tone.textShadow }
+        Label {
+            height: 44
+            text: tile.low ? tile.caption : ""
+            // The tile's tone is its slab's, which may not be set yet while the view is being made.
+            shadow: tile.tone ? tile.tone.textShadow : "transparent"
+        }
     }
 
     GateLock { button: tile.button; name: tile.name }
