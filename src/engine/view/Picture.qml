@@ -17,7 +17,9 @@ Image {
     // display's own ratio.
     sourceSize: Art.decodedSize(bakedSize, Qt.size(width, height), Device.pixelsPerUnit)
     fillMode: Image.PreserveAspectFit
-    mipmap: true
+    // Decoded no finer than drawn, a picture needs no smaller copies: they would cost a third more
+    // memory and a longer upload, and a sampler state of their own in the renderer.
+    mipmap: false
     // Small ones, such as the frames of a flip-book, would queue behind each other.
     asynchronous: bakedSize.width * bakedSize.height > 256 * 256
 }

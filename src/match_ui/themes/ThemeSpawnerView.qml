@@ -21,7 +21,6 @@ Item {
         y: root.center.y - reach
         width: 2 * reach
         height: 2 * reach
-        mipmap: false
     }
     Item {
         x: root.center.x
