@@ -15,6 +15,10 @@ class CompetitiveRoom : public testing::Test {
  protected:
   CompetitiveRoom() {
     pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+    // The deal decides whether the local seat, which opens the match, has a turn at all: a hand
+    // that cannot bring a pawn out of the base is thrown unplayed, and a few such deals in a row
+    // outlast the tests' waits. This seed gives it a hand that plays on the first turn.
+    pilot.app().local_server()->Admin({"room-seed", "1"});
     pilot.app().Launch();
     Language::Set(Language::English);
     SignInAsGuest(pilot, "Sami");
