@@ -14,7 +14,11 @@ using LobbyType = GameStatics::LobbyType;
 
 class SeatsInARoom : public CompetitiveRoom {
  protected:
-  ~SeatsInARoom() override { GameStatics::SelectedLobbyType = LobbyType::None; }
+  ~SeatsInARoom() override {
+    // A test that stops early must not leave the sound listener holding its locals.
+    Sound::SetListener({});
+    GameStatics::SelectedLobbyType = LobbyType::None;
+  }
 
   static std::vector<PlayerInfoUI*> Panels(bool bots) {
     std::vector<PlayerInfoUI*> panels;
