@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "server/server.h"
 #include "tests/journeys/signed_in.h"
@@ -26,7 +29,20 @@ class OnlineMatch : public testing::Test {
   // These players, on seats 0 and up, and bots on the rest; returns once all see a dealt table.
   void StartMatch(const QStringList& names, const QString& kind = "competitive") {
     for (const QString& name : names) InLobby(name, kind);
-    for (PilotProcess& player : players) player.Do("press ContinueButton");
+    // The seats go in the order in which the server hears of the players, and their sockets do
+    // not wait for each other: each is seated before the next one looks for a match. Only that
+    // player's clock moves meanwhile, so that the room does not fill up with bots.
+    for (std::size_t seated = 0; seated < players.size(); ++seated) {
+      players[seated].Do("press ContinueButton");
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (SeatedPlayers() <= seated) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          throw PilotError("a player did not get a seat in time");
+        }
+        players[seated].Do("advance 0.05");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
     for (PilotProcess& player : players)
       PassUntil([&] { return !player.Do("room")["table"].is_null(); });
   }
@@ -50,6 +66,12 @@ class OnlineMatch : public testing::Test {
   }
 
   Json ServerRoom() { return Json::parse(server.Admin({"rooms"})).at(0); }
+  std::size_t SeatedPlayers() {
+    const Json rooms = Json::parse(server.Admin({"rooms"}));
+    if (rooms.empty()) return 0;
+    return std::ranges::count_if(rooms[0]["users"],
+                                 [](const Json& user) { return user["seat"] != -1; });
+  }
   static std::string UidOf(PilotProcess& player) { return player.Do("room")["uid"]; }
 
  private:
