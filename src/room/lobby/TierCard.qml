@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
@@ -74,13 +75,17 @@ Pressable {
             shadow: Theme.shadow
             text: Tr.of(root.card.names)
         }
-        Tag {
-            objectName: "RemainingText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
-            visible: text !== ""
-            tone: Theme.brass
-            text: root.special.remainingText
+        // Only an event's table tells the time that it has left.
+        Repeater {
+            model: root.special.remainingText !== "" ? 1 : 0
+
+            Tag {
+                objectName: "RemainingText"
+                x: (root.width - width) / 2
+                y: 80
+                tone: Theme.brass
+                text: root.special.remainingText
+            }
         }
 
         Figure {
@@ -99,22 +104,27 @@ Pressable {
         }
     }
 
-    Rectangle {
-        objectName: "LockBackground"
-        anchors.fill: parent
-        visible: root.locked
-        radius: 26
-        color: "#b812050f"
+    // Made only over a locked table.
+    Repeater {
+        model: root.locked ? 1 : 0
 
-        Picture { x: 105; y: 120; width: 90; height: 90; name: "icons/lock" }
-        Label {
-            x: 24
-            y: 222
-            width: 252
-            size: Theme.title
-            wrap: true
-            centered: true
-            text: Tr.of(root.card.lockTexts)
+        Rectangle {
+            objectName: "LockBackground"
+            width: root.width
+            height: root.height
+            radius: 26
+            color: "#b812050f"
+
+            Picture { x: 105; y: 120; width: 90; height: 90; name: "icons/lock" }
+            Label {
+                x: 24
+                y: 222
+                width: 252
+                size: Theme.title
+                wrap: true
+                centered: true
+                text: Tr.of(root.card.lockTexts)
+            }
         }
     }
 

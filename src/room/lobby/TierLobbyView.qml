@@ -164,26 +164,34 @@ SectionView {
             }
         }
 
-        SlabButton {
-            objectName: "ContinueButton"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: view.wide ? -stage.y / 2 : 280 * view.fit
-            anchors.horizontalCenterOffset: view.wide ? 170 : 0
-            width: view.wide ? 260 : 360 * view.fit
-            height: 68
-            size: Theme.huge
-            opacity: view.self.second
-            visible: opacity > 0
-            text: Tr.text("Play-Now")
-            onClicked: view.self.EnterGame()
+        Repeater {
+            model: view.self.selectedTier ? 1 : 0
+
+            SlabButton {
+                objectName: "ContinueButton"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: view.wide ? -stage.y / 2 : 280 * view.fit
+                anchors.horizontalCenterOffset: view.wide ? 170 : 0
+                width: view.wide ? 260 : 360 * view.fit
+                height: 68
+                size: Theme.huge
+                opacity: view.self.second
+                visible: opacity > 0
+                text: Tr.text("Play-Now")
+                onClicked: view.self.EnterGame()
+            }
         }
     }
 
-    ModeChoice {
-        anchors.fill: parent
-        visible: view.self.firstStep
-        modes: view.self.tabs
-        onPicked: index => view.self.SelectFirst(index)
+    // Made only for the first step, which most players never see again: it is costly to make.
+    Repeater {
+        model: view.self.firstStep ? 1 : 0
+
+        ModeChoice {
+            anchors.fill: parent
+            modes: view.self.tabs
+            onPicked: index => view.self.SelectFirst(index)
+        }
     }
 
     Blocker { objectName: "RaycastBlocker"; visible: view.self.blocked }
