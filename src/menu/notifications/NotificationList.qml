@@ -39,48 +39,51 @@ Item {
             rotation: (Tr.arabic ? -90 : 90) * block.menu.expansion
         }
     }
-    Rectangle {
-        objectName: "notificationList"
-        y: header.height + 6
-        width: block.width
-        height: Math.min(list.contentHeight, block.height - y) * block.menu.expansion
-        visible: block.menu.expansion > 0
-        radius: Theme.radius
-        color: Theme.groundBottom
-        border { width: 1; color: Theme.hairline }
-        clip: true
-        onVisibleChanged: list.contentY = 0
+    // The list is made each time it unfolds, and so always opens at its top.
+    Repeater {
+        model: block.menu.expansion > 0 ? 1 : 0
 
-        Blocker {}
-        ScrollColumn {
-            id: list
+        Rectangle {
+            objectName: "notificationList"
+            y: header.height + 6
+            width: block.width
+            height: Math.min(list.contentHeight, block.height - y) * block.menu.expansion
+            radius: Theme.radius
+            color: Theme.groundBottom
+            border { width: 1; color: Theme.hairline }
+            clip: true
 
-            anchors.fill: parent
-            padding: Theme.gap
-            spacing: 0
+            Blocker {}
+            ScrollColumn {
+                id: list
 
-            Label {
-                objectName: "noNotificationLabel"
-                width: parent.width
-                height: 90
-                visible: block.empty
-                text: Tr.text("Notifications-None")
-                centered: true
-                color: Theme.quiet
-            }
-            Repeater {
-                model: block.menu.notificationElements
+                anchors.fill: parent
+                padding: Theme.gap
+                spacing: 0
 
-                NotificationRow { width: list.width - 2 * list.padding }
-            }
-            SlabButton {
-                objectName: "ClearAllButton"
-                width: parent.width
-                visible: !block.empty
-                compact: true
-                tone: Theme.plum
-                text: Tr.text("Notifications-Clear")
-                onClicked: block.menu.ClearAll()
+                Label {
+                    objectName: "noNotificationLabel"
+                    width: parent.width
+                    height: 90
+                    visible: block.empty
+                    text: Tr.text("Notifications-None")
+                    centered: true
+                    color: Theme.quiet
+                }
+                Repeater {
+                    model: block.menu.notificationElements
+
+                    NotificationRow { width: list.width - 2 * list.padding }
+                }
+                SlabButton {
+                    objectName: "ClearAllButton"
+                    width: parent.width
+                    visible: !block.empty
+                    compact: true
+                    tone: Theme.plum
+                    text: Tr.text("Notifications-Clear")
+                    onClicked: block.menu.ClearAll()
+                }
             }
         }
     }

@@ -151,13 +151,17 @@ SidePageFrame {
                     tappable: true
                     onClicked: view.self.ShowBlockList()
                 }
-                Line {
-                    objectName: "AdInspectorButton"
-                    visible: view.self.isTester
-                    icon: "icons/ad"
-                    text: Tr.text("Settings-Ad-Inspector")
-                    tappable: true
-                    onClicked: view.self.ShowAdInspector()
+                // Only a tester has it.
+                Repeater {
+                    model: view.self.isTester ? 1 : 0
+
+                    Line {
+                        objectName: "AdInspectorButton"
+                        icon: "icons/ad"
+                        text: Tr.text("Settings-Ad-Inspector")
+                        tappable: true
+                        onClicked: view.self.ShowAdInspector()
+                    }
                 }
                 Line {
                     objectName: "LogoutButton"

@@ -16,7 +16,12 @@ ListRow {
     tappable: true
     transform: Translate { x: (Tr.arabic ? 450 : -450) * entry.away }
 
-    Badge { anchors.verticalCenter: parent.verticalCenter; dot: entry.dot }
+    // The dot is made only while there is something to tell.
+    Repeater {
+        model: entry.dot ? 1 : 0
+
+        Badge { anchors.verticalCenter: parent.verticalCenter; dot: true }
+    }
     Picture {
         width: 18
         height: 18

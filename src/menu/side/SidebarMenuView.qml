@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
@@ -140,15 +142,18 @@ SectionFrame {
                 text: Tr.text("Side-Accounts")
                 onClicked: view.self.ShowLinkedAccounts()
             }
-            SlabButton {
-                objectName: "SorvanePlusButton"
-                width: accounts.cell
-                visible: view.self.sorvanePlusShown
-                size: Theme.body
-                tone: Theme.violet
-                icon: "icons/provider_publisher"
-                text: Tr.text(view.self.sorvanePlusConnected ? "Side-Plus-Logout" : "Side-Plus-Login")
-                onClicked: view.self.ToggleSorvanePlus()
+            Repeater {
+                model: view.self.sorvanePlusShown ? 1 : 0
+
+                SlabButton {
+                    objectName: "SorvanePlusButton"
+                    width: accounts.cell
+                    size: Theme.body
+                    tone: Theme.violet
+                    icon: "icons/provider_publisher"
+                    text: Tr.text(view.self.sorvanePlusConnected ? "Side-Plus-Logout" : "Side-Plus-Login")
+                    onClicked: view.self.ToggleSorvanePlus()
+                }
             }
         }
     }
