@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQmlIncubator>
 #include <QQmlProperty>
@@ -127,6 +129,14 @@ Stage::Stage(QSize size)
   setMinimumSize({240, 240});
   resize(size);
   FitCanvas();
+  connect(this, &QQuickWindow::sceneGraphInitialized, this, &Stage::NoteRasteriser,
+          Qt::DirectConnection);
+  connect(
+      this, &QQuickWindow::afterFrameEnd, this,
+      [this] {
+        if (draws_in_software_) QOpenGLContext::currentContext()->functions()->glFinish();
+      },
+      Qt::DirectConnection);
   connect(&Device::Get(), &Device::turnRequested, this, [this] {
     resize(this->size().transposed());
     FitCanvas();
@@ -298,6 +308,19 @@ bool Stage::event(QEvent* event) {
       break;
   }
   return QQuickWindow::event(event);
+}
+
+// A software rasteriser draws on threads of its own while the next frame is being made. Left to run
+// ahead, it holds each unfinished frame's geometry and uploads, which grows with how busy the
+// machine is, and it competes with the next frame for the processor. So there each frame waits for
+// its drawing before the next one begins.
+void Stage::NoteRasteriser() {
+  const QOpenGLContext* gl = QOpenGLContext::currentContext();
+  const auto* name = gl ? gl->functions()->glGetString(GL_RENDERER) : nullptr;
+  const QByteArray renderer = name ? reinterpret_cast<const char*>(name) : "";
+  draws_in_software_ = renderer.contains("llvmpipe") || renderer.contains("softpipe");
+  if (draws_in_software_)
+    qCInfo(ViewLog) << "Drawing in software: each frame waits for its drawing";
 }
 
 void Stage::RaiseFingers(const QTouchEvent& touch) {

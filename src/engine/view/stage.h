@@ -39,6 +39,7 @@ class Stage : public QQuickWindow {
   void StartViews();
   // Whether a view was finished or given up.
   bool TakeFinishedView();
+  void NoteRasteriser();
   bool HandleKey(const QKeyEvent& key);
   void RaiseFingers(const QTouchEvent& touch);
 
@@ -49,4 +50,5 @@ class Stage : public QQuickWindow {
   QQmlIncubationController incubation_;
   std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
   std::unique_ptr<AnimationClock> animation_clock_;
+  bool draws_in_software_ = false;
 };
