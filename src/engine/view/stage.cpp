@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <QtGui/private/qrhi_p.h>
+
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -15,6 +17,7 @@
 #include <QQmlIncubator>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QTouchEvent>
 #include <ranges>
 
@@ -137,6 +140,7 @@ Stage::Stage(QSize size)
         if (draws_in_software_) QOpenGLContext::currentContext()->functions()->glFinish();
       },
       Qt::DirectConnection);
+  connect(this, &QQuickWindow::afterFrameEnd, this, &Stage::TrimFrameLeftovers);
   connect(&Device::Get(), &Device::turnRequested, this, [this] {
     resize(this->size().transposed());
     FitCanvas();
@@ -166,6 +170,16 @@ Stage::~Stage() {
   // them is let go, and would otherwise leave them behind at exit.
   releaseResources();
   std::ignore = grabWindow();
+}
+
+void Stage::TrimFrameLeftovers() {
+  // Qt's graphics layer keeps the copies of the vertices that a frame uploaded for later frames to
+  // reuse, each as large as the largest that it has held, so that over a match they come to hold
+  // megabytes that no frame needs. Letting them go, with the compiled shader stages that it keeps
+  // for pipelines not yet made, costs a frame a few small allocations.
+  auto* graphics =
+      static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource));
+  if (graphics) graphics->releaseCachedResources();
 }
 
 void Stage::FitCanvas() {

@@ -31,6 +31,7 @@ class Stage : public QQuickWindow {
   class ViewInMaking;
 
   void FitCanvas();
+  void TrimFrameLeftovers();
   void SyncViews();
   void SyncView(Screen& screen);
   QUrl ViewFile(const Screen& screen) const;
