@@ -1,9 +1,11 @@
 #include "engine/sound.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
+#include "engine/audio/mapped_samples.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/speaker.h"
 #include "engine/audio/wav.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr float kLowestPitch = 0.05f;
 constexpr float kHighestPitch = 8;
+// A clip this long, such as a piece of music, is played from its file rather than held whole.
+constexpr qint64 kMappedFrom = 1 << 20;
 
 struct SoundSystem {
   Mixer mixer;
@@ -45,10 +49,25 @@ double EndOf(const SoundData& sound, float pitch) {
 
 }  // namespace
 
+std::span<const std::int16_t> SoundData::Samples() const {
+  return mapped ? mapped->All() : std::span<const std::int16_t>(samples);
+}
+
 AudioClip Sound::Load(const QString& name) {
   if (name.isEmpty()) return {};
-  const auto file =
-      name.contains("..") ? std::nullopt : ReadFile(Content::Path("sound/" + name + ".wav"));
+  if (name.contains("..")) {
+    qWarning("The sound \"%s\" is missing or damaged", qUtf8Printable(name));
+    return {};
+  }
+  const QString path = Content::Path("sound/" + name + ".wav");
+  if (QFileInfo(path).size() >= kMappedFrom) {
+    SoundData sound{.name = name};
+    if (auto mapped = MappedSamples::Open(path, &sound.rate); mapped && !mapped->All().empty()) {
+      sound.mapped = std::move(mapped);
+      return std::make_shared<const SoundData>(std::move(sound));
+    }
+  }
+  const auto file = ReadFile(path);
   auto sound = file ? DecodeWav(*file) : std::nullopt;
   if (!sound) {
     qWarning("The sound \"%s\" is missing or damaged", qUtf8Printable(name));

@@ -4,15 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
-// A decoded sound: mono, 16 bits.
+class MappedSamples;
+
+// A sound: mono, 16 bits.
 struct SoundData {
   QString name;
   int rate = 44100;
+  // Decoded; empty for a long clip, which plays from its file instead.
   std::vector<std::int16_t> samples;
+  std::shared_ptr<const MappedSamples> mapped;
 
-  double Seconds() const { return static_cast<double>(samples.size()) / rate; }
+  std::span<const std::int16_t> Samples() const;
+  double Seconds() const { return static_cast<double>(Samples().size()) / rate; }
 };
 
 // Empty stands for "no clip", which every operation accepts and plays as nothing. A playing sound

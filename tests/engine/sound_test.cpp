@@ -111,13 +111,57 @@ TEST(BakedSounds, AllLoadAudibleAndUnclipped) {
     SCOPED_TRACE(name.toStdString());
     const AudioClip clip = Sound::Load(name);
     ASSERT_TRUE(clip);
-    const auto [low, high] = std::ranges::minmax(clip->samples);
+    const auto [low, high] = std::ranges::minmax(clip->Samples());
     const int peak = std::max<int>(-low, high);
     EXPECT_GT(peak, 1000);
     EXPECT_LT(peak, 32000);
-    EXPECT_LT(std::abs(clip->samples.back() - clip->samples.front()), 1500) << "would click";
+    EXPECT_LT(std::abs(clip->Samples().back() - clip->Samples().front()), 1500) << "would click";
   }
   EXPECT_GT(count, 0);
+}
+
+// How much of the mapping that holds `inside` is in this process's memory, in kilobytes.
+int ResidentKilobytesAround(const void* inside) {
+  const auto address = reinterpret_cast<uintptr_t>(inside);
+  const QStringList lines = QString(*ReadFile("/proc/self/smaps")).split('\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringList range = lines[i].section(' ', 0, 0).split('-');
+    if (range.size() != 2 || range[0].toULongLong(nullptr, 16) > address ||
+        address >= range[1].toULongLong(nullptr, 16)) {
+      continue;
+    }
+    for (qsizetype j = i + 1; j < lines.size(); ++j) {
+      if (lines[j].startsWith("Rss:")) return lines[j].simplified().section(' ', 1, 1).toInt();
+    }
+  }
+  return -1;
+}
+
+TEST(BakedSounds, MusicPlaysFromItsFileAsItWouldDecodedAndGivesBackWhatItPassed) {
+  const AudioClip streamed = Sound::Load("music/majlis");
+  const auto decoded = DecodeWav(*ReadFile(Content::Path("sound/music/majlis.wav")));
+  ASSERT_TRUE(streamed && decoded);
+  EXPECT_TRUE(streamed->samples.empty()) << "held whole";
+
+  Mixer from_file, from_memory;
+  const int rate = decoded->rate;
+  for (auto [mixer, clip] : {std::pair{&from_file, streamed},
+                             {&from_memory, std::make_shared<const SoundData>(*decoded)}}) {
+    mixer->Start(mixer->AddChannel(SoundGroup::Music), {.clip = clip, .loop = true});
+  }
+  const size_t length = decoded->samples.size();
+  std::vector<float> heard(4096), expected(4096);
+  for (size_t played = 0; played < length * 5 / 4; played += heard.size()) {
+    from_file.Render(heard, rate);
+    from_memory.Render(expected, rate);
+    ASSERT_EQ(heard, expected) << "after " << played << " samples";
+    // The system may map ahead of the player what it has read ahead, but a clip held whole would
+    // hold all that it has passed.
+    if (played < length) {
+      ASSERT_LT(ResidentKilobytesAround(streamed->Samples().data() + played), 1536);
+    }
+  }
+  EXPECT_TRUE(std::ranges::equal(streamed->Samples(), decoded->samples));
 }
 
 }  // namespace

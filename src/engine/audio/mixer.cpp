@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mapped_samples.h"
+
 namespace {
 
 constexpr float kFullScale = 32768;
 constexpr float kGlideSeconds = 0.01f;
 constexpr float kKnee = 0.8f;
+// How many samples a clip that plays from its file passes before it gives them back.
+constexpr size_t kGiveBackEvery = 1 << 15;
 
 float GainOf(float decibels) {
   return decibels <= Sound::kSilenceDb ? 0 : std::pow(10.0f, decibels / 20);
@@ -46,7 +50,7 @@ void Mixer::SetChannel(int channel, float volume, float pitch) {
 void Mixer::Start(int channel, Request request) {
   std::lock_guard lock(mutex_);
   if (request.exclusive) StopVoices(channel, true);
-  if (!request.clip || request.clip->samples.empty()) return;
+  if (!request.clip || request.clip->Samples().empty()) return;
   Voice voice{std::move(request), channel};
   voice.speed = voice.pitch * channels_.at(channel).pitch;
   voice.gain = TargetGain(voice);
@@ -114,7 +118,7 @@ void Mixer::Render(std::span<float> out, int rate) {
 }
 
 void Mixer::AddVoice(Voice& voice, std::span<float> out, int rate) const {
-  const std::vector<std::int16_t>& samples = voice.clip->samples;
+  const std::span<const std::int16_t> samples = voice.clip->Samples();
   const auto length = static_cast<double>(samples.size());
   const double step = voice.speed * voice.clip->rate / rate;
   const float target = TargetGain(voice);
@@ -130,7 +134,23 @@ void Mixer::AddVoice(Voice& voice, std::span<float> out, int rate) const {
     voice.position += step;
     const bool ran_out = voice.position >= length;
     if (ran_out) voice.position = std::fmod(voice.position, length);
+    voice.wrapped |= ran_out;
     voice.finished = (ran_out && !voice.loop) || (voice.stopped && voice.gain == 0);
-    if (voice.finished) return;
+    if (voice.finished) break;
+  }
+  if (voice.clip->mapped) GiveBackPlayed(voice);
+}
+
+void Mixer::GiveBackPlayed(Voice& voice) {
+  const MappedSamples& file = *voice.clip->mapped;
+  if (std::exchange(voice.wrapped, false)) {
+    file.LetGo(voice.given_back, file.All().size());
+    voice.given_back = 0;
+  }
+  // The sample at the position is read again, for the step to the next.
+  const auto reading = static_cast<size_t>(voice.position);
+  if (reading >= voice.given_back + kGiveBackEvery) {
+    file.LetGo(voice.given_back, reading);
+    voice.given_back = reading;
   }
 }

@@ -56,11 +56,16 @@ class Mixer {
     float gain = 0;
     bool stopped = false;
     bool finished = false;
+    // For a clip that plays from its file: whether it has come round since it last gave back
+    // what it passed, and up to where it has.
+    bool wrapped = false;
+    size_t given_back = 0;
   };
 
   float TargetGain(const Voice& voice) const;
   void StopVoices(int channel, bool exclusive_only);
   void AddVoice(Voice& voice, std::span<float> out, int rate) const;
+  static void GiveBackPlayed(Voice& voice);
 
   mutable std::mutex mutex_;
   std::array<float, 3> levels_{};

@@ -19,23 +19,30 @@ int RateOf(QByteArrayView format) {
 
 }  // namespace
 
-std::optional<SoundData> DecodeWav(const QByteArray& file) {
+std::optional<WavSamples> FindWavSamples(const QByteArray& file) {
   if (!file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") return std::nullopt;
-  SoundData sound;
-  sound.rate = 0;
+  int rate = 0;
   for (qsizetype at = kFileHeader; at + kChunkHeader <= file.size();) {
     const QByteArray kind = file.mid(at, 4);
     const qsizetype size = qFromLittleEndian<quint32>(file.constData() + at + 4);
     at += kChunkHeader;
     if (size > file.size() - at) break;
-    const QByteArrayView body(file.constData() + at, size);
-    if (kind == "fmt ") sound.rate = RateOf(body);
-    if (kind == "data" && sound.rate > 0 && size >= 2) {
-      sound.samples.resize(size / 2);
-      qFromLittleEndian<qint16>(body.data(), size / 2, sound.samples.data());
-      return sound;
+    if (kind == "fmt ") rate = RateOf(QByteArrayView(file.constData() + at, size));
+    if (kind == "data" && rate > 0 && size >= 2) {
+      return WavSamples{.rate = rate, .offset = at, .count = size_t(size / 2)};
     }
     at += size + size % 2;
   }
   return std::nullopt;
+}
+
+std::optional<SoundData> DecodeWav(const QByteArray& file) {
+  const auto at = FindWavSamples(file);
+  if (!at) return std::nullopt;
+  SoundData sound;
+  sound.rate = at->rate;
+  sound.samples.resize(at->count);
+  qFromLittleEndian<qint16>(file.constData() + at->offset, qsizetype(at->count),
+                            sound.samples.data());
+  return sound;
 }
