@@ -48,8 +48,12 @@ class Screen : public Component {
     static inline int depth = 0;
   };
 
-  // Whether some view is still being made over frames.
+  // Whether some view is still being made over frames. Views made ahead don't count.
   static bool ViewsComing() { return views_coming; }
+
+  // Has the view made while the screen is still hidden, over frames once no other view is being
+  // made, so that its first showing needn't make it: for a screen that players open soon and often.
+  void MakeViewAhead() { view_ahead_ = layer_ != Layer::Embedded; }
 
  private:
   friend class Stage;
@@ -63,5 +67,6 @@ class Screen : public Component {
   QPointer<QQuickItem> slot_;
   bool view_failed_ = false;
   bool view_over_frames_ = false;
+  bool view_ahead_ = false;
   static inline int views_coming = 0;
 };

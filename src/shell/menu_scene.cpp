@@ -28,7 +28,8 @@ void AddPages(Component& pages, NavBar& bar) {
 }
 
 void AddSections(Component& sections) {
-  sections.AddInactive<CompetitiveLobby>();
+  // The way into a match: ready by the time the player taps play.
+  sections.AddInactive<CompetitiveLobby>()->MakeViewAhead();
   sections.AddInactive<QuickModeLobby>();
 }
 

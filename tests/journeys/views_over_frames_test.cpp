@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "engine/screen.h"
 #include "tests/journeys/journey.h"
 
@@ -62,6 +64,57 @@ TEST_F(ViewsOverFrames, AScreenThatGoesMeanwhileTakesItsUnfinishedViewWithIt) {
   EXPECT_FALSE(Screen::ViewsComing());
   pilot.Advance(1);
   EXPECT_FALSE(pilot.Sees("Row0"));
+}
+
+// Sheets whose views are whole, hidden or not.
+int Made(const QQuickItem& item) {
+  int made = item.objectName() == "Row299";
+  for (const QQuickItem* child : item.childItems()) made += Made(*child);
+  return made;
+}
+
+int Made(Pilot& pilot) { return Made(*pilot.app().stage().contentItem()); }
+
+bool IsMade(Pilot& pilot) { return Made(pilot) > 0; }
+
+TEST_F(ViewsOverFrames, AViewMadeAheadIsReadyWhenItsScreenFirstShows) {
+  auto* ahead = World::Scene()->Add<SlowSheet>(/*shown=*/false);
+  ahead->MakeViewAhead();
+  pilot.Advance(Clock::kFrame);
+  EXPECT_FALSE(IsMade(pilot)) << "it was all made in one frame";
+  EXPECT_FALSE(Screen::ViewsComing()) << "a view made ahead held up what waits for views";
+  pilot.Advance(1);
+  EXPECT_TRUE(IsMade(pilot));
+  EXPECT_FALSE(pilot.Sees("Row0")) << "it showed while its screen was hidden";
+  ahead->set_shown(true);
+  EXPECT_EQ(FramesUntilShown(), std::pair(1, true));
+}
+
+// Tapped open in the middle of its making, it shows at once and whole.
+TEST_F(ViewsOverFrames, AScreenShownWhileItsViewIsMadeAheadShowsAtOnce) {
+  auto* ahead = World::Scene()->Add<SlowSheet>(/*shown=*/false);
+  ahead->MakeViewAhead();
+  pilot.Advance(2 * Clock::kFrame);
+  ASSERT_FALSE(IsMade(pilot));
+  ahead->set_shown(true);
+  EXPECT_EQ(FramesUntilShown(), std::pair(1, true));
+}
+
+TEST_F(ViewsOverFrames, AViewAheadWaitsForTheScenesOwn) {
+  {
+    const Screen::ViewsOverFrames gradually;
+    World::Scene()->Add<SlowSheet>();
+  }
+  pilot.Advance(Clock::kFrame);
+  World::Scene()->Add<SlowSheet>(/*shown=*/false)->MakeViewAhead();
+  pilot.Advance(Clock::kFrame);
+  while (Screen::ViewsComing()) {
+    ASSERT_EQ(Made(pilot), 0) << "the one made ahead came before the scene's own";
+    pilot.Advance(Clock::kFrame);
+  }
+  EXPECT_EQ(Made(pilot), 1);
+  pilot.Advance(1);
+  EXPECT_EQ(Made(pilot), 2);
 }
 
 }  // namespace

@@ -80,8 +80,12 @@ class Stage::AnimationClock : public QAnimationDriver {
 // A view made over frames. It stays off the canvas, and so undrawn, until it is whole.
 class Stage::ViewInMaking : public QQmlIncubator {
  public:
-  ViewInMaking(QQmlEngine& qml, Screen& screen, const QUrl& file, QSizeF size)
-      : QQmlIncubator(Asynchronous), screen(&screen), component(&qml, file), size_(size) {
+  ViewInMaking(QQmlEngine& qml, Screen& screen, const QUrl& file, QSizeF size, bool ahead)
+      : QQmlIncubator(Asynchronous),
+        screen(&screen),
+        ahead(ahead),
+        component(&qml, file),
+        size_(size) {
     setInitialProperties({{"self", QVariant::fromValue(&screen)}});
     making_.start();
   }
@@ -96,6 +100,8 @@ class Stage::ViewInMaking : public QQmlIncubator {
   double Milliseconds() const { return double(making_.nsecsElapsed()) * 1e-6; }
 
   const QPointer<Screen> screen;
+  // Made while its screen is hidden; it doesn't count among the views coming.
+  const bool ahead;
   QQmlComponent component;
 
  protected:
@@ -203,15 +209,26 @@ void Stage::SyncView(Screen& screen) {
   }
   const bool visible = parent && screen.shown() && screen.activeInHierarchy();
   const bool over_frames = std::exchange(screen.view_over_frames_, false);
-  const bool coming = std::ranges::any_of(
+  const auto making = std::ranges::find_if(
       views_in_making_, [&](const auto& making) { return making->screen == &screen; });
-  if (visible && !screen.view_ && !screen.view_failed_ && !coming) {
+  const bool coming = making != views_in_making_.end();
+  if (visible && coming && (*making)->ahead) {
+    // Shown before it was whole: the rest is made now rather than over more frames.
+    std::unique_ptr<ViewInMaking> ahead = std::move(*making);
+    views_in_making_.erase(making);
+    ahead->forceCompletion();
+    TakeView(std::move(ahead));
+  } else if (visible && !screen.view_ && !screen.view_failed_ && !coming) {
     if (over_frames) {
-      BeginView(screen);
+      BeginView(screen, /*ahead=*/false);
       return;
     }
     screen.view_ = MakeView(screen, parent);
     screen.view_failed_ = !screen.view_;
+  } else if (!visible && screen.view_ahead_ && parent && !screen.view_ && !screen.view_failed_ &&
+             views_in_making_.empty()) {
+    BeginView(screen, /*ahead=*/true);
+    return;
   }
   if (!screen.view_) return;
   screen.view_->setVisible(visible);
@@ -250,10 +267,10 @@ QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
   return view;
 }
 
-void Stage::BeginView(Screen& screen) {
+void Stage::BeginView(Screen& screen, bool ahead) {
   views_in_making_.push_back(
-      std::make_unique<ViewInMaking>(qml_, screen, ViewFile(screen), canvas_->size()));
-  ++Screen::views_coming;
+      std::make_unique<ViewInMaking>(qml_, screen, ViewFile(screen), canvas_->size(), ahead));
+  if (!ahead) ++Screen::views_coming;
 }
 
 void Stage::StartViews() {
@@ -267,15 +284,24 @@ void Stage::StartViews() {
 // One at a time, as each is drawn for the first time in the frame in which it joins.
 bool Stage::TakeFinishedView() {
   // A gone screen's view would go on reading it.
-  Screen::views_coming -= int(std::erase_if(views_in_making_, [](const auto& making) {
+  const auto gone = [](const auto& making) {
     return !making->screen || making->screen->IsDestroyed();
-  }));
+  };
+  Screen::views_coming -= int(std::erase_if(
+      views_in_making_, [&](const auto& making) { return !making->ahead && gone(making); }));
+  std::erase_if(views_in_making_,
+                [&](const auto& making) { return making->ahead && gone(making); });
   const auto finished = std::ranges::find_if(
       views_in_making_, [](const auto& making) { return !making->isLoading(); });
   if (finished == views_in_making_.end()) return false;
-  const std::unique_ptr<ViewInMaking> making = std::move(*finished);
+  std::unique_ptr<ViewInMaking> making = std::move(*finished);
   views_in_making_.erase(finished);
-  --Screen::views_coming;
+  TakeView(std::move(making));
+  return true;
+}
+
+void Stage::TakeView(std::unique_ptr<ViewInMaking> making) {
+  if (!making->ahead) --Screen::views_coming;
   Screen* screen = making->screen;
   QObject* made = making->object();
   auto* view = qobject_cast<QQuickItem*>(made);
@@ -286,16 +312,17 @@ bool Stage::TakeFinishedView() {
                                  << errors.join('\n');
     delete made;
     screen->view_failed_ = true;
-    return true;
+    return;
   }
+  // Hidden before it joins, a view made ahead is not drawn until its screen shows.
+  view->setVisible(!making->ahead);
   view->setParent(canvas_);
   view->setParentItem(canvas_);
   if (view->objectName().isEmpty()) view->setObjectName(screen->objectName());
   QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(canvas_));
   screen->view_ = view;
-  qCDebug(ViewLog, "%s made over frames, in %.1f ms",
-          qPrintable(making->component.url().fileName()), making->Milliseconds());
-  return true;
+  qCDebug(ViewLog, "%s made %s, in %.1f ms", qPrintable(making->component.url().fileName()),
+          making->ahead ? "ahead" : "over frames", making->Milliseconds());
 }
 
 bool Stage::event(QEvent* event) {

@@ -36,10 +36,11 @@ class Stage : public QQuickWindow {
   void SyncView(Screen& screen);
   QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
-  void BeginView(Screen& screen);
+  void BeginView(Screen& screen, bool ahead);
   void StartViews();
   // Whether a view was finished or given up.
   bool TakeFinishedView();
+  void TakeView(std::unique_ptr<ViewInMaking> making);
   void NoteRasteriser();
   bool HandleKey(const QKeyEvent& key);
   void RaiseFingers(const QTouchEvent& touch);

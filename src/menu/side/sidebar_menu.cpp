@@ -44,7 +44,11 @@ SidebarMenu::SidebarMenu()
     : Screen(Layer::Section, false),
       notificationElements_(new ObjectList(this)),
       notificationPopUp_(Add<NotificationPopUpElement>()),
-      pages_{Add<SettingsPage>(), Add<RulesPanel>(), Add<VostrelundPanel>()} {}
+      pages_{Add<SettingsPage>(), Add<RulesPanel>(), Add<VostrelundPanel>()} {
+  // Opened soon and often, these come ready while the player looks at the home screen.
+  MakeViewAhead();
+  pages_[Settings]->MakeViewAhead();
+}
 
 void SidebarMenu::OnStart() {
   NavBar::SideMenuWanted.Subscribe(this, [this] { OnMenuButton(); });
