@@ -48,6 +48,10 @@ class Screen : public Component {
     static inline int depth = 0;
   };
 
+  // Has the view, if it isn't made yet, made over the frames after the screen next shows, and shown
+  // when whole: for a screen whose first showing may come a few frames late.
+  void MakeViewOverFrames() { view_over_frames_ = layer_ != Layer::Embedded; }
+
   // Whether some view is still being made over frames. Views made ahead don't count.
   static bool ViewsComing() { return views_coming; }
 

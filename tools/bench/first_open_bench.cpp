@@ -5,11 +5,12 @@
 #include "engine/files.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/game_manager.h"
+#include "game/rules/turns.h"
 #include "game/seats/player.h"
 #include "server/server.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"
-#include "tools/pilot/commands.h"
 #include "tools/pilot/signed_in.h"
 
 // The frames from a screen's first opening until it has settled: its views are made then, its
@@ -125,10 +126,8 @@ BENCH(FirstOpenMatch) {
     pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the first turn", 120);
   });
   openings.Measure("the end screen", [&] {
-    if (const QString answer = PilotCommand::Run(pilot, "panel won"); !answer.startsWith("ok")) {
-      qFatal("%s", qPrintable(answer));
-    }
-    pilot.Wait("ContinueButton");
+    GameManager::Instance()->ForceGameOver(rules::TeamOf(GameStatics::PlayerIndex()));
+    pilot.Wait("ContinueButton", 30);
   });
   openings.MeasureLongest();
 }

@@ -36,6 +36,8 @@ Routine GameEndUI::Present() {
   set_offersAd(result_.watchAdCallback && Ads::Instance()->IsRewardedAdAvailable() &&
                !RemoteValues::InterstitialRewardedEnabled);
   BringToFront();
+  // It would take the match's last frame a few frames' time to make.
+  MakeViewOverFrames();
   set_shown(true);
   if (!spectating()) AudioManager::PlaySFX(won() ? "sfx/win" : "sfx/lose");
 
