@@ -21,14 +21,28 @@ Item {
 
         Slab { anchors.fill: parent; radius: Theme.radius; visible: tab.item.isOn }
 
-        Picture {
+        // Both looks are kept, and the size goes by scale, so that a switch of tabs decodes and
+        // uploads nothing.
+        Item {
             id: icon
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: title.top }
-            width: tab.item.isOn && tab.rise > 0 ? 42 : 34
-            height: width
+            width: 42
+            height: 42
+            scale: tab.item.isOn && tab.rise > 0 ? 1 : 34 / 42
+            transformOrigin: Item.Bottom
             opacity: tab.locked && !tab.item.isOn ? 0.35 : 1
-            name: (tab.item.isOn ? "icons/dark/" : "icons/quiet/") + tab.item.icon
+
+            Picture {
+                anchors.fill: parent
+                visible: tab.item.isOn
+                name: "icons/dark/" + tab.item.icon
+            }
+            Picture {
+                anchors.fill: parent
+                visible: !tab.item.isOn
+                name: "icons/quiet/" + tab.item.icon
+            }
         }
 
         Label {
@@ -46,7 +60,13 @@ Item {
 
         Badge {
             objectName: tab.item.name + "NewIndicator"
-            anchors { horizontalCenter: icon.right; top: icon.top; topMargin: -2 }
+            // At the corner of the icon as drawn.
+            anchors {
+                horizontalCenter: icon.right
+                horizontalCenterOffset: -(1 - icon.scale) * icon.width / 2
+                top: icon.top
+                topMargin: (1 - icon.scale) * icon.height - 2
+            }
             dot: tab.item.indicator
         }
 
