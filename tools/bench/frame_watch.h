@@ -8,6 +8,7 @@
 // work: input, the engine's step, bindings, layout and the scene graph up to its recorded commands.
 // Carrying those out is the rasteriser's work, which the frame's length adds: it runs from the
 // previous frame's end to this one's swap, less the time that the pilot spends waiting for replies.
+// Neither counts the pilot's own looking for what to tap.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QQuickWindow& window);
@@ -26,9 +27,7 @@ class FrameWatch : public QObject {
 
  private:
   double begun_at_;
+  double looked_before_;
   double synchronised_from_ = 0;
   std::optional<double> recorded_at_;
 };
-
-// The processor time of the calling thread.
-double ThreadMilliseconds();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
+#include <ctime>
 
 #include "engine/main_queue.h"
 #include "engine/view/qml_warnings.h"
@@ -66,6 +67,35 @@ Pilot::Pilot(const Options& options, double speed) : app_(options) {
 
 Pilot::~Pilot() = default;
 
+namespace {
+
+double looked_milliseconds = 0;
+int looking_depth = 0;
+
+// Adds the time until it goes to the pilot's looking, once however deeply nested.
+class Looking {
+ public:
+  Looking() : from_(looking_depth++ == 0 ? ThreadMilliseconds() : 0) {}
+  ~Looking() {
+    if (--looking_depth == 0) looked_milliseconds += ThreadMilliseconds() - from_;
+  }
+  Looking(const Looking&) = delete;
+  Looking& operator=(const Looking&) = delete;
+
+ private:
+  double from_;
+};
+
+}  // namespace
+
+double ThreadMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return double(used.tv_sec) * 1e3 + double(used.tv_nsec) * 1e-6;
+}
+
+double Pilot::LookingMilliseconds() { return looked_milliseconds; }
+
 void Pilot::StepFrame() {
   if (live_loop_) {
     for (const qint64 frame = Clock::Frame(); Clock::Frame() == frame;) {
@@ -104,21 +134,30 @@ void Pilot::Gone(const QString& name, double seconds) {
   Until([&] { return !Sees(name); }, name + " to go", seconds);
 }
 
-bool Pilot::Sees(const QString& name) { return items::Find(*app_.stage().canvas(), name); }
+bool Pilot::Sees(const QString& name) {
+  const Looking looking;
+  return items::Find(*app_.stage().canvas(), name);
+}
 
 QQuickItem& Pilot::Require(const QString& name) {
+  const Looking looking;
   QQuickItem* item = items::Find(*app_.stage().canvas(), name);
   if (!item) throw PilotError(name + " is not visible");
   return *item;
 }
 
-QString Pilot::Text(const QString& name) { return items::Text(Require(name)); }
+QString Pilot::Text(const QString& name) {
+  const Looking looking;
+  return items::Text(Require(name));
+}
 
 QRectF Pilot::Box(const QString& name) {
+  const Looking looking;
   return items::VisibleBox(Require(name), *app_.stage().canvas());
 }
 
 Json Pilot::See() {
+  const Looking looking;
   QQuickItem& canvas = *app_.stage().canvas();
   Json seen = Json::array();
   for (const QQuickItem* item : items::Named(canvas)) {
@@ -143,6 +182,7 @@ void Pilot::Shot(const QString& file) {
 
 // The middle if it is free; a card in a fan, say, shows only its edge.
 std::optional<QPointF> Pilot::TapPoint(QQuickItem& item) {
+  const Looking looking;
   QQuickItem& canvas = *app_.stage().canvas();
   const QRectF box = items::VisibleBox(item, canvas);
   for (const double down : {0.5, 0.25, 0.75, 0.05, 0.95}) {
@@ -155,6 +195,7 @@ std::optional<QPointF> Pilot::TapPoint(QQuickItem& item) {
 }
 
 QString Pilot::WhyNotTappable(const QString& name) {
+  const Looking looking;
   QQuickItem& canvas = *app_.stage().canvas();
   QQuickItem* item = items::Find(canvas, name);
   if (!item) return name + " is not visible";

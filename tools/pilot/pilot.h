@@ -7,6 +7,9 @@
 
 class LiveLoop;
 
+// The processor time of the calling thread.
+double ThreadMilliseconds();
+
 // A command that could not be carried out. In a test, letting it fly fails the test with its text.
 class PilotError : public std::runtime_error {
  public:
@@ -55,6 +58,10 @@ class Pilot {
   void Type(const QString& text);
   void Key(QKeyCombination key);
   void Back();
+
+  // The processor time that the pilot's own looking has taken on this thread so far: finding items
+  // by name and where a tap would land, which a player does with their eyes.
+  static double LookingMilliseconds();
 
   // Lets the pilot act between frames, as `autoplay` does. An empty function ends it.
   void SetBetweenFrames(std::function<void()> act) { between_frames_ = std::move(act); }
