@@ -284,13 +284,11 @@ void Stage::StartViews() {
 // One at a time, as each is drawn for the first time in the frame in which it joins.
 bool Stage::TakeFinishedView() {
   // A gone screen's view would go on reading it.
-  const auto gone = [](const auto& making) {
-    return !making->screen || making->screen->IsDestroyed();
-  };
-  Screen::views_coming -= int(std::erase_if(
-      views_in_making_, [&](const auto& making) { return !making->ahead && gone(making); }));
-  std::erase_if(views_in_making_,
-                [&](const auto& making) { return making->ahead && gone(making); });
+  std::erase_if(views_in_making_, [](const auto& making) {
+    const bool gone = !making->screen || making->screen->IsDestroyed();
+    if (gone && !making->ahead) --Screen::views_coming;
+    return gone;
+  });
   const auto finished = std::ranges::find_if(
       views_in_making_, [](const auto& making) { return !making->isLoading(); });
   if (finished == views_in_making_.end()) return false;
