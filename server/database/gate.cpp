@@ -33,7 +33,7 @@ Json Gate::Read(const Query& query) const {
   const Json* value = &services_.database.At(query.path);
   Json view;
   if (IsAnothersInbox(uid_, query.path)) value = &(view = SendersView(uid_, *value));
-  return query.limit ? tree::FirstByPriority(*value, *query.limit) : tree::Visible(*value);
+  return Evaluate(*value, query);
 }
 
 Writes Gate::Checked(const Writes& writes) const {

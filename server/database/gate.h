@@ -3,16 +3,11 @@
 #include <optional>
 
 #include "server/database/database.h"
+#include "server/database/query.h"
 
 namespace server {
 
 struct Services;
-
-// What a client reads: a location, or with a limit its first children in priority order.
-struct Query {
-  Path path;
-  std::optional<size_t> limit;
-};
 
 struct Write {
   Path path;

@@ -29,7 +29,7 @@ class EventStream : public Session {
     if (sent_ && *sent_ == value) return;
     sent_.emplace(std::move(value));
     // Whoever sees only part of a location is sent it whole.
-    if (query_.limit || !query_.path.Covers(written) || !gate_.MayRead(written)) {
+    if (query_.Selects() || !query_.path.Covers(written) || !gate_.MayRead(written)) {
       Send("put", {{"path", "/"}, {"data", *sent_}});
     } else {
       Send("put", {{"path", "/" + written.Below(query_.path.Depth()).Text()},
@@ -71,16 +71,26 @@ Path LocationOf(const Request& request) {
   return path;
 }
 
-std::optional<size_t> LimitOf(const Fields& query) {
-  const std::string order = query.Get("orderBy");
-  const std::string limit = query.Get("limitToFirst");
-  if (order.empty() && limit.empty()) return std::nullopt;
-  if (order != R"("$priority")") throw Refusal(kBadRequest, R"(orderBy must be "$priority")");
-  return limit.empty() ? kNoLimit : ToInteger(limit, 1, kNoLimit);
+std::optional<std::int64_t> LimitOf(const Fields& fields, const char* name) {
+  const std::string limit = fields.Get(name);
+  if (limit.empty()) return std::nullopt;
+  return ToInteger(limit, 1, kNoLimit);
+}
+
+// The order is named in quotes: "$priority", "$key" or a child's path.
+Query QueryOf(Path path, const Fields& fields) {
+  const std::string order = fields.Get("orderBy");
+  const auto first = LimitOf(fields, "limitToFirst");
+  const auto last = LimitOf(fields, "limitToLast");
+  if (order.empty() && !first && !last) return {std::move(path)};
+  if (order.size() < 2 || !order.starts_with('"') || !order.ends_with('"')) {
+    throw Refusal(kBadRequest, "orderBy must be given in double quotes");
+  }
+  return Query::Of(std::move(path), order.substr(1, order.size() - 2), first, last);
 }
 
 Response Read(Services& services, const std::string& uid, const Request& request) {
-  const Query query{LocationOf(request), LimitOf(request.query)};
+  const Query query = QueryOf(LocationOf(request), request.query);
   const Json value = Gate(services, uid).Read(query);
   if (request.headers.Get("accept").find("text/event-stream") == std::string::npos) {
     return Response::Of(value);

@@ -7,14 +7,20 @@
 namespace server {
 namespace {
 
+std::optional<std::int64_t> LimitMember(const Json& request, const char* key) {
+  if (!request.contains(key)) return std::nullopt;
+  if (!request[key].is_number_integer()) throw Refusal(kBadRequest, "a limit is a whole number");
+  return request[key].get<std::int64_t>();
+}
+
+// The order has REST's names, unquoted. Older clients say "priority", and "limit" for the first.
 Query QueryOf(const Json& request) {
-  Query query{RequiredText(request, "path"), {}};
-  if (request.contains("orderBy") || request.contains("limit")) {
-    const auto limit = Integer(request, "limit", std::numeric_limits<int>::max());
-    if (limit < 1) throw Refusal(kBadRequest, "the limit must be at least 1");
-    query.limit = limit;
-  }
-  return query;
+  std::string order = Text(request, "orderBy");
+  if (order == "priority") order = "$priority";
+  auto first = LimitMember(request, "limitToFirst");
+  if (!first) first = LimitMember(request, "limit");
+  return Query::Of(RequiredText(request, "path"), order, first,
+                   LimitMember(request, "limitToLast"));
 }
 
 Writes WritesOf(const std::string& action, const Json& request) {

@@ -107,20 +107,4 @@ Json Visible(Json value) {
   return value;
 }
 
-Json FirstByPriority(const Json& parent, size_t limit) {
-  if (!parent.is_structured()) return nullptr;
-  std::vector<std::pair<std::optional<double>, std::string>> order;
-  for (const auto& child : parent.items()) {
-    if (child.value().is_null() || child.key() == kPriority) continue;
-    const Json& priority = Child(child.value(), kPriority);
-    order.emplace_back(priority.is_null() ? std::nullopt : std::optional(priority.get<double>()),
-                       child.key());
-  }
-  std::sort(order.begin(), order.end());
-  order.resize(std::min(limit, order.size()));
-  Json first;
-  for (const auto& [priority, key] : order) first[key] = Visible(ChildAt(parent, key));
-  return first;
-}
-
 }  // namespace server::tree

@@ -22,7 +22,4 @@ void Put(Json& root, const Path& path, Json value);
 // The value as clients see it, without priorities.
 Json Visible(Json value);
 
-// The first `limit` children by ascending priority; those without one come first, ties go by key.
-Json FirstByPriority(const Json& parent, size_t limit);
-
 }  // namespace server::tree

@@ -11,27 +11,32 @@ struct Outcome {
 // Every case here runs over REST and over the socket.
 class EitherTransport : public ServerTest, public testing::WithParamInterface<std::string> {
  protected:
+  // A query is given as REST names it: {"orderBy": "$key", "limitToLast": 2}.
   Outcome Do(const Account& who, const std::string& op, const std::string& path,
-             const Json& data = nullptr, int limit = 0) {
-    return GetParam() == "Rest" ? OverRest(who, op, path, data, limit)
-                                : OverSocket(who, op, path, data, limit);
+             const Json& data = nullptr, const Json& query = Json::object()) {
+    return GetParam() == "Rest" ? OverRest(who, op, path, data, query)
+                                : OverSocket(who, op, path, data, query);
   }
 
  private:
   Outcome OverRest(const Account& who, const std::string& op, const std::string& path,
-                   const Json& data, int limit) {
+                   const Json& data, const Json& query) {
     static const std::map<std::string, std::string> kMethods = {
         {"get", "GET"}, {"set", "PUT"}, {"update", "PATCH"}, {"remove", "DELETE"}};
     std::string target = "/db/" + path + ".json?auth=" + who.token;
-    if (limit) target += "&orderBy=%22$priority%22&limitToFirst=" + std::to_string(limit);
+    for (const auto& [name, value] : query.items()) {
+      const std::string text =
+          value.is_string() ? "%22" + value.get<std::string>() + "%22" : value.dump();
+      target += "&" + name + "=" + text;
+    }
     const Response response = Http(kMethods.at(op), target, op == "get" ? "" : data.dump());
     return {response.status, Json::parse(response.body)};
   }
 
   Outcome OverSocket(const Account& who, const std::string& op, const std::string& path,
-                     const Json& data, int limit) {
+                     const Json& data, const Json& query) {
     Json request = {{"op", op}, {"path", path}, {"data", data}};
-    if (limit) request.update({{"orderBy", "priority"}, {"limit", limit}});
+    request.update(query);
     const Json reply = Connect(who)->Ask(request);
     return {static_cast<int>(Integer(reply, "status", 200)), Child(reply, "data")};
   }
@@ -93,14 +98,44 @@ TEST_P(EitherTransport, ASeededShareOfWritesIsRefusedAndWritesNothing) {
   EXPECT_EQ(Do(me, "get", place).status, 200) << "reads are not refused";
 }
 
-TEST_P(EitherTransport, QueriesGoByPriorityAndHideIt) {
+TEST_P(EitherTransport, QueriesOrderAndLimitChildrenAndHidePriorities) {
   Set("Leaderboards_V2/Wins", R"({"c": {"n": 3, ".priority": -5}, "d": {"n": 4, ".priority": 2},
-                                  "a": {"n": 1, ".priority": -5}, "b": {"n": 2}})"_j);
+                                  "a": {"n": 1, ".priority": -5}, "b": {"n": "x"},
+                                  "10": {"n": true}, "9": {"n": 3, "m": {"k": 2}}})"_j);
+  const struct {
+    const char *query, *answer;
+  } cases[] = {
+      {R"({"orderBy": "$priority", "limitToFirst": 3})",
+       R"({"9":{"n":3,"m":{"k":2}},"10":{"n":true},"b":{"n":"x"}})"},
+      {R"({"orderBy": "$priority", "limitToLast": 3})", R"({"a":{"n":1},"c":{"n":3},"d":{"n":4}})"},
+      {R"({"orderBy": "$key", "limitToFirst": 3})",
+       R"({"9":{"n":3,"m":{"k":2}},"10":{"n":true},"a":{"n":1}})"},
+      {R"({"orderBy": "$key", "limitToLast": 2})", R"({"c":{"n":3},"d":{"n":4}})"},
+      {R"({"orderBy": "n"})",
+       R"({"10":{"n":true},"a":{"n":1},"9":{"n":3,"m":{"k":2}},"c":{"n":3},"d":{"n":4},)"
+       R"("b":{"n":"x"}})"},
+      {R"({"orderBy": "n", "limitToLast": 1})", R"({"b":{"n":"x"}})"},
+      {R"({"orderBy": "m/k", "limitToLast": 1})", R"({"9":{"n":3,"m":{"k":2}}})"},
+      {R"({"orderBy": "$key", "limitToFirst": 100})",
+       R"({"9":{"n":3,"m":{"k":2}},"10":{"n":true},"a":{"n":1},"b":{"n":"x"},"c":{"n":3},)"
+       R"("d":{"n":4}})"},
+  };
   const Account me = Guest();
-  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/Wins", nullptr, 3).data.dump(),
-            R"({"b":{"n":2},"a":{"n":1},"c":{"n":3}})");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const Outcome outcome = Do(me, "get", "Leaderboards_V2/Wins", nullptr, Json::parse(c.query));
+    EXPECT_EQ(outcome.status, 200);
+    EXPECT_EQ(outcome.data.dump(), c.answer);
+  }
   EXPECT_EQ(Do(me, "get", "Leaderboards_V2/Wins/d").data.dump(), R"({"n":4})");
-  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/None", nullptr, 3).data, nullptr);
+  EXPECT_EQ(Do(me, "get", "Leaderboards_V2/None", nullptr, R"({"orderBy": "$key"})"_j).data,
+            nullptr);
+  for (const char* refused : {R"({"orderBy": "$value"})", R"({"orderBy": "a.b"})",
+                              R"({"orderBy": "$key", "limitToFirst": 0})",
+                              R"({"orderBy": "$key", "limitToFirst": 1, "limitToLast": 1})"}) {
+    EXPECT_EQ(Do(me, "get", "Leaderboards_V2/Wins", nullptr, Json::parse(refused)).status, 400)
+        << refused;
+  }
 }
 
 TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {

@@ -37,10 +37,10 @@ DatabaseReference DatabaseReference::Child(const QString& path) const {
   return child;
 }
 
-DatabaseReference DatabaseReference::LimitToFirst(int count) const {
-  DatabaseReference limited = *this;
-  limited.query_.limit = count;
-  return limited;
+DatabaseReference DatabaseReference::OrderByChild(const QString& path) const {
+  DatabaseReference ordered = With(&DatabaseQuery::order, Order::Child);
+  ordered.query_.child = path;
+  return ordered;
 }
 
 void DatabaseReference::Read(KitCallback<DataSnapshot> done) const { kit_->Read(query_, done); }

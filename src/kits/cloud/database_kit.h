@@ -18,10 +18,19 @@ struct DataSnapshot {
   Json value;
 };
 
-// A location, or its first `limit` children in priority order.
+// A location, or its children in an order, perhaps only the first or the last few of them. A limit
+// without an order goes by priority.
 struct DatabaseQuery {
+  enum class Order { None, Priority, Key, Child };
+
+  bool Selects() const { return order != Order::None || limitToFirst || limitToLast; }
+
   QString path;
-  std::optional<int> limit;
+  Order order = Order::None;
+  // The path of the child that `Order::Child` compares.
+  QString child;
+  std::optional<int> limitToFirst;
+  std::optional<int> limitToLast;
 };
 
 struct DatabaseWrite {
@@ -62,13 +71,26 @@ class DatabaseKit : public QObject {
 };
 
 // A location of the database: `root.Child("Leaderboards_V2/Weekly").LimitToFirst(30).Read(done)`.
+// Children without a priority come first, then by priority; children that lack the ordering child
+// come first, then false, true, numbers, texts and objects; keys that are integers come first, by
+// number. Ties go by key.
 class DatabaseReference {
  public:
   explicit DatabaseReference(DatabaseKit& kit) : kit_(&kit) {}
 
   DatabaseReference Child(const QString& path) const;
-  // Limits reading and listening to the first children, in priority order.
-  DatabaseReference LimitToFirst(int count) const;
+  DatabaseReference OrderByPriority() const { return With(&DatabaseQuery::order, Order::Priority); }
+  DatabaseReference OrderByKey() const { return With(&DatabaseQuery::order, Order::Key); }
+  DatabaseReference OrderByChild(const QString& path) const;
+  // Limits reading and listening to the first or the last children of the order. Only one of the
+  // two may be given, and the count must be at least 1.
+  DatabaseReference LimitToFirst(int count) const {
+    return With(&DatabaseQuery::limitToFirst, count);
+  }
+  DatabaseReference LimitToLast(int count) const {
+    return With(&DatabaseQuery::limitToLast, count);
+  }
+  const DatabaseQuery& Query() const { return query_; }
   const QString& Path() const { return query_.path; }
 
   void Read(KitCallback<DataSnapshot> done) const;
@@ -88,6 +110,15 @@ class DatabaseReference {
   void CancelOnDisconnect() const;
 
  private:
+  using Order = DatabaseQuery::Order;
+
+  template <class Member, class Value>
+  DatabaseReference With(Member member, Value value) const {
+    DatabaseReference narrowed = *this;
+    narrowed.query_.*member = value;
+    return narrowed;
+  }
+
   DatabaseKit* kit_;
   DatabaseQuery query_;
 };

@@ -6,8 +6,13 @@
 namespace {
 
 Json QueryRequest(const char* operation, const DatabaseQuery& query) {
+  using Order = DatabaseQuery::Order;
   Json request = {{"op", operation}, {"path", ToJson(query.path)}};
-  if (query.limit) request.update({{"orderBy", "priority"}, {"limit", *query.limit}});
+  if (query.order == Order::Priority) request["orderBy"] = "$priority";
+  if (query.order == Order::Key) request["orderBy"] = "$key";
+  if (query.order == Order::Child) request["orderBy"] = ToJson(query.child);
+  if (query.limitToFirst) request["limitToFirst"] = *query.limitToFirst;
+  if (query.limitToLast) request["limitToLast"] = *query.limitToLast;
   return request;
 }
 
