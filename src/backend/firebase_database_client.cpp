@@ -129,16 +129,80 @@ void Client::UnsubscribeFromLocation(const QString& location) {
   Client& client = *Instance();
   for (Subscriptions* table :
        {&client.sdkQuerySubscriptions_, &client.sdkSubscriptions_, &client.requestSubscriptions_}) {
-    const auto entry = table->extract(location);
-    if (entry && entry.mapped()) entry.mapped()->Destroy();
+    table->erase(location);
   }
 }
 
-void Client::Register(Subscriptions& table, const QString& location, LiveRead* read) {
-  Weak<LiveRead>& entry = table[location];
-  if (entry && entry->IsHeard()) {
+void Client::Register(Subscriptions& table, const QString& location,
+                      DatabaseSubscription subscription) {
+  if (!subscription.IsLive()) return;
+  DatabaseSubscription& entry = table[location];
+  if (entry.IsLive()) {
     DatabaseLogger().LogError("Dublicate Reference in location: " + WithoutPushToken(location));
+    subscription.Release();
   } else {
-    entry = read;
+    entry = std::move(subscription);
   }
+}
+
+std::optional<DatabaseTransport> Client::Chosen() {
+  if (CanUseFirebaseSDK()) return Transport::Kit;
+  if (CanUseFirebaseRequests()) return Transport::Rest;
+  return std::nullopt;
+}
+
+namespace {
+
+struct LiveStyle {
+  const char* name;
+  DatabaseCall::Wording wording;
+};
+
+LiveStyle StyleOf(int kind, DatabaseTransport transport) {
+  using Logged = DatabaseCall::Wording::Logged;
+  const bool kit = transport == DatabaseTransport::Kit;
+  DatabaseCall::Wording reading = DatabaseCall::kReading;
+  switch (kind) {
+    case 0:
+      return {kit ? "GetRawDataFromLocation" : "GetRawDataFromLocationRequest", reading};
+    case 1:
+      reading.failsWithLogLine = !kit;
+      return {kit ? "GetDataFromLocation" : "GetDataFromLocationRequest", reading};
+    default:
+      return {kit ? "GetListFromLocationLimited" : "GetListFromLocationLimitedRequest",
+              {.offlineFailure = "No internet connection available.",
+               .logged = kit ? Logged::Errors : Logged::Nothing}};
+  }
+}
+
+}  // namespace
+
+DatabaseSubscription Client::Follow(LiveKind kind, std::optional<Transport> transport,
+                                    const DatabaseQuery& query, bool mustBeAuthenticated,
+                                    StringCallback receiver, StringCallback onFailed) {
+  if (!transport) {
+    if (kind == LiveKind::List) {
+      MainQueue::Answer(onFailed, QString("[GetListFromLocationLimited]: Cannot fetch database "
+                                          "in either method"));
+    } else {
+      onFailed("[GetDataFromLocation]: Cannot fetch database in either method");
+    }
+    return {};
+  }
+  LiveRead* read = LiveRead::Begin(receiver);
+  const Weak<LiveRead> alive(read);
+  const LiveStyle style = StyleOf(static_cast<int>(kind), *transport);
+  // A read that fails its checks never starts, and leaves its location free.
+  const StringCallback refused(AppOwner(), [alive, onFailed](const QString& why) {
+    if (alive) alive->Destroy();
+    onFailed(why);
+  });
+  const DatabaseCall checks(style.name, query.path, refused, mustBeAuthenticated);
+  const DatabaseCall call(style.name, query.path, onFailed, mustBeAuthenticated);
+  checks.Run(*transport, style.wording, [=] {
+    if (!alive) return;
+    *transport == Transport::Kit ? ListenOverKit(call, query, kind, alive)
+                                 : FollowOverRest(call, query, kind, alive);
+  });
+  return DatabaseSubscription(read);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "backend/database/database_subscription.h"
 #include "backend/database/decoding.h"
 #include "engine/instance.h"
 #include "framework/library/string_key_value_dict.h"
@@ -18,6 +19,10 @@ class LiveRead;
 // A location is a path without a leading "/". An empty one is a delivery, not a failure: a null
 // text, an absent record or an empty list. Nothing is retried. No callback runs inside the call,
 // except the failure when no transport is permitted. A live read ends with its callback's owner.
+//
+// A live read is a `DatabaseSubscription` that its caller holds: `Subscribe` and `SubscribeList`.
+// The older entries with a `subscribeToValueChanges` flag start the same, and keep it in a table
+// by location for `UnsubscribeFromLocation`, or leave it to run until its callback's owner ends.
 class FirebaseDatabaseClient : public Component,
                                public SingletonPersistant<FirebaseDatabaseClient> {
   Q_OBJECT
@@ -31,6 +36,9 @@ class FirebaseDatabaseClient : public Component,
   using GetValueResult = Callback<const T&>;
   template <class T>
   using GetArrayResult = Callback<const std::vector<T>&>;
+
+  // Whether a live read needs a signed-in player, and sends the player's token.
+  enum class Access { SignedIn, Public };
 
   void Init();
 
@@ -114,6 +122,22 @@ class FirebaseDatabaseClient : public Component,
                                                 bool mustBeAuthenticated = true) {
     ReadListRequest(location, limit, DecodeValueInto(onDataLoaded, onFailed), onFailed,
                     mustBeAuthenticated);
+  }
+
+  // The location whole, or what a query selects of it, as T, over the permitted transport.
+  template <class T>
+  static DatabaseSubscription Subscribe(const DatabaseQuery& query, RequestJsonResult<T> onChanged,
+                                        StringCallback onFailed, Access access = Access::SignedIn) {
+    return Follow(LiveKind::Record, Chosen(), query, access == Access::SignedIn,
+                  DecodeInto(onChanged, onFailed), onFailed);
+  }
+  // The children that a query selects, each as T, in the query's order.
+  template <class T>
+  static DatabaseSubscription SubscribeList(const DatabaseQuery& query, GetArrayResult<T> onChanged,
+                                            StringCallback onFailed,
+                                            Access access = Access::SignedIn) {
+    return Follow(LiveKind::List, Chosen(), query, access == Access::SignedIn,
+                  DecodeValueInto(onChanged, onFailed), onFailed);
   }
 
   // Ends the first live record read of each transport, and the list query.
@@ -204,7 +228,10 @@ class FirebaseDatabaseClient : public Component,
  private:
   friend class DatabaseCall;
 
-  using Subscriptions = std::map<QString, Weak<LiveRead>>;
+  using Subscriptions = std::map<QString, DatabaseSubscription>;
+  using Transport = DatabaseTransport;
+  // How a live read words its log lines and failures, and what it delivers.
+  enum class LiveKind { Raw, Record, List };
 
   // Makes a write depend on what the location held when it was read. If another write came
   // between, nothing is written and `onChanged` is called in place of both callbacks.
@@ -213,7 +240,19 @@ class FirebaseDatabaseClient : public Component,
     VoidCallback onChanged;
   };
 
-  static void Register(Subscriptions& table, const QString& location, LiveRead* read);
+  static void Register(Subscriptions& table, const QString& location,
+                       DatabaseSubscription subscription);
+
+  // The permitted transport, or none.
+  static std::optional<Transport> Chosen();
+  // Fails at once when no transport is given.
+  static DatabaseSubscription Follow(LiveKind kind, std::optional<Transport> transport,
+                                     const DatabaseQuery& query, bool mustBeAuthenticated,
+                                     StringCallback receiver, StringCallback onFailed);
+  static void ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
+                            LiveRead* read);
+  static void FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
+                             LiveRead* read);
 
   // The typed operations on JSON text, so that the templates hold nothing but the decoding.
   static void ReadRecord(const QString& location, StringCallback decode, StringCallback onFailed,

@@ -224,6 +224,74 @@ TEST_P(DatabaseTest, AListQueryFollowsTheFirstChildrenByPriority) {
   EXPECT_EQ(replaced.size(), 1);
 }
 
+TEST_P(DatabaseTest, QueriesSelectAndOrderChildrenAlike) {
+  Store(here_, R"({"c": {"Text": "c", "Count": 3, ".priority": 2}, "a": {"Text": "a", "Count": 9},
+                   "b": {"Text": "b", "Count": 1, ".priority": 1}, "10": {"Text": "10"}})");
+  using Order = DatabaseQuery::Order;
+  const struct {
+    DatabaseQuery query;
+    std::vector<QString> texts;
+  } cases[] = {
+      {{.order = Order::Priority, .limitToFirst = 2}, {"10", "a"}},
+      {{.order = Order::Priority, .limitToLast = 2}, {"b", "c"}},
+      {{.limitToFirst = 3}, {"10", "a", "b"}},
+      {{.order = Order::Key, .limitToLast = 3}, {"a", "b", "c"}},
+      {{.order = Order::Key}, {"10", "a", "b", "c"}},
+      {{.order = Order::Child, .child = "Count"}, {"10", "b", "c", "a"}},
+      {{.order = Order::Child, .child = "Count", .limitToLast = 1}, {"a"}},
+  };
+  for (auto [query, texts] : cases) {
+    query.path = here_;
+    Heard<std::vector<Note>> lists;
+    const DatabaseSubscription held =
+        Db::SubscribeList<Note>(query, lists.Receiver(), failures_.Receiver());
+    ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
+    std::vector<QString> delivered;
+    for (const Note& note : lists.front()) delivered.push_back(note.Text);
+    EXPECT_EQ(delivered, texts) << int(query.order) << " " << query.child.toStdString();
+  }
+  EXPECT_THAT(failures_, IsEmpty());
+}
+
+TEST_P(DatabaseTest, AWindowOfChildrenFollowsWhatEntersIt) {
+  Store(here_, R"({"a": {"Text": "a", "Count": 1}, "b": {"Text": "b", "Count": 2}})");
+  Heard<std::vector<Note>> lists;
+  const DatabaseQuery highest{here_, DatabaseQuery::Order::Child, "Count", {}, 1};
+  const DatabaseSubscription held =
+      Db::SubscribeList<Note>(highest, lists.Receiver(), failures_.Receiver());
+  ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
+  Store(here_ + "/a/Count", "5");
+  ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
+  Store(here_ + "/b/Count", "3");
+  Store(here_ + "/c", R"({"Text": "c", "Count": 9})");
+  ASSERT_TRUE(Await([&] { return lists.size() == 3; }));
+  Settle();
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(Note{"b", 2}), ElementsAre(Note{"a", 5}),
+                                 ElementsAre(Note{"c", 9})));
+}
+
+TEST_P(DatabaseTest, ASubscriptionResumesAfterADropAndEndsWithItsHolder) {
+  Heard<std::optional<Note>> notes;
+  DatabaseSubscription held = Db::Subscribe<Note>({here_}, notes.Receiver(), failures_.Receiver());
+  EXPECT_TRUE(held.IsLive());
+  ASSERT_TRUE(Await([&] { return notes.size() == 1; }));
+  Store(here_, R"({"Text": "a"})");
+  ASSERT_TRUE(Await([&] { return notes.size() == 2; }));
+
+  Admin({"drop", FirebaseManager::CurrentUser()->uid});
+  Store(here_, R"({"Text": "while away"})");
+  ASSERT_TRUE(Await([&] { return notes.size() == 3; }));
+  Settle();
+  EXPECT_THAT(notes, ElementsAre(std::nullopt, Note{"a"}, Note{"while away"}));
+
+  held.End();
+  EXPECT_FALSE(held.IsLive());
+  Store(here_, R"({"Text": "unheard"})");
+  Settle();
+  EXPECT_EQ(notes.size(), 3);
+  EXPECT_THAT(failures_, IsEmpty());
+}
+
 TEST_P(DatabaseTest, ArraysAreAppendedToAndRemovedFrom) {
   Heard<int> indices;
   for (const char* text : {"a", "b", "a"}) {

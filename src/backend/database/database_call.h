@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "backend/database/database_subscription.h"
 #include "engine/callback.h"
 #include "framework/library/vl_debug_logger.h"
 
@@ -10,7 +11,7 @@ VlDebugLogger& DatabaseLogger();
 // One operation of the database client on its way: its checks, its log lines and its failure.
 class DatabaseCall {
  public:
-  enum class Transport { Kit, Rest };
+  using Transport = DatabaseTransport;
 
   // How an operation words its checks. Support searches players' logs for these very lines.
   struct Wording {
@@ -44,6 +45,7 @@ class DatabaseCall {
   // The REST outcomes read "name: text", in the log and to the caller alike.
   void LogOutcome(const QString& text) const;
   void FailOutcome(const QString& text, const QString& detail = {}) const;
+  const StringCallback& Failure() const { return onFailed_; }
 
   QString name;
   QString location;

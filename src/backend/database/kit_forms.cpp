@@ -4,6 +4,7 @@
 #include "backend/database/live_read.h"
 #include "backend/firebase_database_client.h"
 #include "engine/main_queue.h"
+#include "kits/cloud/cloud_app.h"
 
 namespace {
 
@@ -43,29 +44,6 @@ void ReadJson(const DatabaseCall& call, const char* faulted, StringCallback rece
   });
 }
 
-void Listen(const DatabaseCall& call, const DatabaseReference& reference, LiveRead* read,
-            std::function<void(const DataSnapshot&)> deliver) {
-  reference.Listen({read, [=](const KitResult<DataSnapshot>& event) {
-                      if (event.Completed()) return deliver(event.value);
-                      // The kit has given the listener up, so the location is free for a new one.
-                      read->Destroy();
-                      constexpr auto kError =
-                          "Encountered a Database error. Error message= {1}, location: {0}.";
-                      call.Log(kError, event.error);
-                      call.Fail(kError, event.error);
-                    }});
-}
-
-LiveRead* ListenToJson(const DatabaseCall& call, StringCallback receiver) {
-  call.Log("Subscribing to value changes at DB location: {0}.");
-  LiveRead* read = LiveRead::Begin(receiver);
-  Listen(call, At(call), read, [=](const DataSnapshot& snapshot) {
-    call.Log(snapshot.Exists() ? "Received a data change at path: {0}." : kNoData);
-    read->Deliver(snapshot.RawJson());
-  });
-  return read;
-}
-
 KitCallback<> WriteOutcome(const DatabaseCall& call, VoidCallback onSuccess,
                            VoidCallback onChanged = {}) {
   return {Client::Instance(), [=](const KitResult<>& result) {
@@ -83,35 +61,54 @@ void Client::GetRawDataFromLocationSDK(const QString& location, StringCallback o
                                        VoidCallback onFailed, bool subscribeToValueChanges,
                                        bool mustBeAuthenticated) {
   const DatabaseCall call("GetRawDataFromLocation", location, onFailed, mustBeAuthenticated);
-  call.Run(kKit, DatabaseCall::kReading, [=] {
-    if (!subscribeToValueChanges) return ReadJson(call, kFaulted, onRawDataLoaded);
-    ListenToJson(call, onRawDataLoaded);
-  });
+  if (subscribeToValueChanges) {
+    return Follow(LiveKind::Raw, Transport::Kit, {location}, mustBeAuthenticated, onRawDataLoaded,
+                  call.Failure())
+        .Release();
+  }
+  call.Run(kKit, DatabaseCall::kReading, [=] { ReadJson(call, kFaulted, onRawDataLoaded); });
 }
 
 void Client::ReadRecordSDK(const QString& location, StringCallback decode, StringCallback onFailed,
                            bool live, bool mustBeAuthenticated) {
+  if (live) {
+    return Register(Instance()->sdkSubscriptions_, location,
+                    Follow(LiveKind::Record, Transport::Kit, {location}, mustBeAuthenticated,
+                           decode, onFailed));
+  }
   const DatabaseCall call("GetDataFromLocation", location, onFailed, mustBeAuthenticated);
-  call.Run(kKit, DatabaseCall::kReading, [=] {
-    if (!live) return ReadJson(call, "Request is faulted, location: {0}, error:{1}", decode);
-    if (LiveRead* read = ListenToJson(call, decode)) {
-      Register(Instance()->sdkSubscriptions_, location, read);
-    }
-  });
+  call.Run(kKit, DatabaseCall::kReading,
+           [=] { ReadJson(call, "Request is faulted, location: {0}, error:{1}", decode); });
 }
 
 void Client::ReadListSDK(const QString& location, int limit, StringCallback decode,
                          StringCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("GetListFromLocationLimited", location, onFailed, mustBeAuthenticated);
-  const Wording wording{.offlineFailure = "No internet connection available.",
-                        .logged = Wording::Logged::Errors};
-  call.Run(kKit, wording, [=] {
-    UnsubscribeFromLocation(location);
-    LiveRead* read = LiveRead::Begin(decode);
-    Listen(call, At(call).LimitToFirst(limit), read,
-           [read](const DataSnapshot& snapshot) { read->DeliverList(snapshot); });
-    Register(Instance()->sdkQuerySubscriptions_, location, read);
-  });
+  UnsubscribeFromLocation(location);
+  const DatabaseQuery firstByPriority{
+      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
+  Register(Instance()->sdkQuerySubscriptions_, location,
+           Follow(LiveKind::List, Transport::Kit, firstByPriority, mustBeAuthenticated, decode,
+                  onFailed));
+}
+
+void Client::ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
+                           LiveRead* read) {
+  if (kind != LiveKind::List) call.Log("Subscribing to value changes at DB location: {0}.");
+  DatabaseQuery normalised = query;
+  normalised.path = At(call).Path();
+  const auto changed = [=](const KitResult<DataSnapshot>& event) {
+    if (!event.Completed()) {
+      // The kit has given the listener up, so the location is free for a new one.
+      read->Destroy();
+      constexpr auto kError = "Encountered a Database error. Error message= {1}, location: {0}.";
+      call.Log(kError, event.error);
+      return call.Fail(kError, event.error);
+    }
+    if (kind == LiveKind::List) return read->DeliverList(event.value);
+    call.Log(event.value.Exists() ? "Received a data change at path: {0}." : kNoData);
+    read->Deliver(event.value.RawJson());
+  };
+  CloudApp::Instance()->database->Listen(normalised, {read, changed});
 }
 
 void Client::ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/component.h"
 
@@ -17,10 +18,11 @@ class LiveRead : public Component {
   static LiveRead* Begin(StringCallback receiver);
   explicit LiveRead(StringCallback receiver) : receiver_(std::move(receiver)) {}
 
-  bool IsHeard() const { return bool(receiver_); }
-  void Deliver(const QString& json) const { receiver_(json); }
+  bool IsHeard() const { return bool(receiver_) && !IsDestroyed(); }
+  // A value that is the same as the last one, as after a reconnection, is no change.
+  void Deliver(const QString& json);
   // As a JSON array of the children.
-  void DeliverList(const DataSnapshot& parent) const;
+  void DeliverList(const DataSnapshot& parent);
 
   // Every change that the stream reports makes a new request, and replies can overtake each other.
   int NumberRequest() { return ++requests_; }
@@ -32,6 +34,7 @@ class LiveRead : public Component {
   void OnDestroy() override { stream.reset(); }
 
   StringCallback receiver_;
+  std::optional<QString> last_;
   int requests_ = 0;
   int newestReply_ = 0;
 };

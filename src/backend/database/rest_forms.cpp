@@ -123,8 +123,8 @@ void ReadAgain(const DatabaseCall& call, const Target& target, LiveRead* read,
                             }});
 }
 
-void Follow(const DatabaseCall& call, const Target& target, LiveRead* read, TextHandler deliver,
-            std::function<void()> noToken) {
+void FollowStream(const DatabaseCall& call, const Target& target, LiveRead* read,
+                  TextHandler deliver, std::function<void()> noToken) {
   const Weak<LiveRead> alive(read);
   const auto open = [=](const QString& token) {
     if (!alive) return;
@@ -142,13 +142,18 @@ void Follow(const DatabaseCall& call, const Target& target, LiveRead* read, Text
   });
 }
 
-LiveRead* FollowJson(const DatabaseCall& call, StringCallback receiver) {
-  call.Log(kSubscribing);
-  LiveRead* read = LiveRead::Begin(receiver);
-  Follow(
-      call, {call.location}, read, [read](const QString& json) { read->Deliver(json); },
-      [call] { call.FailOutcome(kNoToken); });
-  return read;
+// How the query reads in REST, where a limit needs an order.
+StringKeyValueDict ParametersOf(const DatabaseQuery& query) {
+  using Order = DatabaseQuery::Order;
+  StringKeyValueDict parameters;
+  if (!query.Selects()) return parameters;
+  QString order = "$priority";
+  if (query.order == Order::Key) order = "$key";
+  if (query.order == Order::Child) order = query.child;
+  parameters.Add({"orderBy", '"' + order + '"'});
+  if (query.limitToFirst) parameters.Add({"limitToFirst", QString::number(*query.limitToFirst)});
+  if (query.limitToLast) parameters.Add({"limitToLast", QString::number(*query.limitToLast)});
+  return parameters;
 }
 
 }  // namespace
@@ -157,10 +162,12 @@ void Client::GetRawDataFromLocationRequest(const QString& location, StringCallba
                                            VoidCallback onFailed, bool subscribeToValueChanges,
                                            bool mustBeAuthenticated) {
   const DatabaseCall call("GetRawDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
-  call.Run(kRest, DatabaseCall::kReading, [=] {
-    if (!subscribeToValueChanges) return ReadJson(call, {location}, onRawDataLoaded);
-    FollowJson(call, onRawDataLoaded);
-  });
+  if (subscribeToValueChanges) {
+    return Follow(LiveKind::Raw, Transport::Rest, {location}, mustBeAuthenticated, onRawDataLoaded,
+                  call.Failure())
+        .Release();
+  }
+  call.Run(kRest, DatabaseCall::kReading, [=] { ReadJson(call, {location}, onRawDataLoaded); });
 }
 
 void Client::GetRawDataFromLocationRequest(const QString& location,
@@ -183,40 +190,44 @@ void Client::SubscribeToLocationRequest(const QString& location, EventSourceResu
 
 void Client::ReadRecordRequest(const QString& location, StringCallback decode,
                                StringCallback onFailed, bool live, bool mustBeAuthenticated) {
+  if (live) {
+    return Register(Instance()->requestSubscriptions_, location,
+                    Follow(LiveKind::Record, Transport::Rest, {location}, mustBeAuthenticated,
+                           decode, onFailed));
+  }
   const DatabaseCall call("GetDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
   Wording wording = DatabaseCall::kReading;
   wording.failsWithLogLine = true;
-  call.Run(kRest, wording, [=] {
-    if (!live) return ReadJson(call, {location}, decode);
-    if (LiveRead* read = FollowJson(call, decode)) {
-      Register(Instance()->requestSubscriptions_, location, read);
-    }
-  });
+  call.Run(kRest, wording, [=] { ReadJson(call, {location}, decode); });
 }
 
 void Client::ReadListRequest(const QString& location, int limit, StringCallback decode,
                              StringCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("GetListFromLocationLimitedRequest", location, onFailed,
-                          mustBeAuthenticated);
-  const Wording wording{.offlineFailure = "No internet connection available.",
-                        .logged = Wording::Logged::Nothing};
-  call.Run(kRest, wording, [=] {
-    UnsubscribeFromLocation(location);
-    Target target{location};
-    target.parameters.Add({"orderBy", R"("$priority")"});
-    target.parameters.Add({"limitToFirst", QString::number(limit)});
-    DatabaseCall alwaysSignedIn = call;
-    alwaysSignedIn.mustBeAuthenticated = true;
+  UnsubscribeFromLocation(location);
+  const DatabaseQuery firstByPriority{
+      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
+  Register(Instance()->requestSubscriptions_, location,
+           Follow(LiveKind::List, Transport::Rest, firstByPriority, mustBeAuthenticated, decode,
+                  onFailed));
+}
 
-    LiveRead* read = LiveRead::Begin(decode);
-    const auto deliver = [read](const QString& json) {
-      const auto parent = json.isNull() ? Json() : ParseJson(json);
-      // What is not JSON goes on as it is, for the receiver to reject.
-      parent ? read->DeliverList({.value = *parent}) : read->Deliver(json);
-    };
-    Follow(alwaysSignedIn, target, read, deliver, [call] { call.Fail(kNoToken); });
-    Register(Instance()->requestSubscriptions_, location, read);
-  });
+void Client::FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
+                            LiveRead* read) {
+  const Target target{query.path, ParametersOf(query)};
+  if (kind != LiveKind::List) {
+    call.Log(kSubscribing);
+    const auto deliver = [read](const QString& json) { read->Deliver(json); };
+    return FollowStream(call, target, read, deliver, [call] { call.FailOutcome(kNoToken); });
+  }
+  const auto deliver = [read](const QString& json) {
+    const auto parent = json.isNull() ? Json() : ParseJson(json);
+    // What is not JSON goes on as it is, for the receiver to reject.
+    parent ? read->DeliverList({.value = *parent}) : read->Deliver(json);
+  };
+  // A list asks for the player's token whether or not it needs one.
+  DatabaseCall signedIn = call;
+  signedIn.mustBeAuthenticated = true;
+  FollowStream(signedIn, target, read, deliver, [call] { call.Fail(kNoToken); });
 }
 
 void Client::ReadValueRequest(const QString& location, StringCallback decode, VoidCallback onFailed,
