@@ -2,6 +2,7 @@
 
 #include "account/firebase_auth_client.h"
 #include "backend/cloud_messaging.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
 #include "backend/firebase_storage_client.h"
@@ -63,6 +64,7 @@ void FirebaseManager::RunMissingSteps() {
       [this] { isInitialized_ = true; },  // The next two steps ask for it.
       [] { FirebaseStorageClient::Init(); },
       [] { DatabaseClient()->Init(); },
+      [] { DatabaseListeners::Instance(); },  // Before the menu's screens ask for it.
       [] { PresenceHandler::Instance()->Initialize(); },
       [this] { ApplyLogLevels(); },
       [this] { StartCrashReports(); },

@@ -1,6 +1,7 @@
 #include "account/firebase_auth_client.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
 #include "backend/firebase_manager.h"
@@ -290,6 +291,24 @@ TEST_P(DatabaseTest, ASubscriptionResumesAfterADropAndEndsWithItsHolder) {
   Settle();
   EXPECT_EQ(notes.size(), 3);
   EXPECT_THAT(failures_, IsEmpty());
+}
+
+TEST_P(DatabaseTest, TheHubEndsWhatItHoldsWhenTheMenuIsLeft) {
+  Heard<std::optional<Note>> notes;
+  DatabaseListeners& hub = *DatabaseListeners::Instance();
+  hub.Hold("note", Db::Subscribe<Note>({here_}, notes.Receiver(), failures_.Receiver()));
+  ASSERT_TRUE(Await([&] { return notes.size() == 1; }));
+  Scenes::Load(SceneId::Main);
+  Store(here_, R"({"Text": "in the menu"})");
+  ASSERT_TRUE(Await([&] { return notes.size() == 2; }));
+  EXPECT_TRUE(hub.IsSubscribed("note"));
+
+  Scenes::Load(SceneId::Match);
+  RunFor(0.1);
+  EXPECT_FALSE(hub.IsSubscribed("note"));
+  Store(here_, R"({"Text": "in a match"})");
+  Settle();
+  EXPECT_EQ(notes.size(), 2);
 }
 
 TEST_P(DatabaseTest, ArraysAreAppendedToAndRemovedFrom) {

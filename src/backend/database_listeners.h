@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "backend/database/database_subscription.h"
+#include "engine/instance.h"
+#include "engine/scenes.h"
+
+// Holds the main menu's long-lived database subscriptions in one place, so that screens ask here
+// rather than subscribing themselves, and so that going back to the sign-in or into a match ends
+// them all at once. It lasts for the whole run.
+class DatabaseListeners : public Component, public SingletonPersistant<DatabaseListeners> {
+  Q_OBJECT
+
+ public:
+  // Keeps the subscription under a name, in place of any earlier one of that name, until it is
+  // unsubscribed, it ends by itself or the menu is left.
+  void Hold(const QString& name, DatabaseSubscription subscription);
+  bool IsSubscribed(const QString& name) const;
+  void Unsubscribe(const QString& name);
+
+  // TODO(chat): SubscribeLastMessageListenerForPublicChat and its unsubscribing, on
+  // "Chat-Threads/Messages_V3/public_chat/LastMessage", delivering non-null messages only.
+  // TODO(guilds): SubscribeGuildListeners, its chain of the guild's profile, members, join
+  // requests (LoadMoreGuildRequests, HasMoreGuildRequests), newest audit entry, last and pinned
+  // message and missions, and UnSubscribeGuildListeners.
+  // TODO(menu): SubscribeNotificationsListener on the player's "Notifications" node, for the
+  // notification centre.
+
+  // The guild's, then the public chat's, then the notifications'.
+  void UnsubscribeAll();
+
+ private:
+  void OnCreate() override;
+  void OnSceneLoaded(SceneId scene);
+
+  std::map<QString, DatabaseSubscription> held_;
+};
