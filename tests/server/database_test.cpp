@@ -297,6 +297,32 @@ TEST_F(Database, AListenerHearsEachChangeOnceAndBeforeTheReply) {
   EXPECT_TRUE(socket->TakeEvents().empty());
 }
 
+TEST_F(Database, EveryListenerOfALocationHearsEachChangeOfItsWindow) {
+  constexpr int kEach = 40;
+  const std::string board = "RemoteMessages-V2/Board";
+  Set(board, R"({"a": {"n": 1}, "b": {"n": 2}})"_j);
+  std::vector<std::unique_ptr<SocketClient>> sockets;
+  std::vector<std::unique_ptr<StreamClient>> streams;
+  for (int i = 0; i < kEach; ++i) {
+    sockets.push_back(std::make_unique<SocketClient>(server_->Address()));
+    sockets.back()->Ask({{"op", "listen"}, {"path", board}, {"orderBy", "n"}, {"limitToLast", 1}});
+    EXPECT_EQ(sockets.back()->NextEvent()["data"], R"({"b": {"n": 2}})"_j);
+    streams.push_back(std::make_unique<StreamClient>(
+        server_->Address(), "/db/" + board + ".json?orderBy=%22n%22&limitToLast=1"));
+    EXPECT_EQ(streams.back()->NextEvent()["data"]["data"], R"({"b": {"n": 2}})"_j);
+  }
+  Set(board + "/a/n", 0);  // Outside the window, so nobody hears of it.
+  Set(board + "/c", R"({"n": 3})"_j);
+  for (const auto& socket : sockets) {
+    const std::vector<Json> events = socket->TakeEvents();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0]["data"], R"({"c": {"n": 3}})"_j);
+  }
+  for (const auto& stream : streams) {
+    EXPECT_EQ(stream->NextEvent()["data"], R"({"path": "/", "data": {"c": {"n": 3}}})"_j);
+  }
+}
+
 TEST_F(Database, AListenerEndsWithTheRightToRead) {
   const Account me = NewPlayer();
   Set(me.Node() + "/ProfileStats/GuildId", "ours");
