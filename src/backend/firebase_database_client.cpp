@@ -106,10 +106,29 @@ void Client::ReadRecord(const QString& location, StringCallback decode, StringCa
 
 void Client::ReadList(const QString& location, int limit, StringCallback decode,
                       StringCallback onFailed, bool mustBeAuthenticated) {
-  const auto form = Choose(ReadListSDK, ReadListRequest);
-  if (form) return form(location, limit, decode, onFailed, mustBeAuthenticated);
-  MainQueue::Answer(
-      onFailed, QString("[GetListFromLocationLimited]: Cannot fetch database in either method"));
+  ReadListOver(Chosen(), location, limit, decode, onFailed, mustBeAuthenticated);
+}
+
+void Client::ReadListRequest(const QString& location, int limit, StringCallback decode,
+                             StringCallback onFailed, bool mustBeAuthenticated) {
+  ReadListOver(Transport::Rest, location, limit, decode, onFailed, mustBeAuthenticated);
+}
+
+void Client::ReadListOver(std::optional<Transport> transport, const QString& location, int limit,
+                          StringCallback decode, StringCallback onFailed,
+                          bool mustBeAuthenticated) {
+  const DatabaseQuery firstByPriority{
+      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
+  if (!transport) {
+    return Follow(LiveKind::List, transport, firstByPriority, mustBeAuthenticated, decode, onFailed)
+        .Release();
+  }
+  UnsubscribeFromLocation(location);
+  Client& client = *Instance();
+  Register(
+      *transport == Transport::Kit ? client.sdkQuerySubscriptions_ : client.requestSubscriptions_,
+      location,
+      Follow(LiveKind::List, transport, firstByPriority, mustBeAuthenticated, decode, onFailed));
 }
 
 void Client::WriteRecord(const QString& location, const Json& record, VoidCallback onSuccess,

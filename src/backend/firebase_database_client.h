@@ -243,6 +243,10 @@ class FirebaseDatabaseClient : public Component,
   static void Register(Subscriptions& table, const QString& location,
                        DatabaseSubscription subscription);
 
+  // Replaces every live read of the location.
+  static void ReadListOver(std::optional<Transport> transport, const QString& location, int limit,
+                           StringCallback decode, StringCallback onFailed,
+                           bool mustBeAuthenticated);
   // The permitted transport, or none.
   static std::optional<Transport> Chosen();
   // Fails at once when no transport is given.
@@ -263,8 +267,6 @@ class FirebaseDatabaseClient : public Component,
                                 StringCallback onFailed, bool live, bool mustBeAuthenticated);
   static void ReadList(const QString& location, int limit, StringCallback decode,
                        StringCallback onFailed, bool mustBeAuthenticated);
-  static void ReadListSDK(const QString& location, int limit, StringCallback decode,
-                          StringCallback onFailed, bool mustBeAuthenticated);
   static void ReadListRequest(const QString& location, int limit, StringCallback decode,
                               StringCallback onFailed, bool mustBeAuthenticated);
   static void ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,

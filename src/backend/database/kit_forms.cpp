@@ -81,16 +81,6 @@ void Client::ReadRecordSDK(const QString& location, StringCallback decode, Strin
            [=] { ReadJson(call, "Request is faulted, location: {0}, error:{1}", decode); });
 }
 
-void Client::ReadListSDK(const QString& location, int limit, StringCallback decode,
-                         StringCallback onFailed, bool mustBeAuthenticated) {
-  UnsubscribeFromLocation(location);
-  const DatabaseQuery firstByPriority{
-      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
-  Register(Instance()->sdkQuerySubscriptions_, location,
-           Follow(LiveKind::List, Transport::Kit, firstByPriority, mustBeAuthenticated, decode,
-                  onFailed));
-}
-
 void Client::ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
                            LiveRead* read) {
   if (kind != LiveKind::List) call.Log("Subscribing to value changes at DB location: {0}.");

@@ -201,16 +201,6 @@ void Client::ReadRecordRequest(const QString& location, StringCallback decode,
   call.Run(kRest, wording, [=] { ReadJson(call, {location}, decode); });
 }
 
-void Client::ReadListRequest(const QString& location, int limit, StringCallback decode,
-                             StringCallback onFailed, bool mustBeAuthenticated) {
-  UnsubscribeFromLocation(location);
-  const DatabaseQuery firstByPriority{
-      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
-  Register(Instance()->requestSubscriptions_, location,
-           Follow(LiveKind::List, Transport::Rest, firstByPriority, mustBeAuthenticated, decode,
-                  onFailed));
-}
-
 void Client::FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
                             LiveRead* read) {
   const Target target{query.path, ParametersOf(query)};
