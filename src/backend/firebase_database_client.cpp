@@ -123,12 +123,10 @@ void Client::ReadListOver(std::optional<Transport> transport, const QString& loc
     return Follow(LiveKind::List, transport, firstByPriority, mustBeAuthenticated, decode, onFailed)
         .Release();
   }
-  UnsubscribeFromLocation(location);
-  Client& client = *Instance();
-  Register(
-      *transport == Transport::Kit ? client.sdkQuerySubscriptions_ : client.requestSubscriptions_,
-      location,
-      Follow(LiveKind::List, transport, firstByPriority, mustBeAuthenticated, decode, onFailed));
+  const auto table = *transport == Transport::Kit ? &Client::sdkQuerySubscriptions_
+                                                  : &Client::requestSubscriptions_;
+  FollowAt(table, /*replaces=*/true, LiveKind::List, *transport, firstByPriority,
+           mustBeAuthenticated, decode, onFailed);
 }
 
 void Client::WriteRecord(const QString& location, const Json& record, VoidCallback onSuccess,
@@ -196,9 +194,21 @@ LiveStyle StyleOf(int kind, DatabaseTransport transport) {
 
 }  // namespace
 
+void Client::FollowAt(Subscriptions Client::* table, bool replaces, LiveKind kind,
+                      Transport transport, const DatabaseQuery& query, bool mustBeAuthenticated,
+                      StringCallback receiver, StringCallback onFailed) {
+  const QString location = query.path;
+  const auto keep = [=](LiveRead* read) {
+    if (replaces) UnsubscribeFromLocation(location);
+    Register(Instance()->*table, location, DatabaseSubscription(read));
+  };
+  Follow(kind, transport, query, mustBeAuthenticated, receiver, onFailed, keep).Release();
+}
+
 DatabaseSubscription Client::Follow(LiveKind kind, std::optional<Transport> transport,
                                     const DatabaseQuery& query, bool mustBeAuthenticated,
-                                    StringCallback receiver, StringCallback onFailed) {
+                                    StringCallback receiver, StringCallback onFailed,
+                                    std::function<void(LiveRead*)> onStarting) {
   if (!transport) {
     if (kind == LiveKind::List) {
       MainQueue::Answer(onFailed, QString("[GetListFromLocationLimited]: Cannot fetch database "
@@ -220,6 +230,7 @@ DatabaseSubscription Client::Follow(LiveKind kind, std::optional<Transport> tran
   const DatabaseCall call(style.name, query.path, onFailed, mustBeAuthenticated);
   checks.Run(*transport, style.wording, [=] {
     if (!alive) return;
+    if (onStarting) onStarting(alive);
     *transport == Transport::Kit ? ListenOverKit(call, query, kind, alive)
                                  : FollowOverRest(call, query, kind, alive);
   });

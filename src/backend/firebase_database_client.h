@@ -249,10 +249,17 @@ class FirebaseDatabaseClient : public Component,
                            bool mustBeAuthenticated);
   // The permitted transport, or none.
   static std::optional<Transport> Chosen();
-  // Fails at once when no transport is given.
+  // Fails at once when no transport is given. `onStarting` hears of a read that has passed its
+  // checks, just before it starts.
   static DatabaseSubscription Follow(LiveKind kind, std::optional<Transport> transport,
                                      const DatabaseQuery& query, bool mustBeAuthenticated,
-                                     StringCallback receiver, StringCallback onFailed);
+                                     StringCallback receiver, StringCallback onFailed,
+                                     std::function<void(LiveRead*)> onStarting = {});
+  // The same, kept in a table once it has passed its checks, perhaps in place of every other live
+  // read of its location.
+  static void FollowAt(Subscriptions FirebaseDatabaseClient::* table, bool replaces, LiveKind kind,
+                       Transport transport, const DatabaseQuery& query, bool mustBeAuthenticated,
+                       StringCallback receiver, StringCallback onFailed);
   static void ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
                             LiveRead* read);
   static void FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,

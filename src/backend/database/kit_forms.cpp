@@ -72,9 +72,8 @@ void Client::GetRawDataFromLocationSDK(const QString& location, StringCallback o
 void Client::ReadRecordSDK(const QString& location, StringCallback decode, StringCallback onFailed,
                            bool live, bool mustBeAuthenticated) {
   if (live) {
-    return Register(Instance()->sdkSubscriptions_, location,
-                    Follow(LiveKind::Record, Transport::Kit, {location}, mustBeAuthenticated,
-                           decode, onFailed));
+    return FollowAt(&Client::sdkSubscriptions_, /*replaces=*/false, LiveKind::Record,
+                    Transport::Kit, {location}, mustBeAuthenticated, decode, onFailed);
   }
   const DatabaseCall call("GetDataFromLocation", location, onFailed, mustBeAuthenticated);
   call.Run(kKit, DatabaseCall::kReading,

@@ -191,9 +191,8 @@ void Client::SubscribeToLocationRequest(const QString& location, EventSourceResu
 void Client::ReadRecordRequest(const QString& location, StringCallback decode,
                                StringCallback onFailed, bool live, bool mustBeAuthenticated) {
   if (live) {
-    return Register(Instance()->requestSubscriptions_, location,
-                    Follow(LiveKind::Record, Transport::Rest, {location}, mustBeAuthenticated,
-                           decode, onFailed));
+    return FollowAt(&Client::requestSubscriptions_, /*replaces=*/false, LiveKind::Record,
+                    Transport::Rest, {location}, mustBeAuthenticated, decode, onFailed);
   }
   const DatabaseCall call("GetDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
   Wording wording = DatabaseCall::kReading;
