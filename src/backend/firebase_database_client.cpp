@@ -104,31 +104,6 @@ void Client::ReadRecord(const QString& location, StringCallback decode, StringCa
   form(location, decode, onFailed, live, mustBeAuthenticated);
 }
 
-void Client::ReadList(const QString& location, int limit, StringCallback decode,
-                      StringCallback onFailed, bool mustBeAuthenticated) {
-  ReadListOver(Chosen(), location, limit, decode, onFailed, mustBeAuthenticated);
-}
-
-void Client::ReadListRequest(const QString& location, int limit, StringCallback decode,
-                             StringCallback onFailed, bool mustBeAuthenticated) {
-  ReadListOver(Transport::Rest, location, limit, decode, onFailed, mustBeAuthenticated);
-}
-
-void Client::ReadListOver(std::optional<Transport> transport, const QString& location, int limit,
-                          StringCallback decode, StringCallback onFailed,
-                          bool mustBeAuthenticated) {
-  const DatabaseQuery firstByPriority{
-      .path = location, .order = DatabaseQuery::Order::Priority, .limitToFirst = limit};
-  if (!transport) {
-    return Follow(LiveKind::List, transport, firstByPriority, mustBeAuthenticated, decode, onFailed)
-        .Release();
-  }
-  const auto table = *transport == Transport::Kit ? &Client::sdkQuerySubscriptions_
-                                                  : &Client::requestSubscriptions_;
-  FollowAt(table, /*replaces=*/true, LiveKind::List, *transport, firstByPriority,
-           mustBeAuthenticated, decode, onFailed);
-}
-
 void Client::WriteRecord(const QString& location, const Json& record, VoidCallback onSuccess,
                          VoidCallback onFailed, bool mustBeAuthenticated) {
   const DatabaseCall call("SetRawJsonDataToLocation(object)", location, onFailed);
@@ -160,79 +135,4 @@ void Client::Register(Subscriptions& table, const QString& location,
   } else {
     entry = std::move(subscription);
   }
-}
-
-std::optional<DatabaseTransport> Client::Chosen() {
-  if (CanUseFirebaseSDK()) return Transport::Kit;
-  if (CanUseFirebaseRequests()) return Transport::Rest;
-  return std::nullopt;
-}
-
-namespace {
-
-struct LiveStyle {
-  const char* name;
-  DatabaseCall::Wording wording;
-};
-
-LiveStyle StyleOf(int kind, DatabaseTransport transport) {
-  using Logged = DatabaseCall::Wording::Logged;
-  const bool kit = transport == DatabaseTransport::Kit;
-  DatabaseCall::Wording reading = DatabaseCall::kReading;
-  switch (kind) {
-    case 0:
-      return {kit ? "GetRawDataFromLocation" : "GetRawDataFromLocationRequest", reading};
-    case 1:
-      reading.failsWithLogLine = !kit;
-      return {kit ? "GetDataFromLocation" : "GetDataFromLocationRequest", reading};
-    default:
-      return {kit ? "GetListFromLocationLimited" : "GetListFromLocationLimitedRequest",
-              {.offlineFailure = "No internet connection available.",
-               .logged = kit ? Logged::Errors : Logged::Nothing}};
-  }
-}
-
-}  // namespace
-
-void Client::FollowAt(Subscriptions Client::* table, bool replaces, LiveKind kind,
-                      Transport transport, const DatabaseQuery& query, bool mustBeAuthenticated,
-                      StringCallback receiver, StringCallback onFailed) {
-  const QString location = query.path;
-  const auto keep = [=](LiveRead* read) {
-    if (replaces) UnsubscribeFromLocation(location);
-    Register(Instance()->*table, location, DatabaseSubscription(read));
-  };
-  Follow(kind, transport, query, mustBeAuthenticated, receiver, onFailed, keep).Release();
-}
-
-DatabaseSubscription Client::Follow(LiveKind kind, std::optional<Transport> transport,
-                                    const DatabaseQuery& query, bool mustBeAuthenticated,
-                                    StringCallback receiver, StringCallback onFailed,
-                                    std::function<void(LiveRead*)> onStarting) {
-  if (!transport) {
-    if (kind == LiveKind::List) {
-      MainQueue::Answer(onFailed, QString("[GetListFromLocationLimited]: Cannot fetch database "
-                                          "in either method"));
-    } else {
-      onFailed("[GetDataFromLocation]: Cannot fetch database in either method");
-    }
-    return {};
-  }
-  LiveRead* read = LiveRead::Begin(receiver);
-  const Weak<LiveRead> alive(read);
-  const LiveStyle style = StyleOf(static_cast<int>(kind), *transport);
-  // A read that fails its checks never starts, and leaves its location free.
-  const StringCallback refused(AppOwner(), [alive, onFailed](const QString& why) {
-    if (alive) alive->Destroy();
-    onFailed(why);
-  });
-  const DatabaseCall checks(style.name, query.path, refused, mustBeAuthenticated);
-  const DatabaseCall call(style.name, query.path, onFailed, mustBeAuthenticated);
-  checks.Run(*transport, style.wording, [=] {
-    if (!alive) return;
-    if (onStarting) onStarting(alive);
-    *transport == Transport::Kit ? ListenOverKit(call, query, kind, alive)
-                                 : FollowOverRest(call, query, kind, alive);
-  });
-  return DatabaseSubscription(read);
 }

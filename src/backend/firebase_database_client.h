@@ -230,8 +230,6 @@ class FirebaseDatabaseClient : public Component,
 
   using Subscriptions = std::map<QString, DatabaseSubscription>;
   using Transport = DatabaseTransport;
-  // How a live read words its log lines and failures, and what it delivers.
-  enum class LiveKind { Raw, Record, List };
 
   // Makes a write depend on what the location held when it was read. If another write came
   // between, nothing is written and `onChanged` is called in place of both callbacks.
