@@ -459,11 +459,13 @@ TEST_F(DatabaseFrameTest, ARoutineCanAwaitARead) {
   scene().Start([&]() -> Routine {
     using Notes = std::map<QString, Note>;
     results.push_back(co_await FirebaseDBUtils::Get<Notes>("RemoteMessages-V2", "$priority", 1));
+    results.push_back(co_await FirebaseDBUtils::Get<Notes>("RemoteMessages-V2", "$key", -1, 1));
     results.push_back(co_await FirebaseDBUtils::Get<Notes>("Users-V2"));
   });
-  ASSERT_TRUE(Await([&] { return results.size() == 2; }));
+  ASSERT_TRUE(Await([&] { return results.size() == 3; }));
   EXPECT_THAT(results[0].value, ElementsAre(testing::Pair("a", Note{"a"})));
-  EXPECT_TRUE(results[1].error.contains("401"));
+  EXPECT_THAT(results[1].value, ElementsAre(testing::Pair("b", Note{"b"})));
+  EXPECT_TRUE(results[2].error.contains("401"));
 }
 
 }  // namespace
