@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kNoMoney = 215;
 constexpr int kNoSuchTier = 216;
-// A retry comes at the latest when the attempt before it has timed out, after a minute. An open
-// entry older than this belongs to a match that was abandoned, and its fee is lost.
-constexpr std::int64_t kRetryWindowMs = 75 * kSecondMs;
+constexpr int kOnboardingTier = 3;  // A TierType.
 constexpr std::int64_t kMostKills = 200;
 
 Json TierOf(const Call& call) {
@@ -21,37 +19,64 @@ Json TierOf(const Call& call) {
   return tier;
 }
 
+void CheckLevel(const Player& player, const Json& tier) {
+  if (player.Level() < Integer(tier, "UnlockLevel", 1)) {
+    throw Refusal(kForbidden, "this table opens at a higher level");
+  }
+}
+
+// The onboarding match needs no room, so it is the one entry that the call itself opens and pays.
+void EnterOnboarding(Player& player, const Json& tier) {
+  if (Integer(tier, "TierType") != kOnboardingTier ||
+      Flag(player.Private(""), "OnboardingPlayed")) {
+    throw Refusal(kNoSuchEntry, "no match of this table has begun");
+  }
+  CheckLevel(player, tier);
+  if (!player.Spend(kCoins, Integer(tier, "Price"), "enter_game")) {
+    throw Refusal(kNoMoney, "not enough coins");
+  }
+  Entry{.tierId = Text(tier, "Id"), .paid = true}.Save(player);
+}
+
+// The fee was charged as the room seated the player; a repeat, or a retry, charges nothing.
 Json EnterGame(const Call& call) {
   Player player = call.Caller();
   const Json tier = TierOf(call);
-  const std::int64_t now = call.services.Now();
-  const Entry last = Entry::Of(player);
-  const bool retry = last.tierId == Text(tier, "Id") && last.result == Entry::Result::kOpen &&
-                     now - last.lastAttempt < kRetryWindowMs;
-  if (!retry && !player.Spend(kCoins, Integer(tier, "Price"), "enter_game")) {
+  const Entry entry = Entry::Of(player);
+  const bool open = entry.tierId == Text(tier, "Id") && !(entry.roomId.empty() && entry.booked);
+  if (!open) {
+    EnterOnboarding(player, tier);
+  } else if (!entry.paid) {
     throw Refusal(kNoMoney, "not enough coins");
   }
-  Entry{.tierId = Text(tier, "Id"), .lastAttempt = now}.Save(player);
   return {};
 }
 
-Json EndGame(const Call& call, Entry::Result result) {
+// Books the result that the room saw, whichever of the two calls asks; a repeat books nothing.
+Json EndGame(const Call& call, Entry::Result claimed) {
   Player player = call.Caller();
   const Json tier = TierOf(call);
   const Json counters = ParseJson(call.form.Required("gameStats"));
   Entry entry = Entry::Of(player);
-  if (entry.tierId != Text(tier, "Id")) throw Refusal(kNoSuchEntry, "this tier was not entered");
-
-  if (entry.result == Entry::Result::kOpen) {
-    entry.result = result;
-    entry.Save(player);
-    const bool won = result == Entry::Result::kWon;
-    player.AddToStat("Games", 1);
-    player.AddToStat("Wins", won);
-    player.AddToStat("Kills", std::clamp(Integer(counters, "EnemyMarbles"), {}, kMostKills));
-    player.AddToStat("Experience", Integer(tier, won ? "WinExperience" : "LoseExperience"));
-    if (won) player.Earn(kCoins, Integer(tier, "Reward"), "win_game");
+  if (entry.tierId != Text(tier, "Id") || !entry.paid) {
+    throw Refusal(kNoSuchEntry, "no paid match of this table");
   }
+  if (entry.booked) return {{"NewPlayerStats", player.Stats()}};
+  const bool onboarding = entry.roomId.empty();
+  if (onboarding) {
+    entry.result = claimed;
+    player.SetPrivate("OnboardingPlayed", true);
+  } else if (entry.result == Entry::Result::kOpen) {
+    throw Refusal(kNoSuchEntry, "the match has not ended");
+  }
+  entry.booked = true;
+  entry.Save(player);
+  const bool won = entry.result == Entry::Result::kWon;
+  player.AddToStat("Games", 1);
+  player.AddToStat("Wins", won);
+  player.AddToStat("Kills", std::clamp(Integer(counters, "EnemyMarbles"), {}, kMostKills));
+  player.AddToStat("Experience", Integer(tier, won ? "WinExperience" : "LoseExperience"));
+  if (won) player.Earn(kCoins, Integer(tier, "Reward"), "win_game");
   return {{"NewPlayerStats", player.Stats()}};
 }
 
@@ -68,23 +93,54 @@ Json FriendlyGameEnd(const Call& call) {
 
 Entry Entry::Of(const Player& player) {
   const Json stored = player.Private("Entry");
-  return {Text(stored, "TierId"), Integer(stored, "LastAttempt"),
-          static_cast<Result>(Integer(stored, "Result")), Integer(stored, "AdReward")};
+  return {Text(stored, "TierId"), Text(stored, "RoomId"),
+          Flag(stored, "Paid"),   static_cast<Result>(Integer(stored, "Result")),
+          Flag(stored, "Booked"), Integer(stored, "AdReward")};
 }
 
 void Entry::Save(Player& player) const {
   player.SetPrivate("Entry", {{"TierId", tierId},
-                              {"LastAttempt", lastAttempt},
+                              {"RoomId", roomId},
+                              {"Paid", paid},
                               {"Result", result},
+                              {"Booked", booked},
                               {"AdReward", adReward}});
 }
 
-void EndEntryRetries(Services& services, const std::string& uid) {
-  if (!Player::Exists(services, uid)) return;
-  Player player(services, uid);
-  Entry entry = Entry::Of(player);
-  entry.lastAttempt = 0;
-  entry.Save(player);
+bool MatchBook::IsPaid(const std::string& tierId) const {
+  return !tierId.empty() && !Catalogue(services_).Tier(tierId).is_null();
+}
+
+void MatchBook::CheckSeat(const std::string& uid, const std::string& tierId) const {
+  const Json tier = Catalogue(services_).Tier(tierId);
+  const Player player(services_, uid);
+  CheckLevel(player, tier);
+  if (Integer(player.Stats(), kCoins) < Integer(tier, "Price")) {
+    throw Refusal(kNoMoney, "not enough coins");
+  }
+}
+
+void MatchBook::Begin(const std::string& roomId, const std::string& tierId,
+                      const std::string& uid) {
+  services_.database.Transact([&] {
+    if (!Player::Exists(services_, uid)) return;
+    Player player(services_, uid);
+    const Json tier = Catalogue(services_).Tier(tierId);
+    const bool paid = player.Level() >= Integer(tier, "UnlockLevel", 1) &&
+                      player.Spend(kCoins, Integer(tier, "Price"), "enter_game");
+    Entry{.tierId = tierId, .roomId = roomId, .paid = paid}.Save(player);
+  });
+}
+
+void MatchBook::End(const std::string& roomId, const std::string& uid, bool won) {
+  services_.database.Transact([&] {
+    if (!Player::Exists(services_, uid)) return;
+    Player player(services_, uid);
+    Entry entry = Entry::Of(player);
+    if (entry.roomId != roomId || entry.result != Entry::Result::kOpen) return;
+    entry.result = won ? Entry::Result::kWon : Entry::Result::kLost;
+    entry.Save(player);
+  });
 }
 
 void AddMatchFunctions(Services& services) {

@@ -9,8 +9,10 @@ namespace server {
 class Player;
 struct Services;
 
-// Match calls are retried and name no match, so they are tied together by the player's latest paid
-// entry: one fee, then one result, then one advertisement's reward.
+// The player's latest paid match, which ties its calls together: the room seats the player and
+// charges the fee, the room sees the match end, then the result is booked once and one
+// advertisement's reward paid for it. The onboarding match is played on the device, so its result
+// is the device's word, taken once per account.
 struct Entry {
   enum class Result { kOpen, kWon, kLost };
 
@@ -18,14 +20,30 @@ struct Entry {
   void Save(Player& player) const;
 
   std::string tierId;  // Empty before the first entry.
-  std::int64_t lastAttempt = 0;
+  std::string roomId;  // Empty for the onboarding match.
+  bool paid = false;
   Result result = Result::kOpen;
+  bool booked = false;
   std::int64_t adReward = 0;
 };
 
 inline constexpr int kNoSuchEntry = 214;
 
-// For a player who goes looking for another match: the next EnterGame is no retry, however soon.
-void EndEntryRetries(Services& services, const std::string& uid);
+// The money of the paid matches that the rooms play. The rooms call it outside any request.
+class MatchBook {
+ public:
+  explicit MatchBook(Services& services) : services_(services) {}
+
+  // Whether the tier is one that a player pays for; an unknown one is played for nothing.
+  bool IsPaid(const std::string& tierId) const;
+  // Refuses a player who may not sit at the tier: too low a level, or too few coins.
+  void CheckSeat(const std::string& uid, const std::string& tierId) const;
+  // Charges the fee of a player seated as the match begins, if they still can pay.
+  void Begin(const std::string& roomId, const std::string& tierId, const std::string& uid);
+  void End(const std::string& roomId, const std::string& uid, bool won);
+
+ private:
+  Services& services_;
+};
 
 }  // namespace server

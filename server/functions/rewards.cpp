@@ -36,7 +36,7 @@ std::int64_t RollCoins(const Call& call, const std::string& id, std::int64_t bas
 std::int64_t ClaimAfterMatch(const Call& call, Player& player, const std::string& id) {
   const bool won = id == "Double_Coins";
   Entry entry = Entry::Of(player);
-  if (entry.tierId != call.form.Required("tierId") ||
+  if (entry.tierId != call.form.Required("tierId") || !entry.booked ||
       entry.result != (won ? Entry::Result::kWon : Entry::Result::kLost)) {
     throw Refusal(kNoSuchEntry, "no match ended that way");
   }

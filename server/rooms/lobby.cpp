@@ -57,7 +57,8 @@ class Lobby::Socket : public Session {
   Peer& peer_;
 };
 
-Lobby::Lobby(Services& services) : services_(services), startedAt_(services.Now()) {}
+Lobby::Lobby(Services& services)
+    : services_(services), book_(services), startedAt_(services.Now()) {}
 
 double Lobby::Now() const {
   return static_cast<double>(services_.Now() - startedAt_) / kSecondMs * services_.options.speed;
@@ -73,7 +74,7 @@ std::string Lobby::Matchmake(const std::string& method, const std::string& uid, 
     }
   }
   Ticket ticket{method, uid, std::move(request), Now()};
-  Choose(ticket);
+  CheckSeat(ticket, Choose(ticket).get());
   std::erase_if(tickets_, [&](const auto& entry) { return entry.second.uid == uid; });
   return tickets_.emplace(RandomHex(), std::move(ticket)).first->first;
 }
@@ -101,6 +102,20 @@ SessionMaker Lobby::Admit(const std::string& token) {
     };
   }
   throw Refusal(kUnauthorised, "the ticket or reconnection token has expired");
+}
+
+void Lobby::CheckSeat(const Ticket& ticket, const Room* room) const {
+  if (room && !room->HasSeatFor(ticket.uid)) return;
+  const RoomSettings settings =
+      room ? room->Settings() : RoomSettings::From(Child(ticket.request, "options"));
+  const std::string tierId = Text(settings.options, "TierId");
+  if (settings.lobbyType == LobbyType::Friendly || !book_.IsPaid(tierId)) return;
+  try {
+    book_.CheckSeat(ticket.uid, tierId);
+  } catch (const Refusal& refusal) {
+    // The functions' business codes would read as success to a client that joins a room.
+    throw Refusal(kForbidden, refusal.what());
+  }
 }
 
 std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
@@ -148,7 +163,7 @@ std::shared_ptr<Room> Lobby::OpenRoom(const Json& options) {
   const std::uint64_t seed = std::exchange(nextSeed, {}).value_or(services_.random() >> 11);
   return rooms_.emplace_back(std::make_shared<Room>(id.empty() ? RandomHex(kRoomIdBytes) : id,
                                                     RoomSettings::From(options), *wardrobe_, seed,
-                                                    Now()));
+                                                    Now(), &book_));
 }
 
 void Lobby::Tick() {

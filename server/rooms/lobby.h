@@ -49,10 +49,13 @@ class Lobby {
   // The room that the ticket leads to, or null for a new one. Refuses when there is neither.
   std::shared_ptr<Room> Choose(const Ticket& ticket) const;
   std::shared_ptr<Room> OpenRoom(const Json& options);
+  // Refuses a player who may not sit at the paid table that the ticket leads to.
+  void CheckSeat(const Ticket& ticket, const Room* room) const;
   std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
                                  const std::string& token = {});
 
   Services& services_;
+  MatchBook book_;
   std::int64_t startedAt_;
   std::optional<BotWardrobe> wardrobe_;
   std::vector<std::shared_ptr<Room>> rooms_;

@@ -22,10 +22,11 @@ Json SeatChange(const Room::User& user, int seat, int previousSeat) {
 }  // namespace
 
 Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
-           double now)
+           double now, MatchBook* book)
     : id_(std::move(id)),
       settings_(std::move(settings)),
       match_(settings_.complex, settings_.lobbyType == LobbyType::QuickMode, seed),
+      book_(book),
       now_(now),
       createdAt_(now),
       waitingSince_(now) {

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "server/functions/matches.h"
 #include "server/rooms/match.h"
 #include "server/rooms/outlet.h"
 #include "server/rooms/room_settings.h"
@@ -27,8 +28,9 @@ class Room {
     Outlet outlet;
   };
 
+  // `book` is null where nothing is paid for.
   Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
-       double now);
+       double now, MatchBook* book = nullptr);
 
   const std::string& Id() const { return id_; }
   const RoomSettings& Settings() const { return settings_; }
@@ -76,6 +78,11 @@ class Room {
   User* Decider();
   void PlayAction(User& user, const Json& parameters);
   void SetReady(User& user);
+  // room_fees.cpp: the fee of each player seated as a paid match begins, and the result of each
+  // one still on their seat as it ends.
+  bool IsPaid() const;
+  void ChargeSeats();
+  void BookResult(int winningParity);
 
   void CallMethod(User& user, const std::string& method, const Json& parameters);
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);
@@ -93,6 +100,8 @@ class Room {
   RoomSettings settings_;
   std::array<BotLook, rules::kSeats> bots_;
   Match match_;
+  MatchBook* book_;
+  std::array<std::string, rules::kSeats> paidUids_;
 
   Phase phase_ = Phase::GettingPlayers;
   std::list<User> users_;

@@ -54,6 +54,7 @@ void Room::Progress() {
 void Room::BeginMatch() {
   phase_ = Phase::PlayingGame;
   waitingSince_ = now_;
+  ChargeSeats();
   AnnounceDeals(match_.Advance());
 }
 
@@ -104,6 +105,7 @@ void Room::PlayAction(User& user, const Json& parameters) {
   }
   AnnounceDeals(deals);
   if (const auto winner = match_.Table().board.WinningTeam()) {
+    BookResult(*winner);
     Announce("onGameWon", {{"winningTeamParity", *winner}});
   }
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "server/base/refusal.h"
-#include "server/functions/matches.h"
 #include "server/rooms/lobby.h"
 #include "server/services.h"
 
@@ -33,7 +32,6 @@ void AddRoute(Services& services, std::shared_ptr<Lobby> lobby) {
     if (request.body.size() > kLargestJoinRequest) throw Refusal(kTooLarge, "too many options");
     const std::string uid = services.accounts.Caller(request.BearerToken());
     const std::string ticket = lobby->Matchmake(request.Path(), uid, ParseJson(request.body));
-    EndEntryRetries(services, uid);
     return Response::Of({{"ticket", ticket}});
   });
 }

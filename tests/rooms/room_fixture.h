@@ -24,7 +24,7 @@ class Rooms : public EngineTest {
     RoomClient client;
     std::shared_ptr<Room> room;
     JoinResult failure;
-    std::string uid;
+    std::string uid, token;
     std::vector<std::string> heard;
     Json last_data;
   };
@@ -43,7 +43,8 @@ class Rooms : public EngineTest {
     const auto signed_in = [&guest](const HttpReply& reply) {
       const Json session = *ParseJson(reply.body);
       guest.uid = session["user"]["uid"];
-      guest.client.SetAuthToken(*FromJson<QString>(session["idToken"]));
+      guest.token = session["idToken"];
+      guest.client.SetAuthToken(QString::fromStdString(guest.token));
     };
     Http::Send({"POST", RoomClient::DefaultServer.toString() + "/auth/guest", {}, "{}"},
                {&guest, signed_in});
@@ -64,6 +65,31 @@ class Rooms : public EngineTest {
     guest.client.JoinOrCreate("PelmoraRoom", options, Attach(guest));
     Sync();
     return guest;
+  }
+
+  // A guest with a profile and this many coins, at level 1.
+  Guest& Player(qint64 coins) {
+    Guest& guest = NewGuest();
+    const std::string stats = "Users-V2/" + guest.uid + "/ProfileStats";
+    server.Admin({"set", stats, R"({"FinishedCreatingAccount": true})"});
+    server.Admin({"set", stats + "/Coins", std::to_string(coins)});
+    return guest;
+  }
+
+  qint64 CoinsOf(const Guest& guest) {
+    return std::stoll(server.Admin({"get", "Users-V2/" + guest.uid + "/ProfileStats/Coins"}));
+  }
+
+  // The status of a cloud function's answer.
+  int CallFunction(const Guest& guest, const char* name, const QByteArray& form) {
+    int status = 0;
+    Http::Send({"POST",
+                RoomClient::DefaultServer.toString() + "/functions/" + name,
+                {{"Content-Type", "application/x-www-form-urlencoded"}},
+                "token=" + QByteArray::fromStdString(guest.token) + "&" + form},
+               {&guests.front(), [&status](const HttpReply& reply) { status = reply.status; }});
+    Settle();
+    return status;
   }
 
   // Two players on seats 0 and 1, in a match that has just been dealt.

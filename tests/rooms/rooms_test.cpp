@@ -59,6 +59,38 @@ TEST_F(Rooms, RefusalsCarryTheirCodes) {
   EXPECT_EQ(Join().failure.code, 530);
 }
 
+// The fee is the room's to charge, for the seat that a player holds as the match begins; a result
+// is the room's to see.
+TEST_F(Rooms, APaidTableChargesItsSeatsAsTheMatchBeginsAndOpensByLevelAndPurse) {
+  const Json majlis = Options({{"TierId", "majlis"}});
+  Guest &poor = Player(199), &novice = Player(100000);
+  for (auto [guest, tier, reason] :
+       {std::tuple(&poor, "majlis", "coins"), {&novice, "stadium", "higher level"}}) {
+    guest->client.JoinOrCreate("PelmoraRoom", Options({{"TierId", tier}}), Attach(*guest));
+    Settle();
+    EXPECT_EQ(guest->failure.code, 403);
+    EXPECT_TRUE(guest->failure.error.contains(reason)) << guest->failure.error.toStdString();
+  }
+
+  Guest &first = Player(1000), &second = Player(1000);
+  for (Guest* guest : {&first, &second}) {
+    guest->client.JoinOrCreate("PelmoraRoom", majlis, Attach(*guest));
+    Sync();
+  }
+  Pass(8);
+  EXPECT_EQ(CoinsOf(first), 1000);
+  for (Guest* guest : {&first, &second}) guest->Call("setUserReady");
+  Sync();
+  ASSERT_EQ(first.state().serverGameState, ServerGameState::PlayingGame);
+  for (Guest* guest : {&first, &second}) {
+    EXPECT_EQ(CallFunction(*guest, "EnterGame", "tierId=majlis"), 200);
+    EXPECT_EQ(CallFunction(*guest, "EnterGame", "tierId=majlis"), 200);
+    EXPECT_EQ(CoinsOf(*guest), 800);
+    EXPECT_EQ(CallFunction(*guest, "WinGame", "tierId=majlis&gameStats=%7B%7D"), 214);
+    EXPECT_EQ(CallFunction(*guest, "EnterGame", "tierId=caravan"), 214);
+  }
+}
+
 TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) {
   StartMatch();
   std::set<int> seats_played;

@@ -67,14 +67,14 @@ TEST_F(Accounts, NoSecretIsLoggedOrStoredInTheClear) {
   const Account me = NewPlayer();
   RemoteAdmin(DataFolder(), {"account", "sami@example.com", "correct-horse"});
   Auth("sign-in", Password("sami@example.com", "correct-horse"));
-  Call(me, "EnterGame", {{"tierId", "low"}});
+  Call(me, "EnterGame", {{"tierId", "first"}});
   const std::string pushNode = me.Node() + "/PlayerInfo/FCM/push-secret";
   Http("PUT", "/db/" + pushNode + ".json?auth=" + me.token, "true");
   Connect(me)->Ask({{"op", "remove"}, {"path", pushNode}});
   server_.reset();
 
   const std::string log = ReadFile(DataFolder() / "requests.log").value();
-  EXPECT_NE(log.find(R"("status":200,"fields":{"token":"***","tierId":"low"})"), log.npos);
+  EXPECT_NE(log.find(R"("status":200,"fields":{"token":"***","tierId":"first"})"), log.npos);
   EXPECT_EQ(log.find("push-secret"), log.npos);
   for (const auto& file : std::filesystem::directory_iterator(DataFolder())) {
     const std::string bytes = ReadFile(file).value();

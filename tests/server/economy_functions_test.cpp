@@ -18,11 +18,11 @@ class Economy : public ServerTest {
 
   Json Coins() { return Stat(me_, "Coins"); }
   int Enter(const char* tier) { return Call(me_, "EnterGame", {{"tierId", tier}}).status; }
-  Response End(const char* function) {
-    return Call(me_, function, {{"tierId", "low"}, {"gameStats", R"({"EnemyMarbles": 4})"}});
+  Response End(const char* function, const char* tier = "first") {
+    return Call(me_, function, {{"tierId", tier}, {"gameStats", R"({"EnemyMarbles": 4})"}});
   }
-  Response Claim(const char* id) {
-    return Call(me_, "ClaimReward", {{"rewardId", id}, {"tierId", "low"}});
+  Response Claim(const char* id, const char* tier = "first") {
+    return Call(me_, "ClaimReward", {{"rewardId", id}, {"tierId", tier}});
   }
   Response Buy(const char* id, const char* list = "Marbles", const char* watchAds = "0") {
     return Call(me_, "BuyItem", {{"itemType", list}, {"itemId", id}, {"watchAds", watchAds}});
@@ -31,49 +31,50 @@ class Economy : public ServerTest {
   Account me_;
 };
 
-TEST_F(Economy, AnEntryIsChargedOnceAndPaysOneResultAndOneAdvertisement) {
+// Only the onboarding match is played on the device; every other result is the room's.
+TEST_F(Economy, TheOnboardingMatchIsChargedOncePaysOneResultAndOneAdvertisement) {
   EXPECT_EQ(End("WinGame").status, 214);
-  EXPECT_EQ(Enter("low"), 200);
-  Wait(61 * kSecondMs);
-  EXPECT_EQ(Enter("low"), 200);
-  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(Claim("Double_Coins").status, 214);
+  EXPECT_EQ(Enter("first"), 200);
+  EXPECT_EQ(Enter("first"), 200);
+  EXPECT_EQ(Coins(), 900);
   EXPECT_EQ(Claim("Double_Coins").status, 214);
 
   const Response won = End("WinGame");
   Json stats = Json::parse(won.body)["NewPlayerStats"];
-  EXPECT_EQ(stats["Coins"], 1400);
+  EXPECT_EQ(stats["Coins"], 1100);
   EXPECT_EQ(stats["Experience"], 120);
   EXPECT_EQ(stats["Kills"], 4);
   EXPECT_EQ(End("WinGame").body, won.body);
   EXPECT_EQ(End("LoseGame").body, won.body);
 
   EXPECT_EQ(Claim("Minimize_Losses").status, 214);
-  EXPECT_EQ(Claim("Double_Coins").body, R"({"RewardValue":900})");
-  EXPECT_EQ(Claim("Double_Coins").body, R"({"RewardValue":900})");
-  EXPECT_EQ(Coins(), 2300);
-
-  EXPECT_EQ(Enter("low"), 200);
-  End("LoseGame");
-  EXPECT_EQ(Claim("Minimize_Losses").body, R"({"RewardValue":250})");
-  EXPECT_EQ(Coins(), 2050);
-  EXPECT_EQ(Stat(me_, "Games"), 2);
-  EXPECT_EQ(Stat(me_, "Wins"), 1);
+  EXPECT_EQ(Claim("Double_Coins").body, R"({"RewardValue":200})");
+  EXPECT_EQ(Claim("Double_Coins").body, R"({"RewardValue":200})");
+  EXPECT_EQ(Coins(), 1300);
+  EXPECT_EQ(Enter("first"), 214);
+  EXPECT_EQ(Stat(me_, "Games"), 1);
 }
 
-TEST_F(Economy, AnAbandonedEntryIsLostAndARefusedOneCostsNothing) {
-  EXPECT_EQ(Enter("high"), 215);
-  EXPECT_EQ(Enter("none"), 216);
-  EXPECT_EQ(Enter("cup"), 200);
-  Wait(5 * kMinuteMs);
-  EXPECT_EQ(Enter("cup"), 200);
-  EXPECT_EQ(Coins(), 800);
-
-  const Json search =
-      R"({"name": "PelmoraRoom", "options": {"OnlineVersion": "3.28.6", "LobbyType": 1}})"_j;
-  const Fields bearer = {{"Authorization", "Bearer " + me_.token}};
-  EXPECT_EQ(Http("POST", "/rooms/joinOrCreate", search.dump(), bearer).status, 200);
-  EXPECT_EQ(Enter("cup"), 200);
-  EXPECT_EQ(Coins(), 700);
+// The loop that once gave millions: enter, win, double the winnings, again and again.
+TEST_F(Economy, NoMatchThatNoRoomPlayedEarnsAnything) {
+  const struct {
+    const char* tier;
+    int entered;
+  } cases[] = {{"none", 216}, {"low", 214}, {"cup", 214}, {"high", 214}, {"first", 200}};
+  for (const auto& [tier, entered] : cases) {
+    SCOPED_TRACE(tier);
+    EXPECT_EQ(Enter(tier), entered);
+  }
+  for (int round = 0; round < 50; ++round) {
+    for (const char* tier : {"low", "cup", "high", "first"}) {
+      Enter(tier);
+      End(round % 2 ? "LoseGame" : "WinGame", tier);
+      Claim("Double_Coins", tier);
+    }
+  }
+  EXPECT_EQ(Coins(), 1000 - 100 + 200 + 200);
+  EXPECT_EQ(Stat(me_, "Games"), 1);
 }
 
 TEST_F(Economy, TheWalletListenerHearsEachChangeWithWhatTheClientWrote) {
@@ -82,7 +83,7 @@ TEST_F(Economy, TheWalletListenerHearsEachChangeWithWhatTheClientWrote) {
   socket->Ask({{"op", "set"}, {"path", stats + "/CurrentDeviceId"}, {"data", "phone"}});
   socket->Ask({{"op", "listen"}, {"path", stats}});
   socket->TakeEvents();
-  Enter("low");
+  Enter("first");
   End("WinGame");
 
   std::vector<Json> events = socket->TakeEvents();

@@ -8,8 +8,8 @@ using Intruders = ServerTest;
 TEST_F(Intruders, AFunctionActsForItsTokenWhoeverTheFormNames) {
   const Account victim = NewPlayer();
   const Account intruder = NewPlayer();
-  Reply(victim, "EnterGame", {{"tierId", "low"}});
-  Fields form = {{"tierId", "low"},       {"gameStats", "{}"},          {"rewardId", "Daily_Gift"},
+  Reply(victim, "EnterGame", {{"tierId", "first"}});
+  Fields form = {{"tierId", "first"},     {"gameStats", "{}"},          {"rewardId", "Daily_Gift"},
                  {"itemType", "Marbles"}, {"itemId", "Marble_Swirl_1"}, {"newName", "Renamed"}};
   for (const char* field : {"userId", "UserId", "uid", "playerId", "otherPlayerId"}) {
     form.emplace_back(field, victim.uid);

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kCatalogue = R"({
   "Tiers": [
     {"Id": "low", "Price": 500, "Reward": 900, "WinExperience": 120, "LoseExperience": 30},
-    {"Id": "high", "Price": 1000000, "Reward": 1800000}],
+    {"Id": "high", "Price": 1000000, "Reward": 1800000},
+    {"Id": "first", "Price": 100, "Reward": 200, "WinExperience": 120, "LoseExperience": 100,
+     "TierType": 3}],
   "Events": [{"Tiers": [{"Id": "cup", "Price": 100}]}],
   "Items": {
     "Marbles": [

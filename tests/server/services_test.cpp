@@ -164,9 +164,9 @@ TEST_F(Services, BadRequestsAreRefusedAndChangeNothing) {
 TEST_F(Services, AFunctionCanBeMadeToFail) {
   const Account me = NewPlayer();
   RemoteAdmin(DataFolder(), {"fail", "EnterGame", "503"});
-  EXPECT_EQ(Call(me, "EnterGame", {{"tierId", "low"}}).status, 503);
+  EXPECT_EQ(Call(me, "EnterGame", {{"tierId", "first"}}).status, 503);
   RemoteAdmin(DataFolder(), {"fail", "EnterGame", "0"});
-  EXPECT_EQ(Call(me, "EnterGame", {{"tierId", "low"}}).status, 200);
+  EXPECT_EQ(Call(me, "EnterGame", {{"tierId", "first"}}).status, 200);
   EXPECT_THROW(RemoteAdmin(DataFolder(), {"fail", "EnterGame"}), std::runtime_error);
 }
 

@@ -42,6 +42,15 @@ void ShowMessage(const QString& title, const QString& message) {
       .Show();
 }
 
+// Until the room has confirmed this device's last move, or has had its time for that.
+Routine FinalActionFlushed() {
+  const double giveUpAt = Clock::Time() + LeaveAfterActionConfirmationTimeout;
+  co_await While([giveUpAt] {
+    const GameManager* game = GameManager::Instance();
+    return game && game->awaitingActionConfirmation && Clock::Time() < giveUpAt;
+  });
+}
+
 }  // namespace
 
 void MatchEnding::GameOver(bool hasWon) {
@@ -67,16 +76,18 @@ void MatchEnding::GameOver(bool hasWon) {
              "GameOver", GameStatics::SelectedTier->Id, Counters().EnemyMarbles,
              Counters().FriendMarbles));
   oldCoins_ = PelmoraPlayer::Stats().Coins;
-  ReportResult(hasWon);
+  GenericPopUp::ShowLoading();
+  Start(ReportAfterFinalActionFlushes(hasWon));
 }
 
 Routine MatchEnding::LeaveRoomAfterFinalActionFlushes() {
-  const double giveUpAt = Clock::Time() + LeaveAfterActionConfirmationTimeout;
-  co_await While([giveUpAt] {
-    const GameManager* game = GameManager::Instance();
-    return game && game->awaitingActionConfirmation && Clock::Time() < giveUpAt;
-  });
+  co_await FinalActionFlushed();
   ColyseusManager::Instance()->LeaveRoom();
+}
+
+Routine MatchEnding::ReportAfterFinalActionFlushes(bool won) {
+  co_await FinalActionFlushed();
+  ReportResult(won);
 }
 
 void MatchEnding::ReportResult(bool won) {

@@ -12,6 +12,9 @@ class MatchEnding : public Component {
 
  private:
   Routine LeaveRoomAfterFinalActionFlushes();
+  // The server books only a result that its room has seen, so a winning move of this device is
+  // reported once the room has echoed it.
+  Routine ReportAfterFinalActionFlushes(bool won);
   void ReportResult(bool won);
   void OnReportFailed(bool won, int status);
   void GiveUpReport(bool won, int status);

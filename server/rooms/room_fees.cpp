@@ -1,0 +1,33 @@
+#include "server/rooms/room.h"
+
+namespace server {
+
+bool Room::IsPaid() const {
+  return book_ && settings_.lobbyType != LobbyType::Friendly &&
+         book_->IsPaid(Text(settings_.options, "TierId"));
+}
+
+void Room::ChargeSeats() {
+  if (!IsPaid()) return;
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    const User* user = UserBySession(seats_[seat].ownerId);
+    if (!user) continue;
+    paidUids_[seat] = user->uid;
+    book_->Begin(id_, Text(settings_.options, "TierId"), user->uid);
+  }
+}
+
+// One who left for good has given up the seat, and one who came back later sits elsewhere.
+void Room::BookResult(int winningParity) {
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    if (paidUids_[seat].empty()) continue;
+    const User* user = UserByUid(paidUids_[seat]);
+    if (!user || (seats_[seat].ownerId != user->sessionId &&
+                  seats_[seat].previousOwnerId != user->sessionId)) {
+      continue;
+    }
+    book_->End(id_, user->uid, seat % 2 == winningParity);
+  }
+}
+
+}  // namespace server
