@@ -1,3 +1,4 @@
+#include "server/accounts/throttle.h"
 #include "server/base/files.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -9,6 +10,28 @@ namespace {
 
 constexpr size_t kShortestPassword = 6;
 constexpr size_t kLongestText = 254;
+constexpr int kTooManyRequests = 429;
+
+// What one address or one account may try. A guest is made once, and a household may share an
+// address: twenty accounts at once, then one a minute. A person mistypes a password a few times.
+struct Limits {
+  Bucket signUps{20, kMinuteMs};
+  Lockout wrongPasswordsPerAccount{5, kSecondMs, 15 * kMinuteMs};
+  Lockout wrongPasswordsPerAddress{20, kSecondMs, 15 * kMinuteMs};
+};
+
+// What an operation is given.
+struct Context {
+  Services& services;
+  Limits& limits;
+  const std::string& address;
+};
+
+void CheckSignUp(Context& context) {
+  if (!context.limits.signUps.Take(context.address, context.services.Now())) {
+    throw Refusal(kTooManyRequests, "Too many new accounts from this address. Try again later.");
+  }
+}
 
 std::string Bounded(const std::string& text) {
   if (text.size() > kLongestText) throw Refusal(kBadRequest, "The text is too long.");
@@ -66,30 +89,54 @@ Json NewSession(Accounts& accounts, const std::string& uid) {
   return SessionOf(accounts, uid, accounts.IssueRefreshToken(uid));
 }
 
-Json Guest(Services& services, const Json&) {
-  return NewSession(services.accounts, services.accounts.Create());
+Json Guest(Context& context, const Json&) {
+  CheckSignUp(context);
+  return NewSession(context.services.accounts, context.services.accounts.Create());
 }
 
-Json Register(Services& services, const Json& body) {
+Json Register(Context& context, const Json& body) {
+  Accounts& accounts = context.services.accounts;
   const Identity identity = PasswordIdentity(body);
-  if (!services.accounts.OwnerOf(identity).empty()) {
+  if (!accounts.OwnerOf(identity).empty()) {
     throw Refusal(kConflict, "The email address is already in use by another account.");
   }
-  return NewSession(services.accounts, CreateAccount(services.accounts, identity));
+  CheckSignUp(context);
+  return NewSession(accounts, CreateAccount(accounts, identity));
 }
 
-Json SignIn(Services& services, const Json& body) {
-  Accounts& accounts = services.accounts;
-  const Identity identity = IdentityOf(Child(body, "credential"));
-  if (identity.provider == kPasswordProvider && !accounts.PasswordIsRight(identity)) {
+// A locked account or address is refused before its password is looked at, which is the costly
+// part: guessing slows nobody down.
+void CheckPassword(Context& context, const Identity& identity) {
+  Limits& limits = context.limits;
+  const std::int64_t now = context.services.Now();
+  const std::int64_t wait =
+      std::max(limits.wrongPasswordsPerAccount.LockedFor(identity.email, now),
+               limits.wrongPasswordsPerAddress.LockedFor(context.address, now));
+  if (wait > 0) {
+    throw Refusal(kTooManyRequests, "Too many wrong passwords. Try again in " +
+                                        std::to_string((wait + kSecondMs - 1) / kSecondMs) +
+                                        " seconds.");
+  }
+  if (!context.services.accounts.PasswordIsRight(identity)) {
+    limits.wrongPasswordsPerAccount.Failed(identity.email, now);
+    limits.wrongPasswordsPerAddress.Failed(context.address, now);
     throw Refusal(kUnauthorised, "The email address or the password is wrong.");
   }
-  const std::string owner = accounts.OwnerOf(identity);
-  return NewSession(accounts, owner.empty() ? CreateAccount(accounts, identity) : owner);
+  limits.wrongPasswordsPerAccount.Succeeded(identity.email);
 }
 
-Json Link(Services& services, const Json& body) {
-  Accounts& accounts = services.accounts;
+Json SignIn(Context& context, const Json& body) {
+  Accounts& accounts = context.services.accounts;
+  const Identity identity = IdentityOf(Child(body, "credential"));
+  if (identity.provider == kPasswordProvider) CheckPassword(context, identity);
+  const std::string owner = accounts.OwnerOf(identity);
+  if (!owner.empty()) return NewSession(accounts, owner);
+  CheckSignUp(context);
+  return NewSession(accounts, CreateAccount(accounts, identity));
+}
+
+Json Link(Context& context, const Json& body) {
+  Accounts& accounts = context.services.accounts;
   const std::string uid = accounts.Caller(Text(body, "idToken"));
   const Identity identity = IdentityOf(Child(body, "credential"));
   const std::string owner = accounts.OwnerOf(identity);
@@ -104,19 +151,22 @@ Json Link(Services& services, const Json& body) {
   return {{"user", accounts.Describe(uid)}};
 }
 
-Json Refresh(Services& services, const Json& body) {
+Json Refresh(Context& context, const Json& body) {
+  Accounts& accounts = context.services.accounts;
   const std::string token = RequiredText(body, "refreshToken");
-  return SessionOf(services.accounts, services.accounts.RefreshTokenOwner(token), token);
+  return SessionOf(accounts, accounts.RefreshTokenOwner(token), token);
 }
 
-Json Profile(Services& services, const Json& body) {
-  const std::string uid = services.accounts.Caller(Text(body, "idToken"));
-  services.accounts.Rename(uid, Bounded(RequiredText(body, "displayName")));
-  return {{"user", services.accounts.Describe(uid)}};
+Json Profile(Context& context, const Json& body) {
+  Accounts& accounts = context.services.accounts;
+  const std::string uid = accounts.Caller(Text(body, "idToken"));
+  accounts.Rename(uid, Bounded(RequiredText(body, "displayName")));
+  return {{"user", accounts.Describe(uid)}};
 }
 
 // The answer does not tell whether the address has an account.
-Json Reset(Services& services, const Json& body) {
+Json Reset(Context& context, const Json& body) {
+  Services& services = context.services;
   const std::string email = EmailOf(body);
   if (!services.accounts.OwnerOf({kPasswordProvider, email, "", ""}).empty()) {
     AppendLine(services.options.dataFolder / "mail.log",
@@ -135,20 +185,22 @@ std::string SetPassword(Services& services, const Admin::Arguments& arguments) {
   return uid;
 }
 
-const std::map<std::string, Json (*)(Services&, const Json&)> kOperations = {
+const std::map<std::string, Json (*)(Context&, const Json&)> kOperations = {
     {"guest", Guest},     {"register", Register}, {"sign-in", SignIn}, {"link", Link},
     {"refresh", Refresh}, {"profile", Profile},   {"reset", Reset}};
 
 }  // namespace
 
 void AddSignIn(Services& services) {
-  services.router.Add("auth", [&services](const Request& request) {
+  const auto limits = std::make_shared<Limits>();
+  services.router.Add("auth", [&services, limits](const Request& request) {
     request.RequireMethod("POST");
     const auto operation = kOperations.find(request.Path());
     if (operation == kOperations.end()) throw Refusal(kNotFound, "no such operation");
     const Json body = ParseJson(request.body);
     Json answer;
-    services.database.Transact([&] { answer = operation->second(services, body); });
+    Context context{services, *limits, request.address};
+    services.database.Transact([&] { answer = operation->second(context, body); });
     return Response::Of(answer);
   });
   services.admin.Add("account EMAIL PASSWORD", std::bind_front(SetPassword, std::ref(services)));

@@ -218,6 +218,8 @@ class HttpConnection : public Connection {
     Request request;
     request.method = message.method_string();
     request.body = std::move(message.body());
+    if (Error error; socket_.is_open())
+      request.address = socket_.remote_endpoint(error).address().to_string();
     for (const auto& header : message) {
       request.headers.emplace_back(LowerCase(header.name_string()), header.value());
     }

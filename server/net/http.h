@@ -40,6 +40,7 @@ struct Request {
   Fields query;
   Fields headers;  // Names in lower case.
   std::string body;
+  std::string address;  // The caller's, as the connection shows it; what limits go by.
 };
 
 // The far end of a WebSocket or an event stream. No call re-enters the server: when one ends the

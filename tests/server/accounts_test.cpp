@@ -48,6 +48,39 @@ TEST_F(Accounts, APasswordSignsInOnlyItsOwnAccount) {
   EXPECT_TRUE(ReadFile(DataFolder() / "mail.log"));
 }
 
+// Once, one address made thousands of guests in seconds, and guessed fifty passwords a second.
+TEST_F(Accounts, NewAccountsAndWrongPasswordsFromOneAddressBackOff) {
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(Auth("guest", Json::object()).status, 200) << i;
+  EXPECT_EQ(Auth("guest", Json::object()).status, 429);
+  EXPECT_EQ(Auth("register", {{"email", "new@example.com"}, {"password", "longer"}}).status, 429);
+  EXPECT_EQ(Auth("sign-in", {{"credential", kGoogle}}).status, 429);
+  now_ += kMinuteMs;
+  EXPECT_EQ(Auth("guest", Json::object()).status, 200);
+  EXPECT_EQ(Auth("guest", Json::object()).status, 429);
+
+  server_->Admin({"account", "sami@example.com", "marbles"});
+  const auto signIn = [&](const char* password) {
+    return Auth("sign-in", Password("sami@example.com", password)).status;
+  };
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(signIn("guess"), 401) << i;
+  EXPECT_EQ(signIn("marbles"), 429);
+  now_ += kSecondMs;
+  EXPECT_EQ(signIn("marbles"), 200);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(signIn("guess"), 401) << i;
+  now_ += kSecondMs;
+  EXPECT_EQ(signIn("guess"), 401);
+  now_ += kSecondMs;
+  EXPECT_EQ(signIn("marbles"), 429) << "each further failure locks twice as long";
+  now_ += kSecondMs;
+  EXPECT_EQ(signIn("marbles"), 200);
+
+  // Other accounts from the same address: 13 failures so far, 20 allowed.
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(Auth("sign-in", Password(std::to_string(i) + "@example.com", "guess")).status, 401);
+  }
+  EXPECT_EQ(signIn("marbles"), 429);
+}
+
 TEST_F(Accounts, LinkingKeepsTheUidAndAnIdentityHasOneOwner) {
   const Account me = NewPlayer();
   EXPECT_EQ(Call(me, "GuestLinkAccountComplete").status, 215);

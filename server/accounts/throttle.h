@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace server {
+
+// How often something may happen per key, such as an address: a bucket of `capacity` that gains
+// one more every `refillMs`.
+class Bucket {
+ public:
+  Bucket(int capacity, std::int64_t refillMs) : capacity_(capacity), refillMs_(refillMs) {}
+
+  // False, with nothing taken, when the key has none left.
+  bool Take(const std::string& key, std::int64_t now);
+
+ private:
+  struct Level {
+    double tokens;
+    std::int64_t at;
+  };
+
+  int capacity_;
+  std::int64_t refillMs_;
+  std::map<std::string, Level> levels_;
+};
+
+// Failures per key, such as wrong passwords for an account: past `allowance` of them each one
+// locks the key for twice as long as the one before, from `firstLockMs` up to `longestLockMs`.
+// Failures are forgotten after a quiet hour, or at a success.
+class Lockout {
+ public:
+  Lockout(int allowance, std::int64_t firstLockMs, std::int64_t longestLockMs)
+      : allowance_(allowance), firstLockMs_(firstLockMs), longestLockMs_(longestLockMs) {}
+
+  // Milliseconds until the key may try again; 0 when it may now.
+  std::int64_t LockedFor(const std::string& key, std::int64_t now) const;
+  void Failed(const std::string& key, std::int64_t now);
+  void Succeeded(const std::string& key) { failures_.erase(key); }
+
+ private:
+  struct Record {
+    int count = 0;
+    std::int64_t lastAt = 0, lockedUntil = 0;
+  };
+
+  int allowance_;
+  std::int64_t firstLockMs_, longestLockMs_;
+  std::map<std::string, Record> failures_;
+};
+
+}  // namespace server
