@@ -59,6 +59,8 @@ TEST_F(Online, AQuickTableIsOpenedForTheRulesAndTheTierChosen) {
   PilotProcess& player =
       players.emplace_back("Sami", QStringList{"--server", server.Address().c_str()});
   SignInAsGuest(player, "Sami");
+  // The table opens at level 3.
+  server.Admin({"set", "Users-V2/" + UidOf(player) + "/ProfileStats/Experience", "250"});
   player.Play({"lobby quick", "advance 1", "press ComplexToggle", "advance 1", "press Tier1",
                "advance 1", "press ContinueButton"});
   PassUntil([&] { return !Json::parse(server.Admin({"rooms"})).empty(); });
