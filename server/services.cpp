@@ -1,6 +1,7 @@
 #include "server/services.h"
 
 #include "server/accounts/publisher.h"
+#include "server/accounts/throttle.h"
 #include "server/base/files.h"
 #include "server/base/refusal.h"
 #include "server/database/disconnect_writes.h"
@@ -24,10 +25,19 @@ void AddConnectivity(Services& services) {
   });
 }
 
-// Contact messages and player reports, posted to "/macros/s/<script>/exec".
+constexpr size_t kLargestReport = 64 << 10;
+constexpr int kTooManyRequests = 429;
+
+// Contact messages and player reports, posted to "/macros/s/<script>/exec". They need no sign-in,
+// so what one address may send is bounded: a few at once, then one a minute.
 void AddReports(Services& services) {
-  services.router.Add("macros", [&services](const Request& request) {
+  const auto perAddress = std::make_shared<Bucket>(10, kMinuteMs);
+  services.router.Add("macros", [&services, perAddress](const Request& request) {
     request.RequireMethod("POST");
+    if (request.body.size() > kLargestReport) throw Refusal(kTooLarge, "the report is too long");
+    if (!perAddress->Take(request.address, services.Now())) {
+      throw Refusal(kTooManyRequests, "too many reports from this address");
+    }
     const auto& path = request.segments;
     if (path.size() != 3 || path[0] != "s" || path[2] != "exec") {
       throw Refusal(kNotFound, "no such script");

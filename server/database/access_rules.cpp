@@ -146,9 +146,7 @@ bool MayDownload(const std::string& uid, const std::vector<std::string>& file) {
 bool MayUpload(const Database& database, const std::string& uid,
                const std::vector<std::string>& file) {
   const std::string& folder = file.front();
-  if (folder == "PlayersLogs") {
-    return file.size() > 2 && (file[1] == uid || file[1] == "not-registered");
-  }
+  if (folder == "PlayersLogs") return !uid.empty() && file.size() > 2 && file[1] == uid;
   constexpr std::string_view kExtension = ".jpg";
   if (uid.empty() || file.size() != 2 || !file[1].ends_with(kExtension)) return false;
   const std::string owner = file[1].substr(0, file[1].size() - kExtension.size());

@@ -9,6 +9,24 @@
 #include "server/services.h"
 
 namespace server {
+namespace {
+
+// What a client may keep at one key below a top-level location, such as "Users-V2/<uid>". A whole
+// profile is a few kilobytes.
+constexpr size_t kQuotaPerKey = 1 << 20;
+
+// About the size of the value's JSON text, found without writing it.
+size_t SizeOf(const Json& value) {
+  if (value.is_string()) return value.get_ref<const std::string&>().size() + 2;
+  if (!value.is_structured()) return 8;
+  size_t size = 2;
+  for (const auto& child : value.items()) {
+    size += SizeOf(child.value()) + (value.is_object() ? child.key().size() + 4 : 1);
+  }
+  return size;
+}
+
+}  // namespace
 
 Writes UpdateOf(const Path& parent, const Json& children) {
   if (!children.is_object()) throw Refusal(kBadRequest, "an update must be an object");
@@ -66,6 +84,14 @@ void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
         CreateProfile(services_, uid_, write.value);
       } else {
         services_.database.Set(write.path, write.value);
+      }
+    }
+    for (const Write& write : checked) {
+      Path key;
+      for (size_t i = 0; i < std::min<size_t>(2, write.path.Depth()); ++i)
+        key = key / write.path[i];
+      if (SizeOf(services_.database.At(key)) > kQuotaPerKey) {
+        throw Refusal(kTooLarge, "the data kept at " + key.Text() + " would pass its quota");
       }
     }
   });

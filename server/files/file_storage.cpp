@@ -16,6 +16,33 @@ namespace fs = std::filesystem;
 constexpr int kThumbnailSide = 256;
 constexpr size_t kLongestName = 200;
 constexpr size_t kDeepestPath = 8;
+// A player's log files together, which hold two runs of the game each; and one picture.
+constexpr std::uintmax_t kLogsQuota = 16 << 20;
+constexpr size_t kLargestPicture = 2 << 20;
+
+std::uintmax_t FolderSize(const fs::path& folder, const fs::path& except) {
+  std::error_code error;
+  std::uintmax_t size = 0;
+  for (fs::recursive_directory_iterator file(folder, error), end; !error && file != end;
+       file.increment(error)) {
+    if (file->is_regular_file(error) && file->path() != except) size += file->file_size(error);
+  }
+  return size;
+}
+
+// The logs go in the player's own folder, which a replaced file leaves room in.
+void RequireQuota(const fs::path& storage, const std::vector<std::string>& names,
+                  const std::string& bytes) {
+  if (names.front() != "PlayersLogs") {
+    if (bytes.size() > kLargestPicture) throw Refusal(kTooLarge, "the picture is too large");
+    return;
+  }
+  fs::path file = storage;
+  for (const std::string& name : names) file /= name;
+  if (FolderSize(storage / names[0] / names[1], file) + bytes.size() > kLogsQuota) {
+    throw Refusal(kTooLarge, "the player's logs would pass their quota");
+  }
+}
 
 std::optional<std::string> ThumbnailPathOf(const std::string& path) {
   const std::vector<std::string> names = Split(path, '/');
@@ -46,6 +73,7 @@ Response Serve(Services& services, const Request& request) {
   }
   request.RequireMethod("PUT");
   if (!MayUpload(services.database, uid, names)) Deny(uid);
+  RequireQuota(services.options.dataFolder / "storage", names, request.body);
   services.storage.Put(path, request.body);
   return Response::Of({{"path", path}});
 }

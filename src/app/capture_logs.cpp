@@ -10,7 +10,6 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
-#include "social/device_fingerprint.h"
 
 namespace {
 
@@ -52,14 +51,14 @@ void CaptureLogs::SendAsked() {
 void CaptureLogs::TryUploadLogs(const QString& name, BooleanCallback onComplete) {
   CaptureLogs* capture = Instance();
   if (!capture) return onComplete(false);
+  // The storage keeps logs only in a signed-in player's own folder, within its quota.
   const auto user = FirebaseManager::CurrentUser();
-  const QString folder = user ? user->uid : "not-registered/" + DeviceFingerprint::GetFingerprint();
-  const QString location = "PlayersLogs/" + folder + '/' + name;
-  const bool signedIn = user != nullptr;
+  if (!user) return onComplete(false);
+  const QString location = "PlayersLogs/" + user->uid + '/' + name;
   FirebaseStorageClient::PutFileAtLocation(location + ".prev.log",
-                                           FileLogHandler::GetPrevLogFilePath(), {}, {}, signedIn);
+                                           FileLogHandler::GetPrevLogFilePath(), {}, {}, true);
   FirebaseStorageClient::PutFileAtLocation(
       location + ".log", FileLogHandler::GetLogFilePath(),
       capture->Bind([onComplete](const QString&) { onComplete(true); }),
-      capture->Bind([onComplete] { onComplete(false); }), signedIn);
+      capture->Bind([onComplete] { onComplete(false); }), true);
 }

@@ -98,6 +98,18 @@ TEST_P(EitherTransport, ASeededShareOfWritesIsRefusedAndWritesNothing) {
   EXPECT_EQ(Do(me, "get", place).status, 200) << "reads are not refused";
 }
 
+// Once, one guest's PlayerInfo grew by a hundred megabytes in seconds.
+TEST_P(EitherTransport, APlayersDataStaysWithinItsQuota) {
+  const Account me = NewPlayer();
+  const std::string info = me.Node() + "/PlayerInfo/";
+  const std::string block(300 << 10, 'x');
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(Do(me, "set", info + std::to_string(i), block).status, 200);
+  EXPECT_EQ(Do(me, "set", info + "3", block).status, 413);
+  EXPECT_EQ(Do(me, "update", info, {{"3", block}, {"0", nullptr}}).status, 200);
+  EXPECT_TRUE(Get(info + "0").is_null());
+  EXPECT_EQ(Get(info + "3"), block);
+}
+
 TEST_P(EitherTransport, QueriesOrderAndLimitChildrenAndHidePriorities) {
   Set("Leaderboards_V2/Wins", R"({"c": {"n": 3, ".priority": -5}, "d": {"n": 4, ".priority": 2},
                                   "a": {"n": 1, ".priority": -5}, "b": {"n": "x"},

@@ -59,7 +59,7 @@ TEST_F(Services, StorageKeepsEachToTheirOwnFiles) {
       {nobody, "GET", "Thumbs/x.jpg", 401},
       {nobody, "GET", "RemoteMessages-V2/../../admin.secret", 400},
       {nobody, "GET", "RemoteMessages-V2/..%2F..%2Fadmin.secret", 400},
-      {nobody, "PUT", "PlayersLogs/not-registered/device/game.log", 200},
+      {nobody, "PUT", "PlayersLogs/not-registered/device/game.log", 401},
       {nobody, "PUT", "PlayersLogs/" + me.uid + "/game.log", 401},
       {me, "PUT", "PlayersLogs/" + me.uid + "/game.log", 200},
       {me, "PUT", "PlayersLogs/" + me.uid + "/../../Thumbs/x.jpg", 400},
@@ -67,7 +67,7 @@ TEST_F(Services, StorageKeepsEachToTheirOwnFiles) {
       {me, "GET", "%2FPlayersLogs/not-registered/device/game.log", 403},
       {me, "PUT", "PlayersLogs/" + me.uid + "/%2e%2e%2f%2e%2e%2f%2e%2e%2fadmin.secret", 400},
       {me, "PUT", "PlayersLogs/" + me.uid + "/game.log/below", 409},
-      {me, "PUT", "PlayersLogs/not-registered/device", 409},
+      {me, "PUT", "PlayersLogs/not-registered/device/game.log", 403},
       {me, "PUT", "PlayersLogs/other/game.log", 403},
       {me, "GET", "Thumbs/../PlayersLogs/not-registered/device/game.log", 400},
       {me, "GET", "Thumbs/x.jpg%00", 400},
@@ -82,6 +82,32 @@ TEST_F(Services, StorageKeepsEachToTheirOwnFiles) {
     EXPECT_EQ(Http(c.method, "/storage/" + c.path, Jpeg(8, 8), Bearer(c.who)).status, c.status)
         << c.method << " " << c.path;
   }
+}
+
+// Once, one guest filled the storage and the reports with megabytes, without even a token.
+TEST_F(Services, WhatOnePlayerOrAddressStoresIsBounded) {
+  const Account me = Guest();
+  const Fields mine = Bearer(me);
+  const std::string logs = "/storage/PlayersLogs/" + me.uid + "/";
+  const std::string sevenMiB(7 << 20, 'x');
+  const auto put = [&](const std::string& name, size_t size) {
+    return Http("PUT", logs + name, sevenMiB.substr(0, size), mine).status;
+  };
+  EXPECT_EQ(put("a.log", 7 << 20), 200);
+  EXPECT_EQ(put("b.log", 7 << 20), 200);
+  EXPECT_EQ(put("c/d.log", 3 << 20), 413);
+  EXPECT_EQ(put("a.log", 7 << 20), 200) << "a file that is replaced leaves its room";
+  EXPECT_EQ(put("c/d.log", 2 << 20), 200);
+  EXPECT_EQ(
+      Http("PUT", "/storage/Thumbs/" + me.uid + ".jpg", sevenMiB.substr(0, 3 << 20), mine).status,
+      413);
+
+  const std::string report = "/macros/s/script/exec";
+  EXPECT_EQ(Http("POST", report, "text=" + std::string(65 << 10, 'x')).status, 413);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(Http("POST", report, "text=hello").status, 200) << i;
+  EXPECT_EQ(Http("POST", report, "text=hello").status, 429);
+  now_ += kMinuteMs;
+  EXPECT_EQ(Http("POST", report, "text=hello").status, 200);
 }
 
 TEST_F(Services, ConfigurationIsSeededAsTextsAndItsChangesArePushed) {
