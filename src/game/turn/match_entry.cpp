@@ -23,11 +23,10 @@ namespace {
 using LobbyType = GameStatics::LobbyType;
 
 constexpr int kNotEnoughMoney = 215;
-// The pause before the next attempt doubles up to this. The server takes an attempt that comes
-// within 75 s of the one before as the same entry, and an attempt may take a minute to time out.
+// The pause before the next attempt doubles up to this. The room charged the fee as the match
+// began, and an attempt only asks whether it did, so a repeat costs nothing.
 constexpr double kLongestPauseSeconds = 10;
-// Past this, as after a while in the background, a failed attempt may still have been paid, and
-// another one could pay twice.
+// Past this, as after a while in the background, the match has gone on without the answer.
 constexpr qint64 kLongestSafeGapMs = 60'000;
 
 QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
