@@ -27,6 +27,10 @@ void CheckLevel(const Player& player, const Json& tier) {
 
 // The onboarding match needs no room, so it is the one entry that the call itself opens and pays.
 void EnterOnboarding(Player& player, const Json& tier) {
+  // One who could not have paid is told so, whatever the table, and the device stops asking.
+  if (Integer(player.Stats(), kCoins) < Integer(tier, "Price")) {
+    throw Refusal(kNoMoney, "not enough coins");
+  }
   if (Integer(tier, "TierType") != kOnboardingTier ||
       Flag(player.Private(""), "OnboardingPlayed")) {
     throw Refusal(kNoSuchEntry, "no match of this table has begun");

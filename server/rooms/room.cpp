@@ -91,6 +91,7 @@ void Room::Connect(const std::string& uid, Peer& peer, const std::string& token)
   user->isReady |= phase_ == Phase::PlayingGame;
   if (const int seat = SeatToOffer(*user); SeatOf(*user) == kNoSeat && seat != kNoSeat) {
     seats_[seat].ownerId = user->sessionId;
+    ChargeSeat(*user);
   }
   const std::string oldMaster = masterId_;
   ChooseMaster();

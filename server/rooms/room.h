@@ -82,6 +82,7 @@ class Room {
   // one still on their seat as it ends.
   bool IsPaid() const;
   void ChargeSeats();
+  void ChargeSeat(const User& user);
   void BookResult(int winningParity);
 
   void CallMethod(User& user, const std::string& method, const Json& parameters);

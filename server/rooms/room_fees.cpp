@@ -8,13 +8,20 @@ bool Room::IsPaid() const {
 }
 
 void Room::ChargeSeats() {
-  if (!IsPaid()) return;
   for (int seat = 0; seat < rules::kSeats; ++seat) {
-    const User* user = UserBySession(seats_[seat].ownerId);
-    if (!user) continue;
-    paidUids_[seat] = user->uid;
-    book_->Begin(id_, Text(settings_.options, "TierId"), user->uid);
+    if (const User* user = UserBySession(seats_[seat].ownerId)) ChargeSeat(*user);
   }
+}
+
+// One who dropped before the match began pays on coming back to the seat; one who never comes
+// back has gone to another match, or to none.
+void Room::ChargeSeat(const User& user) {
+  const int seat = SeatOf(user);
+  if (!IsPaid() || phase_ != Phase::PlayingGame || seat == kNoSeat || !paidUids_[seat].empty()) {
+    return;
+  }
+  paidUids_[seat] = user.uid;
+  book_->Begin(id_, Text(settings_.options, "TierId"), user.uid);
 }
 
 // One who left for good has given up the seat, and one who came back later sits elsewhere.

@@ -39,6 +39,31 @@ class SignedInLaunch : public LaunchJourney {
   QString uid;
 };
 
+TEST_F(SignedInLaunch, AHungReadSendsTheLogsAndDoesNotBlockRetry) {
+  ExpectHangs();
+  network.cut = "GET /socket";
+  network.held = "GET /db/GameData.json";
+  Launch().Wait("OfflineHolder", 40);
+  EXPECT_TRUE(FileText("game.log").contains("Sent Logs successfully"));
+  EXPECT_TRUE(FileText("host/requests.log").contains("PlayersLogs/" + uid + "/stuck_startup.log"));
+  network.held.clear();
+  pilot->WaitAndTap("OfflineRetryButton");
+}
+
+TEST_F(SignedInLaunch, TheShortcutSaysLogsSentOnlyWhenTheyWere) {
+  const QKeyCombination shortcut(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L);
+  Launch().Advance(16);
+  network.cut = "PUT /storage";
+  pilot->Key(shortcut);
+  pilot->Advance(1);
+  EXPECT_FALSE(pilot->Sees("SimpleInfoMessage"));
+
+  network.cut.clear();
+  pilot->Advance(15);
+  pilot->Key(shortcut);
+  pilot->Wait("SimpleInfoMessage");
+}
+
 TEST_F(SignedInLaunch, ABannedPlayerGetsTheReasonInTheirLanguageAndNoProfile) {
   server.Admin({"ban", uid.toStdString()});
   Launch();

@@ -80,13 +80,14 @@ TEST_F(LaunchJourney, WithoutAServerATrainingMatchStillStarts) {
   EXPECT_EQ(GameStatics::SelectedGameType, GameStatics::GameType::Training);
 }
 
-TEST_F(LaunchJourney, AHungReadSendsTheLogsAndDoesNotBlockRetry) {
+// The storage keeps logs only for a signed-in player: see the signed-in launch for the upload.
+TEST_F(LaunchJourney, AHungReadSendsNoLogsWhileSignedOutAndDoesNotBlockRetry) {
   ExpectHangs();
   network.cut = "GET /socket";
   network.held = "GET /db/GameData.json";
   Launch().Wait("OfflineHolder", 40);
-  EXPECT_TRUE(FileText("game.log").contains("Sent Logs successfully"));
-  EXPECT_TRUE(FileText("host/requests.log").contains("stuck_startup.log"));
+  EXPECT_FALSE(FileText("game.log").contains("Sent Logs successfully"));
+  EXPECT_FALSE(FileText("host/requests.log").contains("stuck_startup.log"));
 
   network.held.clear();
   pilot->WaitAndTap("OfflineRetryButton");
@@ -163,18 +164,12 @@ TEST_F(LaunchJourney, ABanCheckThatGivesNoClearAnswerLetsNobodyIn) {
   ReachSignIn();
 }
 
-TEST_F(LaunchJourney, TheShortcutSaysLogsSentOnlyWhenTheyWere) {
-  const QKeyCombination shortcut(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L);
+TEST_F(LaunchJourney, TheShortcutSendsNoLogsWhileSignedOut) {
   Launch().Advance(16);
-  network.cut = "PUT /storage";
-  pilot->Key(shortcut);
+  pilot->Key(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_L));
   pilot->Advance(1);
   EXPECT_FALSE(pilot->Sees("SimpleInfoMessage"));
-
-  network.cut.clear();
-  pilot->Advance(15);
-  pilot->Key(shortcut);
-  pilot->Wait("SimpleInfoMessage");
+  EXPECT_FALSE(FileText("host/requests.log").contains("PlayersLogs"));
 }
 
 }  // namespace

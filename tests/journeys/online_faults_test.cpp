@@ -162,11 +162,12 @@ TEST_F(OnlineFaults, ASocketThatDiesWithoutAWordIsNoticedAndReconnected) {
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
 }
 
-TEST_F(OnlineFaults, AFeeThatCannotBePaidAtFirstIsPaidOnceTheNetworkIsBack) {
+// The room charges the fee as the match begins; the device only asks whether it did.
+TEST_F(OnlineFaults, AFeeIsPaidOnceWhetherOrNotTheDeviceHearsOfIt) {
   network.cut = "EnterGame";
   StartMatch();
   pilot->Advance(20);
-  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
   network.cut.clear();
   pilot->Advance(12);
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);

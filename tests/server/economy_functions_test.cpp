@@ -61,7 +61,7 @@ TEST_F(Economy, NoMatchThatNoRoomPlayedEarnsAnything) {
   const struct {
     const char* tier;
     int entered;
-  } cases[] = {{"none", 216}, {"low", 214}, {"cup", 214}, {"high", 214}, {"first", 200}};
+  } cases[] = {{"none", 216}, {"low", 214}, {"cup", 214}, {"high", 215}, {"first", 200}};
   for (const auto& [tier, entered] : cases) {
     SCOPED_TRACE(tier);
     EXPECT_EQ(Enter(tier), entered);
