@@ -53,15 +53,20 @@ Json FreshMissions(const Services& services) {
 // Adds whatever the current layout has and this profile lacks.
 void Complete(Services& services, Player& player) {
   if (player.Private("PlayerId").is_null()) player.SetPrivate("PlayerId", UnusedPlayerId(services));
+  // A lost mini profile takes back the looks that the directory last showed of it, read before
+  // the writes below bring the directory in step with what is left.
+  const Json shown =
+      services.database.At(DirectoryEntry(player.Private("PlayerId").get<std::string>()));
+  const auto restore = [&](const char* field, const std::string& given, const std::string& last) {
+    if (!Text(player.MiniProfile(), field).empty()) return;
+    const std::string earlier = Text(shown, field);
+    player.Set(kMiniProfile / field, !given.empty() ? given : !earlier.empty() ? earlier : last);
+  };
   player.Set(kMiniProfile / "UserId", player.Uid());
   player.Set(kMiniProfile / "PlayerId", player.Private("PlayerId"));
-  if (Text(player.MiniProfile(), "AvatarUrl").empty()) {
-    player.Set(kMiniProfile / "AvatarUrl", kDefaultAvatar);
-  }
-  if (Text(player.MiniProfile(), "DisplayName").empty()) {
-    player.Set(kMiniProfile / "DisplayName",
-               AllowedName(services, Text(player.Get("PlayerInfo"), "PlayerName")));
-  }
+  restore("AvatarUrl", {}, kDefaultAvatar);
+  // An older layout kept the name in the player's info; a guest's is empty.
+  restore("DisplayName", AllowedName(services, Text(player.Get("PlayerInfo"), "PlayerName")), {});
   if (player.Get("MissionsStats").is_null()) player.Set("MissionsStats", FreshMissions(services));
   player.Set("ProfileVersion", kProfileVersion);
   Inventory(services, player).AddDefaults();

@@ -13,7 +13,6 @@
 #include "framework/controls/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/crash_reports.h"
-#include "social/presence_handler.h"
 
 namespace {
 
@@ -65,7 +64,6 @@ void FirebaseManager::RunMissingSteps() {
       [] { FirebaseStorageClient::Init(); },
       [] { DatabaseClient()->Init(); },
       [] { DatabaseListeners::Instance(); },  // Before the menu's screens ask for it.
-      [] { PresenceHandler::Instance()->Initialize(); },
       [this] { ApplyLogLevels(); },
       [this] { StartCrashReports(); },
       [] { DebugLogger.Log("[FirebaseManager]::Init()"); },

@@ -34,24 +34,28 @@ void PresenceHandler::OnCreate() {
   CloudApp::Instance()->auth->StateChanged.Subscribe(this, [this] { Forget(); });
 }
 
-void PresenceHandler::Initialize() {
+bool PresenceHandler::Initialize() {
   const auto user = CloudApp::Instance()->auth->CurrentUser();
-  if (!user || !userId_.isEmpty()) return;
+  if (!user || !userId_.isEmpty()) return false;
   userId_ = user->uid;
   connection_ =
       At(DatabaseKit::kConnectedPath).Listen(Bind([this](const KitResult<DataSnapshot>& connected) {
         if (!connected.Completed() || connected.value.value != true) return;
+        published_ = false;
         Publish();
         RegisterDisconnectWrites();
       }));
-  RegisterDisconnectWrites();
+  return true;
 }
 
 void PresenceHandler::UpdatePlayerState(PlayerState state, const QString& roomName) {
-  Initialize();
-  if (userId_.isEmpty()) return;
+  const auto user = CloudApp::Instance()->auth->CurrentUser();
+  if (!user) return;
+  // What this connection has already been told of goes out once.
+  if (published_ && state == state_ && roomName == roomName_) return;
   state_ = state;
   roomName_ = roomName;
+  if (Initialize()) return;
   Publish();
 }
 
@@ -63,9 +67,11 @@ void PresenceHandler::Forget() {
   userId_.clear();
   state_ = PlayerState::Online;
   roomName_.clear();
+  published_ = false;
 }
 
-void PresenceHandler::Publish() const {
+void PresenceHandler::Publish() {
+  published_ = true;
   const Places places(userId_);
   places.presence.Update(ToJson(OnlineStatus{.IsOnline = true, .State = state_}));
   places.roomName.Set(ToJson(roomName_));

@@ -9,14 +9,15 @@ class PresenceHandler : public Component, public SingletonPersistant<PresenceHan
   Q_OBJECT
 
  public:
-  // Begins to publish for the signed-in player, if there is one and it has not yet.
-  void Initialize();
+  // Begins to publish for the signed-in player, if there is one and it has not yet; true when it
+  // began now. The first answer of the connection publishes what was reported.
+  bool Initialize();
   void UpdatePlayerState(SocialNetwork::PlayerState state, const QString& roomName);
 
  private:
   void OnCreate() override;
   void Forget();
-  void Publish() const;
+  void Publish();
   void RegisterDisconnectWrites() const;
 
   QString userId_;  // Empty until initialised.
@@ -24,4 +25,5 @@ class PresenceHandler : public Component, public SingletonPersistant<PresenceHan
   // What was last reported, to be said again after every reconnection.
   SocialNetwork::PlayerState state_ = SocialNetwork::PlayerState::Online;
   QString roomName_;
+  bool published_ = false;  // Since the connection last came up.
 };

@@ -76,6 +76,37 @@ TEST_F(ProfileLoad, AMigrationThatNeverSucceedsIsGivenUp) {
   AwaitMenu(*pilot);
 }
 
+TEST_F(ProfileLoad, ALostMiniProfileIsRepairedAtTheNextLaunch) {
+  const std::string node = PlayEarlier();
+  const Json before = Stored(QString::fromStdString(node + "/ProfileData/MiniProfile"));
+  server.Admin({"remove", node + "/ProfileData/MiniProfile"});
+  AwaitMenu(Launch());
+  EXPECT_EQ(PelmoraPlayer::GetDisplayName(), "Sami");
+  EXPECT_EQ(PelmoraPlayer::MiniProfile().PlayerId.toStdString(),
+            before["PlayerId"].get<std::string>());
+  EXPECT_FALSE(PelmoraPlayer::MiniProfile().AvatarUrl.isEmpty());
+  EXPECT_EQ(Own("ProfileData/MiniProfile/UserId").get<std::string>(),
+            PelmoraPlayer::GetUserId().toStdString());
+}
+
+TEST_F(ProfileLoad, PresenceIsWrittenOnceAndOnlyOnceTheProfileHasLoaded) {
+  const std::string node = PlayEarlier();
+  const qsizetype earlier = FileText("host/requests.log").size();
+  AwaitMenu(Launch());
+  pilot->Advance(2);
+  const QString log = FileText("host/requests.log").mid(earlier);
+  const auto first = [&](const std::string& what) { return log.indexOf(what.c_str()); };
+  const auto count = [&](const std::string& what) { return log.count(what.c_str()); };
+  const qsizetype profileRead = first("get " + node + "/ProfileData/MiniProfile");
+  ASSERT_GE(profileRead, 0);
+  for (const std::string place : {"/ProfileData/OnlineStatus", "/ProfileData/MiniProfile/RoomName"})
+    EXPECT_GT(first(node + place), profileRead) << place;
+  EXPECT_EQ(count("update " + node + "/ProfileData/OnlineStatus"), 1);
+  EXPECT_EQ(count("set " + node + "/ProfileData/MiniProfile/RoomName"), 1);
+  // A cancel of what an earlier connection left, and the registration.
+  EXPECT_EQ(count("on-disconnect " + node + "/ProfileData/MiniProfile/RoomName"), 2);
+}
+
 TEST_F(ProfileLoad, AReturningPlayersHomeScreenIsUncoveredOnlyOnceItIsWhole) {
   PlayEarlier();
   Launch();

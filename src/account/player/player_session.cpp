@@ -14,6 +14,7 @@
 #include "framework/text/language.h"
 #include "kits/cloud/cloud_app.h"
 #include "social/device_fingerprint.h"
+#include "social/presence_handler.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ void PlayerSession::OnPlayerSignOut() {
 }
 
 void PlayerSession::OnProfileInUse() {
+  // Only now: a presence written earlier would make a lost mini profile look present.
+  PresenceHandler::Instance()->Initialize();
   PlayerStore::Get().GetLocalPlayerAvatar();
   if (const auto user = PelmoraPlayer::FirebaseUser()) CheckLinkedAccount(*user);
 }

@@ -90,7 +90,9 @@ Routine PlayerSession::Load() {
   }
   if (!info.delivered) co_return ProfileFailed();
   if (!mini.delivered) co_return ProfileFailed();
-  if (!mini.record) {
+  // A node that holds a few fields written by others, such as the room name, has lost the
+  // mini profile all the same.
+  if (!mini.record || mini.record->UserId != PelmoraPlayer::GetUserId()) {
     DebugLogger.Log("[PelmoraPlayer]::_LoadUserProfile: miniProfile null");
     isLoadingProfile = false;
     co_return PelmoraPlayer::ProfileDataFailedToLoad.Raise();

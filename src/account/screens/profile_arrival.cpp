@@ -54,7 +54,11 @@ void ProfileArrival::BeginVersionRound() {
 
 void ProfileArrival::GetProfileVersion() {
   const auto onRead = [this](const QString& version) {
-    if (version.toInt() == kCurrentProfileVersion) return PelmoraPlayer::LoadUserProfile();
+    // A current layout whose mini profile is still missing after a second load has lost it,
+    // and the migration is what completes it again.
+    if (version.toInt() == kCurrentProfileVersion && version_rounds_ == 1) {
+      return PelmoraPlayer::LoadUserProfile();
+    }
     DebugLogger.Log("[GetProfileVersion]: Old Profile. Needs update.");
     Migrate();
   };
