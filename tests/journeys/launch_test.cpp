@@ -16,11 +16,15 @@ std::optional<GameData> Cached() {
   return FromJsonText<GameData>(StoredSettings::GetString(GameData::SETTINGS_CACHE_KEY));
 }
 
-TEST_F(LaunchJourney, TheFirstReadsTheCatalogueAndKeepsIt) {
+TEST_F(LaunchJourney, TheFirstReadsTheCatalogueKeepsItAndFollowsChanges) {
   Launch();
   ReachSignIn();
   EXPECT_FALSE(GameStatics::GameData->Tiers.empty());
   EXPECT_EQ(ToJson(Cached()), ToJson(*GameStatics::GameData));
+
+  server.Admin({"set", "GameData/ChatMessagesLimit", "7"});
+  Hear([] { return GameStatics::GameData->ChatMessagesLimit == 7; }, "the change");
+  EXPECT_EQ(Cached()->ChatMessagesLimit, 7);
 }
 
 TEST_F(LaunchJourney, TheSecondUsesTheCacheAndFollowsChanges) {

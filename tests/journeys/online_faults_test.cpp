@@ -1,5 +1,6 @@
 // One player among bots, in the test's own process, so that a fault can strike in a chosen frame.
 
+#include "app/catalogue/game_data.h"
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "engine/device.h"
@@ -172,6 +173,33 @@ TEST_F(OnlineFaults, AFeeIsPaidOnceWhetherOrNotTheDeviceHearsOfIt) {
   pilot->Advance(12);
   EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - kFee);
   ExpectNothingInTheWay();
+}
+
+TEST_F(OnlineFaults, AFeeThatTheServerChangesIsTheOneShownAndTheOnePaid) {
+  const auto& tiers = GameStatics::GameData->Tiers;
+  const auto index =
+      std::ranges::find(tiers, GameStatics::SelectedTier->Id, &Tier::Id) - tiers.begin();
+  const std::string price = "GameData/Tiers/" + std::to_string(index) + "/Price";
+  server.Admin({"set", price, "300"});
+  Hear([&] { return GameStatics::GameData->Tiers.at(index).Price == 300; }, "the new fee");
+  // The open card shows the new fee before it is paid.
+  pilot->WaitAndTap("ContinueButton");
+  pilot->Advance(1);
+  EXPECT_EQ(LevelTwoParent::Get<CompetitiveLobby>()->selectedTier()->price(), 300);
+  EXPECT_TRUE(Rooms().empty());
+
+  for (int step = 0; step < 2; ++step) {
+    pilot->Back();
+    pilot->Advance(1);
+  }
+  server.Admin({"set", price, "250"});
+  Hear([&] { return GameStatics::GameData->Tiers.at(index).Price == 250; }, "the next fee");
+  pilot->Advance(1);
+  ChooseTable();
+  EXPECT_EQ(pilot->Text("Tier0/PriceText"), "250");
+  StartMatch();
+  pilot->Advance(2);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins - 250);
 }
 
 // While the window is open the late room is the way back into the paid match; once the player has

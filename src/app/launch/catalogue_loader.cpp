@@ -36,11 +36,17 @@ void CatalogueLoader::GetGameData(VoidCallback onComplete, VoidCallback onFailed
 
 void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached) {
   stateWatch_ = std::make_unique<QObject>();
-  BeginRead(kState);
+  // Once a catalogue is in force, the watch only follows it, and has nothing to wait for.
+  if (cached) BeginRead(kState);
   const auto onState = [this, cached](const std::optional<GameDataState>& state) {
     watchdog_.Stop();
     wholeRead_.reset();
-    if (IsCurrent(*cached, state)) {
+    const auto& inForce = GameStatics::GameData;
+    if (!cached && state && inForce && inForce->State &&
+        state->Timestamp == inForce->State->Timestamp) {
+      return;
+    }
+    if (cached && IsCurrent(*cached, state)) {
       PutInForce(cached);
     } else {
       GetGameDataCloud();
@@ -59,6 +65,8 @@ void CatalogueLoader::GetGameDataCloud() {
     watchdog_.Stop();
     StoredSettings::SetString(GameData::SETTINGS_CACHE_KEY, ToJsonText(*catalogue));
     PutInForce(std::make_shared<GameData>(*catalogue));
+    // A run that began without a copy follows the server's stamp from now on, as one with a copy.
+    if (!stateWatch_) WatchState(nullptr);
   };
   FirebaseDatabaseClient::GetDataFromLocation<GameData>(
       kCatalogue, {wholeRead_.get(), onCatalogue}, FailureOf(*wholeRead_),

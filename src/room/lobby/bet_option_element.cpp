@@ -37,3 +37,14 @@ void BetOptionElement::SetTierInfo(const Tier& tier, TierType kind, const QStrin
                    Format("يفتح عند المستوى {0}", tier.UnlockLevel)});
   }
 }
+
+bool BetOptionElement::Follow(const Tier& live) {
+  if (live.Price == _tierStats->Price && live.Reward == _tierStats->Reward) return false;
+  auto tier = std::make_shared<Tier>(*_tierStats);
+  tier->Price = live.Price;
+  tier->Reward = live.Reward;
+  _tierStats = std::move(tier);
+  set_price(live.Price);
+  set_prize(live.Reward);
+  return true;
+}

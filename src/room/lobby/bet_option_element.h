@@ -27,6 +27,8 @@ class BetOptionElement : public Component {
   void SetTierInfo(const Tier& tier, TierType kind = TierType::Normal, const QString& eventId = {},
                    bool notRegistered = false);
   const std::shared_ptr<const Tier>& tier() const { return _tierStats; }
+  // Takes the fee and the prize of the tier as the catalogue now has them; true when they moved.
+  bool Follow(const Tier& live);
 
  private:
   std::shared_ptr<const Tier> _tierStats;

@@ -39,6 +39,20 @@ Segment MatchmakingSegment() {
   return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
 }
 
+// The tier of this id in the catalogue in force: its own tiers, the events' and the pass's.
+const Tier* LiveTier(const QString& id) {
+  const auto* catalogue = GameStatics::GameData.get();
+  if (!catalogue) return nullptr;
+  std::vector<const std::vector<Tier>*> lists = {&catalogue->Tiers};
+  for (const auto& event : GameStatics::ActiveEvents) lists.push_back(&event->Tiers);
+  if (const BattlePassData* pass = catalogue->ActiveBattlePass()) lists.push_back(&pass->Tiers);
+  for (const std::vector<Tier>* tiers : lists) {
+    const auto found = std::ranges::find(*tiers, id, &Tier::Id);
+    if (found != tiers->end()) return &*found;
+  }
+  return nullptr;
+}
+
 Json JoinOptions(Segment segment) {
   const Tier& tier = *GameStatics::SelectedTier;
   Json options = {{"logic", "pelmora"},
@@ -119,6 +133,7 @@ void TierLobby::Show(CallBack backCallback) {
   // Once a scene: a level that is gained meanwhile unlocks nothing until the next.
   if (pages_.empty() || builtForOnboarding_ != onboarding()) pages_ = BuildPages();
   builtForOnboarding_ = onboarding();
+  FollowCatalogue();
   QVariantList tabs;
   for (const Page& page : pages_) tabs << page.tab;
   set_tabs(tabs);
@@ -177,6 +192,7 @@ bool TierLobby::CanAffordSelectedTier() const {
 
 void TierLobby::SelectTier(BetOptionElement* card) {
   if (selectedTier() || !card->lockTexts().isEmpty()) return;
+  FollowCatalogue();
   GameStatics::SelectedTier = card->tier();
   DebugLogger.Log(Format("{0} Selected tier {1} for price of {2}",
                          onboarding() ? "SelectOnBoardingTier" : "SelectTier", card->tierId(),
@@ -199,7 +215,25 @@ Routine TierLobby::MoveSecond(bool in) {
   if (!in) set_selectedTier(nullptr);
 }
 
+// The catalogue follows the server during a run, and so do the cards that were made from an
+// earlier one: the fee that a player pays is the one on the card.
+bool TierLobby::FollowCatalogue() {
+  bool moved = false;
+  for (const Page& page : pages_) {
+    for (const QVariant& item : page.cards) {
+      auto* card = item.value<BetOptionElement*>();
+      if (const Tier* live = LiveTier(card->tierId())) moved |= card->Follow(*live);
+    }
+  }
+  return moved;
+}
+
 void TierLobby::EnterGame() {
+  // A fee that moved since the card was shown is shown first, and the player taps again.
+  if (selectedTier() && FollowCatalogue()) {
+    GameStatics::SelectedTier = selectedTier()->tier();
+    return;
+  }
   // A refusal or a lost connection resets the match values under the open lobby.
   if (!GameStatics::SelectedTier || ColyseusWrapper::IsInRoom() || !CanAffordSelectedTier()) return;
   GenericPopUp::ShowLoading();

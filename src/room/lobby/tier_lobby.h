@@ -54,6 +54,7 @@ class TierLobby : public LevelTwoPanel {
 
  private:
   bool CanAffordSelectedTier() const;
+  bool FollowCatalogue();
   Routine SwitchRow(QVariantList cards);
   Routine MoveSecond(bool in);
 
