@@ -8,6 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/text/language.h"
+#include "framework/text/translation.h"
 #include "menu/home/home_panel.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/pacing/showing_manager.h"
@@ -49,6 +50,17 @@ TEST_F(Home, AButtonOpensAtItsLevelAndOnlyOnboardingLocksAny) {
   EXPECT_EQ(pilot.WhyNotTappable("ExchangeTab"), "");
   pilot.Tap("EventsButton");
   pilot.Wait("MessageText");
+}
+
+TEST_F(Home, TheStoreDoorIsLockedUntilTheStoreTabOpens) {
+  UseSampleMenu(1);
+  LoadMenu(pilot);
+  EXPECT_TRUE(pilot.Text("StoreButtonUnlockText").contains("Unlock Store at level 2"));
+  EXPECT_FALSE(home().storeButton()->action);
+
+  UseSampleMenu(2);
+  LoadMenu(pilot);
+  EXPECT_FALSE(pilot.Sees("StoreButtonLockBackground"));
 }
 
 TEST_F(Home, ANewPlayerCanTapNothingButTheCompetitiveButton) {

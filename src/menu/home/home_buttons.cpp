@@ -28,7 +28,8 @@ void HomePanel::WireButtons() {
   gate(quickModeButton_, levels.QuickMode, "Unlock-Quick-Mode", OnlineModes::PressQuickMode);
   // TODO(economy): open RewardedGifts.
   gate(dailyRewardButton_, levels.YourGift, "Unlock-Gifts", ComingSoon);
-  wire(storeButton_, [] { NavBar::Instance()->GoToStore(); });
+  // Opens with the store's tab, so that the door and the tab never disagree.
+  gate(storeButton_, levels.Store, "Unlock-Store", [] { NavBar::Instance()->GoToStore(); });
   // TODO(store): log "viewed_offer" and open OffersPanel.
   gate(offersButton_, levels.Offers, "Unlock-Offers", ComingSoon);
   gate(battlePassButton_, levels.Challenges, "Unlock-Challenges", [this] { OpenChallenges(); });
