@@ -85,6 +85,16 @@ std::optional<QByteArray> ReadFile(const QString& path) {
   return file.readAll();
 }
 
+QString SetDamagedFileAside(const QString& path) {
+  const QFileInfo info(path);
+  QString aside;
+  for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n) {
+    aside = info.dir().filePath(
+        QString("%1.damaged-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+  }
+  return QFile::rename(path, aside) ? aside : QString();
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
   QDir().mkpath(QFileInfo(path).path());
   QSaveFile file(path);

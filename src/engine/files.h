@@ -35,6 +35,11 @@ class Content {
 
 std::optional<QByteArray> ReadFile(const QString& path);
 
+// Renames a damaged file of the data folder, "name.json", to the first free
+// "name.damaged-N.json", so that what it held can still be looked at; the new path, or empty when
+// it could not be moved.
+QString SetDamagedFileAside(const QString& path);
+
 enum class FileAccess { Default, OwnerOnly };
 // Makes the folders on the way. A reader sees the old bytes or the new ones, never a mixture.
 bool ReplaceFile(const QString& path, const QByteArray& bytes,

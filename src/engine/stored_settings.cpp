@@ -12,12 +12,8 @@ std::optional<Json> values;
 QString file;  // Empty when the settings live in memory only.
 bool changed = false;
 
-void SetDamagedFileAside() {
-  QString aside;
-  for (int n = 1; aside.isEmpty() || QFile::exists(aside); ++n) {
-    aside = DataFolder::Path(QString("settings.damaged-%1.json").arg(n));
-  }
-  if (QFile::rename(file, aside)) {
+void SetDamagedSettingsAside() {
+  if (const QString aside = SetDamagedFileAside(file); !aside.isEmpty()) {
     qWarning().noquote() << "The stored settings were damaged and are set aside as" << aside;
   } else {
     qWarning().noquote() << "The stored settings are damaged; nothing will be saved to" << file;
@@ -33,7 +29,7 @@ Json& Values() {
   if (auto stored = ParseJson(ReadFile(file).value_or("")); stored && stored->is_object()) {
     *values = std::move(*stored);
   } else {
-    SetDamagedFileAside();
+    SetDamagedSettingsAside();
   }
   return *values;
 }

@@ -129,6 +129,14 @@ TEST_F(LaunchJourney, DamagedSettingsAreSetAside) {
   EXPECT_EQ(FileText("settings.damaged-1.json"), "{\"Language\": ");
 }
 
+TEST_F(LaunchJourney, ADamagedSignInIsSetAsideAndSaidSo) {
+  ReplaceFile(DataFolder::Path("sign_in.json"), "{\"user\": ");
+  Launch();
+  ReachSignIn();
+  EXPECT_FALSE(QFile::exists(DataFolder::Path("sign_in.json")));
+  EXPECT_EQ(FileText("sign_in.damaged-1.json"), "{\"user\": ");
+}
+
 TEST_F(LaunchJourney, AForcedUpdateLeadsOnlyToTheStore) {
   server.Admin({"set", "GameData/RemoteConfig/Android", kForceUpdate});
   QUrl opened;

@@ -37,7 +37,10 @@ DesktopAuth::DesktopAuth() {
     user_ = std::make_shared<BackendUser>(session->user);
     refresh_token_ = session->refreshToken;
   } else {
-    qCWarning(CloudLog()) << "The kept sign-in is damaged; starting signed out.";
+    // Kept as the damaged settings are, so that the next launch does not meet it again.
+    const QString aside = SetDamagedFileAside(DataFolder::Path(kKeptFile));
+    qWarning().noquote() << "The kept sign-in was damaged and is set aside as" << aside
+                         << "; starting signed out.";
   }
 }
 
