@@ -1,7 +1,5 @@
 #include "app/game_statics.h"
 
-#include <QLocale>
-
 #include "app/catalogue/game_data.h"
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
@@ -30,10 +28,7 @@ std::optional<ItemSelection> selection;
 void GameStatics::Initialize() {
   GameData.reset();
   selection.reset();
-  if (!Language::IsChosen()) {
-    const bool arabic = QLocale::system().language() == QLocale::Arabic;
-    Language::Set(arabic ? Language::Arabic : Language::English);
-  }
+  if (!Language::IsChosen()) Language::Set(Language::System());
   ResetValues();
   SetOffersSessionCount(OffersSessionCount() + 1);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/json.h"
+#include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
@@ -31,6 +32,19 @@ TEST_F(Texts, AMissingKeyStandsInForItsTextAndIsReported) {
   EXPECT_THAT(log.Take(),
               ElementsAre(R"(W:Dude you forgot to add "No-Such-Key" to the Languages array)"));
   EXPECT_THAT(Translation::TakeMissingKeys(), ElementsAre("No-Such-Key"));
+}
+
+TEST_F(Texts, AStoredLanguageThatIsNeitherFallsBackToTheSystemsLanguage) {
+  for (const int stored : {-1, 2, 7}) {
+    StoredSettings::SetInt("Language", stored);
+    EXPECT_FALSE(Language::IsChosen()) << stored;
+    EXPECT_EQ(Language::Current(), Language::System()) << stored;
+  }
+  StoredSettings::SetString("Language", "1");
+  EXPECT_EQ(Language::Current(), Language::System());
+  Language::Set(Language::Arabic);
+  EXPECT_TRUE(Language::IsChosen());
+  EXPECT_EQ(Language::Current(), Language::Arabic);
 }
 
 TEST_F(Texts, EveryShippedRowHasBothLanguages) {

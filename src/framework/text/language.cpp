@@ -1,5 +1,6 @@
 #include "framework/text/language.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "engine/stored_settings.h"
@@ -11,10 +12,19 @@ constexpr char kSettingKey[] = "Language";
 }  // namespace
 
 int Language::Current() {
-  return std::clamp<int>(StoredSettings::GetInt(kSettingKey, Arabic), English, Arabic);
+  const int stored = StoredSettings::GetInt(kSettingKey, -1);
+  return stored == English || stored == Arabic ? stored : System();
 }
 
-bool Language::IsChosen() { return StoredSettings::HasKey(kSettingKey); }
+// A stored value that is neither language, say from a damaged or foreign file, was never a choice.
+bool Language::IsChosen() {
+  const int stored = StoredSettings::GetInt(kSettingKey, -1);
+  return stored == English || stored == Arabic;
+}
+
+int Language::System() {
+  return QLocale::system().language() == QLocale::Arabic ? Arabic : English;
+}
 
 void Language::Set(int language) {
   StoredSettings::SetInt(kSettingKey, language);

@@ -18,8 +18,9 @@ class Language {
 
   static int Current();
   static bool IsArabic() { return Current() == Arabic; }
-  // False until the first `Set` of an installation.
+  // False until the first `Set` of an installation; until then the system's language is current.
   static bool IsChosen();
+  static int System();
   // Stores the language and changes the open screens at once.
   static void Set(int language);
 
