@@ -132,4 +132,22 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
   }
 }
 
+TEST_F(Training, LeavingSpeaksOfNoFee) {
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  SignInAsGuest(Launch(), "Sami");
+  for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
+    pilot->WaitAndTap(button);
+  }
+  pilot->Wait("Seat0");
+  pilot->Advance(1);
+  for (const int language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    pilot->Back();
+    pilot->Wait("MessageText");
+    EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Leave-Training-Message"));
+    pilot->WaitAndTap("RejectButton");
+    pilot->Gone("MessageText");
+  }
+}
+
 }  // namespace

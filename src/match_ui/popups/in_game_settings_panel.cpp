@@ -4,6 +4,7 @@
 #include "engine/stored_settings.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_room.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "menu/settings/pelmora_setting.h"
@@ -35,9 +36,11 @@ void InGameSettingsPanel::SetHints(bool on) {
 }
 
 void InGameSettingsPanel::Quit() {
+  // A training match has neither a fee nor a partner who plays on.
+  const bool training = !MatchRoom::IsInRoom() && !GameStatics::SelectedTier;
   GenericPopUp::IconTextMessagePopUp()
       .SetTitle(Translation::Get("Leave-Room-Title"))
-      .SetMessage(Translation::GetRaw("Leave-Room-Message"))
+      .SetMessage(Translation::GetRaw(training ? "Leave-Training-Message" : "Leave-Room-Message"))
       .SetIcon("icons/warning")
       .SetType(ButtonType::TwoButtonsRedAccept)
       .OnSubmit(Translation::Get("Leave"), Bind([this] { QuitButtonAction(); }))
