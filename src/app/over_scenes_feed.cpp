@@ -9,6 +9,7 @@
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/controls/remote/asset_bundle_loader.h"
+#include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
@@ -38,9 +39,14 @@ void LoadBundleSplash(OverScenesElement* overlay, const AssetBundleData& source)
 void OverScenesFeed::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
   OverScenesElement::SplashWanted.Subscribe(this, [this] { SetEventSplash(); });
-  OverScenesElement::VersionWanted.Subscribe(this, [] {
+  const auto showVersion = [] {
     OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion,
                                                   PelmoraPlayer::GetUserId());
+  };
+  OverScenesElement::VersionWanted.Subscribe(this, showVersion);
+  // The line that the cover shows from its first frame on is told the build once it is known.
+  VL_GameVersion::Replaced.Subscribe(this, [showVersion] {
+    if (OverScenesElement::Instance()->versionShown()) showVersion();
   });
 }
 

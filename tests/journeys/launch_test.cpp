@@ -5,6 +5,8 @@
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
+#include "framework/library/game_version.h"
+#include "framework/panels/over_scenes_element.h"
 #include "social/device_fingerprint.h"
 #include "tests/journeys/launch_fixture.h"
 
@@ -127,6 +129,15 @@ TEST_F(LaunchJourney, DamagedSettingsAreSetAside) {
   Launch();
   ReachSignIn();
   EXPECT_EQ(FileText("settings.damaged-1.json"), "{\"Language\": ");
+}
+
+TEST_F(LaunchJourney, TheCoverShowsTheBuildsVersionFromTheStart) {
+  Launch().Advance(0.5);
+  ASSERT_TRUE(OverScenesElement::Instance()->versionShown());
+  const GameVersionData version = VL_GameVersion::Version();
+  EXPECT_NE(version.buildNumber, "0");
+  EXPECT_TRUE(OverScenesElement::Instance()->versionText().startsWith(
+      "v" + version.GetFormattedPackageVersion()));
 }
 
 TEST_F(LaunchJourney, ADamagedSignInIsSetAsideAndSaidSo) {

@@ -16,6 +16,7 @@ void ReadVersion(const QString& path) {
     version = DefaultVersion();
   } else if (const auto read = FromJsonText<GameVersionData>(*bytes)) {
     version = read;
+    VL_GameVersion::Replaced.Raise();
   }
 }
 

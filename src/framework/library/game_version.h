@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "engine/callback.h"
 #include "engine/record.h"
 
 struct GameVersionData {
@@ -21,6 +22,8 @@ struct GameVersionData {
 class VL_GameVersion {
  public:
   static constexpr char FILE_NAME[] = "GameVersion.json";
+  // Once the file's record has taken the place of the default one, for what showed that.
+  static inline Event<> Replaced;
 
   static GameVersionData Version();
   static void Initialize();
