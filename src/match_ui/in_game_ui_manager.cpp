@@ -135,6 +135,8 @@ bool InGameUIManager::OccludeTouches() const {
 
 bool InGameUIManager::IsChooserOpen() const { return popups_->chooser()->showing(); }
 
+void InGameUIManager::PanelsMoved() { popups_->set_covered(overlays_->IsAnyPanelUp()); }
+
 bool InGameUIManager::IsOutOfTime(int screenSeat) const {
   return players_.at(screenSeat)->timer() < 0;
 }

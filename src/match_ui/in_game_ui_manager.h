@@ -56,6 +56,8 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   bool IsPopupShowing() const;
   bool OccludeTouches() const override;
   bool IsChooserOpen() const override;
+  // A side panel opened, or has gone.
+  void PanelsMoved();
   bool IsOutOfTime(int screenSeat) const override;
 
   Q_INVOKABLE void TapSettings();

@@ -11,6 +11,7 @@
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "match_ui/popups/in_game_popups.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "server/server.h"
@@ -144,6 +145,18 @@ TEST_F(Overlays, TheChatFollowsItsNewestMessageAndMarksThoseUnread) {
   hear();
   EXPECT_TRUE(pilot.Sees("ChatRow23"));
   EXPECT_FALSE(chat.unread());
+}
+
+TEST_F(Overlays, TheTurnsBarKeepsOutOfAnOpenPanel) {
+  InGameChatPanel& chat = *LoadQuietMatch(pilot).chatPanel();
+  const InGamePopups& popups = InGameUIManager::Instance()->popups();
+  EXPECT_FALSE(popups.covered());
+  chat.Show();
+  EXPECT_TRUE(popups.covered());
+  pilot.Advance(1);
+  chat.Hide();
+  pilot.Advance(1);
+  EXPECT_FALSE(popups.covered());
 }
 
 TEST_F(Overlays, GiftsAreThrottledReplacedAndCleared) {

@@ -29,6 +29,7 @@ void InGameAnimatedPanel::Show() {
   set_open(true);
   set_drop(1);
   SetActive(true);
+  InGameUIManager::Instance()->PanelsMoved();
   // Already now, or a back press during the slide would ask to leave the match.
   back_ticket_ = BackManager::RegisterBack(Bind([this] { Hide(); }));
   SlideTo(0, kSlideSeconds, Curves::STANDARD_EASE_IN).OnComplete([this] {
@@ -47,7 +48,10 @@ void InGameAnimatedPanel::Leave(double drop, double seconds, const Curve& curve)
   _travelDistance = 0;
   BackManager::Unregister(back_ticket_);
   if (std::exchange(in_place_, false)) InGameUIManager::Instance()->set_useBack(false);
-  SlideTo(drop, seconds, curve).OnComplete([this] { SetActive(false); });
+  SlideTo(drop, seconds, curve).OnComplete([this] {
+    SetActive(false);
+    InGameUIManager::Instance()->PanelsMoved();
+  });
 }
 
 double InGameAnimatedPanel::Pulled() const {

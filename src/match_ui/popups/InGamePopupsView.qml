@@ -24,7 +24,7 @@ Item {
         y: view.area.y + view.area.height + 5
         width: view.area.width - 24
         height: 12
-        visible: view.self.nextTurn.timing
+        visible: view.self.nextTurn.timing && !view.self.covered
         value: view.self.nextTurn.timerFill
         tone: view.self.nextTurn.blinking ? Theme.ruby : Theme.teal
 

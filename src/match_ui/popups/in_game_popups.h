@@ -17,6 +17,8 @@ class InGamePopups : public Screen {
   VIEW_PART(PopUpBase, alertTop)
   VIEW_PART(PopUpBase, alertMiddle)
   VIEW_PART(NextTurn, nextTurn)
+  // A side panel lies under these screens and over the table: the turn's bar keeps out of it.
+  VIEW_STATE(bool, covered)
 
  public:
   explicit InGamePopups(TableLayout* layout);
