@@ -173,7 +173,7 @@ TEST_F(SideMenu, TheNewsGiftIsGivenOnce) {
 
   Taps({"MenuButton", "NewsButton", "NextButton"});
   pilot->Advance(1);
-  EXPECT_FALSE(pilot->Sees("News1/loading"));
+  EXPECT_FALSE(pilot->Sees("News1/Loading"));
   pilot->Drag(QPointF(380, 400), QPointF(-260, 0));
   Taps({"News2/NewsLink", "CloseButton"});
   pilot->Gone("News2");
@@ -207,6 +207,9 @@ TEST_F(SideMenu, OnlyCurrentNewsShowsAndOpensByItselfOnce) {
   StoredSettings::DeleteKey("NewsIDs");
   ASSERT_TRUE(shown_after_reload());
   EXPECT_FALSE(pilot->Sees("NextButton"));
+  // Its picture is missing.
+  pilot->Wait("News0/FailedText");
+  EXPECT_FALSE(pilot->Sees("News0/Loading"));
   Taps({"NewsLink"});
   EXPECT_TRUE(opened.isEmpty());
 }

@@ -58,10 +58,11 @@ PopupLayer {
                     crop: true
                     radius: 21
                 }
-                Spinner {
-                    objectName: "loading"
-                    anchors.centerIn: parent
-                    visible: banner.item.loading
+                ContentState {
+                    anchors.fill: parent
+                    loading: banner.item.loading
+                    failed: banner.item.failed
+                    onRetry: banner.item.Retry()
                 }
                 SlabButton {
                     objectName: "NewsLink"

@@ -55,14 +55,23 @@ void NewsElement::OnCreate() {
 
 void NewsElement::Load() {
   set_buttonText(Language::Pick(message_.Title_EN, FixRtlLetters(message_.Title_AR)));
-  const auto show = Bind([this, language = Language::Current()](const QImage& picture) {
+  set_loading(true);
+  set_failed(false);
+  const int language = Language::Current();
+  const auto show = Bind([this, language](const QImage& picture) {
     if (language != Language::Current()) return;
     set_image(picture);
     set_loading(false);
   });
+  // A picture that is missing says so, instead of a spinner that never stops.
+  const auto fail = Bind([this, language](FirebaseStorageClient::DownloadState) {
+    if (language != Language::Current()) return;
+    set_loading(false);
+    set_failed(true);
+  });
   FirebaseStorageClient::GetSpriteFromLocation(
       "RemoteMessages-V2/" + message_.ID + "_Phone" + Language::Pick("_EN.jpg", "_AR.jpg"), {},
-      show, {}, /*useCache=*/true, /*mustBeAuthenticated=*/false);
+      show, fail, /*useCache=*/true, /*mustBeAuthenticated=*/false);
 }
 
 void NewsElement::Follow() {

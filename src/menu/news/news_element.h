@@ -13,12 +13,14 @@ class NewsElement : public Component {
   QML_UNCREATABLE("The news viewer adds it")
   VIEW_STATE(QImage, image)
   VIEW_STATE(bool, loading, true)
+  VIEW_STATE(bool, failed)
   VIEW_STATE(bool, hasLink)
   VIEW_STATE(QString, buttonText)
 
  public:
   explicit NewsElement(RemoteMessage message);
   Q_INVOKABLE void Follow();
+  Q_INVOKABLE void Retry() { Load(); }
 
  private:
   void OnCreate() override;
