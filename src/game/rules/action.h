@@ -51,7 +51,7 @@ std::optional<Action> Decode(std::span<const int> list);
 
 // Whether the action can be played out on this table: `hand` holds the card with `deckIndex` at
 // the hand index, the next seat has the card that is asked of it, and the pawns can get to their
-// places. It does not ask whether the card allows the move.
+// places. Whether the card allows the move is for `LegalActions` to say.
 bool Fits(const Action& action, int deckIndex, std::span<const Card> hand, int nextHandSize,
           const Board& board);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/game/rules/actions.h"
 #include "tests/game/rules/boards.h"
 
 namespace rules {
@@ -139,7 +140,8 @@ TEST(Table, ThrowsDeadHandsUntilASeatMustDecide) {
   // Unshuffled, seat 0 is dealt K Q J 10 and seat 1 is dealt 9 8 7 6, which is dead.
   Table table = Table::Opening(false, false);
   table.Advance(Unshuffled);
-  ASSERT_TRUE(table.Play(List{1, 3, 0, 100, 100, 100, 100}, 50));
+  const Card king{kKing, Suit::Dimonds};
+  ASSERT_TRUE(table.Play(Encode(BringOut(table.board, {0, 0})), king.DeckIndex()));
   int passed = 0;
   table.Advance(Unshuffled, {.turnPassed = [&] { ++passed; }});
   EXPECT_EQ(passed, 1);
