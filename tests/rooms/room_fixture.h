@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "engine/http.h"
 #include "game/rules/action.h"
+#include "game/rules/legal_moves.h"
 #include "kits/rooms/room_client.h"
 #include "server/server.h"
 #include "tests/support/engine_test.h"
@@ -109,6 +110,35 @@ class Rooms : public EngineTest {
     const PelmoraColyseus::Card card = state.players[seat].cards.at(0);
     const rules::Action action{.type = rules::MovementMessageType::Discard, .blocks = {{seat}}};
     return {state.turnCount, rules::Encode(action), 13 * card.type + card.value - 1};
+  }
+
+  // The first of the legal actions of the seat on turn, as the room state shows the table.
+  static Json FirstLegalAction(const PelmoraColyseus::RoomState& state) {
+    const int seat = rules::SeatOnTurn(state.turnCount);
+    rules::Board board;
+    for (int owner = 0; owner < rules::kSeats; ++owner) {
+      const auto& marbles = state.players[owner].marbles;
+      for (std::size_t i = 0; i < marbles.size(); ++i) {
+        const auto& marble = marbles[i];
+        board.places[owner][i] =
+            rules::GetLocalPlaceAt(owner, {marble.place, marble.reached, marble.activated});
+      }
+    }
+    rules::Hand hand;
+    for (const PelmoraColyseus::Card card : state.players[seat].cards) {
+      hand.push_back({card.value, static_cast<rules::Suit>(card.type)});
+    }
+    const rules::Action action =
+        rules::LegalActions(
+            {.board = board,
+             .seat = seat,
+             .hand = hand,
+             .state = state.gameState == 1 ? rules::PlayerState::Discarding
+                                           : rules::PlayerState::Playing,
+             .nextHandSize = static_cast<int>(state.players[rules::NextSeat(seat)].cards.size()),
+             .complex = state.isComplex})
+            .at(0);
+    return {state.turnCount, rules::Encode(action), hand.at(action.handIndex).DeckIndex()};
   }
 
   void Pass(double seconds) {

@@ -98,7 +98,7 @@ TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) 
     const int turn = guests[0].state().turnCount, seat = rules::SeatOnTurn(turn);
     // Seats 2 and 3 are bots, which the master, on seat 0, plays.
     Guest &decider = guests[seat == 1], &other = guests[seat != 1];
-    const Json action = Discard(decider.state());
+    const Json action = FirstLegalAction(decider.state());
     const Json bad[] = {{turn + 1, action[1], action[2]},
                         {turn, action[1], (action[2].get<int>() + 1) % 52},
                         {turn, {0, 3}, action[2]},
@@ -108,6 +108,12 @@ TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) 
     EXPECT_THAT(other.TakeHeard(), ElementsAre("onForceResync"));
     decider.Call("playerAction", bad[turn % std::size(bad)]);
     EXPECT_THAT(decider.TakeHeard(), ElementsAre("onForceResync"));
+    // A card that could have done something may not be thrown unused.
+    const std::vector<int> list = action[1];
+    if (rules::Decode(list)->type != rules::MovementMessageType::Discard) {
+      decider.Call("playerAction", Discard(decider.state()));
+      EXPECT_THAT(decider.TakeHeard(), ElementsAre("onForceResync"));
+    }
 
     decider.Call("playerAction", action);
     Sync();

@@ -4,6 +4,7 @@
 #include <bitset>
 
 #include "game/rules/card_rules.h"
+#include "game/rules/legal_moves.h"
 
 namespace rules {
 namespace {
@@ -67,8 +68,9 @@ std::optional<Card> Table::Play(std::span<const int> actionList, int originalCar
       !Fits(*action, originalCardIndex, hands[seat], std::ssize(hands[next]), board)) {
     return std::nullopt;
   }
-
   const Card card = hands[seat][action->handIndex];
+  if (!IsAmong(*action, LegalActions(*this), board, card)) return std::nullopt;
+
   hands[seat].erase(hands[seat].begin() + action->handIndex);
   states[seat] = PlayerState::Waiting;
   board = AfterAction(board, *action, card);

@@ -40,7 +40,8 @@ struct Table {
   void Advance(const RandomBelow& random, const Observer& observer = {});
 
   // Plays the action list of the seat on turn and returns the card played. None, with nothing
-  // changed, when the list is malformed or does not fit the table. Call `Advance` next.
+  // changed, when the list is malformed, does not fit the table or is not among the seat's legal
+  // actions. Call `Advance` next.
   std::optional<Card> Play(std::span<const int> actionList, int originalCardIndex);
 
   // One pawn a cell, 52 different cards, and hands made of drawn cards only.

@@ -208,5 +208,21 @@ TEST(LegalActions, AreWhatTheTableWouldPlay) {
   }
 }
 
+TEST(Table, RefusesAMoveThatTheCardDoesNotAllow) {
+  Table table = Table::Opening(false, false);
+  table.turnCount = 12;
+  table.deckIndex = 36;
+  table.board = BoardOf({10, 30});
+  table.hands = {Hand{kSix}, Hand{{2}}, {}, {}};
+  table.states[0] = PlayerState::Playing;
+  const Table before = table;
+  for (const Action& refused :
+       {Throw(0), Walk(table.board, {0, 0}, 7), JackSwap(table.board, {0, 0}, {0, 1})}) {
+    EXPECT_FALSE(table.Play(Encode(refused), kSix.DeckIndex()));
+    EXPECT_EQ(table, before);
+  }
+  EXPECT_TRUE(table.Play(Encode(Walk(table.board, {0, 1}, 6)), kSix.DeckIndex()));
+}
+
 }  // namespace
 }  // namespace rules
