@@ -1,9 +1,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <iomanip>
 #include <iostream>
 
 #include "framework/library/vl_debug_logger.h"
 #include "tools/selfplay/self_play.h"
+
+constexpr quint64 kSignatureMatches = 200;
 
 int main(int argc, char** argv) {
   const QCoreApplication qt(argc, argv);
@@ -14,7 +17,10 @@ int main(int argc, char** argv) {
   parser.addOptions({{"matches", "How many matches to play.", "N", "1"},
                      {"seed", "The first match's seed; each further one takes the next.", "S", "1"},
                      {"complex", "Play the complex rules."},
-                     {"quick", "Start with three pawns of every seat at home."}});
+                     {"quick", "Start with three pawns of every seat at home."},
+                     {"signature",
+                      "Print only a hash of every turn of N matches of each mode (200 unless "
+                      "--matches says), to show that the rules and the bots play as before."}});
   parser.process(qt);
 
   bool matchesRead = false;
@@ -27,6 +33,16 @@ int main(int argc, char** argv) {
   }
 
   VlDebugLogger::ForceOn = false;
+  if (parser.isSet("signature")) {
+    std::string error;
+    const std::uint64_t signature =
+        Signature(parser.isSet("matches") ? matches : kSignatureMatches, seed, error);
+    if (!error.empty()) std::cerr << error << '\n';
+    std::cout << "signature " << std::hex << std::setw(16) << std::setfill('0') << signature
+              << '\n';
+    return error.empty() && std::cout.flush() ? 0 : 1;
+  }
+
   int exitCode = 0;
   for (quint64 i = 0; i < matches; ++i) {
     const SelfPlayMatch match{seed + i, parser.isSet("complex"), parser.isSet("quick")};

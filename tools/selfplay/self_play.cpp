@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -100,4 +101,22 @@ SelfPlayResult PlayMatch(const SelfPlayMatch& match, std::ostream& transcript) {
   }
   if (!scribe.error.empty()) scribe.error += " at turn " + std::to_string(game.turnCount());
   return {scribe.error, Clock::Time()};
+}
+
+std::uint64_t Signature(std::uint64_t matchesPerMode, std::uint64_t firstSeed, std::string& error) {
+  // 64-bit FNV-1a: the same on every machine, unlike the standard library's hash.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const bool complex : {false, true}) {
+    for (const bool quick : {false, true}) {
+      for (std::uint64_t seed = firstSeed; seed < firstSeed + matchesPerMode; ++seed) {
+        std::ostringstream transcript;
+        const std::string wrong = PlayMatch({seed, complex, quick}, transcript).error;
+        if (!wrong.empty() && error.empty()) error = "seed " + std::to_string(seed) + ": " + wrong;
+        for (const char byte : transcript.str()) {
+          hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        }
+      }
+    }
+  }
+  return hash;
 }

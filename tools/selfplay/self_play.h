@@ -21,3 +21,8 @@ struct SelfPlayResult {
 // The transcript gets a JSON line for the match, one for every turn and one for the winner; the
 // same match gives the same lines.
 SelfPlayResult PlayMatch(const SelfPlayMatch& match, std::ostream& transcript);
+
+// One number for `matchesPerMode` matches of each of the four modes from `firstSeed`: a hash of
+// every line of their transcripts. A change to the rules or the bots changes it. Sets `error` for
+// a match that went wrong.
+std::uint64_t Signature(std::uint64_t matchesPerMode, std::uint64_t firstSeed, std::string& error);
