@@ -10,6 +10,7 @@
 #include "game/seats/player_utilities.h"
 #include "tests/app/fake_player.h"
 #include "tests/game/match_test.h"
+#include "tests/game/rules/actions.h"
 
 namespace {
 
@@ -82,63 +83,58 @@ TEST_F(RoomTurns, AStaleActionIsDroppedAndABadOneAsksForAResync) {
 
 // Only what a turn did to others, or to this player's marbles, is announced.
 TEST_F(RoomTurns, AReplayedTurnShowsTheNoticeOfWhatItDid) {
-  using rules::CellAt;
-  using rules::PlaceAt;
   using enum ActionNotice;
+  using rules::Action;
+  using Type = rules::MovementMessageType;
   const rules::Card jack{rules::kJack};
   const rules::Card ten{rules::kTen};
   const rules::Card redQueen{rules::kQueen, rules::Suit::Hearts};
+  const rules::Board facing = BoardOf({10}, {30});
+  const rules::Board prey = BoardOf({10}, {Facing(1, 16)});
   const struct {
     const char* what;
     int localSeat;
     rules::Board board;
     Hands hands;
-    std::vector<std::pair<List, rules::Card>> turns;
+    std::vector<std::pair<Action, rules::Card>> turns;
     std::vector<ActionNotice> notices;
   } cases[] = {
       {"a swap",
        3,
-       BoardOf({10}, {30}),
+       facing,
        {{{jack}, {{2}}}},
-       {{{0, 2, 0, PlaceAt(0, CellAt(1, 30)), 100, 100, 100, 1, PlaceAt(1, CellAt(0, 10)), 100, 100,
-          100},
-         jack}},
+       {{rules::JackSwap(facing, {0, 0}, {1, 0}), jack}},
        {Swap}},
       {"a bring-out",
        3,
        BoardOf({}),
        {{{{rules::kAce}}, {{2}}}},
-       {{{0, 2, 0, rules::kStartPlace, 100, 100, 100}, {rules::kAce}}},
+       {{rules::BringOut(BoardOf({}), {0, 0}), {rules::kAce}}},
        {}},
-      {"a card thrown unused",
-       2,
-       BoardOf({77}),
-       {{{kSix}, {{2}}}},
-       {{{0, 3, 0, 77, 100, 100, 100}, kSix}},
-       {}},
+      {"a card thrown unused", 2, BoardOf({77}), {{{kSix}, {{2}}}}, {{rules::Throw(0), kSix}}, {}},
       {"a discard that a Ten forced",
        2,
        BoardOf({10}, {10}),
        {{{ten}, {{2}}}},
-       {{{0, 4, 0, 10, 100, 100, 100}, ten}, {{0, 3, 1, 10, 100, 100, 100}, {2}}},
+       {{rules::Unmoved(Type::DiscardFromOpponent), ten}, {rules::Throw(0, 1), {2}}},
        {Discard}},
       {"a card taken by a Queen",
        2,
        BoardOf({10}, {10}),
        {{{redQueen}, {{2}, {3}}}},
-       {{{0, 5, 1, 0, 10, 100, 100, 100}, redQueen}},
+       {{rules::Unmoved(Type::DiscardQueen, 0, 1), redQueen}},
        {Discard}},
       {"a kill of this player's marble",
        1,
-       BoardOf({10}, {Facing(1, 16)}),
+       prey,
        {{{kSix}, {{2}}}},
-       {{{0, 1, 0, 16, 100, 100, 100}, kSix}},
+       {{rules::Walk(prey, {0, 0}, 6), kSix}},
        {Kill}},
       {"a kill of another's marble",
        2,
-       BoardOf({10}, {Facing(1, 16)}),
+       prey,
        {{{kSix}, {{2}}}},
-       {{{0, 1, 0, 16, 100, 100, 100}, kSix}},
+       {{rules::Walk(prey, {0, 0}, 6), kSix}},
        {}},
   };
   std::vector<ActionNotice> shown;
@@ -147,7 +143,7 @@ TEST_F(RoomTurns, AReplayedTurnShowsTheNoticeOfWhatItDid) {
   for (const auto& c : cases) {
     Sit(c.localSeat, c.board, c.hands);
     shown.clear();
-    for (const auto& [list, card] : c.turns) room->Relay(list, card.DeckIndex());
+    for (const auto& [action, card] : c.turns) room->Relay(rules::Encode(action), card.DeckIndex());
     RunFor(5);
     EXPECT_TRUE(Agrees()) << c.what;
     EXPECT_EQ(shown, c.notices) << c.what;

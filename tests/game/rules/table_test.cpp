@@ -118,7 +118,8 @@ TEST(Table, DerivesTheKills) {
 TEST(Table, AForcedDiscardKeepsEvenADeadHand) {
   const Card ten{kTen};
   Table table = TableFor(ten, {});
-  ASSERT_TRUE(table.Play(List{0, 4, 0, 100, 100, 100, 100}, ten.DeckIndex()));
+  ASSERT_TRUE(
+      table.Play(Encode(Unmoved(MovementMessageType::DiscardFromOpponent)), ten.DeckIndex()));
   table.Advance(Unshuffled);
   EXPECT_EQ(table.turnCount, 13);
   EXPECT_EQ(table.states[1], PlayerState::Discarding);
@@ -129,7 +130,7 @@ TEST(Table, ASkipDoesNotOutliveItsDeal) {
   const Card queen{kQueen, Suit::Hearts};
   Table table = TableFor(queen, BoardOf({10}, {10}));
   table.hands[1].pop_back();
-  ASSERT_TRUE(table.Play(List{0, 5, 0, 0, 10, 100, 100, 100}, queen.DeckIndex()));
+  ASSERT_TRUE(table.Play(Encode(Unmoved(MovementMessageType::DiscardQueen)), queen.DeckIndex()));
   table.Advance(Unshuffled);
   EXPECT_EQ(table.turnCount, 16);
   EXPECT_EQ(table.states[1], PlayerState::Waiting);
