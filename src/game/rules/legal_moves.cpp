@@ -62,6 +62,7 @@ class Walks {
   std::vector<int> seats_;
 };
 
+// The actions of one card, found the way that the card plays them out.
 class CardMoves {
  public:
   CardMoves(const Decision& decision, int handIndex)
