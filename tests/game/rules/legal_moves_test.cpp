@@ -217,7 +217,9 @@ TEST(Table, RefusesAMoveThatTheCardDoesNotAllow) {
   table.states[0] = PlayerState::Playing;
   const Table before = table;
   for (const Action& refused :
-       {Throw(0), Walk(table.board, {0, 0}, 7), JackSwap(table.board, {0, 0}, {0, 1})}) {
+       {Throw(0), Walk(table.board, {0, 0}, 7), BringOut(table.board, {0, 2})}) {
+    // Each would fit the table: only the card forbids it.
+    EXPECT_TRUE(Fits(refused, kSix.DeckIndex(), table.hands[0], 1, table.board));
     EXPECT_FALSE(table.Play(Encode(refused), kSix.DeckIndex()));
     EXPECT_EQ(table, before);
   }
