@@ -70,6 +70,15 @@ QString NumberText(const QVariant& value, const NumberStyle& style) {
   return (negative && !zero ? "-" : "") + whole + (decimals.isEmpty() ? "" : '.' + decimals);
 }
 
+int ArabicForm(qint64 count) {
+  const qint64 tens = count % 100;
+  if (count == 1) return 0;
+  if (count == 2) return 1;
+  if (tens >= 3 && tens <= 10) return 2;
+  if (tens >= 11) return 3;
+  return 4;
+}
+
 std::optional<QString> TagToHtml(const QString& tag, double font_size) {
   static const QStringList same = {"b", "/b", "i", "/i", "u", "/u", "br"};
   if (same.contains(tag)) return '<' + tag + '>';
@@ -105,8 +114,19 @@ QString FormatList(const QString& pattern, const QVariantList& arguments) {
     if (index >= arguments.size()) return match.captured();
     const QVariant& value = arguments[index];
     if (!match.hasCaptured(2) || value.typeId() == QMetaType::QString) return PlainText(value);
+    if (match.captured(2).contains('|')) return CountedText(value.toLongLong(), match.captured(2));
     return NumberText(value, ParseNumberStyle(match.captured(2)));
   });
+}
+
+QString CountedText(qint64 count, const QString& forms) {
+  constexpr int kArabicForms = 5;
+  const QStringList words = forms.split('|');
+  // A negative count reads as its size; the sign, where one is shown, goes before the words.
+  const qint64 size = count < 0 ? -count : count;
+  const int form = words.size() == kArabicForms ? ArabicForm(size) : size == 1 ? 0 : 1;
+  return QString(words.value(std::min<int>(form, int(words.size()) - 1)))
+      .replace('#', QString::number(count));
 }
 
 QString IsolateName(const QString& name) {

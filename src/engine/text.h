@@ -7,7 +7,14 @@
 
 // Fills `{0}`, `{0:D2}`, `{0:F1}`, `{0:N0}` and `{0:0.##}` in the C locale; `{{` and `}}` are
 // braces. A place that has no argument stays as it is, and arguments are never scanned for places.
+// A style with bars, `{0:# day|# days}`, is the words that follow a count, as CountedText gives.
 QString FormatList(const QString& pattern, const QVariantList& arguments);
+
+// The words after a count, `#` standing for the number. Two forms are English's one and other;
+// five are Arabic's: one, two (both written without the number: "يوم واحد", "يومان"), the plural
+// after 3 to 10, the singular of 11 to 99 ("يومًا") and the singular of 0 and of whole hundreds.
+// Arabic picks by the last two digits, so 103 takes the plural and 111 the singular of 11.
+QString CountedText(qint64 count, const QString& forms);
 
 template <class T>
 QVariant FormatArgument(const T& value) {

@@ -21,9 +21,9 @@ LimitedTierInfo EndingIn(std::chrono::milliseconds left) {
 TEST_F(LimitedTierLook, TheTimeLeftIsCountedInDaysFarOffAndTicksNearTheEnd) {
   const QString remaining = "المتبقي ";
   const std::tuple<std::chrono::milliseconds, QString, QString, QString> cases[] = {
-      {15 * 24h, "15 days remaining", remaining + "15 يوم", "15 days remaining"},
+      {15 * 24h, "15 days remaining", remaining + "15 يومًا", "15 days remaining"},
       {5 * 24h + 3h, "5 days remaining", remaining + "5 أيام", "5 days remaining"},
-      {2 * 24h + 30min, "2 days remaining", remaining + "2 أيام", "2 days remaining"},
+      {2 * 24h + 30min, "2 days remaining", remaining + "يومان", "2 days remaining"},
       {24h + 12h + 10min + 30500ms, IsolateNumber("36:10:30") + " remaining",
        remaining + IsolateNumber("36:10:30"), IsolateNumber("36:10:29") + " remaining"},
       {1h + 30min + 10500ms, IsolateNumber("1:30:10") + " remaining",

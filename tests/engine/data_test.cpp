@@ -89,6 +89,20 @@ TEST(Text, FormatsNumbersAndNeverReadsItsArguments) {
   for (const auto& [formatted, expected] : cases) EXPECT_EQ(formatted, expected);
 }
 
+TEST(Text, TheWordsAfterACountFollowEachLanguagesGrammar) {
+  const QString days = "يوم واحد|يومان|# أيام|# يومًا|# يوم";
+  const std::pair<qint64, QString> arabic[] = {
+      {1, "يوم واحد"},   {2, "يومان"},      {3, "3 أيام"},    {10, "10 أيام"},
+      {11, "11 يومًا"},   {99, "99 يومًا"},   {100, "100 يوم"}, {102, "102 يوم"},
+      {103, "103 أيام"}, {111, "111 يومًا"}, {0, "0 يوم"},
+  };
+  for (const auto& [count, expected] : arabic) EXPECT_EQ(CountedText(count, days), expected);
+  EXPECT_EQ(CountedText(1, "# day|# days"), "1 day");
+  EXPECT_EQ(CountedText(0, "# day|# days"), "0 days");
+  EXPECT_EQ(Format("بعد {0:دقيقة|دقيقتين|# دقائق|# دقيقة|# دقيقة}.", 2), "بعد دقيقتين.");
+  EXPECT_EQ(Format("in {0:# minute|# minutes}", qint64(5)), "in 5 minutes");
+}
+
 TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
   const std::pair<QString, QString> cases[] = {
       {"<b>A & B</b>\n", "<b>A &amp; B</b><br>"},

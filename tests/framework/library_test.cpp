@@ -64,10 +64,18 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
 }
 
 TEST_F(Library, EachLanguageHasItsOwnPlural) {
-  EXPECT_THAT(ToAbsoluteDaysStrings(0), ElementsAre("0 Day", "0 يوم"));
-  EXPECT_THAT(ToAbsoluteDaysStrings(2), ElementsAre("2 Days", "2 يوم"));
-  EXPECT_THAT(ToAbsoluteDaysStrings(3), ElementsAre("3 Days", "3 أيام"));
-  EXPECT_THAT(ToAbsoluteDaysStrings(11), ElementsAre("11 Days", "11 يوم"));
+  const std::tuple<int, QString, QString> days[] = {
+      {0, "0 Day", "0 يوم"},        {1, "1 Day", "يوم واحد"},   {2, "2 Days", "يومان"},
+      {3, "3 Days", "3 أيام"},      {10, "10 Days", "10 أيام"}, {11, "11 Days", "11 يومًا"},
+      {100, "100 Days", "100 يوم"},
+  };
+  for (const auto& [count, english, arabic] : days) {
+    EXPECT_THAT(ToAbsoluteDaysStrings(count), ElementsAre(english, arabic)) << count;
+  }
+  EXPECT_THAT(ToSeparatedLineUnitStrings(2, {"Shard", "قطعة"}, {"Shards", "قطع"}),
+              ElementsAre("2\nShards", "قطعتان"));
+  EXPECT_THAT(ToSeparatedLineUnitStrings(5, {"Shard", "قطعة"}, {"Shards", "قطع"}),
+              ElementsAre("5\nShards", "5\nقطع"));
   Language::Set(Language::Arabic);
   EXPECT_EQ(ToAbsoluteDays(10), "10 أيام");
 }

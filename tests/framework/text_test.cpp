@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 #include "engine/files.h"
 #include "engine/json.h"
@@ -53,6 +54,40 @@ TEST_F(Texts, EveryShippedRowHasBothLanguages) {
     ASSERT_TRUE(rows) << file.fileName().toStdString();
     for (const auto& [key, texts] : *rows) {
       EXPECT_TRUE(texts.size() == 2 && !texts.contains("")) << key.toStdString();
+    }
+  }
+}
+
+// The glossary's table names a word that our Arabic avoids in its last column.
+TEST_F(Texts, OurArabicCallsEachThingByTheGlossarysWord) {
+  const QString glossary = *ReadFile(Content::Path("text/glossary.md"));
+  const QStringList kept = glossary.section("## Rows kept as written", 1).simplified().split(", ");
+  QStringList avoided;
+  for (const QString& line : glossary.section("## Counts", 0, 0).split('\n')) {
+    const QStringList cells = line.split('|');
+    if (cells.size() == 5 && !cells[3].contains('-')) avoided += cells[3].trimmed().split("، ");
+  }
+  ASSERT_TRUE(avoided.contains("عملات"));
+  for (const QFileInfo& file : QDir(Content::Path("text")).entryInfoList({"*.json"})) {
+    const auto rows = FromJsonText<std::map<QString, QStringList>>(*ReadFile(file.filePath()));
+    for (const auto& [key, texts] : *rows) {
+      for (const QString& word : avoided) {
+        EXPECT_TRUE(kept.contains(key) || !texts.value(1).contains(word))
+            << key.toStdString() << " says " << word.toStdString();
+      }
+    }
+  }
+}
+
+// A count in our Arabic goes through the counted place, which knows the dual and the plural.
+TEST_F(Texts, OurArabicNeverPutsABareNumberBeforeAWordThatItCounts) {
+  const QRegularExpression bare(
+      R"(\{\d+\}\s*(يوم|أيام|ساعة|ساعات|دقيقة|دقائق|قطعة|قطع|ي(?!\p{L})))");
+  for (const QFileInfo& file : QDir(Content::Path("text")).entryInfoList({"*.json"})) {
+    const auto rows = FromJsonText<std::map<QString, QStringList>>(*ReadFile(file.filePath()));
+    for (const auto& [key, texts] : *rows) {
+      EXPECT_TRUE(key == "News-Gift-Coins" || !bare.match(texts.value(1)).hasMatch())
+          << key.toStdString();
     }
   }
 }

@@ -34,7 +34,10 @@ QString LongLine(const Reward& reward) {
       return Language::Pick(Extensions::ToSeparatedLineUnitStrings(reward.Amount, {"Shard", "قطعة"},
                                                                    {"Shards", "قطع"}));
     default:
-      return reward.ItemStats ? over(NameOf(*reward.ItemStats)) : ShortLine(reward);
+      if (!reward.ItemStats) return ShortLine(reward);
+      // Arabic puts its adjective after the noun: the item's name, then how long it is kept.
+      return Language::IsArabic() ? NameOf(*reward.ItemStats) + '\n' + ShortLine(reward)
+                                  : over(NameOf(*reward.ItemStats));
   }
 }
 

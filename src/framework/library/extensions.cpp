@@ -1,5 +1,6 @@
 #include "framework/library/extensions.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -30,12 +31,22 @@ QString Abbreviated(qint64 value, bool shortenHundreds) {
   return Format("{0:0.##}", static_cast<double>(rounded) / steps) + letter;
 }
 
+// The Arabic counted forms of the words that callers pass by their singular and plural. A
+// count of one or two is said by the word alone; from 11 the singular takes its accusative.
+const QHash<QString, QString> kArabicCounts = {
+    {"يوم", "يوم واحد|يومان|# أيام|# يومًا|# يوم"},
+    {"قطعة", "قطعة واحدة|قطعتان|# قطع|# قطعة|# قطعة"},
+};
+
 QStringList WithUnit(int value, const QStringList& singular, const QStringList& plural, QChar gap) {
   const QString number = QString::number(value) + gap;
   const QStringList& english = value > 1 ? plural : singular;
-  const QStringList& arabic = value >= 3 && value <= 10 ? plural : singular;
+  const QString arabic = Language::Pick(singular, Language::Arabic);
+  const QString forms = kArabicCounts.value(arabic, "#" + arabic + "|#" + arabic + "|#" +
+                                                        Language::Pick(plural, Language::Arabic) +
+                                                        "|#" + arabic + "|#" + arabic);
   return {number + Language::Pick(english, Language::English),
-          number + Language::Pick(arabic, Language::Arabic)};
+          CountedText(value, QString(forms).replace("# ", "#").replace("#", "#" + QString(gap)))};
 }
 
 QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {

@@ -6,6 +6,7 @@
 #include "backend/firebase_storage_client.h"
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
 
@@ -16,8 +17,10 @@ constexpr qint64 kDay = 24 * kHour;
 
 QString TimeLeftText(qint64 seconds) {
   if (seconds > 2 * kDay) {
-    const QString days = seconds > 10 * kDay ? "يوم" : "أيام";
-    return Format(Language::Pick("{0} days remaining", "المتبقي {0} {1}"), seconds / kDay, days);
+    const int days = int(seconds / kDay);
+    const QString arabic =
+        Language::Pick(Extensions::ToAbsoluteDaysStrings(days), Language::Arabic);
+    return Format(Language::Pick("{0} days remaining", "المتبقي {1}"), days, arabic);
   }
   const QString clock = Format(seconds > kHour ? "{0:D1}:{1:D2}:{2:D2}" : "{1:D1}:{2:D2}",
                                seconds / kHour, seconds / 60 % 60, seconds % 60);
