@@ -1,5 +1,6 @@
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
+#include "framework/text/language.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/ending/level_bar.h"
 #include "match_ui/ending/panels/result_panel.h"
@@ -83,6 +84,19 @@ TEST_F(MatchPanels, TheGuideAlwaysOpensOnItsFirstPageAndItsFirstCard) {
   pilot.WaitAndTap("Tab1");
   EXPECT_FALSE(pilot.Sees("GoalPage"));
   EXPECT_EQ(pilot.Text("cardRulesTxt"), "* Place a new stone\n* Move one of your stones 1 step");
+}
+
+TEST_F(MatchPanels, TheGuidesTeamsSitWhereTheBoardSeatsThemInBothLanguages) {
+  for (const int language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    auto* guide = scene().Add<GameRulesSubMenu>();
+    pilot.WaitAndTap("Tab2");
+    pilot.Advance(0.5);
+    EXPECT_GT(pilot.Box("TeamSeat1").center().x(), pilot.Box("TeamSeat3").center().x())
+        << language;
+    guide->Destroy();
+    pilot.Advance(0.5);
+  }
 }
 
 TEST_F(MatchPanels, EveryPageOfTheGuideIsWhollyInSightInALowWindow) {

@@ -40,19 +40,27 @@ Item {
             visible: view.self.page === GameRulesSubMenu.Teams
             text: Tr.text("Guide-Teams-Text")
 
-            Picture { anchors.centerIn: parent; width: 56; height: 56; name: "icons/friends" }
-            Repeater {
-                model: 4
+            // The seats as the board has them, which does not mirror.
+            Item {
+                anchors.fill: parent
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
 
-                Picture {
-                    required property int index
+                Picture { anchors.centerIn: parent; width: 56; height: 56; name: "icons/friends" }
+                Repeater {
+                    model: 4
 
-                    anchors.centerIn: parent
-                    anchors.horizontalCenterOffset: [0, 72, 0, -72][index]
-                    anchors.verticalCenterOffset: [72, 0, -72, 0][index]
-                    width: 60
-                    height: 60
-                    name: "marbles/solid_" + index
+                    Picture {
+                        required property int index
+
+                        objectName: "TeamSeat" + index
+                        anchors.centerIn: parent
+                        anchors.horizontalCenterOffset: [0, 72, 0, -72][index]
+                        anchors.verticalCenterOffset: [72, 0, -72, 0][index]
+                        width: 60
+                        height: 60
+                        name: "marbles/solid_" + index
+                    }
                 }
             }
         }
