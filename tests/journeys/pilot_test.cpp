@@ -1,4 +1,5 @@
 #include <QQmlComponent>
+#include <QWindow>
 
 #include "tests/journeys/journey.h"
 #include "tools/pilot/commands.h"
@@ -31,6 +32,14 @@ TEST(Pilot, TapsOnlyWhatAFingerCouldAndRunsViewsOnItsOwnClock) {
   for (const auto& [line, answer] : script) EXPECT_EQ(PilotCommand::Run(pilot, line), answer);
   EXPECT_EQ(sheet->property("taps"), 2);
   EXPECT_EQ(pilot.Text("Field"), "مرحبا 1");
+
+  // Another pilot on the same display shows its window, which takes the display's focus.
+  QWindow other;
+  other.show();
+  other.requestActivate();
+  pilot.Advance(0.1);
+  EXPECT_EQ(PilotCommand::Run(pilot, "type !"), "ok");
+  EXPECT_EQ(pilot.Text("Field"), "مرحبا 1!");
 }
 
 TEST(Options, ABadOneGivesOneLineAndAFailure) {

@@ -92,8 +92,7 @@ TEST_F(MatchPanels, TheGuidesTeamsSitWhereTheBoardSeatsThemInBothLanguages) {
     auto* guide = scene().Add<GameRulesSubMenu>();
     pilot.WaitAndTap("Tab2");
     pilot.Advance(0.5);
-    EXPECT_GT(pilot.Box("TeamSeat1").center().x(), pilot.Box("TeamSeat3").center().x())
-        << language;
+    EXPECT_GT(pilot.Box("TeamSeat1").center().x(), pilot.Box("TeamSeat3").center().x()) << language;
     guide->Destroy();
     pilot.Advance(0.5);
   }

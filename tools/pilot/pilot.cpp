@@ -40,6 +40,18 @@ class DrawOnlyForPictures : public QObject {
   }
 };
 
+// Pilots that share a display take its focus from each other as their windows show, and a field
+// would lose its focus halfway through typing. A pilot's window keeps its own.
+class KeepsItsFocus : public QObject {
+ public:
+  explicit KeepsItsFocus(QObject& window) : QObject(&window) {}
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate;
+  }
+};
+
 void Send(QWindow& window, QInputEvent&& event) {
   event.setTimestamp(quint64(Clock::RealTime() * 1000) + 1);
   QCoreApplication::sendEvent(&window, &event);
@@ -59,6 +71,7 @@ Pilot::Pilot(const Options& options, double speed) : app_(options) {
   // Adverts would stand in the way of every journey that is not about them.
   DesktopAds::script = {.fills = false, .asksConsent = false};
   app_.stage().installEventFilter(new DrawOnlyForPictures(app_.stage()));
+  app_.stage().installEventFilter(new KeepsItsFocus(app_.stage()));
   app_.stage().show();
   app_.stage().requestActivate();
   if (speed > 0) live_loop_ = std::make_unique<LiveLoop>(speed);
@@ -170,13 +183,18 @@ Json Pilot::See() {
   return seen;
 }
 
-void Pilot::Shot(const QString& file) {
-  // Large pictures are decoded off the main thread, in real time, while the scene stands still.
+// Large pictures are decoded off the main thread, in real time, while the scene stands still. A
+// picture that comes in moves what lies around it, so nothing is shot or tapped before they are.
+void Pilot::AwaitPictures(const QString& what) {
   for (const QDeadlineTimer patience(kPicturePatienceMs);
        items::PicturesLoading(*app_.stage().canvas());) {
-    if (patience.hasExpired()) throw PilotError("the pictures did not load for " + file);
+    if (patience.hasExpired()) throw PilotError("the pictures did not load for " + what);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPictureWaitMs);
   }
+}
+
+void Pilot::Shot(const QString& file) {
+  AwaitPictures(file);
   if (!app_.stage().grabWindow().save(file, "PNG")) throw PilotError("cannot write " + file);
 }
 
@@ -206,6 +224,7 @@ QString Pilot::WhyNotTappable(const QString& name) {
 }
 
 QPointF Pilot::RequireTapPoint(const QString& name) {
+  AwaitPictures(name);
   if (const QString reason = WhyNotTappable(name); !reason.isEmpty()) throw PilotError(reason);
   return *TapPoint(Require(name));
 }
@@ -241,6 +260,7 @@ void Pilot::WaitAndTap(const QString& name, double seconds) {
   QRectF last_box;
   const double end = Clock::RealTime() + seconds;
   for (; Clock::RealTime() < end; Advance(kPressFrames * Clock::kFrame)) {
+    AwaitPictures(name);
     ScrollTo(name);
     const QRectF box = WhyNotTappable(name).isEmpty() ? Box(name) : QRectF();
     const QPointF moved = box.center() - std::exchange(last_box, box).center();

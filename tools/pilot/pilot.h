@@ -68,6 +68,7 @@ class Pilot {
 
  private:
   void StepFrame();
+  void AwaitPictures(const QString& what);
   QQuickItem& Require(const QString& name);
   std::optional<QPointF> TapPoint(QQuickItem& item);
   QPointF RequireTapPoint(const QString& name);
