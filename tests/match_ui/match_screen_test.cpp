@@ -1,6 +1,7 @@
 #include "tests/match_ui/match_screen_test.h"
 
 #include <QQuickItem>
+#include <set>
 
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
@@ -136,6 +137,22 @@ TEST_F(MatchScreenTest, ABadEmoteIsIgnoredAndAnUnknownCharacterIsTheFirst) {
   PlayerInfoUI::SendEmojy(2, 1);
   EXPECT_TRUE(panel.emoting());
   pilot.Until([&] { return !panel.emoting(); }, "the emote's end", 10);
+}
+
+TEST_F(MatchScreenTest, NoTwoSeatsAtATrainingTableLookAlike) {
+  std::set<QString> avatars, portraits, marbles, cardbacks;
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    const PlayerInfoUI& panel = *screen().PanelOf(seat);
+    avatars.insert(panel.avatarUrl());
+    portraits.insert(panel.portrait());
+    if (seat == 0) continue;
+    marbles.insert(Player::At(seat)->playerData().marble);
+    cardbacks.insert(Player::At(seat)->playerData().cardback);
+  }
+  EXPECT_EQ(avatars.size(), 4u);
+  EXPECT_EQ(portraits.size(), 4u);
+  EXPECT_EQ(marbles.size(), 3u);
+  EXPECT_EQ(cardbacks.size(), 3u);
 }
 
 // The made-up id of a bot goes by its seat and the length of its name, as on every other device.

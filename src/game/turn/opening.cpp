@@ -1,5 +1,8 @@
 // How a match begins: waiting for the room, seating the players and starting the first turn.
 
+#include <algorithm>
+#include <numeric>
+
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
@@ -46,6 +49,28 @@ const auto& RandomEntry(const List& list) {
   return list[GameStatics::RNG().Range(0, static_cast<int>(list.size()))];
 }
 
+// Of the entries that no seated player wears, one at random: the players at one table never
+// look alike while there are looks enough to go round.
+template <class List, class Wears>
+const auto& UnwornEntry(const List& list, Wears wears) {
+  std::vector<int> free;
+  for (int at = 0; at < static_cast<int>(list.size()); ++at) {
+    if (std::ranges::none_of(Player::All(),
+                             [&](Player* seat) { return wears(seat->offlineData, list[at]); })) {
+      free.push_back(at);
+    }
+  }
+  if (free.empty()) return RandomEntry(list);
+  return list[free[GameStatics::RNG().Range(0, static_cast<int>(free.size()))]];
+}
+
+int UnwornAvatar() {
+  std::vector<int> avatars(DefaultAvatarPicker::DefaultAvatars().size());
+  std::iota(avatars.begin(), avatars.end(), 0);
+  return UnwornEntry(avatars,
+                     [](const PlayerData& worn, int at) { return worn.avatarIndex == at; });
+}
+
 PlayerData BotLooks(int seat, const QString& character, const QString& name) {
   const Unlockables& all = GameStatics::AllData();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
@@ -53,11 +78,13 @@ PlayerData BotLooks(int seat, const QString& character, const QString& name) {
     looks.marble = all.MarbleSets.at(GameStatics::marbleIndex()).Id;
     looks.cardback = all.Cardbacks.at(GameStatics::cardIndex()).Id;
   } else {
-    looks.marble = RandomEntry(all.MarbleSets).Id;
-    looks.cardback = RandomEntry(all.Cardbacks).Id;
+    looks.marble =
+        UnwornEntry(all.MarbleSets, [](auto& worn, auto& set) { return worn.marble == set.Id; }).Id;
+    looks.cardback = UnwornEntry(all.Cardbacks, [](auto& worn, auto& back) {
+                       return worn.cardback == back.Id;
+                     }).Id;
   }
-  looks.avatarIndex =
-      GameStatics::RNG().Range(0, int(DefaultAvatarPicker::DefaultAvatars().size()));
+  looks.avatarIndex = UnwornAvatar();
   return looks;
 }
 
@@ -141,7 +168,10 @@ void GameManager::StartGame() {
 }
 
 void GameManager::AddPlayer(int seat, bool ai) {
-  const QString character = RandomEntry(GameStatics::AllData().Characters).Id;
+  const QString character =
+      UnwornEntry(GameStatics::AllData().Characters, [](auto& worn, auto& it) {
+        return worn.character == it.Id;
+      }).Id;
   QString name = FixRtlLetters(RandomEntry(GameStatics::CompetitiveBotNames()));
   if (GameStatics::Onboarding &&
       GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly) {
@@ -150,7 +180,9 @@ void GameManager::AddPlayer(int seat, bool ai) {
 
   Player* player = Player::Create(seat);
   player->SetControlledByAI(ai);
-  player->offlineData = ai ? BotLooks(seat, character, name) : HumanLooks(seat);
+  PlayerData looks = ai ? BotLooks(seat, character, name) : HumanLooks(seat);
+  if (!ai) looks.avatarIndex = UnwornAvatar();
+  player->offlineData = looks;
 }
 
 Routine GameManager::SetUpMatch() {

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kBuiltInAvatars = 24;
 constexpr double kPictureSeconds = 10;
 constexpr double kPortraitFade = 0.5;
 constexpr std::array kPortraitDelays = {0.0, 0.25, 0.5, 0.25};
@@ -35,8 +34,6 @@ const QStringList kExpressions = {"Happy", "Sad", "Angry"};
 bool InFriendlyLobby() {
   return GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
 }
-
-QString AnyAvatar() { return AvatarString::First(Random::Shared().Range(0, kBuiltInAvatars)); }
 
 QString MadeUpId(const QString& name, int seat) {
   Random random(name.size() * seat);
@@ -82,7 +79,7 @@ void PlayerInfoUI::Init(int index) {
     set_crowned(false);
     set_isBot(seat.controlledByAI());
     seat.controlledByAI() ? DressAsBot(seat)
-    : seat.mine()         ? DressAsLocalPlayer()
+    : seat.mine()         ? DressAsLocalPlayer(seat)
                           : DressAsRoomUser(seat);
   }
   const auto& pawns = seat.realBase()->unSortedPawns;
@@ -102,7 +99,7 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
   set_playerName(looks.playerName);
   id_ = MadeUpId(looks.playerName, infoIndex());
   if (!MatchRoom::IsInRoom()) {
-    set_avatarUrl(AnyAvatar());
+    set_avatarUrl(AvatarString::First(looks.avatarIndex));
     if (GameStatics::Onboarding) set_picture(GameStatics::OnboardingSprites.value(infoIndex()));
     return;
   }
@@ -113,9 +110,11 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
   set_crowned(!InFriendlyLobby());
 }
 
-void PlayerInfoUI::DressAsLocalPlayer() {
+void PlayerInfoUI::DressAsLocalPlayer(Player& seat) {
   set_playerName(Translation::Get("You"));
-  if (GameStatics::IsOffline || !LocalPlayer::Profile()) return set_avatarUrl(AnyAvatar());
+  if (GameStatics::IsOffline || !LocalPlayer::Profile()) {
+    return set_avatarUrl(AvatarString::First(seat.playerData().avatarIndex));
+  }
   id_ = PelmoraPlayer::GetUserId();
   set_userId(id_);
   set_avatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);

@@ -71,7 +71,7 @@ class PlayerInfoUI : public Component {
   void Update() override;
 
   void DressAsBot(Player& seat);
-  void DressAsLocalPlayer();
+  void DressAsLocalPlayer(Player& seat);
   void DressAsRoomUser(Player& seat);
   void RevealPortrait(const Player& seat);
   void SendExpression(int expression);
