@@ -5,8 +5,10 @@
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
+#include "engine/world.h"
 #include "framework/library/game_version.h"
 #include "framework/panels/over_scenes_element.h"
+#include "social/bans/bans_pop_ups.h"
 #include "social/device_fingerprint.h"
 #include "tests/journeys/launch_fixture.h"
 
@@ -173,6 +175,22 @@ TEST_F(LaunchJourney, ATimedDeviceBanCountsDownToZero) {
   EXPECT_EQ(pilot->Text("TempReason"), "Breaking the rules of fair play.");
   pilot->Advance(90);
   EXPECT_EQ(pilot->Text("TempTimeRemaining"), "0d 00h 00m 00s");
+}
+
+TEST_F(LaunchJourney, ABanCardLeavesTheLogoInSightInEitherLanguageAndShape) {
+  Launch();
+  ReachSignIn();
+  World::Scene()->Add<BansPopUps>()->ShowPermPanel("Leaving matches again and again.");
+  const QSize tall = pilot->app().stage().size();
+  for (const QSize size : {tall, tall.transposed()}) {
+    pilot->app().stage().resize(size);
+    for (const int language : {Language::English, Language::Arabic}) {
+      Language::Set(language);
+      pilot->Advance(1);
+      EXPECT_FALSE(pilot->Box("LoginLogo").intersects(pilot->Box("PermHolder")))
+          << size.width() << "x" << size.height() << " in " << language;
+    }
+  }
 }
 
 TEST_F(LaunchJourney, ABanCheckThatGivesNoClearAnswerLetsNobodyIn) {

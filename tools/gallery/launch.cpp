@@ -17,15 +17,24 @@ CheckPlayerBanStatus SampleBan(bool permanent) {
           .EnReason = "Leaving matches again and again before they were over."};
 }
 
-BansPopUps& Panels() { return *World::Scene()->Add<BansPopUps>(); }
+// The panels stop the player on the sign-in screen, which they cover.
+BansPopUps& Panels(Pilot& pilot) {
+  pilot.app().Launch();
+  pilot.Wait("GuestLogin");
+  return *World::Scene()->Add<BansPopUps>();
+}
 
 }  // namespace
 
-GALLERY(LaunchOffline) { Panels().ShowOfflinePanel(); }
+GALLERY(LaunchOffline) { Panels(pilot).ShowOfflinePanel(); }
 GALLERY(LaunchTimedBan) {
-  Panels().ShowTempPanel(SampleBan(false).EndDate, SampleBan(false).Reason());
+  Panels(pilot).ShowTempPanel(SampleBan(false).EndDate, SampleBan(false).Reason());
 }
-GALLERY(LaunchPermanentBan) { Panels().ShowPermPanel(SampleBan(true).Reason()); }
+GALLERY(LaunchTimedBanLandscape) {
+  pilot.app().stage().resize(pilot.app().stage().size().transposed());
+  Panels(pilot).ShowTempPanel(SampleBan(false).EndDate, SampleBan(false).Reason());
+}
+GALLERY(LaunchPermanentBan) { Panels(pilot).ShowPermPanel(SampleBan(true).Reason()); }
 GALLERY(LaunchForcedUpdate) { ForcedUpdate::ShowForceUpdatePopup(); }
 GALLERY(LaunchBannedPanel) { World::Scene()->Add<BannedPanel>()->Apply(SampleBan(true)); }
 GALLERY(LaunchSplashScreen) {
