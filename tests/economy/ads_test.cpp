@@ -3,6 +3,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
+#include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "tests/support/engine_test.h"
 #include "tools/gallery/sample_player.h"
@@ -61,6 +62,23 @@ TEST_F(AdsTest, ALateConsentUpdateReleasesTheFlowAndShowsNoForm) {
   RunFor(2);
   EXPECT_EQ(kit->page(), Page::None);
   EXPECT_FALSE(ads->IsRewardedAdAvailable());
+}
+
+// A tester reads the inspector in words, each buffer by a name of its own.
+TEST_F(AdsTest, TheInspectorNamesEachBufferInBothLanguages) {
+  DesktopAds::script.fills = true;
+  Launch({.asksConsent = false});
+  RunFor(5);
+  ads->ShowAdInspector();
+  EXPECT_EQ(kit->page(), Page::Inspector);
+  QStringList ids;
+  for (const QVariant& row : kit->inspection()) {
+    const QString id = row.toMap().value("id").toString();
+    ids << id;
+    EXPECT_TRUE(Translation::Has("Ad-Inspector-" + id)) << id.toStdString();
+    EXPECT_EQ(row.toMap().value("ready").toInt(), row.toMap().value("size").toInt());
+  }
+  EXPECT_THAT(ids, ElementsAre("interstitialPreloader", "rewardedPreloader"));
 }
 
 TEST_F(AdsTest, AnInterstitialCallsBackOnceHoweverItEnds) {

@@ -1,6 +1,8 @@
 #include "economy/ads/mediation_advertisments_base.h"
 #include "kits/ads/desktop_ads.h"
+#include "server/server.h"
 #include "tools/gallery/gallery.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -22,4 +24,11 @@ GALLERY(AdRewardedLandscape) {
   pilot.Wait("AdFinish");
 }
 
-GALLERY(AdInspector) { WithAdverts(pilot).ShowAdInspector(); }
+// Over the settings, whose button a tester taps for it.
+GALLERY(AdInspector) {
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  for (const char* name : {"MenuButton", "SettingsButton"}) pilot.WaitAndTap(name);
+  WithAdverts(pilot).ShowAdInspector();
+}

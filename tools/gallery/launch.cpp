@@ -1,5 +1,4 @@
 #include "app/launch/forced_update.h"
-#include "app/scene_pieces/show_fps.h"
 #include "app/scene_pieces/splash_screen.h"
 #include "economy/status_icon.h"
 #include "social/bans/ban_records.h"
@@ -37,8 +36,6 @@ GALLERY(LaunchTimedBanLandscape) {
 GALLERY(LaunchPermanentBan) { Panels(pilot).ShowPermPanel(SampleBan(true).Reason()); }
 GALLERY(LaunchForcedUpdate) { ForcedUpdate::ShowForceUpdatePopup(); }
 GALLERY(LaunchBannedPanel) { World::Scene()->Add<BannedPanel>()->Apply(SampleBan(true)); }
-GALLERY(LaunchSplashScreen) {
-  World::Scene()->Add<SplashScreen>();
-  World::Scene()->Add<ShowFPS>();
-}
+// The frame rate is for a developer to add to a scene, and no player sees it.
+GALLERY(LaunchSplashScreen) { World::Scene()->Add<SplashScreen>(); }
 GALLERY(StatusIcon) { World::Scene()->Add<StatusIcon>(Layer::Popup); }

@@ -86,9 +86,40 @@ Mirrored {
 
         Label {
             width: parent.width
-            wrap: true
-            direction: Label.LeftToRight
-            text: view.ads.inspection
+            centered: true
+            color: Theme.quiet
+            text: Tr.format(Tr.text("Ad-Inspector-Test-Devices"), view.ads.testDevices)
+        }
+        Repeater {
+            model: view.ads.inspection
+
+            Row {
+                id: row
+
+                required property var modelData
+
+                objectName: "AdBuffer-" + modelData.id
+                width: parent.width
+                spacing: Theme.margin
+
+                Picture {
+                    width: 44
+                    height: 44
+                    name: row.modelData.ready > 0 ? "icons/ad" : "icons/hourglass"
+                }
+                Column {
+                    width: parent.width - 44 - Theme.margin
+
+                    Label { width: parent.width; text: Tr.text("Ad-Inspector-" + row.modelData.id) }
+                    Label {
+                        width: parent.width
+                        size: Theme.small
+                        color: row.modelData.ready > 0 ? Theme.text : Theme.quiet
+                        text: Tr.format(Tr.text("Ad-Inspector-Ready"), row.modelData.ready,
+                                        row.modelData.size)
+                    }
+                }
+            }
         }
     }
 }

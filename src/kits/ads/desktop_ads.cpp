@@ -102,11 +102,12 @@ double DesktopAds::Dpi() const { return kBaseDpi * Device::Get().pixelsPerUnit()
 
 void DesktopAds::OpenInspector() {
   if (page() != Page::None) return;
-  QStringList lines{QString("Test devices: %1").arg(configuration_.testDeviceIds.size())};
+  QVariantList rows;
   for (const auto& [id, buffer] : buffers_) {
-    lines << QString("%1: %2 / %3").arg(id).arg(buffer.ready).arg(buffer.preloader.bufferSize);
+    rows << QVariantMap{{"id", id}, {"ready", buffer.ready}, {"size", buffer.preloader.bufferSize}};
   }
-  set_inspection(lines.join('\n'));
+  set_testDevices(int(configuration_.testDeviceIds.size()));
+  set_inspection(rows);
   set_page(Page::Inspector);
 }
 

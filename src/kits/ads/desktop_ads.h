@@ -32,7 +32,9 @@ class DesktopAds : public AdsKit, public Instancer<DesktopAds> {
   VIEW_STATE(bool, rewarded)
   // How much of the advert has played, from 0 to 1.
   VIEW_STATE(double, progress)
-  VIEW_STATE(QString, inspection)
+  // The inspector's rows: each buffer's `id`, its `ready` adverts and its `size`.
+  VIEW_STATE(QVariantList, inspection)
+  VIEW_STATE(int, testDevices)
   VIEW_STATE(bool, bannerVisible)
   // Negative for a banner at the bottom.
   VIEW_STATE(double, bannerTop, -1)
