@@ -8,11 +8,14 @@
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
+#include "engine/text.h"
 #include "framework/controls/remote/asset_bundle_loader.h"
+#include "framework/library/extensions.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
+#include "framework/text/translation.h"
 
 namespace {
 
@@ -40,8 +43,16 @@ void OverScenesFeed::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
   OverScenesElement::SplashWanted.Subscribe(this, [this] { SetEventSplash(); });
   const auto showVersion = [] {
-    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion,
-                                                  PelmoraPlayer::GetUserId());
+    // The player knows themself by the number that the side menu shows, not by the account's key.
+    const QString number = PelmoraPlayer::MiniProfile().PlayerId;
+    // Its words keep their own direction in the version's left-to-right line.
+    const QString shown = number.isEmpty()
+                              ? QString()
+                              : QChar(0x2068) +
+                                    Format(Translation::Get("Side-Player-Id"),
+                                           IsolateNumber(Extensions::SplitBy(number, "-", 3))) +
+                                    QChar(0x2069);
+    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion, shown);
   };
   OverScenesElement::VersionWanted.Subscribe(this, showVersion);
   // The line that the cover shows from its first frame on is told the build once it is known.

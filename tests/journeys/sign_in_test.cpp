@@ -8,7 +8,9 @@
 #include "engine/stored_settings.h"
 #include "framework/controls/phone/android_photo_picker_manager.h"
 #include "framework/controls/phone/photo_dialog.h"
+#include "framework/library/extensions.h"
 #include "framework/panels/level_parents.h"
+#include "framework/panels/over_scenes_element.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "kits/sign_in/local_identity.h"
@@ -84,6 +86,11 @@ TEST_F(SignIn, ARelaunchSignsInByItself) {
   PlayEarlier();
   AwaitMenu(Launch());
   EXPECT_EQ(PelmoraPlayer::GetDisplayName(), "Sami");
+  // Under the version, the number that the player knows from the side menu, not the account key.
+  const QString version = OverScenesElement::Instance()->versionText();
+  EXPECT_FALSE(version.contains(PelmoraPlayer::GetUserId())) << version.toStdString();
+  const QString number = PelmoraPlayer::MiniProfile().PlayerId;
+  EXPECT_TRUE(version.contains(Extensions::SplitBy(number, "-", 3))) << version.toStdString();
   Language::Set(Language::Arabic);
   pilot->Advance(1);
   EXPECT_EQ(Own("ProfileData/MiniProfile/SelectedLanguage"), 1);

@@ -74,9 +74,11 @@ Item {
                         name: cell.modelData.isFolder ? "icons/folder" : ""
                     }
 
+                    // A photo shows whole, as a phone's album has it; only a folder is named.
                     PhotoThumbnail {
                         id: photo
-                        anchors { fill: parent; margins: 5; bottomMargin: 26 }
+                        anchors { fill: parent; margins: 5 }
+                        anchors.bottomMargin: cell.modelData.isFolder ? 26 : 5
                         path: cell.modelData.isFolder ? "" : cell.modelData.path
                         crop: true
                         radius: 8
@@ -85,6 +87,7 @@ Item {
                     Label {
                         anchors { left: photo.left; right: photo.right; top: photo.bottom }
                         height: 24
+                        visible: cell.modelData.isFolder
                         text: cell.modelData.name
                         size: Theme.tiny
                         centered: true
