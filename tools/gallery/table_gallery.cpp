@@ -97,15 +97,8 @@ void ShowTurnBanner(Pilot& pilot, double seconds) {
 
 }  // namespace
 
+// At rest, once its bands have swept in and its words have landed.
 GALLERY(MatchTurnBanner) { ShowTurnBanner(pilot, 0.7); }
-
-// The bands are still sweeping in, and the words have not landed yet.
-GALLERY(MatchTurnBannerSweeping) { ShowTurnBanner(pilot, 0.15); }
-
-// Only the outer band is out.
-GALLERY(MatchTurnBannerLeading) { ShowTurnBanner(pilot, 0.08); }
-
-GALLERY(MatchTurnBannerLanding) { ShowTurnBanner(pilot, 0.35); }
 
 GALLERY(MatchEmotes) {
   ShowMatch(pilot);

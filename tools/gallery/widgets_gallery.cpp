@@ -12,6 +12,7 @@
 #include "framework/widgets/moon_phaser.h"
 #include "framework/widgets/pelmora_online_color.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_menu.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ void ShowSheetAs(Pilot& pilot, const QString& sheet) {
 }
 
 void ShowBackdrop(Pilot& pilot) { Gallery::ShowSheet(pilot, "ButtonsSheet"); }
+
+// Popups and toasts come up over a screen of the game, as a player meets them.
+void ShowHome(Pilot& pilot) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+}
 
 }  // namespace
 
@@ -56,12 +63,12 @@ GALLERY(WidgetInputs) {
 GALLERY(WidgetLists) { ShowSheetAs<LevelTwoPanel>(pilot, "ListsSheet"); }
 
 GALLERY(WidgetPopup) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   ShowSheetAs<LevelThreePanel>(pilot, "PopupSheet");
 }
 
 GALLERY(GenericMessage) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::SimpleMessagePopUp()
       .SetTitle(Say("Connection lost", "انقطع الاتصال"))
       .SetMessage(Say("We could not reach the table. Check your connection and try again.",
@@ -71,7 +78,7 @@ GALLERY(GenericMessage) {
 }
 
 GALLERY(GenericIconMessage) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::IconTextMessagePopUp()
       .SetTitle(Say("Leave the match?", "مغادرة المباراة؟"))
       .SetMessage(Say("A bot will take your seat.", "سيأخذ لاعب آلي مقعدك."))
@@ -83,12 +90,12 @@ GALLERY(GenericIconMessage) {
 }
 
 GALLERY(GenericQuit) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   BackManager::ConfirmQuit();
 }
 
 GALLERY(GenericSingleLine) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::SingleLinePopUp()
       .SetTitle(Say("Your name", "اسمك"))
       .SetMessage(Say("This is what other players see.", "هذا ما يراه اللاعبون الآخرون."))
@@ -100,7 +107,7 @@ GALLERY(GenericSingleLine) {
 }
 
 GALLERY(GenericMultiLine) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::MultiLinePopUp()
       .SetPlaceholderText(Say("Say something about yourself", "اكتب شيئًا عن نفسك"))
       .SetCharacterLimit(120)
@@ -110,7 +117,7 @@ GALLERY(GenericMultiLine) {
 }
 
 GALLERY(GenericSelectImage) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::SelectImagePopUp()
       .SetTitle(Say("Your picture", "صورتك"))
       .OnSubmit(Say("Upload", "رفع"), {})
@@ -120,29 +127,29 @@ GALLERY(GenericSelectImage) {
 }
 
 GALLERY(GenericSessionConflict) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::ShowConflictedSessions({}, {});
 }
 
 GALLERY(GenericVeil) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   GenericPopUp::ShowLoading();
 }
 
 GALLERY(GenericNote) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   NoteMessage::ShowMessage("Your gift is on its way.", "هديتك في الطريق.");
 }
 
 GALLERY(ToastSuccess) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   FeedbackManager::Instance()->ShowSuccess(Feedback::RequestSent,
                                            Say("Friend request sent", "تم إرسال طلب الصداقة"));
   FeedbackManager::Instance()->ShowSimpleInfoMessage(Say("Code copied", "تم نسخ الرمز"));
 }
 
 GALLERY(ToastFailure) {
-  ShowBackdrop(pilot);
+  ShowHome(pilot);
   FeedbackManager::Instance()->ShowFaliure(
       Feedback::Warning, Say("This room is full. Ask your friend to open another one.",
                              "هذه الغرفة ممتلئة. اطلب من صديقك أن يفتح غرفة أخرى."));
