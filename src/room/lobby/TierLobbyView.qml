@@ -11,7 +11,7 @@ SectionView {
     readonly property var lock: self.tabs[self.tab]?.lock ?? []
     readonly property bool wide: width > height
     // Cards shrink to fit a window that lies on its side.
-    readonly property real fit: Math.max(0.5, Math.min(1, (stage.height - 24) / 500))
+    readonly property real fit: Math.max(0.5, Math.min(1, (stage.height - (wide ? 48 : 24)) / 500))
 
     panel: self
     title: Tr.text(self.titleKey)
@@ -54,17 +54,26 @@ SectionView {
         ListView {
             id: row
 
+            // A window on its side shows every card at once, when they fit, in a centred row.
+            readonly property real rowWidth: count * (300 * view.fit + spacing) - spacing
+            readonly property bool allInSight: view.wide && rowWidth <= parent.width
+
             objectName: "Scroll"
+            x: (parent.width - width) / 2
             y: (stage.height - height) / 2 + (1 - view.self.rowSlide) * stage.height
-            width: parent.width
+            width: allInSight ? rowWidth : parent.width
             height: 450 * view.fit
             opacity: 1 - view.self.second
             visible: opacity > 0
             orientation: ListView.Horizontal
             spacing: view.wide ? 30 : 4
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            preferredHighlightBegin: (width - 300 * view.fit) / 2
-            preferredHighlightEnd: width - preferredHighlightBegin
+            highlightRangeMode: allInSight ? ListView.NoHighlightRange
+                                           : ListView.StrictlyEnforceRange
+            interactive: !allInSight
+            // On its side the chosen card leads the row, and those after it fill the width.
+            preferredHighlightBegin: view.wide ? 2 * Theme.margin : (width - 300 * view.fit) / 2
+            preferredHighlightEnd: view.wide ? preferredHighlightBegin + 300 * view.fit
+                                             : width - preferredHighlightBegin
             highlightMoveDuration: 250
             model: view.self.cards
             onModelChanged: rewind.restart()
@@ -82,7 +91,7 @@ SectionView {
                 TierCard {
                     objectName: "Tier" + slot.index
                     anchors.centerIn: parent
-                    scale: view.fit * (1 - 0.15 * Math.min(1, slot.offCentre))
+                    scale: view.fit * (view.wide ? 1 : 1 - 0.15 * Math.min(1, slot.offCentre))
                     card: slot.modelData
                     complex: view.self.complex
                     onClicked: {
@@ -99,7 +108,10 @@ SectionView {
                 interval: 1
                 onTriggered: {
                     row.currentIndex = 0
-                    row.positionViewAtIndex(0, ListView.Center)
+                    if (view.wide)
+                        row.positionViewAtBeginning()
+                    else
+                        row.positionViewAtIndex(0, ListView.Center)
                 }
             }
             WheelHandler {
