@@ -15,6 +15,7 @@
 #include "social/records/chat_records.h"
 #include "tests/journeys/journey.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/items.h"
 
 namespace {
 
@@ -140,6 +141,27 @@ TEST_F(Home, APendingUpdateLeavesEveryButtonDead) {
   EXPECT_TRUE(pilot.Sees("MessageText"));
   home().storeButton()->Press();
   EXPECT_EQ(bar().CurrentIndex(), NavBar::Home);
+}
+
+// Nothing of the first view lies under the navigation bar or past the edge when the window lies
+// on its side, in either language.
+TEST_F(Home, AWindowOnItsSideShowsEveryTileWhole) {
+  pilot.app().stage().resize(pilot.app().stage().size().transposed());
+  UseSampleMenu(7);
+  const QStringList names = {"DailyRewardButton", "QuickModeButton",  "FriendlyButton",
+                             "EventsButton",      "BattlePassButton", "OffersButton",
+                             "SeasonPassButton",  "StoreButton",      "ChatBubbleButton"};
+  for (const int language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    LoadMenu(pilot);
+    const double barTop = pilot.Box("HomeTab").top();
+    for (const QString& name : names) {
+      const QRectF box = pilot.Box(name);
+      const QQuickItem& item = *items::Find(*pilot.app().stage().canvas(), name);
+      EXPECT_NEAR(box.height(), item.height(), 0.5) << name.toStdString() << " in " << language;
+      EXPECT_LE(box.bottom(), barTop) << name.toStdString() << " in " << language;
+    }
+  }
 }
 
 TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {

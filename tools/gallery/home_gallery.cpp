@@ -44,3 +44,9 @@ static const bool kGalleryHasComingSoon = [] {
 }();
 
 GALLERY(HomeScrollingTitles) { Gallery::ShowSheet(pilot, "ScrollingTitlesSheet"); }
+
+GALLERY(HomeLandscape) {
+  pilot.app().stage().resize(pilot.app().stage().size().transposed());
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+}

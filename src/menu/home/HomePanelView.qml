@@ -5,13 +5,15 @@ import Pelmora.Social
 import Pelmora.Menu
 
 // On a phone all is one column. On a wider screen the other modes stand beside the main button,
-// and the five doors share one row.
+// and the five doors share one row. A window on its side is too low for rows: the card, the main
+// button and the chat make one column, and the eight tiles three rows beside it.
 MenuPage {
     id: view
 
     required property HomePanel self
     readonly property bool wide: width > 560
     readonly property bool squat: height < 700
+    readonly property bool low: wide && height < 480
     readonly property bool guided: self.onboarding.blocking
     readonly property real gap: squat ? 9 : 13
     readonly property real rowGap: gap + (self.reveal ? self.reveal.spread : 0)
@@ -45,17 +47,28 @@ MenuPage {
             // Of all but the main button, which takes the rest.
             readonly property real taken: cardHeight + doorHeight + chatHeight + 5 * view.gap + 12
                 + (view.wide ? 0 : Math.min(156, scroll.height * 0.18) + bannerHeight + 2 * view.gap)
-            readonly property real heroHeight: Math.max(180, scroll.height - taken)
+            readonly property real heroHeight: view.low
+                ? height - card.height - chatHeight - 2 * view.rowGap - view.gap - lowFoot
+                : Math.max(180, scroll.height - taken)
+            readonly property real leftWidth: Math.round(width * 0.48)
+            readonly property real tileWidth: (width - leftWidth - 3 * view.gap) / 3
+            readonly property real tileHeight: (height - view.rowGap - 2 * view.gap - lowFoot) / 3
+            // Room for the chosen tab of the bar, which stands higher than the others.
+            readonly property real lowFoot: 20
+            // From the leading edge, where a tile of the three columns beside the card begins.
+            function column(index) { return leftWidth + view.gap + index * (tileWidth + view.gap) }
 
             x: (scroll.width - width) / 2
             width: Math.min(scroll.width, 860) - 2 * Theme.margin
-            height: taken + heroHeight
+            height: view.low ? scroll.height : taken + heroHeight
 
             PlayerCard {
                 id: card
 
-                anchors { left: parent.left; right: gifts.left; rightMargin: view.gap }
+                anchors { left: parent.left; right: view.low ? undefined : gifts.left }
+                anchors.rightMargin: view.gap
                 y: view.rowGap
+                width: page.leftWidth
                 height: page.cardHeight
                 opacity: view.alpha(0)
                 home: view.self
@@ -64,8 +77,11 @@ MenuPage {
             HomeTile {
                 id: gifts
 
-                anchors { right: parent.right; top: card.top; bottom: card.bottom }
-                width: view.wide ? quick.width : 104
+                anchors.right: parent.right
+                anchors.rightMargin: view.low ? 2 * (page.tileWidth + view.gap) : 0
+                y: card.y
+                width: view.low ? page.tileWidth : view.wide ? quick.width : 104
+                height: view.low ? page.tileHeight : card.height
                 opacity: card.opacity
                 name: "DailyRewardButton"
                 button: view.self.dailyRewardButton
@@ -79,7 +95,8 @@ MenuPage {
 
                 anchors { left: parent.left; top: card.bottom; topMargin: view.rowGap }
                 z: view.guided ? 2 : 0
-                width: view.wide ? page.width - quick.width - view.gap : page.width
+                width: view.low ? page.leftWidth
+                                : view.wide ? page.width - quick.width - view.gap : page.width
                 height: page.heroHeight
                 opacity: view.alpha(1)
                 play: view.guided
@@ -90,10 +107,12 @@ MenuPage {
             HomeTile {
                 id: quick
 
-                anchors { left: parent.left; leftMargin: view.wide ? page.width - width : 0 }
-                y: view.wide ? hero.y : hero.y + hero.height + view.rowGap
-                width: view.wide ? Math.round(page.width * 0.3) : page.half
-                height: page.modeHeight
+                anchors.left: parent.left
+                anchors.leftMargin: view.low ? page.column(1) : view.wide ? page.width - width : 0
+                y: view.low ? card.y : view.wide ? hero.y : hero.y + hero.height + view.rowGap
+                width: view.low ? page.tileWidth : view.wide ? Math.round(page.width * 0.3)
+                                                             : page.half
+                height: view.low ? page.tileHeight : page.modeHeight
                 opacity: view.alpha(2)
                 name: "QuickModeButton"
                 button: view.self.quickModeButton
@@ -107,7 +126,7 @@ MenuPage {
                 id: friendly
 
                 anchors.right: parent.right
-                y: view.wide ? quick.y + quick.height + view.gap : quick.y
+                y: view.wide && !view.low ? quick.y + quick.height + view.gap : quick.y
                 width: quick.width
                 height: quick.height
                 opacity: quick.opacity
@@ -134,13 +153,14 @@ MenuPage {
             Row {
                 id: doors
 
-                anchors { left: parent.left; top: friendly.bottom; topMargin: view.rowGap }
+                anchors { left: parent.left; leftMargin: view.low ? page.column(0) : 0 }
+                anchors { top: friendly.bottom; topMargin: view.low ? view.gap : view.rowGap }
                 spacing: view.gap
                 opacity: view.alpha(3)
 
                 HomeTile {
-                    width: page.doorWidth
-                    height: page.doorHeight
+                    width: view.low ? page.tileWidth : page.doorWidth
+                    height: view.low ? page.tileHeight : page.doorHeight
                     name: "EventsButton"
                     button: view.self.eventsButton
                     caption: Tr.text("Home-Events")
@@ -149,8 +169,8 @@ MenuPage {
                 }
 
                 HomeTile {
-                    width: page.doorWidth
-                    height: page.doorHeight
+                    width: view.low ? page.tileWidth : page.doorWidth
+                    height: view.low ? page.tileHeight : page.doorHeight
                     name: "BattlePassButton"
                     button: view.self.battlePassButton
                     caption: Tr.text("Home-Challenges")
@@ -159,8 +179,8 @@ MenuPage {
                 }
 
                 HomeTile {
-                    width: page.doorWidth
-                    height: page.doorHeight
+                    width: view.low ? page.tileWidth : page.doorWidth
+                    height: view.low ? page.tileHeight : page.doorHeight
                     name: "OffersButton"
                     button: view.self.offersButton
                     caption: Tr.text("Home-Offers")
@@ -173,13 +193,15 @@ MenuPage {
                 id: banners
 
                 anchors.right: parent.right
-                y: view.wide ? doors.y : doors.y + doors.height + view.rowGap
+                anchors.rightMargin: view.low ? page.tileWidth + view.gap : 0
+                y: view.low ? doors.y + doors.height + view.gap
+                 : view.wide ? doors.y : doors.y + doors.height + view.rowGap
                 spacing: view.gap
                 opacity: view.alpha(4)
 
                 HomeTile {
-                    width: view.wide ? page.doorWidth : page.half
-                    height: page.bannerHeight
+                    width: view.low ? page.tileWidth : view.wide ? page.doorWidth : page.half
+                    height: view.low ? page.tileHeight : page.bannerHeight
                     name: "SeasonPassButton"
                     button: view.self.seasonPassButton
                     caption: Tr.text("Home-Pass")
@@ -188,8 +210,8 @@ MenuPage {
                 }
 
                 HomeTile {
-                    width: view.wide ? page.doorWidth : page.half
-                    height: page.bannerHeight
+                    width: view.low ? page.tileWidth : view.wide ? page.doorWidth : page.half
+                    height: view.low ? page.tileHeight : page.bannerHeight
                     name: "StoreButton"
                     button: view.self.storeButton
                     caption: Tr.text("Tab-Store")
@@ -199,8 +221,9 @@ MenuPage {
             }
 
             ChatBubble {
-                anchors { top: banners.bottom; topMargin: view.rowGap }
-                width: page.width
+                anchors { left: parent.left; top: view.low ? hero.bottom : banners.bottom }
+                anchors.topMargin: view.rowGap
+                width: view.low ? page.leftWidth : page.width
                 height: page.chatHeight
                 opacity: view.alpha(5)
                 text: view.self.chatBubbleLastMessageText
