@@ -12,10 +12,12 @@
 #include "menu/home/home_panel.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/pacing/showing_manager.h"
+#include "room/lobby/lobbies.h"
 #include "social/records/chat_records.h"
 #include "tests/journeys/journey.h"
 #include "tools/gallery/sample_menu.h"
 #include "tools/pilot/items.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -160,6 +162,27 @@ TEST_F(Home, AWindowOnItsSideShowsEveryTileWhole) {
       const QQuickItem& item = *items::Find(*pilot.app().stage().canvas(), name);
       EXPECT_NEAR(box.height(), item.height(), 0.5) << name.toStdString() << " in " << language;
       EXPECT_LE(box.bottom(), barTop) << name.toStdString() << " in " << language;
+    }
+  }
+}
+
+// On its side the competitive lobby begins its row of cards at the leading edge and shows them
+// whole, rather than one card in the middle of an empty width.
+TEST_F(Home, TheLobbyOnItsSideLeadsWithItsFirstCardAndCutsNone) {
+  pilot.app().stage().resize(pilot.app().stage().size().transposed());
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  LevelTwoParent::Get<CompetitiveLobby>()->Show();
+  const double width = pilot.app().stage().canvas()->width();
+  for (const int language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    pilot.Advance(2);
+    const QRectF first = pilot.Box("Tier0");
+    EXPECT_LT(language == Language::English ? first.left() : width - first.right(), width / 6)
+        << language;
+    for (const char* name : {"Tier0", "Tier1", "Tier2"}) {
+      const QQuickItem& card = *items::Find(*pilot.app().stage().canvas(), name);
+      EXPECT_NEAR(pilot.Box(name).height(), card.height() * card.scale(), 1) << name;
     }
   }
 }
