@@ -201,6 +201,18 @@ TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {
     left < kMinute ? pilot.Tap("SingleButton") : pilot.Tap(QPointF(20, 120));
     pilot.Until([] { return !QueuingManager::Instance()->IsShowing(); }, "the queue", 2);
   }
+  // Arabic says two hours by their dual, and from three to ten by the plural.
+  Language::Set(Language::Arabic);
+  const std::pair<qint64, QString> arabic[] = {{62 * kMinute, "خلال ساعتين"},
+                                               {182 * kMinute, "خلال 4 ساعات"}};
+  for (const auto& [left, text] : arabic) {
+    catalogue.ScheduledMaintenance = {FromNow(-kDay), FromNow(left), "0.0", "99.0"};
+    LoadMenu(pilot);
+    pilot.Advance(2);
+    EXPECT_TRUE(pilot.Text("MessageText").endsWith(text)) << qPrintable(pilot.Text("MessageText"));
+    pilot.Tap("SingleButton");
+    pilot.Until([] { return !QueuingManager::Instance()->IsShowing(); }, "the queue", 2);
+  }
 }
 
 TEST_F(Home, EventsAreSortedByTheirDatesAndCanBeSkipped) {

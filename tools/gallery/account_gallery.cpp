@@ -53,5 +53,12 @@ GALLERY(AccountLinked) {
   popup->set_linked({{"google.com", "sami@example.com"}, {"password", "sami.work@example.com"}});
 }
 
-GALLERY(AccountGuestLimit) { World::Scene()->Add<GuestLimitPanel>()->ShowGuestLimit({}); }
-GALLERY(AccountGuestConflict) { World::Scene()->Add<GuestLimitPanel>()->ShowLinkConflict({}); }
+// Over the sign-in screen, whose guest button leads to them.
+GALLERY(AccountGuestLimit) {
+  AddLoginScreen()->ShowMainPanel();
+  World::Scene()->Add<GuestLimitPanel>()->ShowGuestLimit({});
+}
+GALLERY(AccountGuestConflict) {
+  AddLoginScreen()->ShowMainPanel();
+  World::Scene()->Add<GuestLimitPanel>()->ShowLinkConflict({});
+}

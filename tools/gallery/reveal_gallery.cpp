@@ -5,10 +5,17 @@
 #include "engine/world.h"
 #include "framework/popups/generic_pop_up.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_menu.h"
 #include "tools/gallery/sample_player.h"
 #include "tools/pilot/pilot.h"
 
 namespace {
+
+// A reveal comes up over the home screen, which the player sees when a reward comes in.
+void OverHome(Pilot& pilot) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+}
 
 void Reveal(Pilot& pilot, const std::vector<RewardItem>& grant) {
   NewGenericRewardsPanel::Instance();
@@ -18,25 +25,32 @@ void Reveal(Pilot& pilot, const std::vector<RewardItem>& grant) {
 
 }  // namespace
 
-GALLERY(RevealCurrencies) { Reveal(pilot, {{"Coins", 12500}, {"Gems", 40}}); }
+GALLERY(RevealCurrencies) {
+  OverHome(pilot);
+  Reveal(pilot, {{"Coins", 12500}, {"Gems", 40}});
+}
 
 GALLERY(RevealItem) {
+  OverHome(pilot);
   UseSamplePlayer();
   Reveal(pilot, {{"Character_Genie_10", 7}});
 }
 
 GALLERY(RevealFeature) {
+  OverHome(pilot);
   NewGenericRewardsPanel::Instance()->AddFeature(UnlockedFeature::QuickMode);
   Reveal(pilot, {});
 }
 
 GALLERY(RevealBoxes) {
+  OverHome(pilot);
   UseSamplePlayer();
   PelmoraPlayer::Stats().RewardedMesteryBoxesIDs = {"Normal_Box", "Legendary_Box", "Normal_Box"};
   Reveal(pilot, {});
 }
 
 GALLERY(RevealFrameLevel) {
+  OverHome(pilot);
   UseSamplePlayer();
   Reveal(pilot, {{"Frame_Royal_Leveled", -1}});
   pilot.Advance(4);
