@@ -5,11 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "server/base/json_members.h"
+
 namespace server {
 
-using Json = nlohmann::ordered_json;
+// Objects keep their members in the order in which they were first written.
+using Json = nlohmann::basic_json<IndexedMembers>;
 
-// Refuses text that is not JSON, or that nests deeply enough to exhaust the stack.
+// What one text from outside may hold: its length is checked before it is read, its nesting and
+// its number of values while it is, so that no request costs more than these.
+inline constexpr size_t kLongestJson = 1 << 20;
+inline constexpr int kDeepestJson = 64;
+inline constexpr size_t kMostJsonValues = 20'000;
+
+// Refuses text that is not JSON (400), or that holds more than the bounds above (413).
 Json ParseJson(std::string_view text);
 
 // Tolerant readers. The database drops empty containers and clients write parts of it, so a member

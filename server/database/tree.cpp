@@ -71,7 +71,7 @@ void Normalise(Json& value) {
       } else if (!child.is_number()) {
         throw Refusal(kBadRequest, "a priority must be a number");
       }
-      if (!child.is_null()) kept.emplace_back(key, std::move(child));
+      if (!child.is_null()) kept.emplace(key, std::move(child));
     }
     value = std::move(kept);
   }

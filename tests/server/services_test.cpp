@@ -156,7 +156,7 @@ TEST_F(Services, BadRequestsAreRefusedAndChangeNothing) {
     int status;
   } cases[] = {
       {"PUT", mine, "{\"a\":", 400},
-      {"PUT", mine, std::string(200'000, '[') + std::string(200'000, ']'), 400},
+      {"PUT", mine, std::string(200'000, '[') + std::string(200'000, ']'), 413},
       {"PUT", mine, std::string(9 << 20, ' '), 413},
       {"PATCH", mine, "[1]", 400},
       {"POST", mine, "1", 405},

@@ -1,0 +1,98 @@
+#include "server/base/json.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "server/base/refusal.h"
+
+namespace server {
+namespace {
+
+// An object of `count` members "k0": 0, "k1": 1…
+std::string ManyKeys(int count) {
+  std::string text = "{";
+  for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + "0";
+  return text + "}";
+}
+
+int StatusOf(const std::string& text) {
+  try {
+    ParseJson(text);
+    return 200;
+  } catch (const Refusal& refusal) {
+    return refusal.status;
+  }
+}
+
+TEST(Json, ATextFromOutsideIsBoundedInLengthNestingAndValues) {
+  const struct {
+    std::string text;
+    int status;
+  } cases[] = {
+      {"{\"a\":", 400},
+      {"[1] [2]", 400},
+      {"", 400},
+      {std::string(kDeepestJson, '[') + std::string(kDeepestJson, ']'), 200},
+      {std::string(kDeepestJson + 1, '[') + std::string(kDeepestJson + 1, ']'), 413},
+      {"\"" + std::string(kLongestJson - 2, 'a') + "\"", 200},
+      {"\"" + std::string(kLongestJson - 1, 'a') + "\"", 413},
+      {ManyKeys(kMostJsonValues - 1), 200},  // The object itself is one of the values.
+      {ManyKeys(kMostJsonValues), 413},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StatusOf(c.text), c.status) << c.text.substr(0, 40);
+}
+
+TEST(Json, ObjectsKeepTheirOrderAndTheLastOfATwiceGivenKey) {
+  const Json value = ParseJson(R"({"b": 1, "a": {"y": [1, {"z": null}], "x": 2}, "b": 3})");
+  EXPECT_EQ(value.dump(), R"({"b":3,"a":{"y":[1,{"z":null}],"x":2}})");
+}
+
+// Reading 400,000 members took over a minute when each key was sought among those before it.
+TEST(Json, ALargeObjectIsReadInLinearTime) {
+  const std::string text = ManyKeys(400'000);
+  const auto start = std::chrono::steady_clock::now();
+  const Json value = Json::parse(text);
+  EXPECT_EQ(value.size(), 400'000u);
+  EXPECT_EQ(value["k399999"], 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(StatusOf(text), 413);
+}
+
+// The same edits made to a plainly ordered object give the same object, in the same order.
+TEST(Json, AnIndexedObjectBehavesAsAnOrderedOne) {
+  std::mt19937 random(7);
+  Json indexed = Json::object();
+  nlohmann::ordered_json plain = nlohmann::ordered_json::object();
+  for (int step = 0; step < 20'000; ++step) {
+    const std::string key = "k" + std::to_string(random() % 300);
+    switch (random() % 5) {
+      case 0:
+        EXPECT_EQ(indexed.erase(key), plain.erase(key));
+        break;
+      case 1:
+        EXPECT_EQ(indexed.contains(key), plain.contains(key)) << key;
+        break;
+      case 2:
+        if (!indexed.empty()) {
+          const size_t first = random() % indexed.size();
+          indexed.erase(std::next(indexed.begin(), first));
+          plain.erase(std::next(plain.begin(), first));
+        }
+        break;
+      default:
+        indexed[key] = step;
+        plain[key] = step;
+    }
+    ASSERT_EQ(indexed.dump(), plain.dump()) << "step " << step;
+  }
+  Json copy = indexed;
+  copy.update(Json{{"k1", "one"}, {"new", 1}});
+  EXPECT_EQ(copy["k1"], "one");
+  EXPECT_EQ(copy.back(), 1);
+  EXPECT_EQ(Json(indexed.begin(), indexed.end()).dump(), plain.dump());
+}
+
+}  // namespace
+}  // namespace server
