@@ -27,7 +27,15 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
   fs::rename(draft, file);
 }
 
-void AppendLine(const fs::path& file, std::string_view line) {
+void RotateLog(const fs::path& file, std::uintmax_t adding, std::uintmax_t longest) {
+  std::error_code absent;
+  const std::uintmax_t size = fs::file_size(file, absent);
+  if (absent || size == 0 || size + adding <= longest) return;
+  fs::rename(file, file.string() + ".1");
+}
+
+void AppendLine(const fs::path& file, std::string_view line, std::uintmax_t longest) {
+  RotateLog(file, line.size() + 1, longest);
   std::ofstream out(file, std::ios::app);
   out << line << std::endl;
   if (!out) throw std::runtime_error("cannot write " + file.string());

@@ -211,7 +211,7 @@ class HttpConnection : public Connection {
   void RefuseUnreadable(Error error) {
     if (error == http::error::end_of_stream || !socket_.is_open()) return;
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
-    Write(Response::Error(tooLarge ? kTooLarge : kBadRequest, error.message()), false);
+    Write(Response::Error(tooLarge ? kTooLarge : kBadRequest, error.message()), false, 11);
   }
 
   void Answer(Message message) {
@@ -225,7 +225,7 @@ class HttpConnection : public Connection {
     }
     Response response = router_.Handle(request, std::string(message.target()));
     if (!response.open) {
-      Write(std::move(response), message.keep_alive());
+      Write(std::move(response), message.keep_alive(), message.version());
     } else if (response.status == Response::kSwitchingProtocols) {
       std::make_shared<WebSocketConnection>(all_, std::move(socket_))
           ->Start(message, response.open);
@@ -234,8 +234,11 @@ class HttpConnection : public Connection {
     }
   }
 
-  void Write(Response response, bool keepAlive) {
+  // An HTTP/1.0 client that asked to keep the connection waits for the header that says so, or for
+  // the end of the connection: the reply speaks its version.
+  void Write(Response response, bool keepAlive, unsigned version) {
     reply_ = {};
+    reply_.version(version);
     reply_.result(response.status);
     reply_.keep_alive(keepAlive);
     for (const auto& [name, value] : response.headers) reply_.set(name, value);

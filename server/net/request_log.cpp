@@ -34,8 +34,13 @@ Fields FormOf(const Request& request) {
 
 }  // namespace
 
-RequestLog::RequestLog(const std::filesystem::path& file, std::function<std::int64_t()> now)
-    : out_(file, std::ios::app), now_(std::move(now)) {}
+RequestLog::RequestLog(const std::filesystem::path& file, std::function<std::int64_t()> now,
+                       std::uintmax_t longest)
+    : file_(file), longest_(longest), out_(file, std::ios::app), now_(std::move(now)) {
+  std::error_code absent;
+  size_ = std::filesystem::file_size(file, absent);
+  if (absent) size_ = 0;
+}
 
 void RequestLog::Add(const Request& request, int status) {
   Fields fields = FormOf(request);
@@ -56,7 +61,15 @@ void RequestLog::Add(const std::string& method, const std::string& path, int sta
                      {"path", WithoutPushToken(path)},
                      {"status", status},
                      {"fields", shown}};
-  out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (size_ + text.size() + 1 > longest_) {
+    out_.close();
+    RotateLog(file_, text.size() + 1, longest_);
+    out_.open(file_, std::ios::app);
+    size_ = 0;
+  }
+  out_ << text << std::endl;
+  size_ += text.size() + 1;
 }
 
 }  // namespace server

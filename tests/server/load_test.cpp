@@ -1,0 +1,137 @@
+// What one client's requests, and what they left on disk, may cost everyone else.
+
+#include <sys/socket.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <thread>
+
+#include "server/base/files.h"
+#include "server/base/refusal.h"
+#include "server/base/secrets.h"
+#include "server/base/sql.h"
+#include "server/base/text.h"
+#include "server/net/request_log.h"
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::string ManyKeys(int count) {
+  std::string text = "{";
+  for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+  return text + "}";
+}
+
+class Load : public ServerTest {
+ protected:
+  // The 99th percentile of how long `ask` takes, asked every 10 ms while `busy` holds.
+  template <class Ask>
+  milliseconds Latency(const std::atomic<bool>& busy, Ask ask) {
+    std::vector<Clock::duration> times;
+    while (busy && times.size() < 400) {
+      const auto start = Clock::now();
+      ask();
+      times.push_back(Clock::now() - start);
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    EXPECT_GT(times.size(), 20u);
+    std::sort(times.begin(), times.end());
+    return std::chrono::duration_cast<milliseconds>(times[times.size() * 99 / 100]);
+  }
+};
+
+// A 7 MB body of 400,000 keys, which needs no token, kept everyone waiting for over a minute.
+TEST_F(Load, ABodyOfManyKeysIsRefusedWithoutHoldingUpOthers) {
+  const std::string attack = ManyKeys(400'000);
+  std::atomic<bool> busy = true;
+  std::atomic<int> refused = 0;
+  std::thread flood([&] {
+    for (int sent = 0; sent < 30; ++sent) {
+      refused += Http("POST", "/auth/guest", attack).status == kTooLarge;
+    }
+    busy = false;
+  });
+  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); });
+  flood.join();
+  EXPECT_EQ(refused, 30);
+  EXPECT_LT(slowest.count(), 50);
+}
+
+// One 888 KB frame of 90,000 keys stopped everyone for 13 s.
+TEST_F(Load, AFrameOfManyKeysIsRefusedAndTheSocketGoesOn) {
+  const Account me = NewPlayer();
+  const auto socket = Connect(me);
+  const std::string frame =
+      R"({"id": 1, "op": "set", "path": ")" + me.Node() + R"(/Bag", "data": )" + ManyKeys(90'000);
+  ASSERT_LT(frame.size(), 1u << 20);
+  const auto start = Clock::now();
+  socket->SendText(frame + "}");
+  EXPECT_EQ(socket->NextEvent()["status"], kTooLarge);
+  EXPECT_LT(Clock::now() - start, milliseconds(500));
+  EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", me.Node() + "/Bag"}})["data"], nullptr);
+}
+
+// A data folder that an older server had filled so took minutes to open.
+TEST_F(Load, AJournalOfLargeObjectsOpensQuickly) {
+  const Account me = NewPlayer();
+  server_.reset();
+  {
+    Sql sql(DataFolder() / "server.sqlite");
+    for (int write = 0; write < 5; ++write) {
+      sql.Run("INSERT INTO journal (path, value) VALUES (?, ?)",
+              {me.Node() + "/Bag" + std::to_string(write), ManyKeys(90'000)});
+    }
+  }
+  const auto start = Clock::now();
+  Restart();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(Get(me.Node() + "/Bag4/k89999"), 0);
+}
+
+// An HTTP/1.0 client that asks to keep the connection is told that it is kept.
+TEST_F(Load, AnOldClientThatKeepsTheConnectionIsAnswered) {
+  namespace asio = boost::asio;
+  asio::io_context io;
+  asio::ip::tcp::socket socket(io);
+  const std::string address = server_->Address();
+  socket.connect(
+      {asio::ip::make_address("127.0.0.1"),
+       static_cast<asio::ip::port_type>(std::stoi(address.substr(address.rfind(':') + 1)))});
+  const timeval patience{5, 0};
+  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::string inbox;
+  for (int request = 0; request < 2; ++request) {
+    asio::write(
+        socket,
+        asio::buffer(std::string("GET /connectivity HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n")));
+    const size_t end = asio::read_until(socket, asio::dynamic_buffer(inbox), "\r\n\r\n");
+    const std::string head = LowerCase(inbox.substr(0, end));
+    inbox.erase(0, end);
+    EXPECT_TRUE(head.starts_with("http/1.0 204")) << head;
+    EXPECT_NE(head.find("connection: keep-alive"), head.npos) << head;
+  }
+}
+
+TEST(Logs, MoveAsideBeforeTheyPassTheirBound) {
+  const auto folder = std::filesystem::temp_directory_path() / ("pelmora-logs-" + RandomHex(6));
+  std::filesystem::create_directories(folder);
+  RequestLog log(folder / "requests.log", [] { return 0; }, 1000);
+  for (int line = 0; line < 100; ++line) {
+    log.Add("GET", "/db/x.json", 200);
+    AppendLine(folder / "reports.jsonl", std::string(99, 'r'), 1000);
+  }
+  for (const char* name : {"requests.log", "reports.jsonl"}) {
+    EXPECT_LE(std::filesystem::file_size(folder / name), 1000u) << name;
+    EXPECT_GT(std::filesystem::file_size(folder / (std::string(name) + ".1")), 900u) << name;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace server
