@@ -46,6 +46,7 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
   std::pair<iterator, bool> emplace(K&& key, T&& value) {
     const size_t found = Position(key);
     if (found < this->size()) return {this->begin() + found, false};
+    if (this->size() == this->capacity()) Grow();
     Base::Container::emplace_back(std::forward<K>(key), std::move(value));
     Indexed(this->size() - 1);
     return {this->end() - 1, true};
@@ -107,6 +108,14 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
  private:
   static constexpr size_t kSearchedUpTo = 8;
   static constexpr std::uint32_t kFree = UINT32_MAX;
+
+  // A member's key is const, so the vector would copy each member, values and all, to grow.
+  void Grow() {
+    typename Base::Container bigger;
+    bigger.reserve(std::max<size_t>(4, this->capacity() * 2));
+    for (auto& member : *this) bigger.emplace_back(member.first, std::move(member.second));
+    Base::Container::swap(bigger);
+  }
 
   const value_type& Member(size_t index) const { return this->begin()[index]; }
   static size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
