@@ -94,6 +94,21 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
     Reindex();
     return kept;
   }
+  // Puts a member back at `position`, as taking back its removal does.
+  T& InsertAt(size_t position, const Key& key, T&& value) {
+    position = std::min(position, this->size());
+    typename Base::Container members;
+    members.reserve(this->size() + 1);
+    for (size_t i = 0; i <= this->size(); ++i) {
+      if (i == position) members.emplace_back(key, std::move(value));
+      if (i < this->size())
+        members.emplace_back(Member(i).first, std::move(this->begin()[i].second));
+    }
+    Base::Container::swap(members);
+    Reindex();
+    return this->begin()[position].second;
+  }
+
   void clear() {
     Base::clear();
     slots_.clear();

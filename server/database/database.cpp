@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "server/database/snapshot.h"
 #include "server/database/tree.h"
 
 namespace server {
 namespace {
 
-// Bounds what a start has to replay.
+// A snapshot is taken once the journal is this long and half the snapshot's size: what a start
+// reads stays within one and a half snapshots, and each byte written is copied a bounded number
+// of times however large the tree grows.
 constexpr size_t kLongestJournal = 1000;
 
 }  // namespace
@@ -20,6 +23,7 @@ void Database::Set(const Path& path, Json value) {
   value = tree::Normalised(std::move(value));
   if (value == At(path)) return;
   Transact([&] {
+    undo_.Before(root_, path);
     Journal(path, value);
     written_.push_back(path);
     tree::Put(root_, path, std::move(value));
@@ -33,8 +37,12 @@ void Database::Transact(const std::function<void()>& work) {
   try {
     work();
     RunTriggers();
-    if (journalLength_ > kLongestJournal) CompactJournal();
+    if (sizes_.journalRows > kLongestJournal && sizes_.journalBytes > sizes_.snapshotBytes / 2) {
+      CompactJournal();
+    }
     sql_.Run("COMMIT");
+    undo_.Forget();
+    committed_ = sizes_;
   } catch (...) {
     RollBack();
     throw;
@@ -51,21 +59,41 @@ Database::Listening Database::Listen(const Path& path, Observer listener) {
 }
 
 void Database::Replay() {
-  const auto rows = sql_.Run("SELECT path, value FROM journal ORDER BY id");
-  root_ = nullptr;
-  for (const Sql::Row& row : rows) tree::Put(root_, row[0], Json::parse(row[1]));
-  journalLength_ = rows.size();
+  sizes_ = {};
+  std::vector<SnapshotRow> snapshot;
+  for (Sql::Row& row : sql_.Run("SELECT path, value FROM snapshot ORDER BY id")) {
+    sizes_.snapshotBytes += row[1].size();
+    snapshot.push_back({std::move(row[0]), std::move(row[1])});
+  }
+  root_ = TreeOf(snapshot);
+  const auto journal = sql_.Run("SELECT path, value FROM journal ORDER BY id");
+  std::vector<const std::string*> texts;
+  for (const Sql::Row& row : journal) {
+    texts.push_back(&row[1]);
+    sizes_.journalBytes += row[1].size();
+  }
+  std::vector<Json> values = ParseAll(texts);
+  for (size_t i = 0; i < journal.size(); ++i) tree::Put(root_, journal[i][0], std::move(values[i]));
+  sizes_.journalRows = journal.size();
+  committed_ = sizes_;
 }
 
 void Database::Journal(const Path& path, const Json& value) {
-  sql_.Run("INSERT INTO journal (path, value) VALUES (?, ?)", {path.Text(), value.dump()});
-  ++journalLength_;
+  const std::string text = value.dump();
+  sql_.Run("INSERT INTO journal (path, value) VALUES (?, ?)", {path.Text(), text});
+  ++sizes_.journalRows;
+  sizes_.journalBytes += text.size();
 }
 
+// Replaced within the transaction, so that a start finds the old snapshot or the new one whole.
 void Database::CompactJournal() {
+  sql_.Run("DELETE FROM snapshot");
   sql_.Run("DELETE FROM journal");
-  journalLength_ = 0;
-  Journal({}, root_);
+  sizes_ = {};
+  for (const SnapshotRow& row : SnapshotOf(root_)) {
+    sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)", {row.path, row.value});
+    sizes_.snapshotBytes += row.value.size();
+  }
 }
 
 void Database::RunTriggers() {
@@ -76,13 +104,13 @@ void Database::RunTriggers() {
   }
 }
 
-// Requests are checked before they write, so one that fails halfway is rare: the tree is simply
-// read again instead of keeping what it takes to undo each write.
+// Reading the whole tree again would stall every client for as long as a start takes.
 void Database::RollBack() {
   inTransaction_ = false;
-  const bool treeChanged = !std::exchange(written_, {}).empty();
+  written_.clear();
+  undo_.Restore(root_);
+  sizes_ = committed_;
   if (sql_.InTransaction()) sql_.Run("ROLLBACK");
-  if (treeChanged) Replay();
 }
 
 void Database::Publish(const std::vector<Path>& written) {

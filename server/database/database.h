@@ -7,12 +7,13 @@
 #include "server/base/json.h"
 #include "server/base/sql.h"
 #include "server/database/path.h"
+#include "server/database/undo.h"
 
 namespace server {
 
-// The realtime database: one JSON tree in memory, kept on disk as a journal of its writes. It
-// checks no rights; clients reach it through the Gate. What only the server may see lies under
-// "Private".
+// The realtime database: one JSON tree in memory, kept on disk as a snapshot and a journal of the
+// writes since. It checks no rights; clients reach it through the Gate. What only the server may
+// see lies under "Private".
 class Database {
  public:
   using Observer = std::function<void(const Path& written)>;
@@ -53,8 +54,16 @@ class Database {
 
   Sql& sql_;
   Json root_;
-  size_t journalLength_ = 0;
+  // What a start has to read.
+  struct Sizes {
+    size_t journalRows = 0;
+    size_t journalBytes = 0;
+    size_t snapshotBytes = 0;
+  };
+  Sizes sizes_;
+  Sizes committed_;
   bool inTransaction_ = false;
+  TreeUndo undo_;
   std::vector<Path> written_;
   std::vector<Observer> triggers_;
   std::vector<std::weak_ptr<Listener>> listeners_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/base/json.h"
+
+namespace server {
+
+// The tree as rows that can be read in parallel: a large object is a row with an empty value
+// followed by a row for each member, anything else one row of JSON text. In their order the rows
+// give the tree back with every object's members in their order. A path is the keys joined by "/".
+struct SnapshotRow {
+  std::string path;
+  std::string value;
+};
+std::vector<SnapshotRow> SnapshotOf(const Json& root);
+
+// The tree from those rows, in their order.
+Json TreeOf(const std::vector<SnapshotRow>& rows);
+
+// Reads each text on several threads at once. Throws if one is not JSON.
+std::vector<Json> ParseAll(const std::vector<const std::string*>& texts);
+
+}  // namespace server

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "server/base/secrets.h"
+#include "server/base/sql.h"
+#include "server/database/database.h"
+
+namespace server {
+namespace {
+
+struct Folder {
+  Folder() { std::filesystem::create_directories(path); }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("pelmora-" + RandomHex(6));
+};
+
+Path RandomPath(std::mt19937& random) {
+  static const char* const kKeys[] = {"a", "b", "c", "0", "1", "2", "12"};
+  Path path;
+  for (size_t depth = 1 + random() % 4; depth > 0; --depth) path = path / kKeys[random() % 7];
+  return path;
+}
+
+Json RandomValue(std::mt19937& random) {
+  static const char* const kValues[] = {"null",
+                                        "{}",
+                                        "1",
+                                        "\"x\"",
+                                        R"({"k": 1, ".priority": 2})",
+                                        "[1, null, 2]",
+                                        R"({"0": true})",
+                                        R"({".priority": 5, "a": {"b": 1}})",
+                                        "[]"};
+  return Json::parse(kValues[random() % 9]);
+}
+
+// Removed members come back to their places, emptied parents with their priorities, lists that
+// became objects as lists; and what was committed is what a restart finds.
+TEST(Journal, AFailedTransactionIsTakenBackExactly) {
+  const Folder folder;
+  std::mt19937 random(3);
+  std::string committed;
+  {
+    Sql sql(folder.path / "server.sqlite");
+    Database database(sql);
+    for (int round = 0; round < 2000; ++round) {
+      const std::string before = database.At({}).dump();
+      const bool fails = random() % 2;
+      try {
+        database.Transact([&] {
+          for (int write = 1 + random() % 4; write > 0; --write) {
+            database.Set(random() % 50 ? RandomPath(random) : Path(), RandomValue(random));
+          }
+          if (fails) throw std::runtime_error("refused");
+        });
+      } catch (const std::runtime_error&) {
+      }
+      if (fails) ASSERT_EQ(database.At({}).dump(), before) << "round " << round;
+    }
+    committed = database.At({}).dump();
+  }
+  Sql sql(folder.path / "server.sqlite");
+  EXPECT_EQ(Database(sql).At({}).dump(), committed);
+}
+
+// Reading the whole database again after a failure stalled every client for as long as a start.
+TEST(Journal, AFailedTransactionCostsWhatItWrote) {
+  const Folder folder;
+  Sql sql(folder.path / "server.sqlite");
+  Database database(sql);
+  database.Transact([&] {
+    for (int player = 0; player < 100'000; ++player) {
+      database.Set(Path("Users") / ("u" + std::to_string(player)), {{"Coins", player}});
+    }
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(database.Transact([&] {
+    database.Set("Users/u7/Coins", 1);
+    throw std::runtime_error("refused");
+  }),
+               std::runtime_error);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_EQ(database.At("Users/u7/Coins"), 7);
+}
+
+// A tree large enough to be kept in many rows comes back the same, order and priorities too.
+TEST(Journal, AStartReadsTheSnapshotAndTheWritesSince) {
+  const Folder folder;
+  const Json player = Json::parse(R"({"Name": "Sami", ".priority": 3, "Stats": {"Coins": 5000,
+      "Gems": 50, "Items": [{"Id": "Marble_Solid_0"}, {"Id": "Frame_Plain_0"}]}})");
+  std::string written;
+  {
+    Sql sql(folder.path / "server.sqlite");
+    Database database(sql);
+    database.Set("Config/Name", "x");
+    database.Transact([&] {
+      for (int uid = 100'000; uid-- > 0;) {
+        database.Set(Path("Users") / std::to_string(uid), player);
+        database.Set(Path("Private/Players") / std::to_string(uid) / "Id", uid);
+      }
+    });
+    ASSERT_GT(sql.Run("SELECT id FROM snapshot").size(), 1000u);
+    database.Set("Users/7", nullptr);
+    database.Set("Users/7/Name", "again");
+    database.Set("Config/Name", "y");
+    written = database.At({}).dump();
+  }
+  Sql sql(folder.path / "server.sqlite");
+  const auto start = std::chrono::steady_clock::now();
+  const Database database(sql);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(database.At({}).dump(), written);
+}
+
+}  // namespace
+}  // namespace server
