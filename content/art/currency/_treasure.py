@@ -1,8 +1,9 @@
-"""Coins, gems and tickets, each about the origin and some 60 units across."""
+"""Coins, gems and tickets, each about the origin and some 60 units across, and the piles of
+them, on a canvas of 160, that grow from a few pieces to an overflowing coffer."""
 
 from art.icons._glyphs import GLYPHS, stencil
-from draw import (BRASS, BRASS_LIP, TEAL, TEXT, VIOLET, circle, darker, ellipse, group, lighter,
-                  line, linear, path, place, sparkle, star)
+from draw import (BRASS, BRASS_LIP, RUBY, TEAL, TEXT, VIOLET, WALNUT, circle, darker, ellipse, group,
+                  lighter, line, linear, path, place, radial, rect, sparkle, star)
 
 
 def coin():
@@ -45,3 +46,86 @@ def ticket(colours=VIOLET, glyph="mic"):
                  + path(shape, linear(*colours), stroke=BRASS[0], stroke_width=1.6)
                  + line("M13-13V13", BRASS[0], 1.4, stroke_dasharray="1.5 3.6")
                  + place(stencil(GLYPHS[glyph], TEXT), -18, -13, 26 / 48), turn=-16)
+
+
+def no_ads():
+    return (circle(0, 0, 27, TEXT) + place(stencil(GLYPHS["ad"], VIOLET[1]), -19, -19, 38 / 48)
+            + circle(0, 0, 26, "none", stroke=linear(*RUBY), stroke_width=7)
+            + line("M-17-17L17 17", RUBY[0], 6))
+
+
+def heap(piece, y, rows, scale):
+    """Rows of `piece`, the narrowest on top, ending at height y."""
+    step = 44 * scale
+    return "".join(
+        place(piece, 80 + (i - (count - 1) / 2) * step, y
+              - (len(rows) - 1 - row) * step * 0.55, scale, (row * 37 + i * 53) % 50 - 25)
+        for row, count in enumerate(rows) for i in range(count))
+
+
+def pouch(piece, colours):
+    cloth = radial(*colours, centre=(0.35, 0.35), radius=0.75)
+    return (ellipse(80, 52, 34, 10, darker(colours[1], 0.5)) + heap(piece, 48, (2, 3), 0.48)
+            + path("M58 72C20 96 20 140 58 141H102C140 140 140 96 102 72Z", cloth)
+            + path("M44 51Q80 68 116 51L102 76H58Z", linear(*colours))
+            + line("M57 75Q80 83 103 75M96 79Q108 86 108 98", BRASS[0], 5)
+            + star(78, 111, 17, linear(*BRASS)) + circle(78, 111, 6, colours[1])
+            + place(piece, 126, 126, 0.55, 12))
+
+
+def coffer(piece, colours):
+    return (path("M30 84L36 36Q80 18 124 36L130 84Z", darker(colours[1], 0.4), stroke=BRASS[1],
+                 stroke_width=5, stroke_linejoin="round") + heap(piece, 84, (2, 3, 4), 0.56)
+            + rect(26, 88, 108, 52, linear(*colours), 7) + rect(38, 88, 10, 52, linear(*BRASS))
+            + rect(112, 88, 10, 52, linear(*BRASS)) + rect(22, 85, 116, 11, linear(*BRASS), 5)
+            + star(80, 106, 16, linear(*BRASS), stroke=BRASS_LIP) + circle(80, 106, 4.5, BRASS_LIP)
+            + place(piece, 22, 130, 0.5, -14) + place(piece, 138, 131, 0.46, 18))
+
+
+def hoard(piece, colours, metal=BRASS):
+    """A coffer too full to close: its lid thrown back, its load spilling over the rim."""
+    band = linear(*metal)
+    edge = darker(metal[1], 0.45)
+    lid = (path("M24 80L30 26Q80 2 130 26L136 80Z", darker(colours[1], 0.45), stroke=band,
+                stroke_width=6, stroke_linejoin="round")
+           + path("M40 72L44 34Q80 18 116 34L120 72Z", radial("#fff3c4", "#ffe58f00"),
+                  opacity=0.7))
+    spill = (place(piece, 24, 134, 0.5, -30) + place(piece, 40, 124, 0.46, 20)
+             + place(piece, 138, 132, 0.5, 24) + place(piece, 118, 142, 0.42, -8)
+             + place(piece, 70, 146, 0.36, 40))
+    return (lid + heap(piece, 80, (2, 3, 4, 5), 0.5)
+            + path("M20 86H140L134 140Q133 146 127 146H33Q27 146 26 140Z", linear(*colours),
+                   stroke=edge, stroke_width=2)
+            + rect(34, 86, 11, 60, band) + rect(115, 86, 11, 60, band)
+            + rect(24, 134, 112, 8, band, 3)
+            + rect(14, 80, 132, 13, band, 6, stroke=edge, stroke_width=1.4)
+            + place(piece, 58, 84, 0.42, -16) + place(piece, 102, 84, 0.42, 20)
+            + star(80, 112, 17, darker(metal[1], 0.4)) + star(80, 110, 17, band, stroke=edge)
+            + place(gem(RUBY), 80, 110, 0.3) + spill)
+
+
+def coin_piles():
+    """Six piles of coins, each richer than the one before."""
+    return (
+        place(coin(), 56, 116, 0.78, -14) + stack(98, 126, 3) + place(coin(), 108, 110, 0.62, 16),
+        stack(78, 110, 8) + stack(44, 124, 4) + stack(116, 120, 5)
+        + place(coin(), 84, 118, 0.8) + place(flat_coin(), 128, 134, 0.8),
+        pouch(coin(), RUBY),
+        stack(28, 128, 5) + stack(132, 128, 6) + heap(coin(), 130, (1, 2, 3, 4), 0.56)
+        + place(flat_coin(), 56, 140, 0.7) + place(flat_coin(), 106, 142, 0.7),
+        coffer(coin(), WALNUT),
+        hoard(coin(), RUBY),
+    )
+
+
+def gem_piles():
+    """Six piles of gems, each richer than the one before."""
+    return (
+        place(gem(), 56, 114, 0.9, -20) + place(gem(), 96, 104, 1.25, 10),
+        heap(gem(), 118, (1, 2, 3), 0.88),
+        pouch(gem(), VIOLET),
+        heap(gem(), 132, (1, 2, 3, 4), 0.62) + place(gem(), 80, 52, 1.05)
+        + place(gem(), 22, 132, 0.5, -18) + place(gem(), 138, 134, 0.5, 22),
+        coffer(gem(), VIOLET),
+        hoard(gem(), ("#4f9df5", "#23408f"), ("#f4f7fb", "#9aa7ba")),
+    )
