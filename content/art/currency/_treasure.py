@@ -82,6 +82,18 @@ def coffer(piece, colours):
             + place(piece, 22, 130, 0.5, -14) + place(piece, 138, 131, 0.46, 18))
 
 
+def bowl(piece):
+    """A brass bowl on a foot, heaped with `piece`."""
+    metal = linear("#fff3b8", BRASS[1], "#b56d10", to=(1, 0))
+    return (ellipse(80, 96, 52, 11, darker(BRASS[1], 0.5)) + heap(piece, 94, (1, 2, 3), 0.6)
+            + path("M26 96Q30 136 80 136Q130 136 134 96Q80 112 26 96Z", metal, stroke=BRASS_LIP,
+                   stroke_width=1.6, stroke_linejoin="round")
+            + path("M62 134L56 144H104L98 134Z", metal, stroke=BRASS_LIP, stroke_width=1.4)
+            + line("M36 110Q80 124 124 110", BRASS_LIP, 1.4, opacity=0.7)
+            + "".join(star(x, 121, 5, RUBY[1]) for x in (56, 80, 104))
+            + place(piece, 136, 134, 0.45, 18))
+
+
 def hoard(piece, colours, metal=BRASS):
     """A coffer too full to close: its lid thrown back, its load spilling over the rim."""
     band = linear(*metal)
@@ -107,7 +119,7 @@ def hoard(piece, colours, metal=BRASS):
 def coin_piles():
     """Six piles of coins, each richer than the one before."""
     return (
-        place(coin(), 56, 116, 0.78, -14) + stack(98, 126, 3) + place(coin(), 108, 110, 0.62, 16),
+        stack(100, 130, 3) + place(coin(), 60, 110, 1.05, -14) + place(coin(), 108, 112, 0.8, 16),
         stack(78, 110, 8) + stack(44, 124, 4) + stack(116, 120, 5)
         + place(coin(), 84, 118, 0.8) + place(flat_coin(), 128, 134, 0.8),
         pouch(coin(), RUBY),
@@ -123,7 +135,7 @@ def gem_piles():
     return (
         place(gem(), 56, 114, 0.9, -20) + place(gem(), 96, 104, 1.25, 10),
         heap(gem(), 118, (1, 2, 3), 0.88),
-        pouch(gem(), VIOLET),
+        bowl(gem()),
         heap(gem(), 132, (1, 2, 3, 4), 0.62) + place(gem(), 80, 52, 1.05)
         + place(gem(), 22, 132, 0.5, -18) + place(gem(), 138, 134, 0.5, 22),
         coffer(gem(), VIOLET),

@@ -40,11 +40,9 @@ def fan(count, x, y, spread, scale):
 
 def voice_packs():
     bundle = "".join(place(ticket(), 74 + i % 2 * 4, 122 - i * 11, 1.5, 16 - i * 5) for i in range(6))
-    tie = path("M40 82Q76 100 116 70L118 80Q78 110 42 92Z", linear(*RUBY), stroke=BRASS[0],
-               stroke_width=1.4)
     return (fan(2, 74, 112, 22, 1.45) + place(microphone(), 124, 108, 0.7, 10),
             fan(4, 70, 116, 18, 1.4) + place(microphone(), 122, 104, 0.95, 8),
-            bundle + tie + place(microphone(), 122, 98, 1.2, 6) + place(ticket(), 30, 126, 0.8, -30))
+            bundle + place(microphone(), 122, 98, 1.2, 6) + place(ticket(), 30, 126, 0.8, -30))
 
 
 def free_box():
