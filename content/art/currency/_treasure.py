@@ -2,7 +2,7 @@
 them, on a canvas of 160, that grow from a few pieces to an overflowing coffer."""
 
 from art.icons._glyphs import GLYPHS, stencil
-from draw import (BRASS, BRASS_LIP, RUBY, TEAL, TEXT, VIOLET, WALNUT, circle, darker, ellipse, group,
+from draw import (BRASS, BRASS_LIP, RUBY, SILVER, TEAL, TEXT, VIOLET, WALNUT, circle, darker, ellipse, group,
                   lighter, line, linear, path, place, radial, rect, sparkle, star)
 
 
@@ -94,14 +94,36 @@ def bowl(piece):
             + place(piece, 136, 134, 0.45, 18))
 
 
-def hoard(piece, colours, metal=BRASS):
+# The lids of a hoard, thrown back, and the light inside each.
+FLAT_LID = ("M24 80L30 26Q80 2 130 26L136 80Z", "M40 72L44 34Q80 18 116 34L120 72Z")
+DOMED_LID = ("M24 80C16 44 60 38 80 16C100 38 144 44 136 80Z",
+             "M40 72C36 50 66 44 80 30C94 44 124 50 120 72Z")
+
+
+def casket(piece, colours, metal):
+    """A round-bellied jewel casket on ball feet, its half-round lid thrown back."""
+    trim = linear(*metal)
+    edge = darker(metal[1], 0.45)
+    return (path("M30 82A50 46 0 0 1 130 82Z", darker(colours[1], 0.45), stroke=trim,
+                 stroke_width=5)
+            + path("M44 78A36 32 0 0 1 116 78Z", radial("#fff3c4", "#ffe58f00"), opacity=0.6)
+            + heap(piece, 82, (2, 3, 4), 0.52)
+            + "".join(circle(x, 140, 7, trim, stroke=edge) for x in (46, 114))
+            + path("M28 86H132Q134 128 108 138H52Q26 128 28 86Z", linear(*colours), stroke=edge,
+                   stroke_width=2)
+            + line("M36 104Q80 116 124 104M44 124Q80 134 116 124", trim, 2.4)
+            + rect(22, 80, 116, 11, trim, 5, stroke=edge, stroke_width=1.2)
+            + circle(80, 112, 13, trim, stroke=edge) + place(gem(RUBY), 80, 112, 0.32)
+            + place(piece, 20, 134, 0.46, -20) + place(piece, 140, 136, 0.42, 16))
+
+
+def hoard(piece, colours, metal=BRASS, shape=FLAT_LID):
     """A coffer too full to close: its lid thrown back, its load spilling over the rim."""
     band = linear(*metal)
     edge = darker(metal[1], 0.45)
-    lid = (path("M24 80L30 26Q80 2 130 26L136 80Z", darker(colours[1], 0.45), stroke=band,
-                stroke_width=6, stroke_linejoin="round")
-           + path("M40 72L44 34Q80 18 116 34L120 72Z", radial("#fff3c4", "#ffe58f00"),
-                  opacity=0.7))
+    lid = (path(shape[0], darker(colours[1], 0.45), stroke=band, stroke_width=6,
+                stroke_linejoin="round")
+           + path(shape[1], radial("#fff3c4", "#ffe58f00"), opacity=0.7))
     spill = (place(piece, 24, 134, 0.5, -30) + place(piece, 40, 124, 0.46, 20)
              + place(piece, 138, 132, 0.5, 24) + place(piece, 118, 142, 0.42, -8)
              + place(piece, 70, 146, 0.36, 40))
@@ -138,6 +160,6 @@ def gem_piles():
         bowl(gem()),
         heap(gem(), 132, (1, 2, 3, 4), 0.62) + place(gem(), 80, 52, 1.05)
         + place(gem(), 22, 132, 0.5, -18) + place(gem(), 138, 134, 0.5, 22),
-        coffer(gem(), VIOLET),
-        hoard(gem(), ("#4f9df5", "#23408f"), ("#f4f7fb", "#9aa7ba")),
+        casket(gem(), VIOLET, SILVER),
+        hoard(gem(), ("#4f9df5", "#23408f"), SILVER, DOMED_LID),
     )

@@ -11,7 +11,7 @@ from art.store._shop import card_back, lit, mystery_box, rays
 from art.store.store import present
 from draw import (BRASS, BRASS_LIP, GREEN, RUBY, SEATS, TEAL, TEXT, VIOLET, WALNUT, circle,
                   darker, line,
-                  linear, mirrored, path, place, rect, sparkle, star, svg)
+                  linear, mirrored, path, place, polar, rect, sparkle, star, svg)
 from tabletop import floor_shadow
 
 WIDTH, HEIGHT = 320, 200
@@ -49,10 +49,16 @@ def shield(colours):
 
 
 def laurel():
-    """A sprig of laurel curving up and to the right from the origin."""
-    leaf = path("M0 0Q6-10 0-20Q-6-10 0 0Z", linear(*GREEN), stroke=darker(GREEN[1], 0.3),
+    """The left half of a wreath: leaves on both sides of a stem that curves up from the bottom
+    middle of a circle of 80 about the origin."""
+    leaf = path("M0 0Q5-9 0-18Q-5-9 0 0Z", linear(*GREEN), stroke=darker(GREEN[1], 0.3),
                 stroke_width=0.8)
-    return "".join(place(leaf, i * i * 0.9, -i * 14, 1, 24 + i * 6) for i in range(6))
+    stem = line("M0 80A80 80 0 0 1-76-25", darker(GREEN[1], 0.2), 2.4)
+    leaves = "".join(
+        place(leaf, *polar(0, 0, 80 + side * 3, 180 + degrees), 1.1 - i * 0.05,
+              -90 + degrees + side * 40)
+        for i, degrees in enumerate(range(14, 110, 16)) for side in (-1, 1))
+    return stem + leaves
 
 
 def bundles():
@@ -63,11 +69,12 @@ def bundles():
               + place(heap(gem(), 60, (1, 2), 0.7), 178, 92, 1)
               + place(ticket(), 260, 170, 0.8, 14) + place(coin(), 244, 120, 0.5, 20))
     monthly = (place(opened("legendary"), 88, 4, 0.86)
-               + place(heap(coin(), 140, (1, 2, 3), 0.6), -26, 40, 1) + stack(28, 172, 5)
-               + place(heap(gem(), 140, (1, 2, 3), 0.56), 164, 40, 1)
-               + place(crown(), 160, 36, 0.72) + place(gem(RUBY), 290, 174, 0.5, 16))
+               + place(heap(coin(), 140, (1, 2, 3), 0.6), -12, 32, 1)
+               + place(flat_coin(), 112, 180, 0.7)
+               + place(heap(gem(), 140, (1, 2, 3), 0.56), 160, 32, 1)
+               + place(crown(), 160, 36, 0.72) + place(gem(RUBY), 282, 170, 0.5, 16))
     return {"daily": hero(daily, "#6fe0cc", 2), "weekly": hero(weekly, "#ffd866", 4, 1.15),
-            "monthly": hero(monthly, "#d9a0ff", 6, 1.1)}
+            "monthly": hero(monthly, "#d9a0ff", 6, 1.0)}
 
 
 def offers():
@@ -94,9 +101,9 @@ def screens():
              + circle(160, 92, 50, "none", stroke=linear(*RUBY), stroke_width=10)
              + line("M125 57L195 127", RUBY[0], 9))
     bundle = (place(shield(TEAL), 160, 96, 1.0) + place(no_ads(), 160, 92, 1.4)
-              + place(heap(coin(), 140, (1, 2, 3), 0.56), -30, 40, 1)
-              + place(heap(gem(), 140, (1, 2, 3), 0.54), 170, 40, 1))
-    pass_ = (rays(160, 100, 150, BRASS[0], 18, 0.3) + mirrored(place(laurel(), 92, 178, 1.1, -40), 160)
+              + place(heap(coin(), 140, (1, 2, 3), 0.56), -16, 34, 1)
+              + place(heap(gem(), 140, (1, 2, 3), 0.54), 156, 34, 1))
+    pass_ = (rays(160, 100, 100, BRASS[0], 18, 0.35) + mirrored(place(laurel(), 160, 112), 160)
              + place(ticket(RUBY, "crown"), 160, 112, 2.3)
              + place(crown(), 160, 44, 0.62) + place(gem(RUBY), 248, 162, 0.6, 14)
              + place(coin(), 72, 160, 0.6, -12))

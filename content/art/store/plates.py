@@ -3,7 +3,7 @@ in either language, where each docstring says."""
 
 from draw import (BRASS, BRASS_LIP, GREEN, RUBY, SILVER, TEXT, VIOLET, WALNUT, circle, darker,
                   gloss, lattice_paint, line, linear, mirrored, outline, path, place,
-                  radial, rect, shadow, sparkle, star, svg)
+                  radial, rect, shadow, sparkle, star, star_outline, svg)
 from art.currency._treasure import gem
 from art.store._shop import rays
 from tabletop import tile
@@ -24,8 +24,8 @@ def ribbon():
 
 def discount_badge():
     """A starburst with room in its middle, 40 across, for a percentage."""
-    return svg(72, 72, star(36, 38, 34, darker(RUBY[1], 0.4), 16, 0.82),
-               star(36, 36, 34, linear(*RUBY), 16, 0.82, stroke=BRASS[0], stroke_width=2),
+    return svg(72, 72, star(36, 37.5, 33, darker(RUBY[1], 0.4), 16, 0.82),
+               star(36, 36, 33, linear(*RUBY), 16, 0.82, stroke=BRASS[0], stroke_width=2),
                circle(36, 36, 23, linear(RUBY[0], darker(RUBY[1], 0.1)), stroke=BRASS[1],
                       stroke_width=1.2), gloss(32, 24, 14, 6, 0.35))
 
@@ -42,19 +42,19 @@ def best_value():
 
 def most_popular():
     """A ruby banner whose ends fold back behind it; its words fit between x = 30 and x = 130."""
-    tail = path("M0 12H26V40H0L8 26Z", darker(RUBY[1], 0.2))
+    tail = path("M2 12H26V40H2L10 26Z", darker(RUBY[1], 0.2))
     fold = path("M18 34L26 40V34Z", darker(RUBY[1], 0.6))
     return svg(160, 44, mirrored(tail + fold, 80),
-               path("M18 4Q80 -2 142 4V34Q80 28 18 34Z", linear(*RUBY), stroke=BRASS[0],
+               path("M18 6Q80 0 142 6V36Q80 30 18 36Z", linear(*RUBY), stroke=BRASS[0],
                     stroke_width=1.6, stroke_linejoin="round"),
                line("M24 9Q80 4 136 9", "#ffffff", 1.2, opacity=0.45))
 
 
 def shine():
     """A glint to sweep across a tile, drawn across its middle from lower left to upper right."""
-    glint = linear("#ffffff00", "#ffffffb0", "#ffffff00", to=(1, 0))
-    return svg(SIZE, SIZE, place(rect(-16, -130, 32, 260, glint), 80, 80, turn=35),
-               place(rect(-5, -130, 10, 260, glint), 112, 80, turn=35))
+    glint = linear("#ffffff00", "#ffffff80", "#ffffff00", to=(1, 0))
+    return svg(SIZE, SIZE, place(rect(-12, -130, 24, 260, glint), 80, 80, turn=35),
+               place(rect(-4, -130, 8, 260, glint), 106, 80, turn=35))
 
 
 def price_plate():
@@ -100,10 +100,12 @@ def velvet():
 
 def treasure():
     jewel = place(gem(RUBY), 0, 0, 0.26)
-    return ground(radial("#f0587a", RUBY[1], "#4a0d26", centre=(0.5, 0.4), radius=0.8),
-                  ("#fff0b4", "#d98a14"), rays(80, 70, 100, BRASS[0], 20, 0.45),
-                  star(80, 72, 46, BRASS[0], opacity=0.16),
-                  rect(10, 10, 140, 130, "none", 12, stroke=linear(*BRASS), stroke_width=3),
+    beads = rect(16, 16, 128, 118, "none", 8, stroke=BRASS[0], stroke_width=2.6,
+                 stroke_dasharray="0.1 6.5", stroke_linecap="round")
+    return ground(radial("#d0305a", "#7a1035", "#3e0820", centre=(0.5, 0.42), radius=0.75),
+                  ("#fff0b4", "#d98a14"), rays(80, 70, 96, "#ffd866", 16, 0.32),
+                  line(star_outline(80, 70, 46), BRASS[0], 1.6, opacity=0.55),
+                  rect(10, 10, 140, 130, "none", 12, stroke=linear(*BRASS), stroke_width=3), beads,
                   "".join(place(jewel, x, y) for x in (16, 144) for y in (15, 135)),
                   sparkle(30, 110, 5, TEXT), sparkle(134, 40, 6, TEXT))
 
