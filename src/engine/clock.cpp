@@ -8,6 +8,7 @@ constexpr double kLongestGameFrame = 1.0 / 3;
 }
 
 qint64 Clock::UnixMs() {
+  Read(0);
   if (state_.start_ms == 0) SetUnixMs(QDateTime::currentMSecsSinceEpoch());
   return state_.start_ms + qRound64(state_.real_time * 1000);
 }
@@ -25,6 +26,11 @@ void Clock::Advance(double real_seconds) {
   state_.real_time += real_seconds;
   state_.delta = std::min(real_seconds, kLongestGameFrame) * state_.scale;
   state_.time += state_.delta;
+}
+
+void Clock::Rest(double real_seconds) {
+  state_.real_time += real_seconds;
+  state_.time += real_seconds * state_.scale;
 }
 
 bool Clock::TakeFixedStep() {

@@ -98,6 +98,9 @@ class Component : public QObject {
   virtual void FixedUpdate() { passes_ &= ~kFixedPass; }
   virtual void Update() { passes_ &= ~kUpdatePass; }
   virtual void LateUpdate() { passes_ &= ~kLatePass; }
+  // A component with per-frame work keeps frames coming. One whose work can wait says so here;
+  // whatever ends that wait must come in a frame or wake the engine.
+  virtual bool Resting() const { return false; }
 
   enum Pass { kFixedPass = 1, kUpdatePass = 2, kLatePass = 4 };
 

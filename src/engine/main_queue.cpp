@@ -6,6 +6,8 @@
 #include <chrono>
 #include <mutex>
 
+#include "engine/engine.h"
+
 namespace {
 
 std::mutex queue_mutex;
@@ -45,10 +47,13 @@ bool AnyInFlight(double patience_seconds) {
 void MainQueue::Post(QObject* owner, std::function<void()> action) {
   const std::lock_guard lock(queue_mutex);
   queue.emplace_back(owner, std::move(action));
+  Engine::Wake();
 }
 
-void MainQueue::Drain() {
-  for (const VoidCallback& action : TakeQueue()) action();
+bool MainQueue::Drain() {
+  const std::vector<VoidCallback> taken = TakeQueue();
+  for (const VoidCallback& action : taken) action();
+  return !taken.empty();
 }
 
 void MainQueue::Clear() { TakeQueue(); }

@@ -20,8 +20,8 @@ class MainQueue {
  private:
   friend class Engine;
 
-  // What is posted meanwhile waits for the next drain.
-  static void Drain();
+  // What is posted meanwhile waits for the next drain. Whether there was anything.
+  static bool Drain();
   static void Clear();
 };
 

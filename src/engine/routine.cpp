@@ -1,10 +1,13 @@
 #include "engine/routine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/engine.h"
 #include "engine/owner.h"
 
 struct RoutineTask {
@@ -16,6 +19,8 @@ struct RoutineTask {
   const Wait* wait = nullptr;  // Lies in the suspended frame.
   double due = 0;
   qint64 waiting_since = 0;
+  // A condition that reads the clock can come true in a frame in which nothing else happens.
+  bool asks_time = true;
   bool executing = false;
   bool ended = false;
 };
@@ -64,15 +69,18 @@ bool IsDue(RoutineTask& task, bool end_of_frame) {
     case Wait::Kind::Condition:
       // The condition lies in the frame, and might stop its own routine.
       task.executing = true;
+      Clock::BeginWatch();
       const bool holds = wait.condition();
+      task.asks_time = Clock::EndWatch();
       task.executing = false;
       return holds;
   }
   return false;
 }
 
-void RunPass(bool end_of_frame) {
+bool RunPass(bool end_of_frame) {
   const size_t count = waiting.size();
+  bool went_on = false;
   for (size_t i = 0; i < count; ++i) {
     RoutineTask& task = *waiting[i];
     const bool due = !task.ended && task.owner && IsDue(task, end_of_frame);
@@ -80,9 +88,11 @@ void RunPass(bool end_of_frame) {
       End(*std::exchange(waiting[i], nullptr));
     } else if (due) {
       Resume(std::move(waiting[i]));
+      went_on = true;
     }
   }
   std::erase(waiting, nullptr);
+  return went_on;
 }
 
 template <class Test>
@@ -116,6 +126,7 @@ void Wait::await_suspend(std::coroutine_handle<> suspended) {
   task.innermost = suspended;
   task.wait = this;
   task.waiting_since = Clock::Frame();
+  task.asks_time = true;
   task.due = amount + (kind == Kind::RealTime ? Clock::RealTime() : Clock::Time());
 }
 
@@ -139,6 +150,8 @@ Wait RoutineHandle::operator co_await() const {
 
 RoutineHandle Scheduler::Start(QObject* owner, Routine routine, Kind kind) {
   if (!IsAlive(owner)) return {};
+  // Begun outside a frame, say by a tap, it may wait for less than the loop meant to rest.
+  Engine::Wake();
   const std::coroutine_handle<> frame = routine.frame_;
   const auto task =
       std::make_shared<RoutineTask>(owner, owner, kind, std::move(routine), frame, frame);
@@ -154,9 +167,32 @@ void Scheduler::Stop(const QObject* owner, Kind kind) {
   EndWhere([=](const RoutineTask& task) { return task.owner_key == owner && task.kind == kind; });
 }
 
-void Scheduler::RunDue() { RunPass(/*end_of_frame=*/false); }
+bool Scheduler::RunDue() { return RunPass(/*end_of_frame=*/false); }
 
-void Scheduler::RunEndOfFrame() { RunPass(/*end_of_frame=*/true); }
+bool Scheduler::RunEndOfFrame() { return RunPass(/*end_of_frame=*/true); }
+
+double Scheduler::SecondsToNextDue() {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Task& task : waiting) {
+    if (!task || task->ended || !task->owner) continue;
+    switch (task->wait->kind) {
+      case Wait::Kind::GameTime:
+        if (Clock::TimeScale() > 0)
+          soonest = std::min(soonest, (task->due - Clock::Time()) / Clock::TimeScale());
+        break;
+      case Wait::Kind::RealTime:
+        soonest = std::min(soonest, task->due - Clock::RealTime());
+        break;
+      case Wait::Kind::Frames:
+      case Wait::Kind::EndOfFrame:
+        return 0;
+      case Wait::Kind::Condition:
+        if (task->asks_time) return 0;
+        break;
+    }
+  }
+  return std::max(0.0, soonest);
+}
 
 void Scheduler::StopAll() {
   EndWhere([](const RoutineTask&) { return true; });

@@ -99,7 +99,11 @@ class Scheduler {
  private:
   friend class Engine;
 
-  static void RunDue();
-  static void RunEndOfFrame();
+  // Whether any routine went on.
+  static bool RunDue();
+  static bool RunEndOfFrame();
   static void StopAll();
+  // Wall seconds until a routine waiting on time is due; 0 for one that waits on frames or on a
+  // condition that reads the clock. Other conditions are asked only in the frames that run.
+  static double SecondsToNextDue();
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/engine.h"
+
 namespace {
 constexpr double kTimeTolerance = 1e-7;
 }
@@ -149,6 +151,7 @@ Tween Tween::Make(QObject* owner, const void* key, double seconds,
   Tween tween;
   tween.state_ = state;
   tweens.push_back(std::move(state));
+  Engine::Wake();
   return tween;
 }
 
@@ -289,5 +292,7 @@ void Tween::AdvanceAll(double seconds) {
   }
   std::erase_if(tweens, [](const auto& tween) { return tween->in_sequence || tween->IsOver(); });
 }
+
+bool Tween::AnyRunning() { return !tweens.empty(); }
 
 void Tween::Reset() { tweens.clear(); }

@@ -98,6 +98,7 @@ class Tween {
                     std::function<void(double)> apply);
   static void KillKey(const void* key);
   static void AdvanceAll(double seconds);
+  static bool AnyRunning();
   static void Reset();
 
   template <class Change>

@@ -1,6 +1,9 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "engine/clock.h"
 
 namespace {
 
@@ -77,15 +80,26 @@ void World::Bury(Component* destroyed) {
 }
 
 // The passes go by index, as their steps may add components.
-void World::RunStartSteps() {
+bool World::RunStartSteps() {
+  bool any = false;
   for (size_t i = 0; i < unstarted.size(); ++i) {
     Component* component = unstarted[i];
     if (!component->enabled_) continue;
-    component->started_ = true;
+    component->started_ = any = true;
     updating.push_back(component);
     component->OnStart();
   }
   std::erase_if(unstarted, [](Component* component) { return component->started_; });
+  return any;
+}
+
+bool World::NeedsFrames() {
+  // While the game stands, no frame brings a fixed step.
+  const int passes = Clock::TimeScale() > 0 ? ~0 : ~Component::kFixedPass;
+  return std::ranges::any_of(updating, [passes](const Component* component) {
+    return component->enabled_ && (component->passes_ & passes) != 0 && !component->destroyed_ &&
+           !component->Resting();
+  });
 }
 
 void World::RunPass(Component::Pass pass, void (Component::*step)()) {

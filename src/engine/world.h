@@ -27,7 +27,10 @@ class World {
   static void Enrol(Component* created);
   static void Bury(Component* destroyed);
 
-  static void RunStartSteps();
+  // Whether any component started.
+  static bool RunStartSteps();
+  // Whether a component that is switched on has per-frame work under way.
+  static bool NeedsFrames();
   static void RunFixedUpdates();
   static void RunUpdates();
   static void RunLateUpdates();

@@ -66,6 +66,8 @@ class ColyseusWrapper : public Component, public InstancerPersistant<ColyseusWra
  private:
   void OnCreate() override;
   void FixedUpdate() override;
+  // Its count of the server's time catches up in the fixed steps after a rest.
+  bool Resting() const override { return true; }
 
   PelmoraRoomController* _roomController = nullptr;
   bool isInitialized = false;

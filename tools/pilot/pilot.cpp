@@ -111,6 +111,8 @@ double Pilot::LookingMilliseconds() { return looked_milliseconds; }
 
 void Pilot::StepFrame() {
   if (live_loop_) {
+    // A still screen would otherwise let the loop rest for good.
+    Engine::Wake();
     for (const qint64 frame = Clock::Frame(); Clock::Frame() == frame;) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -25,6 +25,7 @@ class AppleAuthPump : public Component, public InstancerPersistant<AppleAuthPump
   void Update() override {
     if (manager_) manager_->Update();
   }
+  bool Resting() const override { return !manager_; }
 
   std::unique_ptr<AppleSignInKit> manager_;
 };

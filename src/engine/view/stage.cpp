@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/private/qrhi_p.h>
 
 #include <QAbstractAnimation>
@@ -66,6 +67,9 @@ class Stage::AnimationClock : public QAnimationDriver {
   }
 
   qint64 elapsed() const override { return qRound64((Clock::RealTime() - started_at_) * 1000); }
+
+  // Besides the one that keeps the clock ticking.
+  static bool AnyRunning() { return QUnifiedTimer::instance()->runningAnimationCount() > 1; }
 
  private:
   void start() override {
@@ -161,6 +165,7 @@ Stage::Stage(QSize size)
     // Delegates that a list has let go of must not outlive the components that they show.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     animation_clock_->advance();
+    if (!views_in_making_.empty() || AnimationClock::AnyRunning()) Engine::KeepAwake();
   });
 }
 
@@ -324,6 +329,8 @@ void Stage::TakeView(std::unique_ptr<ViewInMaking> making) {
 }
 
 bool Stage::event(QEvent* event) {
+  // Drawing follows frames; anything else that reaches the window may call for one.
+  if (event->type() != QEvent::UpdateRequest) Engine::Wake();
   switch (event->type()) {
     case QEvent::Resize:
       FitCanvas();

@@ -56,6 +56,15 @@ void UpdateManager::LateUpdate() {
           [](UpdateBehaviour& behaviour) { behaviour.DoLateUpdate(Clock::DeltaTime()); });
 }
 
+// With no behaviour to call, the passes only count frames, which a still screen can do without.
+bool UpdateManager::Resting() const {
+  return applicationQuitting_ || std::ranges::none_of(slices_, [](const Slice& slice) {
+           return std::ranges::any_of(slice, [](const Weak<UpdateBehaviour>& behaviour) {
+             return behaviour && behaviour->IsEnabled();
+           });
+         });
+}
+
 void UpdateManager::RunPass(qint64 count, double now, SliceTimes& lastTimes, SlicedCall sliced,
                             const std::function<void(UpdateBehaviour&)>& plain) {
   if (applicationQuitting_) return;

@@ -49,6 +49,7 @@ class UpdateManager : public Component, public SingletonPersistant<UpdateManager
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
+  bool Resting() const override;
   void RunPass(qint64 count, double now, SliceTimes& lastTimes, SlicedCall sliced,
                const std::function<void(UpdateBehaviour&)>& plain);
 

@@ -158,6 +158,12 @@ void OverScenesElement::Update() {
   set_sliderText(Format("{0}%", std::min(100, static_cast<int>(std::ceil(sliderValue() * 100)))));
 }
 
+bool OverScenesElement::Resting() const {
+  constexpr double kArrived = 1e-9;
+  return CurrentLoadingState == LoadingState::Hidden ||
+         std::abs(sliderValue() - sliderProgress) < kArrived;
+}
+
 void OverScenesElement::OnSceneLoaded(SceneId scene) {
   BackManager::ClearAllBacks();
   if (scene == SceneId::Main) HideAll();

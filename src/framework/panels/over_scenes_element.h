@@ -68,6 +68,7 @@ class OverScenesElement : public Screen, public AppService<OverScenesElement> {
  private:
   void OnCreate() override;
   void Update() override;
+  bool Resting() const override;
   void OnSceneLoaded(SceneId scene);
   void ShowVersion();
   Routine StartUp();
