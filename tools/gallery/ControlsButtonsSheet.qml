@@ -51,7 +51,7 @@ Mirrored {
         Row {
             spacing: Theme.margin
 
-            Pelmora_Toggle { id: toggle; checked: true }
+            Pelmora_Toggle { id: toggle; checked: true; onToggled: on => checked = on }
             Picture { id: loud; width: 44; height: 44; name: "icons/sound" }
             Picture { id: mute; width: 44; height: 44; name: "icons/sound_off" }
             Label {

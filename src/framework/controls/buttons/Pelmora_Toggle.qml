@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmora.Framework
 
-// A switch that keeps its own state, for a choice that no screen's class holds.
-Toggle {
-    onToggled: on => checked = on
-}
+// The game's toggle under the name that the layouts know. Like any toggle it only asks: whoever
+// handles `toggled` changes what `checked` is bound to.
+Toggle {}
