@@ -6,12 +6,9 @@
 #include "app/shipped_data.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/unlockables.h"
-#include "engine/random.h"
 #include "engine/routine.h"
 #include "framework/library/game_version.h"
-#include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
-#include "game/match_room.h"
 #include "kits/permissions.h"
 
 namespace {
@@ -54,51 +51,15 @@ void GameStatics::ResetValues() {
   SelectedLobbyType = LobbyType::None;
 }
 
-QString GameStatics::LobbyTypeName() {
-  static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
-  return names.value(static_cast<int>(SelectedLobbyType));
-}
-
-void GameStatics::SetSpectating(bool spectating) {
-  spectating_ = spectating;
-  SpectatingSet.Raise(spectating);
-}
-
-void GameStatics::SetIsParticipant(bool participant) {
-  isParticipant_ = participant;
-  if (participant) WasParticipant = true;
-}
-
-int GameStatics::PlayerIndex() {
-  if (!MatchRoom::IsInRoom()) return 0;
-  const auto* seat = MatchRoom::CurrentPlayer();
-  return seat ? seat->index : -1;
-}
-
-bool GameStatics::RoomVoiceChatEnabled() {
-  return SelectedGameType == GameType::Friendly && MatchRoom::IsInRoom() &&
-         MatchRoom::CurrentState()->isVoiceActive;
-}
-
 bool GameStatics::QuickModeTutorial() {
   return RemoteValues::TutorialSegment == 1 && LocalPlayer::Profile() && GameData &&
          LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
-}
-
-void GameStatics::ClearTierForOfflineGame() {
-  if (!Onboarding) SelectedTier.reset();
 }
 
 const QStringList& GameStatics::CompetitiveBotNames() {
   static const auto names = ReadShippedData<QStringList>("bot_names.json");
   return names;
 }
-
-Random& GameStatics::RNG() { return Random::Shared(); }
-
-// Drawn from the engine rather than from the time of day, whose product of minute, second and
-// millisecond is 0 so often that one deal would keep coming back.
-int GameStatics::RandomSeed() { return static_cast<int>(Random::NewSeed() >> 33); }
 
 const Unlockables& GameStatics::AllData() { return Cosmetics(); }
 
@@ -158,9 +119,4 @@ Routine GameStatics::AskForPermissions(std::function<void(bool)> callback,
     co_await Until([&] { return Permissions::IsGranted(permission); });
   }
   callback(true);
-}
-
-VlDebugLogger& GameStatics::GeneralDebugLogger() {
-  static VlDebugLogger logger;
-  return logger;
 }

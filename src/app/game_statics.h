@@ -9,53 +9,23 @@
 
 #include "engine/callback.h"
 #include "framework/library/j_date_time.h"
+#include "game/match_statics.h"
 
-class Card;
 class ItemSelection;
-class Player;
-class Random;
 class Routine;
-class VlDebugLogger;
 struct Events;
 struct GameData;
 struct GuildPlayers;
-struct PlayerBasicInfo;
 struct PlayerMiniProfile;
-struct Tier;
 struct Unlockables;
 
-// One move as the room server relays it.
-struct PlayerActionMessage {
-  int turnCount = 0;
-  std::vector<int> actionList;
-  int originalCardIndex = 0;
-  QString senderId;
-};
-
-// The state of the running app: the current match, the lobby choices, the catalogues and a few
-// stored counters. Nearly every file includes this header, so it only names the types it holds.
-class GameStatics {
+// The state of the running app that belongs to no single feature: the match's (which it extends),
+// the catalogues and a few stored counters. Many files include it, so it names only its types.
+class GameStatics : public MatchStatics {
  public:
   GameStatics() = delete;
 
   enum class SCENES { LOGIN, MAIN, GAME };
-  enum class LobbyType { Friendly, Competitive, VIP, None, QuickMode };
-  enum class GameType { Competitive, Friendly, Training, QuickMode };
-  enum class GameLoadingState {
-    None,
-    InLobby,
-    JoinedRoom,
-    Seated,
-    Searching,
-    ShowingPlayers,
-    StartedLoadingGameScene,
-    LoadedGameScene,
-    StartedGame,
-  };
-
-  // Turns in a row played automatically after which an online player is disconnected.
-  static constexpr int INACTIVITY_PLAY_THRESHOLD = 3;
-  static constexpr int kSeatCount = 4;
   // Rooms and invitations of another protocol version are skipped.
   static inline const QString OnlineVersion = "3.28.6";
 
@@ -63,57 +33,11 @@ class GameStatics {
   static void Initialize();
 
   // The current match. ResetValues returns all of it to the state between matches.
-  static inline std::vector<Weak<Player>> Players{kSeatCount};  // By seat.
   static inline std::map<QString, std::shared_ptr<const PlayerMiniProfile>> PlayerMiniProfiles;
-  static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
-  static inline Card* CardActive = nullptr;
-  static inline bool PawnMoving = false;
-  static inline int InactivityPlayCount = 0;
-  static inline bool AddedInactivityCountThisTurn = false;
-  static inline bool Ready = false;  // The match is set up and takes moves.
-  static inline bool InGame = false;
-  static inline bool Reconnecting = false;
-  static inline bool WasParticipant = false;
-  static inline bool DisconnectedManually = false;
-  static inline bool IsGameStartedEventLogged = false;
-  static inline QString CurrentRoom;
-  static inline std::shared_ptr<const Tier> SelectedTier;
-  static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
-  static inline LobbyType SelectedLobbyType = LobbyType::None;
-  static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
-
-  // Of the selected lobby type, as analytics and the result calls write it.
-  static QString LobbyTypeName();
-  static bool Spectating() { return spectating_; }
-  static void SetSpectating(bool spectating);
-  static bool IsParticipant() { return isParticipant_; }
-  static void SetIsParticipant(bool participant);
-  // The local seat: 0 outside a room, -1 in a room without a seat.
-  static int PlayerIndex();
-  static bool RoomVoiceChatEnabled();
   static void ResetValues();
 
-  // Raised by every SetSpectating, also with an unchanged value; the match screen listens.
-  static inline Event<bool> SpectatingSet;
-  // Raised by ResetValues; the settings switch voice chat off.
-  static inline Event<> ValuesReset;
-
-  // The next match.
-  static inline GameType SelectedGameType = GameType::Training;
-  static inline bool ComplexMode = false;
-  static inline bool QuickMode = false;
-  static inline bool Onboarding = false;
-  static inline QStringList OnboardingNames;
-  static inline QStringList OnboardingSprites;  // Picture names.
-  static inline bool IsOffline = false;         // Started without a signed-in profile.
-  static inline bool doTest = false;            // Bots wear the local player's marbles and cards.
-
   static bool QuickModeTutorial();
-  // The onboarding match keeps its tier, so that its fee and its result are booked.
-  static void ClearTierForOfflineGame();
   static const QStringList& CompetitiveBotNames();
-  static Random& RNG();
-  static int RandomSeed();
 
   // The catalogues. GameData is empty until the launch has loaded one, and may be replaced at any
   // time: keep a copy of the pointer, never a reference into it, across frames.
@@ -180,11 +104,7 @@ class GameStatics {
   // Asks for one permission after the other, and waits for as long as one is refused.
   static Routine AskForPermissions(std::function<void(bool)> callback, QStringList permissionArgs);
 
-  static VlDebugLogger& GeneralDebugLogger();
-
  private:
-  static inline bool spectating_ = true;
-  static inline bool isParticipant_ = false;
   static inline bool seasonPassDeepLink_ = false;
   static inline bool GAME_COUNTED = false;
 };

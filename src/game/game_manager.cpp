@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/table/view_list.h"
 #include "game/turn/replay.h"
@@ -42,7 +42,7 @@ GameManager::GameManager() {
 void GameManager::OnCreate() {
   SetInstance(this);
   gameState = GameState::GoingToNextTurn;
-  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::LoadedGameScene;
+  MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::LoadedGameScene;
   OnlineManager::LogScreenView("GameScene");
 }
 
@@ -50,8 +50,8 @@ void GameManager::OnStart() { Start(Open()); }
 
 // The seats outlive the scene, and must not be left holding its cards.
 void GameManager::OnDestroy() {
-  GameStatics::CardActive = nullptr;
-  GameStatics::PawnMoving = false;
+  MatchStatics::CardActive = nullptr;
+  MatchStatics::PawnMoving = false;
   for (Player* seat : Player::All()) {
     seat->ClearStaleTurnState();
     seat->handCards.clear();
@@ -96,13 +96,13 @@ void GameManager::SendMovement(int originalCardIndex) {
   MatchRoom::Installed()->SendPlayerAction(turnCount(), rules::Encode(action), originalCardIndex);
   // The master also sends the bots' turns, which say nothing of whether its player is there.
   if (CurrentPlayer()->mine() &&
-      GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly &&
-      !GameStatics::AddedInactivityCountThisTurn) {
-    GameStatics::InactivityPlayCount = 0;
+      MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly &&
+      !MatchStatics::AddedInactivityCountThisTurn) {
+    MatchStatics::InactivityPlayCount = 0;
   }
 }
 
 void GameManager::ReceiveMovement(int receivedTurnCount, const std::vector<int>& info,
                                   int originalCardIndex) {
-  if (!GameStatics::Reconnecting) replay_->Receive({receivedTurnCount, info, originalCardIndex});
+  if (!MatchStatics::Reconnecting) replay_->Receive({receivedTurnCount, info, originalCardIndex});
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "game/rules/geometry.h"
 #include "game/seats/player.h"
 
@@ -19,7 +19,7 @@ void MovePreview::RefreshTrail() {
   if (!trailCard_) return;
   if (!trailCard_->selected() || !trailCard_->IsInHand()) return ClearTrail();
   trails_ = BuildTrails(GameManager::Instance()->board(), trailCard_->owner()->localIndex,
-                        GetTrailRequest(trailCard_->face(), GameStatics::ComplexMode));
+                        GetTrailRequest(trailCard_->face(), MatchStatics::ComplexMode));
   DrawTrails();
 }
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/rules/moves.h"
 #include "game/seats/player.h"
 
@@ -26,11 +26,12 @@ GameManager& Game() { return *GameManager::Instance(); }
 
 int Mover() { return GameManager::CurrentPlayer()->localIndex; }
 
-int ActiveCardValue() { return GameStatics::CardActive ? GameStatics::CardActive->value : 0; }
+int ActiveCardValue() { return MatchStatics::CardActive ? MatchStatics::CardActive->value : 0; }
 
 // Bots show their feelings among friends only.
 void React(const Player& seat, Expression expression) {
-  if (seat.controlledByAI() && GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+  if (seat.controlledByAI() &&
+      MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly) {
     MatchEvents::BotReacted.Raise(expression, seat.playerIndex);
   }
 }
@@ -83,8 +84,8 @@ rules::PawnPlace Pawn::pawnPlace() const { return base_.GetGlobalPlaceAt(localPl
 int Pawn::CanMove(int steps) const { return rules::CanMove(Game().board(), id(), steps, Mover()); }
 
 bool Pawn::Move(int steps, CallBack done) {
-  if (GameStatics::PawnMoving) {
-    GameStatics::GeneralDebugLogger().LogWarning(
+  if (MatchStatics::PawnMoving) {
+    MatchStatics::GeneralDebugLogger().LogWarning(
         Format("{0}:{1}: Trying to move more than once! [pawn={2} steps={3} cardActive={4}]",
                "Pawn", "Move", objectName(), steps,
                ActiveCardValue() ? QString::number(ActiveCardValue()) : "null"));
@@ -98,8 +99,8 @@ bool Pawn::Move(int steps, CallBack done) {
     MatchEvents::Counted.Raise(MatchCounter::Ruiner);
   }
   // Sending the move now lets the other devices walk it at the same time as this one.
-  if (GameStatics::CardActive && ActiveCardValue() != rules::kSeven) {
-    GameStatics::CardActive->EndActive();
+  if (MatchStatics::CardActive && ActiveCardValue() != rules::kSeven) {
+    MatchStatics::CardActive->EndActive();
   }
   Start(Walk(steps, steps == rules::kSweepSteps, std::move(done)));
   return true;
@@ -118,7 +119,7 @@ void Pawn::MoveTo(int target, CallBack done) {
 // Walks to `desiredPlace_`, which also says whether the way turns into the lane.
 Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
   const bool entersLane = rules::OnRing(localPlace_) && rules::InLane(desiredPlace_);
-  GameStatics::PawnMoving = true;
+  MatchStatics::PawnMoving = true;
   Game().preview()->HideTrailFor(this);
   set_travelling(true);
   effects_->StartWalk();
@@ -138,10 +139,10 @@ Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
     effects_->Celebrate();
     MatchEvents::PawnCameHome.Raise(this);
   }
-  GameStatics::PawnMoving = false;
+  MatchStatics::PawnMoving = false;
   done();
   // If that began the rest of a Seven, the move is not sent yet, and that walk ends the match.
-  if (!GameStatics::PawnMoving) Game().Win();
+  if (!MatchStatics::PawnMoving) Game().Win();
 }
 
 void Pawn::StepTo(int place, bool backwards) {
@@ -219,7 +220,7 @@ void Pawn::ReactToKill(const Pawn& victim) const {
   const Player& loser = *victim.base_.owner();
   const bool friendly = rules::SameTeam(victim.id().seat, id().seat);
   if (loser.mine()) MatchEvents::NoticeShown.Raise(ActionNotice::Kill);
-  if (Game().currentPlayerIndex() == GameStatics::PlayerIndex()) {
+  if (Game().currentPlayerIndex() == MatchStatics::PlayerIndex()) {
     MatchEvents::Counted.Raise(friendly ? MatchCounter::FriendMarbles : MatchCounter::EnemyMarbles);
   }
   React(loser, Expression::Sad);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -12,6 +11,7 @@
 #include "game/cards/queen.h"
 #include "game/cards/seven.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 constexpr double EmptyHandGrace = 1.0;
 constexpr int kUnavailable = -100;
 
-void LogError(const QString& line) { GameStatics::GeneralDebugLogger().LogError(line); }
+void LogError(const QString& line) { MatchStatics::GeneralDebugLogger().LogError(line); }
 
 // The first of equals; -1 for none.
 int GetLargestIndex(const std::vector<int>& scores) {
@@ -36,7 +36,7 @@ int Highest(const std::vector<Pawn*>& pawns, const auto& score) {
 // Picking a Jack's first pawn again would only take the pick back.
 std::vector<Pawn*> PawnsWorthPicking(const Player& player) {
   std::vector<Pawn*> pawns = player.SelectablePawns();
-  if (const auto* jack = dynamic_cast<J_Card*>(GameStatics::CardActive)) {
+  if (const auto* jack = dynamic_cast<J_Card*>(MatchStatics::CardActive)) {
     std::erase(pawns, jack->pawn1());
   }
   return pawns;
@@ -52,7 +52,7 @@ void TakeSomeCardOfNextSeat() {
   const std::vector<Card*>& hand = GameManager::NextPlayer()->handCards;
   if (hand.empty()) return;
   Card* taken = hand[GameManager::Instance()->turnCount() % hand.size()];
-  static_cast<Queen*>(GameStatics::CardActive)->Take(taken);
+  static_cast<Queen*>(MatchStatics::CardActive)->Take(taken);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void AIPlayer::Tick() {
 
 bool AIPlayer::EndTurnIfHandIsEmpty(Player& player) {
   // A last card that is still being played out ends the turn itself.
-  if (!player.handCards.empty() || GameStatics::CardActive) {
+  if (!player.handCards.empty() || MatchStatics::CardActive) {
     ForgetEmptyHand();
     return false;
   }
@@ -137,7 +137,7 @@ int AIPlayer::CardScore(const Card& card, const BotScores& scores) const {
     case rules::kTen:
       return kKeptBack;
     case rules::kKing:
-      return GameStatics::ComplexMode ? kKeptBack : scores.ActivateScore() + 1;
+      return MatchStatics::ComplexMode ? kKeptBack : scores.ActivateScore() + 1;
     case rules::kFour:
       return scores.FourScore();
     case rules::kSeven:
@@ -189,7 +189,7 @@ void AIPlayer::PickPawn() {
   if (pawns.empty()) return;
 
   const BotScores scores = Scores();
-  const Card& card = *GameStatics::CardActive;
+  const Card& card = *MatchStatics::CardActive;
   const auto score = [&](const Pawn* pawn) {
     if (card.value == rules::kJack) return scores.SwitchingScore(pawn->id());
     if (card.value == rules::kFive) return scores.FiveScore(pawn->id());
@@ -223,7 +223,7 @@ std::vector<int> AIPlayer::AssignSelectOptionScores() const {
   const BotScores scores = Scores();
   switch (player_.state) {
     case PlayerState::SelectWhatToDoWithAce:
-      if (GameStatics::ComplexMode) return {scores.MoveScore(1), scores.ActivateScore() + 1};
+      if (MatchStatics::ComplexMode) return {scores.MoveScore(1), scores.ActivateScore() + 1};
       return {scores.MoveScore(1), scores.MoveScore(11) + 5, scores.ActivateScore()};
     case PlayerState::SelectWhatToDoWithTen:
       return {scores.MoveScore(rules::kTen), 5};
@@ -236,7 +236,7 @@ std::vector<int> AIPlayer::AssignSelectOptionScores() const {
 
 std::vector<int> AIPlayer::SevenOptionScores() const {
   const BotScores scores = Scores();
-  const rules::PawnId pawn = static_cast<Seven*>(GameStatics::CardActive)->selectedPawn();
+  const rules::PawnId pawn = static_cast<Seven*>(MatchStatics::CardActive)->selectedPawn();
   std::vector<int> amounts;
   for (int steps = 1; steps <= rules::kSeven; ++steps) {
     amounts.push_back(scores.PawnScore(pawn, steps) + steps);

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 bool Card::IsInHand() const { return owner_ && owner_->IndexOf(this) >= 0; }
 
 bool Card::Does(rules::Option::Kind kind) const {
-  return rules::OptionsOf(face(), GameStatics::ComplexMode).front().kind == kind;
+  return rules::OptionsOf(face(), MatchStatics::ComplexMode).front().kind == kind;
 }
 
 bool Card::IsPossible(rules::Option option) const {
@@ -23,13 +23,13 @@ bool Card::IsPossible(rules::Option option) const {
 }
 
 bool Card::CanActivate() {
-  return IsPossible(rules::OptionsOf(face(), GameStatics::ComplexMode).front());
+  return IsPossible(rules::OptionsOf(face(), MatchStatics::ComplexMode).front());
 }
 
 void Card::Activate() { WalkOwnPawn(face().Steps()); }
 
 void Card::StartActivate() {
-  GameStatics::CardActive = this;
+  MatchStatics::CardActive = this;
   owner_->state = PlayerState::Waiting;
   SetActivated(CanActivate());
   if (!activated_) return EndActive();
@@ -45,10 +45,10 @@ void Card::SetActivated(bool activated) {
 }
 
 void Card::EndActive() {
-  if (GameStatics::CardActive != this) return;
+  if (MatchStatics::CardActive != this) return;
   if (owner_->decidedHere()) GameManager::Instance()->SendMovement(face().DeckIndex());
   ThrowCard(true);
-  GameStatics::CardActive = nullptr;
+  MatchStatics::CardActive = nullptr;
   MatchEvents::CardEnded.Raise(this);
   owner_->EndTurn();
 }

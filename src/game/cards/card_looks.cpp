@@ -26,7 +26,7 @@ constexpr int kPileTilt = 20;
 
 QString FaceOf(rules::Card card) {
   const bool differsInComplex = rules::OptionsOf(card, true) != rules::OptionsOf(card, false);
-  const char* style = GameStatics::ComplexMode && differsInComplex ? "complex" : "new";
+  const char* style = MatchStatics::ComplexMode && differsInComplex ? "complex" : "new";
   if (StoredSettings::GetInt("UseNewCards", 1) != 1) style = "classic";
   return QString("cards/%1_%2_%3").arg(style).arg(static_cast<int>(card.suit)).arg(card.value);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/random.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/cards/five.h"
@@ -11,6 +10,7 @@
 #include "game/cards/queen.h"
 #include "game/cards/seven.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/table/view_list.h"
 
 namespace {
@@ -75,7 +75,7 @@ void Deck::Shuffle(int seed) {
 
 Card* Deck::Draw() {
   if (--index >= 0) return cards[index];
-  GameStatics::GeneralDebugLogger().LogError("Deck:Draw: Issue with drawing card. Reinit game.");
+  MatchStatics::GeneralDebugLogger().LogError("Deck:Draw: Issue with drawing card. Reinit game.");
   return nullptr;
 }
 

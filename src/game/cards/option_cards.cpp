@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "framework/text/translation.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool RunLoneOption(Player& seat) {
 bool OptionCard::CanActivate() {
   std::vector<CallBack>& options = owner()->cardOptions;
   options.clear();
-  for (const rules::Option option : rules::OptionsOf(face(), GameStatics::ComplexMode)) {
+  for (const rules::Option option : rules::OptionsOf(face(), MatchStatics::ComplexMode)) {
     options.push_back(IsPossible(option) ? Bind([this, option] { Run(option); }) : nullptr);
   }
   return std::ranges::any_of(options, &CallBack::operator bool);
@@ -43,7 +43,7 @@ void OptionCard::Activate() {
   if (!owner()->mine()) return;
 
   OptionChoice choice{.card = this, .title = Translation::Get("What-ToDo")};
-  for (const rules::Option option : rules::OptionsOf(face(), GameStatics::ComplexMode)) {
+  for (const rules::Option option : rules::OptionsOf(face(), MatchStatics::ComplexMode)) {
     choice.texts.append(TextOf(option));
   }
   MatchEvents::OptionsOffered.Raise(choice);

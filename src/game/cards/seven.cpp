@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/translation.h"
@@ -10,6 +9,7 @@
 #include "game/cards/option_cards.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 using rules::kSeven;
@@ -80,7 +80,7 @@ void Seven::MoveSeven(int amount, Pawn* pawn) {
                   [&](const auto& other) { return other.pawn == pawn->id(); });
     return;
   }
-  GameStatics::GeneralDebugLogger().LogWarning(Format(
+  MatchStatics::GeneralDebugLogger().LogWarning(Format(
       "{0}:{1}: move refused, discarding bookkeeping [amount={2} pawn={3} remainingSteps kept at "
       "{4}]",
       "Seven", "MoveSeven", amount, pawn->objectName(), kSeven));
@@ -89,7 +89,7 @@ void Seven::MoveSeven(int amount, Pawn* pawn) {
 void Seven::WalkTheRest(Pawn* movedPawn) {
   std::vector<Pawn*> able = GetMovablePawns(steps);
   if (able.empty()) {
-    GameStatics::GeneralDebugLogger().LogWarning(
+    MatchStatics::GeneralDebugLogger().LogWarning(
         Format("{0}:{1}: nothing can take the remaining {2} steps, ending the card", "Seven",
                "ActivateSeven", steps));
     return EndActive();

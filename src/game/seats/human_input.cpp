@@ -2,7 +2,6 @@
 
 #include <QLineF>
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "game/board/pawn.h"
 #include "game/bot/ai_player.h"
@@ -12,6 +11,7 @@
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_screen.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -25,11 +25,11 @@ constexpr double PostSwipeTapGrace = 0.3;
 constexpr double pawnSelectionRadius = 26;
 
 bool CountsInactivity() {
-  return GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly;
+  return MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly;
 }
 
 void NoteActivity() {
-  if (CountsInactivity()) GameStatics::InactivityPlayCount = 0;
+  if (CountsInactivity()) MatchStatics::InactivityPlayCount = 0;
 }
 
 bool TableIsCovered() {
@@ -46,10 +46,10 @@ bool HumanInput::IsListening() const { return seat_.mine() && seat_.MayDecide() 
 
 void HumanInput::CheckTimeOut() {
   if (!IsTimeUp() || Player::ActionInFlight()) return;
-  if (!GameStatics::AddedInactivityCountThisTurn && !GameStatics::Reconnecting &&
+  if (!MatchStatics::AddedInactivityCountThisTurn && !MatchStatics::Reconnecting &&
       CountsInactivity()) {
-    GameStatics::AddedInactivityCountThisTurn = true;
-    if (++GameStatics::InactivityPlayCount >= GameStatics::INACTIVITY_PLAY_THRESHOLD) {
+    MatchStatics::AddedInactivityCountThisTurn = true;
+    if (++MatchStatics::InactivityPlayCount >= MatchStatics::INACTIVITY_PLAY_THRESHOLD) {
       MatchEvents::InactivityKick.Raise();
     }
   }
@@ -74,7 +74,7 @@ bool HumanInput::Press(QPointF point, Card* touched) {
       pawnPressTime_ = Clock::Time();
       return ClosestSelectablePawn() != nullptr;
     case PlayerState::DiscardFromOther:
-      if (touched && static_cast<Queen*>(GameStatics::CardActive)->Take(touched)) return true;
+      if (touched && static_cast<Queen*>(MatchStatics::CardActive)->Take(touched)) return true;
       return ownCard;
     default:
       return ownCard;

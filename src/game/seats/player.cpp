@@ -2,7 +2,6 @@
 
 #include "game/seats/player.h"
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/scenes.h"
 #include "framework/text/string_extension.h"
@@ -12,6 +11,7 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/human_input.h"
 #include "game/seats/player_utilities.h"
 #include "social/records/player_basic_info.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kSeatListDelay = 0.1;
 
 bool InFriendlyLobby() {
-  return GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
+  return MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly;
 }
 
 }  // namespace
@@ -29,14 +29,14 @@ bool InFriendlyLobby() {
 Player* Player::Create(int index) {
   if (Player* replaced = At(index)) replaced->Destroy();
   Player* seat = World::Persistent()->Add<Player>(index);
-  GameStatics::Players.resize(rules::kSeats);
-  GameStatics::Players.at(index) = seat;
+  MatchStatics::Players.resize(rules::kSeats);
+  MatchStatics::Players.at(index) = seat;
   return seat;
 }
 
 Player* Player::At(int index) {
-  if (index < 0 || index >= std::ssize(GameStatics::Players)) return nullptr;
-  Player* seat = GameStatics::Players[index];
+  if (index < 0 || index >= std::ssize(MatchStatics::Players)) return nullptr;
+  Player* seat = MatchStatics::Players[index];
   return seat && !seat->IsDestroyed() ? seat : nullptr;
 }
 
@@ -48,12 +48,12 @@ std::vector<Player*> Player::All() {
   return seats;
 }
 
-bool Player::ActionInFlight() { return GameStatics::PawnMoving || Card::animating; }
+bool Player::ActionInFlight() { return MatchStatics::PawnMoving || Card::animating; }
 
 Player::Player(int index) : playerIndex(index), localIndex(index), input_(Add<HumanInput>(*this)) {}
 
 void Player::OnCreate() {
-  GameStatics::ValuesReset.Subscribe(this, [this] { Destroy(); });
+  MatchStatics::ValuesReset.Subscribe(this, [this] { Destroy(); });
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene != SceneId::Match) Destroy();
   });
@@ -94,8 +94,8 @@ void Player::SetControlledByAI(bool bot) {
 
 void Player::SetupPlayer() {
   if (!MatchRoom::IsInRoom()) return;
-  GameStatics::Players.resize(rules::kSeats);
-  GameStatics::Players[playerIndex] = this;
+  MatchStatics::Players.resize(rules::kSeats);
+  MatchStatics::Players[playerIndex] = this;
   const auto* seat = PlayerUtilities::GetNetworkPlayer(this);
   SetControlledByAI(!seat || seat->ownerId.isEmpty());
   if (InFriendlyLobby()) After(kSeatListDelay, [] { MatchEvents::FriendlySeatsChanged.Raise(); });
@@ -128,8 +128,8 @@ std::shared_ptr<const PlayerBasicInfo> Player::PlayerBasicInfo() {
 
 bool Player::MayDecide() const {
   const GameManager* game = GameManager::Instance();
-  if (!myTurn || !game || !game->isStarted || !GameStatics::Ready) return false;
-  const bool replaying = GameStatics::CardActive && !decidedHere_;
+  if (!myTurn || !game || !game->isStarted || !MatchStatics::Ready) return false;
+  const bool replaying = MatchStatics::CardActive && !decidedHere_;
   const bool ending = GameManager::gameState == GameManager::GameState::EndTurn;
   return !replaying && !ending && !game->awaitingActionConfirmation;
 }

@@ -31,7 +31,8 @@ class Player : public Component {
   QML_ANONYMOUS
 
  public:
-  // Makes the human seat `index` and files it in `GameStatics::Players`, ending any that was there.
+  // Makes the human seat `index` and files it in `MatchStatics::Players`, ending any that was
+  // there.
   static Player* Create(int index);
   // Null for a seat that is missing or destroyed.
   static Player* At(int index);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/random.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -12,6 +11,7 @@
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/rules/card_rules.h"
 #include "game/seats/human_input.h"
 #include "game/seats/player.h"
@@ -54,8 +54,9 @@ void Player::StartTurn() {
 }
 
 void Player::FirstTurnCheck() {
-  if (GameStatics::CardActive) return;
-  if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), GameStatics::ComplexMode)) return;
+  if (MatchStatics::CardActive) return;
+  if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), MatchStatics::ComplexMode))
+    return;
   while (!handCards.empty()) handCards.front()->ThrowCard(false);
 }
 
@@ -74,7 +75,7 @@ void Player::ShowTurn() {
 void Player::StartUpdating() {
   myTurn = true;
   GameManager::gameState = GameState::WaitingForPlayer;
-  aiTimer_ = GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly
+  aiTimer_ = MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly
                  ? aiDelayFriendly
                  : Random::Shared().Range(aiDelayCompetitiveMin, aiDelayCompetitiveMax);
   playableCard = std::ranges::any_of(handCards, &Card::CanActivate);
@@ -83,7 +84,7 @@ void Player::StartUpdating() {
 bool Player::CheckHandIndex(int handIndex, const char* action) const {
   if (handIndex >= 0 && handIndex < std::ssize(handCards)) return true;
   if (Game().RequestResync()) {
-    GameStatics::GeneralDebugLogger().LogError(
+    MatchStatics::GeneralDebugLogger().LogError(
         Format("{0}:{1}: Invalid card index {2} (hand size {3})", "Player", action, handIndex,
                handCards.size()));
   }
@@ -91,9 +92,9 @@ bool Player::CheckHandIndex(int handIndex, const char* action) const {
 }
 
 void Player::ActivateCard(int handIndex) {
-  if (!myTurn || GameStatics::CardActive) {
+  if (!myTurn || MatchStatics::CardActive) {
     if (Game().RequestResync()) {
-      GameStatics::GeneralDebugLogger().LogError(
+      MatchStatics::GeneralDebugLogger().LogError(
           "Player:ActivateCard: Activating card at wrong turn. Reinitializing game");
     }
     return;
@@ -113,7 +114,7 @@ void Player::DiscardCard(int handIndex) {
   decidedHere_ = true;
 
   Card* card = handCards[handIndex];
-  GameStatics::CardActive = card;
+  MatchStatics::CardActive = card;
   card->SetActivated(false);
   card->EndActive();
   MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
@@ -133,7 +134,7 @@ Routine Player::OpenPick(PawnCallBack callBack, CanPawnCallBack canSelect) {
   FadeHandCards(false);
   if (!mine()) co_return;
 
-  MatchEvents::CardMessageShown.Raise(GameStatics::CardActive);
+  MatchEvents::CardMessageShown.Raise(MatchStatics::CardActive);
   // A Jack's second pick offers other pawns than its first.
   for (Pawn* pawn : Pawn::GetAllActivePawns()) pawn->HighlightOff();
   for (Pawn* pawn : SelectablePawns()) pawn->HighlightOn();
@@ -156,7 +157,7 @@ void Player::PunSelect(int indexOfPlayer, int indexOfPawn) {
   currentAction.m.push_back(indexOfPawn);
   state = PlayerState::Waiting;
 
-  const bool swapping = GameStatics::CardActive->Swaps();
+  const bool swapping = MatchStatics::CardActive->Swaps();
   std::exchange(selectCallBack_, {})(At(indexOfPlayer)->ownedPawns()->unSortedPawns[indexOfPawn]);
   if (!swapping) {
     MatchEvents::CardMessageHidden.Raise();
@@ -182,8 +183,8 @@ void Player::PunSelectOption(int option) {
 
 void Player::EndTurn() {
   windowOpening_.Stop();
-  if (mine() && !GameStatics::AddedInactivityCountThisTurn) GameStatics::InactivityPlayCount = 0;
-  GameStatics::AddedInactivityCountThisTurn = false;
+  if (mine() && !MatchStatics::AddedInactivityCountThisTurn) MatchStatics::InactivityPlayCount = 0;
+  MatchStatics::AddedInactivityCountThisTurn = false;
   GameManager::gameState = GameState::EndTurn;
 
   FadeHandCards(true);
@@ -204,7 +205,7 @@ Routine Player::FinishTurn() {
     if (localIndex == 0) card->set_greyed(true);
   }
   MatchEvents::TurnEnded.Raise(this);
-  co_await Until([] { return !GameStatics::PawnMoving && !GameStatics::CardActive; });
+  co_await Until([] { return !MatchStatics::PawnMoving && !MatchStatics::CardActive; });
   Game().NextTurn();
 }
 

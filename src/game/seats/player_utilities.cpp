@@ -1,6 +1,5 @@
 #include "game/seats/player_utilities.h"
 
-#include "app/game_statics.h"
 #include "app/profile/collective_profile.h"
 #include "app/profile/local_player.h"
 #include "framework/library/vl_debug_logger.h"
@@ -9,6 +8,7 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace PlayerUtilities {
@@ -60,7 +60,7 @@ const NetworkUser* GetNetworkUserWithFirebaseID(const QString& userId) {
 }
 
 void ReInitPlayer(Player* player) {
-  GameStatics::GeneralDebugLogger().Log("PlayerUtilities:ReInitPlayer: Reached the good place");
+  MatchStatics::GeneralDebugLogger().Log("PlayerUtilities:ReInitPlayer: Reached the good place");
   if (!player) return;
   player->SetupPlayer();
 
@@ -68,7 +68,7 @@ void ReInitPlayer(Player* player) {
   const GameManager* game = GameManager::Instance();
   if (!game || player->realBase()->unSortedPawns.empty()) return;
   player->ownedPawns()->UpdateMarbles();
-  if (!GameStatics::Reconnecting && !game->handRevealPending) {
+  if (!MatchStatics::Reconnecting && !game->handRevealPending) {
     for (Card* card : player->handCards) {
       card->Flip(player->mine() ? Card::CardSide::Up : Card::CardSide::Down);
     }

@@ -1,16 +1,16 @@
 #include "game/table/table_pointer.h"
 
-#include "app/game_statics.h"
 #include "engine/picking.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "game/seats/human_input.h"
 #include "game/seats/player.h"
 
 namespace {
 
 HumanInput* LocalInput() {
-  Player* seat = Player::At(GameStatics::PlayerIndex());
+  Player* seat = Player::At(MatchStatics::PlayerIndex());
   return seat && seat->mine() ? &seat->input() : nullptr;
 }
 

@@ -46,7 +46,7 @@ Wait UntilInRoom(bool (*ready)(const PelmoraColyseus::RoomState&)) {
 
 template <class List>
 const auto& RandomEntry(const List& list) {
-  return list[GameStatics::RNG().Range(0, static_cast<int>(list.size()))];
+  return list[MatchStatics::RNG().Range(0, static_cast<int>(list.size()))];
 }
 
 // Of the entries that no seated player wears, one at random: the players at one table never
@@ -74,7 +74,7 @@ int UnwornAvatar() {
 PlayerData BotLooks(int seat, const QString& character, const QString& name) {
   const Unlockables& all = GameStatics::AllData();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
-  if (GameStatics::doTest) {
+  if (MatchStatics::doTest) {
     looks.marble = all.MarbleSets.at(GameStatics::marbleIndex()).Id;
     looks.cardback = all.Cardbacks.at(GameStatics::cardIndex()).Id;
   } else {
@@ -90,7 +90,7 @@ PlayerData BotLooks(int seat, const QString& character, const QString& name) {
 
 PlayerData HumanLooks(int seat) {
   const QString name = FixLetters(Translation::Get("You"));
-  if (GameStatics::IsOffline) {
+  if (MatchStatics::IsOffline) {
     return {seat, "Character_Male_0", "Marble_Solid_0", "Cardback_BoardBrown_0", name};
   }
   const ItemSelection& worn = GameStatics::ItemSelection();
@@ -99,7 +99,7 @@ PlayerData HumanLooks(int seat) {
 
 bool CanSeatPlayers() {
   return Player::All().size() == rules::kSeats &&
-         (GameStatics::Spectating() || GameStatics::PlayerIndex() != -1);
+         (MatchStatics::Spectating() || MatchStatics::PlayerIndex() != -1);
 }
 
 }  // namespace
@@ -111,11 +111,11 @@ Routine GameManager::Open() {
 
   if (MatchRoom::IsInRoom()) {
     co_await (MatchRoom::CurrentPlayer() ? OpenSeated() : OpenWatching());
-  } else if (GameStatics::SelectedGameType == GameStatics::GameType::Training) {
+  } else if (MatchStatics::SelectedGameType == MatchStatics::GameType::Training) {
     StartGame();
   } else {
     // The room went while the scene was loading. Whoever gets back in still owes the fee.
-    entryDue_ = GameStatics::IsParticipant();
+    entryDue_ = MatchStatics::IsParticipant();
     ReportDisconnected();
   }
 }
@@ -141,7 +141,7 @@ Routine GameManager::OpenWatching() {
     MatchRoom::Installed()->Send("requestResync");
     co_await Seconds(1);
   }
-  if (MatchRoom::IsInRoom() && !GameStatics::Reconnecting) {
+  if (MatchRoom::IsInRoom() && !MatchStatics::Reconnecting) {
     isStarted = false;
     MatchRoom::Installed()->OnReconnected(false);
   }
@@ -173,9 +173,9 @@ void GameManager::AddPlayer(int seat, bool ai) {
         return worn.character == it.Id;
       }).Id;
   QString name = FixRtlLetters(RandomEntry(GameStatics::CompetitiveBotNames()));
-  if (GameStatics::Onboarding &&
-      GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly) {
-    name = GameStatics::OnboardingNames.value(seat, name);
+  if (MatchStatics::Onboarding &&
+      MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly) {
+    name = MatchStatics::OnboardingNames.value(seat, name);
   }
 
   Player* player = Player::Create(seat);
@@ -186,7 +186,7 @@ void GameManager::AddPlayer(int seat, bool ai) {
 }
 
 Routine GameManager::SetUpMatch() {
-  co_await Until([] { return CanSeatPlayers() || !GameStatics::InGame; });
+  co_await Until([] { return CanSeatPlayers() || !MatchStatics::InGame; });
   if (!CanSeatPlayers()) co_return;
   SetLocalPlaces();
   co_await Seconds(1);
@@ -195,10 +195,10 @@ Routine GameManager::SetUpMatch() {
   // After a lost connection it is the reset that sets the count and starts the turn.
   if (!interrupted_) {
     set_turnCount(-1);
-    GameStatics::Ready = true;
+    MatchStatics::Ready = true;
     NextTurn();
   }
-  if (!GameStatics::Spectating()) GameStatics::SetIsParticipant(true);
+  if (!MatchStatics::Spectating()) MatchStatics::SetIsParticipant(true);
   // Without a connection the fee would fail for good, and an unpaid match wins no prize.
   if (!interrupted_) EnterMatch();
   ApplyQuickMode();
@@ -209,11 +209,11 @@ void GameManager::EnterMatch() {
   if (!std::exchange(entryDue_, false)) return;
   HideLoadingOverlay();
   Add<MatchEntry>()->Enter();
-  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedGame;
+  MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::StartedGame;
 }
 
 void GameManager::SetLocalPlaces() {
-  const int localSeat = std::max(GameStatics::PlayerIndex(), 0);
+  const int localSeat = std::max(MatchStatics::PlayerIndex(), 0);
   for (Player* seat : Player::All()) {
     seat->localIndex = rules::ScreenSeat(seat->playerIndex, localSeat);
   }
@@ -230,9 +230,9 @@ void GameManager::SetLocalPlaces() {
 void GameManager::ApplyQuickMode() {
   // The tutorial is one player's own, while everybody in a room must start on the same board.
   const bool tutorial = !MatchRoom::IsInRoom() && GameStatics::QuickModeTutorial();
-  GameStatics::QuickMode =
-      tutorial || GameStatics::SelectedLobbyType == GameStatics::LobbyType::QuickMode;
-  if (!GameStatics::QuickMode || interrupted_) return;
+  MatchStatics::QuickMode =
+      tutorial || MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::QuickMode;
+  if (!MatchStatics::QuickMode || interrupted_) return;
   for (Base* base : bases) {
     for (int pawn = 1; pawn < rules::kPawnsPerSeat; ++pawn) base->QuickModeEffect(pawn);
   }

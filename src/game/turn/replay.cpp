@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -12,6 +11,7 @@
 #include "game/cards/queen.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Replay::Cancel() {
 void Replay::Update() {
   if (waiting_.empty()) return;
   DropStaleActions();
-  if (!GameStatics::Ready || game_.gameOver ||
+  if (!MatchStatics::Ready || game_.gameOver ||
       GameManager::gameState != GameManager::GameState::WaitingForPlayer) {
     return;
   }
@@ -84,7 +84,7 @@ void Replay::Check(const Message& message) {
 void Replay::Play(const rules::Action& action) {
   GameManager::gameState = GameManager::GameState::WaitingForCard;
   Card* card = GameManager::CurrentPlayer()->handCards[action.handIndex];
-  GameStatics::CardActive = card;
+  MatchStatics::CardActive = card;
   card->SetActivated(action.type != Type::Discard);
   const bool forcedByTen = std::exchange(pendingTenDiscardNotice, false);
 
@@ -130,7 +130,7 @@ std::deque<Replay::Step> Replay::StepsOf(const rules::Action& action) const {
 }
 
 void Replay::MoveNextPawn() {
-  if (steps_.empty()) return GameStatics::CardActive->EndActive();
+  if (steps_.empty()) return MatchStatics::CardActive->EndActive();
   const auto [pawn, place] = steps_.front();
   steps_.pop_front();
   pawn->aboutToWalk = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
@@ -11,6 +10,7 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/turn/replay.h"
 
@@ -67,9 +67,9 @@ bool GameManager::RequestResync() {
 
 void GameManager::WatchDivergence() {
   const auto* room = MatchRoom::CurrentState();
-  const bool idle = isStarted && GameStatics::Ready && !GameStatics::Reconnecting &&
+  const bool idle = isStarted && MatchStatics::Ready && !MatchStatics::Reconnecting &&
                     gameState == GameState::WaitingForPlayer && !Player::ActionInFlight() &&
-                    !GameStatics::CardActive;
+                    !MatchStatics::CardActive;
   if (!room || !idle || room->turnCount <= turnCount()) {
     turnDivergenceTime_ = 0;
     return;
@@ -81,9 +81,9 @@ void GameManager::WatchDivergence() {
 void GameManager::Interrupt() {
   interrupted_ = true;
   gameState = GameState::GoingToNextTurn;
-  GameStatics::Ready = false;
-  GameStatics::CardActive = nullptr;
-  GameStatics::PawnMoving = false;
+  MatchStatics::Ready = false;
+  MatchStatics::CardActive = nullptr;
+  MatchStatics::PawnMoving = false;
 
   turnRoutine_.Stop();
   // Without the room there is no telling which team is the player's. The resync ends it anew.
@@ -124,7 +124,7 @@ void GameManager::ResetGame() {
 
 void GameManager::RestoreFromRoom() {
   const PelmoraColyseus::RoomState& room = *MatchRoom::CurrentState();
-  const int localSeat = std::max(GameStatics::PlayerIndex(), 0);
+  const int localSeat = std::max(MatchStatics::PlayerIndex(), 0);
   set_turnCount(room.turnCount);
   replay_->pendingTenDiscardNotice = room.gameState == kRoomAwaitsDiscard;
 
@@ -157,10 +157,10 @@ void GameManager::RestoreFromRoom() {
 
 void GameManager::SetSpectating() {
   const bool takesPart = MatchRoom::CurrentPlayer() != nullptr;
-  GameStatics::SetSpectating(!takesPart);
-  GameStatics::SetIsParticipant(takesPart);
-  GameStatics::Ready = true;
-  if (takesPart && GameStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
+  MatchStatics::SetSpectating(!takesPart);
+  MatchStatics::SetIsParticipant(takesPart);
+  MatchStatics::Ready = true;
+  if (takesPart && MatchStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
 }
 
 void GameManager::UpdateHandCardPositions() {

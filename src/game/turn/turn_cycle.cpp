@@ -4,13 +4,13 @@
 #include <cassert>
 #include <optional>
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -25,18 +25,18 @@ constexpr double ForceGameOverMaxWait = 4.0;
 // A pawn that is still gliding may yet kill, and the next hand check must see the same board on
 // every device.
 bool TableHasSettled() {
-  return GameStatics::Ready && !Player::ActionInFlight() && !GameStatics::CardActive &&
+  return MatchStatics::Ready && !Player::ActionInFlight() && !MatchStatics::CardActive &&
          std::ranges::none_of(Pawn::GetAllPawns(), &Pawn::IsLanding);
 }
 
-int LocalTeam() { return rules::TeamOf(std::max(GameStatics::PlayerIndex(), 0)); }
+int LocalTeam() { return rules::TeamOf(std::max(MatchStatics::PlayerIndex(), 0)); }
 
 }  // namespace
 
 void GameManager::NextTurn() {
   shade_->HidePawnDarkOverlay();
   if (gameOver) return;
-  assert(!GameStatics::CardActive && "Trying to start next turn while card is active");
+  assert(!MatchStatics::CardActive && "Trying to start next turn while card is active");
   gameState = GameState::GoingToNextTurn;
   turnRoutine_.Stop();
   turnRoutine_ = Start(RunNextTurn());
@@ -58,7 +58,7 @@ Routine GameManager::Deal() {
   // A Queen that took the last card on the table has no turn left to cancel.
   for (Player* seat : Player::All()) seat->state = PlayerState::Waiting;
 
-  if (deck_->index <= 0 && !MatchRoom::IsInRoom()) deck_->Shuffle(GameStatics::RandomSeed());
+  if (deck_->index <= 0 && !MatchRoom::IsInRoom()) deck_->Shuffle(MatchStatics::RandomSeed());
   co_await Until([this] { return deck_->Refill(); });
   co_await Seconds(kPauseBeforeDeal);
   for (Player* seat : Player::All()) seat->Draw(rules::DealSize(turnCount()));

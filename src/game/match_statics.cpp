@@ -1,0 +1,46 @@
+#include "game/match_statics.h"
+
+#include "engine/random.h"
+#include "framework/library/vl_debug_logger.h"
+#include "game/match_room.h"
+
+QString MatchStatics::LobbyTypeName() {
+  static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
+  return names.value(static_cast<int>(SelectedLobbyType));
+}
+
+void MatchStatics::SetSpectating(bool spectating) {
+  spectating_ = spectating;
+  SpectatingSet.Raise(spectating);
+}
+
+void MatchStatics::SetIsParticipant(bool participant) {
+  isParticipant_ = participant;
+  if (participant) WasParticipant = true;
+}
+
+int MatchStatics::PlayerIndex() {
+  if (!MatchRoom::IsInRoom()) return 0;
+  const auto* seat = MatchRoom::CurrentPlayer();
+  return seat ? seat->index : -1;
+}
+
+bool MatchStatics::RoomVoiceChatEnabled() {
+  return SelectedGameType == GameType::Friendly && MatchRoom::IsInRoom() &&
+         MatchRoom::CurrentState()->isVoiceActive;
+}
+
+void MatchStatics::ClearTierForOfflineGame() {
+  if (!Onboarding) SelectedTier.reset();
+}
+
+Random& MatchStatics::RNG() { return Random::Shared(); }
+
+// Drawn from the engine rather than from the time of day, whose product of minute, second and
+// millisecond is 0 so often that one deal would keep coming back.
+int MatchStatics::RandomSeed() { return static_cast<int>(Random::NewSeed() >> 33); }
+
+VlDebugLogger& MatchStatics::GeneralDebugLogger() {
+  static VlDebugLogger logger;
+  return logger;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "engine/callback.h"
+
+class Card;
+class Player;
+class Random;
+class VlDebugLogger;
+struct PlayerBasicInfo;
+struct Tier;
+
+// One move as the room server relays it.
+struct PlayerActionMessage {
+  int turnCount = 0;
+  std::vector<int> actionList;
+  int originalCardIndex = 0;
+  QString senderId;
+};
+
+// The run's state of the match: what the lobbies chose, the seats, and where the match is between
+// the lobby and its end. The match reads and writes it here; the features above reach the same
+// members through `GameStatics`, which extends it with the state of the rest of the app.
+class MatchStatics {
+ public:
+  MatchStatics() = delete;
+
+  enum class LobbyType { Friendly, Competitive, VIP, None, QuickMode };
+  enum class GameType { Competitive, Friendly, Training, QuickMode };
+  enum class GameLoadingState {
+    None,
+    InLobby,
+    JoinedRoom,
+    Seated,
+    Searching,
+    ShowingPlayers,
+    StartedLoadingGameScene,
+    LoadedGameScene,
+    StartedGame,
+  };
+
+  // Turns in a row played automatically after which an online player is disconnected.
+  static constexpr int INACTIVITY_PLAY_THRESHOLD = 3;
+  static constexpr int kSeatCount = 4;
+
+  // The current match. `GameStatics::ResetValues` returns all of it to the state between matches.
+  static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
+  static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
+  static inline Card* CardActive = nullptr;
+  static inline bool PawnMoving = false;
+  static inline int InactivityPlayCount = 0;
+  static inline bool AddedInactivityCountThisTurn = false;
+  static inline bool Ready = false;  // The match is set up and takes moves.
+  static inline bool InGame = false;
+  static inline bool Reconnecting = false;
+  static inline bool WasParticipant = false;
+  static inline bool DisconnectedManually = false;
+  static inline bool IsGameStartedEventLogged = false;
+  static inline QString CurrentRoom;
+  static inline std::shared_ptr<const Tier> SelectedTier;
+  static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
+  static inline LobbyType SelectedLobbyType = LobbyType::None;
+  static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
+
+  // Of the selected lobby type, as analytics and the result calls write it.
+  static QString LobbyTypeName();
+  static bool Spectating() { return spectating_; }
+  static void SetSpectating(bool spectating);
+  static bool IsParticipant() { return isParticipant_; }
+  static void SetIsParticipant(bool participant);
+  // The local seat: 0 outside a room, -1 in a room without a seat.
+  static int PlayerIndex();
+  static bool RoomVoiceChatEnabled();
+
+  // Raised by every SetSpectating, also with an unchanged value; the match screen listens.
+  static inline Event<bool> SpectatingSet;
+  // Raised by `GameStatics::ResetValues`; the seats go, and the settings switch voice chat off.
+  static inline Event<> ValuesReset;
+
+  // The next match.
+  static inline GameType SelectedGameType = GameType::Training;
+  static inline bool ComplexMode = false;
+  static inline bool QuickMode = false;
+  static inline bool Onboarding = false;
+  static inline QStringList OnboardingNames;
+  static inline QStringList OnboardingSprites;  // Picture names.
+  static inline bool IsOffline = false;         // Started without a signed-in profile.
+  static inline bool doTest = false;            // Bots wear the local player's marbles and cards.
+
+  // The onboarding match keeps its tier, so that its fee and its result are booked.
+  static void ClearTierForOfflineGame();
+  static Random& RNG();
+  static int RandomSeed();
+
+  // The app's general log, which the match writes to as well.
+  static VlDebugLogger& GeneralDebugLogger();
+
+ protected:
+  static inline bool spectating_ = true;
+  static inline bool isParticipant_ = false;
+};
