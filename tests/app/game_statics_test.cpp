@@ -1,4 +1,5 @@
 #include "engine/stored_settings.h"
+#include "game/match_setup.h"
 #include "kits/permissions.h"
 #include "tests/app/fake_player.h"
 
@@ -29,6 +30,22 @@ TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
   EXPECT_FALSE(GameStatics::SelectedTier || GameStatics::WasParticipant);
   EXPECT_TRUE(GameStatics::Spectating() && GameStatics::BufferedPlayerActions.empty());
   EXPECT_EQ(GameStatics::Players.size(), 4);
+}
+
+TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
+  GameStatics::SelectedTier = std::make_shared<Tier>();
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
+  GameStatics::CurrentRoom = "left";
+  for (const bool onboarding : {false, true}) {
+    GameStatics::Onboarding = onboarding;
+    const MatchSetup setup = MatchSetup::Training(true, !onboarding);
+    EXPECT_EQ(setup.mode, GameStatics::GameType::Training);
+    EXPECT_EQ(setup.lobby, GameStatics::LobbyType::Competitive);
+    EXPECT_EQ(setup.tier != nullptr, onboarding);
+    EXPECT_TRUE(setup.room.isEmpty() && setup.complex);
+    EXPECT_EQ(setup.offline, !onboarding);
+  }
+  GameStatics::Onboarding = false;
 }
 
 TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {

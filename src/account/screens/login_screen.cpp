@@ -19,6 +19,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_setup.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ constexpr double kTransitionSeconds = 0.2;
 OverScenesElement& Overlay() { return *OverScenesElement::Instance(); }
 
 void StartOfflineMatch(bool complex) {
-  GameStatics::ComplexMode = complex;
-  const auto start = [] {
-    GameStatics::SetSpectating(false);
-    GameStatics::InGame = true;
-    GameStatics::SelectedGameType = GameStatics::GameType::Training;
-    GameStatics::ClearTierForOfflineGame();
-    GameStatics::IsOffline = true;
-    OverScenesElement::LoadScene(SceneId::Match);
-  };
+  const auto start = [complex] { StartMatch(MatchSetup::Training(complex, true)); };
   const auto afterAdvert = [start] { Ads::Instance()->ShowInterstitial({AppOwner(), start}); };
   Overlay().ShowLoading({AppOwner(), afterAdvert}, Translation::Get("Preparing-Game"));
 }

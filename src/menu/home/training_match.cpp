@@ -3,19 +3,15 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
-#include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
+#include "game/match_setup.h"
 
 namespace {
 
 void GoToOffline() {
-  GameStatics::SetSpectating(false);
-  GameStatics::InGame = true;
-  GameStatics::SelectedGameType = GameStatics::GameType::Training;
-  GameStatics::ClearTierForOfflineGame();
   OnlineManager::LogEvent("Game_Started", "Type", "Training");
-  OverScenesElement::LoadScene(SceneId::Match);
+  StartMatch(MatchSetup::Training(GameStatics::ComplexMode, false));
 }
 
 }  // namespace

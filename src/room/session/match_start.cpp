@@ -1,12 +1,10 @@
 // From a joined room to the match scene, and the moves that then come in.
 
 #include "app/game_statics.h"
-#include "engine/scenes.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
-#include "framework/panels/over_scenes_element.h"
-#include "framework/text/translation.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
 #include "room/lobby/waiting_for_players_panel.h"
@@ -64,8 +62,7 @@ Routine ColyseusManager::_GoToMainScene() {
 
 void ColyseusManager::LoadMatchScene() {
   loadingMatchScene_ = true;
-  OverScenesElement::Instance()->ShowLoading({AppOwner(), [] { Scenes::Load(SceneId::Match); }},
-                                             Translation::Get("Preparing-Game"));
+  StartMatch(MatchSetup::OfRoom());
 }
 
 void ColyseusManager::StopWaiting() {

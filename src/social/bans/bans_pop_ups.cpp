@@ -7,6 +7,7 @@
 #include "engine/device.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/widgets/animation_curves.h"
+#include "game/match_setup.h"
 #include "social/bans/ban_records.h"
 
 namespace {
@@ -56,14 +57,7 @@ Routine BansPopUps::CountDown(JDateTime end) {
   }
 }
 
-void BansPopUps::Offline() {
-  GameStatics::SetSpectating(false);
-  GameStatics::InGame = true;
-  GameStatics::SelectedGameType = GameStatics::GameType::Training;
-  GameStatics::ClearTierForOfflineGame();
-  GameStatics::IsOffline = true;
-  OverScenesElement::LoadScene(SceneId::Match);
-}
+void BansPopUps::Offline() { StartMatch(MatchSetup::Training(GameStatics::ComplexMode, true)); }
 
 void BansPopUps::TryConnectionAgian() {
   // The overlay first: a run that fails at once hides it again.

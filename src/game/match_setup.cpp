@@ -1,0 +1,40 @@
+#include "game/match_setup.h"
+
+#include "engine/owner.h"
+#include "engine/scenes.h"
+#include "framework/panels/over_scenes_element.h"
+#include "framework/text/translation.h"
+
+MatchSetup MatchSetup::Training(bool complex, bool offline) {
+  return {.mode = MatchStatics::GameType::Training,
+          .lobby = MatchStatics::SelectedLobbyType,
+          .tier = MatchStatics::Onboarding ? MatchStatics::SelectedTier : nullptr,
+          .complex = complex,
+          .offline = offline};
+}
+
+MatchSetup MatchSetup::OfRoom() {
+  return {.mode = MatchStatics::SelectedGameType,
+          .lobby = MatchStatics::SelectedLobbyType,
+          .tier = MatchStatics::SelectedTier,
+          .room = MatchStatics::CurrentRoom,
+          .complex = MatchStatics::ComplexMode};
+}
+
+void StartMatch(const MatchSetup& setup) {
+  MatchStatics::SelectedGameType = setup.mode;
+  MatchStatics::SelectedLobbyType = setup.lobby;
+  MatchStatics::SelectedTier = setup.tier;
+  MatchStatics::CurrentRoom = setup.room;
+  MatchStatics::ComplexMode = setup.complex;
+  MatchStatics::IsOffline = setup.offline;
+  if (!setup.room.isEmpty()) {
+    // The room has seated the player already; its lobby has been showing the teams.
+    const auto load = [] { Scenes::Load(SceneId::Match); };
+    return OverScenesElement::Instance()->ShowLoading({AppOwner(), load},
+                                                      Translation::Get("Preparing-Game"));
+  }
+  MatchStatics::SetSpectating(false);
+  MatchStatics::InGame = true;
+  OverScenesElement::LoadScene(SceneId::Match);
+}
