@@ -5,6 +5,7 @@
 
 #include "engine/instance.h"
 #include "engine/sound.h"
+#include "game/match_services.h"
 
 // A scene's music. Placing one in a scene is all it takes: it plays until the scene ends.
 class GetMusic : public Component {
@@ -27,11 +28,11 @@ class AudioManager : public Component, public InstancerPersistant<AudioManager> 
 
   static constexpr const char* SETTINGS_KEY_BACKGROUND_MUSIC = "background_music_name";
 
-  static constexpr const char* ThrowCard = "sfx/throw_card";
-  static constexpr const char* DrawCard = "sfx/draw_card";
-  static constexpr const char* Killed = "sfx/killed";
-  static constexpr const char* Move = "sfx/move";
-  static constexpr const char* MarbleHome = "sfx/marble_home";
+  static constexpr const char* ThrowCard = MatchSounds::ThrowCard;
+  static constexpr const char* DrawCard = MatchSounds::DrawCard;
+  static constexpr const char* Killed = MatchSounds::Killed;
+  static constexpr const char* Move = MatchSounds::Move;
+  static constexpr const char* MarbleHome = MatchSounds::MarbleHome;
   static constexpr const char* CountDown = "sfx/count_down";
   static constexpr const char* CantActivate = "sfx/cant_activate";
   static constexpr const char* FlipPage = "sfx/flip_page";

@@ -3,7 +3,6 @@
 #include "app/catalogue/game_data.h"
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
-#include "app/shipped_data.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/unlockables.h"
 #include "engine/routine.h"
@@ -12,11 +11,6 @@
 #include "kits/permissions.h"
 
 namespace {
-
-Unlockables& Cosmetics() {
-  static Unlockables all = ReadShippedData<Unlockables>("unlockables.json");
-  return all;
-}
 
 std::optional<ItemSelection> selection;
 
@@ -56,15 +50,8 @@ bool GameStatics::QuickModeTutorial() {
          LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
 }
 
-const QStringList& GameStatics::CompetitiveBotNames() {
-  static const auto names = ReadShippedData<QStringList>("bot_names.json");
-  return names;
-}
-
-const Unlockables& GameStatics::AllData() { return Cosmetics(); }
-
 void GameStatics::RefreshItemNames() {
-  if (GameData) Cosmetics().Rename(GameData->Items);
+  if (GameData) ShippedCosmetics().Rename(GameData->Items);
 }
 
 ItemSelection& GameStatics::ItemSelection() {

@@ -17,7 +17,6 @@ struct Events;
 struct GameData;
 struct GuildPlayers;
 struct PlayerMiniProfile;
-struct Unlockables;
 
 // The state of the running app that belongs to no single feature: the match's (which it extends),
 // the catalogues and a few stored counters. Many files include it, so it names only its types.
@@ -37,13 +36,11 @@ class GameStatics : public MatchStatics {
   static void ResetValues();
 
   static bool QuickModeTutorial();
-  static const QStringList& CompetitiveBotNames();
 
   // The catalogues. GameData is empty until the launch has loaded one, and may be replaced at any
   // time: keep a copy of the pointer, never a reference into it, across frames.
   static inline std::shared_ptr<const ::GameData> GameData;
   static inline bool PendingForceUpdate = false;  // Found during a match; the menu shows it.
-  static const Unlockables& AllData();
   static void RefreshItemNames();
   static ::ItemSelection& ItemSelection();
   static int marbleIndex();

@@ -1,6 +1,6 @@
 #include "app/links.h"
 
-#include "app/shipped_data.h"
+#include "framework/library/shipped_data.h"
 #include "framework/text/language.h"
 
 const Links& Links::Get() {

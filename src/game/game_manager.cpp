@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/online_manager.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
@@ -12,6 +11,7 @@
 #include "game/seats/player.h"
 #include "game/table/view_list.h"
 #include "game/turn/replay.h"
+#include "kits/analytics.h"
 
 const VlDebugLogger GameManager::DebugLogger("[GameManager]:");
 
@@ -43,7 +43,7 @@ void GameManager::OnCreate() {
   SetInstance(this);
   gameState = GameState::GoingToNextTurn;
   MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::LoadedGameScene;
-  OnlineManager::LogScreenView("GameScene");
+  Analytics::LogScreenView("GameScene");
 }
 
 void GameManager::OnStart() { Start(Open()); }

@@ -1,6 +1,8 @@
 #include "game/match_statics.h"
 
+#include "economy/unlockables.h"
 #include "engine/random.h"
+#include "framework/library/shipped_data.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/match_room.h"
 
@@ -39,6 +41,18 @@ Random& MatchStatics::RNG() { return Random::Shared(); }
 // Drawn from the engine rather than from the time of day, whose product of minute, second and
 // millisecond is 0 so often that one deal would keep coming back.
 int MatchStatics::RandomSeed() { return static_cast<int>(Random::NewSeed() >> 33); }
+
+const QStringList& MatchStatics::CompetitiveBotNames() {
+  static const auto names = ReadShippedData<QStringList>("bot_names.json");
+  return names;
+}
+
+const Unlockables& MatchStatics::AllData() { return ShippedCosmetics(); }
+
+Unlockables& MatchStatics::ShippedCosmetics() {
+  static Unlockables all = ReadShippedData<Unlockables>("unlockables.json");
+  return all;
+}
 
 VlDebugLogger& MatchStatics::GeneralDebugLogger() {
   static VlDebugLogger logger;

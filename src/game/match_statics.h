@@ -13,6 +13,7 @@ class Random;
 class VlDebugLogger;
 struct PlayerBasicInfo;
 struct Tier;
+struct Unlockables;
 
 // One move as the room server relays it.
 struct PlayerActionMessage {
@@ -95,11 +96,17 @@ class MatchStatics {
   static void ClearTierForOfflineGame();
   static Random& RNG();
   static int RandomSeed();
+  // Display names for the bots and the onboarding opponents.
+  static const QStringList& CompetitiveBotNames();
+  // The cosmetics that ship with the game, named as the catalogue names them.
+  static const Unlockables& AllData();
 
   // The app's general log, which the match writes to as well.
   static VlDebugLogger& GeneralDebugLogger();
 
  protected:
+  static Unlockables& ShippedCosmetics();
+
   static inline bool spectating_ = true;
   static inline bool isParticipant_ = false;
 };

@@ -7,9 +7,13 @@
 #include "app/audio_manager.h"
 #include "app/capture_logs.h"
 #include "app/game_statics.h"
+#include "app/item_selection.h"
 #include "app/launch/start_up_chain.h"
+#include "app/match_entry.h"
 #include "app/online_manager.h"
 #include "app/over_scenes_feed.h"
+#include "app/profile/collective_profile.h"
+#include "app/profile/local_player.h"
 #include "backend/firebase_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/ad_placeholders.h"
@@ -46,6 +50,17 @@ void ConnectFramework(Component& root) {
 void ConnectMatch() {
   MatchServices::EnterGame = PelmoraCloudMethods::EnterGame;
   MatchServices::IsAnonymous = Authentication::IsAnonymous;
+  MatchServices::IsBlocked = [](const QString& userId) {
+    const CollectiveProfile* profile = LocalPlayer::Profile();
+    return profile && profile->IsBlocked(userId);
+  };
+  MatchServices::QuickModeTutorialDue = GameStatics::QuickModeTutorial;
+  MatchServices::WornLooks = [] {
+    const ItemSelection& worn = GameStatics::ItemSelection();
+    return MatchServices::Looks{worn.Character(), worn.Marble(), worn.Cardback()};
+  };
+  MatchEntry::Install();
+  MatchServices::PlaySound = [](const QString& name) { AudioManager::PlaySFX(name); };
 }
 
 void AddAccountServices(Component& root) {

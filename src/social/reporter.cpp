@@ -1,7 +1,7 @@
 #include "social/reporter.h"
 
-#include "app/shipped_data.h"
 #include "backend/http_requests.h"
+#include "framework/library/shipped_data.h"
 #include "kits/cloud/cloud_app.h"
 
 namespace {

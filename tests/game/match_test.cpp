@@ -1,5 +1,6 @@
 #include "tests/game/match_test.h"
 
+#include "app/match_entry.h"
 #include "framework/library/vl_debug_logger.h"
 
 namespace {
@@ -19,6 +20,7 @@ void rules::PrintTo(const Table& table, std::ostream* out) {
 MatchTest::MatchTest() {
   VlDebugLogger::ForceOn = false;
   Install(this);
+  MatchEntry::Install();
 }
 
 void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed) {

@@ -326,9 +326,11 @@ TEST_F(RoomTurns, OnePlayersTutorialDoesNotChangeARoomsBoard) {
   RemoteValues::TutorialSegment = 1;
   RemoteValues::EnableOnboarding = true;
   ASSERT_TRUE(GameStatics::QuickModeTutorial());
+  MatchServices::QuickModeTutorialDue = GameStatics::QuickModeTutorial;
   Open(0, false, false, 1);
   EXPECT_TRUE(Agrees());
   RemoteValues::EnableOnboarding = false;
+  MatchServices::QuickModeTutorialDue = {};
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "economy/unlockables.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/rules/geometry.h"
 #include "game/seats/player.h"
 
 namespace {
 
 const MarbleSetStats& MarblesOf(Player& seat) {
-  const Unlockables& all = GameStatics::AllData();
+  const Unlockables& all = MatchStatics::AllData();
   const auto* worn = all.Find<MarbleSetStats>(seat.playerData().marble);
   return worn ? *worn : all.MarbleSets.front();
 }

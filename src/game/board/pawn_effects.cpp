@@ -1,8 +1,8 @@
 #include "game/board/pawn_effects.h"
 
-#include "app/audio_manager.h"
 #include "economy/cosmetics.h"
 #include "game/board/pawn.h"
+#include "game/match_services.h"
 #include "game/table/view_list.h"
 
 namespace {
@@ -11,15 +11,15 @@ constexpr int kTrack = 1;
 constexpr double kArrivalDelay = 0.5;
 
 void PlayClips(const std::vector<QString>& clips) {
-  for (const QString& clip : clips) AudioManager::PlaySFX(clip);
+  for (const QString& clip : clips) MatchSounds::Play(clip);
 }
 
 // The set's own clip, else the table's, which a skeletal set does without.
 void PlayOwnOr(const MarbleSetStats& marbles, const QString& own, const char* shared) {
   if (!own.isEmpty()) {
-    AudioManager::PlaySFX(own);
+    MatchSounds::Play(own);
   } else if (!marbles.isSpine) {
-    AudioManager::PlaySFX(shared);
+    MatchSounds::Play(shared);
   }
 }
 
@@ -96,8 +96,8 @@ void PawnEffects::StartWalk() {
 
 void PawnEffects::Step() {
   PlayClips(marbles_->WalkEffect.spineSFX);
-  if (!marbles_->WalkEffect.sfx.isEmpty()) AudioManager::PlaySFX(marbles_->WalkEffect.sfx);
-  if (!marbles_->dontPlayNormalSFX) AudioManager::PlaySFX(AudioManager::Move);
+  if (!marbles_->WalkEffect.sfx.isEmpty()) MatchSounds::Play(marbles_->WalkEffect.sfx);
+  if (!marbles_->dontPlayNormalSFX) MatchSounds::Play(MatchSounds::Move);
 }
 
 void PawnEffects::EndWalk() {
@@ -125,7 +125,7 @@ Routine PawnEffects::DelayNewStoneEffect(bool playSound) {
   moveSlots_.Play(arrival.spineFront, arrival.spineBehind, false);
   if (!playSound) co_return;
   PlayClips(arrival.spineSFX);
-  if (!arrival.sfx.isEmpty()) AudioManager::PlaySFX(arrival.sfx);
+  if (!arrival.sfx.isEmpty()) MatchSounds::Play(arrival.sfx);
 }
 
 void PawnEffects::Kill() {
@@ -133,7 +133,7 @@ void PawnEffects::Kill() {
   killSlots_.Play(kill.spineFront, kill.spineBehind, false);
   PlayClips(kill.spineSFX);
   Play(kill_);
-  PlayOwnOr(*marbles_, kill.sfx, AudioManager::Killed);
+  PlayOwnOr(*marbles_, kill.sfx, MatchSounds::Killed);
 }
 
 void PawnEffects::Sparkle() {
@@ -145,5 +145,5 @@ void PawnEffects::Sparkle() {
 
 void PawnEffects::Celebrate() {
   Sparkle();
-  PlayOwnOr(*marbles_, marbles_->CelibreationEffect.sfx, AudioManager::MarbleHome);
+  PlayOwnOr(*marbles_, marbles_->CelibreationEffect.sfx, MatchSounds::MarbleHome);
 }

@@ -1,7 +1,5 @@
 // How a card looks and travels: from the deck into a hand, and from there onto the pile.
 
-#include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "economy/unlockables.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
@@ -9,6 +7,8 @@
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_services.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -32,7 +32,7 @@ QString FaceOf(rules::Card card) {
 }
 
 const CardbackStats& BackOf(Player& seat) {
-  return *GameStatics::AllData().Find<CardbackStats>(seat.playerData().cardback);
+  return *MatchStatics::AllData().Find<CardbackStats>(seat.playerData().cardback);
 }
 
 CardPose SomewhereOnThePile() {
@@ -179,7 +179,7 @@ void Card::ThrowCard(bool reArrange) {
   std::erase(owner_->handCards, this);
   if (reArrange) owner_->ReArrangeCards(false, false);
   LeaveHand();
-  AudioManager::PlaySFX(AudioManager::ThrowCard);
+  MatchSounds::Play(MatchSounds::ThrowCard);
 
   animating = true;
   if (reArrange) {

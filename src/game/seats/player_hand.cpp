@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/audio_manager.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/match_services.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -50,7 +50,7 @@ void Player::ReArrangeCards(bool sound, bool rotate) {
     const double delay = kDelayPerCard * i + (rotate ? kDelayPerSeat * localIndex : 0);
     Card* card = handCards[i];
     card->RestAt(layout.HandPose(localIndex, i, count), kArrangeTime, delay);
-    if (sound) card->After(delay, [] { AudioManager::PlaySFX(AudioManager::DrawCard); });
+    if (sound) card->After(delay, [] { MatchSounds::Play(MatchSounds::DrawCard); });
   }
   if (rotate && mine()) {
     revealRoutine_.Stop();

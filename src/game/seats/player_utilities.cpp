@@ -1,13 +1,12 @@
 #include "game/seats/player_utilities.h"
 
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_services.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 
@@ -37,8 +36,8 @@ const NetworkPlayer* GetNetworkPlayer(const Player* player) {
 const NetworkUser* GetNetworkUser(const Player* player) { return HolderOf(player->playerIndex); }
 
 bool IsBlockedByLocalPlayer(const NetworkUser* user) {
-  const CollectiveProfile* profile = LocalPlayer::Profile();
-  return user && profile && !user->userId.isEmpty() && profile->IsBlocked(user->userId);
+  return user && !user->userId.isEmpty() && MatchServices::IsBlocked &&
+         MatchServices::IsBlocked(user->userId);
 }
 
 bool IsSeatBlockedByLocalPlayer(int seat) { return IsBlockedByLocalPlayer(HolderOf(seat)); }

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/game_statics.h"
-#include "app/item_selection.h"
-#include "app/online_manager.h"
 #include "economy/unlockables.h"
 #include "engine/random.h"
 #include "framework/panels/over_scenes_element.h"
@@ -18,9 +15,10 @@
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_services.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/table/view_list.h"
-#include "game/turn/match_entry.h"
+#include "kits/analytics.h"
 
 namespace {
 
@@ -61,7 +59,7 @@ const auto& UnwornEntry(const List& list, Wears wears) {
     }
   }
   if (free.empty()) return RandomEntry(list);
-  return list[free[GameStatics::RNG().Range(0, static_cast<int>(free.size()))]];
+  return list[free[MatchStatics::RNG().Range(0, static_cast<int>(free.size()))]];
 }
 
 int UnwornAvatar() {
@@ -72,11 +70,12 @@ int UnwornAvatar() {
 }
 
 PlayerData BotLooks(int seat, const QString& character, const QString& name) {
-  const Unlockables& all = GameStatics::AllData();
+  const Unlockables& all = MatchStatics::AllData();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
-  if (MatchStatics::doTest) {
-    looks.marble = all.MarbleSets.at(GameStatics::marbleIndex()).Id;
-    looks.cardback = all.Cardbacks.at(GameStatics::cardIndex()).Id;
+  if (MatchStatics::doTest && MatchServices::WornLooks) {
+    const MatchServices::Looks worn = MatchServices::WornLooks();
+    looks.marble = worn.marble;
+    looks.cardback = worn.cardback;
   } else {
     looks.marble =
         UnwornEntry(all.MarbleSets, [](auto& worn, auto& set) { return worn.marble == set.Id; }).Id;
@@ -90,11 +89,11 @@ PlayerData BotLooks(int seat, const QString& character, const QString& name) {
 
 PlayerData HumanLooks(int seat) {
   const QString name = FixLetters(Translation::Get("You"));
-  if (MatchStatics::IsOffline) {
+  if (MatchStatics::IsOffline || !MatchServices::WornLooks) {
     return {seat, "Character_Male_0", "Marble_Solid_0", "Cardback_BoardBrown_0", name};
   }
-  const ItemSelection& worn = GameStatics::ItemSelection();
-  return {seat, worn.Character(), worn.Marble(), worn.Cardback(), name};
+  const MatchServices::Looks worn = MatchServices::WornLooks();
+  return {seat, worn.character, worn.marble, worn.cardback, name};
 }
 
 bool CanSeatPlayers() {
@@ -158,7 +157,7 @@ Routine GameManager::OpenWatching() {
 
 void GameManager::StartGame() {
   HideLoadingOverlay();
-  OnlineManager::LogScreenView("GameScene-Started");
+  Analytics::LogScreenView("GameScene-Started");
   if (std::exchange(isStarted, true)) return;
   entryDue_ = true;
   if (!MatchRoom::IsInRoom()) {
@@ -169,10 +168,10 @@ void GameManager::StartGame() {
 
 void GameManager::AddPlayer(int seat, bool ai) {
   const QString character =
-      UnwornEntry(GameStatics::AllData().Characters, [](auto& worn, auto& it) {
+      UnwornEntry(MatchStatics::AllData().Characters, [](auto& worn, auto& it) {
         return worn.character == it.Id;
       }).Id;
-  QString name = FixRtlLetters(RandomEntry(GameStatics::CompetitiveBotNames()));
+  QString name = FixRtlLetters(RandomEntry(MatchStatics::CompetitiveBotNames()));
   if (MatchStatics::Onboarding &&
       MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly) {
     name = MatchStatics::OnboardingNames.value(seat, name);
@@ -208,7 +207,7 @@ Routine GameManager::SetUpMatch() {
 void GameManager::EnterMatch() {
   if (!std::exchange(entryDue_, false)) return;
   HideLoadingOverlay();
-  Add<MatchEntry>()->Enter();
+  if (MatchServices::EnterMatch) MatchServices::EnterMatch(*this);
   MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::StartedGame;
 }
 
@@ -229,7 +228,8 @@ void GameManager::SetLocalPlaces() {
 
 void GameManager::ApplyQuickMode() {
   // The tutorial is one player's own, while everybody in a room must start on the same board.
-  const bool tutorial = !MatchRoom::IsInRoom() && GameStatics::QuickModeTutorial();
+  const bool tutorial = !MatchRoom::IsInRoom() && MatchServices::QuickModeTutorialDue &&
+                        MatchServices::QuickModeTutorialDue();
   MatchStatics::QuickMode =
       tutorial || MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::QuickMode;
   if (!MatchStatics::QuickMode || interrupted_) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/online_manager.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
@@ -13,6 +12,7 @@
 #include "game/match_events.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
+#include "kits/analytics.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void Replay::Check(const Message& message) {
   const int nextHandSize = std::ssize(GameManager::NextPlayer()->handCards);
   if (!action || !rules::Fits(*action, message.originalCardIndex,
                               GameManager::CurrentPlayer()->hand(), nextHandSize, game_.board())) {
-    OnlineManager::LogEventWithoutPrefix("PelmoraV2Errors_ReceiveWrongIndex");
+    Analytics::LogEvent("PelmoraV2Errors_ReceiveWrongIndex");
     game_.RequestResync();
     return;
   }

@@ -6,6 +6,9 @@
 // fee does not stop the match; it is tried again, ever less often, until the match is over.
 class MatchEntry : public Component {
  public:
+  // Lets every match that opens book its start here.
+  static void Install();
+
   void Enter();
 
  private:

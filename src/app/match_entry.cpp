@@ -1,4 +1,4 @@
-#include "game/turn/match_entry.h"
+#include "app/match_entry.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using LobbyType = MatchStatics::LobbyType;
+using LobbyType = GameStatics::LobbyType;
 
 constexpr int kNotEnoughMoney = 215;
 // The pause before the next attempt doubles up to this. The room charged the fee as the match
@@ -29,14 +29,14 @@ constexpr double kLongestPauseSeconds = 10;
 // Past this, as after a while in the background, the match has gone on without the answer.
 constexpr qint64 kLongestSafeGapMs = 60'000;
 
-QString TierId() { return MatchStatics::SelectedTier ? MatchStatics::SelectedTier->Id : QString(); }
+QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
 
 void LogGameStart() {
-  AnalyticsParameters parameters{{"type", MatchStatics::LobbyTypeName()},
-                                 {"mode", MatchStatics::ComplexMode ? "Complex" : "Basic"}};
-  if (MatchStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
-  if (!MatchStatics::CurrentRoom.isEmpty()) {
-    parameters.push_back({"roomName", MatchStatics::CurrentRoom});
+  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
+                                 {"mode", GameStatics::ComplexMode ? "Complex" : "Basic"}};
+  if (GameStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
+  if (!GameStatics::CurrentRoom.isEmpty()) {
+    parameters.push_back({"roomName", GameStatics::CurrentRoom});
   }
   FirebaseAnalyticsClient::LogEvent(FirebaseAnalyticsClient::EventName::game_start, parameters);
 }
@@ -56,13 +56,13 @@ void LogNewPlayersGame() {
 }
 
 void LogPaidGame() {
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
+  const auto& partner = GameStatics::CompetitivePartnerInfo;
   if (partner && !partner->UserId.isEmpty()) OnlineManager::LogEvent("invited_friend_success");
   if (!StoredSettings::HasKey("entered_first_game")) {
     StoredSettings::SetInt("entered_first_game", 1);
     OnlineManager::LogEvent("entered_first_game");
   }
-  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", MatchStatics::CurrentRoom}};
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom}};
   if (TierId().contains("Event")) OnlineManager::LogEvent("played_event_game", table);
   LogNewPlayersGame();
   OnlineManager::LogEvent("played_competitive_game", table);
@@ -70,19 +70,23 @@ void LogPaidGame() {
 
 }  // namespace
 
-void MatchEntry::Enter() {
-  if (MatchStatics::IsParticipant()) LogGameStart();
+void MatchEntry::Install() {
+  MatchServices::EnterMatch = [](Component& match) { match.Add<MatchEntry>()->Enter(); };
+}
 
-  const LobbyType lobby = MatchStatics::SelectedLobbyType;
+void MatchEntry::Enter() {
+  if (GameStatics::IsParticipant()) LogGameStart();
+
+  const LobbyType lobby = GameStatics::SelectedLobbyType;
   if (lobby != LobbyType::Competitive && lobby != LobbyType::QuickMode &&
-      !MatchStatics::Onboarding) {
+      !GameStatics::Onboarding) {
     return;
   }
   LogPaidGame();
   if (MatchServices::IsAnonymous && MatchServices::IsAnonymous()) {
     StoredSettings::SetInt("Guest_Game_Count", StoredSettings::GetInt("Guest_Game_Count") + 1);
   }
-  if (MatchServices::EnterGame && MatchStatics::SelectedTier) EnterFirebaseGame();
+  if (MatchServices::EnterGame && GameStatics::SelectedTier) EnterFirebaseGame();
 }
 
 void MatchEntry::EnterFirebaseGame() {

@@ -1,0 +1,5 @@
+#include "game/match_services.h"
+
+void MatchSounds::Play(const QString& name) {
+  if (MatchServices::PlaySound) MatchServices::PlaySound(name);
+}
