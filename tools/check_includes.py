@@ -13,8 +13,8 @@ ALLOWED = {
     "engine": [],
     "kits": ["engine", "wire"],
     "framework": ["engine", "kits"],
-    "game": ["engine", "kits", "framework", "app", "economy", "social",
-             "backend/firebase_remote_config_client.h"],
+    # The match asks the features above it through interfaces of its own, which they install.
+    "game": ["engine", "kits", "framework"],
     "server": ["game/rules", "wire"],
     "wire": [],
     "shell": [""],

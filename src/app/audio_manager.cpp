@@ -4,11 +4,11 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
-#include "economy/unlockables.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "framework/widgets/controls.h"
+#include "game/looks/unlockables.h"
 #include "game/match_room.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "app/item_selection.h"
 #include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
-#include "economy/unlockables.h"
 #include "engine/routine.h"
 #include "framework/library/game_version.h"
 #include "framework/text/language.h"
+#include "game/looks/unlockables.h"
 #include "kits/permissions.h"
 
 namespace {
@@ -51,7 +51,12 @@ bool GameStatics::QuickModeTutorial() {
 }
 
 void GameStatics::RefreshItemNames() {
-  if (GameData) ShippedCosmetics().Rename(GameData->Items);
+  if (!GameData) return;
+  for (const Stats::Type kind : Unlockables::kNamedKinds) {
+    for (const Item& item : GameData->Items.OfKind(kind)) {
+      ShippedCosmetics().Rename(kind, item.Id, item.Names);
+    }
+  }
 }
 
 ItemSelection& GameStatics::ItemSelection() {

@@ -5,11 +5,11 @@
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
 #include "cloud/player_inventory.h"
-#include "economy/unlockables.h"
 #include "engine/find.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/encryption.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

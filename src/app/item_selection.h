@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 // What the local player has equipped: one item of each kind but gifts. It is kept on the device
 // only, enciphered. Reach it through GameStatics::ItemSelection().

@@ -16,7 +16,7 @@
 #include "game/game_manager.h"
 #include "game/match_services.h"
 #include "game/seats/player.h"
-#include "social/records/player_basic_info.h"
+#include "game/seats/player_basic_info.h"
 
 namespace {
 

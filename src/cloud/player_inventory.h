@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/stats.h"
 #include "framework/library/j_date_time.h"
+#include "game/looks/stats.h"
 
 // One owned cosmetic.
 struct InventoryItem {

@@ -6,7 +6,7 @@
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
 #include "cloud/player_inventory.h"
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cloud/reward_item.h"
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 enum class GenericRewardType {
   Coins,

@@ -2,7 +2,7 @@
 
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 constexpr double kDegreesPerFrame = 0.1;

@@ -1,9 +1,9 @@
 #include "game/match_statics.h"
 
-#include "economy/unlockables.h"
 #include "engine/random.h"
 #include "framework/library/shipped_data.h"
 #include "framework/library/vl_debug_logger.h"
+#include "game/looks/unlockables.h"
 #include "game/match_room.h"
 
 QString MatchStatics::LobbyTypeName() {

@@ -1,9 +1,9 @@
 #include <QRegularExpression>
 
 #include "economy/rewards.h"
-#include "economy/unlockables.h"
 #include "engine/files.h"
 #include "engine/json.h"
+#include "game/looks/unlockables.h"
 #include "tests/app/fake_player.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "game/seats/player_basic_info.h"
 #include "social/device_fingerprint.h"
-#include "social/records/player_basic_info.h"
 #include "tests/app/fake_player.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "economy/rewards.h"
 
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 #include "tests/app/fake_player.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/text.h"
+#include "game/looks/unlockables.h"
 #include "match_ui/chat/chat_bubble.h"
 #include "match_ui/chat/in_game_chat.h"
 #include "match_ui/chat/instant_messages.h"

@@ -3,8 +3,8 @@
 
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/files.h"
+#include "game/looks/unlockables.h"
 #include "game/seats/player.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"

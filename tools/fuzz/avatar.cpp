@@ -1,7 +1,7 @@
 // Avatar strings, which other players write.
 
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 #include "social/avatar/avatar_string.h"
 #include "tools/fuzz/fuzz.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/scenes.h"
+#include "game/looks/unlockables.h"
 #include "game/seats/player.h"
 #include "match_ui/overlays/match_overlays.h"
 #include "tools/gallery/sample_player.h"

@@ -2,8 +2,8 @@
 
 #include "app/catalogue/tier.h"
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/engine.h"
+#include "game/looks/unlockables.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
 #include "match_ui/themes/theme_spawner.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/catalogue/active_window.h"
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 // An item that can be had for shards of one type.
 struct ExchangeListing {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/stats.h"
 #include "framework/library/j_date_time.h"
+#include "game/looks/stats.h"
 
 // What the server tunes of a cosmetic. Its art is the record with the same id in Unlockables.
 struct Item {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 struct MysteryBoxReward {
   int MinAmount = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 #include "social/records/gift_info.h"
 #include "social/records/guild_records.h"
 

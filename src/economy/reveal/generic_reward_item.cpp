@@ -2,10 +2,10 @@
 
 #include "app/game_statics.h"
 #include "economy/reveal/reward_look.h"
-#include "economy/unlockables.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/text/language.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

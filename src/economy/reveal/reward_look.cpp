@@ -4,10 +4,10 @@
 #include "app/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "economy/reveal/animations_panel.h"
-#include "economy/unlockables.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "framework/text/language.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

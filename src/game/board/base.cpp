@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "economy/unlockables.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
+#include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_statics.h"
 #include "game/rules/geometry.h"

@@ -1,7 +1,7 @@
 #include "game/board/pawn_effects.h"
 
-#include "economy/cosmetics.h"
 #include "game/board/pawn.h"
+#include "game/looks/cosmetics.h"
 #include "game/match_services.h"
 #include "game/table/view_list.h"
 

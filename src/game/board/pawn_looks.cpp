@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "economy/cosmetics.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
+#include "game/looks/cosmetics.h"
 #include "game/rules/geometry.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // How a card looks and travels: from the deck into a hand, and from there onto the pile.
 
-#include "economy/unlockables.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "engine/tween.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_services.h"
 #include "game/match_statics.h"

@@ -13,8 +13,8 @@
 #include "game/match_room.h"
 #include "game/match_statics.h"
 #include "game/seats/human_input.h"
+#include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
-#include "social/records/player_basic_info.h"
 
 namespace {
 

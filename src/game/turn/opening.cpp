@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "economy/unlockables.h"
 #include "engine/random.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/default_avatar_picker.h"
@@ -12,6 +11,7 @@
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
+#include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_services.h"

@@ -1,7 +1,7 @@
 #include "match_ui/animation/skeleton_players.h"
 
 #include "app/audio_manager.h"
-#include "economy/cosmetics.h"
+#include "game/looks/cosmetics.h"
 
 namespace {
 

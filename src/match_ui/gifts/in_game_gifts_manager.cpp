@@ -1,8 +1,8 @@
 #include "match_ui/gifts/in_game_gifts_manager.h"
 
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/json.h"
+#include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/overlays/match_overlays.h"

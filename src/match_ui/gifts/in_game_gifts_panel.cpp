@@ -4,7 +4,7 @@
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
 #include "cloud/player_inventory.h"
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 #include "game/seats/player.h"
 #include "match_ui/gifts/gift_purchase.h"
 #include "match_ui/gifts/in_game_gifts_manager.h"

@@ -1,8 +1,8 @@
 #include "match_ui/gifts/shown_gift.h"
 
 #include "app/audio_manager.h"
-#include "economy/cosmetics.h"
 #include "engine/tween.h"
+#include "game/looks/cosmetics.h"
 
 namespace {
 

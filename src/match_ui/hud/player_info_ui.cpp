@@ -4,7 +4,6 @@
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "app/profile/local_player.h"
-#include "economy/unlockables.h"
 #include "engine/clock.h"
 #include "engine/json.h"
 #include "engine/random.h"
@@ -13,14 +12,15 @@
 #include "framework/widgets/animation_curves.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
+#include "game/looks/unlockables.h"
 #include "game/match_room.h"
 #include "game/seats/player.h"
+#include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/avatar/avatar_string.h"
-#include "social/records/player_basic_info.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
+#include "game/looks/unlockables.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"

@@ -1,10 +1,10 @@
 #include "room/lobby/bet_option_element.h"
 
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "framework/text/translation.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
+#include "game/seats/player_basic_info.h"
 #include "room/colyseus_wrapper.h"
-#include "social/records/player_basic_info.h"
 
 namespace {
 

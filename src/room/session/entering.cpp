@@ -11,6 +11,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/seats/player_basic_info.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -18,7 +19,6 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
 #include "social/presence_handler.h"
-#include "social/records/player_basic_info.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/text.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/seats/player_basic_info.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
 #include "room/transport/notices.h"
 #include "room/transport/pelmora_room_controller.h"
-#include "social/records/player_basic_info.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "social/avatar/avatar_string.h"
 
 #include "app/game_statics.h"
-#include "economy/unlockables.h"
 #include "engine/files.h"
 #include "engine/text.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 

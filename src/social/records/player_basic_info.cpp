@@ -1,4 +1,4 @@
-#include "social/records/player_basic_info.h"
+#include "game/seats/player_basic_info.h"
 
 #include "app/game_statics.h"
 #include "social/records/player_mini_profile.h"

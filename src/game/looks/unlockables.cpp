@@ -1,6 +1,5 @@
-#include "economy/unlockables.h"
+#include "game/looks/unlockables.h"
 
-#include "app/catalogue/item.h"
 #include "engine/find.h"
 
 namespace {
@@ -58,12 +57,10 @@ const Stats* Unlockables::FindStatsObjectByType(int position, Stats::Type kind) 
   });
 }
 
-void Unlockables::Rename(const ItemData& items) {
-  ForEachList(*this, [&](auto& list, Stats::Type kind) {
-    for (const Item& item : items.OfKind(kind)) {
-      Stats* stats = FindBy(list, &Stats::Id, item.Id);
-      // The screens index the names by language, so an incomplete list is not taken.
-      if (stats && item.Names.size() >= 2) stats->Names = item.Names;
-    }
+void Unlockables::Rename(Stats::Type kind, const QString& id, const std::vector<QString>& names) {
+  ForEachList(*this, [&](auto& list, Stats::Type listKind) {
+    if (listKind != kind) return;
+    Stats* stats = FindBy(list, &Stats::Id, id);
+    if (stats && names.size() >= 2) stats->Names = names;
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 // The authored look of each kind of cosmetic. Pictures, sounds, particle effects, skeletons and
 // their animations are given by name, and an empty name is none. Colours are "#RRGGBBAA".

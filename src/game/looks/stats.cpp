@@ -1,4 +1,4 @@
-#include "economy/stats.h"
+#include "game/looks/stats.h"
 
 #include <QStringList>
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "economy/cosmetics.h"
-
-struct ItemData;
+#include "game/looks/cosmetics.h"
 
 // The backgrounds of special items in the store.
 struct SpecialItemData {
@@ -36,7 +34,7 @@ struct StoreItemsRankingData {
 };
 
 // Every cosmetic that the game can show, shipped with the app and reached through
-// GameStatics::AllData(). Each list begins with its default item.
+// MatchStatics::AllData(). Each list begins with its default item.
 struct Unlockables {
   std::vector<BattlegroundStats> Battlegrounds;
   std::vector<CardbackStats> Cardbacks;
@@ -69,8 +67,14 @@ struct Unlockables {
     return static_cast<const Kind*>(FindStatsObjectWithIndex(index, Kind::kKind));
   }
 
-  // Takes over the names that the catalogue gives its items.
-  void Rename(const ItemData& items);
+  // The kinds whose items the catalogue names, in the order in which it renames them.
+  static constexpr Stats::Type kNamedKinds[] = {
+      Stats::Type::Battleground, Stats::Type::Cardback, Stats::Type::Character, Stats::Type::Marble,
+      Stats::Type::Gift,         Stats::Type::Bubble,   Stats::Type::FontColor, Stats::Type::Frame,
+  };
+  // Takes over the name that the catalogue gives an item of one of those kinds. The screens index
+  // the names by language, so an incomplete list is not taken.
+  void Rename(Stats::Type kind, const QString& id, const std::vector<QString>& names);
 
   RECORD(Unlockables, Battlegrounds, Cardbacks, Characters, MarbleSets, Gifts, Bubbles, FontColors,
          Frames, SpecialItemData, ShardData, MysteryBoxData, AnimationsData)
