@@ -2,8 +2,9 @@ import QtQuick
 import Pelmora.Framework
 
 // Flips the chosen aspects of one item when the language runs against the way it was laid out.
+// Its own anchors and its contents are mirrored as Mirrored does; turning it over is its own.
 // Nothing is rewritten, so switching back restores it exactly. For a whole menu, use Mirrored.
-Item {
+Mirrored {
     id: item
 
     enum Property {
@@ -17,23 +18,25 @@ Item {
     // The point that it is scaled about, as a share of its width.
     property real pivotX: 0.5
 
-    readonly property bool flipped: Tr.arabic === isLTR
+    // The language runs against the way it was laid out.
+    readonly property bool flipNeeded: Tr.arabic === isLTR
 
-    function flips(...aspects) { return flipped && aspects.some(one => properties.includes(one)) }
+    function flips(...aspects) {
+        return flipNeeded && aspects.some(one => properties.includes(one))
+    }
 
-    LayoutMirroring.enabled: flips(LTRUI.MinMaxOffset, LTRUI.AnchorAndPosition,
-                                   LTRUI.AnchorPivotPosition)
+    flipped: flips(LTRUI.MinMaxOffset, LTRUI.AnchorAndPosition, LTRUI.AnchorPivotPosition)
     transform: Scale {
         origin.x: item.width * (item.flips(LTRUI.PivotX, LTRUI.AnchorPivotPosition)
                                 ? 1 - item.pivotX : item.pivotX)
         xScale: item.flips(LTRUI.LocalRotationY) !== item.flips(LTRUI.InvertScaleX) ? -1 : 1
     }
 
-    Item {
+    // Set apart from its own, so that either may flip without the other.
+    Mirrored {
         id: body
         anchors.fill: parent
-        LayoutMirroring.enabled: item.flips(LTRUI.HorizontalLayoutFlip, LTRUI.GridLayoutFlip,
-                                            LTRUI.LayoutGroupChildAlignment)
-        LayoutMirroring.childrenInherit: true
+        flipped: item.flips(LTRUI.HorizontalLayoutFlip, LTRUI.GridLayoutFlip,
+                            LTRUI.LayoutGroupChildAlignment)
     }
 }
