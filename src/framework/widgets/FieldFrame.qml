@@ -48,8 +48,17 @@ Well {
     implicitHeight: 52
     radius: 14
     color: field.warning ? "red" : Theme.well
-    border.width: editing ? 2 : 1.2
-    border.color: editing ? Theme.gold : Theme.hairline
+
+    // The gold edge of the field being typed in, over the brass one.
+    Rectangle {
+        id: edge
+        anchors.fill: parent
+        radius: frame.radius
+        color: "transparent"
+        border { width: 2; color: Theme.gold; pixelAligned: false }
+    }
+
+    FormSelection { selected: frame.editing; outline: edge }
 
     Label {
         anchors {

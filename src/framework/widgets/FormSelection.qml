@@ -2,7 +2,7 @@ import QtQuick
 import Pelmora.Framework
 
 // Marks the form field that has the focus: `outline` shows while it has, and `shadow` once it has
-// lost it.
+// lost it. Every field frame marks itself so; a layout may give a field more marks.
 Item {
     id: selection
 
