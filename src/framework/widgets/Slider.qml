@@ -1,7 +1,8 @@
 import QtQuick
 import Pelmora.Framework
 
-// Picks a value by dragging. It only asks: whoever handles `moved` changes `value`.
+// Lets the player pick a value, such as a volume, by dragging its knob. It only asks: whoever
+// handles `moved` changes `value`. For progress that the player only watches, use Pelmora_Slider.
 Item {
     id: slider
 

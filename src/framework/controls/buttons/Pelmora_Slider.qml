@@ -1,7 +1,9 @@
 import QtQuick
 import Pelmora.Framework
 
-// A progress bar with a bead at the end of its fill. An empty or exactly full bar shows no bead.
+// Shows progress, such as the share of a level that is won: a progress bar with a bead at the
+// end of its fill. An empty or exactly full bar shows no bead. It cannot be dragged; for a value
+// that the player picks, use Slider.
 ProgressBar {
     id: bar
 
