@@ -79,6 +79,27 @@ TEST_F(ControlViews, MirroringIsOptInAndComesBackExactly) {
   }
 }
 
+// The frame's own edge and a mark that the layout adds follow the focus alike; the shadow shows
+// only once the focus has gone, not before the field ever had it.
+TEST_F(ControlViews, AFieldIsMarkedWhileItIsTypedIn) {
+  Show(R"(
+      property var seen: [edge(first), glow.visible, shade.visible, edge(second)]
+      function edge(frame) {
+          return Array.from(frame.children).find(child => child.objectName === "FocusEdge").visible
+      }
+      function focusOn(name) { (name === "first" ? first : second).field.focusRequested() }
+      TextField { id: first; Item { id: glow } Item { id: shade } }
+      TextField { id: second; y: 60 }
+      FormSelection { selected: first.editing; outline: glow; shadow: shade })");
+  EXPECT_EQ(Seen(), "false false false false");
+  for (const auto& [frame, seen] : {std::pair("first", "true true false false"),
+                                    std::pair("second", "false false true true")}) {
+    QMetaObject::invokeMethod(view_.get(), "focusOn", Q_ARG(QVariant, QString(frame)));
+    RunFor(0.05);
+    EXPECT_EQ(Seen(), seen) << frame;
+  }
+}
+
 TEST_F(ControlViews, AFitterFollowsItsVisibleChildrenWithoutDrifting) {
   Show(R"(
       property var seen: [fitter.width, fitter.height]

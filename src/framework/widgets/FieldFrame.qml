@@ -52,6 +52,7 @@ Well {
     // The gold edge of the field being typed in, over the brass one.
     Rectangle {
         id: edge
+        objectName: "FocusEdge"
         anchors.fill: parent
         radius: frame.radius
         color: "transparent"
