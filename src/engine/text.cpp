@@ -70,6 +70,34 @@ QString NumberText(const QVariant& value, const NumberStyle& style) {
   return (negative && !zero ? "-" : "") + whole + (decimals.isEmpty() ? "" : '.' + decimals);
 }
 
+bool (*dates_in_arabic)() = nullptr;
+
+const QStringList kArabicMonths = {"يناير", "فبراير", "مارس",   "أبريل",  "مايو",   "يونيو",
+                                   "يوليو", "أغسطس",  "سبتمبر", "أكتوبر", "نوفمبر", "ديسمبر"};
+const QStringList kArabicWeekdays = {"الاثنين", "الثلاثاء", "الأربعاء", "الخميس",
+                                     "الجمعة",  "السبت",    "الأحد"};
+
+// The style's words in a form Qt's date format reads. Arabic's month, weekday and half of the day
+// go in as quoted words, and with them the hour on the twelve-hour clock that Qt no longer counts.
+QString QtDateStyle(const QDateTime& when, const QString& style, bool arabic) {
+  const auto quoted = [](const QString& words) { return '\'' + words + '\''; };
+  static const QRegularExpression parts("'[^']*'|MMMM|MMM|dddd|ddd|tt?|hh?");
+  const int hour = when.time().hour();
+  return ReplaceMatches(style, parts, [&](const QRegularExpressionMatch& match) {
+    const QString part = match.captured();
+    if (part.startsWith('\'')) return part;
+    if (part.startsWith('t')) return arabic ? quoted(hour < 12 ? "ص" : "م") : QString("AP");
+    if (!arabic) return part;
+    if (part.startsWith('h')) {
+      return quoted(
+          QString::number(hour % 12 == 0 ? 12 : hour % 12).rightJustified(int(part.size()), '0'));
+    }
+    const QDate date = when.date();
+    return quoted(part.startsWith('M') ? kArabicMonths.value(date.month() - 1)
+                                       : kArabicWeekdays.value(date.dayOfWeek() - 1));
+  });
+}
+
 int ArabicForm(qint64 count) {
   const qint64 tens = count % 100;
   if (count == 1) return 0;
@@ -115,9 +143,18 @@ QString FormatList(const QString& pattern, const QVariantList& arguments) {
     const QVariant& value = arguments[index];
     if (!match.hasCaptured(2) || value.typeId() == QMetaType::QString) return PlainText(value);
     if (match.captured(2).contains('|')) return CountedText(value.toLongLong(), match.captured(2));
+    if (value.typeId() == QMetaType::QDateTime) {
+      return DateText(value.toDateTime(), match.captured(2), dates_in_arabic && dates_in_arabic());
+    }
     return NumberText(value, ParseNumberStyle(match.captured(2)));
   });
 }
+
+QString DateText(const QDateTime& when, const QString& style, bool arabic) {
+  return QLocale::c().toString(when, QtDateStyle(when, style, arabic));
+}
+
+void FollowLanguageForDates(bool (*is_arabic)()) { dates_in_arabic = is_arabic; }
 
 QString CountedText(qint64 count, const QString& forms) {
   constexpr int kArabicForms = 5;

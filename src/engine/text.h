@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -8,6 +9,7 @@
 // Fills `{0}`, `{0:D2}`, `{0:F1}`, `{0:N0}` and `{0:0.##}` in the C locale; `{{` and `}}` are
 // braces. A place that has no argument stays as it is, and arguments are never scanned for places.
 // A style with bars, `{0:# day|# days}`, is the words that follow a count, as CountedText gives.
+// A date takes a style such as `{0:d MMMM yyyy h:mm tt}`, as DateText writes it.
 QString FormatList(const QString& pattern, const QVariantList& arguments);
 
 // The words after a count, `#` standing for the number. Two forms are English's one and other;
@@ -15,6 +17,12 @@ QString FormatList(const QString& pattern, const QVariantList& arguments);
 // after 3 to 10, the singular of 11 to 99 ("يومًا") and the singular of 0 and of whole hundreds.
 // Arabic picks by the last two digits, so 103 takes the plural and 111 the singular of 11.
 QString CountedText(qint64 count, const QString& forms);
+
+// A date in the words of the language that `FollowLanguageForDates` names: MMMM and MMM are the
+// month, dddd and ddd the weekday, tt the half of the day; the digits are Western in both.
+QString DateText(const QDateTime& when, const QString& style, bool arabic);
+// Where the texts' language is kept; until this is called dates are written in English.
+void FollowLanguageForDates(bool (*is_arabic)());
 
 template <class T>
 QVariant FormatArgument(const T& value) {

@@ -103,6 +103,22 @@ TEST(Text, TheWordsAfterACountFollowEachLanguagesGrammar) {
   EXPECT_EQ(Format("in {0:# minute|# minutes}", qint64(5)), "in 5 minutes");
 }
 
+TEST(Text, DatesAreWrittenInTheWordsOfTheirLanguageWithWesternDigits) {
+  const QString style = "dddd MMMM d, yyyy h:mm tt '(t)'";
+  const QDate date(2027, 3, 5);
+  const std::tuple<QTime, QString, QString> cases[] = {
+      {QTime(0, 5), "Friday March 5, 2027 12:05 AM (t)", "الجمعة مارس 5, 2027 12:05 ص (t)"},
+      {QTime(12, 0), "Friday March 5, 2027 12:00 PM (t)", "الجمعة مارس 5, 2027 12:00 م (t)"},
+      {QTime(21, 30), "Friday March 5, 2027 9:30 PM (t)", "الجمعة مارس 5, 2027 9:30 م (t)"},
+  };
+  for (const auto& [time, english, arabic] : cases) {
+    EXPECT_EQ(DateText(QDateTime(date, time), style, false), english);
+    EXPECT_EQ(DateText(QDateTime(date, time), style, true), arabic);
+  }
+  EXPECT_EQ(DateText(QDateTime(QDate(2027, 12, 31), QTime(9, 0)), "MMM hh", true), "ديسمبر 09");
+  EXPECT_EQ(Format("at {0:MMMM d}", QDateTime(date, QTime(1, 0))), "at March 5");
+}
+
 TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
   const std::pair<QString, QString> cases[] = {
       {"<b>A & B</b>\n", "<b>A &amp; B</b><br>"},

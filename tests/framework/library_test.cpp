@@ -78,6 +78,9 @@ TEST_F(Library, EachLanguageHasItsOwnPlural) {
               ElementsAre("5\nShards", "5\nقطع"));
   Language::Set(Language::Arabic);
   EXPECT_EQ(ToAbsoluteDays(10), "10 أيام");
+  // Left alone, a leading plus would go to the far end of a right-to-left line.
+  EXPECT_EQ(ToAddedDays(7), "\u2066+7\u2069 أيام");
+  EXPECT_EQ(ToAddedDays(2), "+يومان");
 }
 
 TEST_F(Library, TimeLeftIsSplitIntoItsParts) {

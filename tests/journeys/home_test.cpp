@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/screen.h"
@@ -210,6 +212,11 @@ TEST_F(Home, TheMaintenanceNoticeRoundsUpAndFreesTheQueueHoweverItCloses) {
     LoadMenu(pilot);
     pilot.Advance(2);
     EXPECT_TRUE(pilot.Text("MessageText").endsWith(text)) << qPrintable(pilot.Text("MessageText"));
+    // The date too is said in Arabic, and its digits stay Western.
+    const QDateTime when = catalogue.ScheduledMaintenance.EndDate.ToLocal();
+    EXPECT_TRUE(pilot.Text("MessageText").contains(DateText(when, "MMMM d, yyyy h:mm tt", true)))
+        << qPrintable(pilot.Text("MessageText"));
+    EXPECT_FALSE(pilot.Text("MessageText").contains(QRegularExpression("AM|PM|[A-Za-z]")));
     pilot.Tap("SingleButton");
     pilot.Until([] { return !QueuingManager::Instance()->IsShowing(); }, "the queue", 2);
   }

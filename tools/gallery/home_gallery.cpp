@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "framework/panels/level_parents.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
@@ -49,4 +50,14 @@ GALLERY(HomeLandscape) {
   pilot.app().stage().resize(pilot.app().stage().size().transposed());
   UseSampleMenu(7);
   LoadMenu(pilot);
+}
+
+// The notice of a maintenance, which names its day and hour in the screen's language.
+GALLERY(HomeMaintenanceNotice) {
+  GameData& catalogue = UseSampleMenu(7);
+  const qint64 start = Clock::UnixMs() + 3 * 3'600'000;
+  catalogue.ScheduledMaintenance = {JDateTime(Clock::UnixMs() - 60'000), JDateTime(start), "0.0",
+                                    "99.0"};
+  LoadMenu(pilot);
+  pilot.Advance(2);
 }

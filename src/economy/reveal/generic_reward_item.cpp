@@ -15,8 +15,8 @@ constexpr int kLongLine = 5;
 
 QString ShortLine(const Reward& reward) {
   if (reward.RewardType == RemoveAds) return Language::Pick("No Ads", "إعلانات");
-  if (reward.RewardType != Item) return "+" + Extensions::ToKFormat(reward.Amount);
-  return reward.Amount < 0 ? PermanentText() : "+" + Extensions::ToAbsoluteDays(reward.Amount);
+  if (reward.RewardType != Item) return IsolateNumber("+" + Extensions::ToKFormat(reward.Amount));
+  return reward.Amount < 0 ? PermanentText() : Extensions::ToAddedDays(reward.Amount);
 }
 
 QString LongLine(const Reward& reward) {

@@ -70,7 +70,7 @@ NewItemElement::NewItemElement(const Reward& reward)
   } else {
     if (reward.ItemStats) heading = NameOf(*reward.ItemStats);
     clock = reward.Amount >= 0;
-    duration = clock ? "+" + Extensions::ToAbsoluteDays(reward.Amount) : PermanentText();
+    duration = clock ? Extensions::ToAddedDays(reward.Amount) : PermanentText();
   }
 }
 

@@ -100,6 +100,14 @@ QString ToAbsoluteDays(int value) { return ToUnitString(value, kDay, kDays); }
 
 QStringList ToAbsoluteDaysStrings(int value) { return ToUnitStrings(value, kDay, kDays); }
 
+QString ToAddedDays(int value) {
+  const QString days = ToAbsoluteDays(value);
+  const QString number = QString::number(value);
+  // Arabic says one and two days by the word alone, which needs no isolating.
+  if (!days.startsWith(number)) return "+" + days;
+  return IsolateNumber("+" + number) + days.mid(number.size());
+}
+
 QString GetTimeLeft(JDateTime time, const QString& timeFormat) {
   return FormatTimeLeft(time, timeFormat, false);
 }

@@ -31,6 +31,8 @@ QStringList ToSeparatedLineUnitStrings(int value, const QStringList& singular,
                                        const QStringList& plural);
 QString ToAbsoluteDays(int value);
 QStringList ToAbsoluteDaysStrings(int value);
+// "+7 Days" for display: the signed number keeps its sign before it on a right-to-left line.
+QString ToAddedDays(int value);
 
 // Fills `timeFormat` with the days {0}, hours {1}, minutes {2} and seconds {3} left until `time`.
 // They are zero or negative once it has passed.

@@ -4,10 +4,14 @@
 #include <algorithm>
 
 #include "engine/stored_settings.h"
+#include "engine/text.h"
 
 namespace {
 
 constexpr char kSettingKey[] = "Language";
+
+// Texts filled with a date name its month in the language they are written in.
+const bool kDatesFollowTheLanguage = (FollowLanguageForDates(&Language::IsArabic), true);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "menu/start_up/notices.h"
 
-#include <QLocale>
-
 #include "app/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/text.h"
@@ -35,10 +33,9 @@ TextMessagePopUp KeyedNotice(const QString& key) {
 void CheckScheduledMaintenance(QObject* owner) {
   const ScheduledMaintenanceData maintenance = MenuCatalogue()->ScheduledMaintenance;
   if (!maintenance.IsActive()) return;
-  const QString when = QLocale::c().toString(maintenance.EndDate.ToLocal(), "MMMM d, yyyy h:mm AP");
-  const QString message = Format(Translation::Get("Maintenance-Notice-Message"),
-                                 Language::IsArabic() ? IsolateNumber(when) : when,
-                                 TimeLeftText(maintenance.EndDate.value - Clock::UnixMs()));
+  const QString message =
+      Format(Translation::Get("Maintenance-Notice-Message"), maintenance.EndDate.ToLocal(),
+             TimeLeftText(maintenance.EndDate.value - Clock::UnixMs()));
   const auto show = [=](Hold turn) {
     Notice(Translation::Get("Maintenance-Notice-Title"), message)
         .OnClosed({owner, [turn] { turn.Release(); }})
