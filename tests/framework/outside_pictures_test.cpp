@@ -140,6 +140,33 @@ TEST_F(OutsidePictures, EveryWayOutOfThePhotoDialogAnswersOnce) {
   EXPECT_THAT(chosen, testing::ElementsAre("b", "d"));
 }
 
+// A phone's album: every photo of the folder and of the folders within it, the newest first, and
+// no folder or other file among them.
+TEST_F(OutsidePictures, ThePhotoPickerShowsTheFoldersPhotosNewestFirst) {
+  const QString album = DataFolder::Path("album");
+  const auto put = [&](const QString& name, int hoursAgo) {
+    const QString path = album + "/" + name;
+    EXPECT_TRUE(ReplaceFile(path, Png(3)));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo),
+                     QFileDevice::FileModificationTime);
+    return QFileInfo(path).absoluteFilePath();
+  };
+  const QString old = put("old.png", 5), fresh = put("trip/beach.jpg", 1), mid = put("b.jpeg", 3);
+  ASSERT_TRUE(ReplaceFile(album + "/notes.txt", "words"));
+  PhotoDialog& dialog = AndroidPhotoPickerManager::Instance()->dialog();
+  dialog.ShowFolder(album);
+  EXPECT_THAT(dialog.photos(), testing::ElementsAre(fresh, mid, old));
+  EXPECT_FALSE(dialog.failed());
+
+  dialog.ShowFolder(album + "/none yet");
+  EXPECT_TRUE(dialog.photos().isEmpty());
+  EXPECT_FALSE(dialog.failed()) << "an album that is not there yet is only empty";
+  dialog.ShowFolder(album + "/notes.txt");
+  EXPECT_TRUE(dialog.failed());
+}
+
 class PictureView : public EngineTest {};
 
 // A full-screen view with no picture, as on a splash that has no event, would otherwise paint a

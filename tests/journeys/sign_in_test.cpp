@@ -1,3 +1,4 @@
+#include <QDir>
 
 #include "account/publisher/sorvane_connect_plugin.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
@@ -25,7 +26,8 @@ using SignIn = AccountJourney;
 TEST_F(SignIn, AGuestChoosesPicturesAndANameAndReachesTheMenu) {
   QImage photo(300, 200, QImage::Format_RGB32);
   photo.fill(Qt::blue);
-  photo.save(DataFolder::Path("me.png"));
+  ASSERT_TRUE(QDir().mkpath(DataFolder::Path("album")));
+  photo.save(DataFolder::Path("album/me.png"));
   int ready = 0;
   Launch();
   PelmoraPlayer::PlayerReady.Subscribe(World::Persistent(), [&] { ++ready; });
@@ -38,8 +40,8 @@ TEST_F(SignIn, AGuestChoosesPicturesAndANameAndReachesTheMenu) {
   const auto uploadPhoto = [&] {
     pilot->WaitAndTap("ChangePictureButton");
     pilot->WaitAndTap("SelectImageButton");
-    AndroidPhotoPickerManager::Instance()->dialog().Browse(DataFolder::Path());
-    pilot->WaitAndTap("me.png");
+    AndroidPhotoPickerManager::Instance()->dialog().ShowFolder(DataFolder::Path("album"));
+    pilot->WaitAndTap("Photo0");
     pilot->WaitAndTap("AcceptButton");
   };
   network.cut = "PUT /storage/";

@@ -1,5 +1,6 @@
 #include <QThreadPool>
 
+#include "account/screens/new_account_panel.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/particles.h"
@@ -10,7 +11,9 @@
 #include "framework/controls/phone/photo_dialog.h"
 #include "framework/controls/remote/ui_remote_image.h"
 #include "framework/library/main_timer.h"
+#include "framework/text/translation.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_player.h"
 
 GALLERY(ControlsInput) {
   Gallery::ShowSheet(pilot, "ControlsInputSheet");
@@ -60,10 +63,34 @@ GALLERY(ControlsLayout) {
   pilot.Drag("PullList", {0, 230});
 }
 
-GALLERY(PhotoDialog) {
+namespace {
+
+// The photo picker as the new-account panel opens it, to change the player's picture.
+PhotoDialog& ShowPhotoPicker(const QString& folder) {
+  UseSamplePlayer();
+  World::Scene()->Add<NewAccountPanel>()->Show(Translation::Get("Welcome-To-Pelmora"), {}, {});
   AndroidPhotoPickerManager* picker = AndroidPhotoPickerManager::Instance();
-  picker->PickMultipleImages(3, {}, {});
-  picker->dialog().Browse(Content::Path("art/themes/normal"));
-  pilot.WaitAndTap("board.png");
+  picker->PickImage({}, {});
+  picker->dialog().ShowFolder(folder);
+  return picker->dialog();
+}
+
+}  // namespace
+
+GALLERY(PhotoDialog) {
+  ShowPhotoPicker(Content::Path("art/avatars"));
+  pilot.Advance(0.5);
   QThreadPool::globalInstance()->waitForDone();
 }
+
+// With more than one to choose, each chosen photo carries its number.
+GALLERY(PhotoDialogSeveral) {
+  ShowPhotoPicker(Content::Path("art/avatars")).set_maxImages(3);
+  pilot.WaitAndTap("Photo4");
+  pilot.WaitAndTap("Photo1");
+  QThreadPool::globalInstance()->waitForDone();
+}
+
+GALLERY(PhotoDialogEmpty) { ShowPhotoPicker(DataFolder::Path("no photos yet")); }
+
+GALLERY(PhotoDialogFailed) { ShowPhotoPicker(Content::Path("art/avatars/0.png")); }

@@ -18,81 +18,49 @@ Item {
         tone: Theme.violet
         onCloseClicked: view.self.Cancel()
 
-        Row {
-            width: parent.width
-            spacing: Theme.gap
-
-            IconButton {
-                id: up
-                objectName: "ParentFolderButton"
-                icon: "icons/arrow_up"
-                enabled: view.self.canGoUp
-                onClicked: view.self.GoUp()
-            }
-
-            Well {
-                width: parent.width - up.width - Theme.gap
-                height: up.height
-
-                Label {
-                    objectName: "FolderName"
-                    anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
-                    text: view.self.folder.split("/").pop() || "/"
-                    direction: Label.Content
-                }
-            }
-        }
-
         ContentGrid {
             id: grid
+            objectName: "Photos"
             width: parent.width
-            height: Math.min(440, frame.room - up.height - frame.spacing)
-            minCellWidth: 110
-            model: view.self.entries
+            height: Math.min(480, frame.room)
+            minCellWidth: 104
+            model: view.self.photos
+            failed: view.self.failed
             emptyIcon: "icons/picture"
             emptyText: Tr.text("Photo-Dialog-Empty")
+            failedText: Tr.text("Photo-Dialog-Failed")
+            onRetry: view.self.Reload()
 
+            // A photo shows whole, as a phone's album has it, and goes unnamed.
             delegate: Pressable {
                 id: cell
 
-                required property var modelData
+                required property string modelData
+                required property int index
+                readonly property int order: Array.from(view.self.selected).indexOf(modelData)
 
-                objectName: modelData.name
+                objectName: "Photo" + index
                 width: grid.cellWidth
                 height: grid.cellHeight
-                onClicked: modelData.isFolder ? view.self.Browse(modelData.path)
-                                              : view.self.Choose(modelData.path)
+                onClicked: view.self.Choose(modelData)
 
-                Panel {
-                    anchors { fill: parent; margins: 4 }
+                Rectangle {
+                    anchors { fill: parent; margins: 3 }
                     radius: Theme.smallRadius
-                    selected: view.self.selected.includes(cell.modelData.path)
+                    color: Theme.well
+                    border { width: cell.order >= 0 ? 3 : 0; color: Theme.gold }
 
-                    Picture {
-                        anchors.fill: photo
-                        anchors.margins: 12
-                        name: cell.modelData.isFolder ? "icons/folder" : ""
-                    }
-
-                    // A photo shows whole, as a phone's album has it; only a folder is named.
                     PhotoThumbnail {
-                        id: photo
-                        anchors { fill: parent; margins: 5 }
-                        anchors.bottomMargin: cell.modelData.isFolder ? 26 : 5
-                        path: cell.modelData.isFolder ? "" : cell.modelData.path
+                        anchors { fill: parent; margins: cell.order >= 0 ? 4 : 0 }
+                        path: cell.modelData
                         crop: true
-                        radius: 8
+                        radius: Theme.smallRadius
                     }
+                }
 
-                    Label {
-                        anchors { left: photo.left; right: photo.right; top: photo.bottom }
-                        height: 24
-                        visible: cell.modelData.isFolder
-                        text: cell.modelData.name
-                        size: Theme.tiny
-                        centered: true
-                        direction: Label.Content
-                    }
+                Badge {
+                    anchors { top: parent.top; right: parent.right; margins: 8 }
+                    count: cell.order + 1
                 }
             }
         }

@@ -1,7 +1,10 @@
 #include "framework/controls/phone/photo_dialog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QStandardPaths>
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/device.h"
@@ -19,35 +22,40 @@ void PhotoDialog::OnCreate() {
   });
 }
 
-bool PhotoDialog::CanOpen() const {
-  return QDir(folder()).isReadable() || QDir::home().isReadable();
-}
-
 void PhotoDialog::Open(int maxImages, Callback<const QStringList&> done) {
   done_ = std::move(done);
   set_maxImages(std::max(1, maxImages));
   set_selected({});
-  Browse(QDir(folder()).isReadable() ? folder() : QDir::homePath());
+  Reload();
   if (!shown()) backLock_ = BackManager::Lock("PhotoDialog");
   set_shown(true);
   BringToFront();
 }
 
-void PhotoDialog::Browse(const QString& path) {
-  const QDir dir(path);
-  QVariantList found;
-  for (const QFileInfo& file : dir.entryInfoList({"*.png", "*.jpg", "*.jpeg"},
-                                                 QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                                 QDir::DirsFirst | QDir::Name | QDir::IgnoreCase)) {
-    found << QVariantMap{
-        {"name", file.fileName()}, {"path", file.absoluteFilePath()}, {"isFolder", file.isDir()}};
-  }
-  set_folder(dir.absolutePath());
-  set_canGoUp(!dir.isRoot());
-  set_entries(found);
+void PhotoDialog::ShowFolder(const QString& folder) {
+  folder_ = folder;
+  Reload();
 }
 
-void PhotoDialog::GoUp() { Browse(QFileInfo(folder()).absolutePath()); }
+void PhotoDialog::Reload() {
+  const QFileInfo folder(folder_);
+  // A folder that is not there yet is an album with nothing in it.
+  set_failed(folder.exists() && !(folder.isDir() && folder.isReadable()));
+  std::vector<QFileInfo> found;
+  QDirIterator files(folder_, {"*.png", "*.jpg", "*.jpeg"}, QDir::Files | QDir::Readable,
+                     QDirIterator::Subdirectories);
+  for (int read = 0; files.hasNext() && read < kMostFilesRead; ++read) {
+    found.push_back(files.nextFileInfo());
+  }
+  std::ranges::sort(found, [](const QFileInfo& a, const QFileInfo& b) {
+    return std::pair(b.lastModified(), a.filePath()) < std::pair(a.lastModified(), b.filePath());
+  });
+  QStringList paths;
+  for (const QFileInfo& file : found | std::views::take(kMostPhotos)) {
+    paths << file.absoluteFilePath();
+  }
+  set_photos(paths);
+}
 
 void PhotoDialog::Choose(const QString& path) {
   if (maxImages() == 1) return Close({path});
