@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pelmora.Framework
 import Pelmora.Social
 
 // The avatar widget in every frame, with and without the season pass, and fed with nonsense.
-Rectangle {
-    color: "#33112f"
+SectionFrame {
+    title: Tr.pick("Pictures and frames", "الصور والإطارات")
 
     Grid {
         anchors.centerIn: parent

@@ -3,7 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 
-Mirrored {
+SectionFrame {
     readonly property Item guided: play
 
     component Choice: Pelmora_DropDownMenuItem {
@@ -18,10 +18,10 @@ Mirrored {
         Picture { anchors { fill: parent; margins: 11 } name: choice.icon }
     }
 
-    Ground { anchors.fill: parent }
+    title: Tr.pick("Controls", "عناصر التحكم")
 
     Column {
-        anchors { fill: parent; margins: 2 * Theme.margin }
+        anchors.fill: parent
         spacing: 2 * Theme.margin
 
         Row {

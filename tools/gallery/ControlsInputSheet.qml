@@ -1,11 +1,11 @@
 import QtQuick
 import Pelmora.Framework
 
-Mirrored {
-    Ground { anchors.fill: parent }
+SectionFrame {
+    title: Tr.pick("Typing", "الكتابة")
 
     Column {
-        anchors { fill: parent; margins: Theme.margin }
+        anchors.fill: parent
         spacing: Theme.margin
 
         ArabicInputField {

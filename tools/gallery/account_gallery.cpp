@@ -3,10 +3,13 @@
 #include "account/screens/login_screen.h"
 #include "account/screens/new_account_panel.h"
 #include "account/screens/player_details_screen.h"
+#include "framework/panels/level_parents.h"
 #include "framework/text/translation.h"
 #include "kits/sign_in/local_identity.h"
+#include "server/server.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_player.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -14,6 +17,15 @@ LoginScreen* AddLoginScreen() {
   auto* screen = World::Scene()->Add<LoginScreen>();
   screen->HideAppleRelatedItems();
   return screen;
+}
+
+LinkedAccountsPopup& OpenLinkedAccounts(Pilot& pilot) {
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  for (const char* name : {"MenuButton", "LinkedAccountsButton"}) pilot.WaitAndTap(name);
+  pilot.Advance(1);
+  return *LevelThreeParent::Get<LinkedAccountsPopup>();
 }
 
 }  // namespace
@@ -40,17 +52,17 @@ GALLERY(AccountDetails) {
   World::Scene()->Add<PlayerDetailsScreen>()->Init({}, {});
 }
 
+// Over the home screen, whose side menu leads to them.
 GALLERY(AccountLinkAsGuest) {
-  auto* popup = World::Scene()->Add<LinkedAccountsPopup>();
-  popup->Show();
-  popup->set_isAnonymous(true);
-  popup->set_facebookEnabled(true);
+  LinkedAccountsPopup& popup = OpenLinkedAccounts(pilot);
+  popup.set_isAnonymous(true);
+  popup.set_facebookEnabled(true);
 }
 
 GALLERY(AccountLinked) {
-  auto* popup = World::Scene()->Add<LinkedAccountsPopup>();
-  popup->Show();
-  popup->set_linked({{"google.com", "sami@example.com"}, {"password", "sami.work@example.com"}});
+  LinkedAccountsPopup& popup = OpenLinkedAccounts(pilot);
+  popup.set_isAnonymous(false);
+  popup.set_linked({{"google.com", "sami@example.com"}, {"password", "sami.work@example.com"}});
 }
 
 // Over the sign-in screen, whose guest button leads to them.

@@ -1,6 +1,7 @@
 #include "app/launch/forced_update.h"
 #include "app/scene_pieces/splash_screen.h"
 #include "economy/status_icon.h"
+#include "server/server.h"
 #include "social/bans/ban_records.h"
 #include "social/bans/banned_panel.h"
 #include "social/bans/bans_pop_ups.h"
@@ -34,7 +35,14 @@ GALLERY(LaunchTimedBanLandscape) {
   Panels(pilot).ShowTempPanel(SampleBan(false).EndDate, SampleBan(false).Reason());
 }
 GALLERY(LaunchPermanentBan) { Panels(pilot).ShowPermPanel(SampleBan(true).Reason()); }
-GALLERY(LaunchForcedUpdate) { ForcedUpdate::ShowForceUpdatePopup(); }
+// As a launch meets it, once the game's settings say that this version is too old.
+GALLERY(LaunchForcedUpdate) {
+  pilot.app().local_server()->Admin({"set", "GameData/RemoteConfig/Android",
+                                     R"({"ForceUpdate": true, "CurrentVersion": "99.0"})"});
+  pilot.app().Launch();
+  pilot.Wait("SingleButton");
+  pilot.Advance(1);
+}
 GALLERY(LaunchBannedPanel) { World::Scene()->Add<BannedPanel>()->Apply(SampleBan(true)); }
 // The frame rate is for a developer to add to a scene, and no player sees it.
 GALLERY(LaunchSplashScreen) { World::Scene()->Add<SplashScreen>(); }
