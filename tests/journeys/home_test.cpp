@@ -2,12 +2,14 @@
 
 #include <QRegularExpression>
 
+#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/screen.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
+#include "framework/panels/panel_events.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
@@ -186,6 +188,26 @@ TEST_F(Home, TheLobbyOnItsSideLeadsWithItsFirstCardAndCutsNone) {
       const QQuickItem& card = *items::Find(*pilot.app().stage().canvas(), name);
       EXPECT_NEAR(pilot.Box(name).height(), card.height() * card.scale(), 1) << name;
     }
+  }
+}
+
+// The entrance of a new profile's menu blocks the menu. However it ends, the menu is given back,
+// also when a section that comes up over the home page switches the page off half way through.
+TEST_F(Home, ANewProfilesEntranceGivesTheMenuBackHoweverItEnds) {
+  for (const bool cutShort : {false, true}) {
+    UseSampleMenu(7);
+    GameStatics::IsNewProfile = true;
+    LoadMenu(pilot);
+    pilot.Advance(0.5);
+    ASSERT_TRUE(bar().blocked()) << cutShort;
+    if (cutShort) {
+      PanelEvents::SectionOpened.Raise();
+      pilot.Advance(0.5);
+      PanelEvents::SectionClosing.Raise();
+    }
+    pilot.Advance(4);
+    EXPECT_FALSE(bar().blocked()) << cutShort;
+    EXPECT_EQ(pilot.WhyNotTappable("MenuButton"), "") << cutShort;
   }
 }
 

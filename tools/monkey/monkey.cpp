@@ -654,8 +654,22 @@ bool Monkey::AtHome() {
                     BackManager::HandlerCount() == 0 && BackManager::CanBackLocker() == 0;
   if (!calm) return false;
   if (Scenes::Current() == SceneId::SignIn) return pilot_->Sees("MainLoginScreen");
-  return Scenes::Current() == SceneId::Main && NavBar::Instance() &&
-         NavBar::Instance()->CurrentIndex() == NavBar::Home;
+  if (Scenes::Current() != SceneId::Main || !NavBar::Instance() ||
+      NavBar::Instance()->CurrentIndex() != NavBar::Home) {
+    return false;
+  }
+  // Home with nothing open is only home if the side menu can be reached, once the entrance of a
+  // new profile's menu is over; the first match's guidance alone keeps it in the dark.
+  if (NavBar::Instance()->dimmed()) return true;
+  QString menu = pilot_->WhyNotTappable("MenuButton");
+  for (double waited = 0; !menu.isEmpty() && waited < kPatience; waited += 1) {
+    pilot_->Advance(1);
+    menu = pilot_->WhyNotTappable("MenuButton");
+  }
+  if (!menu.isEmpty()) {
+    Fail(QString("at home, but for %1 s the menu button cannot be tapped: ").arg(kPatience) + menu);
+  }
+  return true;
 }
 
 QString Monkey::Fingerprint() {

@@ -1,5 +1,7 @@
 #include "menu/locks/vertical_reveal.h"
 
+#include <utility>
+
 #include "engine/tween.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/nav/nav_bar.h"
@@ -15,6 +17,7 @@ constexpr double kSettleSeconds = 0.25;
 }  // namespace
 
 Routine VerticalReveal::Reveal() {
+  revealing_ = true;
   NavBar* bar = NavBar::Instance();
   bar->Hide(/*instant=*/true);
   bar->set_blocked(true);
@@ -32,9 +35,19 @@ Routine VerticalReveal::Reveal() {
                     .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
   }
   co_await last_fade;
+  Finish();
+}
 
-  bar->Show(/*instant=*/false);
-  bar->set_blocked(false);
+void VerticalReveal::Finish() {
+  if (!std::exchange(revealing_, false)) return;
+  Tween::KillAll(this);
+  set_spread(0);
+  for (int entry = 0; entry < int(alphas_.size()); ++entry) SetAlpha(entry, 1);
+  // A bar that goes with the scene needs nothing back.
+  if (NavBar* bar = NavBar::Instance(); bar && bar->activeInHierarchy()) {
+    bar->Show(/*instant=*/false);
+    bar->set_blocked(false);
+  }
   OnRevealed();
   Destroy();
 }

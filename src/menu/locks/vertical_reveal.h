@@ -4,7 +4,8 @@
 #include "engine/view_state.h"
 
 // The entrance of a column of menu entries: they fade in from the top while the column closes up.
-// The menu is blocked and its bar is away until the end, when this component destroys itself.
+// The menu is blocked and its bar is away until the end, when this component destroys itself. If
+// its screen is switched off or goes first, which ends the entrance, it ends at once.
 class VerticalReveal : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -21,6 +22,11 @@ class VerticalReveal : public Component {
 
  private:
   void OnStart() override { Start(Reveal()); }
+  void OnDisable() override { Finish(); }
   Routine Reveal();
+  // Gives the menu back: shown, its bar in place and free to tap.
+  void Finish();
   void SetAlpha(int entry, double alpha);
+
+  bool revealing_ = false;
 };
