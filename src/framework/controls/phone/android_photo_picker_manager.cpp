@@ -51,7 +51,7 @@ bool AndroidPhotoPickerManager::IsPhotoPickerAvailable() const { return dialog_-
 void AndroidPhotoPickerManager::OpenDialog(
     int maxImages, void (AndroidPhotoPickerManager::*answer)(const QString&)) {
   if (!IsPhotoPickerAvailable()) {
-    const QString reason = "no folder can be read";
+    const QString reason = "there is no pictures folder";
     DebugLogger.LogError("Error calling PhotoPickerPlugin: " + reason);
     return std::exchange(onErrorCallback_, {})("Failed to open photo picker: " + reason);
   }
