@@ -11,6 +11,7 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
+#include "store/store_panel_new.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void AddPages(Component& pages, NavBar& bar) {
   // TODO(events): the leaderboards.
   bar.AddTab("Leaderboard", "ranking", pages.Add<ComingSoonPage>("icons/ranking"),
              UnlockData::Leaderboard);
-  // TODO(store): the exchange and the store.
+  // TODO(store): the exchange.
   bar.AddTab("Exchange", "exchange", pages.Add<ComingSoonPage>("icons/exchange"),
              UnlockData::Exchange);
-  bar.AddTab("Store", "store", pages.Add<ComingSoonPage>("icons/store"), UnlockData::Store);
+  bar.AddTab("Store", "store", pages.Add<StorePanelNew>(), UnlockData::Store);
   bar.AddTab("Home", "home", pages.Add<HomePanel>());
 }
 

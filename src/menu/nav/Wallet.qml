@@ -14,7 +14,7 @@ Pressable {
     width: counters.width
     height: Theme.target
     visible: bar.currencyShown
-    enabled: leadsToStore
+    enabled: leadsToStore && bar.coinsInteractable
     onClicked: bar.PressCoins()
 
     Row {

@@ -4,9 +4,11 @@
 #include "app/catalogue/game_data.h"
 #include "engine/text.h"
 #include "engine/tween.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
+#include "store/store_panel_new.h"
 
 namespace {
 
@@ -43,7 +45,10 @@ void TopBar::UpdateGems(qint64 gems, bool instant) {
 void TopBar::UpdateVoice(int tickets) { set_voiceCount(Format("{0}x", tickets)); }
 
 void TopBar::PressCoins() {
-  // TODO(store): unless the store is showing, set its CategoryButtonToBeShown to 0.
+  // The coins lead to the store's first page, unless the store is showing already.
+  if (auto* store = LevelOneParent::Get<StorePanelNew>(); store && !store->activeInHierarchy()) {
+    store->CategoryButtonToBeShown = 0;
+  }
   NavBar::Instance()->GoToStore();
 }
 

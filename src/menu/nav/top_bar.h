@@ -11,6 +11,8 @@ class TopBar : public Component {
   VIEW_PART(CounterText, gemCount)
   VIEW_STATE(QString, voiceCount)
   VIEW_STATE(bool, currencyShown)
+  // Not while the store shows, which the coins lead to.
+  VIEW_STATE(bool, coinsInteractable, true)
   // How far each counter has flown in: 1 in place, and `kAway` before it sets off.
   VIEW_STATE(double, coinsArrival, 1)
   VIEW_STATE(double, gemArrival, 1)

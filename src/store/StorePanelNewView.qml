@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Menu
+import Pelmora.Store
+
+MenuPage {
+    id: view
+
+    required property StorePanelNew self
+
+    // The bar of categories.
+    ListView {
+        id: bar
+
+        objectName: "CategoriesScroll"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 4 }
+        height: 76
+        orientation: ListView.Horizontal
+        leftMargin: Theme.margin
+        rightMargin: Theme.margin
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.self.categories
+        currentIndex: view.self.selected
+        highlightFollowsCurrentItem: false
+
+        delegate: Pressable {
+            id: button
+
+            required property int index
+            required property var modelData
+            readonly property bool chosen: index === view.self.selected
+
+            objectName: "Category_" + modelData.art
+            width: 72
+            height: 72
+            onClicked: if (!chosen) view.self.Select(index)
+
+            Slab {
+                anchors.fill: parent
+                tone: button.chosen ? Theme.brass : Theme.plum
+                radius: Theme.smallRadius
+                lip: 4
+                sunk: button.pressed
+            }
+            Picture {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                width: 40
+                height: 40
+                name: button.modelData.icon
+            }
+            Label {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
+                height: 20
+                text: Tr.of(button.modelData.names)
+                size: Theme.tiny
+                centered: true
+                color: button.chosen ? "#3d1a0a" : Theme.text
+            }
+        }
+    }
+
+    Label {
+        objectName: "CategoryTitle"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.margin }
+        anchors.topMargin: 6
+        height: 30
+        text: Tr.of(view.self.title)
+        size: Theme.title
+        color: Theme.gold
+        shadow: Theme.dim
+    }
+
+    // The page: headings and rows of tiles, made as they scroll into sight.
+    ListView {
+        id: page
+
+        objectName: "MainScroll"
+        anchors {
+            left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom
+            topMargin: 42; leftMargin: Theme.margin - 4; rightMargin: Theme.margin - 4
+        }
+        clip: true
+        model: view.self.rows
+        reuseItems: true
+        cacheBuffer: 240
+        bottomMargin: 8
+        boundsBehavior: Flickable.DragOverBounds
+
+        readonly property real cell: Math.floor(width / 3)
+
+        Connections {
+            target: view.self
+            function onToTopChanged() { page.positionViewAtBeginning() }
+        }
+
+        delegate: Item {
+            id: row
+
+            required property StoreRow item
+
+            width: page.width
+            height: item.heading.length > 0 ? 40 : page.cell
+
+            Label {
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 8 }
+                visible: row.item.heading.length > 0
+                text: Tr.of(row.item.heading)
+                size: Theme.body
+                color: Theme.quiet
+            }
+
+            Row {
+                anchors.fill: parent
+                visible: row.item.tiles.length > 0
+
+                Repeater {
+                    model: row.item.tiles
+                    delegate: StoreTile {
+                        required property var modelData
+                        width: page.cell
+                        height: page.cell
+                        item: modelData
+                        onClicked: view.self.Open(item)
+                    }
+                }
+            }
+        }
+
+        ContentState {
+            anchors.fill: parent
+            loading: view.self.loading
+            failed: view.self.failed
+            empty: page.count === 0
+            emptyIcon: "icons/store"
+            emptyText: Tr.of(view.self.emptyText)
+            failedText: Tr.pick("The store could not be loaded.", "تعذّر تحميل المتجر.")
+            onRetry: view.self.Retry()
+        }
+
+        ScrollMark { view: page }
+    }
+
+    StoreItemDetailView {
+        anchors.fill: parent
+        detail: view.self.detail
+    }
+}

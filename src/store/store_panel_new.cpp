@@ -1,0 +1,292 @@
+#include "store/store_panel_new.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
+#include "cloud/player_inventory.h"
+#include "engine/files.h"
+#include "engine/main_queue.h"
+#include "framework/text/language.h"
+#include "game/looks/unlockables.h"
+#include "menu/nav/nav_bar.h"
+#include "store/store_grid_item.h"
+#include "store/store_shelves.h"
+
+namespace {
+
+using Group = StorePanelNew::StoreItemGroups;
+using StoreShelves::Section;
+
+constexpr int kColumns = 3;
+
+struct Category {
+  Group group;
+  QString art;  // The bar's picture: store/category_<art>.
+  QStringList title;
+};
+
+// In the order of the bar.
+const std::vector<Category>& Categories() {
+  static const std::vector<Category> kCategories = {
+      {Group::Coins, "coins", {"Store", "المتجر"}},
+      {Group::Shards, "boxes", {"Loot Boxes", "صناديق الغنائم"}},
+      {Group::Avatars, "characters", {"Avatars", "الشخصيات"}},
+      {Group::Boards, "themes", {"Boards", "طاولات اللعب"}},
+      {Group::Cards, "cardbacks", {"Cards", "الأوراق"}},
+      {Group::Marbles, "marbles", {"Marbles", "أحجار اللعب"}},
+      {Group::Gifts, "gifts", {"Gifts", "الهدايا"}},
+      {Group::ChatColors, "bubbles", {"Chat Colors", "ألوان الشات"}},
+      {Group::Frames, "frames", {"Frames", "الإطارات"}},
+  };
+  return kCategories;
+}
+
+// Until the store's own art lands, each button borrows a picture that the game has.
+QString IconOf(const Category& category) {
+  const QString own = "store/category_" + category.art;
+  if (Content::HasPicture(own)) return own;
+  static const std::map<QString, QString> kBorrowed = {
+      {"coins", "icons/coin"},     {"boxes", "boxes/rare"},      {"characters", "icons/profile"},
+      {"themes", "icons/picture"}, {"cardbacks", "icons/store"}, {"marbles", "icons/star"},
+      {"gifts", "icons/gift"},     {"bubbles", "icons/chat"},    {"frames", "icons/crown"}};
+  return kBorrowed.at(category.art);
+}
+
+struct List {
+  Stats::Type kind;
+  const std::vector<Item>* items;
+  QStringList heading;
+};
+
+// Headings of the limited and owned sections, of the first list and the second.
+struct Headings {
+  QStringList limited[2];
+  QStringList owned[2];
+};
+
+Headings HeadingsOf(Group group) {
+  if (group == Group::Gifts) {
+    return {{{"Limited Time Stickers", "ملصقات محدودة الوقت"},
+             {"Limited Time Gifts", "هدايا محدودة الوقت"}},
+            {{"Owned Stickers", "الملصقات المقتناة"}, {"Owned Gifts", "الهدايا المقتناة"}}};
+  }
+  if (group == Group::ChatColors) {
+    return {{{"Limited Time Bubble Color", "لون فقاعة محدود الوقت"},
+             {"Limited Time Name Color", "لون الاسم محدود الوقت"}},
+            {{"Owned Bubble Color", "لون الفقاعة المقتناة"},
+             {"Owned Name Color", "لون الاسم المقتنى"}}};
+  }
+  return {{{"Limited Time", "متوفرة لوقت محدود"}, {}}, {{"Owned", "المقتناة"}, {}}};
+}
+
+std::vector<List> ListsOf(Group group, const ItemData& items, std::vector<Item>& stickers,
+                          std::vector<Item>& gifts) {
+  using enum Stats::Type;
+  switch (group) {
+    case Group::Avatars:
+      return {{Character, &items.Characters, {}}};
+    case Group::Boards:
+      return {{Battleground, &items.Battlegrounds, {}}};
+    case Group::Cards:
+      return {{Cardback, &items.Cardbacks, {}}};
+    case Group::Marbles:
+      return {{Marble, &items.Marbles, {}}};
+    case Group::Frames:
+      return {{Frame, &items.Frames, {}}};
+    case Group::ChatColors:
+      return {{Bubble, &items.Bubbles, {"Bubble Color", "لون الفقاعة"}},
+              {FontColor, &items.FontColors, {"Name Color", "لون الإسم"}}};
+    case Group::Gifts:
+      for (const Item& item : items.Gifts) {
+        const GiftStats* stats = GameStatics::AllData().Find<GiftStats>(item.Id);
+        if (!stats) continue;
+        (stats->Category == GiftStats::SubCategory::Sticker ? stickers : gifts).push_back(item);
+      }
+      return {{Gift, &stickers, {"Stickers", "ملصقات"}}, {Gift, &gifts, {"Gifts", "هدايا"}}};
+    case Group::Coins:
+    case Group::Shards:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+StorePanelNew::StorePanelNew()
+    : Screen(Layer::Scene),
+      rows_(new ObjectList(this)),
+      detail_(Add<StoreItemDetail>()),
+      clocks_(Add<Component>()) {
+  connect(detail_, &StoreItemDetail::Changed, this,
+          [this](bool granted) { granted ? SwitchItemGroups() : RefreshGridItems(); });
+  QVariantList categories;
+  for (const Category& category : Categories()) {
+    categories << QVariantMap{{"group", int(category.group)},
+                              {"art", category.art},
+                              {"icon", IconOf(category)},
+                              {"names", category.title}};
+  }
+  set_categories(categories);
+}
+
+void StorePanelNew::OnEnable() {
+  Screen::OnEnable();
+  NavBar::Instance()->topBar()->set_coinsInteractable(false);
+  Init();
+  OnlineManager::LogEvent("viewed_marketplace");
+  OnlineManager::LogScreenView("StorePanel");
+}
+
+void StorePanelNew::OnDisable() {
+  if (NavBar* bar = NavBar::Instance()) bar->topBar()->set_coinsInteractable(true);
+  detail_->StopCountDown();
+  detail_->ShowHideRentPanel(false);
+  // TODO(store): stop the countdowns of the daily and weekly gift slots.
+  CategoryButtonToBeShown = 0;
+  Screen::OnDisable();
+}
+
+void StorePanelNew::Init() {
+  Select(std::clamp(CategoryButtonToBeShown, 0, int(Categories().size()) - 1));
+}
+
+void StorePanelNew::NavToCategory(StoreItemGroups group) {
+  const auto found = std::ranges::find(Categories(), group, &Category::group);
+  // The bar has a button for every group.
+  Select(int(found - Categories().begin()));
+}
+
+void StorePanelNew::Select(int position) {
+  if (position < 0 || position >= int(Categories().size())) return;
+  set_selected(position);
+  CategoryButtonToBeShown = position;
+  SwitchItemGroups();
+  set_toTop(toTop() + 1);
+}
+
+StorePanelNew::StoreItemGroups StorePanelNew::CurrentGroup() const {
+  return Categories()[size_t(selected())].group;
+}
+
+void StorePanelNew::SwitchItemGroups() {
+  set_title(Categories()[size_t(selected())].title);
+  // A page is built only while it shows; the next opening builds it.
+  if (!activeInHierarchy()) return;
+  clocks_->StopRoutines();
+  detail_->ShowHideRentPanel(false);
+  rows_->Clear();
+  for (QObject* row : findChildren<StoreRow*>(Qt::FindDirectChildrenOnly)) row->deleteLater();
+  set_failed(!GameStatics::GameData);
+  set_loading(GameStatics::GameData && !LocalPlayer::Inventory());
+  set_emptyText({"Nothing here yet", "لا شيء هنا بعد"});
+  if (failed() || loading()) return;
+
+  switch (const Group group = CurrentGroup()) {
+    case Group::Coins:
+      // TODO(kits): the coin, gem and voice packs, the no-ads and season-pass tiles.
+      // TODO(store): the daily and weekly free gift slots.
+      set_emptyText({"Coin and gem packs are coming soon", "باقات الذهب والجواهر قادمة قريبًا"});
+      break;
+    case Group::Shards:
+      // TODO(kits): the mystery-box tiles and the bundle cards.
+      set_emptyText({"Loot boxes are coming soon", "صناديق الغنائم قادمة قريبًا"});
+      break;
+    default:
+      FillCosmetics(group);
+  }
+}
+
+void StorePanelNew::FillCosmetics(Group group) {
+  std::vector<Item> stickers, gifts;
+  const std::vector<List> lists = ListsOf(group, GameStatics::GameData->Items, stickers, gifts);
+  const PlayerInventory* inventory = LocalPlayer::Inventory();
+  const StoreShelves::Inputs inputs{
+      .statsOf =
+          [](const Item& item) { return GameStatics::AllData().FindStatsObjectWithId(item.Id); },
+      .owns = [inventory](const QString& id) { return inventory->ContainsItem(id); },
+      .splitOwned = FirebaseRemoteConfigClient::RemoteConfigValues::SplitInventoryFromStore,
+      .now = JDateTime::NowTimestamp()};
+
+  // By section, then by list.
+  QList<StoreGridItem*> tiles[3][2];
+  for (size_t list = 0; list < lists.size(); ++list) {
+    for (const StoreShelves::Placed& placed : StoreShelves::Arrange(*lists[list].items, inputs)) {
+      auto* tile = new StoreGridItem(this);
+      tile->SetItemStats(placed.stats, *placed.item);
+      const bool barred = StoreShelves::IsRestricted(*placed.item) && !placed.owned;
+      tile->set_limited(placed.section == Section::Limited);
+      if (barred) tile->set_timeOut({});
+      if (!barred && !placed.owned && placed.item->IsTimed) StartCountDown(tile);
+      tiles[int(placed.section)][list] << tile;
+    }
+  }
+
+  const Headings headings = HeadingsOf(group);
+  const bool twoLists = lists.size() == 2;
+  const bool others = !tiles[1][0].isEmpty() || !tiles[1][1].isEmpty() || !tiles[2][0].isEmpty() ||
+                      !tiles[2][1].isEmpty();
+  if (!twoLists && others) AddSection({"Store", "المتجر"}, tiles[0][0]);
+  for (size_t list = 0; list < lists.size(); ++list) {
+    if (twoLists) AddSection(lists[list].heading, tiles[0][list]);
+  }
+  if (!twoLists && !others) AddSection({}, tiles[0][0]);
+  for (size_t list = 0; list < lists.size(); ++list) {
+    AddSection(headings.limited[list], tiles[1][list]);
+  }
+  for (size_t list = 0; list < lists.size(); ++list) {
+    AddSection(headings.owned[list], tiles[2][list]);
+  }
+}
+
+void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles) {
+  if (tiles.isEmpty()) return;
+  if (!heading.isEmpty()) {
+    auto* row = new StoreRow(this);
+    row->set_heading(heading);
+    rows_->Append(row);
+  }
+  for (qsizetype first = 0; first < tiles.size(); first += kColumns) {
+    auto* row = new StoreRow(this);
+    QVariantList cells;
+    for (StoreGridItem* tile : tiles.mid(first, kColumns)) {
+      tile->setParent(row);
+      cells << QVariant::fromValue(tile);
+    }
+    row->set_tiles(cells);
+    rows_->Append(row);
+  }
+}
+
+void StorePanelNew::Open(StoreGridItem* tile) {
+  if (!tile || !tile->ItemStats()) return;
+  detail_->ShowPreviewItem(tile->ItemStats(), tile->CatalogueItem());
+  detail_->ShowHideRentPanel(true);
+}
+
+void StorePanelNew::RefreshGridItems() {
+  for (int index = 0; index < rows_->count(); ++index) {
+    for (const QVariant& cell : rows_->At<StoreRow>(index)->tiles()) {
+      cell.value<StoreGridItem*>()->Refresh();
+    }
+  }
+}
+
+void StorePanelNew::StartCountDown(StoreGridItem* tile) { clocks_->Start(CountDownOf(tile)); }
+
+Routine StorePanelNew::CountDownOf(StoreGridItem* tile) {
+  const JDateTime end = tile->CatalogueItem().TimeEnd;
+  for (;;) {
+    const qint64 left = end.value - JDateTime::NowTimestamp().value;
+    const CountDown shown = TileCountDown(left, Language::IsArabic());
+    if (shown.text.isEmpty()) {
+      // Its time is up: the page is built again without it, once.
+      MainQueue::Post(this, [this] { SwitchItemGroups(); });
+      co_return;
+    }
+    tile->set_timeOut(shown.text);
+    if (shown.again == 0) co_return;
+    co_await RealSeconds(shown.again);
+  }
+}

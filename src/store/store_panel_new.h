@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/object_list.h"
+#include "engine/screen.h"
+#include "store/store_grid_item.h"
+#include "store/store_item_detail.h"
+
+// A heading, or one row of a grid's tiles: the store's page is a list of these, so that its
+// tiles are made only as they scroll into sight.
+class StoreRow : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The store fills it")
+  VIEW_STATE(QStringList, heading)
+  VIEW_STATE(QVariantList, tiles)
+
+ public:
+  using QObject::QObject;
+};
+
+// The store tab: a bar of categories, and the page of the chosen one with its grids of cosmetics,
+// from which a tile opens the item's preview.
+class StorePanelNew : public Screen {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The menu scene adds it")
+  VIEW_PART(ObjectList, rows)
+  VIEW_PART(StoreItemDetail, detail)
+  // Each category's button: {group, icon, names}.
+  VIEW_STATE(QVariantList, categories)
+  VIEW_STATE(int, selected)
+  // English and Arabic.
+  VIEW_STATE(QStringList, title)
+  // What the page says while it has no tiles.
+  VIEW_STATE(bool, loading)
+  VIEW_STATE(bool, failed)
+  VIEW_STATE(QStringList, emptyText)
+  // Counts up each time the page should go back to its top.
+  VIEW_STATE(int, toTop)
+
+ public:
+  enum class StoreItemGroups {
+    Coins,
+    Avatars,
+    Boards,
+    Cards,
+    Gifts,
+    Marbles,
+    ChatColors,
+    Frames,
+    Shards
+  };
+  Q_ENUM(StoreItemGroups)
+
+  StorePanelNew();
+
+  void Init();
+  void NavToCategory(StoreItemGroups group);
+  // Selects the button at this place of the bar and builds its page.
+  Q_INVOKABLE void Select(int position);
+  Q_INVOKABLE void Retry() { SwitchItemGroups(); }
+  // Opens the preview of a tile's item.
+  Q_INVOKABLE void Open(StoreGridItem* tile);
+  // Redraws every tile after a change of what is owned or worn.
+  void RefreshGridItems();
+  void SwitchItemGroups();
+  StoreItemGroups CurrentGroup() const;
+
+  // The button that the next opening selects; 0 unless a caller chooses otherwise.
+  int CategoryButtonToBeShown = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void FillCosmetics(StoreItemGroups group);
+  void AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles);
+  void StartCountDown(StoreGridItem* tile);
+  Routine CountDownOf(StoreGridItem* tile);
+
+  // Owns the countdowns of the page's tiles, which end with it.
+  Component* clocks_;
+};
