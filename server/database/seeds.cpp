@@ -28,19 +28,6 @@ std::int64_t OffsetMs(std::string_view text) {
   return ToInteger(text, -kLargestOffset, kLargestOffset) * unit->second;
 }
 
-void ResolveDates(Json& value, std::int64_t now) {
-  if (value.is_structured()) {
-    for (Json& child : value) ResolveDates(child, now);
-  } else if (value.is_string()) {
-    const std::string_view text = value.get_ref<const std::string&>();
-    if (text.starts_with(kToday)) {
-      value = now - now % kDayMs + OffsetMs(text.substr(kToday.size()));
-    } else if (text.starts_with(kNow)) {
-      value = now + OffsetMs(text.substr(kNow.size()));
-    }
-  }
-}
-
 void Plant(Services& services, const fs::path& file, const Path& node) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) return;
@@ -69,6 +56,19 @@ void Plant(Services& services, const fs::path& file, const Path& node) {
 }
 
 }  // namespace
+
+void ResolveDates(Json& value, std::int64_t now) {
+  if (value.is_structured()) {
+    for (Json& child : value) ResolveDates(child, now);
+  } else if (value.is_string()) {
+    const std::string_view text = value.get_ref<const std::string&>();
+    if (text.starts_with(kToday)) {
+      value = now - now % kDayMs + OffsetMs(text.substr(kToday.size()));
+    } else if (text.starts_with(kNow)) {
+      value = now + OffsetMs(text.substr(kNow.size()));
+    }
+  }
+}
 
 std::vector<fs::path> SeedFiles(const fs::path& folder) {
   std::vector<fs::path> files;

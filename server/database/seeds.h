@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include "server/base/json.h"
 
 namespace server {
 
@@ -13,6 +16,9 @@ std::vector<std::filesystem::path> SeedFiles(const std::filesystem::path& folder
 // Gives "GameData/State" a new stamp whenever the catalogue is edited, so that clients drop their
 // cached copy.
 void StampCatalogueEdits(Services& services);
+
+// Turns every "@today+3d" or "@now-90m" within `value` into Unix milliseconds.
+void ResolveDates(Json& value, std::int64_t now);
 
 // Writes `seed/database/<Node>.json` to that top-level node and `seed/config.json` to the remote
 // configuration, child by child. A text such as "@today", "@today+3d" or "@now-90m" becomes Unix

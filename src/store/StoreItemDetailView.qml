@@ -58,7 +58,7 @@ Item {
             anchors.topMargin: 54
             height: parent.height - 54 - 18 - buttons.height - 16
 
-            Well { anchors.fill: parent }
+            Well { anchors.fill: parent; radius: Theme.radius }
 
             // A card back lies on a card; a frame goes round the player's own picture.
             Rectangle {
@@ -172,6 +172,7 @@ Item {
                     size: Theme.tiny
                     tone: Theme.violet
                     text: "-10%"
+                    direction: Label.LeftToRight
                 }
             }
 
@@ -194,7 +195,7 @@ Item {
                     objectName: "RentButtonWatchAds"
                     width: (parent.width - 8) / 2
                     compact: true
-                    icon: "icons/play"
+                    icon: "icons/gem"
                     text: view.detail.adPrice
                     onClicked: view.detail.RentAfterAd()
 
@@ -202,7 +203,8 @@ Item {
                         anchors { right: parent.right; top: parent.top; margins: -6 }
                         size: Theme.tiny
                         tone: Theme.green
-                        text: "-10%"
+                        text: "▶ -10%"
+                        direction: Label.LeftToRight
                     }
                 }
             }

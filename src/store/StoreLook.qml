@@ -94,7 +94,7 @@ Item {
     Label {
         anchors { fill: parent; margins: 6 }
         visible: look.item.kind === 7 // Stats.Type.FontColor
-        text: Tr.pick(["Name", "الاسم"])
+        text: Tr.pick("Name", "الاسم")
         size: Math.round(look.height * 0.22)
         centered: true
         color: look.item.nameColor

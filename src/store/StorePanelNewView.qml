@@ -26,6 +26,7 @@ MenuPage {
         model: view.self.categories
         currentIndex: view.self.selected
         highlightFollowsCurrentItem: false
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
         delegate: Pressable {
             id: button

@@ -38,6 +38,12 @@ void StoreGridItem::SetItemStats(const Stats* stats, const Item& item) {
   using enum Stats::Type;
   stats_ = stats;
   item_ = item;
+  // A tile is used again for other items.
+  set_picture({});
+  set_marbles({});
+  set_marbleTints({});
+  set_timeOut({});
+  set_limited(false);
   const Stats::Type type = Stats::KindOf(stats->Id).value_or(Bundle);
   set_itemId(stats->Id);
   set_kind(int(type));

@@ -177,7 +177,7 @@ void StorePanelNew::SwitchItemGroups() {
   clocks_->StopRoutines();
   detail_->ShowHideRentPanel(false);
   rows_->Clear();
-  for (QObject* row : findChildren<StoreRow*>(Qt::FindDirectChildrenOnly)) row->deleteLater();
+  rowsUsed_ = tilesUsed_ = 0;
   set_failed(!GameStatics::GameData);
   set_loading(GameStatics::GameData && !LocalPlayer::Inventory());
   set_emptyText({"Nothing here yet", "لا شيء هنا بعد"});
@@ -213,7 +213,7 @@ void StorePanelNew::FillCosmetics(Group group) {
   QList<StoreGridItem*> tiles[3][2];
   for (size_t list = 0; list < lists.size(); ++list) {
     for (const StoreShelves::Placed& placed : StoreShelves::Arrange(*lists[list].items, inputs)) {
-      auto* tile = new StoreGridItem(this);
+      StoreGridItem* tile = NextTile();
       tile->SetItemStats(placed.stats, *placed.item);
       const bool barred = StoreShelves::IsRestricted(*placed.item) && !placed.owned;
       tile->set_limited(placed.section == Section::Limited);
@@ -243,20 +243,29 @@ void StorePanelNew::FillCosmetics(Group group) {
 void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles) {
   if (tiles.isEmpty()) return;
   if (!heading.isEmpty()) {
-    auto* row = new StoreRow(this);
+    StoreRow* row = NextRow();
     row->set_heading(heading);
+    row->set_tiles({});
     rows_->Append(row);
   }
   for (qsizetype first = 0; first < tiles.size(); first += kColumns) {
-    auto* row = new StoreRow(this);
+    StoreRow* row = NextRow();
     QVariantList cells;
-    for (StoreGridItem* tile : tiles.mid(first, kColumns)) {
-      tile->setParent(row);
-      cells << QVariant::fromValue(tile);
-    }
+    for (StoreGridItem* tile : tiles.mid(first, kColumns)) cells << QVariant::fromValue(tile);
+    row->set_heading({});
     row->set_tiles(cells);
     rows_->Append(row);
   }
+}
+
+StoreRow* StorePanelNew::NextRow() {
+  if (rowsUsed_ == rowPool_.size()) rowPool_.push_back(new StoreRow(this));
+  return rowPool_[rowsUsed_++];
+}
+
+StoreGridItem* StorePanelNew::NextTile() {
+  if (tilesUsed_ == tilePool_.size()) tilePool_.push_back(new StoreGridItem(this));
+  return tilePool_[tilesUsed_++];
 }
 
 void StorePanelNew::Open(StoreGridItem* tile) {

@@ -77,6 +77,14 @@ class StorePanelNew : public Screen {
   void StartCountDown(StoreGridItem* tile);
   Routine CountDownOf(StoreGridItem* tile);
 
+  // Rows and tiles are kept for the next page, so that no view ever holds one that is gone.
+  StoreRow* NextRow();
+  StoreGridItem* NextTile();
+
   // Owns the countdowns of the page's tiles, which end with it.
   Component* clocks_;
+  std::vector<StoreRow*> rowPool_;
+  std::vector<StoreGridItem*> tilePool_;
+  size_t rowsUsed_ = 0;
+  size_t tilesUsed_ = 0;
 };

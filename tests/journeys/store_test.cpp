@@ -1,0 +1,121 @@
+#include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
+#include "app/item_selection.h"
+#include "cloud/player_inventory.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/text/translation.h"
+#include "store/store_panel_new.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+// A new guest, with the wallet that the server gives a new player, in the store.
+class Store : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    pilot->WaitAndTap("StoreTab");
+    store = LevelOneParent::Get<StorePanelNew>();
+  }
+
+  qint64 ServerWallet(const char* currency) {
+    return Own(QString("/ProfileStats/") + currency).get<qint64>();
+  }
+
+  void Preview(const QString& category, const QString& id) {
+    const QVariantList categories = store->categories();
+    for (int position = 0; position < categories.size(); ++position) {
+      if (categories[position].toMap()["art"] == category) store->Select(position);
+    }
+    pilot->Advance(0.3);
+    pilot->WaitAndTap("StoreTile_" + id);
+    pilot->Advance(0.4);
+  }
+
+  // The popup that closes the purchase, whatever it says, and no veil behind it.
+  QString Outcome() {
+    pilot->Wait("SingleButton");
+    const QString said = pilot->Text("MessageText");
+    pilot->Tap("SingleButton");
+    pilot->Gone("LoadingPanel");
+    return said;
+  }
+
+  StorePanelNew* store = nullptr;
+};
+
+TEST_F(Store, ARentalIsPaidOnTheServerWornAndShownOwned) {
+  const qint64 coins = ServerWallet("Coins");
+  ASSERT_GE(coins, 1000);
+  Preview("marbles", "Marble_Swirl_1");
+  pilot->Tap("StoreItemDetail/RentButton");
+  EXPECT_EQ(Outcome(), Translation::Get("Rent-Success-Message"));
+
+  EXPECT_EQ(ServerWallet("Coins"), coins - 1000);
+  Hear([&] { return PelmoraPlayer::Stats().Coins == coins - 1000; }, "the wallet's push");
+  ASSERT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_Swirl_1"));
+  EXPECT_EQ(GameStatics::ItemSelection().Marble(), "Marble_Swirl_1");
+  EXPECT_FALSE(PelmoraPlayer::Inventory().GetItem("Marble_Swirl_1")->IsPermenant());
+
+  // Bought already: the preview offers to wear it, and nothing is sold twice.
+  pilot->WaitAndTap("StoreTile_Marble_Swirl_1");
+  pilot->Advance(0.4);
+  EXPECT_TRUE(pilot->Sees("SelectButton"));
+  EXPECT_FALSE(pilot->Sees("StoreItemDetail/RentButton"));
+}
+
+TEST_F(Store, WhatTheServerRefusesOrNeverAnswersLeavesWalletAndInventoryAlone) {
+  struct Case {
+    const char* fault;
+    QString said;
+  };
+  const std::vector<Case> cases = {
+      {"218", Translation::Get("Store-No-Gems-Message")},
+      {"216", Translation::Get("General-Error-Occurred-Message")},
+      {"500", Translation::Get("General-Error-Occurred-Message")},
+      {"cut", Translation::Get("General-Error-Occurred-Message")},
+  };
+  const qint64 gems = ServerWallet("Gems");
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.fault);
+    if (QString(fault.fault) == "cut") {
+      server.Admin({"fail", "BuyItem", "0"});
+      network.cut = "BuyItem";
+    } else {
+      server.Admin({"fail", "BuyItem", fault.fault});
+    }
+    Preview("cardbacks", "Cardback_Palm_3");
+    pilot->Tap("StoreItemDetail/RentButton2");
+    EXPECT_EQ(Outcome(), fault.said);
+    EXPECT_FALSE(PelmoraPlayer::Inventory().ContainsItem("Cardback_Palm_3"));
+    EXPECT_EQ(ServerWallet("Gems"), gems);
+    pilot->Advance(0.4);
+    EXPECT_FALSE(pilot->Sees("StoreItemDetail")) << "the preview has closed";
+  }
+  network.cut.clear();
+}
+
+TEST_F(Store, ThePreviewClosesWithBackAndLeavesNoHandlerBehind) {
+  const int handlers = BackManager::HandlerCount();
+  Preview("characters", "Character_GulfMale_2");
+  EXPECT_TRUE(pilot->Sees("StoreItemDetail"));
+  pilot->Back();
+  pilot->Advance(0.5);
+  EXPECT_FALSE(pilot->Sees("StoreItemDetail"));
+  pilot->WaitAndTap("StoreTile_Character_GulfMale_2");
+  pilot->Advance(0.4);
+  pilot->Tap("StoreItemDetail/RentButton");
+  EXPECT_EQ(Outcome(), Translation::Get("Rent-Success-Message"));
+  EXPECT_EQ(BackManager::HandlerCount(), handlers) << "buying closed the preview for good";
+  EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_GulfMale_2") << "it is worn";
+  pilot->WaitAndTap("StoreTile_Character_Male_0");
+  pilot->Advance(0.4);
+  pilot->Tap("SelectButton");
+  pilot->Advance(0.4);
+  EXPECT_EQ(BackManager::HandlerCount(), handlers) << "and so did wearing another";
+  EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_Male_0");
+}
+
+}  // namespace
