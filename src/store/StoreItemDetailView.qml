@@ -113,6 +113,7 @@ Item {
                     height: width * 0.5
                     item: view.detail.bubble
                     sample: Tr.pick("Good game, well played!", "لعبة حلوة، أحسنت!")
+                    sampleColor: view.detail.name.nameColor
                 }
             }
 
@@ -203,7 +204,7 @@ Item {
                         anchors { right: parent.right; top: parent.top; margins: -6 }
                         size: Theme.tiny
                         tone: Theme.green
-                        text: "▶ -10%"
+                        text: "-10%"
                         direction: Label.LeftToRight
                     }
                 }

@@ -12,6 +12,7 @@ Item {
     required property StoreGridItem item
     // The sample line of a bubble or a name colour.
     property string sample: Tr.pick("Hello!", "مرحبا!")
+    property color sampleColor: "#fff6e5"
 
     // Marble set.
     Row {
@@ -86,7 +87,7 @@ Item {
             text: look.sample
             size: Theme.small
             centered: true
-            color: "#fff6e5"
+            color: look.sampleColor
         }
     }
 

@@ -88,8 +88,8 @@ GALLERY(StorePreviewWithPass) {
 GALLERY(StorePreviewExchangeOnly) { Preview(pilot, "characters", "Character_Robot_9"); }
 
 GALLERY(StorePreviewLongName) {
-  PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5);
-  Preview(pilot, "bubbles", "Bubble_Teal_1");
+  Preview(pilot, "bubbles", "Bubble_Teal_1",
+          [] { PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5); });
 }
 
 GALLERY(StoreLoading) {
