@@ -11,8 +11,10 @@ namespace {
 // Sami at the store, under the catalogue that the server is seeded with.
 StorePanelNew* OpenStore(Pilot& pilot, const QString& category = "coins") {
   GameData& catalogue = UseSampleMenu(7);
-  Json seed = ParseJson(ReadFile(Content::Path("seed/database/GameData.json")).value()).value();
-  server::ResolveDates(seed, JDateTime::NowTimestamp().value);
+  const QByteArray text = ReadFile(Content::Path("seed/database/GameData.json")).value();
+  server::Json dated = server::Json::parse(text.toStdString());
+  server::ResolveDates(dated, JDateTime::NowTimestamp().value);
+  const Json seed = ParseJson(QString::fromStdString(dated.dump())).value();
   GameData seeded = FromJson<GameData>(seed).value();
   seeded.UnlockLevels = catalogue.UnlockLevels;
   seeded.LevelsExperience = catalogue.LevelsExperience;
