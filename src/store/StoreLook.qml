@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
@@ -16,6 +17,7 @@ Item {
 
     // Marble set.
     Row {
+        objectName: "MarbleImagesHolder"
         anchors.centerIn: parent
         spacing: -look.width * 0.06
         visible: look.item.marbles.length > 0
@@ -51,6 +53,7 @@ Item {
 
     // Chat bubble.
     Rectangle {
+        objectName: "BubbleHolder"
         anchors.centerIn: parent
         width: look.width * 0.9
         height: look.height * 0.5
@@ -93,6 +96,7 @@ Item {
 
     // Name colour.
     Label {
+        objectName: "NameText"
         anchors { fill: parent; margins: 6 }
         visible: look.item.kind === 7 // Stats.Type.FontColor
         text: Tr.pick("Name", "الاسم")
@@ -104,6 +108,7 @@ Item {
 
     // Every other kind.
     Picture {
+        objectName: "ItemImage"
         anchors { fill: parent; margins: look.width * 0.04 }
         visible: look.item.picture !== "" && look.item.marbles.length === 0
         name: look.item.picture

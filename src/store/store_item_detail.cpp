@@ -8,6 +8,7 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "framework/library/extensions.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/looks/unlockables.h"
@@ -15,6 +16,8 @@
 #include "store/store_shelves.h"
 
 namespace {
+
+const VlDebugLogger DebugLogger("[StorePanelNew]:");
 
 constexpr double kSlideSeconds = 0.25;
 constexpr qint64 kMinuteMs = 60 * 1000;
@@ -145,6 +148,7 @@ void StoreItemDetail::FillForSale() {
 
 void StoreItemDetail::Select() {
   if (!stats_ || !owned()) return;
+  DebugLogger.Log("SwitchItemGroups: (Rental) Selecting " + stats_->Id);
   const bool wearable = kind_ != Stats::Type::Gift && kind_ != Stats::Type::Bundle;
   if (wearable) {
     GameStatics::ItemSelection().Equip(kind_, stats_->Id, ItemSelection::SourceSelection);

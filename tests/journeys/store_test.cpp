@@ -2,9 +2,11 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "cloud/player_inventory.h"
+#include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/text/translation.h"
+#include "kits/ads/desktop_ads.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -64,6 +66,35 @@ TEST_F(Store, ARentalIsPaidOnTheServerWornAndShownOwned) {
   pilot->Advance(0.4);
   EXPECT_TRUE(pilot->Sees("SelectButton"));
   EXPECT_FALSE(pilot->Sees("StoreItemDetail/RentButton"));
+}
+
+TEST_F(Store, AGemItemCostsNinetyPercentAfterAnAdvertAndTheFullPriceWithout) {
+  DesktopAds::script.fills = true;
+  pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
+  const qint64 gems = ServerWallet("Gems");
+  ASSERT_GE(gems, 32 + 12);
+  Preview("cardbacks", "Cardback_Palm_3");
+  EXPECT_EQ(pilot->Text("RentButtonWatchAds"), "32");
+  pilot->Tap("StoreItemDetail/RentButtonWatchAds");
+  pilot->WaitAndTap("AdFinish");
+  EXPECT_EQ(Outcome(), Translation::Get("Purchase-Success-Message"));
+  EXPECT_EQ(ServerWallet("Gems"), gems - 32);
+  EXPECT_TRUE(PelmoraPlayer::Inventory().GetItem("Cardback_Palm_3")->IsPermenant());
+
+  Preview("gifts", "Gift_Tomato_3");
+  pilot->Tap("StoreItemDetail/RentButton2");
+  EXPECT_EQ(Outcome(), Translation::Get("Purchase-Success-Message"));
+  EXPECT_EQ(ServerWallet("Gems"), gems - 32 - 12);
+  Hear([&] { return PelmoraPlayer::Stats().Gems == gems - 44; }, "the wallet's push");
+}
+
+TEST_F(Store, TheHomeScreensButtonOpensTheStoreAtItsFirstPage) {
+  store->Select(4);
+  pilot->WaitAndTap("HomeTab");
+  pilot->WaitAndTap("StoreButton");
+  pilot->Advance(0.5);
+  EXPECT_EQ(store->selected(), 0);
+  EXPECT_TRUE(pilot->Sees("Category_coins"));
 }
 
 TEST_F(Store, WhatTheServerRefusesOrNeverAnswersLeavesWalletAndInventoryAlone) {
