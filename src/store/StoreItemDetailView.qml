@@ -117,14 +117,44 @@ Item {
                 }
             }
 
-            Tag {
-                objectName: "RankingFlag"
-                anchors { left: parent.left; top: parent.top; margins: 8 }
-                visible: view.detail.ranking >= 0
-                tone: view.detail.ranking === 0 ? Theme.ruby : Theme.violet
-                size: Theme.tiny
-                text: view.detail.ranking === 0 ? Tr.pick("Special", "مميز")
-                                                : Tr.pick("Pelmora Pass", "موسم بلمورا")
+            // The ranking flag drops in, and its words follow.
+            Item {
+                objectName: "RankingAnimationParent"
+                anchors { left: parent.left; top: parent.top; leftMargin: 14 }
+                width: 72
+                height: 84
+                visible: view.detail.rankingShown
+
+                SkeletonView {
+                    objectName: "RankingAnimation"
+                    anchors.fill: parent
+                    skeleton: view.detail.rankingAnimation
+                }
+                Column {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                    anchors.topMargin: 14
+                    width: 58
+                    opacity: view.detail.textsPlay ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+
+                    Label {
+                        objectName: "UpperSelector"
+                        width: parent.width
+                        height: 18
+                        text: Tr.of(view.detail.upperTexts)
+                        size: Theme.tiny
+                        centered: true
+                    }
+                    Label {
+                        objectName: "LowerSelector"
+                        width: parent.width
+                        height: 18
+                        text: Tr.of(view.detail.lowerTexts)
+                        size: Theme.tiny
+                        centered: true
+                        color: Theme.gold
+                    }
+                }
             }
         }
 
