@@ -86,8 +86,11 @@ MenuPage {
         }
         clip: true
         model: view.self.rows
+        // Rows that scroll out are used again. A row that scrolls in takes a tenth of a frame's
+        // time and more, mostly for its pictures, so a page of some sixty items is made ahead
+        // whole, over the frames after it opens, and only longer ones recycle as they scroll.
         reuseItems: true
-        cacheBuffer: 240
+        cacheBuffer: 3000
         bottomMargin: 8
         boundsBehavior: Flickable.DragOverBounds
 
@@ -114,17 +117,20 @@ MenuPage {
                 color: Theme.quiet
             }
 
+            // Three cells, which a recycled row keeps and fills anew.
             Row {
                 anchors.fill: parent
                 visible: row.item.tiles.length > 0
 
                 Repeater {
-                    model: row.item.tiles
-                    delegate: StoreTile {
-                        required property var modelData
+                    model: 3
+
+                    StoreTile {
+                        required property int index
                         width: page.cell
                         height: page.cell
-                        item: modelData
+                        item: row.item.tiles[index] ?? view.self.blank
+                        visible: item !== view.self.blank
                         onClicked: view.self.Open(item)
                     }
                 }

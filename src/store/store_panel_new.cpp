@@ -118,6 +118,7 @@ StorePanelNew::StorePanelNew()
     : Screen(Layer::Scene),
       rows_(new ObjectList(this)),
       detail_(Add<StoreItemDetail>()),
+      blank_(new StoreGridItem(this)),
       clocks_(Add<Component>()) {
   connect(detail_, &StoreItemDetail::Changed, this,
           [this](bool granted) { granted ? SwitchItemGroups() : RefreshGridItems(); });

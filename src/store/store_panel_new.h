@@ -26,6 +26,9 @@ class StorePanelNew : public Screen {
   QML_UNCREATABLE("The menu scene adds it")
   VIEW_PART(ObjectList, rows)
   VIEW_PART(StoreItemDetail, detail)
+  // Stands in the empty cells of a row, so that a recycled row only ever changes what its three
+  // tiles show.
+  VIEW_PART(StoreGridItem, blank)
   // Each category's button: {group, icon, names}.
   VIEW_STATE(QVariantList, categories)
   VIEW_STATE(int, selected)
