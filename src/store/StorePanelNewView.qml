@@ -36,7 +36,7 @@ MenuPage {
             readonly property bool chosen: index === view.self.selected
 
             objectName: "Category_" + modelData.art
-            width: 72
+            width: 84
             height: 72
             onClicked: if (!chosen) view.self.Select(index)
 

@@ -1,5 +1,6 @@
 #include "store/store_panel_new.h"
 
+#include "account/player/pelmora_player.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
@@ -120,6 +121,15 @@ StorePanelNew::StorePanelNew()
       detail_(Add<StoreItemDetail>()),
       blank_(new StoreGridItem(this)),
       clocks_(Add<Component>()) {
+  // A page that waits for the player's things is built once they come.
+  PelmoraPlayer::PlayerReady.Subscribe(this, [this] {
+    if (loading()) SwitchItemGroups();
+  });
+  PelmoraPlayer::PlayerProfileFailedToLoad.Subscribe(this, [this] {
+    if (!loading()) return;
+    set_loading(false);
+    set_failed(true);
+  });
   connect(detail_, &StoreItemDetail::Changed, this,
           [this](bool granted) { granted ? SwitchItemGroups() : RefreshGridItems(); });
   QVariantList categories;

@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "app/profile/local_player.h"
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
 #include "server/database/seeds.h"
@@ -97,7 +98,8 @@ GALLERY(StorePreviewLongName) {
 GALLERY(StoreLoading) {
   UseSampleMenu(7);
   LoadMenu(pilot);
-  PelmoraPlayer::UseProfile({}, {});
+  // The player's things have yet to come.
+  LocalPlayer::Install(nullptr);
   pilot.Tap("StoreTab");
 }
 
