@@ -35,6 +35,21 @@ Json Catalogue::ActiveSeason() const {
   return nullptr;
 }
 
+Json Catalogue::Product(const std::string& id) const {
+  for (const char* list :
+       {"InAppPurchases", "GemPurchases", "VoiceTicketPurchases", "BundlePurchases", "Offers"}) {
+    if (const Json& product = FindBy(Part(list), "ProductId", id); !product.is_null()) {
+      return product;
+    }
+  }
+  const Json& firstTime = Part("FirstTimeOfferV2");
+  return Text(firstTime, "ProductId") == id && !id.empty() ? firstTime : Json();
+}
+
+Json Catalogue::Offer(const std::string& productId) const {
+  return FindBy(Part("Offers"), "ProductId", productId);
+}
+
 std::vector<std::string> Catalogue::DefaultItemIds() const {
   std::vector<std::string> ids;
   for (const Json& list : Part("Items")) {

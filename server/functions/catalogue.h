@@ -20,6 +20,9 @@ class Catalogue {
   Json Reward(const std::string& id) const;
   Json MysteryBox(const std::string& id) const;
   Json ActiveSeason() const;
+  // A product record of the app store's: a pack, a plain product, a bundle's or an offer's.
+  Json Product(const std::string& id) const;
+  Json Offer(const std::string& productId) const;
 
   std::vector<std::string> DefaultItemIds() const;
   bool IsNameReserved(const std::string& name) const;

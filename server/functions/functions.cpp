@@ -41,7 +41,7 @@ Response Functions::Serve(Services& services, const Request& request) {
   }
   Json reply;
   services.database.Transact([&] { reply = entry->second.function(call); });
-  return Response::Of(reply.is_null() ? Json::object() : reply);
+  return Response::Of(reply.is_null() ? Json::object() : reply, call.status);
 }
 
 void AddFunctions(Services& services) {
@@ -63,9 +63,11 @@ void AddFunctions(Services& services) {
   AddBanFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
+  AddPurchaseFunctions(services);
   AddRewardFunctions(services);
   AddShopFunctions(services);
   AddSocialFunctions(services);
+  AddStoreFunctions(services);
 }
 
 }  // namespace server

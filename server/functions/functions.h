@@ -18,6 +18,8 @@ struct Call {
   Services& services;
   std::string uid;  // From the token, never from a field.
   Fields form;
+  // A function that answers a repeat with its first body says so with another status.
+  mutable int status = 200;
 };
 
 // The cloud functions. Each runs as one transaction and returns its reply's body, sent with status
@@ -57,8 +59,10 @@ void AddFunctions(Services& services);
 void AddBanFunctions(Services& services);
 void AddMatchFunctions(Services& services);
 void AddProfileFunctions(Services& services);
+void AddPurchaseFunctions(Services& services);
 void AddRewardFunctions(Services& services);
 void AddShopFunctions(Services& services);
 void AddSocialFunctions(Services& services);
+void AddStoreFunctions(Services& services);
 
 }  // namespace server

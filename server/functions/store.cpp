@@ -1,0 +1,75 @@
+#include "server/admin.h"
+#include "server/base/refusal.h"
+#include "server/base/secrets.h"
+#include "server/base/text.h"
+#include "server/functions/catalogue.h"
+#include "server/functions/player.h"
+#include "server/functions/purchases.h"
+#include "server/services.h"
+
+// The app store's side of a payment, as the desktop's payment sheet reaches it: it records each
+// order with a transaction id of its own, and is the only one that can call an order paid.
+namespace server {
+namespace {
+
+constexpr int kNoSuchProduct = 216;
+constexpr int kNoSuchOrder = 217;
+constexpr int kLargestAmountCents = 1'000'000;
+
+// A payment that waits for somebody's approval; the admin command settles it.
+constexpr auto kDeferred = "deferred";
+constexpr auto kRefused = "refused";
+
+bool IsCapital(char letter) { return letter >= 'A' && letter <= 'Z'; }
+
+Json Pay(const Call& call) {
+  Player player = call.Caller();
+  const std::string product = call.form.Required("product_id");
+  if (Catalogue(call.services).Product(product).is_null()) {
+    throw Refusal(kNoSuchProduct, "no such product");
+  }
+  const std::string currency = call.form.Required("currency");
+  if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), IsCapital)) {
+    throw Refusal(kBadRequest, "a currency is three capital letters");
+  }
+  const bool later = call.form.Get("outcome") == "later";
+  Json order = {
+      {"uid", player.Uid()},
+      {"product_id", product},
+      {"currency", currency},
+      {"amount_cents", ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents)},
+      {"purchase_time", call.services.Now()},
+      {"state", later ? kDeferred : kPaid}};
+  const std::string id = "PLM-" + RandomHex(12);
+  call.services.database.Set(StoreOrderNode(id), order);
+  order["transaction_id"] = id;
+  order.erase("uid");
+  return order;
+}
+
+// What became of one of the caller's orders; somebody else's reads as none.
+Json Order(const Call& call) {
+  const std::string id = call.form.Required("transaction_id");
+  Path::RequireValidKey(id);
+  Json order = call.services.database.At(StoreOrderNode(id));
+  if (Text(order, "uid") != call.uid) throw Refusal(kNoSuchOrder, "no such order");
+  order.erase("uid");
+  order.erase("reply");
+  order["transaction_id"] = id;
+  return order;
+}
+
+}  // namespace
+
+void AddStoreFunctions(Services& services) {
+  services.functions.Add("StorePay", Pay);
+  services.functions.Add("StoreOrder", Order);
+  services.admin.Add("store-settle TRANSACTION paid|refused", [&services](const auto& arguments) {
+    const Path node = StoreOrderNode(arguments[0]);
+    if (Text(services.database.At(node), "state") != kDeferred) return std::string("no such order");
+    services.database.Set(node / "state", arguments[1] == kPaid ? kPaid : kRefused);
+    return std::string("ok");
+  });
+}
+
+}  // namespace server

@@ -1,0 +1,121 @@
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+// Pays for products at the server's store, and has the orders fulfilled.
+class Purchases : public ServerTest {
+ protected:
+  Purchases() : me_(NewPlayer()), friend_(NewPlayer()) {
+    Set("GameData/InAppPurchases", R"([
+      {"ProductId": "coins_3", "Price": 3, "Amount": 16000, "ItemId": "Coin", "Discount": 0.8},
+      {"ProductId": "no_ads_5", "Price": 5, "ItemId": "no_ads"},
+      {"ProductId": "pass_10", "Price": 10, "ItemId": "season_pass"}])"_j);
+    Set("GameData/GemPurchases", R"([{"ProductId": "gems_1", "Amount": 50, "ItemId": "Gem"}])"_j);
+    Set("GameData/NoAdsBundleData", R"({"GemsAmount": 5, "DayAmount": 2})"_j);
+  }
+
+  Response Save(const Account& who, const Json& payload) {
+    return Call(who, "SavePurchasePayload", {{"purchase_payload", payload.dump()}});
+  }
+  Response Save(const std::string& product) { return Save(me_, {{"product_id", product}}); }
+  // The transaction id of a new order.
+  std::string Pay(const Account& who, const std::string& product, const char* outcome = "pay") {
+    const Json order = Reply(who, "StorePay",
+                             {{"product_id", product},
+                              {"currency", "USD"},
+                              {"amount_cents", "299"},
+                              {"outcome", outcome}});
+    return order["transaction_id"];
+  }
+  Response Process(const Account& who, const std::string& transaction) {
+    const Json details = {{"transaction_id", transaction}};
+    return Call(who, "ProcessIAPV2",
+                {{"purchase_payload", R"({"product_id": "gems_1"})"},
+                 {"purchase_details", details.dump()},
+                 {"purchase_log_data", "null"}});
+  }
+
+  Account me_;
+  Account friend_;
+};
+
+TEST_F(Purchases, APaidOrderIsGrantedOnceAndARepeatIsAnsweredAsTheFirst) {
+  const std::int64_t coins = Stat(me_, "Coins");
+  ASSERT_EQ(Save("coins_3").status, 200);
+  const std::string order = Pay(me_, "coins_3");
+  const Response first = Process(me_, order);
+  ASSERT_EQ(first.status, 200) << first.body;
+  const Json reply = Json::parse(first.body);
+  EXPECT_TRUE(reply["success"]);
+  EXPECT_EQ(reply["validation"]["id"], order);
+  EXPECT_EQ(reply["result"]["NewPlayerStats"]["Coins"], coins + 20000);
+  EXPECT_EQ(Stat(me_, "Coins"), coins + 20000);
+  EXPECT_EQ(Stat(me_, "PurchasedFromStore"), true);
+
+  const Response again = Process(me_, order);
+  EXPECT_EQ(again.status, 201);
+  EXPECT_EQ(again.body, first.body);
+  EXPECT_EQ(Stat(me_, "Coins"), coins + 20000);
+}
+
+TEST_F(Purchases, NobodyIsGrantedAnOrderThatTheyDidNotPayFor) {
+  const std::int64_t gems = Stat(me_, "Gems");
+  const Json friendsGems = Stat(friend_, "Gems");
+  ASSERT_EQ(Save("gems_1").status, 200);
+  const std::string mine = Pay(me_, "gems_1");
+  EXPECT_EQ(Process(friend_, mine).status, 403);
+  EXPECT_EQ(Process(me_, "PLM-forged").status, 403);
+  EXPECT_EQ(Process(me_, "../Users-V2").status, 400);
+  EXPECT_EQ(
+      Call(me_, "StorePay", {{"product_id", "gems_9"}, {"currency", "USD"}, {"amount_cents", "1"}})
+          .status,
+      216);
+
+  const std::string later = Pay(me_, "gems_1", "later");
+  EXPECT_EQ(Process(me_, later).status, 409);
+  EXPECT_EQ(server_->Admin({"store-settle", later, "paid"}), "ok");
+  EXPECT_EQ(Process(me_, later).status, 200);
+  EXPECT_EQ(Stat(friend_, "Gems"), friendsGems);
+  EXPECT_EQ(Stat(me_, "Gems"), gems + 50);
+  // An order paid without a saved payload is kept for when one is saved.
+  const std::string unsaved = Pay(me_, "no_ads_5");
+  EXPECT_EQ(Process(me_, unsaved).status, 404);
+  EXPECT_EQ(Stat(me_, "Gems"), gems + 50);
+}
+
+TEST_F(Purchases, APayloadIsKeptOutForSecondsAndUntilItsOrderIsFulfilled) {
+  EXPECT_EQ(Save("gems_1").status, 200);
+  EXPECT_EQ(Save("gems_1").status, 201);
+  Process(me_, Pay(me_, "gems_1"));
+  EXPECT_EQ(Save("gems_1").status, 200);
+  now_ += 6 * kSecondMs;
+  EXPECT_EQ(Save("gems_1").status, 200);
+  for (const char* product : {"gems_9", "../gems_1", ""}) {
+    EXPECT_GE(Save(product).status, 216) << product;
+  }
+  EXPECT_TRUE(Get("PurchasePayloads/" + me_.uid + "/gems_9").is_null());
+}
+
+TEST_F(Purchases, TheSavedPayloadDecidesWhoReceivesAndWhatIsGranted) {
+  const Json gems = Stat(me_, "Gems");
+  Save(me_, {{"product_id", "gems_1"}, {"other_player_id", friend_.uid}, {"category", 0}});
+  const Response gift = Process(me_, Pay(me_, "gems_1"));
+  ASSERT_EQ(gift.status, 200) << gift.body;
+  const Json gifts = Stat(friend_, "ReceivedGifts");
+  ASSERT_EQ(gifts.size(), 1);
+  EXPECT_EQ(gifts[0]["SenderId"], me_.uid);
+  EXPECT_EQ(gifts[0]["GiftItemId"], "gems_1");
+  EXPECT_EQ(Stat(me_, "Gems"), gems);
+
+  now_ += 6 * kSecondMs;
+  Save("no_ads_5");
+  Save("pass_10");
+  Process(me_, Pay(me_, "no_ads_5"));
+  Process(me_, Pay(me_, "pass_10"));
+  EXPECT_EQ(Stat(me_, "ActiveNoAdsPurchaseTime")["value"], now_ + 2 * kDayMs);
+  EXPECT_EQ(Stat(me_, "PurchasedSeasonPasses"), R"(["season"])"_j);
+}
+
+}  // namespace
+}  // namespace server
