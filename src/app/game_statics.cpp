@@ -9,6 +9,7 @@
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
 #include "kits/permissions.h"
+#include "kits/store/store_kit.h"
 
 namespace {
 
@@ -111,4 +112,9 @@ Routine GameStatics::AskForPermissions(std::function<void(bool)> callback,
     co_await Until([&] { return Permissions::IsGranted(permission); });
   }
   callback(true);
+}
+
+std::vector<StoreProduct>& GameStatics::AvailableIaps() {
+  static std::vector<StoreProduct> products;
+  return products;
 }

@@ -17,6 +17,7 @@ struct Events;
 struct GameData;
 struct GuildPlayers;
 struct PlayerMiniProfile;
+struct StoreProduct;
 
 // The state of the running app that belongs to no single feature: the match's (which it extends),
 // the catalogues and a few stored counters. Many files include it, so it names only its types.
@@ -48,7 +49,8 @@ class GameStatics : public MatchStatics {
   static bool DisableAds();
   static QString CurrentVersion();
 
-  // TODO(economy): add AvailableIaps, the products that the app store lists.
+  // What the app store lists, once it has answered; empty until then.
+  static std::vector<StoreProduct>& AvailableIaps();
 
   // What this run has already done.
   static inline bool FRIENDS_NOTIFIED = false;

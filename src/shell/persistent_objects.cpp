@@ -18,6 +18,8 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/ad_placeholders.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/purchases/payment_sheet.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/component.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
@@ -70,6 +72,12 @@ void AddAccountServices(Component& root) {
   root.Add<ImagePicker>();
 }
 
+void AddStore(Component& root) {
+  auto* kit = root.Add<DesktopStore>();
+  root.Add<PaymentSheet>(kit);
+  root.Add<Purchaser>(kit);
+}
+
 void AddAdverts(Component& root) {
   auto* kit = root.Add<DesktopAds>();
   root.Add<AdPlaceholders>(kit);
@@ -95,6 +103,7 @@ void BuildPersistentObjects(Component& root) {
   root.Add<ShowingManager>();
   root.Add<DeepLinkManager>();
   AddAdverts(root);
+  AddStore(root);
   root.Add<StartUpChain>();
   root.Add<ColyseusWrapper>();
   root.Add<ColyseusManager>();

@@ -3,6 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"
@@ -76,6 +77,7 @@ void CatalogueLoader::GetGameDataCloud() {
 void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {
   GameStatics::GameData = std::move(catalogue);
   GameStatics::RefreshItemNames();
+  if (Purchaser::Instance()) Purchaser::Instance()->InitializeStore();
   onComplete_();
 }
 

@@ -9,6 +9,7 @@
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/json.h"
 #include "engine/random.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr double kPopupDelay = 2.5;
 constexpr double kDeepLinkDelay = 2.3;
+// Orders that an earlier run paid for and never saw fulfilled.
+constexpr double kPendingOrdersDelay = 3;
 constexpr double kDeepLinkRetrySeconds = 0.5;
 constexpr int kRevealedRows = 6;
 constexpr auto kGuestGamesKey = "Guest_Game_Count";
@@ -133,7 +136,11 @@ void HomePanel::SchedulePopups() {
     // TODO(events): only if CheckBattlePassRewards finds none.
     After(kPopupDelay, NewGenericRewardsPanel::CheckMysteryBoxes);
   }
-  // TODO(store): ShowChurnPanel after kPopupDelay, and ProcessPendingOrders after 3 s.
+  // TODO(store): ShowChurnPanel after kPopupDelay.
+  After(kPendingOrdersDelay, [] {
+    Purchaser* purchaser = Purchaser::Instance();
+    if (purchaser && purchaser->AnyPendingPurchases()) purchaser->ProcessAllPending();
+  });
   // TODO(store): from level 2, with a seven-day reward to claim, ShowSevenDaysLoginPopup likewise.
   CheckGuestLinkPrompt();
 }

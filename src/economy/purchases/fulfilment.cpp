@@ -1,0 +1,171 @@
+#include "account/player/pelmora_player.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/sign_in/authentication.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "economy/purchases/purchaser.h"
+#include "economy/rewards.h"
+#include "engine/stored_settings.h"
+#include "framework/library/encryption.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+
+// What the player is shown once the server has granted an order, and what analytics hear of it.
+namespace {
+
+constexpr auto kPurchasedAmountKey = "PurchasedAmount";
+constexpr int kMilestones[] = {10, 25, 50, 100};
+constexpr double kGuestLinkDelay = 1;
+
+bool InArabic() { return GameStatics::CurrentLanguage() == 1; }
+
+QString Either(const QString& english, const QString& arabic) {
+  return InArabic() ? arabic : english;
+}
+
+bool IsGift(const PurchasePayload& payload) {
+  return payload.other_player_id && !payload.other_player_id->isEmpty();
+}
+
+void OfferGuestTheLink() {
+  if (!Authentication::IsAnonymous()) return;
+  Purchaser::Instance()->After(kGuestLinkDelay, [] {
+    auto* popup = LevelThreeParent::Get<LinkedAccountsPopup>();
+    if (!popup) return;
+    QueuingManager::Instance()->Enqueue(popup->Bind([popup] {
+      popup->ShouldDequeue = true;
+      popup->Show();
+    }));
+  });
+}
+
+void ShowMessage(const QString& message, VoidCallback onClose = {}) {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
+      .SetMessage(message)
+      .OnSubmit(Translation::Get("Close"), onClose)
+      .Show();
+}
+
+}  // namespace
+
+int Purchaser::RoundedPrice(float catalogueDollars) {
+  return static_cast<int>(std::nearbyint(catalogueDollars));
+}
+
+void Purchaser::ProcessIAP(const PurchasePayload& payload, const IAPurchaseResponse& response) {
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const InAppPurchase* pack = catalogue ? catalogue->FindIAPWithId(payload.product_id) : nullptr;
+  if (!pack) return ShowPlainSuccess(response);
+  const int price = RoundedPrice(pack->Price);
+  LogPurchasedEvent(price);
+  GenericPopUp::HideLoading();
+  // TODO(social): the social network kit's purchase log (price, "USD", "pelmora_packagename").
+  if (IsGift(payload)) {
+    OnlineManager::LogEventWithoutPrefix("In_App_Purchase_Gift",
+                                         {{"packageID", payload.product_id},
+                                          {"value", price},
+                                          {"otherPlayerID", *payload.other_player_id}});
+    // TODO(economy): tell the conversion tracker that a gift was sent.
+  } else {
+    OnlineManager::LogEventWithoutPrefix("In_App_Purchase",
+                                         {{"packageID", payload.product_id}, {"value", price}});
+  }
+  ShowPackPopup(*pack, payload);
+  if (!IsGift(payload) && response.NewUserInventory) {
+    PelmoraPlayer::Inventory() = *response.NewUserInventory;
+  }
+}
+
+void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& payload) {
+  static const char* const kPlaces[] = {"Store", "OutOfPopup", "MiniProfile", "ReceiveGiftsPopup"};
+  const QString place = kPlaces[int(PurchasePlace)];
+  const QString kind = pack.ItemId.toLower();
+  const QString amount = QString::number(pack.DiscountedAmount());
+  const bool gift = IsGift(payload);
+  std::vector<Reward> rewards;
+  QString message, title;
+  VoidCallback onClose;
+  if (pack.ItemId == "Voice") {
+    message =
+        Either("You have successfully purchased " + QString::number(pack.Amount) + " voice tickets",
+               "لقد قمت بشراء " + QString::number(pack.Amount) + " بطاقات صوت");
+  } else if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
+    const bool coins = pack.ItemId == "Coin";
+    OnlineManager::LogEvent(coins ? "Coins_Purchased" : "Gems_Purchased",
+                            {{"ProductId", pack.ProductId}, {"Place", place}});
+    rewards.push_back({.Amount = pack.DiscountedAmount(),
+                       .RewardType = coins ? GenericRewardType::Coins : GenericRewardType::Gem});
+    title = coins ? Either("Coins purchased", FixRtlLetters("نقود تم شرائها"))
+                  : Either("Gems purchased", FixRtlLetters("جواهر تم شرائها"));
+    message = Either("You have successfully purchased " + amount + (coins ? " coins" : " gems"),
+                     "لقد قمت بشراء " + amount + (coins ? " قطعة من النقود" : " قطعة من الجواهر"));
+  } else if (kind.contains("bundle")) {
+    message = Translation::GetRaw("Purchasing-PurchaseBundle-Message");
+  } else if (kind.contains("change_name")) {
+    message = Translation::GetRaw("Purchasing-NameChange-Message");
+  } else if (kind.contains("season_pass") && gift) {
+    OnlineManager::LogEvent("Season_Pass_Gifted");
+    return ShowMessage(Translation::GetRaw("Gifted-SeasonPass-Message"));
+  } else if (kind.contains("season_pass")) {
+    OnlineManager::LogEvent("Season_Pass_Purchased");
+    message = Translation::GetRaw("Purchasing-SeasonPass-Message");
+    // TODO(events): the season pass's after-purchase animation, when the popup closes.
+  } else if (kind.contains("no_ads")) {
+    OnlineManager::LogEvent("No_Ads_Purchased");
+    message = Translation::GetRaw("Purchasing-NoAds-Message");
+    // TODO(store): refresh the no-ads screen and the store's no-ads button when the popup closes.
+    onClose = Bind(OfferGuestTheLink);
+  }
+  if (gift) return;
+  if (rewards.empty()) return ShowMessage(message, onClose);
+  GenericPopUp::ShowGenericReward(title, rewards);
+}
+
+void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseResponse& response) {
+  // TODO(store): the offer's price in the milestones, its events and its reward popup.
+  ShowPlainSuccess(response);
+}
+
+void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseResponse& response) {
+  // TODO(store): hand the bundle to the bundle card's HandleBoughtBundle.
+  ShowPlainSuccess(response);
+}
+
+void Purchaser::ShowPlainSuccess(const IAPurchaseResponse& response) {
+  GenericPopUp::HideLoading();
+  if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
+  ShowMessage({});
+}
+
+void Purchaser::LogPurchasedEvent(int amountPurchased) {
+  int total = amountPurchased;
+  if (StoredSettings::HasKey(kPurchasedAmountKey)) {
+    const QString text =
+        Encryption::Decrypt(StoredSettings::GetString(kPurchasedAmountKey)).value_or("0");
+    total += text.toInt();
+  }
+  for (const int milestone : kMilestones) {
+    const QString key = QString("Purchased_Event_%1").arg(milestone);
+    if (StoredSettings::HasKey(key)) continue;
+    if (total >= milestone) {
+      OnlineManager::LogEvent("In_App_Purchases", "Amount", milestone);
+      StoredSettings::SetInt(key, 1);
+    }
+    break;
+  }
+  StoredSettings::SetString(kPurchasedAmountKey, Encryption::Encrypt(QString::number(total)));
+}
+
+void Purchaser::LogPurchaseEvent(const QString& transactionId, const StoreOrder& order) {
+  // TODO(economy): report each line to the install-attribution and conversion trackers.
+  if (!GameStatics::GameData || !GameStatics::GameData->IAPLocalLog) return;
+  const StoreProduct* product = kit_.Find(order.productId);
+  if (!product) return;
+  OnlineManager::LogPurchase(transactionId, {{product->id, product->title, product->isoCurrencyCode,
+                                              double(product->priceCents) / 100, 1}});
+}

@@ -1,0 +1,256 @@
+#include "economy/purchases/purchaser.h"
+
+#include <cmath>
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "backend/firebase_database_client.h"
+#include "backend/firebase_remote_config_client.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+
+namespace {
+
+constexpr double kVeilAlpha = 0.85;
+constexpr int kCentsPerDollar = 100;
+
+const VlDebugLogger& Logger() {
+  static const VlDebugLogger logger("[Purchaser]:");
+  return logger;
+}
+
+// The convention of the tiles: a catalogue price of 5 is sold at 4.99.
+qint64 SellingCents(float catalogueDollars) {
+  return std::llround(double(catalogueDollars) * kCentsPerDollar) - 1;
+}
+
+// The store's title of a pack, in the player's language. Arabic counts three to ten with a plural.
+QString TitleOf(const InAppPurchase& pack) {
+  constexpr int kFewest = 3, kMost = 10;
+  const QString amount = QString::number(pack.DiscountedAmount());
+  if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
+    return Format(Translation::Get("Store-Title-" + pack.ItemId), amount);
+  }
+  if (pack.ItemId == "Voice") {
+    const bool few = pack.Amount >= kFewest && pack.Amount <= kMost;
+    return Format(Translation::Get(few ? "Store-Title-Voice-Few" : "Store-Title-Voice"), amount);
+  }
+  for (const char* kind : {"no_ads", "season_pass", "change_name"}) {
+    if (pack.ItemId.toLower().contains(kind))
+      return Translation::Get(QString("Store-Title-") + kind);
+  }
+  return pack.ProductId;
+}
+
+void AddDefinitions(std::vector<StoreProductDefinition>& into,
+                    const std::vector<InAppPurchase>& packs) {
+  for (const InAppPurchase& pack : packs) {
+    into.push_back({pack.ProductId, TitleOf(pack), pack.ItemId, SellingCents(pack.Price),
+                    StoreProductDefinition::Type(pack.Type)});
+  }
+}
+
+}  // namespace
+
+void Purchaser::OnCreate() {
+  kit_.Purchased.Subscribe(this, [this](const StoreOrder& order) { ProcessPurchase(order); });
+  kit_.Failed.Subscribe(this,
+                        [this](const QString&, const QString& reason) { OnStoreFailed(reason); });
+  kit_.Deferred.Subscribe(this, [this](const QString& productId) {
+    Logger().Log("The payment for " + productId + " waits for an approval.");
+    GenericPopUp::HideLoading();
+    ClearCallbacks();
+  });
+}
+
+void Purchaser::InitializeStore() {
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  if (!catalogue) return;
+  std::vector<StoreProductDefinition> products;
+  AddDefinitions(products, catalogue->InAppPurchases);
+  AddDefinitions(products, catalogue->GemPurchases);
+  AddDefinitions(products, catalogue->VoiceTicketPurchases);
+  for (const BundlePurchase& bundle : catalogue->BundlePurchases) {
+    products.push_back({bundle.ProductId, bundle.ProductId, {}, SellingCents(bundle.Price)});
+  }
+  for (const Offer& offer : catalogue->Offers) {
+    products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
+  }
+  if (const FirstTimeOffer& first = catalogue->FirstTimeOfferV2; !first.ProductId.isEmpty()) {
+    products.push_back({first.ProductId, first.ProductId, {}, SellingCents(first.Price)});
+  }
+  kit_.Initialize(products, {this, [](const KitResult<std::vector<StoreProduct>>& listed) {
+                               if (!listed.Completed()) return Logger().LogError(listed.error);
+                               GameStatics::AvailableIaps() = listed.value;
+                             }});
+}
+
+const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
+  return kit_.Find(productId);
+}
+
+StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
+  if (RemoteValues::LocalizedCurrency) {
+    return {product.isoCurrencyCode, product.priceCents,
+            FixRtlLetters(product.isoCurrencyCode) + " " + product.LocalizedPrice(true)};
+  }
+  const InAppPurchase* pack =
+      GameStatics::GameData ? GameStatics::GameData->FindIAPWithId(product.id) : nullptr;
+  const qint64 cents = pack ? SellingCents(pack->Price) : product.priceCents;
+  return {"USD", cents,
+          "$" + QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'))};
+}
+
+void Purchaser::PurchaseProduct(const QString& productId, const PurchasePayload& payload,
+                                ConfirmedCallback onConfirmed, StringCallback onFailed) {
+  PurchaseProduct(kit_.Find(productId), payload, onConfirmed, onFailed);
+}
+
+void Purchaser::PurchaseProduct(const StoreProduct* product, const PurchasePayload& payload,
+                                ConfirmedCallback onConfirmed, StringCallback onFailed) {
+  const QString refusal = !kit_.IsInitialized() ? "The store is not ready."
+                          : !product || !kit_.Find(product->id)
+                              ? "The product is not available for purchase."
+                              : QString();
+  if (!refusal.isEmpty()) {
+    Logger().LogError(refusal);
+    // The selling screens have raised the veil already.
+    GenericPopUp::HideLoading();
+    FeedbackManager::Instance()->ShowFaliure(Feedback::Fail, Translation::Get("Purchase_Failed"));
+    if (onFailed) onFailed(refusal);
+    return;
+  }
+  onPurchaseConfirmed = onConfirmed;
+  onPurchaseFailed = onFailed;
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  const StoreProduct selling = *product;
+  AddPayloadCache(selling.id, payload,
+                  {this,
+                   [this, selling](bool stored) {
+                     if (stored) return kit_.Purchase(selling, PriceOf(selling));
+                     Logger().Log("A payload for " + selling.id + " was stored a moment ago.");
+                     GenericPopUp::HideLoading();
+                     ClearCallbacks();
+                   }},
+                  {this, [this](const QString& error) { OnStoreFailed(error); }});
+}
+
+void Purchaser::OnStoreFailed(const QString& reason) {
+  Logger().LogError("The purchase failed: " + reason);
+  GenericPopUp::HideLoading();
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail, Translation::Get("Purchase_Failed"));
+  Fail(reason);
+}
+
+void Purchaser::AddPayloadCache(const QString&, const PurchasePayload& payload,
+                                BooleanCallback onComplete, StringCallback onFailed) {
+  PelmoraCloudMethods::SavePurchasePayload(payload, onComplete, onFailed);
+}
+
+void Purchaser::GetPayloadCache(const QString& productId,
+                                Callback<const PurchasePayload&> onComplete,
+                                StringCallback onFailed) {
+  const QString location = "PurchasePayloads/" + PelmoraPlayer::GetUserId() + "/" + productId;
+  try {
+    const auto onRead = [onComplete, onFailed](const std::optional<PurchasePayload>& payload) {
+      payload ? onComplete(*payload) : onFailed("No payload is stored for this product.");
+    };
+    FirebaseDatabaseClient::GetDataFromLocation<PurchasePayload>(location, {this, onRead},
+                                                                 onFailed);
+  } catch (const std::exception& error) {
+    onFailed(error.what());
+  }
+}
+
+void Purchaser::ProcessAllPending() {
+  kit_.FetchPending({this, [this](const std::vector<StoreOrder>& orders) {
+                       for (const StoreOrder& order : orders) ProcessPurchase(order);
+                     }});
+}
+
+void Purchaser::ProcessPurchase(const StoreOrder& order) {
+  if (!processing_.insert(order.transactionId).second) return;
+  GetPayloadCache(
+      order.productId,
+      {this, [this, order](const PurchasePayload& payload) { ProcessOrder(order, payload); }},
+      {this, [this, order](const QString& error) {
+         Logger().LogError("No payload found.");
+         processing_.erase(order.transactionId);
+         FailWithPopup(error);
+       }});
+}
+
+std::optional<PurchaseCloudLogData> Purchaser::LogDataOf(const StoreOrder& order) const {
+  if (GameStatics::GameData && GameStatics::GameData->IAPLocalLog) return std::nullopt;
+  PurchaseCloudLogData log;
+  if (const StoreProduct* product = kit_.Find(order.productId)) {
+    log.currency = product->isoCurrencyCode;
+    log.items.push_back(
+        {product->id, product->title, double(product->priceCents) / kCentsPerDollar, 1});
+  }
+  return log;
+}
+
+void Purchaser::ProcessOrder(const StoreOrder& order, const PurchasePayload& payload) {
+  const std::optional<PurchaseCloudLogData> log = LogDataOf(order);
+  PelmoraCloudMethods::ProcessIAPV2(payload, order.Details(), log ? &*log : nullptr,
+                                    {this,
+                                     [this, order, payload](const IAPurchaseResponseV2* reply) {
+                                       processing_.erase(order.transactionId);
+                                       OnFulfilled(order, payload, reply);
+                                     }},
+                                    {this, [this, order](const QString& error) {
+                                       processing_.erase(order.transactionId);
+                                       FailWithPopup(error);
+                                     }});
+}
+
+void Purchaser::OnFulfilled(const StoreOrder& order, const PurchasePayload& payload,
+                            const IAPurchaseResponseV2* reply) {
+  // Without a record nothing can be shown; the order stays with the store for the next start.
+  if (!reply || !reply->success) return FailWithPopup("The purchase was not fulfilled.");
+  kit_.Finish(order.transactionId);
+  if (!reply->validation.isSandbox) LogPurchaseEvent(reply->validation.id, order);
+  switch (payload.category) {
+    case PurchaseCategory::Product:
+      ProcessIAP(payload, reply->result);
+      break;
+    case PurchaseCategory::Offer:
+      ProcessOffer(payload, reply->result);
+      break;
+    case PurchaseCategory::Bundle:
+      ProcessBundle(payload, reply->result);
+      break;
+    default:
+      GenericPopUp::HideLoading();
+  }
+  if (onPurchaseConfirmed) onPurchaseConfirmed(reply->result);
+  ClearCallbacks();
+}
+
+void Purchaser::FailWithPopup(const QString& error) {
+  GenericPopUp::HideLoading();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
+      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+  Fail(error);
+}
+
+void Purchaser::Fail(const QString& error) {
+  const StringCallback onFailed = onPurchaseFailed;
+  ClearCallbacks();
+  if (onFailed) onFailed(error);
+}
+
+void Purchaser::ClearCallbacks() {
+  onPurchaseConfirmed = {};
+  onPurchaseFailed = {};
+}

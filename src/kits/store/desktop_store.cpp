@@ -1,0 +1,164 @@
+#include "kits/store/desktop_store.h"
+
+#include <QUrlQuery>
+
+#include "engine/http.h"
+#include "engine/main_queue.h"
+#include "engine/stored_settings.h"
+#include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
+
+namespace {
+
+constexpr auto kDollars = "USD";
+constexpr int kOk = 200;
+constexpr int kNoSuchOrder = 217;
+constexpr auto kPaidState = "paid";
+constexpr auto kRefusedState = "refused";
+
+struct Currency {
+  QString code = kDollars;
+  QString rate = "1";
+};
+
+// A setting that cannot be read leaves the store in dollars.
+Currency StoreCurrency() {
+  const QStringList parts = StoredSettings::GetString(DesktopStore::kCurrencyKey, kDollars)
+                                .split(' ', Qt::SkipEmptyParts);
+  if (parts.size() != 2 || parts[0].size() != 3 || !ConvertCents(1, parts[1])) return {};
+  return {parts[0].toUpper(), parts[1]};
+}
+
+StoreProduct Priced(const StoreProductDefinition& definition, const Currency& currency) {
+  const qint64 cents = ConvertCents(definition.usdCents, currency.rate).value_or(0);
+  const QString text =
+      currency.code == kDollars ? "$" + CentsText(cents) : currency.code + " " + CentsText(cents);
+  return {definition.id, definition.title, definition.description, cents, currency.code,
+          text,          definition.type};
+}
+
+}  // namespace
+
+void DesktopStore::Initialize(const std::vector<StoreProductDefinition>& catalogue,
+                              KitCallback<std::vector<StoreProduct>> done) {
+  const Currency currency = StoreCurrency();
+  std::vector<StoreProduct> products;
+  for (const StoreProductDefinition& definition : catalogue) {
+    products.push_back(Priced(definition, currency));
+  }
+  MainQueue::Post(this, [this, products, done] {
+    if (script.unavailable)
+      return done(KitResult<std::vector<StoreProduct>>::Fault(kStoreUnavailable));
+    products_ = products;
+    initialized_ = true;
+    done({products_});
+  });
+}
+
+const StoreProduct* DesktopStore::Find(const QString& productId) const {
+  const auto found =
+      std::find_if(products_.begin(), products_.end(),
+                   [&](const StoreProduct& product) { return product.id == productId; });
+  return found == products_.end() ? nullptr : &*found;
+}
+
+void DesktopStore::Purchase(const StoreProduct& product, const StoreCharge& charge) {
+  if (page() != Page::None || !initialized_) {
+    const QString id = product.id;
+    return MainQueue::Post(this, [this, id] { Failed.Raise(id, kStoreUnavailable); });
+  }
+  selling_ = product.id;
+  charge_ = charge.cents > 0 ? charge
+                             : StoreCharge{product.isoCurrencyCode, product.priceCents,
+                                           product.localizedPriceString};
+  set_productTitle(product.title);
+  set_productDescription(product.description);
+  set_priceText(charge_.text);
+  set_page(Page::Sheet);
+  if (script.answer == StoreScript::Answer::None) return;
+  MainQueue::Post(this, [this, answer = script.answer] {
+    switch (answer) {
+      case StoreScript::Answer::Pay:
+        return Pay();
+      case StoreScript::Answer::Later:
+        return PayLater();
+      case StoreScript::Answer::Cancel:
+        return Cancel();
+      case StoreScript::Answer::Fail:
+        return Decline();
+      case StoreScript::Answer::None:
+        return;
+    }
+  });
+}
+
+void DesktopStore::Charge(bool later) {
+  if (page() != Page::Sheet) return;
+  set_page(Page::Paying);
+  const QList<std::pair<QString, QString>> fields = {
+      {"product_id", selling_},
+      {"currency", charge_.isoCurrencyCode},
+      {"amount_cents", QString::number(charge_.cents)},
+      {"outcome", later ? "later" : "pay"}};
+  CallStore("StorePay", fields, {this, [this, later](int status, const Json& reply) {
+                                   set_page(Page::None);
+                                   if (status != kOk)
+                                     return Failed.Raise(selling_, kStoreUnavailable);
+                                   StoreOrder order{
+                                       QString::fromStdString(reply.value("transaction_id", "")),
+                                       selling_, reply.value("purchase_time", qint64(0)), !later};
+                                   orders_.Add(order);
+                                   if (later) return Deferred.Raise(selling_);
+                                   if (!script.dropAfterPaying) Purchased.Raise(order);
+                                 }});
+}
+
+void DesktopStore::Close(const QString& failure) {
+  if (page() != Page::Sheet) return;
+  set_page(Page::None);
+  MainQueue::Post(this, [this, id = selling_, failure] { Failed.Raise(id, failure); });
+}
+
+void DesktopStore::FetchPending(Callback<const std::vector<StoreOrder>&> done) {
+  const std::vector<StoreOrder> waiting = orders_.Waiting();
+  if (waiting.empty()) return MainQueue::Post(this, [this, done] { done(orders_.Paid()); });
+  Settle(waiting, done);
+}
+
+// One waiting order after the other, so that the book is written by one at a time.
+void DesktopStore::Settle(std::vector<StoreOrder> waiting,
+                          Callback<const std::vector<StoreOrder>&> done) {
+  if (waiting.empty()) return done(orders_.Paid());
+  StoreOrder order = waiting.back();
+  waiting.pop_back();
+  const auto onState = [this, order, waiting, done](int status, const Json& reply) mutable {
+    const std::string state = reply.value("state", "");
+    if (status == kNoSuchOrder || state == kRefusedState) {
+      orders_.Remove(order.transactionId);
+    } else if (state == kPaidState) {
+      order.paid = true;
+      orders_.Add(order);
+    }
+    Settle(waiting, done);
+  };
+  CallStore("StoreOrder", {{"transaction_id", order.transactionId}}, {this, onState});
+}
+
+void DesktopStore::CallStore(const QString& function,
+                             const QList<std::pair<QString, QString>>& fields,
+                             Callback<int, const Json&> done) {
+  const auto onToken = [this, function, fields, done](const KitResult<QString>& token) {
+    if (!token.Completed()) return done(0, Json());
+    QUrlQuery form;
+    form.addQueryItem("token", token.value);
+    for (const auto& [name, value] : fields) form.addQueryItem(name, value);
+    HttpRequest request{.method = "POST",
+                        .url = CloudApp::Endpoint("functions/" + function + "/"),
+                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                        .body = form.toString(QUrl::FullyEncoded).toUtf8()};
+    Http::Send(request, {this, [done](const HttpReply& reply) {
+                           done(reply.status, ParseJson(reply.body).value_or(Json()));
+                         }});
+  };
+  CloudApp::Instance()->auth->FetchToken(false, {this, onToken});
+}

@@ -1,0 +1,14 @@
+#include "economy/purchases/purchaser.h"
+#include "engine/text.h"
+#include "framework/text/translation.h"
+#include "kits/store/desktop_store.h"
+#include "tools/gallery/gallery.h"
+
+GALLERY(PaymentSheet) {
+  DesktopStore& store = *DesktopStore::Instance();
+  const QString title = Format(Translation::Get("Store-Title-Coin"), 30000);
+  store.Initialize({{"pelmora_coins_5", title, {}, 499}}, {});
+  pilot.Advance(0.2);
+  const StoreProduct& product = *store.Find("pelmora_coins_5");
+  store.Purchase(product, Purchaser::PriceOf(product));
+}

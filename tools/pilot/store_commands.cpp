@@ -1,0 +1,33 @@
+#include "engine/stored_settings.h"
+#include "kits/store/desktop_store.h"
+#include "tools/pilot/commands.h"
+
+namespace {
+
+using Answer = StoreScript::Answer;
+
+// How the payment sheet answers from now on: "manual" waits for a tap.
+const PilotCommand kStore("store", [](Pilot&, const QString& arguments) {
+  static const std::map<QString, Answer> kAnswers = {{"manual", Answer::None},
+                                                     {"pay", Answer::Pay},
+                                                     {"cancel", Answer::Cancel},
+                                                     {"fail", Answer::Fail},
+                                                     {"later", Answer::Later}};
+  const QStringList words = arguments.split(' ', Qt::SkipEmptyParts);
+  if (words.size() >= 2 && words[0] == "currency") {
+    StoredSettings::SetString(DesktopStore::kCurrencyKey, words.mid(1).join(' '));
+    return Json();
+  }
+  if (words.size() == 1 && words[0] == "drop") {
+    DesktopStore::script = {.answer = Answer::Pay, .dropAfterPaying = true};
+    return Json();
+  }
+  const auto answer = kAnswers.find(arguments);
+  if (answer == kAnswers.end()) {
+    throw PilotError("usage: store manual|pay|cancel|fail|later|drop|currency CODE RATE");
+  }
+  DesktopStore::script = {.answer = answer->second};
+  return Json();
+});
+
+}  // namespace
