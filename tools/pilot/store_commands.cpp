@@ -1,3 +1,4 @@
+#include "economy/purchases/purchaser.h"
 #include "engine/stored_settings.h"
 #include "kits/store/desktop_store.h"
 #include "tools/pilot/commands.h"
@@ -27,6 +28,13 @@ const PilotCommand kStore("store", [](Pilot&, const QString& arguments) {
     throw PilotError("usage: store manual|pay|cancel|fail|later|drop|currency CODE RATE");
   }
   DesktopStore::script = {.answer = answer->second};
+  return Json();
+});
+
+// Buys a product as a store tile would, for the player.
+const PilotCommand kBuy("buy", [](Pilot&, const QString& productId) {
+  if (productId.isEmpty()) throw PilotError("usage: buy PRODUCT");
+  Purchaser::Instance()->PurchaseProduct(productId, {.product_id = productId});
   return Json();
 });
 

@@ -1,0 +1,137 @@
+#include <QThread>
+
+#include "economy/purchases/purchaser.h"
+#include "framework/popups/generic_pop_up.h"
+#include "engine/stored_settings.h"
+#include "kits/store/desktop_store.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+using Answer = StoreScript::Answer;
+
+// A guest who buys with real money through the payment sheet, against a real server.
+class Purchase : public AccountJourney {
+ protected:
+  void TearDown() override {
+    DesktopStore::script = {};
+    AccountJourney::TearDown();
+  }
+
+  void Enter() {
+    SignInAsGuest(Launch(), "Sami");
+    pilot->Until([] { return Purchaser::Instance()->IsInitialized(); }, "the product list");
+  }
+
+  qint64 Wallet(const char* currency) { return Own(QString("ProfileStats/") + currency); }
+
+  // Starts a purchase, and counts what comes back.
+  void Buy(const QString& productId) {
+    Purchaser::Instance()->PurchaseProduct(
+        productId, {.product_id = productId},
+        {AppOwner(), [this](const IAPurchaseResponse&) { ++confirmed; }},
+        {AppOwner(), [this](const QString& reason) { failures << reason; }});
+  }
+
+  void AwaitVeilLifted() {
+    pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the veil to lift");
+  }
+
+  int confirmed = 0;
+  QStringList failures;
+};
+
+TEST_F(Purchase, ACoinAndAGemPackAreEachGrantedOnceAtThePriceOfTheirTile) {
+  StoredSettings::SetString(DesktopStore::kCurrencyKey, "SAR 3.75");
+  Enter();
+  const qint64 coins = Wallet("Coins"), gems = Wallet("Gems");
+  Buy("pelmora_coins_5");
+  pilot->Wait("PaymentPay");
+  EXPECT_EQ(pilot->Text("PaymentPrice"), QString("SAR 18.71"));
+  EXPECT_TRUE(GenericPopUp::IsLoading());
+  pilot->Tap("PaymentPay");
+  pilot->Until([&] { return confirmed == 1; }, "the coins");
+  AwaitVeilLifted();
+  EXPECT_EQ(Wallet("Coins"), coins + 30000);
+  const Json order = Stored("Private/StoreOrders").front();
+  EXPECT_EQ(order["amount_cents"], 1871);
+  EXPECT_EQ(order["currency"], "SAR");
+  pilot->Until([&] { return PelmoraPlayer::Stats().Coins == coins + 30000; }, "the statistics");
+
+  DesktopStore::script.answer = Answer::Pay;
+  pilot->Advance(6);
+  Buy("pelmora_gems_3");
+  pilot->Until([&] { return confirmed == 2; }, "the gems");
+  AwaitVeilLifted();
+  EXPECT_EQ(Wallet("Gems"), gems + 160);
+  EXPECT_EQ(Wallet("Coins"), coins + 30000);
+  EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(", ").toStdString();
+}
+
+TEST_F(Purchase, EveryWayOutOfThePaymentLiftsTheVeilAndReachesTheFailurePathOnce) {
+  Enter();
+  const qint64 gems = Wallet("Gems");
+  const struct {
+    Answer answer;
+    const char* product;
+    QStringList failures;
+  } cases[] = {
+      {Answer::Cancel, "pelmora_gems_1", {DesktopStore::kUserCancelled}},
+      {Answer::Fail, "pelmora_gems_3", {DesktopStore::kPaymentDeclined}},
+      {Answer::Later, "pelmora_gems_5", {}},
+      {Answer::Pay, "pelmora_gems_404", {"The product is not available for purchase."}},
+  };
+  for (const auto& c : cases) {
+    failures.clear();
+    DesktopStore::script.answer = c.answer;
+    GenericPopUp::ShowLoading();
+    Buy(c.product);
+    pilot->Advance(1);
+    AwaitVeilLifted();
+    pilot->Gone("PaymentSheet");
+    EXPECT_EQ(failures, c.failures) << c.product;
+  }
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_EQ(Wallet("Gems"), gems);
+
+  // The deferred payment is approved, and handed over with the other unfinished orders.
+  const Json orders = Stored("Private/StoreOrders");
+  ASSERT_EQ(orders.size(), 1);
+  server.Admin({"store-settle", orders.begin().key(), "paid"});
+  ASSERT_TRUE(Purchaser::Instance()->AnyPendingPurchases());
+  Purchaser::Instance()->ProcessAllPending();
+  pilot->Until([&] { return Wallet("Gems") == gems + 300; }, "the approved gems");
+  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+}
+
+TEST_F(Purchase, AnOrderPaidByAnAppKilledBeforeTheGrantIsFulfilledOnceAtTheNextStart) {
+  {
+    PilotProcess earlier(".", {"--server", server.Address().c_str()});
+    SignInAsGuest(earlier, "Sami");
+    earlier.Play({"advance 2", "store drop", "buy pelmora_gems_5", "advance 2"});
+    for (int tries = 0; tries < 500 && !QFile::exists(DataFolder::Path("store/orders.json"));
+         ++tries) {
+      QThread::msleep(10);
+    }
+    earlier.Kill();
+  }
+  const std::string node = "Users-V2/" + Stored("Users-V2").begin().key();
+  const qint64 gems = Stored((node + "/ProfileStats/Gems").c_str());
+  ASSERT_EQ(Stored("Private/StoreOrders").size(), 1);
+
+  Launch();
+  AwaitMenu(*pilot);
+  pilot->Advance(3.5);
+  pilot->Until([&] { return qint64(Stored((node + "/ProfileStats/Gems").c_str())) == gems + 300; },
+               "the gems of the earlier run");
+  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+  AwaitVeilLifted();
+
+  // A second hand-over finds nothing left to fulfil.
+  Scenes::Load(SceneId::Main);
+  pilot->Advance(4);
+  EXPECT_EQ(qint64(Stored((node + "/ProfileStats/Gems").c_str())), gems + 300);
+}
+
+}  // namespace
