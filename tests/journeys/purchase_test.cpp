@@ -1,8 +1,8 @@
 #include <QThread>
 
 #include "economy/purchases/purchaser.h"
-#include "framework/popups/generic_pop_up.h"
 #include "engine/stored_settings.h"
+#include "framework/popups/generic_pop_up.h"
 #include "kits/store/desktop_store.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -103,6 +103,36 @@ TEST_F(Purchase, EveryWayOutOfThePaymentLiftsTheVeilAndReachesTheFailurePathOnce
   Purchaser::Instance()->ProcessAllPending();
   pilot->Until([&] { return Wallet("Gems") == gems + 300; }, "the approved gems");
   pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+}
+
+TEST_F(Purchase, AFulfilmentWithoutARecordShowsTheErrorAndKeepsTheOrderForTheNextHandOver) {
+  Enter();
+  const qint64 gems = Wallet("Gems");
+  DesktopStore::script.answer = Answer::Pay;
+  const struct {
+    const char* status;
+    const char* body;
+    const char* product;
+  } replies[] = {{"200", R"({"success": false})", "pelmora_gems_1"}, {"204", "", "pelmora_gems_3"}};
+  for (const auto& reply : replies) {
+    server.Admin({"fail", "ProcessIAPV2", reply.status, reply.body});
+    failures.clear();
+    Buy(reply.product);
+    pilot->Until([&] { return failures.size() == 1; }, "the failure");
+    AwaitVeilLifted();
+    pilot->Wait("MessageText");
+    EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("General-Error-Occurred-Message"));
+    pilot->Tap("SingleButton");
+    pilot->Gone("MessageText");
+    EXPECT_FALSE(Purchaser::Instance()->onPurchaseFailed);
+  }
+  EXPECT_EQ(Wallet("Gems"), gems);
+
+  server.Admin({"fail", "ProcessIAPV2", "0"});
+  Purchaser::Instance()->ProcessAllPending();
+  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the orders to end");
+  EXPECT_EQ(Wallet("Gems"), gems + 50 + 160);
+  EXPECT_EQ(confirmed, 0);
 }
 
 TEST_F(Purchase, AnOrderPaidByAnAppKilledBeforeTheGrantIsFulfilledOnceAtTheNextStart) {
