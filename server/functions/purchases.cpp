@@ -30,6 +30,29 @@ Path PayloadNode(const std::string& uid, const std::string& product) {
   return Path("PurchasePayloads") / uid / product;
 }
 
+// Whether the catalogue can grant what the payload asks for, so that nobody pays for nothing.
+bool IsSold(const Call& call, const Json& payload) {
+  const Catalogue catalogue(call.services);
+  const std::string product = payload["product_id"];
+  if (catalogue.Product(product).is_null()) return false;
+  switch (Integer(payload, "category")) {
+    case kOffer: {
+      const Json& first = call.services.database.At("GameData/FirstTimeOfferV2");
+      if (Text(first, "ProductId") == product) return true;
+      const Json offer = catalogue.Offer(product);
+      return !FindBy(Child(offer, "Amount"), "Segment", Text(payload, "offer_segment_id"))
+                  .is_null();
+    }
+    case kBundle: {
+      const Json bundle = FindBy(call.services.database.At("GameData/Bundles"), "BundleId",
+                                 Text(payload, "bundle_id"));
+      return !bundle.is_null() && Text(bundle, "ProductId") == product;
+    }
+    default:
+      return !Child(catalogue.Product(product), "ItemId").is_null();
+  }
+}
+
 // Only the payload's own members, each a short text, so that a stored payload stays small.
 Json ReadPayload(const Call& call) {
   const Json given = ParseJson(call.form.Required("purchase_payload"));
@@ -41,9 +64,7 @@ Json ReadPayload(const Call& call) {
     if (!text.empty()) payload[key] = text;
   }
   payload["category"] = std::clamp<std::int64_t>(Integer(given, "category"), 0, kLastCategory);
-  if (Catalogue(call.services).Product(payload["product_id"]).is_null()) {
-    throw Refusal(kNoSuchProduct, "no such product");
-  }
+  if (!IsSold(call, payload)) throw Refusal(kNoSuchProduct, "no such product is sold that way");
   return payload;
 }
 

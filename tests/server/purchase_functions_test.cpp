@@ -13,6 +13,13 @@ class Purchases : public ServerTest {
       {"ProductId": "pass_10", "Price": 10, "ItemId": "season_pass"}])"_j);
     Set("GameData/GemPurchases", R"([{"ProductId": "gems_1", "Amount": 50, "ItemId": "Gem"}])"_j);
     Set("GameData/NoAdsBundleData", R"({"GemsAmount": 5, "DayAmount": 2})"_j);
+    Set("GameData/Offers", R"([{"ProductId": "offer_5", "Amount": [
+      {"Segment": "0", "CoinsAmount": 100},
+      {"Segment": "1", "GemsAmount": 7, "Items": [{"Id": "Marble_Swirl_1", "Amount": 3}]}]}])"_j);
+    Set("GameData/FirstTimeOfferV2", R"({"ProductId": "first_1", "Coins": 40})"_j);
+    Set("GameData/Bundles", R"([{"BundleId": "purse", "ProductId": "bundle_10",
+      "BundleContents": [{"Id": "Voice", "Amount": 2}]}])"_j);
+    Set("GameData/BundlePurchases", R"([{"ProductId": "bundle_10", "Price": 10}])"_j);
   }
 
   Response Save(const Account& who, const Json& payload) {
@@ -115,6 +122,34 @@ TEST_F(Purchases, TheSavedPayloadDecidesWhoReceivesAndWhatIsGranted) {
   Process(me_, Pay(me_, "pass_10"));
   EXPECT_EQ(Stat(me_, "ActiveNoAdsPurchaseTime")["value"], now_ + 2 * kDayMs);
   EXPECT_EQ(Stat(me_, "PurchasedSeasonPasses"), R"(["season"])"_j);
+}
+
+TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
+  const Json before = Get(me_.Node() + "/ProfileStats");
+  // A payload that the catalogue cannot grant is refused before anybody pays.
+  const struct {
+    Json payload;
+    int status;
+  } orders[] = {
+      {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
+       200},
+      {{{"product_id", "offer_5"}, {"offer_segment_id", "9"}, {"category", 1}}, 216},
+      {{{"product_id", "offer_5"}, {"category", 0}}, 216},
+      {{{"product_id", "first_1"}, {"category", 1}}, 200},
+      {{{"product_id", "bundle_10"}, {"bundle_id", "purse"}, {"category", 2}}, 200},
+      {{{"product_id", "coins_3"}, {"bundle_id", "purse"}, {"category", 2}}, 216},
+  };
+  for (const auto& order : orders) {
+    now_ += 6 * kSecondMs;
+    const Response saved = Save(me_, order.payload);
+    EXPECT_EQ(saved.status, order.status) << order.payload;
+    if (saved.status == 200) Process(me_, Pay(me_, order.payload["product_id"]));
+  }
+  EXPECT_EQ(Stat(me_, "Gems"), Integer(before, "Gems") + 7);
+  EXPECT_EQ(Stat(me_, "Coins"), Integer(before, "Coins") + 40);
+  EXPECT_EQ(Stat(me_, "VoiceTickets"), Integer(before, "VoiceTickets") + 2);
+  EXPECT_EQ(Stat(me_, "BoughtOffers"), R"(["o5", "FirstTimeOffer"])"_j);
+  EXPECT_NE(Reply(me_, "GetUserInventory").dump().find("Marble_Swirl_1"), std::string::npos);
 }
 
 }  // namespace

@@ -21,12 +21,6 @@ constexpr auto kPurchasedAmountKey = "PurchasedAmount";
 constexpr int kMilestones[] = {10, 25, 50, 100};
 constexpr double kGuestLinkDelay = 1;
 
-bool InArabic() { return GameStatics::CurrentLanguage() == 1; }
-
-QString Either(const QString& english, const QString& arabic) {
-  return InArabic() ? arabic : english;
-}
-
 bool IsGift(const PurchasePayload& payload) {
   return payload.other_player_id && !payload.other_player_id->isEmpty();
 }
@@ -43,15 +37,19 @@ void OfferGuestTheLink() {
   });
 }
 
-void ShowMessage(const QString& message, VoidCallback onClose = {}) {
+}  // namespace
+
+QString Purchaser::InLanguage(const QString& english, const QString& arabic) {
+  return GameStatics::CurrentLanguage() == 1 ? arabic : english;
+}
+
+void Purchaser::ShowSuccessMessage(const QString& message, VoidCallback onClose) {
   GenericPopUp::SimpleMessagePopUp()
       .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
       .SetMessage(message)
       .OnSubmit(Translation::Get("Close"), onClose)
       .Show();
 }
-
-}  // namespace
 
 int Purchaser::RoundedPrice(float catalogueDollars) {
   return static_cast<int>(std::nearbyint(catalogueDollars));
@@ -91,26 +89,27 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
   QString message, title;
   VoidCallback onClose;
   if (pack.ItemId == "Voice") {
-    message =
-        Either("You have successfully purchased " + QString::number(pack.Amount) + " voice tickets",
-               "لقد قمت بشراء " + QString::number(pack.Amount) + " بطاقات صوت");
+    message = InLanguage(
+        "You have successfully purchased " + QString::number(pack.Amount) + " voice tickets",
+        "لقد قمت بشراء " + QString::number(pack.Amount) + " بطاقات صوت");
   } else if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
     const bool coins = pack.ItemId == "Coin";
     OnlineManager::LogEvent(coins ? "Coins_Purchased" : "Gems_Purchased",
                             {{"ProductId", pack.ProductId}, {"Place", place}});
     rewards.push_back({.Amount = pack.DiscountedAmount(),
                        .RewardType = coins ? GenericRewardType::Coins : GenericRewardType::Gem});
-    title = coins ? Either("Coins purchased", FixRtlLetters("نقود تم شرائها"))
-                  : Either("Gems purchased", FixRtlLetters("جواهر تم شرائها"));
-    message = Either("You have successfully purchased " + amount + (coins ? " coins" : " gems"),
-                     "لقد قمت بشراء " + amount + (coins ? " قطعة من النقود" : " قطعة من الجواهر"));
+    title = coins ? InLanguage("Coins purchased", FixRtlLetters("نقود تم شرائها"))
+                  : InLanguage("Gems purchased", FixRtlLetters("جواهر تم شرائها"));
+    message =
+        InLanguage("You have successfully purchased " + amount + (coins ? " coins" : " gems"),
+                   "لقد قمت بشراء " + amount + (coins ? " قطعة من النقود" : " قطعة من الجواهر"));
   } else if (kind.contains("bundle")) {
     message = Translation::GetRaw("Purchasing-PurchaseBundle-Message");
   } else if (kind.contains("change_name")) {
     message = Translation::GetRaw("Purchasing-NameChange-Message");
   } else if (kind.contains("season_pass") && gift) {
     OnlineManager::LogEvent("Season_Pass_Gifted");
-    return ShowMessage(Translation::GetRaw("Gifted-SeasonPass-Message"));
+    return ShowSuccessMessage(Translation::GetRaw("Gifted-SeasonPass-Message"));
   } else if (kind.contains("season_pass")) {
     OnlineManager::LogEvent("Season_Pass_Purchased");
     message = Translation::GetRaw("Purchasing-SeasonPass-Message");
@@ -122,13 +121,8 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
     onClose = Bind(OfferGuestTheLink);
   }
   if (gift) return;
-  if (rewards.empty()) return ShowMessage(message, onClose);
+  if (rewards.empty()) return ShowSuccessMessage(message, onClose);
   GenericPopUp::ShowGenericReward(title, rewards);
-}
-
-void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseResponse& response) {
-  // TODO(store): the offer's price in the milestones, its events and its reward popup.
-  ShowPlainSuccess(response);
 }
 
 void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseResponse& response) {
@@ -139,7 +133,7 @@ void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseRe
 void Purchaser::ShowPlainSuccess(const IAPurchaseResponse& response) {
   GenericPopUp::HideLoading();
   if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
-  ShowMessage({});
+  ShowSuccessMessage({});
 }
 
 void Purchaser::LogPurchasedEvent(int amountPurchased) {

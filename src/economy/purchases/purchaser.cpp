@@ -25,37 +25,6 @@ const VlDebugLogger& Logger() {
   return logger;
 }
 
-// The convention of the tiles: a catalogue price of 5 is sold at 4.99.
-qint64 SellingCents(float catalogueDollars) {
-  return std::llround(double(catalogueDollars) * kCentsPerDollar) - 1;
-}
-
-// The store's title of a pack, in the player's language. Arabic counts three to ten with a plural.
-QString TitleOf(const InAppPurchase& pack) {
-  constexpr int kFewest = 3, kMost = 10;
-  const QString amount = QString::number(pack.DiscountedAmount());
-  if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
-    return Format(Translation::Get("Store-Title-" + pack.ItemId), amount);
-  }
-  if (pack.ItemId == "Voice") {
-    const bool few = pack.Amount >= kFewest && pack.Amount <= kMost;
-    return Format(Translation::Get(few ? "Store-Title-Voice-Few" : "Store-Title-Voice"), amount);
-  }
-  for (const char* kind : {"no_ads", "season_pass", "change_name"}) {
-    if (pack.ItemId.toLower().contains(kind))
-      return Translation::Get(QString("Store-Title-") + kind);
-  }
-  return pack.ProductId;
-}
-
-void AddDefinitions(std::vector<StoreProductDefinition>& into,
-                    const std::vector<InAppPurchase>& packs) {
-  for (const InAppPurchase& pack : packs) {
-    into.push_back({pack.ProductId, TitleOf(pack), pack.ItemId, SellingCents(pack.Price),
-                    StoreProductDefinition::Type(pack.Type)});
-  }
-}
-
 }  // namespace
 
 void Purchaser::OnCreate() {
@@ -67,44 +36,6 @@ void Purchaser::OnCreate() {
     GenericPopUp::HideLoading();
     ClearCallbacks();
   });
-}
-
-void Purchaser::InitializeStore() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
-  if (!catalogue) return;
-  std::vector<StoreProductDefinition> products;
-  AddDefinitions(products, catalogue->InAppPurchases);
-  AddDefinitions(products, catalogue->GemPurchases);
-  AddDefinitions(products, catalogue->VoiceTicketPurchases);
-  for (const BundlePurchase& bundle : catalogue->BundlePurchases) {
-    products.push_back({bundle.ProductId, bundle.ProductId, {}, SellingCents(bundle.Price)});
-  }
-  for (const Offer& offer : catalogue->Offers) {
-    products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
-  }
-  if (const FirstTimeOffer& first = catalogue->FirstTimeOfferV2; !first.ProductId.isEmpty()) {
-    products.push_back({first.ProductId, first.ProductId, {}, SellingCents(first.Price)});
-  }
-  kit_.Initialize(products, {this, [](const KitResult<std::vector<StoreProduct>>& listed) {
-                               if (!listed.Completed()) return Logger().LogError(listed.error);
-                               GameStatics::AvailableIaps() = listed.value;
-                             }});
-}
-
-const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
-  return kit_.Find(productId);
-}
-
-StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
-  if (RemoteValues::LocalizedCurrency) {
-    return {product.isoCurrencyCode, product.priceCents,
-            FixRtlLetters(product.isoCurrencyCode) + " " + product.LocalizedPrice(true)};
-  }
-  const InAppPurchase* pack =
-      GameStatics::GameData ? GameStatics::GameData->FindIAPWithId(product.id) : nullptr;
-  const qint64 cents = pack ? SellingCents(pack->Price) : product.priceCents;
-  return {"USD", cents,
-          "$" + QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'))};
 }
 
 void Purchaser::PurchaseProduct(const QString& productId, const PurchasePayload& payload,

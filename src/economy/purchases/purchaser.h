@@ -2,12 +2,11 @@
 
 #include <set>
 
+#include "app/catalogue/products.h"
 #include "cloud/reply_records.h"
 #include "cloud/request_records.h"
 #include "engine/instance.h"
 #include "kits/store/store_kit.h"
-
-struct InAppPurchase;
 
 // The screen that a coin pack was bought from.
 enum class PurchasePlace { Store, OutOfPopup, MiniProfile, ReceiveGiftsPopup };
@@ -75,6 +74,10 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
   // For what the catalogue does not know, or what has no screen of its own yet.
   void ShowPlainSuccess(const IAPurchaseResponse& response);
   void ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& payload);
+  void ShowofferRewards(const Offer::OfferAmount& amount, const QString& title);
+  void ShowFirstTimeofferRewards();
+  static void ShowSuccessMessage(const QString& message, VoidCallback onClose = {});
+  static QString InLanguage(const QString& english, const QString& arabic);
 
   StoreKit& kit_;
   // Orders on their way to the server, so that a second hand-over does not send one twice.
