@@ -6,7 +6,7 @@
 
 GALLERY(PaymentSheet) {
   DesktopStore& store = *DesktopStore::Instance();
-  const QString title = Format(Translation::Get("Store-Title-Coin"), 30000);
+  const QString title = Format(Translation::Get("Store-Title-Coin"), qint64(30000));
   store.Initialize({{"pelmora_coins_5", title, {}, 499}}, {});
   pilot.Advance(0.2);
   const StoreProduct& product = *store.Find("pelmora_coins_5");

@@ -18,20 +18,15 @@ qint64 SellingCents(float catalogueDollars) {
   return std::llround(double(catalogueDollars) * kCentsPerDollar) - 1;
 }
 
-// The store's title of a pack, in the player's language. Arabic counts three to ten with a plural.
+// The store's title of a pack, in the player's language.
 QString TitleOf(const InAppPurchase& pack) {
-  constexpr int kFewest = 3, kMost = 10;
-  const QString amount = QString::number(pack.DiscountedAmount());
-  if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
-    return Format(Translation::Get("Store-Title-" + pack.ItemId), amount);
-  }
-  if (pack.ItemId == "Voice") {
-    const bool few = pack.Amount >= kFewest && pack.Amount <= kMost;
-    return Format(Translation::Get(few ? "Store-Title-Voice-Few" : "Store-Title-Voice"), amount);
+  if (pack.ItemId == "Coin" || pack.ItemId == "Gem" || pack.ItemId == "Voice") {
+    return Format(Translation::Get("Store-Title-" + pack.ItemId), qint64(pack.DiscountedAmount()));
   }
   for (const char* kind : {"no_ads", "season_pass", "change_name"}) {
-    if (pack.ItemId.toLower().contains(kind))
+    if (pack.ItemId.toLower().contains(kind)) {
       return Translation::Get(QString("Store-Title-") + kind);
+    }
   }
   return pack.ProductId;
 }
