@@ -159,7 +159,7 @@ void Purchaser::OnFulfilled(const StoreOrder& order, const PurchasePayload& payl
       ProcessBundle(payload, reply->result);
       break;
     default:
-      GenericPopUp::HideLoading();
+      ShowPlainSuccess(reply->result);
   }
   if (onPurchaseConfirmed) onPurchaseConfirmed(reply->result);
   ClearCallbacks();
