@@ -224,6 +224,7 @@ Json ProcessIAPV2(const Call& call) {
                        {{"NewPlayerStats", player.Stats()},
                         {"NewUserInventory", Inventory(call.services, player).All()}}}};
   call.services.database.Set(StoreOrderNode(transactionId) / "reply", reply);
+  player.SetPrivate(Path(kOpenOrders) / transactionId, nullptr);
   player.SetPrivate(Path("PayloadSaved") / product, nullptr);
   return reply;
 }

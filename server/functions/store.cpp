@@ -15,15 +15,40 @@ namespace {
 constexpr int kNoSuchProduct = 216;
 constexpr int kNoSuchOrder = 217;
 constexpr int kLargestAmountCents = 1'000'000;
+// Orders of one player that are neither granted nor refused; a client that keeps opening new
+// ones without finishing them is stopped here.
+constexpr size_t kMostOpenOrders = 20;
+constexpr size_t kShortestId = 16, kLongestId = 64;
 
 // A payment that waits for somebody's approval; the admin command settles it.
 constexpr auto kDeferred = "deferred";
 constexpr auto kRefused = "refused";
 
 bool IsCapital(char letter) { return letter >= 'A' && letter <= 'Z'; }
+bool IsIdLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-';
+}
 
+Json Answer(Json order, const std::string& id) {
+  order.erase("uid");
+  order.erase("reply");
+  order["transaction_id"] = id;
+  return order;
+}
+
+// The client names the order before it asks for the charge, and keeps that name on disk, so a
+// reply that is lost can be asked for again: a repeat charges nothing and answers as the first.
 Json Pay(const Call& call) {
   Player player = call.Caller();
+  const std::string id = call.form.Required("transaction_id");
+  if (id.size() < kShortestId || id.size() > kLongestId ||
+      !std::all_of(id.begin(), id.end(), IsIdLetter)) {
+    throw Refusal(kBadRequest, "an order id is 16 to 64 letters, digits or dashes");
+  }
+  if (const Json earlier = call.services.database.At(StoreOrderNode(id)); !earlier.is_null()) {
+    if (Text(earlier, "uid") != player.Uid()) throw Refusal(kConflict, "the order id is taken");
+    return Answer(earlier, id);
+  }
   const std::string product = call.form.Required("product_id");
   if (Catalogue(call.services).Product(product).is_null()) {
     throw Refusal(kNoSuchProduct, "no such product");
@@ -33,6 +58,9 @@ Json Pay(const Call& call) {
     throw Refusal(kBadRequest, "a currency is three capital letters");
   }
   const bool later = call.form.Get("outcome") == "later";
+  if (player.Private(Path(kOpenOrders)).size() >= kMostOpenOrders) {
+    throw Refusal(kConflict, "too many orders are unfinished");
+  }
   Json order = {
       {"uid", player.Uid()},
       {"product_id", product},
@@ -40,11 +68,9 @@ Json Pay(const Call& call) {
       {"amount_cents", ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents)},
       {"purchase_time", call.services.Now()},
       {"state", later ? kDeferred : kPaid}};
-  const std::string id = "PLM-" + RandomHex(12);
   call.services.database.Set(StoreOrderNode(id), order);
-  order["transaction_id"] = id;
-  order.erase("uid");
-  return order;
+  player.SetPrivate(Path(kOpenOrders) / id, true);
+  return Answer(order, id);
 }
 
 // What became of one of the caller's orders; somebody else's reads as none.
@@ -53,10 +79,7 @@ Json Order(const Call& call) {
   Path::RequireValidKey(id);
   Json order = call.services.database.At(StoreOrderNode(id));
   if (Text(order, "uid") != call.uid) throw Refusal(kNoSuchOrder, "no such order");
-  order.erase("uid");
-  order.erase("reply");
-  order["transaction_id"] = id;
-  return order;
+  return Answer(order, id);
 }
 
 }  // namespace
@@ -67,7 +90,12 @@ void AddStoreFunctions(Services& services) {
   services.admin.Add("store-settle TRANSACTION paid|refused", [&services](const auto& arguments) {
     const Path node = StoreOrderNode(arguments[0]);
     if (Text(services.database.At(node), "state") != kDeferred) return std::string("no such order");
-    services.database.Set(node / "state", arguments[1] == kPaid ? kPaid : kRefused);
+    const bool paid = arguments[1] == kPaid;
+    services.database.Set(node / "state", paid ? kPaid : kRefused);
+    if (!paid) {
+      const std::string uid = Text(services.database.At(node), "uid");
+      services.database.Set(PrivateNode(uid) / kOpenOrders / arguments[0], nullptr);
+    }
     return std::string("ok");
   });
 }

@@ -37,6 +37,39 @@ class Purchase : public AccountJourney {
     pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the veil to lift");
   }
 
+  // An earlier run buys 300 gems as `store COMMAND` scripts it, and is killed once the order is
+  // on disk and, if `charged`, the server has charged it. Answers the player's node.
+  std::string PayInAnEarlierRun(const QString& command, bool charged) {
+    PilotProcess earlier(".", {"--server", server.Address().c_str()});
+    SignInAsGuest(earlier, "Sami");
+    earlier.Play({"advance 2", "store " + command, "buy pelmora_gems_5", "advance 2"});
+    for (int tries = 0; tries < 500; ++tries) {
+      const bool kept = QFile::exists(DataFolder::Path("store/orders.json"));
+      if (kept && (!charged || !Stored("Private/StoreOrders").is_null())) break;
+      QThread::msleep(10);
+    }
+    earlier.Kill();
+    return "Users-V2/" + Stored("Users-V2").begin().key();
+  }
+
+  void FulfilledOnceAtTheNextStart(const QString& command) {
+    const std::string gems = PayInAnEarlierRun(command, true) + "/ProfileStats/Gems";
+    const qint64 before = Stored(gems.c_str());
+    ASSERT_EQ(Stored("Private/StoreOrders").size(), 1);
+
+    Launch();
+    AwaitMenu(*pilot);
+    pilot->Advance(3.5);
+    pilot->Until([&] { return qint64(Stored(gems.c_str())) == before + 300; }, "the gems");
+    pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+    AwaitVeilLifted();
+
+    // A second hand-over finds nothing left to fulfil.
+    Scenes::Load(SceneId::Main);
+    pilot->Advance(4);
+    EXPECT_EQ(qint64(Stored(gems.c_str())), before + 300);
+  }
+
   int confirmed = 0;
   QStringList failures;
 };
@@ -136,32 +169,26 @@ TEST_F(Purchase, AFulfilmentWithoutARecordShowsTheErrorAndKeepsTheOrderForTheNex
 }
 
 TEST_F(Purchase, AnOrderPaidByAnAppKilledBeforeTheGrantIsFulfilledOnceAtTheNextStart) {
-  {
-    PilotProcess earlier(".", {"--server", server.Address().c_str()});
-    SignInAsGuest(earlier, "Sami");
-    earlier.Play({"advance 2", "store drop", "buy pelmora_gems_5", "advance 2"});
-    for (int tries = 0; tries < 500 && !QFile::exists(DataFolder::Path("store/orders.json"));
-         ++tries) {
-      QThread::msleep(10);
-    }
-    earlier.Kill();
-  }
-  const std::string node = "Users-V2/" + Stored("Users-V2").begin().key();
-  const qint64 gems = Stored((node + "/ProfileStats/Gems").c_str());
-  ASSERT_EQ(Stored("Private/StoreOrders").size(), 1);
+  FulfilledOnceAtTheNextStart("drop");
+}
+
+TEST_F(Purchase, AnOrderChargedWhoseReplyWasLostIsFulfilledOnceAtTheNextStart) {
+  FulfilledOnceAtTheNextStart("lose-reply");
+}
+
+TEST_F(Purchase, AChargeThatNeverReachedTheServerEndsAtTheNextStartWithNoChargeAndNoGrant) {
+  const std::string gems = PayInAnEarlierRun("lose-request", false) + "/ProfileStats/Gems";
+  const qint64 before = Stored(gems.c_str());
+  ASSERT_TRUE(Stored("Private/StoreOrders").is_null());
 
   Launch();
   AwaitMenu(*pilot);
+  ASSERT_TRUE(Purchaser::Instance()->AnyPendingPurchases());
   pilot->Advance(3.5);
-  pilot->Until([&] { return qint64(Stored((node + "/ProfileStats/Gems").c_str())) == gems + 300; },
-               "the gems of the earlier run");
   pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
   AwaitVeilLifted();
-
-  // A second hand-over finds nothing left to fulfil.
-  Scenes::Load(SceneId::Main);
-  pilot->Advance(4);
-  EXPECT_EQ(qint64(Stored((node + "/ProfileStats/Gems").c_str())), gems + 300);
+  EXPECT_TRUE(Stored("Private/StoreOrders").is_null());
+  EXPECT_EQ(qint64(Stored(gems.c_str())), before);
 }
 
 }  // namespace

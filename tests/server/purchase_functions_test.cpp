@@ -26,14 +26,21 @@ class Purchases : public ServerTest {
     return Call(who, "SavePurchasePayload", {{"purchase_payload", payload.dump()}});
   }
   Response Save(const std::string& product) { return Save(me_, {{"product_id", product}}); }
+  Response Charge(const Account& who, const std::string& id, const std::string& product = "gems_1",
+                  const char* outcome = "pay") {
+    return Call(who, "StorePay",
+                {{"transaction_id", id},
+                 {"product_id", product},
+                 {"currency", "USD"},
+                 {"amount_cents", "299"},
+                 {"outcome", outcome}});
+  }
   // The transaction id of a new order.
   std::string Pay(const Account& who, const std::string& product, const char* outcome = "pay") {
-    const Json order = Reply(who, "StorePay",
-                             {{"product_id", product},
-                              {"currency", "USD"},
-                              {"amount_cents", "299"},
-                              {"outcome", outcome}});
-    return order["transaction_id"];
+    const std::string id = "PLM-test-order-" + std::to_string(1000 + ++orders_);
+    const Response charged = Charge(who, id, product, outcome);
+    EXPECT_EQ(charged.status, 200) << charged.body;
+    return Json::parse(charged.body)["transaction_id"];
   }
   Response Process(const Account& who, const std::string& transaction) {
     const Json details = {{"transaction_id", transaction}};
@@ -45,6 +52,7 @@ class Purchases : public ServerTest {
 
   Account me_;
   Account friend_;
+  int orders_ = 0;
 };
 
 TEST_F(Purchases, APaidOrderIsGrantedOnceAndARepeatIsAnsweredAsTheFirst) {
@@ -74,10 +82,7 @@ TEST_F(Purchases, NobodyIsGrantedAnOrderThatTheyDidNotPayFor) {
   EXPECT_EQ(Process(friend_, mine).status, 403);
   EXPECT_EQ(Process(me_, "PLM-forged").status, 403);
   EXPECT_EQ(Process(me_, "../Users-V2").status, 400);
-  EXPECT_EQ(
-      Call(me_, "StorePay", {{"product_id", "gems_9"}, {"currency", "USD"}, {"amount_cents", "1"}})
-          .status,
-      216);
+  EXPECT_EQ(Charge(me_, "PLM-unknown-product", "gems_9").status, 216);
 
   const std::string later = Pay(me_, "gems_1", "later");
   EXPECT_EQ(Process(me_, later).status, 409);
@@ -150,6 +155,30 @@ TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
   EXPECT_EQ(Stat(me_, "VoiceTickets"), Integer(before, "VoiceTickets") + 2);
   EXPECT_EQ(Stat(me_, "BoughtOffers"), R"(["o5", "FirstTimeOffer"])"_j);
   EXPECT_NE(Reply(me_, "GetUserInventory").dump().find("Marble_Swirl_1"), std::string::npos);
+}
+
+TEST_F(Purchases, AChargeAskedAgainByItsIdAnswersAsTheFirstAndChargesNothingMore) {
+  const Response first = Charge(me_, "PLM-0123456789abcdef");
+  ASSERT_EQ(first.status, 200) << first.body;
+  const Response again = Charge(me_, "PLM-0123456789abcdef", "gems_1", "later");
+  EXPECT_EQ(again.status, 200);
+  EXPECT_EQ(Json::parse(again.body), Json::parse(first.body));
+  EXPECT_EQ(Get("Private/StoreOrders").size(), 1);
+  EXPECT_EQ(Charge(friend_, "PLM-0123456789abcdef").status, 409);
+  for (const char* id : {"PLM-short", "PLM-0123456789abcdef/x", "PLM 0123456789abcdef"}) {
+    EXPECT_EQ(Charge(me_, id).status, 400) << id;
+  }
+  EXPECT_EQ(Get("Private/StoreOrders").size(), 1);
+}
+
+TEST_F(Purchases, APlayerMayKeepOnlyTwentyOrdersUnfinishedAndAGrantFreesOne) {
+  ASSERT_EQ(Save("gems_1").status, 200);
+  const std::string granted = Pay(me_, "gems_1");
+  for (int i = 1; i < 20; ++i) Pay(me_, "gems_1", "later");
+  EXPECT_EQ(Charge(me_, "PLM-one-too-many-0001").status, 409);
+  EXPECT_EQ(Charge(friend_, "PLM-a-friends-order-01").status, 200);
+  ASSERT_EQ(Process(me_, granted).status, 200);
+  EXPECT_EQ(Charge(me_, "PLM-one-too-many-0001").status, 200);
 }
 
 }  // namespace

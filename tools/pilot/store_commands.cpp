@@ -23,9 +23,17 @@ const PilotCommand kStore("store", [](Pilot&, const QString& arguments) {
     DesktopStore::script = {.answer = Answer::Pay, .dropAfterPaying = true};
     return Json();
   }
+  if (words.size() == 1 && (words[0] == "lose-request" || words[0] == "lose-reply")) {
+    DesktopStore::script = {.answer = Answer::Pay,
+                            .dropRequest = words[0] == "lose-request",
+                            .dropReply = words[0] == "lose-reply"};
+    return Json();
+  }
   const auto answer = kAnswers.find(arguments);
   if (answer == kAnswers.end()) {
-    throw PilotError("usage: store manual|pay|cancel|fail|later|drop|currency CODE RATE");
+    throw PilotError(
+        "usage: store manual|pay|cancel|fail|later|drop|lose-request|lose-reply|"
+        "currency CODE RATE");
   }
   DesktopStore::script = {.answer = answer->second};
   return Json();

@@ -1,6 +1,8 @@
 #include "kits/store/desktop_store.h"
 
+#include <QDateTime>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include "engine/http.h"
 #include "engine/main_queue.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr auto kDollars = "USD";
 constexpr int kOk = 200;
 constexpr int kNoSuchOrder = 217;
+constexpr int kFirstServerError = 500;
 constexpr auto kPaidState = "paid";
 constexpr auto kRefusedState = "refused";
 
@@ -92,25 +95,40 @@ void DesktopStore::Purchase(const StoreProduct& product, const StoreCharge& char
   });
 }
 
+// The order is named and written to the book before the server is asked to charge it, so that
+// a reply lost, or an app killed, leaves an order that the next start can ask about by its id.
 void DesktopStore::Charge(bool later) {
   if (page() != Page::Sheet) return;
   set_page(Page::Paying);
+  const StoreOrder asked{"PLM-" + QUuid::createUuid().toString(QUuid::Id128), selling_,
+                         QDateTime::currentMSecsSinceEpoch(), false};
+  orders_.Add(asked);
+  charging_ = asked.transactionId;
   const QList<std::pair<QString, QString>> fields = {
+      {"transaction_id", asked.transactionId},
       {"product_id", selling_},
       {"currency", charge_.isoCurrencyCode},
       {"amount_cents", QString::number(charge_.cents)},
       {"outcome", later ? "later" : "pay"}};
-  CallStore("StorePay", fields, {this, [this, later](int status, const Json& reply) {
-                                   set_page(Page::None);
-                                   if (status != kOk)
-                                     return Failed.Raise(selling_, kStoreUnavailable);
-                                   StoreOrder order{
-                                       QString::fromStdString(reply.value("transaction_id", "")),
-                                       selling_, reply.value("purchase_time", qint64(0)), !later};
-                                   orders_.Add(order);
-                                   if (later) return Deferred.Raise(selling_);
-                                   if (!script.dropAfterPaying) Purchased.Raise(order);
-                                 }});
+  const auto onReply = [this, asked](int status, const Json& reply) {
+    charging_.clear();
+    set_page(Page::None);
+    if (script.dropReply) status = 0;
+    if (status != kOk) {
+      // Without a reply, or with a fault of the server's, the charge may have happened: the
+      // order stays for the next start to settle. Any other answer is a refusal, never a charge.
+      if (status != 0 && status < kFirstServerError) orders_.Remove(asked.transactionId);
+      return Failed.Raise(asked.productId, kStoreUnavailable);
+    }
+    const StoreOrder order{asked.transactionId, asked.productId,
+                           reply.value("purchase_time", asked.purchaseTime),
+                           reply.value("state", "") == kPaidState};
+    orders_.Add(order);
+    if (!order.paid) return Deferred.Raise(order.productId);
+    if (!script.dropAfterPaying) Purchased.Raise(order);
+  };
+  if (script.dropRequest) return MainQueue::Post(this, [onReply] { onReply(0, Json()); });
+  CallStore("StorePay", fields, {this, onReply});
 }
 
 void DesktopStore::Close(const QString& failure) {
@@ -120,7 +138,9 @@ void DesktopStore::Close(const QString& failure) {
 }
 
 void DesktopStore::FetchPending(Callback<const std::vector<StoreOrder>&> done) {
-  const std::vector<StoreOrder> waiting = orders_.Waiting();
+  std::vector<StoreOrder> waiting = orders_.Waiting();
+  std::erase_if(waiting,
+                [this](const StoreOrder& order) { return order.transactionId == charging_; });
   if (waiting.empty()) return MainQueue::Post(this, [this, done] { done(orders_.Paid()); });
   Settle(waiting, done);
 }

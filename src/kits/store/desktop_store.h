@@ -13,6 +13,9 @@ struct StoreScript {
   Answer answer = Answer::None;
   // The order is paid and kept, and the app hears nothing: as if it died in between.
   bool dropAfterPaying = false;
+  // The charge is lost on its way to the server, or the server charges and its reply is lost.
+  bool dropRequest = false;
+  bool dropReply = false;
   bool unavailable = false;
 };
 
@@ -69,4 +72,6 @@ class DesktopStore : public StoreKit, public Instancer<DesktopStore> {
   OrderBook orders_;
   QString selling_;
   StoreCharge charge_;
+  // The order whose charge is on its way; the book holds it unpaid until the server answers.
+  QString charging_;
 };
