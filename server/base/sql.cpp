@@ -16,6 +16,7 @@ constexpr const char* kSetUp = R"(
   PRAGMA foreign_keys = ON;
   BEGIN EXCLUSIVE;
   CREATE TABLE IF NOT EXISTS snapshot (id INTEGER PRIMARY KEY, path TEXT, value TEXT);
+  CREATE INDEX IF NOT EXISTS snapshot_by_path ON snapshot (path);
   CREATE TABLE IF NOT EXISTS journal (id INTEGER PRIMARY KEY, path TEXT, value TEXT);
   CREATE TABLE IF NOT EXISTS disconnect_writes (
     id INTEGER PRIMARY KEY, socket TEXT, uid TEXT, path TEXT, value TEXT);

@@ -8,14 +8,32 @@
 namespace server {
 namespace {
 
-// A snapshot is taken once the journal is this long and half the snapshot's size: what a start
-// reads stays within one and a half snapshots, and each byte written is copied a bounded number
-// of times however large the tree grows.
+// A snapshot is taken once the journal is this long, which bounds what a start reads besides it.
+// Taking one writes again only the rows that the journal touched, each at most 64 KiB and most
+// of them a player's, so it costs about what the journal holds.
 constexpr size_t kLongestJournal = 1000;
+constexpr size_t kLargestJournal = 8 << 20;
+
+// How many of the path's keys lead to something: -1 when the tree is empty.
+int Reach(const Json& root, const Path& path) {
+  if (root.is_null()) return -1;
+  Path reached;
+  for (size_t depth = 0; depth < path.Depth(); ++depth) {
+    reached = reached / path[depth];
+    if (tree::At(root, reached).is_null()) return int(depth);
+  }
+  return int(path.Depth());
+}
+
+std::string Prefix(const Path& path, int depth) {
+  Path prefix;
+  for (int key = 0; key < depth; ++key) prefix = prefix / path[key];
+  return prefix.Text();
+}
 
 }  // namespace
 
-Database::Database(Sql& sql) : sql_(sql) { Replay(); }
+Database::Database(Sql& sql) : sql_(sql), snapshot_(sql) { Replay(); }
 
 const Json& Database::At(const Path& path) const { return tree::At(root_, path); }
 
@@ -26,7 +44,7 @@ void Database::Set(const Path& path, Json value) {
     undo_.Before(root_, path);
     Journal(path, value);
     written_.push_back(path);
-    tree::Put(root_, path, std::move(value));
+    Put(path, std::move(value));
   });
 }
 
@@ -37,9 +55,6 @@ void Database::Transact(const std::function<void()>& work) {
   try {
     work();
     RunTriggers();
-    if (sizes_.journalRows > kLongestJournal && sizes_.journalBytes > sizes_.snapshotBytes / 2) {
-      CompactJournal();
-    }
     sql_.Run("COMMIT");
     undo_.Forget();
     committed_ = sizes_;
@@ -49,6 +64,7 @@ void Database::Transact(const std::function<void()>& work) {
   }
   inTransaction_ = false;
   Publish(std::exchange(written_, {}));
+  if (sizes_.rows > kLongestJournal || sizes_.bytes > kLargestJournal) CompactJournal();
 }
 
 Database::Listening Database::Listen(const Path& path, Observer listener) {
@@ -62,7 +78,6 @@ void Database::Replay() {
   sizes_ = {};
   std::vector<SnapshotRow> snapshot;
   for (Sql::Row& row : sql_.Run("SELECT path, value FROM snapshot ORDER BY id")) {
-    sizes_.snapshotBytes += row[1].size();
     snapshot.push_back({std::move(row[0]), std::move(row[1])});
   }
   root_ = TreeOf(snapshot);
@@ -70,30 +85,53 @@ void Database::Replay() {
   std::vector<const std::string*> texts;
   for (const Sql::Row& row : journal) {
     texts.push_back(&row[1]);
-    sizes_.journalBytes += row[1].size();
+    sizes_.bytes += row[1].size();
   }
   std::vector<Json> values = ParseAll(texts);
-  for (size_t i = 0; i < journal.size(); ++i) tree::Put(root_, journal[i][0], std::move(values[i]));
-  sizes_.journalRows = journal.size();
+  for (size_t i = 0; i < journal.size(); ++i) Put(journal[i][0], std::move(values[i]));
+  sizes_.rows = journal.size();
   committed_ = sizes_;
+}
+
+// Notes a member that the write removes: should it come back, it comes back last in its parent,
+// and the snapshot must move it there.
+void Database::Put(const Path& path, Json value) {
+  const int before = value.is_null() ? Reach(root_, path) : -1;
+  tree::Put(root_, path, std::move(value));
+  if (before < 0) return;
+  const int after = Reach(root_, path);
+  if (after < before) {
+    removed_.push_back(Prefix(path, after + 1));
+    sizes_.removals = removed_.size();
+  }
 }
 
 void Database::Journal(const Path& path, const Json& value) {
   const std::string text = value.dump();
   sql_.Run("INSERT INTO journal (path, value) VALUES (?, ?)", {path.Text(), text});
-  ++sizes_.journalRows;
-  sizes_.journalBytes += text.size();
+  ++sizes_.rows;
+  sizes_.bytes += text.size();
 }
 
-// Replaced within the transaction, so that a start finds the old snapshot or the new one whole.
+// In a transaction of its own once the writes are committed and heard, so that a start finds the
+// old snapshot and journal or the new snapshot whole. Should it fail, the journal is still there
+// and the next write tries again.
 void Database::CompactJournal() {
-  sql_.Run("DELETE FROM snapshot");
-  sql_.Run("DELETE FROM journal");
-  sizes_ = {};
-  for (const SnapshotRow& row : SnapshotOf(root_)) {
-    sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)", {row.path, row.value});
-    sizes_.snapshotBytes += row.value.size();
+  std::vector<std::string> written;
+  try {
+    sql_.Run("BEGIN");
+    for (Sql::Row& row : sql_.Run("SELECT DISTINCT path FROM journal")) {
+      written.push_back(std::move(row[0]));
+    }
+    snapshot_.Update(root_, written, removed_);
+    sql_.Run("DELETE FROM journal");
+    sql_.Run("COMMIT");
+  } catch (const std::exception&) {
+    if (sql_.InTransaction()) sql_.Run("ROLLBACK");
+    return;
   }
+  sizes_ = committed_ = {};
+  removed_.clear();
 }
 
 void Database::RunTriggers() {
@@ -110,6 +148,7 @@ void Database::RollBack() {
   written_.clear();
   undo_.Restore(root_);
   sizes_ = committed_;
+  removed_.resize(committed_.removals);
   if (sql_.InTransaction()) sql_.Run("ROLLBACK");
 }
 

@@ -7,6 +7,7 @@
 #include "server/base/json.h"
 #include "server/base/sql.h"
 #include "server/database/path.h"
+#include "server/database/snapshot_table.h"
 #include "server/database/undo.h"
 
 namespace server {
@@ -46,6 +47,7 @@ class Database {
   };
 
   void Replay();
+  void Put(const Path& path, Json value);
   void Journal(const Path& path, const Json& value);
   void CompactJournal();
   void RunTriggers();
@@ -53,15 +55,17 @@ class Database {
   void Publish(const std::vector<Path>& written);
 
   Sql& sql_;
+  SnapshotTable snapshot_;
   Json root_;
-  // What a start has to read.
-  struct Sizes {
-    size_t journalRows = 0;
-    size_t journalBytes = 0;
-    size_t snapshotBytes = 0;
+  // What a start has to read besides the snapshot, and what the writes since it removed.
+  struct Journaled {
+    size_t rows = 0;
+    size_t bytes = 0;
+    size_t removals = 0;
   };
-  Sizes sizes_;
-  Sizes committed_;
+  Journaled sizes_;
+  Journaled committed_;
+  std::vector<std::string> removed_;
   bool inTransaction_ = false;
   TreeUndo undo_;
   std::vector<Path> written_;

@@ -44,8 +44,12 @@ void AddRows(const Json& node, const std::string& path, std::vector<SnapshotRow>
 }  // namespace
 
 std::vector<SnapshotRow> SnapshotOf(const Json& root) {
+  return root.is_null() ? std::vector<SnapshotRow>() : RowsOf(root, {});
+}
+
+std::vector<SnapshotRow> RowsOf(const Json& node, const std::string& path) {
   std::vector<SnapshotRow> rows;
-  if (!root.is_null()) AddRows(root, {}, rows);
+  AddRows(node, path, rows);
   return rows;
 }
 

@@ -15,6 +15,8 @@ struct SnapshotRow {
   std::string value;
 };
 std::vector<SnapshotRow> SnapshotOf(const Json& root);
+// The rows of a value that lies at `path`, itself first.
+std::vector<SnapshotRow> RowsOf(const Json& node, const std::string& path);
 
 // The tree from those rows, in their order.
 Json TreeOf(const std::vector<SnapshotRow>& rows);

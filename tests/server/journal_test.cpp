@@ -6,6 +6,7 @@
 #include "server/base/secrets.h"
 #include "server/base/sql.h"
 #include "server/database/database.h"
+#include "tools/players/players.h"
 
 namespace server {
 namespace {
@@ -112,6 +113,74 @@ TEST(Journal, AStartReadsTheSnapshotAndTheWritesSince) {
   const Database database(sql);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(database.At({}).dump(), written);
+}
+
+// Taking a snapshot wrote the whole tree again inside one request's transaction: with 100,000
+// players, one write in a thousand kept everyone waiting for 4.4 s.
+TEST(Journal, ASnapshotWritesAgainOnlyWhatChanged) {
+  const Folder folder;
+  tools::FillWithPlayers(folder.path, 100'000);
+  std::string written;
+  {
+    Sql sql(folder.path / "server.sqlite");
+    Database database(sql);
+    // The first write after the filling clears SQLite's log of it.
+    database.Set("Config/Name", "x");
+    std::mt19937 random(5);
+    std::chrono::steady_clock::duration slowest{};
+    for (int write = 0; write < 2500; ++write) {
+      const Path player = Path("Users-V2") / tools::UidOf(random() % 100'000);
+      const auto start = std::chrono::steady_clock::now();
+      database.Set(player + Path("ProfileStats/Coins"), write);
+      slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(sql.Run("SELECT id FROM journal").size(), 1000u);
+    EXPECT_LT(slowest, std::chrono::milliseconds(1500));
+    written = database.At({}).dump();
+  }
+  Sql sql(folder.path / "server.sqlite");
+  EXPECT_EQ(Database(sql).At({}).dump(), written);
+}
+
+// Rows are written again by path, so a member that was removed and came back must move to the
+// end of its parent, and one that grew or shrank past a row's size must keep its place.
+TEST(Journal, ASnapshotKeepsTheOrderOfWhatWasRemovedAndCameBack) {
+  const Folder folder;
+  tools::FillWithPlayers(folder.path, 300);
+  std::mt19937 random(7);
+  const auto somePlayer = [&] { return tools::UidOf(random() % 320); };
+  const auto someWrite = [&](Database& database) {
+    switch (random() % 8) {
+      case 0:
+        return database.Set(Path("Users-V2") / somePlayer(), nullptr);
+      case 1:
+        return database.Set(Path("Users-V2") / somePlayer(), tools::ProfileOf(1));
+      case 2:
+        return database.Set(Path("Users-V2") / somePlayer() / "ProfileVersion", nullptr);
+      case 3:
+        return database.Set(Path("Private/Players") / somePlayer() / "Inventory", nullptr);
+      case 4:
+        return database.Set(Path("Private/Players") / somePlayer(), tools::InventoryOf(2));
+      case 5:
+        return database.Set(Path("UniqueIds") / somePlayer(), Json{{".priority", 1}, {"a", 1}});
+      case 6:
+        return database.Set(Path("Big") / somePlayer(),
+                            random() % 3 ? Json(std::string(40'000, 'x')) : Json(nullptr));
+      default:
+        return database.Set(random() % 2 ? Path("Private") : Path("Users-V2"),
+                            random() % 4 ? Json::parse(database.At("Private").dump()) : Json());
+    }
+  };
+  std::string written;
+  for (int start = 0; start < 6; ++start) {
+    Sql sql(folder.path / "server.sqlite");
+    Database database(sql);
+    ASSERT_EQ(database.At({}).dump(), written.empty() ? database.At({}).dump() : written);
+    for (int write = 0; write < 700; ++write) someWrite(database);
+    written = database.At({}).dump();
+  }
+  Sql sql(folder.path / "server.sqlite");
+  EXPECT_EQ(Database(sql).At({}).dump(), written);
 }
 
 }  // namespace

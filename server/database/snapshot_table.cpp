@@ -1,0 +1,150 @@
+#include "server/database/snapshot_table.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "server/base/text.h"
+#include "server/database/snapshot.h"
+
+namespace server {
+namespace {
+
+std::string Below(const std::string& path, const std::string& key) {
+  return path.empty() ? key : path + "/" + key;
+}
+
+// Rows only ever lie below objects, so their keys are an object's, priorities included.
+const Json& NodeAt(const Json& root, const std::string& path) {
+  const Json* node = &root;
+  for (const std::string& key : Split(path, '/')) node = &Child(*node, key);
+  return *node;
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == path.npos ? std::string() : path.substr(0, slash);
+}
+
+size_t DepthOf(const std::string& path) {
+  return path.empty() ? 0 : 1 + std::count(path.begin(), path.end(), '/');
+}
+
+}  // namespace
+
+void SnapshotTable::Update(const Json& root, const std::vector<std::string>& written,
+                           const std::vector<std::string>& removed) {
+  // Rows whose member was removed, rows to write again whole, and members added below a row.
+  std::set<std::string> gone;
+  std::set<std::string> stale;
+  std::map<std::string, std::set<std::string>> added;
+  bool everything = false;
+  const auto note = [&](const std::string& path, bool wasRemoved) {
+    const std::vector<std::string> keys = Split(path, '/');
+    const std::optional<Row> holder = Holder(keys);
+    if (!holder || keys.empty()) {
+      everything = true;
+    } else if (holder->depth == keys.size() && wasRemoved) {
+      gone.insert(holder->path);
+      added[ParentOf(holder->path)].insert(keys.back());
+    } else if (holder->header && holder->depth < keys.size()) {
+      added[holder->path].insert(keys[holder->depth]);
+    } else {
+      stale.insert(holder->path);
+    }
+  };
+  for (const std::string& path : removed) note(path, true);
+  for (const std::string& path : written) note(path, false);
+  if (everything) return WriteAll(root);
+
+  for (const std::string& path : gone) {
+    Remove(path);
+    RemoveBelow(path);
+  }
+  // Shallow ones first, as writing a row again writes what lies below it.
+  std::vector<std::string> byDepth(stale.begin(), stale.end());
+  std::ranges::stable_sort(byDepth, {}, DepthOf);
+  for (const std::string& path : byDepth) Rewrite(root, path);
+  for (const auto& [path, keys] : added) {
+    AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()));
+  }
+}
+
+void SnapshotTable::WriteAll(const Json& root) {
+  sql_.Run("DELETE FROM snapshot");
+  for (const SnapshotRow& row : SnapshotOf(root)) {
+    sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)", {row.path, row.value});
+  }
+}
+
+std::optional<SnapshotTable::Row> SnapshotTable::RowAt(const std::string& path) {
+  const auto found = sql_.Run("SELECT value = '' FROM snapshot WHERE path = ?", {path});
+  if (found.empty()) return std::nullopt;
+  return Row{path, found[0][0] == "1"};
+}
+
+std::optional<SnapshotTable::Row> SnapshotTable::Holder(const std::vector<std::string>& keys) {
+  std::optional<Row> holder = RowAt({});
+  while (holder && holder->header && holder->depth < keys.size()) {
+    std::optional<Row> member = RowAt(Below(holder->path, keys[holder->depth]));
+    if (!member) break;
+    member->depth = holder->depth + 1;
+    holder = std::move(member);
+  }
+  return holder;
+}
+
+void SnapshotTable::Insert(const Json& node, const std::string& path) {
+  for (const SnapshotRow& row : RowsOf(node, path)) {
+    sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)", {row.path, row.value});
+  }
+}
+
+// In place, so that the row keeps its place among its siblings.
+void SnapshotTable::Rewrite(const Json& root, const std::string& path) {
+  const std::optional<Row> row = RowAt(path);
+  if (!row) return;  // Gone with a row above it.
+  const Json& node = NodeAt(root, path);
+  if (row->header) RemoveBelow(path);
+  if (node.is_null()) return Remove(path);
+  const std::vector<SnapshotRow> rows = RowsOf(node, path);
+  sql_.Run("UPDATE snapshot SET value = ? WHERE path = ?", {rows[0].value, path});
+  for (size_t member = 1; member < rows.size(); ++member) {
+    sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)",
+             {rows[member].path, rows[member].value});
+  }
+}
+
+// At the end, in the order that the object holds them now.
+void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
+                                  const std::vector<std::string>& keys) {
+  const std::optional<Row> row = RowAt(path);
+  const Json& node = NodeAt(root, path);
+  if (!row || !row->header || !node.is_object()) return;
+  const auto& members = node.get_ref<const Json::object_t&>();
+  std::vector<std::pair<size_t, std::string>> missing;
+  for (const std::string& key : keys) {
+    const auto member = members.find(key);
+    if (member == members.end() || RowAt(Below(path, key))) continue;
+    missing.emplace_back(member - members.begin(), key);
+  }
+  std::ranges::sort(missing);
+  for (const auto& [position, key] : missing) {
+    Insert(members.begin()[position].second, Below(path, key));
+  }
+}
+
+void SnapshotTable::Remove(const std::string& path) {
+  sql_.Run("DELETE FROM snapshot WHERE path = ?", {path});
+}
+
+// By a range of the index on paths: "/" sorts just before "0".
+void SnapshotTable::RemoveBelow(const std::string& path) {
+  if (path.empty()) {
+    sql_.Run("DELETE FROM snapshot WHERE path <> ''");
+    return;
+  }
+  sql_.Run("DELETE FROM snapshot WHERE path >= ? AND path < ?", {path + "/", path + "0"});
+}
+
+}  // namespace server

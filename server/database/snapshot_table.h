@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/base/json.h"
+#include "server/base/sql.h"
+
+namespace server {
+
+// The stored snapshot, brought up to date row by row: only the rows that hold what the journal
+// wrote are written again, so that taking a snapshot costs what was written since the last one
+// and not what the whole tree holds.
+class SnapshotTable {
+ public:
+  explicit SnapshotTable(Sql& sql) : sql_(sql) {}
+
+  // Makes the rows hold `root`. `written` are the journal's paths; `removed` the members that a
+  // write removed since the last snapshot, which move to the end of their parents if they came
+  // back. Run within a transaction.
+  void Update(const Json& root, const std::vector<std::string>& written,
+              const std::vector<std::string>& removed);
+
+  void WriteAll(const Json& root);
+
+ private:
+  struct Row {
+    std::string path;
+    bool header = false;
+    size_t depth = 0;  // How many of the sought keys it holds.
+  };
+
+  std::optional<Row> RowAt(const std::string& path);
+  // The deepest row that holds the location, or none when the table is empty.
+  std::optional<Row> Holder(const std::vector<std::string>& keys);
+  void Insert(const Json& node, const std::string& path);
+  void Rewrite(const Json& root, const std::string& path);
+  void AppendMembers(const Json& root, const std::string& path,
+                     const std::vector<std::string>& keys);
+  void Remove(const std::string& path);
+  void RemoveBelow(const std::string& path);
+
+  Sql& sql_;
+};
+
+}  // namespace server
