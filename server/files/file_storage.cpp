@@ -100,14 +100,17 @@ void FileStorage::Put(const std::string& path, const std::string& bytes) {
   const fs::path file = FileOf(path);
   RequireRoomFor(file);
   if (const auto thumbnail = ThumbnailPathOf(path)) {
-    WriteFile(FileOf(*thumbnail), Thumbnail(bytes, kThumbnailSide));
+    thumbnails_.Make(bytes, kThumbnailSide, FileOf(*thumbnail));
   }
   WriteFile(file, bytes);
 }
 
 void FileStorage::Remove(const std::string& path) {
   fs::remove(FileOf(path));
-  if (const auto thumbnail = ThumbnailPathOf(path)) fs::remove(FileOf(*thumbnail));
+  if (const auto thumbnail = ThumbnailPathOf(path)) {
+    thumbnails_.Forget(FileOf(*thumbnail));
+    fs::remove(FileOf(*thumbnail));
+  }
 }
 
 fs::path FileStorage::FileOf(const std::string& path) const {

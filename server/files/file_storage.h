@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "server/files/thumbnail.h"
+
 namespace server {
 
 struct Services;
@@ -25,6 +27,7 @@ class FileStorage {
 
   std::filesystem::path folder_;
   std::map<std::string, std::filesystem::path> seeded_;
+  Thumbnails thumbnails_;
 };
 
 void AddFileStorage(Services& services);

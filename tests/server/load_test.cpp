@@ -94,6 +94,33 @@ TEST_F(Load, AJournalOfLargeObjectsOpensQuickly) {
   EXPECT_EQ(Get(me.Node() + "/Bag4/k89999"), 0);
 }
 
+// Each upload of a 12-megapixel photo kept everyone waiting while its thumbnail was made.
+TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
+  const Account me = Guest();
+  const std::string photo = Jpeg(4000, 3000);
+  const Fields bearer = {{"Authorization", "Bearer " + me.token}};
+  std::atomic<bool> busy = true;
+  int sent = 0;
+  int answered = 0;
+  std::thread flood([&] {
+    for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end; ++sent) {
+      const int status = Http("PUT", "/storage/Thumbs/" + me.uid + ".jpg", photo, bearer).status;
+      answered += status == 200 || status == kUnavailable;
+    }
+    busy = false;
+  });
+  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); });
+  flood.join();
+  EXPECT_EQ(answered, sent);
+  EXPECT_LT(slowest.count(), 50);
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  const std::string thumbnail = "/storage/Thumbs/thumbs/thumb%40256_" + me.uid + ".jpg";
+  while (Http("GET", thumbnail, "", bearer).status == kNotFound && Clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  EXPECT_EQ(Http("GET", thumbnail, "", bearer).status, 200);
+}
+
 // An HTTP/1.0 client that asks to keep the connection is told that it is kept.
 TEST_F(Load, AnOldClientThatKeepsTheConnectionIsAnswered) {
   namespace asio = boost::asio;

@@ -1,5 +1,7 @@
 #include "tests/server/server_fixture.h"
 
+#include <stb/stb_image_write.h>
+
 #include "server/base/files.h"
 #include "server/base/secrets.h"
 
@@ -44,6 +46,16 @@ constexpr const char* kCatalogue = R"({
 })";
 
 }  // namespace
+
+std::string Jpeg(int width, int height) {
+  const std::vector<unsigned char> grey(width * height, 128);
+  std::string jpeg;
+  const auto append = [](void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(bytes), count);
+  };
+  stbi_write_jpg_to_func(append, &jpeg, width, height, 1, grey.data(), 75);
+  return jpeg;
+}
 
 ServerTest::ServerTest()
     : folder_(std::filesystem::temp_directory_path() / ("pelmora-server-" + RandomHex(6))) {

@@ -15,6 +15,9 @@ inline Json operator""_j(const char* text, size_t length) {
   return Json::parse(text, text + length);
 }
 
+// A grey picture of that size.
+std::string Jpeg(int width, int height);
+
 struct Account {
   std::string Node() const { return "Users-V2/" + uid; }
 

@@ -1,22 +1,11 @@
 #include <signal.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include "server/base/files.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
 namespace {
-
-std::string Jpeg(int width, int height) {
-  const std::vector<unsigned char> grey(width * height, 128);
-  std::string jpeg;
-  const auto append = [](void* to, void* bytes, int count) {
-    static_cast<std::string*>(to)->append(static_cast<char*>(bytes), count);
-  };
-  stbi_write_jpg_to_func(append, &jpeg, width, height, 1, grey.data(), 75);
-  return jpeg;
-}
 
 std::pair<int, int> SizeOf(const std::string& picture) {
   int width = 0, height = 0, channels = 0;
