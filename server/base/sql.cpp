@@ -75,6 +75,20 @@ std::vector<Sql::Row> Sql::Run(const char* statement, std::initializer_list<Valu
   return rows;
 }
 
+void Sql::Each(const char* statement, const std::function<void(Row&)>& each) {
+  sqlite3_stmt* prepared = Prepared(statement);
+  try {
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+      Row row = CurrentRow(prepared);
+      each(row);
+    }
+  } catch (...) {
+    sqlite3_reset(prepared);
+    throw;
+  }
+  if (sqlite3_reset(prepared) != SQLITE_OK) Fail();
+}
+
 std::string Sql::One(const char* statement, std::initializer_list<Value> values) {
   const std::vector<Row> rows = Run(statement, values);
   return rows.empty() ? std::string() : rows[0][0];

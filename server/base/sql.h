@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -26,6 +27,9 @@ class Sql {
 
   // Runs one statement, with `values` in place of its question marks. Throws on any error.
   std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
+
+  // Hands each row on as it is read, for tables too large to hold twice.
+  void Each(const char* statement, const std::function<void(Row&)>& each);
 
   // The first column of the first row, or an empty text.
   std::string One(const char* statement, std::initializer_list<Value> values = {});

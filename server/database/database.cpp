@@ -76,11 +76,7 @@ Database::Listening Database::Listen(const Path& path, Observer listener) {
 
 void Database::Replay() {
   sizes_ = {};
-  std::vector<SnapshotRow> snapshot;
-  for (Sql::Row& row : sql_.Run("SELECT path, value FROM snapshot ORDER BY id")) {
-    snapshot.push_back({std::move(row[0]), std::move(row[1])});
-  }
-  root_ = TreeOf(snapshot);
+  root_ = ReadSnapshot(sql_);
   const auto journal = sql_.Run("SELECT path, value FROM journal ORDER BY id");
   std::vector<const std::string*> texts;
   for (const Sql::Row& row : journal) {

@@ -1,10 +1,12 @@
 #include "server/database/snapshot.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "server/base/text.h"
+#include "server/database/stored_json.h"
 
 namespace server {
 namespace {
@@ -53,16 +55,60 @@ std::vector<SnapshotRow> RowsOf(const Json& node, const std::string& path) {
   return rows;
 }
 
-Json TreeOf(const std::vector<SnapshotRow>& rows) {
-  std::vector<const std::string*> texts;
-  for (const SnapshotRow& row : rows) {
-    if (!row.value.empty()) texts.push_back(&row.value);
+Json ReadSnapshot(Sql& sql) {
+  const size_t count = std::stoul(sql.One("SELECT count(*) FROM snapshot"));
+  std::vector<SnapshotRow> rows(count);
+  std::vector<Json> values(count);
+  std::atomic<size_t> ready = 0;
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex waiting;
+  std::condition_variable arrived;
+  const auto parse = [&] {
+    for (size_t i; (i = next++) < count;) {
+      if (ready <= i) {
+        std::unique_lock lock(waiting);
+        arrived.wait(lock, [&] { return ready > i; });
+      }
+      if (rows[i].value.empty()) continue;
+      try {
+        values[i] = ParseStored(rows[i].value);
+      } catch (...) {
+        const std::lock_guard lock(waiting);
+        failure = std::current_exception();
+      }
+    }
+  };
+  const auto tell = [&](size_t read) {
+    ready = read;
+    // So that no reader is between its look at `ready` and its wait.
+    std::unique_lock(waiting).unlock();
+    arrived.notify_all();
+  };
+  std::vector<std::thread> readers;
+  const unsigned many = std::min(kMostReaders, std::max(1u, std::thread::hardware_concurrency()));
+  for (unsigned reader = 0; reader < many && count > 1; ++reader) readers.emplace_back(parse);
+  size_t read = 0;
+  try {
+    sql.Each("SELECT path, value FROM snapshot ORDER BY id", [&](Sql::Row& row) {
+      if (read == count) throw std::runtime_error("the snapshot changed while it was read");
+      rows[read] = {std::move(row[0]), std::move(row[1])};
+      // Told in batches, as waking the readers for each row would cost more than it saves.
+      if (++read % 256 == 0) tell(read);
+    });
+  } catch (...) {
+    failure = std::current_exception();
   }
-  std::vector<Json> values = ParseAll(texts);
+  tell(count);
+  if (readers.empty()) parse();
+  for (std::thread& reader : readers) reader.join();
+  if (failure) std::rethrow_exception(failure);
+  if (read != count) throw std::runtime_error("the snapshot changed while it was read");
+
   Json root;
-  size_t next = 0;
-  for (const SnapshotRow& row : rows) {
-    Json value = row.value.empty() ? Json::object() : std::move(values[next++]);
+  for (size_t i = 0; i < count; ++i) {
+    const SnapshotRow& row = rows[i];
+    Json value = row.value.empty() ? Json::object() : std::move(values[i]);
     if (row.path.empty()) {
       root = std::move(value);
       continue;
@@ -83,7 +129,7 @@ std::vector<Json> ParseAll(const std::vector<const std::string*>& texts) {
   const auto read = [&] {
     for (size_t i; (i = next++) < texts.size();) {
       try {
-        values[i] = Json::parse(*texts[i]);
+        values[i] = ParseStored(*texts[i]);
       } catch (...) {
         const std::lock_guard lock(failing);
         failure = std::current_exception();

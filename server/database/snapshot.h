@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "server/base/json.h"
+#include "server/base/sql.h"
 
 namespace server {
 
@@ -18,8 +19,9 @@ std::vector<SnapshotRow> SnapshotOf(const Json& root);
 // The rows of a value that lies at `path`, itself first.
 std::vector<SnapshotRow> RowsOf(const Json& node, const std::string& path);
 
-// The tree from those rows, in their order.
-Json TreeOf(const std::vector<SnapshotRow>& rows);
+// The tree from the stored rows, in their order. They are parsed on several threads while the
+// rest are still being read.
+Json ReadSnapshot(Sql& sql);
 
 // Reads each text on several threads at once. Throws if one is not JSON.
 std::vector<Json> ParseAll(const std::vector<const std::string*>& texts);

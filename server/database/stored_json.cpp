@@ -1,0 +1,179 @@
+#include "server/database/stored_json.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace server {
+namespace {
+
+struct Unexpected {};
+
+// Deeper than the server lets a client write, which a path adds to; anything deeper is left to the
+// general reader.
+constexpr int kDeepest = 256;
+
+class StoredReader {
+ public:
+  explicit StoredReader(std::string_view text) : at_(text.data()), end_(at_ + text.size()) {}
+
+  Json Whole() {
+    Json value = Value(0);
+    if (at_ != end_) throw Unexpected();
+    return value;
+  }
+
+ private:
+  char Next() {
+    if (at_ == end_) throw Unexpected();
+    return *at_++;
+  }
+
+  void Expect(std::string_view word) {
+    if (size_t(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word) {
+      throw Unexpected();
+    }
+    at_ += word.size();
+  }
+
+  Json Value(int depth) {
+    if (depth > kDeepest) throw Unexpected();
+    if (at_ == end_) throw Unexpected();
+    switch (*at_) {
+      case '{':
+        return Object(depth);
+      case '[':
+        return Array(depth);
+      case '"':
+        return Json(String());
+      case 't':
+        return Expect("true"), Json(true);
+      case 'f':
+        return Expect("false"), Json(false);
+      case 'n':
+        return Expect("null"), Json();
+      default:
+        return Number();
+    }
+  }
+
+  Json Object(int depth) {
+    ++at_;
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    if (at_ != end_ && *at_ == '}') return ++at_, object;
+    while (true) {
+      if (at_ == end_ || *at_ != '"') throw Unexpected();
+      std::string key = String();
+      if (Next() != ':') throw Unexpected();
+      Json value = Value(depth + 1);
+      // A key given twice keeps its first place and its last value, as the general reader does.
+      members[std::move(key)] = std::move(value);
+      const char after = Next();
+      if (after == '}') return object;
+      if (after != ',') throw Unexpected();
+    }
+  }
+
+  Json Array(int depth) {
+    ++at_;
+    Json array = Json::array();
+    if (at_ != end_ && *at_ == ']') return ++at_, array;
+    while (true) {
+      array.get_ref<Json::array_t&>().push_back(Value(depth + 1));
+      const char after = Next();
+      if (after == ']') return array;
+      if (after != ',') throw Unexpected();
+    }
+  }
+
+  // Escapes other than the simple ones, as "\u00e9", are rare enough to leave to the general
+  // reader.
+  std::string String() {
+    ++at_;
+    std::string text;
+    while (true) {
+      const char* plain = at_;
+      while (at_ != end_ && *at_ != '"' && *at_ != '\\' &&
+             static_cast<unsigned char>(*at_) >= ' ') {
+        ++at_;
+      }
+      text.append(plain, at_);
+      const char c = Next();
+      if (c == '"') return text;
+      if (c != '\\') throw Unexpected();
+      switch (Next()) {
+        case '"':
+          text += '"';
+          break;
+        case '\\':
+          text += '\\';
+          break;
+        case '/':
+          text += '/';
+          break;
+        case 'b':
+          text += '\b';
+          break;
+        case 'f':
+          text += '\f';
+          break;
+        case 'n':
+          text += '\n';
+          break;
+        case 'r':
+          text += '\r';
+          break;
+        case 't':
+          text += '\t';
+          break;
+        default:
+          throw Unexpected();
+      }
+    }
+  }
+
+  // Integers as the general reader keeps them: unsigned when positive, signed when negative.
+  Json Number() {
+    const char* start = at_;
+    bool fraction = false;
+    while (at_ != end_ &&
+           std::string_view("0123456789-+.eE").find(*at_) != std::string_view::npos) {
+      fraction = fraction || *at_ == '.' || *at_ == 'e' || *at_ == 'E';
+      ++at_;
+    }
+    const char* digits = start + (*start == '-');
+    if (digits >= at_ || (digits + 1 < at_ && digits[0] == '0' && std::isdigit(digits[1]))) {
+      throw Unexpected();
+    }
+    if (!fraction) {
+      if (*start == '-') {
+        std::int64_t value = 0;
+        const auto read = std::from_chars(start, at_, value);
+        if (read.ptr == at_ && read.ec == std::errc()) return Json(value);
+      } else {
+        std::uint64_t value = 0;
+        const auto read = std::from_chars(start, at_, value);
+        if (read.ptr == at_ && read.ec == std::errc()) return Json(value);
+      }
+    }
+    double value = 0;
+    const auto read = std::from_chars(start, at_, value);
+    if (read.ptr != at_ || read.ec != std::errc()) throw Unexpected();
+    return Json(value);
+  }
+
+  const char* at_;
+  const char* end_;
+};
+
+}  // namespace
+
+Json ParseStored(std::string_view text) {
+  try {
+    return StoredReader(text).Whole();
+  } catch (const Unexpected&) {
+    return Json::parse(text);
+  }
+}
+
+}  // namespace server
