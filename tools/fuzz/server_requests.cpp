@@ -3,11 +3,13 @@
 //   METHOD TARGET BODY   with the attacker's token as bearer; it may open a socket or a stream
 //   SEND - MESSAGE       on what was last opened; JSON for a room is packed first
 //
-// $TOKEN, $ME and $VICTIM stand for what an attacker knows, and $TAG for the tag of the value that
-// they last read, as a conditional write names it; a METHOD that ends in "?" sends it as the header
-// `if-match`. No answer is a failure of the server or tells the victim's secret, the victim's data
-// stay as they are, the invitations that others sent the victim stay where they are, a write with a
-// stale tag changes nothing, and no upload leaves the storage.
+// $TOKEN, $ME and $VICTIM stand for what an attacker knows; $KEYS<n> for an object of n keys and
+// $NEST<n> for n lists one inside the other, which reach the server's bounds on what a text may
+// hold from an input short enough to fuzz; $TAG for the tag of the value that they last read, as a
+// conditional write names it; a METHOD that ends in "?" sends it as the header `if-match`. No
+// answer is a failure of the server or tells the victim's secret, the victim's data stay as they
+// are, the invitations that others sent the victim stay where they are, a write with a stale tag
+// changes nothing, and no upload leaves the storage.
 
 #include <unistd.h>
 
@@ -41,6 +43,28 @@ struct ScratchFolder {
   fs::path path = ScratchBase() / ("pelmora-fuzz-" + std::to_string(getpid()));
 };
 
+// What $KEYS<n> or $NEST<n> stands for, with n at most 500,000 so that an input costs a few
+// megabytes.
+void ExpandLarge(std::string& script, std::string_view name) {
+  for (size_t at = script.find(name); at != script.npos; at = script.find(name, at)) {
+    size_t digits = at + name.size();
+    int count = 0;
+    for (; digits < script.size() && std::isdigit(script[digits]) && count < 50'000; ++digits) {
+      count = count * 10 + (script[digits] - '0');
+    }
+    std::string large;
+    if (name == "$KEYS") {
+      for (int key = 0; key < count; ++key)
+        large += (key ? ",\"k" : "\"k") + std::to_string(key) + "\":0";
+      large = "{" + large + "}";
+    } else {
+      large = std::string(count, '[') + std::string(count, ']');
+    }
+    script.replace(at, digits - at, large);
+    at += large.size();
+  }
+}
+
 Json Invitation(const std::string& sender, int id) {
   return {{"Id", id}, {"InvitationType", 0}, {"SenderId", sender}, {"Status", 0}};
 }
@@ -69,6 +93,8 @@ class Attack : Peer {
     boost::replace_all(script, "$TOKEN", token_);
     boost::replace_all(script, "$ME", me_);
     boost::replace_all(script, "$VICTIM", victim_);
+    ExpandLarge(script, "$KEYS");
+    ExpandLarge(script, "$NEST");
     // The fuzzer may learn the secret from how it is compared, but an attacker cannot. Whoever
     // holds it may see it echoed, and act as the victim.
     if (script.find(secret_) != script.npos) return;
