@@ -114,18 +114,23 @@ void Thumbnails::Work() {
     waiting_.pop_front();
     current_ = job.file;
     lock.unlock();
-    std::string thumbnail;
+    // Written beside, and moved in place under the lock only if the file was not forgotten
+    // meanwhile, so that a newer upload or a removal is not undone; the writing itself may wait
+    // for a busy disk, and must not hold up the server's thread.
+    const std::filesystem::path made = job.file.string() + ".made";
+    bool written = false;
     try {
-      thumbnail = Thumbnail(job.picture, job.side);
+      WriteFile(made, Thumbnail(job.picture, job.side));
+      written = true;
     } catch (const std::exception&) {
     }
     lock.lock();
-    // Written under the lock, so that a newer upload or a removal of the same file is not undone.
-    try {
-      if (!thumbnail.empty() && current_ == job.file) WriteFile(job.file, thumbnail);
-    } catch (const std::exception&) {
-    }
+    std::error_code failed;
+    if (written && current_ == job.file) std::filesystem::rename(made, job.file, failed);
     current_.clear();
+    lock.unlock();
+    std::filesystem::remove(made, failed);
+    lock.lock();
   }
 }
 
