@@ -31,7 +31,12 @@ bool IsOnSale(const Json& item, std::int64_t now) {
   return Flag(item, "Active", true) || Flag(item, "IsTest");
 }
 
+// The adverts are shown on the device and the server never sees one, so a discount after an
+// advert is bounded by the same count of adverts as every other reward for watching one.
 void Pay(Player& player, const Json& item, bool afterAd) {
+  if (afterAd && !player.CanWatchAd()) {
+    throw Refusal(kBadRequest, "no advertisements are left for now");
+  }
   const bool inGems = Integer(item, "CurrencyType", kPricedInCoins) == kPricedInGems;
   std::int64_t price = Integer(item, "Price");
   if (inGems && (afterAd || player.HasSeasonPass())) {

@@ -199,5 +199,19 @@ TEST_F(Economy, OnlyWhatIsOnSaleIsSoldAndNothingTwice) {
   EXPECT_EQ(Reply(me_, "GetUserInventory")["Frames"][1]["ItemLevel"], 2);
 }
 
+// The device shows the advert, so the discount is bounded by the count of adverts that every
+// reward for watching one keeps, and an advert that gives it is counted.
+TEST_F(Economy, TheDiscountAfterAnAdvertNeedsAnAdvertLeftInTheCount) {
+  Set(me_.Node() + "/ProfileStats/AdsWatched", 2);
+  Set(me_.Node() + "/ProfileStats/LastAdTime", Json{{"value", now_.load()}});
+  EXPECT_EQ(Buy("Marble_Pearl_2", "Marbles", "1").status, 400);
+  EXPECT_EQ(Stat(me_, "Gems"), 20);
+
+  Wait(3 * kHourMs);
+  EXPECT_EQ(Buy("Marble_Pearl_2", "Marbles", "1").status, 200);
+  EXPECT_EQ(Stat(me_, "Gems"), 20 - 13);
+  EXPECT_EQ(Stat(me_, "AdsWatched"), 1);
+}
+
 }  // namespace
 }  // namespace server
