@@ -17,7 +17,7 @@ Item {
     property color sampleColor: "#fff6e5"
     readonly property bool marbleSet: item.marbles.length > 0
 
-    // Marble set.
+    // Marble set, in the order of the seats, which does not mirror.
     Repeater {
         model: look.marbleSet ? 1 : 0
 
@@ -25,6 +25,8 @@ Item {
             objectName: "MarbleImagesHolder"
             anchors.centerIn: look
             spacing: -look.width * 0.06
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             Repeater {
                 model: look.item.marbles
@@ -36,6 +38,7 @@ Item {
                     required property string modelData
                     readonly property color tint: look.item.marbleTints[index] ?? "white"
 
+                    objectName: "MarbleSeat" + index
                     width: look.width * 0.36
                     height: width
 

@@ -5,6 +5,7 @@
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "store/store_panel_new.h"
@@ -126,6 +127,19 @@ TEST_F(Store, WhatTheServerRefusesOrNeverAnswersLeavesWalletAndInventoryAlone) {
     EXPECT_FALSE(pilot->Sees("StoreItemDetail")) << "the preview has closed";
   }
   network.cut.clear();
+}
+
+TEST_F(Store, APreviewedMarbleSetKeepsTheSeatsOrderInBothLanguages) {
+  Preview("marbles", "Marble_Swirl_1");
+  for (const int language : {Language::Arabic, Language::English}) {
+    Language::Set(language);
+    pilot->Advance(0.2);
+    const auto seat = [&](int index) {
+      return pilot->Box("StoreItemDetail/MarbleSeat" + QString::number(index)).center().x();
+    };
+    EXPECT_LT(seat(0), seat(1)) << language;
+    EXPECT_LT(seat(1), seat(2)) << language;
+  }
 }
 
 TEST_F(Store, ThePreviewClosesWithBackAndLeavesNoHandlerBehind) {
