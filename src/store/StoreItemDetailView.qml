@@ -234,7 +234,7 @@ Item {
                         anchors { right: parent.right; top: parent.top; margins: -6 }
                         size: Theme.tiny
                         tone: Theme.green
-                        text: "-10%"
+                        text: "▶ -10%"
                         direction: Label.LeftToRight
                     }
                 }

@@ -54,8 +54,9 @@ void EngineTest::AwaitStill(const std::function<bool()>& condition) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
+  // Offscreen and in software unless a run asks to draw as the game does.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   Stage::PrepareProcess();
   QmlWarnings::Watch();
   const QGuiApplication qt(argc, argv);

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
@@ -32,6 +33,30 @@ Item {
     implicitWidth: Math.ceil(glyphs.implicitWidth)
     implicitHeight: glyphs.block
 
+    // The shadow is a copy of the text a pixel lower. Qt's own raised style draws a colour emoji's
+    // copy through its one-colour glyph cache, which overruns the heap when drawn with OpenGL.
+    Repeater {
+        model: label.shadow.a > 0 ? 1 : 0
+
+        Text {
+            x: glyphs.x
+            y: glyphs.y + 1
+            width: glyphs.width
+            text: glyphs.text
+            textFormat: glyphs.textFormat
+            font: glyphs.font
+            color: label.shadow
+            horizontalAlignment: glyphs.horizontalAlignment
+            lineHeightMode: glyphs.lineHeightMode
+            lineHeight: glyphs.lineHeight
+            wrapMode: glyphs.wrapMode
+            maximumLineCount: glyphs.maximumLineCount
+            elide: glyphs.elide
+            fontSizeMode: glyphs.fontSizeMode
+            minimumPixelSize: glyphs.minimumPixelSize
+        }
+    }
+
     Text {
         id: glyphs
 
@@ -56,8 +81,6 @@ Item {
         textFormat: label.markup ? Text.RichText : Text.PlainText
         font: Typeface.Of(label.size, label.bold)
         color: Theme.text
-        style: label.shadow.a > 0 ? Text.Raised : Text.Normal
-        styleColor: label.shadow
         horizontalAlignment: label.horizontalAlignment
         lineHeightMode: label.markup ? Text.ProportionalHeight : Text.FixedHeight
         lineHeight: !label.markup ? pitch : arabic ? 0.82 : 1
