@@ -68,9 +68,10 @@ class CardMoves {
   CardMoves(const Decision& decision, int handIndex)
       : d_(decision), handIndex_(handIndex), card_(decision.hand[handIndex]) {}
 
-  std::vector<Action> Run() && {
+  std::vector<Choice> Run() && {
     for (const Option option : OptionsOf(card_, d_.complex)) {
       if (IsPossible(option, d_.board, d_.seat, d_.nextHandSize > 0)) Add(option);
+      ++slot_;
     }
     return std::move(found_);
   }
@@ -88,9 +89,10 @@ class CardMoves {
         for (const PawnId pawn : FiveCandidates(d_.board, d_.seat)) WalkAlone(pawn, option.steps);
         return;
       case BringOut: {
+        const PawnId pawn = PawnToBringOut(d_.board, d_.seat).value();
         Walks walks = Start();
-        walks.BringOut(PawnToBringOut(d_.board, d_.seat).value());
-        return Keep(walks);
+        walks.BringOut(pawn);
+        return Keep(walks, pawn, 0);
       }
       case Split:
         return AddSevens();
@@ -114,18 +116,22 @@ class CardMoves {
     return {.handIndex = handIndex_, .type = type, .blocks = {{d_.seat, d_.board.places[d_.seat]}}};
   }
 
-  void Keep(const Walks& walks) { Keep(walks.ToAction(handIndex_)); }
-  void Keep(const Action& action) {
-    if (std::ranges::find(found_, action) == found_.end()) found_.push_back(action);
+  void Keep(const Walks& walks, PawnId first, int share,
+            std::optional<PawnId> second = std::nullopt) {
+    Keep({walks.ToAction(handIndex_), slot_, first, share, second});
+  }
+  void Keep(const Action& action) { Keep({action, slot_}); }
+  void Keep(const Choice& choice) {
+    if (std::ranges::find(found_, choice) == found_.end()) found_.push_back(choice);
   }
 
   void WalkAlone(PawnId pawn, int steps) {
     Walks walks = Start();
     walks.Walk(pawn, steps, d_.seat);
-    Keep(walks);
+    Keep(walks, pawn, steps);
   }
 
-  // The player may pick either pawn first; the mover's own is named first here.
+  // The player may pick either pawn first; the action names the mover's own first.
   void AddSwaps() {
     const PawnIds ring = d_.board.RingPawns();
     for (const PawnId own : ring) {
@@ -134,7 +140,8 @@ class CardMoves {
         if (other.seat == own.seat || !IsSwapPick(d_.board, d_.seat, own, other)) continue;
         Walks walks = Start();
         walks.Swap(own, other);
-        Keep(walks);
+        Keep(walks, own, 0, other);
+        Keep(walks, other, 0, own);
       }
     }
   }
@@ -154,7 +161,7 @@ class CardMoves {
            ++share) {
         Walks walks = Start();
         walks.Walk(pawn, share, d_.seat);
-        AddRest(walks, pawn, kSeven - share);
+        AddRest(walks, pawn, share);
       }
     }
   }
@@ -164,24 +171,25 @@ class CardMoves {
     Walks walks = Start();
     const int reach = Reach(pawn);
     walks.Walk(pawn, reach, d_.seat);
-    if (reach == kSeven) return Keep(walks);
+    if (reach == kSeven) return Keep(walks, pawn, reach);
     for (const PawnId partners : MovablePawns(walks.board(), d_.seat, kSeven - reach)) {
       Walks both = walks;
       both.Walk(partners, kSeven - reach, d_.seat);
-      Keep(both);
+      Keep(both, pawn, reach, partners);
     }
   }
 
   // With nobody able to take the rest, the card ends after the first share.
-  void AddRest(const Walks& walks, PawnId first, int rest) {
-    if (rest == 0) return Keep(walks);
+  void AddRest(const Walks& walks, PawnId first, int share) {
+    const int rest = kSeven - share;
+    if (rest == 0) return Keep(walks, first, share);
     PawnIds able = MovablePawns(walks.board(), d_.seat, rest);
     if (able.size() > 1) std::erase(able, first);
-    if (able.empty()) return Keep(walks);
+    if (able.empty()) return Keep(walks, first, share);
     for (const PawnId second : able) {
       Walks both = walks;
       both.Walk(second, rest, d_.seat);
-      Keep(both);
+      Keep(both, first, share, second);
     }
   }
 
@@ -190,13 +198,24 @@ class CardMoves {
   const Decision& d_;
   const int handIndex_;
   const Card card_;
-  std::vector<Action> found_;
+  int slot_ = 0;
+  std::vector<Choice> found_;
 };
 
 }  // namespace
 
-std::vector<Action> CardActions(const Decision& decision, int handIndex) {
+std::vector<Choice> CardChoices(const Decision& decision, int handIndex) {
   return CardMoves(decision, handIndex).Run();
+}
+
+std::vector<Action> CardActions(const Decision& decision, int handIndex) {
+  std::vector<Action> actions;
+  for (Choice& choice : CardChoices(decision, handIndex)) {
+    if (std::ranges::find(actions, choice.action) == actions.end()) {
+      actions.push_back(std::move(choice.action));
+    }
+  }
+  return actions;
 }
 
 std::vector<Action> LegalActions(const Decision& decision) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,23 @@ std::vector<Action> LegalActions(const Table& table);
 
 // The actions of one card of the hand, none when it can do nothing.
 std::vector<Action> CardActions(const Decision& decision, int handIndex);
+
+// One way for the player to reach an action: the option's slot in `OptionsOf` order, then the
+// pawns in the order that they move or are picked. An action that two ways reach is listed once
+// for each: a swap with either of its pawns picked first, a Seven split by each way that the card
+// offers it.
+struct Choice {
+  Action action;
+  int slot = 0;
+  std::optional<PawnId> first;   // None when no pawn moves.
+  int share = 0;                 // The steps of `first`: a Seven's first share, or the walk.
+  std::optional<PawnId> second;  // The other pawn of a swap, or the one that walks a Seven's rest.
+
+  bool operator==(const Choice&) const = default;
+};
+
+// The ways to play one card of the hand, in the order that its options and pawns are offered.
+std::vector<Choice> CardChoices(const Decision& decision, int handIndex);
 
 // Whether `action` does what one of `legal` does: the same card, the same kind of turn and the
 // same table after it. A swap may name its two seats in either order.

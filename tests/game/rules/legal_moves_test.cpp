@@ -185,6 +185,50 @@ TEST(LegalActions, HoldTheMovesAPlayerWouldName) {
   }
 }
 
+// Each way to play is tagged as the player picks it: the option's slot, the first pawn and its
+// steps, then the second pawn.
+TEST(LegalActions, TagEachChoiceWithItsSlotAndPicks) {
+  const Board two = BoardOf({10, 30}, {Facing(1, 40)}, {Facing(2, 50)});
+  const Board oneHome = BoardOf({74, 77, 78, 79}, {}, {10, 40});
+  const Board inBase = BoardOf({10});
+  const PawnId rear{0, 0}, front{0, 1}, seat1{1, 0};
+  const struct {
+    const char* what;
+    Position position;
+    Choice choice;
+  } cases[] = {
+      {"an ace's eleven", {"", inBase, 0, {{kAce}}}, {Walk(inBase, rear, 11), 1, rear, 11}},
+      {"an ace brings a pawn out",
+       {"", inBase, 0, {{kAce}}},
+       {BringOut(inBase, {0, 1}), 2, PawnId{0, 1}}},
+      {"a ten makes the next seat discard",
+       {"", two, 0, {{kTen}}},
+       {{.type = Type::DiscardFromOpponent, .blocks = {{0, two.places[0]}}}, 1}},
+      {"seven split 3+4",
+       {"", two, 0, {{kSeven}}},
+       {SevenSplit(two, front, 3, rear), 0, front, 3, rear}},
+      {"seven split 4+3, the rear pawn first",
+       {"", two, 0, {{kSeven}}},
+       {SevenSplit(two, rear, 4, front), 0, rear, 4, front}},
+      {"the last pawn home, the partner's walks the rest",
+       {"", oneHome, 0, {{kSeven}}},
+       {Walks(oneHome, {{rear, 2}, {{2, 1}, 5}}), 0, rear, 2, PawnId{2, 1}}},
+      {"a swap picked from the own pawn",
+       {"", two, 0, {{kJack}}},
+       {JackSwap(two, rear, seat1), 0, rear, 0, seat1}},
+      {"the same swap picked from seat 1's pawn",
+       {"", two, 0, {{kJack}}},
+       {JackSwap(two, rear, seat1), 0, seat1, 0, rear}},
+  };
+  for (const auto& [what, position, choice] : cases) {
+    const std::vector<Choice> choices = CardChoices(position.ToDecision(), 0);
+    EXPECT_NE(std::ranges::find(choices, choice), choices.end()) << what;
+  }
+  const Position jack{"", two, 0, {{kJack}}};
+  EXPECT_EQ(CardChoices(jack.ToDecision(), 0).size(), 2 * CardActions(jack.ToDecision(), 0).size())
+      << "every swap is listed from either pawn";
+}
+
 // Pins the generator as it stands: a change of any count must be meant.
 TEST(LegalActions, CountsInPositionsThatMatchesReach) {
   for (const Reached& r : kReached) {
