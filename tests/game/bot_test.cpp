@@ -51,6 +51,11 @@ TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
        BoardOf({75, 30}),
        {{rules::kSeven}},
        {0, 1, 0, 79, 33, 100, 100}},
+      // A partner's pawn on its own start cannot be swapped, however well it would score.
+      {"a Jack is weighed by the swaps it can make",
+       BoardOf({60}, {20}, {rules::kStartPlace}),
+       {{rules::kJack}, {2}},
+       {1, 1, 0, 62, 100, 100, 100}},
       // Among equals the bot takes the first card, and the pawn that is furthest on.
       {"equal cards", BoardOf({10}), {{6, Suit::Hearts}, {6}}, {0, 1, 0, 16, 100, 100, 100}},
       {"equal pawns", BoardOf({10, 40}), {{6}}, {0, 1, 0, 10, 46, 100, 100}},

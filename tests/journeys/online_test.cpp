@@ -74,7 +74,7 @@ TEST_F(Online, AQuickTableIsOpenedForTheRulesAndTheTierChosen) {
 }
 
 TEST_F(Online, AForcedDiscardOutlastsAReconnectionAndAHardReconnect) {
-  StartMatch({"Sami"}, "quick");
+  StartMatch({"Sami"});
   PilotProcess& player = players[0];
   player.Do("autoplay on");
   PassUntil([&] { return ServerRoom()["forcedSeat"] == 0; }, 3000);

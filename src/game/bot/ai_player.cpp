@@ -145,9 +145,13 @@ int AIPlayer::CardScore(const Card& card, const BotScores& scores) const {
     case rules::kFive:
       return Highest(Pawn::GetAllNotReachedPawns(), [&](auto id) { return scores.FiveScore(id); });
     case rules::kJack: {
-      // The bot weighs only the pawns that the seat's latest pick would accept.
+      // The bot weighs the pawns that the card's first pick could take.
       std::vector<Pawn*> pawns = Pawn::GetAllNotReachedPawns();
-      if (player_.canSelectCallBack) std::erase_if(pawns, std::not_fn(player_.canSelectCallBack));
+      const std::vector<rules::Choice> choices = card.Choices();
+      std::erase_if(pawns, [&](const Pawn* pawn) {
+        return std::ranges::find(choices, std::optional(pawn->id()), &rules::Choice::first) ==
+               choices.end();
+      });
       return Highest(pawns, [&](auto id) { return scores.SwitchingScore(id); });
     }
     default:

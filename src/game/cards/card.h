@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "game/rules/card_rules.h"
+#include "game/rules/legal_moves.h"
 #include "game/table/card_pose.h"
 
 class Pawn;
@@ -45,6 +46,8 @@ class Card : public Component {
   const QString& faceUpSpirte() const { return faceUpSpirte_; }
   bool Swaps() const { return Does(rules::Option::Kind::Swap); }
 
+  // The ways that the rules let the owner play the card now.
+  std::vector<rules::Choice> Choices() const;
   // Whether the card can do anything now. A card with options also rebuilds its owner's list.
   virtual bool CanActivate();
   // Plays the card; one that can do nothing is thrown away.
