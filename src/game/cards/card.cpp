@@ -16,12 +16,6 @@ bool Card::Does(rules::Option::Kind kind) const {
   return rules::OptionsOf(face(), MatchStatics::ComplexMode).front().kind == kind;
 }
 
-bool Card::IsPossible(rules::Option option) const {
-  const Player* next = Player::At(rules::NextSeat(owner_->playerIndex));
-  return rules::IsPossible(option, GameManager::Instance()->board(), owner_->localIndex,
-                           next && !next->handCards.empty());
-}
-
 std::vector<rules::Choice> Card::Choices() const {
   const rules::Board board = GameManager::Instance()->board();
   const Player* next = Player::At(rules::NextSeat(owner_->playerIndex));
@@ -36,15 +30,14 @@ std::vector<rules::Choice> Card::Choices() const {
                             std::max(index, 0));
 }
 
-bool Card::CanActivate() {
-  return IsPossible(rules::OptionsOf(face(), MatchStatics::ComplexMode).front());
-}
+bool Card::CanActivate() { return !Choices().empty(); }
 
-void Card::Activate() { WalkOwnPawn(face().Steps()); }
+void Card::Activate() { WalkOneOf(FirstPawns(0), face().Steps()); }
 
 void Card::StartActivate() {
   MatchStatics::CardActive = this;
   owner_->state = PlayerState::Waiting;
+  choices_ = Choices();
   SetActivated(CanActivate());
   if (!activated_) return EndActive();
 
@@ -67,26 +60,42 @@ void Card::EndActive() {
   owner_->EndTurn();
 }
 
-std::vector<Pawn*> Card::GetMovablePawns(int distance) const {
-  return Pawn::Of(
-      rules::MovablePawns(GameManager::Instance()->board(), owner_->localIndex, distance));
+namespace {
+
+void AddOnce(std::vector<Pawn*>& pawns, std::optional<rules::PawnId> pawn) {
+  if (pawn && std::ranges::find(pawns, Pawn::Of(*pawn)) == pawns.end()) {
+    pawns.push_back(Pawn::Of(*pawn));
+  }
 }
 
-void Card::WalkOwnPawn(int distance) {
+}  // namespace
+
+std::vector<Pawn*> Card::FirstPawns(int slot) const {
+  std::vector<Pawn*> pawns;
+  for (const rules::Choice& choice : choices_) {
+    if (choice.slot == slot) AddOnce(pawns, choice.first);
+  }
+  return pawns;
+}
+
+std::vector<Pawn*> Card::SecondPawns(rules::PawnId first, int share) const {
+  std::vector<Pawn*> pawns;
+  for (const rules::Choice& choice : choices_) {
+    if (choice.first == first && choice.share == share) AddOnce(pawns, choice.second);
+  }
+  return pawns;
+}
+
+void Card::PickOneOf(std::vector<Pawn*> pawns, std::function<void(Pawn*)> picked) {
+  if (pawns.size() == 1) return picked(pawns.front());
+  owner_->SelectPawn(Bind(std::move(picked)), [pawns = std::move(pawns)](const Pawn* pawn) {
+    return std::ranges::find(pawns, pawn) != pawns.end();
+  });
+}
+
+void Card::WalkOneOf(std::vector<Pawn*> pawns, int distance) {
   steps = distance;
-  WalkOneOf(GetMovablePawns(steps),
-            [this](const Pawn* pawn) { return SelectPawnConditions(pawn); });
-}
-
-void Card::WalkOneOf(const std::vector<Pawn*>& pawns, CanPawnCallBack canSelect) {
-  if (pawns.size() == 1) return MoveSelectedPawn(pawns.front());
-  owner_->SelectPawn(Bind([this](Pawn* pawn) { MoveSelectedPawn(pawn); }), std::move(canSelect));
-}
-
-bool Card::SelectPawnConditions(const Pawn* pawn) const {
-  if (!owner_) return false;
-  const std::vector<Pawn*> movable = GetMovablePawns(steps);
-  return std::ranges::find(movable, pawn) != movable.end();
+  PickOneOf(std::move(pawns), [this](Pawn* pawn) { MoveSelectedPawn(pawn); });
 }
 
 void Card::MoveSelectedPawn(Pawn* pawn) {

@@ -94,13 +94,16 @@ class Card : public Component {
   virtual void Activate();
 
   bool Does(rules::Option::Kind kind) const;
-  bool IsPossible(rules::Option option) const;
-  // The owner's pawns that can walk so far, the furthest first.
-  std::vector<Pawn*> GetMovablePawns(int distance) const;
-  // Walks one of `pawns` by `steps` and ends the card; the owner picks if there are several.
-  void WalkOneOf(const std::vector<Pawn*>& pawns, std::function<bool(const Pawn*)> canSelect);
-  void WalkOwnPawn(int distance);
-  bool SelectPawnConditions(const Pawn* pawn) const;
+  // The ways to play the card as they stood when it was played; the picks offer only these.
+  const std::vector<rules::Choice>& choices() const { return choices_; }
+  // The pawns that move first in the option of `slot`, each once.
+  std::vector<Pawn*> FirstPawns(int slot) const;
+  // The pawns that may follow `first` when it has walked `share`, or that it may swap with.
+  std::vector<Pawn*> SecondPawns(rules::PawnId first, int share) const;
+  // The owner picks one of `pawns` for `picked`; a lone pawn is taken at once.
+  void PickOneOf(std::vector<Pawn*> pawns, std::function<void(Pawn*)> picked);
+  // Walks one of `pawns` by `distance` and ends the card.
+  void WalkOneOf(std::vector<Pawn*> pawns, int distance);
   void MoveSelectedPawn(Pawn* pawn);
 
  private:
@@ -113,4 +116,5 @@ class Card : public Component {
   QString faceUpSpirte_;
   CardPose restPose_;
   bool activated_ = false;
+  std::vector<rules::Choice> choices_;
 };

@@ -1,5 +1,7 @@
 #include "game/cards/j_card.h"
 
+#include <algorithm>
+
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
@@ -20,10 +22,11 @@ void J_Card::AskForPawn() {
                       [this](const Pawn* pawn) { return CanSelectJPawn(pawn); });
 }
 
+// The first pick is any pawn of a listed swap; the second, the first again to take it back, or a
+// pawn that the rules let it swap with.
 bool J_Card::CanSelectJPawn(const Pawn* pawn) const {
-  const auto first = pawn1_ ? std::optional(pawn1_->id()) : std::nullopt;
-  return owner() && rules::IsSwapPick(GameManager::Instance()->board(), owner()->localIndex, first,
-                                      pawn->id());
+  const std::vector<Pawn*> pawns = pawn1_ ? SecondPawns(pawn1_->id(), 0) : FirstPawns(0);
+  return pawn == pawn1_ || std::ranges::find(pawns, pawn) != pawns.end();
 }
 
 void J_Card::SwitchPawns(Pawn* pawn) {

@@ -28,13 +28,18 @@ bool RunLoneOption(Player& seat) {
   return true;
 }
 
+// A slot is offered when the rules list a way to play it.
 bool OptionCard::CanActivate() {
+  const std::vector<rules::Choice> choices = Choices();
   std::vector<CallBack>& options = owner()->cardOptions;
   options.clear();
-  for (const rules::Option option : rules::OptionsOf(face(), MatchStatics::ComplexMode)) {
-    options.push_back(IsPossible(option) ? Bind([this, option] { Run(option); }) : nullptr);
+  const std::vector<rules::Option> all = rules::OptionsOf(face(), MatchStatics::ComplexMode);
+  for (int slot = 0; slot < std::ssize(all); ++slot) {
+    const bool listed = std::ranges::find(choices, slot, &rules::Choice::slot) != choices.end();
+    options.push_back(listed ? Bind([this, slot, option = all[slot]] { Run(slot, option); })
+                             : nullptr);
   }
-  return std::ranges::any_of(options, &CallBack::operator bool);
+  return !choices.empty();
 }
 
 void OptionCard::Activate() {
@@ -49,19 +54,18 @@ void OptionCard::Activate() {
   MatchEvents::OptionsOffered.Raise(choice);
 }
 
-void OptionCard::Run(rules::Option option) {
+void OptionCard::Run(int slot, rules::Option option) {
   if (option.kind == Kind::BringOut) {
-    ActivatePawn();
+    ActivatePawn(slot);
   } else if (option.kind == Kind::NextDiscards) {
     MakeNextSeatDiscard();
   } else {
-    WalkOwnPawn(option.steps);
+    WalkOneOf(FirstPawns(slot), option.steps);
   }
 }
 
-void OptionCard::ActivatePawn() {
-  const auto pawn = rules::PawnToBringOut(GameManager::Instance()->board(), owner()->localIndex);
-  Pawn::Of(pawn.value())->Activate();
+void OptionCard::ActivatePawn(int slot) {
+  FirstPawns(slot).at(0)->Activate();
   EndActive();
 }
 

@@ -14,8 +14,8 @@ class OptionCard : public Card {
 
  private:
   void Activate() override;
-  void Run(rules::Option option);
-  void ActivatePawn();
+  void Run(int slot, rules::Option option);
+  void ActivatePawn(int slot);
   void MakeNextSeatDiscard();
 
   const rules::PlayerState choosing_;
