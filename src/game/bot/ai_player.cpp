@@ -42,10 +42,10 @@ std::vector<Pawn*> PawnsWorthPicking(const Player& player) {
   return pawns;
 }
 
+// The card of the first listed action: the first that can play, or else the first to throw.
 void PlayFirstCardThatWorks(Player& player) {
-  if (player.handCards.empty()) return;
-  const auto works = std::ranges::find_if(player.handCards, &Card::CanActivate);
-  player.ActivateCard(works == player.handCards.end() ? 0 : player.IndexOf(*works));
+  const std::vector<rules::Action> legal = player.LegalActions();
+  if (!legal.empty()) player.ActivateCard(legal.front().handIndex);
 }
 
 void TakeSomeCardOfNextSeat() {

@@ -18,16 +18,10 @@ bool Card::Does(rules::Option::Kind kind) const {
 
 std::vector<rules::Choice> Card::Choices() const {
   const rules::Board board = GameManager::Instance()->board();
-  const Player* next = Player::At(rules::NextSeat(owner_->playerIndex));
   // A card that has left the hand is asked about on its own.
   const int index = owner_->IndexOf(this);
   const rules::Hand hand = index >= 0 ? owner_->hand() : rules::Hand{face()};
-  return rules::CardChoices({.board = board,
-                             .seat = owner_->localIndex,
-                             .hand = hand,
-                             .nextHandSize = next ? static_cast<int>(next->handCards.size()) : 0,
-                             .complex = MatchStatics::ComplexMode},
-                            std::max(index, 0));
+  return rules::CardChoices(owner_->DecisionOn(board, hand), std::max(index, 0));
 }
 
 bool Card::CanActivate() { return !Choices().empty(); }

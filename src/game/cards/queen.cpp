@@ -1,5 +1,7 @@
 #include "game/cards/queen.h"
 
+#include <algorithm>
+
 #include "engine/tween.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
@@ -44,7 +46,11 @@ void Queen::StartSelecting() {
 
 bool Queen::Take(Card* card) {
   const int handIndex = GameManager::NextPlayer()->IndexOf(card);
-  if (owner()->state != PlayerState::DiscardFromOther || handIndex < 0) return false;
+  const bool listed = std::ranges::any_of(choices(), [&](const rules::Choice& choice) {
+    return choice.action.type == rules::MovementMessageType::DiscardQueen &&
+           choice.action.otherCardIndex == handIndex;
+  });
+  if (owner()->state != PlayerState::DiscardFromOther || !listed) return false;
   owner()->state = PlayerState::Waiting;
 
   card->SetActivated(false);

@@ -1,6 +1,7 @@
 #include "game/seats/human_input.h"
 
 #include <QLineF>
+#include <algorithm>
 
 #include "engine/clock.h"
 #include "game/board/pawn.h"
@@ -81,10 +82,12 @@ bool HumanInput::Press(QPointF point, Card* touched) {
   }
 }
 
-// With nothing playable, or under a forced discard, any card may be thrown.
+// A card may be taken up when the rules list an action of it: with nothing playable, or under a
+// forced discard, that is any card.
 void HumanInput::TakeUp(Card* card) {
-  const bool anyCard = !seat_.playableCard || seat_.state == PlayerState::Discarding;
-  canActivate_ = anyCard || card->CanActivate();
+  const std::vector<rules::Action> legal = seat_.LegalActions();
+  canActivate_ =
+      std::ranges::find(legal, seat_.IndexOf(card), &rules::Action::handIndex) != legal.end();
   if (!canActivate_) return;
 
   draggableCard_ = card;

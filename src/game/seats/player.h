@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/component.h"
 #include "game/rules/card.h"
+#include "game/rules/legal_moves.h"
 #include "game/rules/turns.h"
 #include "game/seats/player_action.h"
 #include "game/seats/player_data.h"
@@ -88,6 +90,10 @@ class Player : public Component {
 
   // The hand.
   rules::Hand hand() const;
+  // What the seat decides on, with `board` and `hand`, which must outlive the answer.
+  rules::Decision DecisionOn(const rules::Board& board, std::span<const rules::Card> hand) const;
+  // Every action that the rules let the seat send now.
+  std::vector<rules::Action> LegalActions() const;
   int IndexOf(const Card* card) const;
   void Draw(int count);
   void Take(Card* card);

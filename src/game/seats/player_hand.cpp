@@ -5,6 +5,7 @@
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_services.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -23,6 +24,23 @@ rules::Hand Player::hand() const {
   rules::Hand hand;
   for (const Card* card : handCards) hand.push_back(card->face());
   return hand;
+}
+
+rules::Decision Player::DecisionOn(const rules::Board& board,
+                                   std::span<const rules::Card> hand) const {
+  const Player* next = At(rules::NextSeat(playerIndex));
+  return {.board = board,
+          .seat = localIndex,
+          .hand = hand,
+          .state = state == PlayerState::Discarding ? state : PlayerState::Playing,
+          .nextHandSize = next ? static_cast<int>(next->handCards.size()) : 0,
+          .complex = MatchStatics::ComplexMode};
+}
+
+std::vector<rules::Action> Player::LegalActions() const {
+  const rules::Board board = GameManager::Instance()->board();
+  const rules::Hand cards = hand();
+  return rules::LegalActions(DecisionOn(board, cards));
 }
 
 int Player::IndexOf(const Card* card) const {
