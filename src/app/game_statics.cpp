@@ -28,10 +28,6 @@ void GameStatics::Initialize() {
 void GameStatics::ResetValues() {
   Players.assign(kSeatCount, {});
   PlayerMiniProfiles.clear();
-  CardActive = nullptr;
-  PawnMoving = false;
-  AddedInactivityCountThisTurn = false;
-  InactivityPlayCount = 0;
   ValuesReset.Raise();
   Reconnecting = Ready = InGame = false;
   BufferedPlayerActions.clear();

@@ -41,6 +41,11 @@ GameManager::GameManager() {
 
 void GameManager::OnCreate() {
   SetInstance(this);
+  MatchStatics::ValuesReset.Subscribe(this, [this] {
+    activeCard_ = nullptr;
+    pawnMoving = false;
+    ForgetInactivity();
+  });
   gameState = GameState::GoingToNextTurn;
   MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::LoadedGameScene;
   Analytics::LogScreenView("GameScene");
@@ -50,8 +55,8 @@ void GameManager::OnStart() { Start(Open()); }
 
 // The seats outlive the scene, and must not be left holding its cards.
 void GameManager::OnDestroy() {
-  MatchStatics::CardActive = nullptr;
-  MatchStatics::PawnMoving = false;
+  activeCard_ = nullptr;
+  pawnMoving = false;
   for (Player* seat : Player::All()) {
     seat->ClearStaleTurnState();
     seat->handCards.clear();
@@ -80,6 +85,11 @@ rules::Board GameManager::board() const {
 
 QVariantList GameManager::BasesForView() const { return ViewList(bases); }
 
+void GameManager::ForgetInactivity() {
+  inactivityPlayCount = 0;
+  addedInactivityCountThisTurn = false;
+}
+
 void GameManager::SendMovement(int originalCardIndex) {
   if (!MatchRoom::IsInRoom()) return;
 
@@ -97,8 +107,8 @@ void GameManager::SendMovement(int originalCardIndex) {
   // The master also sends the bots' turns, which say nothing of whether its player is there.
   if (CurrentPlayer()->mine() &&
       MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly &&
-      !MatchStatics::AddedInactivityCountThisTurn) {
-    MatchStatics::InactivityPlayCount = 0;
+      !addedInactivityCountThisTurn) {
+    inactivityPlayCount = 0;
   }
 }
 

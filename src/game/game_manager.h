@@ -13,6 +13,7 @@
 #include "game/table/table_shade.h"
 
 class Base;
+class Card;
 class Player;
 class Replay;
 class VlDebugLogger;
@@ -78,6 +79,20 @@ class GameManager : public Component, public Instancer<GameManager> {
 
   Event<> OnTurnChange;
 
+  // The turn under way. A new match scene starts it clear, and so does a reset from the room state.
+  Card* activeCard() const { return activeCard_; }
+  // The card being played if it is a `C`, else null.
+  template <class C>
+  C* ActiveCardAs() const {
+    return dynamic_cast<C*>(activeCard_);
+  }
+  void SetActiveCard(Card* card) { activeCard_ = card; }
+  bool pawnMoving = false;
+  // The local player's turns in a row that the time-out played, raised at most once a turn.
+  int inactivityPlayCount = 0;
+  bool addedInactivityCountThisTurn = false;
+  void ForgetInactivity();
+
   std::array<Base*, rules::kSeats> bases{};  // By screen seat.
   MovementInfo movementInfo;
   int nextDiscardSortingOrder = 0;
@@ -121,6 +136,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   void UpdateHandCardPositions();
 
   Replay* replay_ = nullptr;
+  Card* activeCard_ = nullptr;
   RoutineHandle turnRoutine_;
   RoutineHandle forceGameOverRoutine_;
   bool entryDue_ = false;  // This device opened the match, and has yet to book that.

@@ -3,8 +3,19 @@
 #include "engine/random.h"
 #include "framework/library/shipped_data.h"
 #include "framework/library/vl_debug_logger.h"
+#include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
+
+Card* MatchStatics::CardActive() {
+  const GameManager* game = GameManager::Instance();
+  return game ? game->activeCard() : nullptr;
+}
+
+bool MatchStatics::PawnMoving() {
+  const GameManager* game = GameManager::Instance();
+  return game && game->pawnMoving;
+}
 
 QString MatchStatics::LobbyTypeName() {
   static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};

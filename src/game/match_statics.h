@@ -51,10 +51,6 @@ class MatchStatics {
   // The current match. `GameStatics::ResetValues` returns all of it to the state between matches.
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
-  static inline Card* CardActive = nullptr;
-  static inline bool PawnMoving = false;
-  static inline int InactivityPlayCount = 0;
-  static inline bool AddedInactivityCountThisTurn = false;
   static inline bool Ready = false;  // The match is set up and takes moves.
   static inline bool InGame = false;
   static inline bool Reconnecting = false;
@@ -67,6 +63,10 @@ class MatchStatics {
   static inline LobbyType SelectedLobbyType = LobbyType::None;
   static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
 
+  // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps
+  // them with the rest of the turn. Null and false outside a match.
+  static Card* CardActive();
+  static bool PawnMoving();
   // Of the selected lobby type, as analytics and the result calls write it.
   static QString LobbyTypeName();
   static bool Spectating() { return spectating_; }

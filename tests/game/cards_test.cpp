@@ -2,6 +2,7 @@
 #include "game/board/pawn.h"
 #include "game/bot/ai_player.h"
 #include "game/cards/queen.h"
+#include "game/cards/seven.h"
 #include "tests/game/match_test.h"
 
 namespace {
@@ -94,7 +95,10 @@ TEST_F(Cards, AQueenThatTakesTheLastCardSkipsNobodyInTheNextDeal) {
   Play(kRedQueen, BoardOf({10}, {10}));
   const Card& offered = *seat(1).handCards[0];
   EXPECT_TRUE(offered.highlighted() && offered.highlightEffect().isEmpty()) << "only the glow";
-  EXPECT_TRUE(static_cast<Queen*>(GameStatics::CardActive)->Take(seat(1).handCards[0]));
+  EXPECT_FALSE(game->ActiveCardAs<Seven>()) << "the card being played is known by its kind";
+  Queen* queen = game->ActiveCardAs<Queen>();
+  ASSERT_TRUE(queen);
+  EXPECT_TRUE(queen->Take(seat(1).handCards[0]));
   Outcome();
   EXPECT_EQ(game->turnCount(), 52);
   EXPECT_EQ(seat(1).state, PlayerState::Playing);

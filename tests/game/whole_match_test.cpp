@@ -45,7 +45,9 @@ class WholeMatch : public MatchTest, public testing::WithParamInterface<Mode> {
     } else if (player.state == PlayerState::SelectingPawn) {
       player.Pick(Any(player.SelectablePawns()));
     } else if (player.state == PlayerState::DiscardFromOther) {
-      static_cast<Queen*>(GameStatics::CardActive)->Take(Any(GameManager::NextPlayer()->handCards));
+      Queen* queen = game->ActiveCardAs<Queen>();
+      ASSERT_TRUE(queen) << "only a Queen takes from the next hand";
+      queen->Take(Any(GameManager::NextPlayer()->handCards));
     } else if (player.state == PlayerState::Discarding) {
       player.DiscardCard(player.IndexOf(Any(player.handCards)));
     } else if (Card* card = Any(player.handCards); card->CanActivate() || !player.playableCard) {

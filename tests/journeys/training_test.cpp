@@ -106,12 +106,12 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
     bool (*reached)();
   } cases[] = {
       {3, "a card in flight", [] { return Player::ActionInFlight(); }},
-      {3, "a pawn on its way", [] { return bool(GameStatics::PawnMoving); }},
+      {3, "a pawn on its way", [] { return bool(GameStatics::PawnMoving()); }},
       {4, "an open chooser", [] { return InGameUIManager::Instance()->IsChooserOpen(); }},
       {1, "the pick for a swap", [] { return Player::At(0)->state == PlayerState::SelectingPawn; }},
       {0, "the Queen's pick", [] { return Player::At(0)->state == PlayerState::DiscardFromOther; }},
       {2, "a bot's move",
-       [] { return GameManager::CurrentPlayer() != Player::At(0) && GameStatics::PawnMoving; }},
+       [] { return GameManager::CurrentPlayer() != Player::At(0) && GameStatics::PawnMoving(); }},
   };
   Pilot pilot(TestOptions());
   for (const auto& each : cases) {
@@ -127,8 +127,8 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
     pilot.Wait("PlayOffline");
     pilot.Gone("BackgroundHolder");
     EXPECT_TRUE(Player::All().empty());
-    EXPECT_FALSE(GameStatics::CardActive);
-    EXPECT_FALSE(GameStatics::PawnMoving);
+    EXPECT_FALSE(GameStatics::CardActive());
+    EXPECT_FALSE(GameStatics::PawnMoving());
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(MatchScreenTest, TheChooserTakesOnePressAndNoneOnAMissingOption) {
   int runs = 0;
   seat().cardOptions = {Counting(runs), Counting(runs), {}};
   Interactable& chooser = *screen().popups().chooser();
-  chooser.Show({.card = GameStatics::CardActive, .texts = {"a", "b", "c"}});
+  chooser.Show({.card = GameStatics::CardActive(), .texts = {"a", "b", "c"}});
   pilot.Advance(0.5);
   EXPECT_EQ(pilot.WhyNotTappable("Option2"), "Option2 is disabled");
 
@@ -69,7 +69,7 @@ TEST_F(MatchScreenTest, AChooserOfThreeLeavesEveryNameInSightInALowWindow) {
   seat().cardOptions = {Counting(runs), Counting(runs), Counting(runs)};
   Interactable& chooser = *screen().popups().chooser();
   chooser.Show(
-      {.card = GameStatics::CardActive, .texts = {"Move 1 step", "Move 11 steps", "Place"}});
+      {.card = GameStatics::CardActive(), .texts = {"Move 1 step", "Move 11 steps", "Place"}});
   pilot.app().stage().resize(1020, 470);
   pilot.Advance(0.5);
   ASSERT_TRUE(pilot.Sees("Option2"));

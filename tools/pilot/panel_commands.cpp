@@ -30,9 +30,9 @@ VoidCallback Leave() {
 }
 
 void ShowCardOptions() {
-  if (!GameStatics::CardActive) throw PilotError("no card is being played");
+  if (!GameStatics::CardActive()) throw PilotError("no card is being played");
   InGameUIManager::Instance()->popups().chooser()->Hide();
-  World::Scene()->Add<CardUIHelper>(kCardButtons)->Initilize(GameStatics::CardActive);
+  World::Scene()->Add<CardUIHelper>(kCardButtons)->Initilize(GameStatics::CardActive());
 }
 
 const QMap<QString, void (*)()> kPanels{

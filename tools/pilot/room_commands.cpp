@@ -17,7 +17,8 @@ namespace {
 bool TableIsAtRest(const GameManager& game) {
   return game.isStarted && !game.gameOver && GameStatics::Ready && !GameStatics::Reconnecting &&
          GameManager::gameState == GameManager::GameState::WaitingForPlayer &&
-         !Player::ActionInFlight() && !GameStatics::CardActive && !game.awaitingActionConfirmation;
+         !Player::ActionInFlight() && !GameStatics::CardActive() &&
+         !game.awaitingActionConfirmation;
 }
 
 // {"uid", "roomId", "seat", "over", "table"}; the table only while it is at rest.

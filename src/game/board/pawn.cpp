@@ -26,7 +26,7 @@ GameManager& Game() { return *GameManager::Instance(); }
 
 int Mover() { return GameManager::CurrentPlayer()->localIndex; }
 
-int ActiveCardValue() { return MatchStatics::CardActive ? MatchStatics::CardActive->value : 0; }
+int ActiveCardValue() { return Game().activeCard() ? Game().activeCard()->value : 0; }
 
 // Bots show their feelings among friends only.
 void React(const Player& seat, Expression expression) {
@@ -84,7 +84,7 @@ rules::PawnPlace Pawn::pawnPlace() const { return base_.GetGlobalPlaceAt(localPl
 int Pawn::CanMove(int steps) const { return rules::CanMove(Game().board(), id(), steps, Mover()); }
 
 bool Pawn::Move(int steps, CallBack done) {
-  if (MatchStatics::PawnMoving) {
+  if (Game().pawnMoving) {
     MatchStatics::GeneralDebugLogger().LogWarning(
         Format("{0}:{1}: Trying to move more than once! [pawn={2} steps={3} cardActive={4}]",
                "Pawn", "Move", objectName(), steps,
@@ -99,8 +99,8 @@ bool Pawn::Move(int steps, CallBack done) {
     MatchEvents::Counted.Raise(MatchCounter::Ruiner);
   }
   // Sending the move now lets the other devices walk it at the same time as this one.
-  if (MatchStatics::CardActive && ActiveCardValue() != rules::kSeven) {
-    MatchStatics::CardActive->EndActive();
+  if (Card* card = Game().activeCard(); card && card->value != rules::kSeven) {
+    card->EndActive();
   }
   Start(Walk(steps, steps == rules::kSweepSteps, std::move(done)));
   return true;
@@ -119,7 +119,7 @@ void Pawn::MoveTo(int target, CallBack done) {
 // Walks to `desiredPlace_`, which also says whether the way turns into the lane.
 Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
   const bool entersLane = rules::OnRing(localPlace_) && rules::InLane(desiredPlace_);
-  MatchStatics::PawnMoving = true;
+  Game().pawnMoving = true;
   Game().preview()->HideTrailFor(this);
   set_travelling(true);
   effects_->StartWalk();
@@ -139,10 +139,10 @@ Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
     effects_->Celebrate();
     MatchEvents::PawnCameHome.Raise(this);
   }
-  MatchStatics::PawnMoving = false;
+  Game().pawnMoving = false;
   done();
   // If that began the rest of a Seven, the move is not sent yet, and that walk ends the match.
-  if (!MatchStatics::PawnMoving) Game().Win();
+  if (!Game().pawnMoving) Game().Win();
 }
 
 void Pawn::StepTo(int place, bool backwards) {

@@ -36,7 +36,7 @@ int Highest(const std::vector<Pawn*>& pawns, const auto& score) {
 // Picking a Jack's first pawn again would only take the pick back.
 std::vector<Pawn*> PawnsWorthPicking(const Player& player) {
   std::vector<Pawn*> pawns = player.SelectablePawns();
-  if (const auto* jack = dynamic_cast<J_Card*>(MatchStatics::CardActive)) {
+  if (const auto* jack = GameManager::Instance()->ActiveCardAs<J_Card>()) {
     std::erase(pawns, jack->pawn1());
   }
   return pawns;
@@ -52,7 +52,7 @@ void TakeSomeCardOfNextSeat() {
   const std::vector<Card*>& hand = GameManager::NextPlayer()->handCards;
   if (hand.empty()) return;
   Card* taken = hand[GameManager::Instance()->turnCount() % hand.size()];
-  static_cast<Queen*>(MatchStatics::CardActive)->Take(taken);
+  if (auto* queen = GameManager::Instance()->ActiveCardAs<Queen>()) queen->Take(taken);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void AIPlayer::Tick() {
 
 bool AIPlayer::EndTurnIfHandIsEmpty(Player& player) {
   // A last card that is still being played out ends the turn itself.
-  if (!player.handCards.empty() || MatchStatics::CardActive) {
+  if (!player.handCards.empty() || GameManager::Instance()->activeCard()) {
     ForgetEmptyHand();
     return false;
   }
@@ -193,7 +193,7 @@ void AIPlayer::PickPawn() {
   if (pawns.empty()) return;
 
   const BotScores scores = Scores();
-  const Card& card = *MatchStatics::CardActive;
+  const Card& card = *GameManager::Instance()->activeCard();
   const auto score = [&](const Pawn* pawn) {
     if (card.value == rules::kJack) return scores.SwitchingScore(pawn->id());
     if (card.value == rules::kFive) return scores.FiveScore(pawn->id());
@@ -240,7 +240,9 @@ std::vector<int> AIPlayer::AssignSelectOptionScores() const {
 
 std::vector<int> AIPlayer::SevenOptionScores() const {
   const BotScores scores = Scores();
-  const rules::PawnId pawn = static_cast<Seven*>(MatchStatics::CardActive)->selectedPawn();
+  const auto* seven = GameManager::Instance()->ActiveCardAs<Seven>();
+  if (!seven) return {};
+  const rules::PawnId pawn = seven->selectedPawn();
   std::vector<int> amounts;
   for (int steps = 1; steps <= rules::kSeven; ++steps) {
     amounts.push_back(scores.PawnScore(pawn, steps) + steps);

@@ -29,7 +29,7 @@ bool Card::CanActivate() { return !Choices().empty(); }
 void Card::Activate() { WalkOneOf(FirstPawns(0), face().Steps()); }
 
 void Card::StartActivate() {
-  MatchStatics::CardActive = this;
+  GameManager::Instance()->SetActiveCard(this);
   owner_->state = PlayerState::Waiting;
   choices_ = Choices();
   SetActivated(CanActivate());
@@ -46,10 +46,10 @@ void Card::SetActivated(bool activated) {
 }
 
 void Card::EndActive() {
-  if (MatchStatics::CardActive != this) return;
+  if (GameManager::Instance()->activeCard() != this) return;
   if (owner_->decidedHere()) GameManager::Instance()->SendMovement(face().DeckIndex());
   ThrowCard(true);
-  MatchStatics::CardActive = nullptr;
+  GameManager::Instance()->SetActiveCard(nullptr);
   MatchEvents::CardEnded.Raise(this);
   owner_->EndTurn();
 }

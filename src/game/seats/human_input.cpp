@@ -30,7 +30,7 @@ bool CountsInactivity() {
 }
 
 void NoteActivity() {
-  if (CountsInactivity()) MatchStatics::InactivityPlayCount = 0;
+  if (CountsInactivity()) GameManager::Instance()->inactivityPlayCount = 0;
 }
 
 bool TableIsCovered() {
@@ -47,10 +47,10 @@ bool HumanInput::IsListening() const { return seat_.mine() && seat_.MayDecide() 
 
 void HumanInput::CheckTimeOut() {
   if (!IsTimeUp() || Player::ActionInFlight()) return;
-  if (!MatchStatics::AddedInactivityCountThisTurn && !MatchStatics::Reconnecting &&
-      CountsInactivity()) {
-    MatchStatics::AddedInactivityCountThisTurn = true;
-    if (++MatchStatics::InactivityPlayCount >= MatchStatics::INACTIVITY_PLAY_THRESHOLD) {
+  GameManager& game = *GameManager::Instance();
+  if (!game.addedInactivityCountThisTurn && !MatchStatics::Reconnecting && CountsInactivity()) {
+    game.addedInactivityCountThisTurn = true;
+    if (++game.inactivityPlayCount >= MatchStatics::INACTIVITY_PLAY_THRESHOLD) {
       MatchEvents::InactivityKick.Raise();
     }
   }
@@ -75,7 +75,10 @@ bool HumanInput::Press(QPointF point, Card* touched) {
       pawnPressTime_ = Clock::Time();
       return ClosestSelectablePawn() != nullptr;
     case PlayerState::DiscardFromOther:
-      if (touched && static_cast<Queen*>(MatchStatics::CardActive)->Take(touched)) return true;
+      if (auto* queen = GameManager::Instance()->ActiveCardAs<Queen>();
+          queen && touched && queen->Take(touched)) {
+        return true;
+      }
       return ownCard;
     default:
       return ownCard;

@@ -48,7 +48,10 @@ std::vector<Player*> Player::All() {
   return seats;
 }
 
-bool Player::ActionInFlight() { return MatchStatics::PawnMoving || Card::animating; }
+bool Player::ActionInFlight() {
+  const GameManager* game = GameManager::Instance();
+  return (game && game->pawnMoving) || Card::animating;
+}
 
 Player::Player(int index) : playerIndex(index), localIndex(index), input_(Add<HumanInput>(*this)) {}
 
@@ -129,7 +132,7 @@ std::shared_ptr<const PlayerBasicInfo> Player::PlayerBasicInfo() {
 bool Player::MayDecide() const {
   const GameManager* game = GameManager::Instance();
   if (!myTurn || !game || !game->isStarted || !MatchStatics::Ready) return false;
-  const bool replaying = MatchStatics::CardActive && !decidedHere_;
+  const bool replaying = game->activeCard() && !decidedHere_;
   const bool ending = GameManager::gameState == GameManager::GameState::EndTurn;
   return !replaying && !ending && !game->awaitingActionConfirmation;
 }

@@ -54,7 +54,7 @@ void Player::StartTurn() {
 }
 
 void Player::FirstTurnCheck() {
-  if (MatchStatics::CardActive) return;
+  if (Game().activeCard()) return;
   if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), MatchStatics::ComplexMode))
     return;
   while (!handCards.empty()) handCards.front()->ThrowCard(false);
@@ -92,7 +92,7 @@ bool Player::CheckHandIndex(int handIndex, const char* action) const {
 }
 
 void Player::ActivateCard(int handIndex) {
-  if (!myTurn || MatchStatics::CardActive) {
+  if (!myTurn || Game().activeCard()) {
     if (Game().RequestResync()) {
       MatchStatics::GeneralDebugLogger().LogError(
           "Player:ActivateCard: Activating card at wrong turn. Reinitializing game");
@@ -114,7 +114,7 @@ void Player::DiscardCard(int handIndex) {
   decidedHere_ = true;
 
   Card* card = handCards[handIndex];
-  MatchStatics::CardActive = card;
+  Game().SetActiveCard(card);
   card->SetActivated(false);
   card->EndActive();
   MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
@@ -134,7 +134,7 @@ Routine Player::OpenPick(PawnCallBack callBack, CanPawnCallBack canSelect) {
   FadeHandCards(false);
   if (!mine()) co_return;
 
-  MatchEvents::CardMessageShown.Raise(MatchStatics::CardActive);
+  MatchEvents::CardMessageShown.Raise(Game().activeCard());
   // A Jack's second pick offers other pawns than its first.
   for (Pawn* pawn : Pawn::GetAllActivePawns()) pawn->HighlightOff();
   for (Pawn* pawn : SelectablePawns()) pawn->HighlightOn();
@@ -157,7 +157,7 @@ void Player::PunSelect(int indexOfPlayer, int indexOfPawn) {
   currentAction.m.push_back(indexOfPawn);
   state = PlayerState::Waiting;
 
-  const bool swapping = MatchStatics::CardActive->Swaps();
+  const bool swapping = Game().activeCard()->Swaps();
   std::exchange(selectCallBack_, {})(At(indexOfPlayer)->ownedPawns()->unSortedPawns[indexOfPawn]);
   if (!swapping) {
     MatchEvents::CardMessageHidden.Raise();
@@ -183,8 +183,9 @@ void Player::PunSelectOption(int option) {
 
 void Player::EndTurn() {
   windowOpening_.Stop();
-  if (mine() && !MatchStatics::AddedInactivityCountThisTurn) MatchStatics::InactivityPlayCount = 0;
-  MatchStatics::AddedInactivityCountThisTurn = false;
+  GameManager& game = Game();
+  if (mine() && !game.addedInactivityCountThisTurn) game.inactivityPlayCount = 0;
+  game.addedInactivityCountThisTurn = false;
   GameManager::gameState = GameState::EndTurn;
 
   FadeHandCards(true);
@@ -205,7 +206,7 @@ Routine Player::FinishTurn() {
     if (localIndex == 0) card->set_greyed(true);
   }
   MatchEvents::TurnEnded.Raise(this);
-  co_await Until([] { return !MatchStatics::PawnMoving && !MatchStatics::CardActive; });
+  co_await Until([] { return !Game().pawnMoving && !Game().activeCard(); });
   Game().NextTurn();
 }
 

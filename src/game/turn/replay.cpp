@@ -84,7 +84,7 @@ void Replay::Check(const Message& message) {
 void Replay::Play(const rules::Action& action) {
   GameManager::gameState = GameManager::GameState::WaitingForCard;
   Card* card = GameManager::CurrentPlayer()->handCards[action.handIndex];
-  MatchStatics::CardActive = card;
+  game_.SetActiveCard(card);
   card->SetActivated(action.type != Type::Discard);
   const bool forcedByTen = std::exchange(pendingTenDiscardNotice, false);
 
@@ -130,7 +130,7 @@ std::deque<Replay::Step> Replay::StepsOf(const rules::Action& action) const {
 }
 
 void Replay::MoveNextPawn() {
-  if (steps_.empty()) return MatchStatics::CardActive->EndActive();
+  if (steps_.empty()) return game_.activeCard()->EndActive();
   const auto [pawn, place] = steps_.front();
   steps_.pop_front();
   pawn->aboutToWalk = false;

@@ -69,7 +69,7 @@ void GameManager::WatchDivergence() {
   const auto* room = MatchRoom::CurrentState();
   const bool idle = isStarted && MatchStatics::Ready && !MatchStatics::Reconnecting &&
                     gameState == GameState::WaitingForPlayer && !Player::ActionInFlight() &&
-                    !MatchStatics::CardActive;
+                    !activeCard_;
   if (!room || !idle || room->turnCount <= turnCount()) {
     turnDivergenceTime_ = 0;
     return;
@@ -82,8 +82,8 @@ void GameManager::Interrupt() {
   interrupted_ = true;
   gameState = GameState::GoingToNextTurn;
   MatchStatics::Ready = false;
-  MatchStatics::CardActive = nullptr;
-  MatchStatics::PawnMoving = false;
+  activeCard_ = nullptr;
+  pawnMoving = false;
 
   turnRoutine_.Stop();
   // Without the room there is no telling which team is the player's. The resync ends it anew.

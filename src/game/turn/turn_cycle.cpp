@@ -25,7 +25,8 @@ constexpr double ForceGameOverMaxWait = 4.0;
 // A pawn that is still gliding may yet kill, and the next hand check must see the same board on
 // every device.
 bool TableHasSettled() {
-  return MatchStatics::Ready && !Player::ActionInFlight() && !MatchStatics::CardActive &&
+  return MatchStatics::Ready && !Player::ActionInFlight() &&
+         !GameManager::Instance()->activeCard() &&
          std::ranges::none_of(Pawn::GetAllPawns(), &Pawn::IsLanding);
 }
 
@@ -36,7 +37,7 @@ int LocalTeam() { return rules::TeamOf(std::max(MatchStatics::PlayerIndex(), 0))
 void GameManager::NextTurn() {
   shade_->HidePawnDarkOverlay();
   if (gameOver) return;
-  assert(!MatchStatics::CardActive && "Trying to start next turn while card is active");
+  assert(!activeCard_ && "Trying to start next turn while card is active");
   gameState = GameState::GoingToNextTurn;
   turnRoutine_.Stop();
   turnRoutine_ = Start(RunNextTurn());

@@ -7,6 +7,7 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/game_manager.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "match_ui/popups/in_game_popups.h"
@@ -59,8 +60,7 @@ void MatchConnection::ShowNoConnectionPopup() {
   // Just after the clearing, which opens the lock that the panel holds.
   After(kClearBacksDelay, [this] { panel_->HoldBack(); });
   timesTryingToReconnect_ = 0;
-  GameStatics::AddedInactivityCountThisTurn = false;
-  GameStatics::InactivityPlayCount = 0;
+  if (GameManager* game = GameManager::Instance()) game->ForgetInactivity();
 
   panel_->Show();
   countdown_.Stop();

@@ -87,8 +87,7 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   GameManager::CurrentPlayer()->StartTurn();
 
   GameStatics::Ready = true;
-  GameStatics::AddedInactivityCountThisTurn = false;
-  GameStatics::InactivityPlayCount = 0;
+  game.ForgetInactivity();
   Send("setUserReady");
   RoomEvents::Resynced.Raise(isReseat, joinedMidGame);
 }
