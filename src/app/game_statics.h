@@ -72,7 +72,7 @@ class GameStatics : public MatchStatics {
   static inline std::shared_ptr<const Events> ActiveRewardEvent;
 
   // The player's guild.
-  // TODO(guilds): add GuildAllData, MyGuildData and PinnedGuildMessage with their records.
+  // TODO(guilds): the guild manager keeps GuildAllData, MyGuildData and PinnedGuildMessage.
   static inline std::shared_ptr<const GuildPlayers> MyGuildPlayers;
   static inline bool IsLeaveGuildButtonClick = false;
   static inline bool IsCreateGuildButtonClick = false;

@@ -105,9 +105,7 @@ void GameManager::SendMovement(int originalCardIndex) {
   awaitingActionConfirmation = true;
   MatchRoom::Installed()->SendPlayerAction(turnCount(), rules::Encode(action), originalCardIndex);
   // The master also sends the bots' turns, which say nothing of whether its player is there.
-  if (CurrentPlayer()->mine() &&
-      MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly &&
-      !addedInactivityCountThisTurn) {
+  if (CurrentPlayer()->mine() && !InFriendlyLobby() && !addedInactivityCountThisTurn) {
     inactivityPlayCount = 0;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/instance.h"
 #include "game/board/move_preview.h"
 #include "game/cards/deck.h"
+#include "game/match_setup.h"
 #include "game/rules/action.h"
 #include "game/table/table_layout.h"
 #include "game/table/table_pointer.h"
@@ -51,6 +52,10 @@ class GameManager : public Component, public Instancer<GameManager> {
   static inline GameState gameState = GameState::GoingToNextTurn;
 
   GameManager();
+
+  // What the match was started with; it holds for the match's whole life.
+  const MatchSetup& setup() const { return setup_; }
+  bool InFriendlyLobby() const { return setup_.lobby == MatchStatics::LobbyType::Friendly; }
 
   int currentPlayerIndex() const { return rules::SeatOnTurn(turnCount()); }
   // Each is null while the seats are missing, as after a lost connection.
@@ -135,6 +140,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   void SetSpectating();
   void UpdateHandCardPositions();
 
+  const MatchSetup setup_ = TakeMatchSetup();
   Replay* replay_ = nullptr;
   Card* activeCard_ = nullptr;
   RoutineHandle turnRoutine_;

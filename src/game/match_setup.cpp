@@ -1,5 +1,8 @@
 #include "game/match_setup.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/owner.h"
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
@@ -21,13 +24,41 @@ MatchSetup MatchSetup::OfRoom() {
           .complex = MatchStatics::ComplexMode};
 }
 
-void StartMatch(const MatchSetup& setup) {
+MatchSetup MatchSetup::OfStatics() {
+  MatchSetup setup = OfRoom();
+  setup.offline = MatchStatics::IsOffline;
+  return setup;
+}
+
+namespace {
+
+std::optional<MatchSetup> handed;
+
+}  // namespace
+
+// The features above the match read the same values from the statics.
+void HandMatchSetup(const MatchSetup& setup) {
   MatchStatics::SelectedGameType = setup.mode;
   MatchStatics::SelectedLobbyType = setup.lobby;
   MatchStatics::SelectedTier = setup.tier;
   MatchStatics::CurrentRoom = setup.room;
   MatchStatics::ComplexMode = setup.complex;
   MatchStatics::IsOffline = setup.offline;
+  handed = setup;
+}
+
+MatchSetup TakeMatchSetup() {
+  return std::exchange(handed, std::nullopt).value_or(MatchSetup::OfStatics());
+}
+
+void LoadMatchScene(const MatchSetup& setup) {
+  HandMatchSetup(setup);
+  MatchStatics::InGame = true;
+  Scenes::Load(SceneId::Match);
+}
+
+void StartMatch(const MatchSetup& setup) {
+  HandMatchSetup(setup);
   if (!setup.room.isEmpty()) {
     // The room has seated the player already; its lobby has been showing the teams.
     const auto load = [] { Scenes::Load(SceneId::Match); };

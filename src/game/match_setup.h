@@ -14,14 +14,26 @@ struct MatchSetup {
   QString room;                      // Empty for a match on this device alone.
   bool complex = false;
   bool offline = false;  // Without a signed-in profile.
+  // The board theme's id. Empty lets the table choose: a friendly room's, the tier's, or the one
+  // the local player has equipped.
+  QString theme;
 
   // Three bots and the local player, from whichever lobby the player came; only the onboarding
   // match keeps the tier that its lobby chose.
   static MatchSetup Training(bool complex, bool offline);
   // The joined room's match, as its lobby chose it.
   static MatchSetup OfRoom();
+  // As the statics stand, for a match scene that was loaded without a setup.
+  static MatchSetup OfStatics();
 };
 
 // Sets the next match up as `setup` says and loads the match scene behind the loading screen. A
 // match on this device alone is also joined at once, as the local player's seat.
 void StartMatch(const MatchSetup& setup);
+// Sets the match up as `setup` says, for the match controller that is made next.
+void HandMatchSetup(const MatchSetup& setup);
+// Sets the match up the same way and loads its scene at once, without the loading screen or
+// joining the local seat: the table that a tool or a test opens.
+void LoadMatchScene(const MatchSetup& setup);
+// The setup handed to the match scene that is loading; its controller takes it once.
+MatchSetup TakeMatchSetup();

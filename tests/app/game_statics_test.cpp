@@ -48,6 +48,17 @@ TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
   GameStatics::Onboarding = false;
 }
 
+TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) {
+  HandMatchSetup({.lobby = GameStatics::LobbyType::QuickMode, .complex = true, .theme = "Neon"});
+  EXPECT_EQ(GameStatics::SelectedLobbyType, GameStatics::LobbyType::QuickMode) << "for the menus";
+  const MatchSetup taken = TakeMatchSetup();
+  EXPECT_TRUE(taken.complex);
+  EXPECT_EQ(taken.theme, "Neon");
+  GameStatics::ComplexMode = false;
+  EXPECT_FALSE(TakeMatchSetup().complex) << "a scene that was loaded without a setup";
+  EXPECT_TRUE(TakeMatchSetup().theme.isEmpty());
+}
+
 TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {
   bool granted = false;
   Permissions::Refusing = true;

@@ -23,11 +23,12 @@ MatchTest::MatchTest() {
   MatchEntry::Install();
 }
 
-void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed) {
+void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, bool quick) {
   if (game) game->Destroy();
   GameStatics::ResetValues();
   GameStatics::InGame = true;
-  GameStatics::ComplexMode = table.complex;
+  HandMatchSetup({.lobby = quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::None,
+                  .complex = table.complex});
   room = std::make_unique<FakeRoom>(localSeat, seed);
   room->table = table;
   room->Publish();
@@ -36,8 +37,7 @@ void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed) {
 }
 
 void MatchTest::Open(int localSeat, bool complex, bool quick, quint64 seed) {
-  Join(localSeat, rules::Table::Opening(complex, quick), seed);
-  if (quick) GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
+  Join(localSeat, rules::Table::Opening(complex, quick), seed, quick);
   room->Advance();
 }
 

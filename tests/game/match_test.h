@@ -21,7 +21,7 @@ class MatchTest : public EngineTest, public MatchScreen {
   MatchTest();
 
   // A new match scene, which takes the place of any earlier one. The match has yet to open.
-  void Join(int seat, const rules::Table& table, quint64 seed = 1);
+  void Join(int seat, const rules::Table& table, quint64 seed = 1, bool quick = false);
   // The same, with the room's first deal made.
   void Open(int seat, bool complex, bool quick, quint64 seed);
   // Joins a Complex match in its last deal, and waits for seat 0's decision window.

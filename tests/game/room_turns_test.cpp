@@ -229,6 +229,8 @@ TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
   int kicks = 0;
   MatchEvents::InactivityKick.Subscribe(&scene(), [&] { ++kicks; });
   Sit(0, BoardOf({10, 40}), {{{kSix, {2}, {3}, {8}}}});
+  // The match counts by the lobby that it was set up with, whatever the menu chooses meanwhile.
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
   outOfTime = true;
   ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 2; }));
   EXPECT_EQ(kicks, 0);

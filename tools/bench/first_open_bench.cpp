@@ -1,4 +1,3 @@
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "economy/rewards.h"
 #include "engine/files.h"
@@ -6,6 +5,7 @@
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/rules/turns.h"
 #include "game/seats/player.h"
 #include "server/server.h"
@@ -61,11 +61,8 @@ void Taps(Pilot& pilot, const QStringList& names) {
 
 void StartTraining() {
   GameStatics::ResetValues();
-  auto tier = std::make_shared<Tier>();
-  tier->ThemeId = GameStatics::AllData().Battlegrounds.front().Id;
-  GameStatics::SelectedTier = tier;
-  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
-  Scenes::Load(SceneId::Match);
+  LoadMatchScene(
+      {.complex = true, .offline = true, .theme = GameStatics::AllData().Battlegrounds.front().Id});
 }
 
 // In the order in which a new player meets them in the menu, so that each is the first of its kind.

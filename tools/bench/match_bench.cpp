@@ -1,10 +1,10 @@
 #include <QDirIterator>
 #include <QImageReader>
 
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "engine/files.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"
@@ -20,11 +20,7 @@ constexpr double kPlaySeconds = 60;
 // A training match that the pilot plays. Returns the frames from the first turn on.
 std::vector<double> Play(Pilot& pilot, const BattlegroundStats& theme, double seconds) {
   GameStatics::ResetValues();
-  auto tier = std::make_shared<Tier>();
-  tier->ThemeId = theme.Id;
-  GameStatics::SelectedTier = tier;
-  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
-  Scenes::Load(SceneId::Match);
+  LoadMatchScene({.complex = true, .offline = true, .theme = theme.Id});
   pilot.Advance(Clock::kFrame);
   pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the first turn", 120);
 

@@ -2,8 +2,8 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "engine/scenes.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "match_ui/overlays/match_overlays.h"
 #include "tools/gallery/sample_player.h"
@@ -33,8 +33,7 @@ inline GameData& UseSampleTalk() {
 
 // A training match that waits for the local seat.
 inline MatchOverlays& LoadQuietMatch(Pilot& pilot) {
-  GameStatics::InGame = true;
-  Scenes::Load(SceneId::Match);
+  LoadMatchScene(MatchSetup::OfStatics());
   pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the local turn");
   for (Player* seat : Player::All()) seat->idle = !seat->mine();
   pilot.Advance(3);

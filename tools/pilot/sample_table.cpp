@@ -1,10 +1,10 @@
 #include "tools/pilot/sample_table.h"
 
 #include "app/game_statics.h"
-#include "engine/scenes.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
+#include "game/match_setup.h"
 #include "game/table/match_table.h"
 #include "match_ui/in_game_ui_manager.h"
 
@@ -28,8 +28,9 @@ void Redeal(GameManager& game, Player& seat, const rules::Hand& hand) {
 }  // namespace
 
 Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
-  GameStatics::InGame = GameStatics::IsOffline = GameStatics::ComplexMode = true;
-  Scenes::Load(SceneId::Match);
+  MatchSetup setup = MatchSetup::OfStatics();
+  setup.complex = setup.offline = true;
+  LoadMatchScene(setup);
   pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");
   GameManager& game = *GameManager::Instance();
   pilot.Advance(2);

@@ -77,11 +77,11 @@ void SetUpTraining(const SelfPlayMatch& match) {
   Random::SeedAll(match.seed);
   GameStatics::ResetValues();
   GameStatics::InGame = true;
-  GameStatics::SelectedGameType = GameStatics::GameType::Training;
-  GameStatics::ComplexMode = match.complex;
-  if (match.quick) GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
-  // Plain marbles for everybody: nobody is there to see particles.
-  GameStatics::IsOffline = true;
+  // Plain marbles for everybody, as offline: nobody is there to see particles.
+  HandMatchSetup(
+      {.lobby = match.quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::None,
+       .complex = match.complex,
+       .offline = true});
   GameStatics::doTest = true;
 }
 

@@ -18,8 +18,9 @@ void MovePreview::ShowTrail(Card* card) {
 void MovePreview::RefreshTrail() {
   if (!trailCard_) return;
   if (!trailCard_->selected() || !trailCard_->IsInHand()) return ClearTrail();
-  trails_ = BuildTrails(GameManager::Instance()->board(), trailCard_->owner()->localIndex,
-                        GetTrailRequest(trailCard_->face(), MatchStatics::ComplexMode));
+  trails_ =
+      BuildTrails(GameManager::Instance()->board(), trailCard_->owner()->localIndex,
+                  GetTrailRequest(trailCard_->face(), GameManager::Instance()->setup().complex));
   DrawTrails();
 }
 

@@ -30,8 +30,7 @@ int ActiveCardValue() { return Game().activeCard() ? Game().activeCard()->value 
 
 // Bots show their feelings among friends only.
 void React(const Player& seat, Expression expression) {
-  if (seat.controlledByAI() &&
-      MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly) {
+  if (seat.controlledByAI() && Game().InFriendlyLobby()) {
     MatchEvents::BotReacted.Raise(expression, seat.playerIndex);
   }
 }

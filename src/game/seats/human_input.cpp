@@ -25,9 +25,7 @@ constexpr double kDoubleTapTime = 0.2;
 constexpr double PostSwipeTapGrace = 0.3;
 constexpr double pawnSelectionRadius = 26;
 
-bool CountsInactivity() {
-  return MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly;
-}
+bool CountsInactivity() { return !GameManager::Instance()->InFriendlyLobby(); }
 
 void NoteActivity() {
   if (CountsInactivity()) GameManager::Instance()->inactivityPlayCount = 0;

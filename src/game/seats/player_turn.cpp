@@ -55,8 +55,7 @@ void Player::StartTurn() {
 
 void Player::FirstTurnCheck() {
   if (Game().activeCard()) return;
-  if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), MatchStatics::ComplexMode))
-    return;
+  if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), Game().setup().complex)) return;
   while (!handCards.empty()) handCards.front()->ThrowCard(false);
 }
 
@@ -75,7 +74,7 @@ void Player::ShowTurn() {
 void Player::StartUpdating() {
   myTurn = true;
   GameManager::gameState = GameState::WaitingForPlayer;
-  aiTimer_ = MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly
+  aiTimer_ = Game().InFriendlyLobby()
                  ? aiDelayFriendly
                  : Random::Shared().Range(aiDelayCompetitiveMin, aiDelayCompetitiveMax);
   playableCard = std::ranges::any_of(handCards, &Card::CanActivate);

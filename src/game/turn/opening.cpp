@@ -87,9 +87,9 @@ PlayerData BotLooks(int seat, const QString& character, const QString& name) {
   return looks;
 }
 
-PlayerData HumanLooks(int seat) {
+PlayerData HumanLooks(int seat, bool offline) {
   const QString name = FixLetters(Translation::Get("You"));
-  if (MatchStatics::IsOffline || !MatchServices::WornLooks) {
+  if (offline || !MatchServices::WornLooks) {
     return {seat, "Character_Male_0", "Marble_Solid_0", "Cardback_BoardBrown_0", name};
   }
   const MatchServices::Looks worn = MatchServices::WornLooks();
@@ -110,7 +110,7 @@ Routine GameManager::Open() {
 
   if (MatchRoom::IsInRoom()) {
     co_await (MatchRoom::CurrentPlayer() ? OpenSeated() : OpenWatching());
-  } else if (MatchStatics::SelectedGameType == MatchStatics::GameType::Training) {
+  } else if (setup_.mode == MatchStatics::GameType::Training) {
     StartGame();
   } else {
     // The room went while the scene was loading. Whoever gets back in still owes the fee.
@@ -172,14 +172,13 @@ void GameManager::AddPlayer(int seat, bool ai) {
         return worn.character == it.Id;
       }).Id;
   QString name = FixRtlLetters(RandomEntry(MatchStatics::CompetitiveBotNames()));
-  if (MatchStatics::Onboarding &&
-      MatchStatics::SelectedLobbyType != MatchStatics::LobbyType::Friendly) {
+  if (MatchStatics::Onboarding && !InFriendlyLobby()) {
     name = MatchStatics::OnboardingNames.value(seat, name);
   }
 
   Player* player = Player::Create(seat);
   player->SetControlledByAI(ai);
-  PlayerData looks = ai ? BotLooks(seat, character, name) : HumanLooks(seat);
+  PlayerData looks = ai ? BotLooks(seat, character, name) : HumanLooks(seat, setup_.offline);
   if (!ai) looks.avatarIndex = UnwornAvatar();
   player->offlineData = looks;
 }
@@ -230,8 +229,7 @@ void GameManager::ApplyQuickMode() {
   // The tutorial is one player's own, while everybody in a room must start on the same board.
   const bool tutorial = !MatchRoom::IsInRoom() && MatchServices::QuickModeTutorialDue &&
                         MatchServices::QuickModeTutorialDue();
-  MatchStatics::QuickMode =
-      tutorial || MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::QuickMode;
+  MatchStatics::QuickMode = tutorial || setup_.lobby == MatchStatics::LobbyType::QuickMode;
   if (!MatchStatics::QuickMode || interrupted_) return;
   for (Base* base : bases) {
     for (int pawn = 1; pawn < rules::kPawnsPerSeat; ++pawn) base->QuickModeEffect(pawn);

@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
@@ -48,11 +49,12 @@ Routine SandboxBootstrapSceneLoader::Load() {
   co_await Frames(2);
   // Before the load, as the scene chooses its theme and its music from these.
   GameStatics::SetSpectating(false);
-  GameStatics::IsOffline = GameStatics::InGame = true;
-  GameStatics::SelectedGameType = GameStatics::GameType::Training;
+  MatchSetup setup = MatchSetup::OfStatics();
+  setup.mode = GameStatics::GameType::Training;
+  setup.offline = true;
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene == SceneId::Match) World::Scene()->Add<SandboxBootstrap>();
     Destroy();
   });
-  Scenes::Load(SceneId::Match);
+  LoadMatchScene(setup);
 }

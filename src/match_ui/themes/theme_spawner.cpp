@@ -8,6 +8,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
+#include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
@@ -23,6 +24,8 @@ void LogError(const QString& text) {
 }
 
 QString WantedId() {
+  const GameManager* game = GameManager::Instance();
+  if (game && !game->setup().theme.isEmpty()) return game->setup().theme;
   const QString own = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
   const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
   const GameStatics::LobbyType lobby = GameStatics::SelectedLobbyType;
