@@ -137,7 +137,7 @@ int AIPlayer::CardScore(const Card& card, const BotScores& scores) const {
     case rules::kTen:
       return kKeptBack;
     case rules::kKing:
-      return MatchStatics::ComplexMode ? kKeptBack : scores.ActivateScore() + 1;
+      return GameManager::Instance()->setup().complex ? kKeptBack : scores.ActivateScore() + 1;
     case rules::kFour:
       return scores.FourScore();
     case rules::kSeven:
@@ -227,7 +227,8 @@ std::vector<int> AIPlayer::AssignSelectOptionScores() const {
   const BotScores scores = Scores();
   switch (player_.state) {
     case PlayerState::SelectWhatToDoWithAce:
-      if (MatchStatics::ComplexMode) return {scores.MoveScore(1), scores.ActivateScore() + 1};
+      if (GameManager::Instance()->setup().complex)
+        return {scores.MoveScore(1), scores.ActivateScore() + 1};
       return {scores.MoveScore(1), scores.MoveScore(11) + 5, scores.ActivateScore()};
     case PlayerState::SelectWhatToDoWithTen:
       return {scores.MoveScore(rules::kTen), 5};

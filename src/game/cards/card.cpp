@@ -7,13 +7,12 @@
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
-#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 bool Card::IsInHand() const { return owner_ && owner_->IndexOf(this) >= 0; }
 
 bool Card::Does(rules::Option::Kind kind) const {
-  return rules::OptionsOf(face(), MatchStatics::ComplexMode).front().kind == kind;
+  return rules::OptionsOf(face(), GameManager::Instance()->setup().complex).front().kind == kind;
 }
 
 std::vector<rules::Choice> Card::Choices() const {

@@ -6,7 +6,6 @@
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
-#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -33,7 +32,8 @@ bool OptionCard::CanActivate() {
   const std::vector<rules::Choice> choices = Choices();
   std::vector<CallBack>& options = owner()->cardOptions;
   options.clear();
-  const std::vector<rules::Option> all = rules::OptionsOf(face(), MatchStatics::ComplexMode);
+  const std::vector<rules::Option> all =
+      rules::OptionsOf(face(), GameManager::Instance()->setup().complex);
   for (int slot = 0; slot < std::ssize(all); ++slot) {
     const bool listed = std::ranges::find(choices, slot, &rules::Choice::slot) != choices.end();
     options.push_back(listed ? Bind([this, slot, option = all[slot]] { Run(slot, option); })
@@ -48,7 +48,8 @@ void OptionCard::Activate() {
   if (!owner()->mine()) return;
 
   OptionChoice choice{.card = this, .title = Translation::Get("What-ToDo")};
-  for (const rules::Option option : rules::OptionsOf(face(), MatchStatics::ComplexMode)) {
+  for (const rules::Option option :
+       rules::OptionsOf(face(), GameManager::Instance()->setup().complex)) {
     choice.texts.append(TextOf(option));
   }
   MatchEvents::OptionsOffered.Raise(choice);
