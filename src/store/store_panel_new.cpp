@@ -107,12 +107,12 @@ void StorePanelNew::SwitchItemGroups() {
 
   switch (const Group group = CurrentGroup()) {
     case Group::Coins:
-      // TODO(kits): the coin, gem and voice packs, the no-ads and season-pass tiles.
+      // TODO(store): the coin, gem and voice packs, the no-ads and season-pass tiles.
       // TODO(store): the daily and weekly free gift slots.
       set_emptyText({"Coin and gem packs are coming soon", "باقات الذهب والجواهر قادمة قريبًا"});
       break;
     case Group::Shards:
-      // TODO(kits): the mystery-box tiles and the bundle cards.
+      // TODO(store): the mystery-box tiles and the bundle cards.
       set_emptyText({"Loot boxes are coming soon", "صناديق الغنائم قادمة قريبًا"});
       break;
     default:
