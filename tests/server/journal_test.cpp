@@ -7,6 +7,7 @@
 #include "server/base/sql.h"
 #include "server/database/database.h"
 #include "server/database/stored_json.h"
+#include "tests/server/time_limit.h"
 #include "tools/players/players.h"
 
 namespace server {
@@ -132,7 +133,7 @@ TEST(Journal, AStartReadsTheSnapshotAndTheWritesSince) {
   // Loose enough for a busy machine: the bench holds the start to its 2 s.
   const auto start = std::chrono::steady_clock::now();
   const Database database(sql);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(8));
   EXPECT_EQ(database.At({}).dump(), written);
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "server/base/refusal.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -56,7 +57,7 @@ TEST(Json, ALargeObjectIsReadInLinearTime) {
   const Json value = Json::parse(text);
   EXPECT_EQ(value.size(), 400'000u);
   EXPECT_EQ(value["k399999"], 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(3));
   EXPECT_EQ(StatusOf(text), 413);
 }
 
