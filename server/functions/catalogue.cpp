@@ -23,6 +23,8 @@ Json Catalogue::Item(const std::string& list, const std::string& id) const {
 
 Json Catalogue::Reward(const std::string& id) const { return FindBy(Part("Rewards"), "Id", id); }
 
+Json Catalogue::RewardItems() const { return Part("RewardsItems"); }
+
 Json Catalogue::MysteryBox(const std::string& id) const {
   return FindBy(Part("MysteryBoxes"), "Id", id);
 }

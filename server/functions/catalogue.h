@@ -18,6 +18,8 @@ class Catalogue {
   Json Tier(const std::string& id) const;
   Json Item(const std::string& list, const std::string& id) const;
   Json Reward(const std::string& id) const;
+  // The gifts that hold more than coins, by id.
+  Json RewardItems() const;
   Json MysteryBox(const std::string& id) const;
   Json ActiveSeason() const;
   // A product record of the app store's: a pack, a plain product, a bundle's or an offer's.

@@ -61,6 +61,7 @@ void AddFunctions(Services& services) {
   });
 
   AddBanFunctions(services);
+  AddBoxFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
   AddPurchaseFunctions(services);

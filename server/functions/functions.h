@@ -57,6 +57,7 @@ bool IsBanned(const Services& services, const std::string& uid);
 void AddFunctions(Services& services);
 
 void AddBanFunctions(Services& services);
+void AddBoxFunctions(Services& services);
 void AddMatchFunctions(Services& services);
 void AddProfileFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);

@@ -1,4 +1,5 @@
 #include "server/base/refusal.h"
+#include "server/functions/boxes.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/matches.h"
 #include "server/functions/player.h"
@@ -9,19 +10,6 @@ namespace {
 
 constexpr int kNoSuchReward = 216;
 constexpr int kAlreadyClaimed = 218;
-
-// Amounts of one id are added up, in the order in which the ids first came. An item given for good
-// has a negative amount, and a line of its own.
-class RewardList : public std::vector<RewardItem> {
- public:
-  void Add(const std::string& id, std::int64_t amount) {
-    if (amount == 0) return;
-    const auto line = std::find_if(begin(), end(), [&](const RewardItem& item) {
-      return item.id == id && item.amount > 0 && amount > 0;
-    });
-    (line == end() ? emplace_back(RewardItem{id, 0}) : *line).amount += amount;
-  }
-};
 
 // Coins from the catalogue's range for the reward. A percentage is taken of `base`.
 std::int64_t RollCoins(const Call& call, const std::string& id, std::int64_t base = 0) {
@@ -83,10 +71,56 @@ Json ClaimReward(const Call& call) {
   return {{"RewardValue", coins}};
 }
 
-// TODO(store): the store's daily and weekly gifts, which hold more than coins.
+// The store's two gift slots: each comes back some time after its last claim, and holds what the
+// catalogue's record of it says.
+struct StoreGift {
+  const char* id;
+  const char* lastClaim;
+  std::int64_t waitMs;
+  // Claims granted ahead of the wait are counted down in "DailyClaimCount".
+  bool claimsAhead;
+};
+constexpr std::array kStoreGifts = {
+    StoreGift{"Daily_Gift_V3", "LastDailyGift", kDayMs, true},
+    StoreGift{"Weekly_Gift_V4", "LastWeeklyGift", 6 * kHourMs, false}};
+
+const StoreGift* StoreGiftOf(const std::string& id) {
+  const auto gift = std::ranges::find(kStoreGifts, id, &StoreGift::id);
+  return gift == kStoreGifts.end() ? nullptr : &*gift;
+}
+
+void UseUpStoreGift(const Call& call, Player& player, const StoreGift& gift) {
+  const std::int64_t now = call.services.Now();
+  const bool due = Date(player.Stats(), gift.lastClaim) + gift.waitMs <= now;
+  const std::int64_t ahead = gift.claimsAhead ? Integer(player.Stats(), "DailyClaimCount") : 0;
+  if (!due && ahead <= 0) throw Refusal(kAlreadyClaimed, "this gift is not ready");
+  if (!due) player.SetStat("DailyClaimCount", ahead - 1);
+  player.SetStat(gift.lastClaim, MakeDate(now));
+}
+
+RewardList StoreGiftContents(const Call& call, const StoreGift& gift) {
+  const Json gifts = Catalogue(call.services).RewardItems();
+  const Json& record = Child(gifts, gift.id);
+  if (!record.is_object() || !Flag(record, "Active")) {
+    throw Refusal(kNoSuchReward, "this gift is not given now");
+  }
+  RewardList rewards;
+  rewards.Add(kCoins, Integer(record, "CoinsAmount"));
+  rewards.Add(kGems, Integer(record, "GemsAmount"));
+  for (const Json& item : Child(record, "Items")) {
+    rewards.Add(RequiredText(item, "Id"), Integer(item, "Amount"));
+  }
+  return rewards;
+}
+
 Json ClaimRewardItems(const Call& call) {
   Player player = call.Caller();
   const std::string id = call.form.Required("rewardId");
+  if (const StoreGift* gift = StoreGiftOf(id)) {
+    const RewardList rewards = StoreGiftContents(call, *gift);
+    UseUpStoreGift(call, player, *gift);
+    return player.Grant(rewards, id);
+  }
   RewardList rewards;
   rewards.Add("Coins", RollCoins(call, id));
   UseUp(call, player, id);
@@ -110,23 +144,6 @@ Json ClaimLevelUpReward(const Call& call) {
   }
   player.SetStat("LastClaimedLevelReward", std::max(claimed, reached));
   return player.Grant(rewards, "levelup_rewards");
-}
-
-void OpenBox(Services& services, const Json& box, RewardList& rewards) {
-  const auto amountOf = [&](const Json& drop) {
-    return services.RandomBetween(Integer(drop, "MinAmount"), Integer(drop, "MaxAmount"));
-  };
-  const Json& drops = Child(box, "RolledDrops");
-  std::vector<double> chances;
-  for (const Json& drop : drops) chances.push_back(std::max(0.0, Number(drop, "Percentage")));
-  if (std::accumulate(chances.begin(), chances.end(), 0.0) > 0) {
-    std::discrete_distribution<size_t> pick(chances.begin(), chances.end());
-    for (int roll = 0; roll < Integer(box, "RollsAmount"); ++roll) {
-      const Json& drop = drops[pick(services.random)];
-      rewards.Add("Shards_" + std::to_string(Integer(drop, "Type")), amountOf(drop));
-    }
-  }
-  for (const Json& drop : Child(box, "ExtraDrops")) rewards.Add(Text(drop, "Id"), amountOf(drop));
 }
 
 // Boxes that the catalogue no longer has go too: the client asks until the list is empty.
