@@ -53,6 +53,12 @@ MenuPage {
                 height: 40
                 name: button.modelData.icon
             }
+            Badge {
+                objectName: "Indicator"
+                anchors { right: parent.right; top: parent.top; margins: 2 }
+                dot: true
+                visible: button.modelData.group === 0 && view.self.gifts.ready
+            }
             Label {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
                 height: 20
@@ -107,7 +113,13 @@ MenuPage {
             required property StoreRow item
 
             width: page.width
-            height: item.heading.length > 0 ? 40 : page.cell
+            height: item.part ? part.implicitHeight : item.heading.length > 0 ? 40 : page.cell
+
+            StorePart {
+                id: part
+                width: parent.width
+                part: row.item.part
+            }
 
             Label {
                 anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 8 }

@@ -31,6 +31,8 @@ StorePanelNew::StorePanelNew()
       rows_(new ObjectList(this)),
       detail_(Add<StoreItemDetail>()),
       blank_(new StoreGridItem(this)),
+      gifts_(Add<StoreGifts>()),
+      boxes_(Add<StoreBoxes>()),
       clocks_(Add<Component>()) {
   // A page that waits for the player's things is built once they come.
   PelmoraPlayer::PlayerReady.Subscribe(this, [this] {
@@ -65,7 +67,7 @@ void StorePanelNew::OnDisable() {
   if (NavBar* bar = NavBar::Instance()) bar->topBar()->set_coinsInteractable(true);
   detail_->StopCountDown();
   detail_->ShowHideRentPanel(false);
-  // TODO(store): stop the countdowns of the daily and weekly gift slots.
+  gifts_->StopTimers();
   CategoryButtonToBeShown = 0;
   Screen::OnDisable();
 }
@@ -97,6 +99,7 @@ void StorePanelNew::SwitchItemGroups() {
   // A page is built only while it shows; the next opening builds it.
   if (!activeInHierarchy()) return;
   clocks_->StopRoutines();
+  gifts_->StopTimers();
   detail_->ShowHideRentPanel(false);
   rows_->Clear();
   rowsUsed_ = tilesUsed_ = 0;
@@ -108,12 +111,14 @@ void StorePanelNew::SwitchItemGroups() {
   switch (const Group group = CurrentGroup()) {
     case Group::Coins:
       // TODO(store): the coin, gem and voice packs, the no-ads and season-pass tiles.
-      // TODO(store): the daily and weekly free gift slots.
+      gifts_->SetUp();
+      AddPart(gifts_);
       set_emptyText({"Coin and gem packs are coming soon", "باقات الذهب والجواهر قادمة قريبًا"});
       break;
     case Group::Shards:
-      // TODO(store): the mystery-box tiles and the bundle cards.
-      set_emptyText({"Loot boxes are coming soon", "صناديق الغنائم قادمة قريبًا"});
+      boxes_->Fill(*this, GameStatics::GameData->MysteryBoxes);
+      // TODO(store): the bundle cards.
+      set_emptyText({"No loot boxes for now", "لا توجد صناديق غنائم الآن"});
       break;
     default:
       FillCosmetics(group);
@@ -162,6 +167,14 @@ void StorePanelNew::FillCosmetics(Group group) {
   }
 }
 
+void StorePanelNew::AddPart(QObject* part) {
+  StoreRow* row = NextRow();
+  row->set_heading({});
+  row->set_tiles({});
+  row->set_part(part);
+  rows_->Append(row);
+}
+
 void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles) {
   if (tiles.isEmpty()) return;
   if (!heading.isEmpty()) {
@@ -182,7 +195,9 @@ void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGrid
 
 StoreRow* StorePanelNew::NextRow() {
   if (rowsUsed_ == rowPool_.size()) rowPool_.push_back(new StoreRow(this));
-  return rowPool_[rowsUsed_++];
+  StoreRow* row = rowPool_[rowsUsed_++];
+  row->set_part(nullptr);
+  return row;
 }
 
 StoreGridItem* StorePanelNew::NextTile() {

@@ -2,6 +2,8 @@
 
 #include "engine/object_list.h"
 #include "engine/screen.h"
+#include "store/boxes/store_boxes.h"
+#include "store/gifts/store_gifts.h"
 #include "store/store_grid_item.h"
 #include "store/store_item_detail.h"
 
@@ -13,6 +15,9 @@ class StoreRow : public QObject {
   QML_UNCREATABLE("The store fills it")
   VIEW_STATE(QStringList, heading)
   VIEW_STATE(QVariantList, tiles)
+  // A row of its own, such as the gift slots or a box's card, drawn by the kind of `part`; null
+  // for headings and tiles.
+  VIEW_STATE(QObject*, part)
 
  public:
   using QObject::QObject;
@@ -29,6 +34,8 @@ class StorePanelNew : public Screen {
   // Stands in the empty cells of a row, so that a recycled row only ever changes what its three
   // tiles show.
   VIEW_PART(StoreGridItem, blank)
+  VIEW_PART(StoreGifts, gifts)
+  VIEW_PART(StoreBoxes, boxes)
   // Each category's button: {group, icon, names}.
   VIEW_STATE(QVariantList, categories)
   VIEW_STATE(int, selected)
@@ -68,6 +75,8 @@ class StorePanelNew : public Screen {
   void RefreshGridItems();
   void SwitchItemGroups();
   StoreItemGroups CurrentGroup() const;
+  // Adds a row of its own to the page.
+  void AddPart(QObject* part);
 
   // The button that the next opening selects; 0 unless a caller chooses otherwise.
   int CategoryButtonToBeShown = 0;

@@ -1,35 +1,12 @@
 #include "account/player/pelmora_player.h"
 #include "app/profile/local_player.h"
-#include "engine/files.h"
-#include "framework/panels/level_parents.h"
-#include "server/database/seeds.h"
-#include "store/store_panel_new.h"
 #include "tools/gallery/gallery.h"
-#include "tools/gallery/sample_menu.h"
+#include "tools/gallery/sample_store.h"
 
 namespace {
 
-// Sami at the store, under the catalogue that the server is seeded with.
 StorePanelNew* OpenStore(Pilot& pilot, const QString& category = "coins") {
-  GameData& catalogue = UseSampleMenu(7);
-  const QByteArray text = ReadFile(Content::Path("seed/database/GameData.json")).value();
-  server::Json dated = server::Json::parse(text.toStdString());
-  server::ResolveDates(dated, JDateTime::NowTimestamp().value);
-  const Json seed = ParseJson(QString::fromStdString(dated.dump())).value();
-  GameData seeded = FromJson<GameData>(seed).value();
-  seeded.UnlockLevels = catalogue.UnlockLevels;
-  seeded.LevelsExperience = catalogue.LevelsExperience;
-  catalogue = seeded;
-  LoadMenu(pilot);
-  pilot.Tap("StoreTab");
-  pilot.Advance(0.5);
-  auto* store = LevelOneParent::Get<StorePanelNew>();
-  const QVariantList categories = store->categories();
-  for (int position = 0; position < categories.size(); ++position) {
-    if (categories[position].toMap()["art"] == category) store->Select(position);
-  }
-  pilot.Advance(0.5);
-  return store;
+  return OpenSeededStore(pilot, category);
 }
 
 // `prepare` runs once the catalogue is there.

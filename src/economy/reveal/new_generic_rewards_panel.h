@@ -43,7 +43,7 @@ class NewGenericRewardsPanel : public Screen, public RewardLayer {
   bool isMysteryBoxOpen = false;
   QString BoxId;
 
-  // TODO(store): the store subscribes, to refresh its free mystery box.
+  // Raised as it closes; the store refreshes its free box then.
   static inline Event<> Closed;
 
  private:

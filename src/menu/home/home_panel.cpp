@@ -7,11 +7,13 @@
 #include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/panels/level_parents.h"
 #include "framework/text/string_extension.h"
 #include "game/looks/unlockables.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
 #include "social/records/chat_records.h"
+#include "store/store_panel_new.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void HomePanel::OnCreate() {
   PelmoraPlayer::MiniProfileChanged.Subscribe(this, [this] { FillProfileData(); });
   PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] { FillProfileData(); });
   PelmoraPlayer::MissionsDelivered.Subscribe(this, [this] { MarkCompletedMissions(); });
+  StoreGifts::Marked.Subscribe(this, [this](bool ready) { storeButton_->set_indicator(ready); });
   GameStatics::SeasonPassDeepLinkActivated.Subscribe(this, [this] { OpenSeasonPassForDequeue(); });
 }
 
@@ -100,7 +103,8 @@ void HomePanel::CheckGiftsStatus() {
   const FreeGift weekly = FreeGift::Weekly();
   reminders_.Renew(daily);
   reminders_.Renew(weekly);
-  // TODO(store): hand both to the store's gift slots, and mark its first category likewise.
+  // The store's slots mark its first category and, through `Marked`, this screen's store button.
+  if (auto* store = LevelOneParent::Get<StorePanelNew>()) return store->gifts()->SetUp();
   storeButton_->set_indicator(daily.IsReadyToClaim() || weekly.IsReadyToClaim());
 }
 

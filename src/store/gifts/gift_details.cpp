@@ -1,0 +1,200 @@
+#include "store/gifts/gift_details.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "cloud/reward_item.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "economy/rewards.h"
+#include "engine/text.h"
+#include "framework/library/extensions.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
+
+namespace {
+
+constexpr qint64 kSecondMs = 1000;
+constexpr qint64 kHourMs = 3600 * kSecondMs;
+constexpr qint64 kDayMs = 24 * kHourMs;
+constexpr auto kDailyGift = "Daily_Gift_V3";
+
+// What the slots read of the audio adverts. The game plays none yet: none is ever playing, and
+// none can be requested.
+struct AudioAds {
+  // TODO(economy): read isNoPlayedAd and isRewardedAdPlayed of the audio-ad manager.
+  static bool IsNoPlayedAd() { return true; }
+  static bool IsRewardedAdPlayed() { return false; }
+};
+
+bool RewardedVideoReady() { return Ads::Instance() && Ads::Instance()->IsRewardedAdAvailable(); }
+
+}  // namespace
+
+void GiftDetails::Init(qint64 claimDurationMs, JDateTime lastGiftTime, const QString& rewardId,
+                       bool rewardedVideo, bool audioAd, bool withAmount) {
+  isAudioAd_ = audioAd;
+  rewardedVideo_ = rewardedVideo;
+  set_rewardId(rewardId);
+  lastGiftTime_ = lastGiftTime;
+  claimDuration_ = claimDurationMs;
+  UpdateStatus();
+  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  if (withAmount && GameStatics::GameData) {
+    const int coins = GameStatics::GameData->RewardsItems.Weekly_Gift_V4.CoinsAmount;
+    set_amount("X" + Extensions::ToKFormat(coins));
+  }
+  const bool ready = IsReadyToClaim();
+  set_indicator(ready);
+  set_redeemInteractable(rewardedVideo ? ready : RewardedVideoReady());
+  UpdateStatus();
+}
+
+void GiftDetails::SetLastGiftTime(JDateTime time) {
+  lastGiftTime_ = time;
+  UpdateStatus();
+}
+
+bool GiftDetails::IsReadyToClaim() {
+  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  const bool due = claimTime_.value <= JDateTime::NowTimestamp().value;
+  if (!isAudioAd_) return due;
+  const bool ahead = PelmoraPlayer::Stats().DailyClaimCount > 0;
+  return (ahead || (due && rewardId() == kDailyGift)) && AudioAds::IsNoPlayedAd();
+}
+
+void GiftDetails::UpdateStatus() {
+  const bool ready = IsReadyToClaim();
+  set_timerParent(!ready);
+  set_inActiveFade(!ready);
+  set_readyEffect(ready);
+  set_redeemInteractable(ready);
+  if (statusChanged) statusChanged();
+  if (timerParent()) StartTimer();
+}
+
+void GiftDetails::StartTimer() {
+  StopTimer();
+  // The store runs the countdowns only while it shows.
+  if (!activeInHierarchy()) return;
+  countdown_ = Start(CountDown());
+}
+
+void GiftDetails::StopTimer() { countdown_.Stop(); }
+
+GiftDetails::CountDownStep GiftDetails::CountDownAt(qint64 leftMs) {
+  const JDateTime end(JDateTime::NowTimestamp().value + leftMs);
+  if (leftMs < kHourMs) return {Extensions::GetTimeLeft(end, "{2:D2}m {3:D2}s"), 1};
+  if (leftMs < 2 * kHourMs) return {Extensions::GetTimeLeft(end, "{1:D2}h {2:D2}m"), 60};
+  const QString format = leftMs > kDayMs ? "{0:D1}d {1:D2}h {2:D2}m" : "{1:D2}h {2:D2}m";
+  return {Extensions::GetTimeLeft(end, format), 0};
+}
+
+Routine GiftDetails::CountDown() {
+  if (!AudioAds::IsNoPlayedAd() && rewardId() == kDailyGift) {
+    set_timer(Language::IsArabic() ? FixRtlLetters("الاعلان نشط") : "Ad is Playing");
+    co_return;
+  }
+  for (;;) {
+    if (IsReadyToClaim()) co_return UpdateStatus();
+    const CountDownStep step = CountDownAt(claimTime_.value - JDateTime::NowTimestamp().value);
+    set_timer(step.text);
+    if (step.again == 0) co_return;
+    co_await RealSeconds(step.again);
+  }
+}
+
+void GiftDetails::Claim() {
+  if (AudioAds::IsRewardedAdPlayed()) {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle(Translation::Get("Notification"))
+        .SetMessage(Translation::GetRaw("Ads-Playing-Message"))
+        .SetType(ButtonType::OneButton)
+        .OnSubmit(Translation::Get("Close"))
+        .Show();
+    return;
+  }
+  GenericPopUp::ShowLoading(0.85);
+  set_redeemInteractable(false);
+  if (!rewardedVideo_) return Redeem();
+  if (isAudioAd_) return ClaimAfterAudioAd();
+  ClaimAfterVideo();
+}
+
+void GiftDetails::ClaimAfterVideo() {
+  // TODO(economy): let the audio-ad manager stop a running audio advert first.
+  if (!RewardedVideoReady()) {
+    GenericPopUp::HideLoading();
+    set_redeemInteractable(true);
+    return Tell("WatchAd-NoAds");
+  }
+  Ads::Instance()->ShowRewardBasedVideo(Bind([this](bool earned) {
+    if (earned) return Redeem();
+    GenericPopUp::HideLoading();
+    set_redeemInteractable(true);
+    Tell("WatchAd-Failed");
+  }));
+}
+
+void GiftDetails::ClaimAfterAudioAd() {
+  GenericPopUp::HideLoading();
+  // TODO(economy): play an in-store rewarded audio advert, which redeems when it pays out. Until
+  // there are audio adverts, every request for one fails.
+  set_redeemInteractable(true);
+  UpdateStatus();
+  OfferVideoInstead();
+}
+
+void GiftDetails::OfferVideoInstead() {
+  if (!RewardedVideoReady()) {
+    return FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
+                                                    Translation::Get("WatchAd-NoAds-Title"));
+  }
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("No-Audio-Ads-Title"))
+      .SetMessage(Translation::GetRaw("No-Audio-Ads-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .OnSubmit(Translation::Get("Watch"), Bind([this] {
+                  Ads::Instance()->ShowRewardBasedVideo(Bind([this](bool earned) {
+                    if (earned) Redeem();
+                    set_redeemInteractable(!earned);
+                    if (!earned) Tell("WatchAd-Failed");
+                  }));
+                }))
+      .OnCancel(Translation::Get("Close"))
+      .Show();
+}
+
+void GiftDetails::Redeem() {
+  set_redeemInteractable(false);
+  GenericPopUp::ShowLoading(0.85);
+  PelmoraCloudMethods::ClaimRewardItems(
+      rewardId(), Bind([this](const RewardItemsInfo& reply) { Redeemed(reply); }),
+      Bind([this](int) {
+        GenericPopUp::HideLoading();
+        set_redeemInteractable(true);
+        FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
+                                                 Translation::Get("General-Error-Occurred-Title"));
+      }));
+}
+
+void GiftDetails::Redeemed(const RewardItemsInfo& reply) {
+  GenericPopUp::HideLoading();
+  OnlineManager::LogEvent("open_" + rewardId().toLower());
+  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  GenericPopUp::ShowGenericReward(Translation::Get(rewardId()), ConsumeRewardItems(reply));
+  UpdateStatus();
+}
+
+void GiftDetails::Tell(const QString& key) {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get(key + "-Title"))
+      .SetMessage(Translation::GetRaw(key + "-Message"))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+}
