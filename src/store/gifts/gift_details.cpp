@@ -87,11 +87,14 @@ void GiftDetails::StartTimer() {
 void GiftDetails::StopTimer() { countdown_.Stop(); }
 
 GiftDetails::CountDownStep GiftDetails::CountDownAt(qint64 leftMs) {
-  const JDateTime end(JDateTime::NowTimestamp().value + leftMs);
-  if (leftMs < kHourMs) return {Extensions::GetTimeLeft(end, "{2:D2}m {3:D2}s"), 1};
-  if (leftMs < 2 * kHourMs) return {Extensions::GetTimeLeft(end, "{1:D2}h {2:D2}m"), 60};
-  const QString format = leftMs > kDayMs ? "{0:D1}d {1:D2}h {2:D2}m" : "{1:D2}h {2:D2}m";
-  return {Extensions::GetTimeLeft(end, format), 0};
+  const qint64 seconds = std::max<qint64>(0, leftMs / kSecondMs);
+  const auto shown = [seconds](const QString& format) {
+    const qint64 hours = seconds / 3600;
+    return Format(format, hours / 24, hours % 24, seconds / 60 % 60, seconds % 60);
+  };
+  if (leftMs < kHourMs) return {shown("{2:D2}m {3:D2}s"), 1};
+  if (leftMs < 2 * kHourMs) return {shown("{1:D2}h {2:D2}m"), 60};
+  return {shown(leftMs > kDayMs ? "{0:D1}d {1:D2}h {2:D2}m" : "{1:D2}h {2:D2}m"), 0};
 }
 
 Routine GiftDetails::CountDown() {

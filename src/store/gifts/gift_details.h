@@ -45,12 +45,14 @@ class GiftDetails : public Component {
   // Run after each refresh, so that the store's marks follow.
   std::function<void()> statusChanged;
 
- private:
+  // The countdown's text with `leftMs` to go, and the seconds until it is written again.
   struct CountDownStep {
     QString text;
     double again;  // 0 when written once.
   };
   static CountDownStep CountDownAt(qint64 leftMs);
+
+ private:
   Routine CountDown();
   void ClaimAfterVideo();
   void ClaimAfterAudioAd();
