@@ -82,7 +82,7 @@ TEST_F(BoxesStore, ABoxIsPaidOnTheServerThenPresentedOpenedWithWhatItHeld) {
   const qint64 gems = Server("Gems");
   ASSERT_GE(gems, 20);
   Open("boxes");
-  EXPECT_EQ(pilot->Text("FreeMysteryBoxProgressSlider"), "1/10");
+  EXPECT_EQ(pilot->Text("FreeMysteryBoxText"), "1/10");
   Buy("Normal_Box");
   const QStringList headings = Reveal();
   ASSERT_FALSE(headings.isEmpty());
@@ -92,7 +92,7 @@ TEST_F(BoxesStore, ABoxIsPaidOnTheServerThenPresentedOpenedWithWhatItHeld) {
   EXPECT_EQ(Server("Gems"), gems - 20);
   EXPECT_EQ(Server("CurrentMysteryBoxes"), 1);
   Hear([&] { return PelmoraPlayer::Stats().Gems == gems - 20; }, "the wallet's push");
-  EXPECT_EQ(pilot->Text("FreeMysteryBoxProgressSlider"), "2/10");
+  EXPECT_EQ(pilot->Text("FreeMysteryBoxText"), "2/10");
   ExpectAllGivenBack();
 }
 
@@ -132,7 +132,7 @@ TEST_F(BoxesStore, TheFreeBoxIsCollectedOnceTheCountIsReachedAndStartsItOver) {
   SetOnServer("CurrentMysteryBoxes", "8");
   Hear([] { return PelmoraPlayer::Stats().CurrentMysteryBoxes == 8; }, "the count");
   Open("boxes");
-  EXPECT_EQ(pilot->Text("FreeMysteryBoxProgressSlider"), "9/10");
+  EXPECT_EQ(pilot->Text("FreeMysteryBoxText"), "9/10");
   EXPECT_FALSE(pilot->Sees("CollectButton"));
   store->boxes()->freeBox()->CollectMysteryBox();
   ExpectToast("FaliurePopUp", "Cant-Claim-Loot-Box");
@@ -140,13 +140,13 @@ TEST_F(BoxesStore, TheFreeBoxIsCollectedOnceTheCountIsReachedAndStartsItOver) {
   SetOnServer("CurrentMysteryBoxes", "9");
   Hear([] { return PelmoraPlayer::Stats().CurrentMysteryBoxes == 9; }, "the count");
   Open("boxes");
-  EXPECT_FALSE(pilot->Sees("FreeMysteryBoxProgressSlider"));
+  EXPECT_FALSE(pilot->Sees("FreeMysteryBoxText"));
   pilot->WaitAndTap("CollectButton");
   const QStringList headings = Reveal();
   ASSERT_FALSE(headings.isEmpty());
   EXPECT_TRUE(headings.front().endsWith("Loot Box")) << headings.front().toStdString();
   EXPECT_EQ(Server("CurrentMysteryBoxes"), 0);
-  EXPECT_EQ(pilot->Text("FreeMysteryBoxProgressSlider"), "1/10");
+  EXPECT_EQ(pilot->Text("FreeMysteryBoxText"), "1/10");
   ExpectAllGivenBack();
 
   // A second claim, as a replayed request would be, is refused.

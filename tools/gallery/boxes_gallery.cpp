@@ -50,3 +50,15 @@ GALLERY(BoxesConfirmPurchase) {
   pilot.Tap("MysteryBox_Rare_Box/buyButton");
   pilot.Advance(0.6);
 }
+
+GALLERY(BoxesArt) {
+  Gallery::ShowSheet(pilot, "StoreArtSheet",
+                     {{"names", QStringList{"gift_daily", "gift_weekly", "box_free"}},
+                      {"size", 150},
+                      {"ground", ""}});
+}
+
+// A catalogue without boxes.
+GALLERY(BoxesNoneForSale) {
+  OpenSeededStore(pilot, "boxes", [](GameData& catalogue) { catalogue.MysteryBoxes.clear(); });
+}

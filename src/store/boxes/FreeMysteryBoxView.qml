@@ -86,7 +86,15 @@ Item {
                 height: 26
                 value: view.box.progress
                 tone: Theme.green
+            }
+            // With its shadow copy beneath.
+            Label {
+                objectName: "FreeMysteryBoxText"
+                anchors.centerIn: parent
                 text: Tr.ltr(view.box.progressText)
+                size: Theme.small
+                shadow: Theme.dim
+                direction: Label.LeftToRight
             }
         }
         SlabButton {
