@@ -85,9 +85,16 @@ struct InstantMessage {
   RECORD(InstantMessage, LocalizedMessage)
 };
 
+// A free gift of the store, as the server grants it: its currencies and any other rewards.
+struct StoreGiftData : NoAdsBundleData {
+  std::vector<RewardItem> Items;
+  RECORD_WITH_BASE(StoreGiftData, NoAdsBundleData, Items)
+};
+
 struct WeeklyGift {
+  StoreGiftData Daily_Gift_V3;
   NoAdsBundleData Weekly_Gift_V4;
-  RECORD(WeeklyGift, Weekly_Gift_V4)
+  RECORD(WeeklyGift, Daily_Gift_V3, Weekly_Gift_V4)
 };
 
 struct GuildData {

@@ -7,19 +7,15 @@
 #include "framework/text/translation.h"
 
 namespace BoxReveal {
-namespace {
-
-void TellGemsShort(VoidCallback closed) {
+void Tell(const QString& key, VoidCallback closed) {
   GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Store-No-Gems-Title"))
-      .SetMessage(Translation::GetRaw("Store-No-Gems-Message"))
+      .SetTitle(Translation::Get(key + "-Title"))
+      .SetMessage(Translation::GetRaw(key + "-Message"))
       .SetType(ButtonType::OneButton)
       .OnSubmit(Translation::Get("Close"))
       .OnClosed(std::move(closed))
       .Show();
 }
-
-}  // namespace
 
 Component* Owner() { return NewGenericRewardsPanel::Instance(); }
 
@@ -34,9 +30,9 @@ void Queue(const QString& boxId, const std::vector<Reward>& rewards) {
 
 void OutOfGems(bool queued) {
   // TODO(store): open the out-of-gold panel for gems.
-  if (!queued) return TellGemsShort({});
+  if (!queued) return Tell("Store-No-Gems");
   QueuingManager::Instance()->Enqueue(Owner()->Bind(
-      [] { TellGemsShort(Owner()->Bind([] { QueuingManager::Instance()->Dequeue(); })); }));
+      [] { Tell("Store-No-Gems", Owner()->Bind([] { QueuingManager::Instance()->Dequeue(); })); }));
 }
 
 }  // namespace BoxReveal

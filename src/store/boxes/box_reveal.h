@@ -17,6 +17,9 @@ Component* Owner();
 // Queues the reveal of the opened box `boxId` with the applied `rewards`.
 void Queue(const QString& boxId, const std::vector<Reward>& rewards);
 
+// The message popup of "<key>-Title" and "<key>-Message" with one button.
+void Tell(const QString& key, VoidCallback closed = {});
+
 // Tells the player that the gems are short. `queued` waits for the popups ahead and lets the
 // queue go on once it is closed.
 void OutOfGems(bool queued);

@@ -19,15 +19,6 @@ namespace {
 constexpr int kBoxesForFree = 10;
 constexpr int kCollectableAbove = 8;
 
-void TellClaimFailed() {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
-
 }  // namespace
 
 FreeMysteryBox::Progress FreeMysteryBox::ProgressOf(int boxes) {
@@ -63,6 +54,6 @@ void FreeMysteryBox::CollectMysteryBox() {
       }),
       BoxReveal::Owner()->Bind([](int) {
         GenericPopUp::HideLoading();
-        TellClaimFailed();
+        BoxReveal::Tell("General-Error-Occurred");
       }));
 }

@@ -130,10 +130,5 @@ void MysteryBoxPackageElement::Bought(const QString& id, const RewardItemsInfo& 
 void MysteryBoxPackageElement::Refused(int status) {
   GenericPopUp::HideLoading();
   if (status == kNotEnoughGems) return BoxReveal::OutOfGems(true);
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  BoxReveal::Tell("General-Error-Occurred");
 }

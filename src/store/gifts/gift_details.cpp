@@ -15,6 +15,7 @@
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "store/boxes/box_reveal.h"
 
 namespace {
 
@@ -133,13 +134,13 @@ void GiftDetails::ClaimAfterVideo() {
   if (!RewardedVideoReady()) {
     GenericPopUp::HideLoading();
     set_redeemInteractable(true);
-    return Tell("WatchAd-NoAds");
+    return BoxReveal::Tell("WatchAd-NoAds");
   }
   Ads::Instance()->ShowRewardBasedVideo(Bind([this](bool earned) {
     if (earned) return Redeem();
     GenericPopUp::HideLoading();
     set_redeemInteractable(true);
-    Tell("WatchAd-Failed");
+    BoxReveal::Tell("WatchAd-Failed");
   }));
 }
 
@@ -165,7 +166,7 @@ void GiftDetails::OfferVideoInstead() {
                   Ads::Instance()->ShowRewardBasedVideo(Bind([this](bool earned) {
                     if (earned) Redeem();
                     set_redeemInteractable(!earned);
-                    if (!earned) Tell("WatchAd-Failed");
+                    if (!earned) BoxReveal::Tell("WatchAd-Failed");
                   }));
                 }))
       .OnCancel(Translation::Get("Close"))
@@ -191,13 +192,4 @@ void GiftDetails::Redeemed(const RewardItemsInfo& reply) {
   claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
   GenericPopUp::ShowGenericReward(Translation::Get(rewardId()), ConsumeRewardItems(reply));
   UpdateStatus();
-}
-
-void GiftDetails::Tell(const QString& key) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMessage(Translation::GetRaw(key + "-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
 }

@@ -59,7 +59,6 @@ class GiftDetails : public Component {
   void OfferVideoInstead();
   void Redeem();
   void Redeemed(const struct RewardItemsInfo& reply);
-  void Tell(const QString& key);
 
   JDateTime claimTime_;
   qint64 claimDuration_ = 0;
