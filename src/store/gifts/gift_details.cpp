@@ -1,5 +1,7 @@
 #include "store/gifts/gift_details.h"
 
+#include <limits>
+
 #include "account/player/pelmora_player.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
@@ -32,6 +34,12 @@ struct AudioAds {
   static bool IsRewardedAdPlayed() { return false; }
 };
 
+// A stored time far in the future must not wrap round into the past.
+JDateTime ClaimTimeAfter(JDateTime lastClaim, qint64 waitMs) {
+  constexpr qint64 kLatest = std::numeric_limits<qint64>::max();
+  return JDateTime(lastClaim.value > kLatest - waitMs ? kLatest : lastClaim.value + waitMs);
+}
+
 bool RewardedVideoReady() { return Ads::Instance() && Ads::Instance()->IsRewardedAdAvailable(); }
 
 }  // namespace
@@ -44,7 +52,7 @@ void GiftDetails::Init(qint64 claimDurationMs, JDateTime lastGiftTime, const QSt
   lastGiftTime_ = lastGiftTime;
   claimDuration_ = claimDurationMs;
   UpdateStatus();
-  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  claimTime_ = ClaimTimeAfter(lastGiftTime_, claimDuration_);
   if (withAmount && GameStatics::GameData) {
     const int coins = GameStatics::GameData->RewardsItems.Weekly_Gift_V4.CoinsAmount;
     set_amount("X" + Extensions::ToKFormat(coins));
@@ -61,7 +69,7 @@ void GiftDetails::SetLastGiftTime(JDateTime time) {
 }
 
 bool GiftDetails::IsReadyToClaim() {
-  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  claimTime_ = ClaimTimeAfter(lastGiftTime_, claimDuration_);
   const bool due = claimTime_.value <= JDateTime::NowTimestamp().value;
   if (!isAudioAd_) return due;
   const bool ahead = PelmoraPlayer::Stats().DailyClaimCount > 0;
@@ -189,7 +197,7 @@ void GiftDetails::Redeem() {
 void GiftDetails::Redeemed(const RewardItemsInfo& reply) {
   GenericPopUp::HideLoading();
   OnlineManager::LogEvent("open_" + rewardId().toLower());
-  claimTime_ = JDateTime(lastGiftTime_.value + claimDuration_);
+  claimTime_ = ClaimTimeAfter(lastGiftTime_, claimDuration_);
   GenericPopUp::ShowGenericReward(Translation::Get(rewardId()), ConsumeRewardItems(reply));
   UpdateStatus();
 }
