@@ -62,6 +62,7 @@ void AddFunctions(Services& services) {
 
   AddBanFunctions(services);
   AddBoxFunctions(services);
+  AddExchangeFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
   AddPurchaseFunctions(services);

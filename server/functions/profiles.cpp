@@ -14,6 +14,8 @@ constexpr int kProfileVersion = 2;
 constexpr std::int64_t kStartingCoins = 5000;
 constexpr std::int64_t kStartingGems = 50;
 constexpr std::int64_t kStartingVoiceTickets = 3;
+// Enough for the cheapest card back of the shard exchange.
+constexpr std::int64_t kStartingCardbackShards = 60;
 constexpr int kFreeNameChanges = 2;
 constexpr size_t kLongestName = 60;
 constexpr const char* kDefaultAvatar = "1#0#000";
@@ -157,7 +159,10 @@ void CreateProfile(Services& services, const std::string& uid, const Json& writt
   services.database.Set(PlayerNode(uid), profile);
 
   Player player(services, uid);
-  player.Grant({{kCoins, kStartingCoins}, {kGems, kStartingGems}, {"Voice", kStartingVoiceTickets}},
+  player.Grant({{kCoins, kStartingCoins},
+                {kGems, kStartingGems},
+                {"Voice", kStartingVoiceTickets},
+                {"Shards_1", kStartingCardbackShards}},
                "starting_wallet");
   Complete(services, player);
 }

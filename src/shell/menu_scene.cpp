@@ -1,5 +1,6 @@
 #include "account/screens/linked_accounts_popup.h"
 #include "app/audio_manager.h"
+#include "economy/preview/items_preview.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -11,6 +12,7 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
+#include "store/exchange/exchange_panel.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -21,9 +23,7 @@ void AddPages(Component& pages, NavBar& bar) {
   // TODO(events): the leaderboards.
   bar.AddTab("Leaderboard", "ranking", pages.Add<ComingSoonPage>("icons/ranking"),
              UnlockData::Leaderboard);
-  // TODO(store): the exchange.
-  bar.AddTab("Exchange", "exchange", pages.Add<ComingSoonPage>("icons/exchange"),
-             UnlockData::Exchange);
+  bar.AddTab("Exchange", "exchange", pages.Add<ExchangePanel>(), UnlockData::Exchange);
   bar.AddTab("Store", "store", pages.Add<StorePanelNew>(), UnlockData::Store);
   bar.AddTab("Home", "home", pages.Add<HomePanel>());
 }
@@ -38,6 +38,7 @@ void AddPopups(Component& popups) {
   popups.Add<LinkedAccountsPopup>();
   popups.Add<WaitingForPlayersPanel>();
   popups.Add<RemoteMessages>();
+  popups.Add<ItemsPreview>();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Social
 import Pelmora.Store
 
 // The preview over the store: the item large and alive, and the way to wear, rent or buy it.
@@ -11,7 +10,6 @@ Item {
 
     required property StoreItemDetail detail
     readonly property StoreGridItem look: detail.look
-    readonly property int kind: look.kind
 
     visible: detail.slide < 1
 
@@ -50,111 +48,26 @@ Item {
         }
 
         // The item, large.
-        Item {
+        ItemStage {
             id: stage
 
             objectName: "ItemDetailObject"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
             anchors.topMargin: 54
             height: parent.height - 54 - 18 - buttons.height - 16
+            look: view.look
+            bubble: view.detail.bubble
+            name: view.detail.name
+            avatarUrl: view.detail.avatarUrl
+            playerName: view.detail.playerName
 
-            Well { anchors.fill: parent; radius: Theme.radius }
-
-            // A card back lies on a card; a frame goes round the player's own picture.
-            Rectangle {
-                anchors.centerIn: parent
-                visible: view.kind === 1
-                width: Math.min(parent.height * 0.62, parent.width * 0.5)
-                height: width * 1.4
-                radius: 10
-                color: "#fff6e5"
-                rotation: -6
-
-                Picture {
-                    anchors { fill: parent; margins: 6 }
-                    name: view.look.picture
-                }
-            }
-
-            Avatar {
-                anchors.centerIn: parent
-                visible: view.kind === 8
-                size: Math.min(parent.height, parent.width) * 0.56
-                avatarUrl: view.detail.avatarUrl
-                framed: false
-            }
-
-            StoreLook {
-                objectName: "RentableItemImage"
-                anchors.centerIn: parent
-                visible: view.kind !== 1 && view.kind !== 6 && view.kind !== 7
-                width: Math.min(parent.height, parent.width) * (view.kind === 8 ? 0.8 : 0.86)
-                height: width
-                item: view.look
-            }
-
-            // The chat sample: a line in the bubble, under a name in its colour.
-            Column {
-                objectName: "ChatBubbleDetailObject"
-                anchors.centerIn: parent
-                width: parent.width * 0.8
-                spacing: 4
-                visible: view.kind === 6 || view.kind === 7
-
-                Label {
-                    width: parent.width
-                    height: 26
-                    text: Tr.isolate(view.detail.playerName)
-                    color: view.detail.name.nameColor
-                    shadow: Theme.dim
-                }
-                StoreLook {
-                    width: parent.width
-                    height: width * 0.5
-                    item: view.detail.bubble
-                    sample: Tr.pick("Good game, well played!", "لعبة حلوة، أحسنت!")
-                    sampleColor: view.detail.name.nameColor
-                }
-            }
-
-            // The ranking flag drops in, and its words follow.
-            Item {
-                objectName: "RankingAnimationParent"
+            RankingFlag {
                 anchors { left: parent.left; top: parent.top; leftMargin: 14 }
-                width: 72
-                height: 84
-                visible: view.detail.rankingShown
-
-                SkeletonView {
-                    objectName: "RankingAnimation"
-                    anchors.fill: parent
-                    skeleton: view.detail.rankingAnimation
-                }
-                Column {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                    anchors.topMargin: 14
-                    width: 58
-                    opacity: view.detail.textsPlay ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
-
-                    Label {
-                        objectName: "UpperSelector"
-                        width: parent.width
-                        height: 18
-                        text: Tr.of(view.detail.upperTexts)
-                        size: Theme.tiny
-                        centered: true
-                    }
-                    Label {
-                        objectName: "LowerSelector"
-                        width: parent.width
-                        height: 18
-                        text: Tr.of(view.detail.lowerTexts)
-                        size: Theme.tiny
-                        centered: true
-                        color: Theme.gold
-                    }
-                }
+                skeleton: view.detail.rankingAnimation
+                shown: view.detail.rankingShown
+                upperTexts: view.detail.upperTexts
+                lowerTexts: view.detail.lowerTexts
+                textsPlay: view.detail.textsPlay
             }
         }
 

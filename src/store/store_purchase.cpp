@@ -74,7 +74,7 @@ void StoreItemDetail::Buy(bool afterAd) {
   if (!stats_ || owned()) return;
   if (item_.IsExchangeOnly) {
     Leave();
-    // TODO(store): the shard exchange's own page, once it is more than a stand-in.
+    // Exchange-only items are had for shards, on the exchange's own tab.
     return NavBar::Instance()->Tab(NavBar::Exchange)->OnClick();
   }
   if (StoreShelves::IsRestricted(item_)) return;

@@ -3,8 +3,10 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "engine/files.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
+#include "server/database/seeds.h"
 #include "tools/gallery/sample_player.h"
 #include "tools/pilot/pilot.h"
 
@@ -33,6 +35,20 @@ inline GameData& UseSampleMenu(int level) {
   PelmoraPlayer::Stats().Experience = 200 * level - 70;
   PelmoraPlayer::Stats().LastClaimedLevelReward = level;
   return *catalogue;
+}
+
+// As `UseSampleMenu`, under the catalogue that the server is seeded with, dated from today.
+inline GameData& UseSeededMenu(int level) {
+  GameData& catalogue = UseSampleMenu(level);
+  const QByteArray text = ReadFile(Content::Path("seed/database/GameData.json")).value();
+  server::Json dated = server::Json::parse(text.toStdString());
+  server::ResolveDates(dated, JDateTime::NowTimestamp().value);
+  GameData seeded =
+      FromJson<GameData>(ParseJson(QString::fromStdString(dated.dump())).value()).value();
+  seeded.UnlockLevels = catalogue.UnlockLevels;
+  seeded.LevelsExperience = catalogue.LevelsExperience;
+  catalogue = seeded;
+  return catalogue;
 }
 
 inline void LoadMenu(Pilot& pilot) {

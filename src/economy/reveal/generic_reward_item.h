@@ -32,7 +32,7 @@ class GenericRewardItem : public Component {
   Q_INVOKABLE void ShowInfo() { PreviewWanted.Raise(previewId()); }
 
   bool dontDesableHolder = false;
-  // TODO(store): the item preview subscribes.
+  // The item preview listens.
   static inline Event<const QString& /*item id*/> PreviewWanted;
 
  private:

@@ -1,0 +1,173 @@
+#include "store/exchange/exchange_panel.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "app/profile/local_player.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "cloud/player_inventory.h"
+#include "economy/preview/items_preview.h"
+#include "economy/rewards.h"
+#include "engine/text.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "game/looks/unlockables.h"
+#include "menu/nav/nav_bar.h"
+#include "store/store_panel_new.h"
+
+namespace {
+
+constexpr int kInsufficientShards = 212;
+// The store's page of shards and boxes.
+constexpr int kShardsCategory = 1;
+
+}  // namespace
+
+ExchangePanel::ExchangePanel()
+    : Screen(Layer::Scene),
+      listings_(new ObjectList(this)),
+      timer_(Add<MainTimer>()),
+      shardsBoardAmount_(Add<CounterText>()),
+      shardsCardAmount_(Add<CounterText>()),
+      shardsGiftAmount_(Add<CounterText>()),
+      shardsFrameAmount_(Add<CounterText>()),
+      shardsMarbleAmount_(Add<CounterText>()),
+      shardsAvatarAmount_(Add<CounterText>()) {
+  using enum ShardType;
+  balances_ = {{shardsBoardAmount_, Battlegrounds}, {shardsCardAmount_, Cardbacks},
+               {shardsGiftAmount_, Gifts},          {shardsFrameAmount_, Frames},
+               {shardsMarbleAmount_, Marbles},      {shardsAvatarAmount_, Characters}};
+  for (Balance& balance : balances_) balance.text->set_text("0");
+  // A page that waits for the player's things is built once they come.
+  PelmoraPlayer::PlayerReady.Subscribe(this, [this] {
+    if (loading() && activeInHierarchy()) OnEnable();
+  });
+  // Shards won elsewhere, or spent here, run up or down on the page.
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] {
+    if (activeInHierarchy() && !loading()) RefreshList();
+  });
+}
+
+void ExchangePanel::OnEnable() {
+  Screen::OnEnable();
+  set_failed(!GameStatics::GameData);
+  set_loading(!failed() && !LocalPlayer::Inventory());
+  CreateList();
+  if (failed() || loading()) return;
+  const ExchangeData& season = GameStatics::GameData->ExchangeData;
+  set_active(season.IsActive());
+  if (active()) timer_->StartCountDown(season.EndDate);
+  UpdateShards();
+  OnlineManager::LogScreenView("ExchangePanel");
+}
+
+void ExchangePanel::CreateList() {
+  for (int index = listings_->count() - 1; index >= 0; --index) {
+    listings_->At<ExchangeListingUI>(index)->deleteLater();
+  }
+  listings_->Clear();
+  if (!GameStatics::GameData || !LocalPlayer::Inventory()) return;
+  const ExchangeData& season = GameStatics::GameData->ExchangeData;
+  if (!season.IsActive()) return;
+  for (const ExchangeListing& listing : season.Listings) {
+    auto* row = new ExchangeListingUI(this);
+    row->SetListing(listing);
+    connect(row, &ExchangeListingUI::exchangeTapped, this,
+            [this](ExchangeListingUI* tapped) { AskToExchange(*tapped); });
+    connect(row, &ExchangeListingUI::infoTapped, this, [](const QString& id) {
+      if (auto* preview = LevelThreeParent::Get<ItemsPreview>()) preview->Show(id);
+    });
+    listings_->Append(row);
+  }
+}
+
+void ExchangePanel::RefreshList() {
+  for (int index = 0; index < listings_->count(); ++index) {
+    auto* row = listings_->At<ExchangeListingUI>(index);
+    row->SetListing(row->Listing());
+  }
+  UpdateShards();
+}
+
+void ExchangePanel::UpdateShards() {
+  const ::Shards& shards = PelmoraPlayer::Stats().Shards;
+  for (Balance& balance : balances_) {
+    const int now = shards.Of(balance.type);
+    FeedbackManager::UpdateNumbers(balance.shown, now, balance.text, false);
+    balance.shown = now;
+  }
+}
+
+void ExchangePanel::ShowInfo() {
+  // TODO(chat): the overlay's own explanation of the exchange (ShowExchangeInfo).
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Exchange-Info-Title"))
+      .SetMessage(Translation::GetRaw("Exchange-Info-Message"))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+}
+
+void ExchangePanel::BuyShards() {
+  if (auto* store = LevelOneParent::Get<StorePanelNew>()) {
+    store->CategoryButtonToBeShown = kShardsCategory;
+  }
+  NavBar::Instance()->Tab(NavBar::Store)->OnClick();
+}
+
+void ExchangePanel::AskToExchange(const ExchangeListingUI& row) {
+  if (row.owned()) return;
+  const ExchangeListing listing = row.Listing();
+  if (row.Affordable()) {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetMessage(Translation::GetRaw("Payment-Notification-message"))
+        .SetType(ButtonType::TwoButtons)
+        .OnSubmit(Translation::Get("Confirm"), Bind([this, listing] { Exchange(listing); }))
+        .OnCancel(Translation::Get("Close"))
+        .Show();
+    return;
+  }
+  const QString owned = Language::Pick("You own {0} shards", "عدد القطع المقتناة {0}");
+  GenericPopUp::SimpleMessagePopUp()
+      .SetMessage(Translation::GetRaw("Insufficient-Shards-Message") + "\n" +
+                  Format(owned, IsolateNumber(QString::number(row.Balance()))))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Buy-Shards"), Bind([this] { BuyShards(); }))
+      .Show();
+}
+
+void ExchangePanel::Exchange(ExchangeListing listing) {
+  GenericPopUp::ShowLoading(0.85);
+  PelmoraCloudMethods::ExchangeShards(
+      listing.Id,
+      Bind([this, listing](const InventoryItem& granted) { Exchanged(listing, granted); }),
+      Bind([this](int status) { Refused(status); }));
+}
+
+void ExchangePanel::Exchanged(const ExchangeListing& listing, const InventoryItem& granted) {
+  OnlineManager::LogEvent("Exchange_Item", "ItemID", listing.ItemId);
+  GenericPopUp::HideLoading();
+  // The server's copy is the permanent one, also in place of a rental.
+  PelmoraPlayer::Inventory().AddItem(granted);
+  Reward reward{.Id = granted.ItemId,
+                .Amount = InventoryItem::kPermanent,
+                .RewardType = GenericRewardType::Item};
+  if (const auto kind = Stats::KindOf(granted.ItemId)) {
+    reward.StatsType = *kind;
+    reward.ItemStats = GameStatics::AllData().FindStatsObjectWithId(listing.ItemId, *kind);
+  }
+  GenericPopUp::ShowGenericReward({}, Bind([this] { RefreshList(); }), {reward});
+}
+
+void ExchangePanel::Refused(int status) {
+  GenericPopUp::HideLoading();
+  FeedbackManager::Instance()->ShowFaliure(
+      Feedback::Fail,
+      Translation::Get(status == kInsufficientShards ? "Insufficient-Shards-Title"
+                                                     : "General-Error-Occurred-Title"),
+      true);
+}
