@@ -100,4 +100,27 @@ TEST_F(ExchangeJourney, ThePreviewOpensFromARowAndClosesByBackOrBackground) {
   EXPECT_EQ(BackManager::HandlerCount(), handlers);
 }
 
+TEST_F(ExchangeJourney, ThePreviewOpensNothingForAnUnknownIdAndKeepsNoEarlierPicture) {
+  ItemsPreview* preview = LevelThreeParent::Get<ItemsPreview>();
+  for (const char* id : {"Shards_1", "no_ads", "Battleground_Nowhere_99", ""}) {
+    SCOPED_TRACE(id);
+    preview->Show(id);
+    EXPECT_FALSE(preview->IsShowing());
+  }
+  preview->Show("Cardback_Pearl_6");
+  EXPECT_FALSE(preview->look()->picture().isEmpty());
+  preview->Show("Bubble_Gold_5");
+  pilot->Advance(0.6);
+  EXPECT_TRUE(preview->look()->picture().isEmpty()) << "a bubble has no picture of its own";
+  EXPECT_EQ(pilot->Text("ItemsPreview/NameText"), "Gold");
+  preview->Show("Gift_Crown_5");
+  EXPECT_EQ(preview->pictureOpacity(), 0) << "the animated gift stands in its place";
+  preview->Show("Cardback_Pearl_6");
+  EXPECT_EQ(preview->pictureOpacity(), 1);
+  EXPECT_TRUE(preview->storePrefab().isEmpty());
+  pilot->Back();
+  pilot->Advance(0.6);
+  EXPECT_FALSE(preview->IsShowing()) << "one back closes it, however many items it showed";
+}
+
 }  // namespace
