@@ -13,6 +13,8 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 #include "store/exchange/exchange_panel.h"
+#include "store/older/in_store_panel.h"
+#include "store/older/store_panel.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -32,6 +34,9 @@ void AddSections(Component& sections) {
   // The way into a match: ready by the time the player taps play.
   sections.AddInactive<CompetitiveLobby>()->MakeViewAhead();
   sections.AddInactive<QuickModeLobby>();
+  // The earlier layout of the store, which no button of this menu opens.
+  sections.AddInactive<StorePanel>();
+  sections.AddInactive<InStorePanel>();
 }
 
 void AddPopups(Component& popups) {

@@ -1,6 +1,8 @@
-// `panel NAME` opens, over the running match, one of the screens that no flow leads to.
+// `panel NAME` opens, over the running match or the main menu, one of the screens that no flow
+// leads to.
 
 #include "app/game_statics.h"
+#include "framework/panels/level_parents.h"
 #include "match_ui/developer/testing_buttons.h"
 #include "match_ui/ending/panels/result_panel.h"
 #include "match_ui/ending/panels/rewarded_interstitial_popup.h"
@@ -10,6 +12,8 @@
 #include "match_ui/popups/card_ui_helper.h"
 #include "match_ui/popups/in_game_options.h"
 #include "match_ui/popups/in_game_popups.h"
+#include "store/older/in_store_panel.h"
+#include "store/older/store_panel.h"
 #include "tools/pilot/commands.h"
 
 namespace {
@@ -53,8 +57,25 @@ const QMap<QString, void (*)()> kPanels{
     {"card-options", ShowCardOptions},
 };
 
+// Over the main menu.
+const QMap<QString, void (*)()> kMenuPanels{
+    {"older-store", [] { LevelTwoParent::Get<StorePanel>()->Show(); }},
+    {"older-store-coins",
+     [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Coins); }},
+    {"older-store-boards",
+     [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Boards); }},
+};
+
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {
-  if (!kPanels.contains(name)) throw PilotError("usage: panel " + kPanels.keys().join('|'));
+  if (kMenuPanels.contains(name)) {
+    if (!LevelTwoParent::Get<InStorePanel>()) throw PilotError("the main menu is not open");
+    kMenuPanels[name]();
+    pilot.Advance(Clock::kFrame);
+    return Json();
+  }
+  if (!kPanels.contains(name)) {
+    throw PilotError("usage: panel " + (kPanels.keys() + kMenuPanels.keys()).join('|'));
+  }
   if (!InGameUIManager::Instance()) throw PilotError("no match is running");
   kPanels[name]();
   pilot.Advance(Clock::kFrame);

@@ -66,21 +66,24 @@ void ExchangePanel::OnEnable() {
 }
 
 void ExchangePanel::CreateList() {
-  for (int index = listings_->count() - 1; index >= 0; --index) {
-    listings_->At<ExchangeListingUI>(index)->deleteLater();
-  }
+  // Rows are kept for the next list, so that no view ever holds one that is gone.
   listings_->Clear();
+  size_t used = 0;
   if (!GameStatics::GameData || !LocalPlayer::Inventory()) return;
   const ExchangeData& season = GameStatics::GameData->ExchangeData;
   if (!season.IsActive()) return;
   for (const ExchangeListing& listing : season.Listings) {
-    auto* row = new ExchangeListingUI(this);
+    if (used == rowPool_.size()) {
+      auto* row = new ExchangeListingUI(this);
+      connect(row, &ExchangeListingUI::exchangeTapped, this,
+              [this](ExchangeListingUI* tapped) { AskToExchange(*tapped); });
+      connect(row, &ExchangeListingUI::infoTapped, this, [](const QString& id) {
+        if (auto* preview = LevelThreeParent::Get<ItemsPreview>()) preview->Show(id);
+      });
+      rowPool_.push_back(row);
+    }
+    ExchangeListingUI* row = rowPool_[used++];
     row->SetListing(listing);
-    connect(row, &ExchangeListingUI::exchangeTapped, this,
-            [this](ExchangeListingUI* tapped) { AskToExchange(*tapped); });
-    connect(row, &ExchangeListingUI::infoTapped, this, [](const QString& id) {
-      if (auto* preview = LevelThreeParent::Get<ItemsPreview>()) preview->Show(id);
-    });
     listings_->Append(row);
   }
 }

@@ -52,4 +52,5 @@ class ExchangePanel : public Screen {
     int shown = 0;
   };
   std::vector<Balance> balances_;
+  std::vector<ExchangeListingUI*> rowPool_;
 };
