@@ -3,7 +3,9 @@
 #include "app/item_selection.h"
 #include "cloud/player_inventory.h"
 #include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "kits/store/desktop_store.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tests/journeys/account_fixture.h"
@@ -87,6 +89,20 @@ TEST_F(ExchangeOlderStore, TheGroupBarFoldsAndUnfoldsAndTheCoinsGroupHidesThePre
   pilot->Back();
   pilot->Advance(0.6);
   EXPECT_FALSE(section->IsShowing());
+}
+
+TEST_F(ExchangeOlderStore, ACoinPackIsPaidInTheStoreAndGrantedByTheServerOnce) {
+  DesktopStore::script = {.answer = StoreScript::Answer::Pay};
+  const qint64 coins = Own("/ProfileStats/Coins").get<qint64>();
+  pilot->WaitAndTap("CoinsButton0");
+  pilot->Advance(0.8);
+  EXPECT_TRUE(pilot->Text("CoinPack_pelmora_coins_1/PackBuyButton").endsWith("0.99"));
+  pilot->Tap("CoinPack_pelmora_coins_5/PackBuyButton");
+  pilot->Until([&] { return Own("/ProfileStats/Coins").get<qint64>() == coins + 30000; },
+               "the coins", 60);
+  pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the veil to lift", 30);
+  pilot->Until([&] { return PelmoraPlayer::Stats().Coins == coins + 30000; }, "the statistics");
+  DesktopStore::script = {};
 }
 
 }  // namespace

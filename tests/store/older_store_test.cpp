@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "store/exchange/exchange_listing_ui.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
@@ -23,14 +24,14 @@ TEST(OlderStoreText, ARentalsPriceReadsPriceThenDaysInTheWordsThatTheNumberTakes
     int days;
     const char* english;
     const char* arabic;
-  } cases[] = {{1, "300 / 1 Days", "300 / يوم واحد"},
-               {2, "300 / 2 Days", "300 / يومان"},
-               {7, "300 / 7 Days", "300 / 7 أيام"},
-               {11, "300 / 11 Days", "300 / 11 يومًا"},
-               {100, "300 / 100 Days", "300 / 100 يوم"}};
+  } cases[] = {{1, "300 / 1 Days", " / يوم واحد"},
+               {2, "300 / 2 Days", " / يومان"},
+               {7, "300 / 7 Days", " / 7 أيام"},
+               {11, "300 / 11 Days", " / 11 يومًا"},
+               {100, "300 / 100 Days", " / 100 يوم"}};
   for (const auto& [days, english, arabic] : cases) {
     EXPECT_EQ(RentPerPeriod(300, days, false), english);
-    EXPECT_EQ(RentPerPeriod(300, days, true), QString(arabic));
+    EXPECT_EQ(RentPerPeriod(300, days, true), IsolateNumber("300") + arabic);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
+#include "kits/store/store_kit.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tools/gallery/gallery.h"
@@ -11,8 +12,18 @@ namespace {
 using Group = InStorePanel::StoreItemGroups;
 
 InStorePanel* OpenGroup(Pilot& pilot, Group group) {
-  UseSeededMenu(7);
+  const GameData& catalogue = UseSeededMenu(7);
   LoadMenu(pilot);
+  // The packs that the phone's store offers, at their catalogue prices.
+  auto& products = GameStatics::AvailableIaps();
+  products.clear();
+  for (const InAppPurchase& pack : catalogue.InAppPurchases) {
+    const qint64 cents = qint64(pack.Price * 100) - 1;
+    products.push_back({.id = pack.ProductId,
+                        .priceCents = cents,
+                        .isoCurrencyCode = "USD",
+                        .localizedPriceString = Format("${0:0.00}", cents / 100.0)});
+  }
   auto* section = LevelTwoParent::Get<InStorePanel>();
   section->Show(group);
   pilot.Advance(1);

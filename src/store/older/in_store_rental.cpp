@@ -167,5 +167,7 @@ QString RentalTimeLeft(qint64 leftMs) {
 
 QString RentPerPeriod(qint64 price, int days, bool arabic) {
   if (!arabic) return Format("{0} / {1} Days", price, days);
-  return Format("{0} / {1}", price, CountedText(days, "يوم واحد|يومان|# أيام|# يومًا|# يوم"));
+  // The price stands apart, or the slash would join it to the days' number in one run.
+  return Format("{0} / {1}", IsolateNumber(QString::number(price)),
+                CountedText(days, "يوم واحد|يومان|# أيام|# يومًا|# يوم"));
 }
