@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "cloud/player_inventory.h"
 #include "economy/preview/items_preview.h"
+#include "economy/reveal/generic_reward_item.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
@@ -107,7 +108,9 @@ TEST_F(ExchangeJourney, ThePreviewOpensNothingForAnUnknownIdAndKeepsNoEarlierPic
     preview->Show(id);
     EXPECT_FALSE(preview->IsShowing());
   }
-  preview->Show("Cardback_Pearl_6");
+  // As a reward tile's info button asks for it.
+  GenericRewardItem::PreviewWanted.Raise("Cardback_Pearl_6");
+  EXPECT_TRUE(preview->IsShowing());
   EXPECT_FALSE(preview->look()->picture().isEmpty());
   preview->Show("Bubble_Gold_5");
   pilot->Advance(0.6);

@@ -139,7 +139,8 @@ void ExchangePanel::AskToExchange(const ExchangeListingUI& row) {
       .SetMessage(Translation::GetRaw("Insufficient-Shards-Message") + "\n" +
                   Format(owned, IsolateNumber(QString::number(row.Balance()))))
       .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Buy-Shards"), Bind([this] { BuyShards(); }))
+      .OnSubmit(Translation::Get("Buy-Shards"),
+                Bind([] { NavBar::Instance()->Tab(NavBar::Store)->OnClick(); }))
       .Show();
 }
 
