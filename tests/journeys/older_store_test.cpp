@@ -9,6 +9,7 @@
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tests/journeys/account_fixture.h"
+#include "tools/pilot/commands.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ class ExchangeOlderStore : public AccountJourney {
     server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(0.5);
-    LevelTwoParent::Get<StorePanel>()->Show();
+    // Nothing in the menu leads here; the pilot opens it.
+    PilotCommand::Run(*pilot, "panel older-store");
     pilot->Advance(0.6);
+    ASSERT_TRUE(LevelTwoParent::Get<StorePanel>()->IsShowing());
     section = LevelTwoParent::Get<InStorePanel>();
   }
 
