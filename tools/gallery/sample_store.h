@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/files.h"
 #include "framework/panels/level_parents.h"
-#include "server/database/seeds.h"
 #include "store/store_panel_new.h"
 #include "tools/gallery/sample_menu.h"
 
@@ -10,15 +8,7 @@
 // picture is `category`. `edit` may change the catalogue first.
 inline StorePanelNew* OpenSeededStore(Pilot& pilot, const QString& category = "coins",
                                       const std::function<void(GameData&)>& edit = {}) {
-  GameData& catalogue = UseSampleMenu(7);
-  const QByteArray text = ReadFile(Content::Path("seed/database/GameData.json")).value();
-  server::Json dated = server::Json::parse(text.toStdString());
-  server::ResolveDates(dated, JDateTime::NowTimestamp().value);
-  const Json seed = ParseJson(QString::fromStdString(dated.dump())).value();
-  GameData seeded = FromJson<GameData>(seed).value();
-  seeded.UnlockLevels = catalogue.UnlockLevels;
-  seeded.LevelsExperience = catalogue.LevelsExperience;
-  catalogue = seeded;
+  GameData& catalogue = UseSeededMenu(7);
   if (edit) edit(catalogue);
   LoadMenu(pilot);
   pilot.Tap("StoreTab");
