@@ -47,7 +47,8 @@ void Purchaser::ShowSuccessMessage(const QString& message, VoidCallback onClose)
   GenericPopUp::SimpleMessagePopUp()
       .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
       .SetMessage(message)
-      .OnSubmit(Translation::Get("Close"), onClose)
+      .OnSubmit(Translation::Get("Close"))
+      .OnClosed(onClose)
       .Show();
 }
 
@@ -89,9 +90,9 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
   QString message, title;
   VoidCallback onClose;
   if (pack.ItemId == "Voice") {
-    message = InLanguage(
-        "You have successfully purchased " + QString::number(pack.Amount) + " voice tickets",
-        "لقد قمت بشراء " + QString::number(pack.Amount) + " بطاقات صوت");
+    // What the tile sold and the server granted.
+    message = InLanguage("You have successfully purchased " + amount + " voice tickets",
+                         "لقد قمت بشراء " + amount + " بطاقات صوت");
   } else if (pack.ItemId == "Coin" || pack.ItemId == "Gem") {
     const bool coins = pack.ItemId == "Coin";
     OnlineManager::LogEvent(coins ? "Coins_Purchased" : "Gems_Purchased",

@@ -76,6 +76,8 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
   void ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& payload);
   void ShowofferRewards(const Offer::OfferAmount& amount, const QString& title);
   void ShowFirstTimeofferRewards();
+  // `onClose` runs once, whichever way the popup goes: its button, a tap beside it, or another
+  // popup in its place.
   static void ShowSuccessMessage(const QString& message, VoidCallback onClose = {});
   static QString InLanguage(const QString& english, const QString& arabic);
 
