@@ -1,8 +1,11 @@
 #include <QThread>
 
+#include "account/screens/linked_accounts_popup.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/stored_settings.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
 #include "kits/store/desktop_store.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -38,14 +41,14 @@ class Purchase : public AccountJourney {
   }
 
   // An earlier run buys 300 gems as `store COMMAND` scripts it, and is killed once the order is
-  // on disk and, if `charged`, the server has charged it. Answers the player's node.
-  std::string PayInAnEarlierRun(const QString& command, bool charged) {
+  // on disk and the server has charged it. Answers the player's node.
+  std::string PayInAnEarlierRun(const QString& command) {
     PilotProcess earlier(".", {"--server", server.Address().c_str()});
     SignInAsGuest(earlier, "Sami");
     earlier.Play({"advance 2", "store " + command, "buy pelmora_gems_5", "advance 2"});
     for (int tries = 0; tries < 500; ++tries) {
       const bool kept = QFile::exists(DataFolder::Path("store/orders.json"));
-      if (kept && (!charged || !Stored("Private/StoreOrders").is_null())) break;
+      if (kept && !Stored("Private/StoreOrders").is_null()) break;
       QThread::msleep(10);
     }
     earlier.Kill();
@@ -53,7 +56,7 @@ class Purchase : public AccountJourney {
   }
 
   void FulfilledOnceAtTheNextStart(const QString& command) {
-    const std::string gems = PayInAnEarlierRun(command, true) + "/ProfileStats/Gems";
+    const std::string gems = PayInAnEarlierRun(command) + "/ProfileStats/Gems";
     const qint64 before = Stored(gems.c_str());
     ASSERT_EQ(Stored("Private/StoreOrders").size(), 1);
 
@@ -172,23 +175,67 @@ TEST_F(Purchase, AnOrderPaidByAnAppKilledBeforeTheGrantIsFulfilledOnceAtTheNextS
   FulfilledOnceAtTheNextStart("drop");
 }
 
-TEST_F(Purchase, AnOrderChargedWhoseReplyWasLostIsFulfilledOnceAtTheNextStart) {
-  FulfilledOnceAtTheNextStart("lose-reply");
+// The store asks again by the order's id, so what was lost on the way ends in this run.
+TEST_F(Purchase, AChargeWhoseReplyOrRequestWasLostEndsInTheSameRunWithOneOutcome) {
+  Enter();
+  const qint64 gems = Wallet("Gems");
+  DesktopStore::script = {.answer = Answer::Pay, .dropReply = true};
+  Buy("pelmora_gems_5");
+  pilot->Until([&] { return confirmed == 1; }, "the gems of the charge whose reply was lost");
+  AwaitVeilLifted();
+  EXPECT_EQ(Wallet("Gems"), gems + 300);
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(", ").toStdString();
+
+  DesktopStore::script = {.answer = Answer::Pay, .dropRequest = true};
+  Buy("pelmora_gems_3");
+  pilot->Until([&] { return failures.size() == 1; }, "the failure of the lost charge");
+  AwaitVeilLifted();
+  EXPECT_EQ(Stored("Private/StoreOrders").size(), 1) << "nothing more was charged";
+  EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
+
+  // With the store out of reach the order waits, and the next hand-over ends it.
+  network.cut = "functions/Store";
+  DesktopStore::script = {.answer = Answer::Pay};
+  Buy("pelmora_gems_10");
+  pilot->Until([&] { return failures.size() == 2; }, "the failure of the unreachable store");
+  AwaitVeilLifted();
+  EXPECT_TRUE(Purchaser::Instance()->AnyPendingPurchases());
+  network.cut.clear();
+  Purchaser::Instance()->ProcessAllPending();
+  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+  EXPECT_EQ(Stored("Private/StoreOrders").size(), 1);
+  EXPECT_EQ(Wallet("Gems"), gems + 300);
+  EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(Purchase, AChargeThatNeverReachedTheServerEndsAtTheNextStartWithNoChargeAndNoGrant) {
-  const std::string gems = PayInAnEarlierRun("lose-request", false) + "/ProfileStats/Gems";
-  const qint64 before = Stored(gems.c_str());
-  ASSERT_TRUE(Stored("Private/StoreOrders").is_null());
+// Either way of closing the popup leads on: here the guest who switched ads off is asked to keep
+// the account by linking it.
+TEST_F(Purchase, ThePopupOfAPurchaseLeadsOnAlsoWhenATapBesideItClosesIt) {
+  Enter();
+  DesktopStore::script.answer = Answer::Pay;
+  Buy("pelmora_no_ads_5");
+  pilot->Until([&] { return confirmed == 1; }, "the purchase");
+  pilot->Wait("MessageText");
+  EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Purchasing-NoAds-Message"));
+  const QRectF panel = pilot->Box("PanelHolder");
+  pilot->Tap(QPointF(panel.center().x(), panel.top() - 40));
+  pilot->Gone("MessageText");
+  pilot->Advance(1.5);
+  EXPECT_TRUE(LevelThreeParent::Get<LinkedAccountsPopup>()->IsShowing());
+  EXPECT_GT(Own("ProfileStats/ActiveNoAdsPurchaseTime")["value"].get<qint64>(),
+            QDateTime::currentMSecsSinceEpoch());
+}
 
-  Launch();
-  AwaitMenu(*pilot);
-  ASSERT_TRUE(Purchaser::Instance()->AnyPendingPurchases());
-  pilot->Advance(3.5);
-  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
-  AwaitVeilLifted();
-  EXPECT_TRUE(Stored("Private/StoreOrders").is_null());
-  EXPECT_EQ(qint64(Stored(gems.c_str())), before);
+// The message counts what the tile sold and the server granted: the amount after the discount.
+TEST_F(Purchase, AVoicePackStatesTheTicketsThatItGrants) {
+  server.Admin({"set", "GameData/VoiceTicketPurchases/1/Discount", "0.75"});
+  Enter();
+  const qint64 tickets = Wallet("VoiceTickets");
+  DesktopStore::script.answer = Answer::Pay;
+  Buy("pelmora_voice_ticket_15");
+  pilot->Wait("MessageText");
+  EXPECT_EQ(pilot->Text("MessageText"), "You have successfully purchased 20 voice tickets");
+  EXPECT_EQ(Wallet("VoiceTickets"), tickets + 20);
 }
 
 }  // namespace

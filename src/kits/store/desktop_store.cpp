@@ -19,6 +19,11 @@ constexpr int kFirstServerError = 500;
 constexpr auto kPaidState = "paid";
 constexpr auto kRefusedState = "refused";
 
+// The state of an order in the store's answer; none without one.
+std::string StateOf(const Json& reply) {
+  return reply.is_object() ? reply.value("state", "") : std::string();
+}
+
 struct Currency {
   QString code = kDollars;
   QString rate = "1";
@@ -111,24 +116,43 @@ void DesktopStore::Charge(bool later) {
       {"amount_cents", QString::number(charge_.cents)},
       {"outcome", later ? "later" : "pay"}};
   const auto onReply = [this, asked](int status, const Json& reply) {
-    charging_.clear();
     set_page(Page::None);
     if (script.dropReply) status = 0;
+    // Without a reply, or with a fault of the server's, the charge may have happened: the store
+    // is asked what became of the order. Any other answer is a refusal, never a charge.
+    if (status == 0 || status >= kFirstServerError) return AskAfterLoss(asked);
+    charging_.clear();
     if (status != kOk) {
-      // Without a reply, or with a fault of the server's, the charge may have happened: the
-      // order stays for the next start to settle. Any other answer is a refusal, never a charge.
-      if (status != 0 && status < kFirstServerError) orders_.Remove(asked.transactionId);
+      orders_.Remove(asked.transactionId);
       return Failed.Raise(asked.productId, kStoreUnavailable);
     }
-    const StoreOrder order{asked.transactionId, asked.productId,
-                           reply.value("purchase_time", asked.purchaseTime),
-                           reply.value("state", "") == kPaidState};
-    orders_.Add(order);
-    if (!order.paid) return Deferred.Raise(order.productId);
-    if (!script.dropAfterPaying) Purchased.Raise(order);
+    Record(asked, reply);
   };
   if (script.dropRequest) return MainQueue::Post(this, [onReply] { onReply(0, Json()); });
   CallStore("StorePay", fields, {this, onReply});
+}
+
+void DesktopStore::Record(const StoreOrder& asked, const Json& reply) {
+  const StoreOrder order{
+      asked.transactionId, asked.productId,
+      reply.is_object() ? reply.value("purchase_time", asked.purchaseTime) : asked.purchaseTime,
+      StateOf(reply) == kPaidState};
+  orders_.Add(order);
+  if (!order.paid) return Deferred.Raise(order.productId);
+  if (!script.dropAfterPaying) Purchased.Raise(order);
+}
+
+// Once more, by the order's id, so that a charge whose reply was lost is fulfilled in this run.
+// When even that goes unanswered, the order stays for the next start.
+void DesktopStore::AskAfterLoss(const StoreOrder& asked) {
+  const auto onState = [this, asked](int status, const Json& reply) {
+    if (charging_ == asked.transactionId) charging_.clear();
+    const std::string state = StateOf(reply);
+    if (status == kOk && state != kRefusedState) return Record(asked, reply);
+    if (status == kNoSuchOrder || state == kRefusedState) orders_.Remove(asked.transactionId);
+    Failed.Raise(asked.productId, kStoreUnavailable);
+  };
+  CallStore("StoreOrder", {{"transaction_id", asked.transactionId}}, {this, onState});
 }
 
 void DesktopStore::Close(const QString& failure) {
@@ -152,7 +176,7 @@ void DesktopStore::Settle(std::vector<StoreOrder> waiting,
   StoreOrder order = waiting.back();
   waiting.pop_back();
   const auto onState = [this, order, waiting, done](int status, const Json& reply) mutable {
-    const std::string state = reply.value("state", "");
+    const std::string state = StateOf(reply);
     if (status == kNoSuchOrder || state == kRefusedState) {
       orders_.Remove(order.transactionId);
     } else if (state == kPaidState) {

@@ -60,7 +60,9 @@ class DesktopStore : public StoreKit, public Instancer<DesktopStore> {
  private:
   void Charge(bool later);
   void Close(const QString& failure);
-  void OnPaid(const StoreOrder& order);
+  // The order as the server's store answered it: paid, or waiting for an approval.
+  void Record(const StoreOrder& asked, const Json& reply);
+  void AskAfterLoss(const StoreOrder& asked);
   // Posts a function of the server's store with the player's token.
   // Answers with the status, 0 without a reply, and the body.
   void CallStore(const QString& function, const QList<std::pair<QString, QString>>& fields,
