@@ -96,6 +96,8 @@ void StoreItemDetail::RentAfterAd() {
     DebugLogger.Log("SwitchItemGroups: (Rental) Insufficient Money");
     return OutOfGold(item_.CurrencyType == Currency::Gem);
   }
+  // The server allows a discount only for as many adverts as it counts: none is played in vain.
+  if (!PelmoraPlayer::Stats().CanWatchAd()) return Tell("Store-Ads-Used");
   if (!Ads::Instance() || !Ads::Instance()->IsRewardedAdAvailable()) return Tell("WatchAd-NoAds");
   Ads::Instance()->ShowRewardBasedVideo(Bind([this](bool watched) {
     if (!watched) return Tell("WatchAd-Failed");
@@ -142,13 +144,15 @@ void StoreItemDetail::Bought(const InventoryItem& granted) {
 
 void StoreItemDetail::Refused(int status) {
   GenericPopUp::HideLoading();
-  static const std::map<int, QString> kReasons{{kInvalidItemType, "Invalid Item Type"},
-                                               {kInvalidItemId, "Invalid Item Id"},
-                                               {kInsufficientMoney, "Insufficient Money"},
-                                               {kGeneralError, "General Error"}};
-  const auto reason = kReasons.find(status);
-  DebugLogger.LogError(Format("{0}: (Rental) Error Occured {1} | {2}", "SwitchItemGroups", status,
-                              reason == kReasons.end() ? "Unknown" : reason->second));
+  static const std::map<int, const char*> kLines{
+      {kInvalidItemType, "{0}: (Rental) Error Occured {1} | Invalid Item Type"},
+      {kInvalidItemId, "{0}: (Rental) Error Occured {1} | Invalid Item Id"},
+      {kInsufficientMoney, "{0}: (Rental) Error Occured {1} | Insufficient Money"},
+      {kGeneralError, "{0}: (Rental) Error Occured {1} | General Error"}};
+  const auto line = kLines.find(status);
+  DebugLogger.LogError(
+      Format(line == kLines.end() ? "{0}: (Rental) Error Occured {1}" : line->second,
+             "SwitchItemGroups", status));
   if (status != kInsufficientMoney) return Tell("General-Error-Occurred");
   // The wallet of the currency that the item is priced in.
   OutOfGold(item_.CurrencyType == Currency::Gem);
