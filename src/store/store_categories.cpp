@@ -34,6 +34,16 @@ QString IconOf(const Category& category) {
   return kBorrowed.at(category.art);
 }
 
+std::optional<Group> GroupNamed(const QString& word) {
+  static const std::map<QString, Group> kWords = {
+      {"coins", Group::Coins},   {"avatars", Group::Avatars}, {"boards", Group::Boards},
+      {"cards", Group::Cards},   {"gifts", Group::Gifts},     {"marbles", Group::Marbles},
+      {"pawns", Group::Marbles}, {"stones", Group::Marbles},  {"frames", Group::Frames},
+      {"shards", Group::Shards}};
+  const auto found = kWords.find(word.toLower());
+  return found == kWords.end() ? std::nullopt : std::optional(found->second);
+}
+
 Headings HeadingsOf(Group group) {
   if (group == Group::Gifts) {
     return {{{"Limited Time Stickers", "ملصقات محدودة الوقت"},

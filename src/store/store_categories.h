@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/catalogue/item.h"
@@ -29,6 +30,10 @@ struct Headings {
   QStringList limited[2];
   QStringList owned[2];
 };
+
+// The category that a news link's word names, in any case: "coins", "avatars", "boards", "cards",
+// "gifts", "marbles" (also "pawns" and "stones"), "frames" or "shards".
+std::optional<StorePanelNew::StoreItemGroups> GroupNamed(const QString& word);
 
 Headings HeadingsOf(StorePanelNew::StoreItemGroups group);
 // One list, or two for gifts and chat colours. The gifts are split into `stickers` and `gifts`,

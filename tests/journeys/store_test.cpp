@@ -3,11 +3,14 @@
 #include "app/item_selection.h"
 #include "cloud/player_inventory.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "engine/text.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
+#include "menu/nav/nav_bar.h"
+#include "store/store_categories.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -87,6 +90,36 @@ TEST_F(Store, AGemItemCostsNinetyPercentAfterAnAdvertAndTheFullPriceWithout) {
   EXPECT_EQ(Outcome(), Translation::Get("Purchase-Success-Message"));
   EXPECT_EQ(ServerWallet("Gems"), gems - 32 - 12);
   Hear([&] { return PelmoraPlayer::Stats().Gems == gems - 44; }, "the wallet's push");
+}
+
+// The server allows the discount for as many adverts as it counts, and the client knows the count.
+TEST_F(Store, NoAdvertIsPlayedForADiscountThatTheServerWouldRefuse) {
+  DesktopAds::script.fills = true;
+  pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
+  const qint64 gems = ServerWallet("Gems");
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  server.Admin(
+      {"set", Node("/ProfileStats/LastAdTime"), Format("{\"value\": {0}}", now).toStdString()});
+  server.Admin({"set", Node("/ProfileStats/AdsWatched"), "2"});
+  Hear([] { return PelmoraPlayer::Stats().AdsWatched == 2; }, "the count's push");
+  Preview("cardbacks", "Cardback_Palm_3");
+  pilot->Tap("StoreItemDetail/RentButtonWatchAds");
+  EXPECT_EQ(Outcome(), Translation::Get("Store-Ads-Used-Message"));
+  EXPECT_FALSE(pilot->Sees("AdFinish"));
+  EXPECT_EQ(ServerWallet("Gems"), gems);
+  EXPECT_FALSE(PelmoraPlayer::Inventory().ContainsItem("Cardback_Palm_3"));
+}
+
+// A news link chooses the category while the store is hidden, and opening the store keeps it.
+TEST_F(Store, ACategoryChosenWhileTheStoreIsHiddenIsTheOneThatOpens) {
+  pilot->WaitAndTap("HomeTab");
+  pilot->Advance(0.5);
+  store->NavToCategory(*StoreCategories::GroupNamed("Pawns"));
+  NavBar::Instance()->GoToStore();
+  pilot->Advance(0.5);
+  EXPECT_EQ(store->CurrentGroup(), StorePanelNew::StoreItemGroups::Marbles);
+  EXPECT_EQ(pilot->Text("CategoryTitle"), "Marbles");
+  EXPECT_TRUE(pilot->Sees("StoreTile_Marble_Swirl_1"));
 }
 
 TEST_F(Store, TheHomeScreensButtonOpensTheStoreAtItsFirstPage) {

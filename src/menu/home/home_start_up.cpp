@@ -23,6 +23,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
+#include "store/store_panel_new.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void HomePanel::StartUp() {
   GameStatics::ResetValues();
   WireButtons();
   // TODO(events): with the pass unlocked, ShowSeasonPassNewsPopup after 2.6 s.
-  // TODO(store): prepare the store screen (Init).
+  if (auto* store = LevelOneParent::Get<StorePanelNew>()) store->Init();
   CheckRateUs();
   PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
   CheckEvents();

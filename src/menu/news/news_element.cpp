@@ -8,22 +8,18 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/nav/nav_bar.h"
+#include "store/store_categories.h"
 
 namespace {
 
 constexpr int kAlreadyClaimed = 218;
-
-bool IsStoreCategory(const QString& link) {
-  static const QStringList kWords = {"coins",   "avatars", "boards", "cards",  "gifts",
-                                     "marbles", "pawns",   "stones", "frames", "shards"};
-  return kWords.contains(link.toLower());
-}
 
 void OpenWebPage(const QUrl& url) {
   if (url.scheme() == "http" || url.scheme() == "https") Device::Get().OpenUrl(url);
@@ -81,8 +77,11 @@ void NewsElement::Follow() {
 
 void NewsElement::FollowInternalLink() {
   const QString& link = message_.InternalLink;
-  // TODO(store): open the category that the word names.
-  if (IsStoreCategory(link)) return NavBar::Instance()->GoToStore();
+  if (const auto group = StoreCategories::GroupNamed(link)) {
+    // Chosen before the tab opens, so that opening it keeps the choice.
+    if (auto* store = LevelOneParent::Get<StorePanelNew>()) store->NavToCategory(*group);
+    return NavBar::Instance()->GoToStore();
+  }
   const auto event = GameStatics::ActiveEvent;
   if (link.contains("Event") && event && event->EventId == link.section('#', 1)) {
     // TODO(events): show the active event.
