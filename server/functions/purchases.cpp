@@ -65,6 +65,11 @@ Json ReadPayload(const Call& call) {
   }
   payload["category"] = std::clamp<std::int64_t>(Integer(given, "category"), 0, kLastCategory);
   if (!IsSold(call, payload)) throw Refusal(kNoSuchProduct, "no such product is sold that way");
+  // Before anybody pays for a gift that could never be given.
+  const std::string receiver = Text(payload, "other_player_id");
+  if (!receiver.empty() && !Player::Exists(call.services, receiver)) {
+    throw Refusal(kBadRequest, "no such player receives gifts");
+  }
   return payload;
 }
 
