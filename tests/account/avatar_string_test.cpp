@@ -22,7 +22,7 @@ TEST_F(AvatarStringTest, ReadsWhateverAnotherPlayerWrote) {
       {"1#99#000", "avatars/default", false, "000", 0, 0},
       {"1#-4#000#-2#1#-3", "avatars/0", false, "000", 0, 0},
       {"0#002#004#5#0#3", "avatars/2", true, "004", 5, 3},
-      {"0#2#004#7#0#3", "avatars/2", true, "004", 0, 3},
+      {"0#2#004#8#0#3", "avatars/2", true, "004", 0, 3},
       {"0#2#004#5", "avatars/2", true, "004", 0, 0},
       {"0#2", "avatars/2", true, "", 0, 0},
   };
@@ -49,7 +49,7 @@ TEST_F(AvatarStringTest, AFrameNeedsAPicture) {
   EXPECT_EQ(AvatarString("1#3#000").WithFrame(5, 2), "1#3#000#5#0#2");
   EXPECT_EQ(AvatarString("1#3#000#5#0#2").WithFrame(1, 0), "1#3#000#1#0#0");
   EXPECT_FALSE(AvatarString("1#3").WithFrame(5, 2));
-  EXPECT_TRUE(AvatarString("1#3#000#99#0#2").Wears("Frame_Royal_Leveled"));
+  EXPECT_TRUE(AvatarString("1#3#000#99#0#2").Wears("Frame_Lantern_7"));
   EXPECT_FALSE(AvatarString("1#3#000").Wears("Frame_Plain_0"));
 }
 

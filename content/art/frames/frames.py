@@ -72,6 +72,17 @@ def royal():
             + around(circle(0, -66.5, 1.4, BRASS[0]), 24) + place(crown(), 0, -62, 0.44))
 
 
+def lantern():
+    """Hanging lanterns of the night market, one at each quarter."""
+    glow = radial("#fff6cf", "#ffb845", "#e0661e", centre=(0.5, 0.45), radius=0.6)
+    lamp = (line("M0-12V-6", BRASS_LIP, 1.6) + path("M-6-6H6L8 6Q0 12-8 6Z", glow, stroke=BRASS_LIP,
+                                                   stroke_width=1.2)
+            + path("M-7-6Q0-11 7-6Z", linear(*BRASS), stroke=BRASS_LIP, stroke_width=1)
+            + circle(0, 9, 1.6, BRASS[1]))
+    return (metal(65, 7) + hoop(65, 3, linear(*TEAL)) + around(place(lamp, 0, -72, 1.1), 4, start=45)
+            + around(circle(0, -65, 1.8, BRASS[0]), 12))
+
+
 def generate():
     # The plain frame is white, for the avatar widget to colour.
     frames = {
@@ -89,6 +100,8 @@ def generate():
         flame(),
         "royal":
         royal(),
+        "lantern":
+        lantern(),
         "mask":
         circle(0, 0, 64, "#ffffff"),
         "shine":

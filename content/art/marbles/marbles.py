@@ -66,6 +66,14 @@ def galaxy(colour):
             + place(line("M-19-4.5C-34 7 34 7 19-4.5", lighter(colour, 0.7), 2), turn=-22))
 
 
+def moon(colour):
+    """A crescent: a bright disc with the night of the ball over most of it."""
+    night = darker(colour, 0.35)
+    return glass(night, halo(-3, 1, 16, lighter(colour, 0.3)),
+                 circle(-2, 1, 12, linear("#fffbe6", BRASS[0])), circle(4, -2, 10.5, rounded(night)),
+                 star(10, 7, 3.2, "#ffffff", 5, 0.45), sparkle(9, -10, 3))
+
+
 SETS = {
     "solid": glass,
     "swirl": swirl,
@@ -74,7 +82,8 @@ SETS = {
     "gem": gem,
     "star": starred,
     "ember": ember,
-    "galaxy": galaxy
+    "galaxy": galaxy,
+    "moon": moon
 }
 
 
