@@ -194,6 +194,23 @@ TEST_F(Store, ThePreviewClosesWithBackAndLeavesNoHandlerBehind) {
   pilot->Advance(0.4);
   EXPECT_EQ(BackManager::HandlerCount(), handlers) << "and so did wearing another";
   EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_Male_0");
+
+  // Far down its page, where a tap of the pilot's can land a row off: opened as its tile does.
+  store->Select(5);
+  pilot->Advance(0.3);
+  for (int index = 0; index < store->rows()->count(); ++index) {
+    for (const QVariant& cell : store->rows()->At<StoreRow>(index)->tiles()) {
+      if (auto* tile = cell.value<StoreGridItem*>(); tile->itemId() == "Marble_Ember_6") {
+        store->Open(tile);
+      }
+    }
+  }
+  pilot->Advance(0.4);
+  ASSERT_EQ(store->detail()->look()->itemId(), "Marble_Ember_6");
+  pilot->Tap("StoreItemDetail/RentButton");
+  pilot->Advance(0.5);
+  EXPECT_FALSE(store->activeInHierarchy()) << "the way to the exchange";
+  EXPECT_EQ(BackManager::HandlerCount(), handlers) << "left no handler behind either";
 }
 
 }  // namespace
