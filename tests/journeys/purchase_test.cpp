@@ -29,9 +29,9 @@ class Purchase : public AccountJourney {
   qint64 Wallet(const char* currency) { return Own(QString("ProfileStats/") + currency); }
 
   // Starts a purchase, and counts what comes back.
-  void Buy(const QString& productId) {
+  void Buy(const QString& productId, PurchaseCategory category = PurchaseCategory::Product) {
     Purchaser::Instance()->PurchaseProduct(
-        productId, {.product_id = productId},
+        productId, {.product_id = productId, .category = category},
         {AppOwner(), [this](const IAPurchaseResponse&) { ++confirmed; }},
         {AppOwner(), [this](const QString& reason) { failures << reason; }});
   }
@@ -224,6 +224,23 @@ TEST_F(Purchase, ThePopupOfAPurchaseLeadsOnAlsoWhenATapBesideItClosesIt) {
   EXPECT_TRUE(LevelThreeParent::Get<LinkedAccountsPopup>()->IsShowing());
   EXPECT_GT(Own("ProfileStats/ActiveNoAdsPurchaseTime")["value"].get<qint64>(),
             QDateTime::currentMSecsSinceEpoch());
+}
+
+// A payload of a kind that this version does not know still ends in one popup and the new things.
+TEST_F(Purchase, AnOrderOfAnUnknownKindIsConfirmedWithThePlainPopup) {
+  Enter();
+  const qint64 gems = Wallet("Gems");
+  DesktopStore::script.answer = Answer::Pay;
+  Buy("pelmora_gems_1", PurchaseCategory(3));
+  pilot->Until([&] { return confirmed == 1; }, "the purchase");
+  AwaitVeilLifted();
+  pilot->Wait("MessageText");
+  EXPECT_EQ(pilot->Text("PanelHolder/PanelTitle"),
+            Translation::Get("Purchasing-PurchaseSuccess-Title"));
+  EXPECT_EQ(Wallet("Gems"), gems + 50);
+  pilot->Tap("SingleButton");
+  pilot->Gone("MessageText");
+  EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
 }
 
 // The message counts what the tile sold and the server granted: the amount after the discount.

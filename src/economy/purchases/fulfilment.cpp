@@ -134,7 +134,7 @@ void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseRe
 void Purchaser::ShowPlainSuccess(const IAPurchaseResponse& response) {
   GenericPopUp::HideLoading();
   if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
-  ShowSuccessMessage({});
+  ShowSuccessMessage(Translation::GetRaw("Purchasing-PurchaseSuccess-Message"));
 }
 
 void Purchaser::LogPurchasedEvent(int amountPurchased) {
