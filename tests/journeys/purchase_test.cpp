@@ -200,6 +200,9 @@ TEST_F(Purchase, AChargeWhoseReplyOrRequestWasLostEndsInTheSameRunWithOneOutcome
   pilot->Until([&] { return failures.size() == 2; }, "the failure of the unreachable store");
   AwaitVeilLifted();
   EXPECT_TRUE(Purchaser::Instance()->AnyPendingPurchases());
+  Purchaser::Instance()->ProcessAllPending();
+  pilot->Advance(2);
+  EXPECT_TRUE(Purchaser::Instance()->AnyPendingPurchases()) << "still out of reach";
   network.cut.clear();
   Purchaser::Instance()->ProcessAllPending();
   pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
