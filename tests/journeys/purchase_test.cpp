@@ -105,6 +105,39 @@ TEST_F(Purchase, ACoinAndAGemPackAreEachGrantedOnceAtThePriceOfTheirTile) {
   EXPECT_TRUE(failures.isEmpty()) << failures.join(", ").toStdString();
 }
 
+// Without localized prices every tile shows the catalogue's dollars, and so does the sheet.
+TEST_F(Purchase, WithoutLocalizedPricesTheSheetChargesTheCatalogueDollarsOfAnyProduct) {
+  server.Admin({"config", "LocalizedCurrency", "false"});
+  StoredSettings::SetString(DesktopStore::kCurrencyKey, "SAR 3.75");
+  Enter();
+  const struct {
+    PurchasePayload payload;
+    const char* price;
+  } cases[] = {
+      {{.product_id = "pelmora_coins_5"}, "$4.99"},
+      {{.product_id = "pelmora_offer_5",
+        .offer_segment_id = "0",
+        .offer_id = "offer",
+        .category = PurchaseCategory::Offer},
+       "$4.99"},
+      {{.product_id = "pelmora_bundle_monthly",
+        .bundle_id = "monthly_treasure",
+        .category = PurchaseCategory::Bundle},
+       "$9.99"},
+  };
+  for (const auto& c : cases) {
+    failures.clear();
+    Purchaser::Instance()->PurchaseProduct(
+        c.payload.product_id, c.payload, {},
+        {AppOwner(), [this](const QString& reason) { failures << reason; }});
+    pilot->Wait("PaymentPay");
+    EXPECT_EQ(pilot->Text("PaymentPrice"), QString(c.price)) << c.payload.product_id.toStdString();
+    pilot->Back();
+    pilot->Until([&] { return failures.size() == 1; }, "the cancel");
+    AwaitVeilLifted();
+  }
+}
+
 TEST_F(Purchase, EveryWayOutOfThePaymentLiftsTheVeilAndReachesTheFailurePathOnce) {
   Enter();
   const qint64 gems = Wallet("Gems");

@@ -39,24 +39,30 @@ void AddDefinitions(std::vector<StoreProductDefinition>& into,
   }
 }
 
+// Every product record of the catalogue, inactive ones too: packs, bundles and offers.
+std::vector<StoreProductDefinition> Definitions(const GameData& catalogue) {
+  std::vector<StoreProductDefinition> products;
+  AddDefinitions(products, catalogue.InAppPurchases);
+  AddDefinitions(products, catalogue.GemPurchases);
+  AddDefinitions(products, catalogue.VoiceTicketPurchases);
+  for (const BundlePurchase& bundle : catalogue.BundlePurchases) {
+    products.push_back({bundle.ProductId, bundle.ProductId, {}, SellingCents(bundle.Price)});
+  }
+  for (const Offer& offer : catalogue.Offers) {
+    products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
+  }
+  if (const FirstTimeOffer& first = catalogue.FirstTimeOfferV2; !first.ProductId.isEmpty()) {
+    products.push_back({first.ProductId, first.ProductId, {}, SellingCents(first.Price)});
+  }
+  return products;
+}
+
 }  // namespace
 
 void Purchaser::InitializeStore() {
   const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
   if (!catalogue) return;
-  std::vector<StoreProductDefinition> products;
-  AddDefinitions(products, catalogue->InAppPurchases);
-  AddDefinitions(products, catalogue->GemPurchases);
-  AddDefinitions(products, catalogue->VoiceTicketPurchases);
-  for (const BundlePurchase& bundle : catalogue->BundlePurchases) {
-    products.push_back({bundle.ProductId, bundle.ProductId, {}, SellingCents(bundle.Price)});
-  }
-  for (const Offer& offer : catalogue->Offers) {
-    products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
-  }
-  if (const FirstTimeOffer& first = catalogue->FirstTimeOfferV2; !first.ProductId.isEmpty()) {
-    products.push_back({first.ProductId, first.ProductId, {}, SellingCents(first.Price)});
-  }
+  const std::vector<StoreProductDefinition> products = Definitions(*catalogue);
   kit_.Initialize(products, {this, [](const KitResult<std::vector<StoreProduct>>& listed) {
                                if (!listed.Completed())
                                  return GameStatics::GeneralDebugLogger().LogError("[Purchaser]: " +
@@ -74,9 +80,13 @@ StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
     return {product.isoCurrencyCode, product.priceCents,
             FixRtlLetters(product.isoCurrencyCode) + " " + product.LocalizedPrice(true)};
   }
-  const InAppPurchase* pack =
-      GameStatics::GameData ? GameStatics::GameData->FindIAPWithId(product.id) : nullptr;
-  const qint64 cents = pack ? SellingCents(pack->Price) : product.priceCents;
-  return {"USD", cents,
-          "$" + QString("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'))};
+  // The tiles then show the catalogue's dollars, whatever the store's own currency.
+  const std::vector<StoreProductDefinition> definitions =
+      GameStatics::GameData ? Definitions(*GameStatics::GameData)
+                            : std::vector<StoreProductDefinition>();
+  const auto found = std::ranges::find(definitions, product.id, &StoreProductDefinition::id);
+  if (found == definitions.end()) {
+    return {product.isoCurrencyCode, product.priceCents, product.localizedPriceString};
+  }
+  return {"USD", found->usdCents, "$" + CentsText(found->usdCents)};
 }
