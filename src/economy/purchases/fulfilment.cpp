@@ -18,7 +18,11 @@
 namespace {
 
 constexpr auto kPurchasedAmountKey = "PurchasedAmount";
-constexpr int kMilestones[] = {10, 25, 50, 100};
+// Each milestone of the spend, and the stored key that says it was reported.
+constexpr std::pair<int, const char*> kMilestones[] = {{10, "Purchased_Event_10"},
+                                                       {25, "Purchased_Event_25"},
+                                                       {50, "Purchased_Event_50"},
+                                                       {100, "Purchased_Event_100"}};
 constexpr double kGuestLinkDelay = 1;
 
 bool IsGift(const PurchasePayload& payload) {
@@ -144,8 +148,7 @@ void Purchaser::LogPurchasedEvent(int amountPurchased) {
         Encryption::Decrypt(StoredSettings::GetString(kPurchasedAmountKey)).value_or("0");
     total += text.toInt();
   }
-  for (const int milestone : kMilestones) {
-    const QString key = QString("Purchased_Event_%1").arg(milestone);
+  for (const auto& [milestone, key] : kMilestones) {
     if (StoredSettings::HasKey(key)) continue;
     if (total >= milestone) {
       OnlineManager::LogEvent("In_App_Purchases", "Amount", milestone);
