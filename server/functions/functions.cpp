@@ -65,6 +65,7 @@ void AddFunctions(Services& services) {
   AddExchangeFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
+  AddBundleFunctions(services);
   AddPurchaseFunctions(services);
   AddRewardFunctions(services);
   AddShopFunctions(services);

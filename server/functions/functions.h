@@ -58,6 +58,7 @@ void AddFunctions(Services& services);
 
 void AddBanFunctions(Services& services);
 void AddBoxFunctions(Services& services);
+void AddBundleFunctions(Services& services);
 void AddExchangeFunctions(Services& services);
 void AddMatchFunctions(Services& services);
 void AddProfileFunctions(Services& services);

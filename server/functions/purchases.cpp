@@ -5,6 +5,7 @@
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
+#include "server/functions/bundles.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
 #include "server/functions/inventory.h"
@@ -38,15 +39,20 @@ bool IsSold(const Call& call, const Json& payload) {
   switch (Integer(payload, "category")) {
     case kOffer: {
       const Json& first = call.services.database.At("GameData/FirstTimeOfferV2");
-      if (Text(first, "ProductId") == product) return true;
+      if (Text(first, "ProductId") == product) {
+        // It is sold once.
+        return !Holds(Child(Player(call.services, call.uid).Stats(), "BoughtOffers"),
+                      "FirstTimeOffer");
+      }
       const Json offer = catalogue.Offer(product);
       return !FindBy(Child(offer, "Amount"), "Segment", Text(payload, "offer_segment_id"))
                   .is_null();
     }
     case kBundle: {
-      const Json bundle = FindBy(call.services.database.At("GameData/Bundles"), "BundleId",
-                                 Text(payload, "bundle_id"));
-      return !bundle.is_null() && Text(bundle, "ProductId") == product;
+      // A bundle bought in this period is not sold again before the player pays.
+      const Json bundle = FindBundle(call.services, Text(payload, "bundle_id"));
+      return !bundle.is_null() && Text(bundle, "ProductId") == product &&
+             IsBundleAvailable(call.services, bundle, call.uid);
     }
     default:
       return !Child(catalogue.Product(product), "ItemId").is_null();
@@ -158,13 +164,13 @@ void GrantOffer(const Call& call, Player& player, const Json& payload) {
   if (!offerId.empty()) AddToList(player, "BoughtOffers", offerId);
 }
 
+// The order is paid, so a bundle that a second order of the same period reaches is granted too.
 void GrantBundle(const Call& call, Player& player, const Json& payload) {
-  const Json bundle =
-      FindBy(call.services.database.At("GameData/Bundles"), "BundleId", Text(payload, "bundle_id"));
-  if (Text(bundle, "ProductId") != Text(payload, "product_id")) {
+  const Json bundle = FindBundle(call.services, Text(payload, "bundle_id"));
+  if (bundle.is_null() || Text(bundle, "ProductId") != Text(payload, "product_id")) {
     throw Refusal(kNoSuchProduct, "no such bundle is sold for this product");
   }
-  player.Grant(ReadItems(Child(bundle, "BundleContents")), "bundle");
+  GrantBundleTo(call.services, player, bundle);
 }
 
 // A gift waits in the receiver's list until they open it.
