@@ -88,17 +88,24 @@ std::vector<Reward> ReadOffer(const std::vector<RewardItem>& items, bool withPas
 
 }  // namespace
 
-std::vector<Reward> ConsumeRewardItems(const std::vector<RewardItem>& items) {
+std::vector<Reward> ReadRewardItems(const std::vector<RewardItem>& items) {
   std::vector<Reward> rewards;
   for (const RewardItem& item : items) {
     auto reward = ReadClaimed(item.Id);
     if (!reward) continue;
     if (reward->RewardType != ResourcesSprite) reward->Id = item.Id;
     reward->Amount = item.Amount;
-    if (reward->RewardType == GenericRewardType::Item && LocalPlayer::Inventory()) {
-      LocalPlayer::Inventory()->AddItem(item.Id, item.Amount);
-    }
     rewards.push_back(*reward);
+  }
+  return rewards;
+}
+
+std::vector<Reward> ConsumeRewardItems(const std::vector<RewardItem>& items) {
+  std::vector<Reward> rewards = ReadRewardItems(items);
+  for (const Reward& reward : rewards) {
+    if (reward.RewardType == GenericRewardType::Item && LocalPlayer::Inventory()) {
+      LocalPlayer::Inventory()->AddItem(reward.Id, reward.Amount);
+    }
   }
   return rewards;
 }

@@ -34,6 +34,8 @@ struct Reward {
 // cosmetics into the inventory. The wallet is left alone: it follows the player's statistics.
 std::vector<Reward> ConsumeRewardItems(const std::vector<RewardItem>& items);
 std::vector<Reward> ConsumeRewardItems(const RewardItemsInfo& info);
+// The same reading for display alone, of a grant whose inventory has come with it.
+std::vector<Reward> ReadRewardItems(const std::vector<RewardItem>& items);
 
 // The stricter readings of the catalogue's offers: exact case, no ids, and no effect.
 std::vector<Reward> ReadOfferRewards(const std::vector<RewardItem>& items);

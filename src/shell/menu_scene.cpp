@@ -13,6 +13,7 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 #include "store/exchange/exchange_panel.h"
+#include "store/offers/generic_buy_popup.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "store/store_panel_new.h"
@@ -44,6 +45,7 @@ void AddPopups(Component& popups) {
   popups.Add<WaitingForPlayersPanel>();
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
+  popups.Add<GenericBuyPopup>();
 }
 
 }  // namespace

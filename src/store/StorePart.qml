@@ -11,7 +11,8 @@ Item {
     readonly property var views: ({
         "StoreGifts": ["StoreGiftsView.qml", "gifts"],
         "FreeMysteryBox": ["FreeMysteryBoxView.qml", "box"],
-        "MysteryBoxPackageElement": ["MysteryBoxCard.qml", "card"]
+        "MysteryBoxPackageElement": ["MysteryBoxCard.qml", "card"],
+        "BundleShelf": ["BundleShelfView.qml", "card"]
     })
 
     implicitHeight: loader.implicitHeight

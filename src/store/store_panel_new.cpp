@@ -12,6 +12,7 @@
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
 #include "menu/nav/nav_bar.h"
+#include "store/bundles/bundle_shelf.h"
 #include "store/store_categories.h"
 #include "store/store_grid_item.h"
 #include "store/store_shelves.h"
@@ -117,7 +118,7 @@ void StorePanelNew::SwitchItemGroups() {
       break;
     case Group::Shards:
       boxes_->Fill(*this, GameStatics::GameData->MysteryBoxes);
-      // TODO(store): the bundle cards.
+      BundleShelf::AddTo(*this);
       set_emptyText({"No loot boxes for now", "لا توجد صناديق غنائم الآن"});
       break;
     default:

@@ -5,13 +5,17 @@
 #include "engine/text.h"
 #include "kits/cloud/auth_kit.h"
 
-void BundleData::IsAvailable(BundleAvailableCallback callback, bool useCache) const {
+void BundleData::IsAvailable(BundleAvailableCallback callback, bool useCache,
+                             StringCallback onFailed) const {
   const auto cached = BundleAvailabiltyCache.find(BundleId);
   if (useCache && cached != BundleAvailabiltyCache.end()) {
     return callback(JDateTime::NowTimestamp() >= cached->second, cached->second);
   }
   const auto user = FirebaseManager::CurrentUser();
-  if (!user) return;
+  if (!user) {
+    if (onFailed) onFailed("Nobody is signed in.");
+    return;
+  }
   const QStringList periods{"Daily", "Weekly", "Monthly"};
   const QString location = Format("Resettable/{0}/Bundles/{1}/{2}",
                                   periods.value(static_cast<int>(Duration)), BundleId, user->uid);
@@ -20,5 +24,5 @@ void BundleData::IsAvailable(BundleAvailableCallback callback, bool useCache) co
     BundleAvailabiltyCache[id] = *resetTime;
     callback(JDateTime::NowTimestamp() >= *resetTime, *resetTime);
   };
-  FirebaseDatabaseClient::GetDataFromLocation<JDateTime>(location, {AppOwner(), answer}, {});
+  FirebaseDatabaseClient::GetDataFromLocation<JDateTime>(location, {AppOwner(), answer}, onFailed);
 }

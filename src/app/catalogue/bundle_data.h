@@ -24,8 +24,10 @@ struct BundleData {
   // From when the player may buy each bundle again, as last read.
   static inline std::map<QString, JDateTime> BundleAvailabiltyCache;
 
-  // Answers at once from the cache, or later from the database; a failed read gives no answer.
-  void IsAvailable(BundleAvailableCallback callback, bool useCache) const;
+  // Answers at once from the cache, or later from the database. A read that fails, or that
+  // nobody is signed in for, answers `onFailed` alone.
+  void IsAvailable(BundleAvailableCallback callback, bool useCache,
+                   StringCallback onFailed = {}) const;
 
   RECORD(BundleData, BundleId, ProductId, IsActive, Price, DiscountPercentage, CurrencyType,
          Duration, BundleContents, GraphicID)

@@ -37,6 +37,10 @@ const Offer* GameData::FindOfferWithId(const QString& productId) const {
   return FindBy(Offers, &Offer::ProductId, productId);
 }
 
+const BundleData* GameData::FindBundleWithId(const QString& bundleId) const {
+  return FindBy(Bundles, &BundleData::BundleId, bundleId);
+}
+
 bool GameData::IsNameReserved(const QString& name) const {
   return name.isEmpty() || Contains(ReservedPlayerNames, name) ||
          Contains(ReservedPlayerNames, name.toLower());

@@ -99,6 +99,7 @@ struct GameData {
   const SeasonPassRewards* ActiveSeasonPassRewards() const;
   const InAppPurchase* FindIAPWithId(const QString& productId) const;
   const Offer* FindOfferWithId(const QString& productId) const;
+  const BundleData* FindBundleWithId(const QString& bundleId) const;
 
   bool IsNameReserved(const QString& name) const;
   // The entry of LevelsExperience nearest to this index; 0 without a table.

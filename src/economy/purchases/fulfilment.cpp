@@ -13,6 +13,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "store/bundles/bundle_package_element.h"
 
 // What the player is shown once the server has granted an order, and what analytics hear of it.
 namespace {
@@ -131,8 +132,18 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
 }
 
 void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseResponse& response) {
-  // TODO(store): hand the bundle to the bundle card's HandleBoughtBundle.
-  ShowPlainSuccess(response);
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const BundleData* bundle =
+      catalogue ? catalogue->FindBundleWithId(payload.bundle_id.value_or(QString())) : nullptr;
+  // A bundle that the catalogue no longer has: the server granted what it knew.
+  if (!bundle) return ShowPlainSuccess(response);
+  // TODO(social): the social network kit's purchase log (price, "USD", "pelmora_packagename").
+  OnlineManager::LogEventWithoutPrefix(
+      "In_App_Purchase", {{"packageID", bundle->ProductId}, {"value", double(bundle->Price)}});
+  GenericPopUp::HideLoading();
+  // The reply holds the contents already; the bundle's popup only shows them.
+  if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
+  BundlePackageElement::HandleBoughtBundle(*bundle);
 }
 
 void Purchaser::ShowPlainSuccess(const IAPurchaseResponse& response) {

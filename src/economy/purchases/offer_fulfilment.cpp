@@ -6,6 +6,7 @@
 #include "economy/rewards.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
 
 // What a bought offer shows: the first-time offer's message and then its rewards, or the
 // contents of the segment that was bought.
@@ -44,10 +45,15 @@ void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseRes
   GenericPopUp::HideLoading();
 
   if (IsFirstTimeOffer(productId)) {
-    ShowSuccessMessage(
-        InLanguage("You have successfully purchased the offer", "لقد قمت بشراء العرض"),
-        Bind([this] { After(kFirstTimeRewardsDelay, [this] { ShowFirstTimeofferRewards(); }); }));
     if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
+    // The rewards follow however the player closes the message.
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
+        .SetMessage(InLanguage("You have successfully purchased the offer", "لقد قمت بشراء العرض"))
+        .OnSubmit(Translation::Get("Close"))
+        .OnClosed(Bind(
+            [this] { After(kFirstTimeRewardsDelay, [this] { ShowFirstTimeofferRewards(); }); }))
+        .Show();
     return;
   }
   const Offer* offer = catalogue->FindOfferWithId(productId);

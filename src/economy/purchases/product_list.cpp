@@ -76,6 +76,16 @@ const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
 }
 
 StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const bool bundle = catalogue && std::ranges::find(catalogue->BundlePurchases, product.id,
+                                                     &BundlePurchase::ProductId) !=
+                                       catalogue->BundlePurchases.end();
+  if (RemoteValues::LocalizedCurrency && bundle) {
+    // A bundle's card shows the store's own price a cent lower.
+    const qint64 cents = product.priceCents - 1;
+    return {product.isoCurrencyCode, cents,
+            FixRtlLetters(product.isoCurrencyCode) + " " + CentsText(cents)};
+  }
   if (RemoteValues::LocalizedCurrency) {
     return {product.isoCurrencyCode, product.priceCents,
             FixRtlLetters(product.isoCurrencyCode) + " " + product.LocalizedPrice(true)};

@@ -23,6 +23,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
+#include "store/offers/purchase_popups.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -156,9 +157,7 @@ void HomePanel::CheckGuestLinkPrompt() {
   StoredSettings::SetInt(kGuestGamesKey, games + 1);
 }
 
-void HomePanel::ShowPurchasePopup() {
-  // TODO(store): decide on an offer, and reset HappyEvents.
-}
+void HomePanel::ShowPurchasePopup() { PurchasePopups::ShowPurchasePopup(); }
 
 void HomePanel::OpenSeasonPassForDequeue() {
   GameStatics::SetSeasonPassDeepLinkActionActivated(false);

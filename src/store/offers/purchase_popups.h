@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/catalogue/bundle_data.h"
+
+// The home screen's choice of one purchase popup, once the player has moved about the menu a
+// while: the first-time offer until it is bought, then a bundle that can be bought, or an offer.
+namespace PurchasePopups {
+
+void ShowPurchasePopup();
+void ShowFirstTimeOffer();
+void ShowBundle();
+// The bundles of this period that the player may buy, else those of the next shorter one.
+void TryShowBundle(BundleData::BundleDuration duration);
+
+}  // namespace PurchasePopups
