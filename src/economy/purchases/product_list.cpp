@@ -45,8 +45,10 @@ std::vector<StoreProductDefinition> Definitions(const GameData& catalogue) {
   AddDefinitions(products, catalogue.InAppPurchases);
   AddDefinitions(products, catalogue.GemPurchases);
   AddDefinitions(products, catalogue.VoiceTicketPurchases);
+  // A bundle is listed at its whole price: its card and the payment take the cent off.
   for (const BundlePurchase& bundle : catalogue.BundlePurchases) {
-    products.push_back({bundle.ProductId, bundle.ProductId, {}, SellingCents(bundle.Price)});
+    products.push_back(
+        {bundle.ProductId, bundle.ProductId, {}, qint64(bundle.Price) * kCentsPerDollar});
   }
   for (const Offer& offer : catalogue.Offers) {
     products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
@@ -77,14 +79,14 @@ const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
 
 StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
   const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
-  const bool bundle = catalogue && std::ranges::find(catalogue->BundlePurchases, product.id,
-                                                     &BundlePurchase::ProductId) !=
-                                       catalogue->BundlePurchases.end();
-  if (RemoteValues::LocalizedCurrency && bundle) {
-    // A bundle's card shows the store's own price a cent lower.
-    const qint64 cents = product.priceCents - 1;
-    return {product.isoCurrencyCode, cents,
-            FixRtlLetters(product.isoCurrencyCode) + " " + CentsText(cents)};
+  const auto& bundles = catalogue ? catalogue->BundlePurchases : std::vector<BundlePurchase>();
+  const auto bundle = std::ranges::find(bundles, product.id, &BundlePurchase::ProductId);
+  if (bundle != bundles.end()) {
+    // A bundle's card takes a cent off the store's own price, or off its whole dollars.
+    const bool local = RemoteValues::LocalizedCurrency;
+    const qint64 cents = local ? product.priceCents - 1 : SellingCents(float(bundle->Price));
+    const QString code = local ? product.isoCurrencyCode : "USD";
+    return {code, cents, (local ? FixRtlLetters(code) + " " : "$") + CentsText(cents)};
   }
   if (RemoteValues::LocalizedCurrency) {
     return {product.isoCurrencyCode, product.priceCents,

@@ -11,7 +11,7 @@ Item {
 
     required property BundlePackageElement card
 
-    objectName: "BundleItem"
+    objectName: "Bundle_" + card.bundleId
 
     Rectangle {
         objectName: "Border"

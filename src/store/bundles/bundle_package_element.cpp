@@ -51,6 +51,7 @@ BundlePackageElement::BundlePackageElement() : lines_(new ObjectList(this)) {}
 
 void BundlePackageElement::SetData(const BundleData& data) {
   data_ = data;
+  set_bundleId(data.BundleId);
   const BundlePurchase* purchase = PurchaseOf(data);
   bundlePurchase_ = purchase ? std::optional(*purchase) : std::nullopt;
   // A graphic that the card has no colours for keeps the card's own look.
@@ -109,6 +110,7 @@ void BundlePackageElement::AskAvailability() {
 }
 
 void BundlePackageElement::OnEnable() {
+  if (data_.BundleId.isEmpty()) return;
   data_.IsAvailable(Bind([this](bool available, JDateTime resetTime) {
                       if (!available) Countdown(resetTime);
                     }),

@@ -25,6 +25,7 @@ class BundlePackageElement : public Component {
   QML_ELEMENT
   QML_UNCREATABLE("The store adds it")
   VIEW_PART(ObjectList, lines)
+  VIEW_STATE(QString, bundleId)
   // English, then Arabic.
   VIEW_STATE(QStringList, name, {"BUNDLE", "حزمة"})
   VIEW_STATE(QString, picture, "store/special_selection")
