@@ -4,6 +4,7 @@
 #include "store/bundles/bundle_countdown.h"
 #include "store/bundles/bundle_package_element.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers/grid_reveal.h"
 #include "store/offers/merged_offer.h"
 #include "tests/app/fake_player.h"
 
@@ -221,6 +222,33 @@ TEST(BundlesBuyPopup, TheFirstTimeOfferSplitsItsRowsByCountAndListsItsCurrencies
   EXPECT_EQ(rewards[0].RewardType, GenericRewardType::Coins);
   EXPECT_EQ(rewards[1].RewardType, GenericRewardType::RemoveAds);
   EXPECT_EQ(rewards[1].Amount, -1);
+}
+
+TEST(BundlesGridReveal, AGridFitsItsColumnsToItsWidthAndAlignsByLanguage) {
+  const GridReveal::Grid grid{.cellWidth = 100, .cellHeight = 150, .spacing = 10};
+  // 3.6 cells' room takes four columns and shrinks them; 3.4 takes three and widens them.
+  const GridReveal::Grid wide = GridReveal::ScaleToFit(grid, 3.6 * 100 + 3 * 10);
+  EXPECT_EQ(wide.columns, 4);
+  EXPECT_LT(wide.cellWidth, 100);
+  EXPECT_DOUBLE_EQ(wide.cellHeight, wide.cellWidth * 1.5);
+  const GridReveal::Grid narrow = GridReveal::ScaleToFit(grid, 3.4 * 100 + 2 * 10);
+  EXPECT_EQ(narrow.columns, 3);
+  EXPECT_GT(narrow.cellWidth, 100);
+  EXPECT_EQ(GridReveal::ScaleToFit(grid, 40).columns, grid.columns);
+
+  EXPECT_EQ(GridReveal::AlignmentFor(grid, 2, 400, false), Qt::AlignTop | Qt::AlignLeft);
+  EXPECT_EQ(GridReveal::AlignmentFor(grid, 2, 400, true), Qt::AlignTop | Qt::AlignRight);
+  EXPECT_EQ(GridReveal::AlignmentFor(grid, 5, 400, true), Qt::AlignTop | Qt::AlignHCenter);
+}
+
+TEST(BundlesGridReveal, CellsComeInByDiagonalsAndThoseBeyondTheLastWaveAreLeft) {
+  std::vector<std::pair<int, double>> steps;
+  for (const auto& step : GridReveal::Schedule(5, 2)) steps.emplace_back(step.cell, step.delay);
+  const std::vector<std::pair<int, double>> expected = {
+      {0, 0}, {2, 0.05}, {1, 0.05}, {4, 0.1}, {3, 0.1}};
+  EXPECT_EQ(steps, expected);
+  // One row of five columns has three waves: the last two cells keep their look.
+  EXPECT_EQ(GridReveal::Schedule(5, 5).size(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "economy/reveal/generic_reward_item.h"
 #include "framework/panels/level_parents.h"
 #include "store/bundles/bundle_shelf.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers/grid_reveal.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_store.h"
 
@@ -72,4 +74,26 @@ GALLERY(BundlesLongNames) {
   pilot.Advance(0.5);
   LevelThreeParent::Get<GenericBuyPopup>()->ShowBundle(SeededBundle("weekly_chest"), false);
   pilot.Advance(0.6);
+}
+
+// Halfway through the waves of a grid that fits four columns in its width.
+GALLERY(BundlesGridReveal) {
+  auto* reveal = World::Scene()->Add<GridReveal>();
+  reveal->scaled = false;
+  QVariantList tiles;
+  for (const RewardItem& item : std::vector<RewardItem>{{"Coins", 12500},
+                                                        {"Gems", 50},
+                                                        {"Rare_Box", 2},
+                                                        {"Voice", 3},
+                                                        {"Marble_Swirl_1", -1},
+                                                        {"Cardback_Falcon_4", 7},
+                                                        {"Gems", 900}}) {
+    auto* tile = World::Scene()->Add<GenericRewardItem>();
+    tile->SetItemWithoutNames(ReadRewardItems({item}).front(), true);
+    tiles << QVariant::fromValue(tile);
+  }
+  Gallery::ShowSheet(pilot, "GridRevealSheet",
+                     {{"reveal", QVariant::fromValue(reveal)}, {"tiles", tiles}});
+  pilot.Advance(0.12);
+  Gallery::ShootAtOnce();
 }
