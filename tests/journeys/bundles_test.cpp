@@ -201,4 +201,17 @@ TEST_F(BundlesStore, TheFirstTimeOfferIsBoughtOnceAndItsRewardsFollowHoweverTheM
   EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_Swirl_1"));
 }
 
+TEST_F(BundlesStore, AfterEnoughMovesTheHomeScreenOffersTheFirstTimeOfferUntilItIsBought) {
+  auto* popup = LevelThreeParent::Get<GenericBuyPopup>();
+  GameStatics::HappyEvents = 6;
+  pilot->WaitAndTap("HomeTab");
+  pilot->Until([&] { return popup->IsShowing(); }, "the first-time offer");
+  EXPECT_EQ(popup->title().value(0), "First Time Offer");
+  EXPECT_EQ(GameStatics::HappyEvents, 0);
+  BackManager::Back();
+  pilot->Until([&] { return !popup->IsShowing(); }, "the popup to close");
+  pilot->Advance(1);
+  EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+}
+
 }  // namespace

@@ -31,11 +31,11 @@ PopupLayer {
             objectName: "BackgroundImage"
             width: parent.width
             height: width * 200 / 320
-            visible: view.self.backgroundShown
+            visible: view.self.backgroundShown || !view.self.flagShown
 
             Picture {
                 anchors.fill: parent
-                name: "store/offer_first_time"
+                name: view.self.picture
             }
         }
 

@@ -61,6 +61,7 @@ void GenericBuyPopup::ShowFirstTimeOffer(bool fromQueue) {
   const FirstTimeOffer& offer = catalogue->FirstTimeOfferV2;
   bundle_.reset();
   set_backgroundShown(true);
+  set_picture("store/offer_first_time");
   set_title({"First Time Offer", FixRtlLetters("عرض لمرة واحدة")});
   set_flagShown(false);
   set_saleShown(false);
@@ -75,6 +76,10 @@ void GenericBuyPopup::ShowFirstTimeOffer(bool fromQueue) {
 void GenericBuyPopup::ShowBundle(const BundleData& bundle, bool fromQueue) {
   bundle_ = bundle;
   set_backgroundShown(false);
+  static const QString kPictures[] = {"store/bundle_daily", "store/bundle_weekly",
+                                      "store/bundle_monthly"};
+  const int period = int(bundle.Duration);
+  set_picture(period >= 0 && period < 3 ? kPictures[period] : "store/special_selection");
   if (bundle.Duration == Duration::Daily) {
     set_title({"Daily Bundle", FixRtlLetters("الحزمة اليومية")});
   } else if (bundle.Duration == Duration::Weekly) {

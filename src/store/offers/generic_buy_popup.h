@@ -20,6 +20,8 @@ class GenericBuyPopup : public LevelThreePanel {
   VIEW_STATE(QStringList, title)
   // The first-time offer's picture stands behind its title.
   VIEW_STATE(bool, backgroundShown)
+  // What leads the popup when neither that picture nor a box does: the bundle's own picture.
+  VIEW_STATE(QString, picture, "store/offer_first_time")
   VIEW_STATE(bool, flagShown)
   VIEW_STATE(QString, boxImage, "boxes/normal")
   VIEW_STATE(QStringList, boxTitle)
