@@ -124,6 +124,7 @@ TEST_F(Store, ACategoryChosenWhileTheStoreIsHiddenIsTheOneThatOpens) {
 
 TEST_F(Store, TheHomeScreensButtonOpensTheStoreAtItsFirstPage) {
   store->Select(4);
+  GameStatics::HappyEvents = 0;  // Too few moves for a purchase popup over the home screen.
   pilot->WaitAndTap("HomeTab");
   pilot->WaitAndTap("StoreButton");
   pilot->Advance(0.5);
