@@ -4,9 +4,11 @@
 #include "economy/purchases/purchaser.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "kits/store/order_book.h"
+#include "store/bundles/bundle_package_element.h"
 
 // The store's list of the catalogue's products, and their prices as the tiles show them.
 namespace {
@@ -31,6 +33,14 @@ QString TitleOf(const InAppPurchase& pack) {
   return pack.ProductId;
 }
 
+// The name of the bundle that a product sells, as its card writes it.
+QString BundleTitleOf(const GameData& catalogue, const QString& productId) {
+  const auto bundle = std::ranges::find(catalogue.Bundles, productId, &BundleData::ProductId);
+  if (bundle == catalogue.Bundles.end()) return productId;
+  const QStringList title = BundlePackageElement::TitleOf(bundle->Duration, {productId, productId});
+  return Language::Pick(title);
+}
+
 void AddDefinitions(std::vector<StoreProductDefinition>& into,
                     const std::vector<InAppPurchase>& packs) {
   for (const InAppPurchase& pack : packs) {
@@ -47,14 +57,19 @@ std::vector<StoreProductDefinition> Definitions(const GameData& catalogue) {
   AddDefinitions(products, catalogue.VoiceTicketPurchases);
   // A bundle is listed at its whole price: its card and the payment take the cent off.
   for (const BundlePurchase& bundle : catalogue.BundlePurchases) {
-    products.push_back(
-        {bundle.ProductId, bundle.ProductId, {}, qint64(bundle.Price) * kCentsPerDollar});
+    products.push_back({bundle.ProductId,
+                        BundleTitleOf(catalogue, bundle.ProductId),
+                        {},
+                        qint64(bundle.Price) * kCentsPerDollar});
   }
   for (const Offer& offer : catalogue.Offers) {
     products.push_back({offer.ProductId, offer.ProductId, {}, SellingCents(offer.Price)});
   }
   if (const FirstTimeOffer& first = catalogue.FirstTimeOfferV2; !first.ProductId.isEmpty()) {
-    products.push_back({first.ProductId, first.ProductId, {}, SellingCents(first.Price)});
+    products.push_back({first.ProductId,
+                        Language::Pick("First Time Offer", "عرض لمرة واحدة"),
+                        {},
+                        SellingCents(first.Price)});
   }
   return products;
 }
