@@ -12,6 +12,7 @@
 #include "kits/store/desktop_store.h"
 #include "store/bundles/bundle_shelf.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers/purchase_popups.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -212,6 +213,14 @@ TEST_F(BundlesStore, AfterEnoughMovesTheHomeScreenOffersTheFirstTimeOfferUntilIt
   pilot->Until([&] { return !popup->IsShowing(); }, "the popup to close");
   pilot->Advance(1);
   EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+
+  // The seeded schedule's offers, joined with the catalogue's: a one-time one among them.
+  pilot->Until([] { return PurchasePopups::Offers().size() == 3; }, "the offers");
+  const qint64 now = JDateTime::NowTimestamp().value;
+  for (const MergedOffer& offer : PurchasePopups::Offers()) {
+    EXPECT_TRUE(offer.Started(now) && !offer.TimedOut(now)) << offer.OfferId.toStdString();
+  }
+  EXPECT_TRUE(PurchasePopups::Offers()[2].IsOneTime);
 }
 
 }  // namespace

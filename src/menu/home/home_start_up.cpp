@@ -65,7 +65,7 @@ void HomePanel::StartUp() {
   CheckRateUs();
   PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
   CheckEvents();
-  // TODO(store): start CheckOffers.
+  Start(PurchasePopups::CheckOffers());
   CheckCustomSplash();
   SchedulePopups();
   // TODO(guilds): load the player's guild (GetGuildProfileData).

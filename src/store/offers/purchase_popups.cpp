@@ -4,6 +4,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
@@ -13,6 +14,11 @@ namespace PurchasePopups {
 namespace {
 
 using Duration = BundleData::BundleDuration;
+
+std::vector<MergedOffer>& Merged() {
+  static std::vector<MergedOffer> offers;
+  return offers;
+}
 
 void ShowOffer() {
   // TODO(store): the offers popup, with a one-time offer first and else one at random.
@@ -28,6 +34,20 @@ void QueueBundle(const BundleData& bundle) {
 }
 
 }  // namespace
+
+Routine CheckOffers() {
+  const std::optional<RemoteLoadedOffers> schedule = RemoteValues::RemoteLoadedOffers;
+  if (!schedule) co_return;
+  co_await Until([] { return Purchaser::Instance() && Purchaser::Instance()->IsInitialized(); });
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  if (!catalogue) co_return;
+  Merged() =
+      OfferSchedule::MergeOffers(catalogue->Offers, *schedule, JDateTime::NowTimestamp().value);
+  // TODO(store): add the offers that have started, are not one-time and are not bought to the
+  // offers panel, and open it by itself as often as the remote setting allows.
+}
+
+const std::vector<MergedOffer>& Offers() { return Merged(); }
 
 void ShowPurchasePopup() {
   const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;

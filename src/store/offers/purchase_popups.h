@@ -1,10 +1,17 @@
 #pragma once
 
 #include "app/catalogue/bundle_data.h"
+#include "engine/routine.h"
+#include "store/offers/merged_offer.h"
 
 // The home screen's choice of one purchase popup, once the player has moved about the menu a
 // while: the first-time offer until it is bought, then a bundle that can be bought, or an offer.
 namespace PurchasePopups {
+
+// Once the store has listed its products, joins the remote schedule with the catalogue's offers.
+Routine CheckOffers();
+// The offers of the last join; empty before the first.
+const std::vector<MergedOffer>& Offers();
 
 void ShowPurchasePopup();
 void ShowFirstTimeOffer();
