@@ -30,6 +30,9 @@ void LootPage(Pilot& pilot, const std::map<QString, qint64>& lockedFor) {
   StorePanelNew* store = OpenSeededStore(pilot, "boxes");
   store->SwitchItemGroups();
   pilot.Advance(0.5);
+  // The bundles come after the boxes.
+  pilot.Wheel(pilot.Box("MainScroll").center(), -40);
+  pilot.Advance(0.8);
 }
 
 }  // namespace
