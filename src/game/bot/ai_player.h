@@ -1,16 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/component.h"
 
-class BotScores;
-class Card;
-class Pawn;
 class Player;
 
-// Makes the decisions of a seat that the computer plays, one a call.
+// Plays a seat that the computer holds: it picks the whole turn at once, and the card plays it
+// out.
 class AIPlayer : public Component {
  public:
   explicit AIPlayer(Player& player) : player_(player) {}
@@ -24,17 +21,6 @@ class AIPlayer : public Component {
   static void ForgetEmptyHand() { emptyHandSince_.reset(); }
 
  private:
-  BotScores Scores() const;
-  std::vector<int> AssignHandCardScores() const;
-  int CardScore(const Card& card, const BotScores& scores) const;
-  int GetBestOption(const std::vector<int>& cardScores) const;
-  int GetWorstOption(const std::vector<int>& cardScores) const;
-  void PlayCard();
-  void PickPawn();
-  void ChooseOption();
-  std::vector<int> AssignSelectOptionScores() const;
-  std::vector<int> SevenOptionScores() const;
-
   static inline std::optional<double> emptyHandSince_;
 
   Player& player_;

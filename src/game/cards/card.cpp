@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
 #include "game/board/pawn.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 bool Card::IsInHand() const { return owner_ && owner_->IndexOf(this) >= 0; }
@@ -25,18 +28,71 @@ std::vector<rules::Choice> Card::Choices() const {
 
 bool Card::CanActivate() { return !Choices().empty(); }
 
-void Card::Activate() { WalkOneOf(FirstPawns(0), face().Steps()); }
+void Card::Activate() { WalkOneOf(NextPawns(), face().Steps()); }
 
-void Card::StartActivate() {
+void Card::StartActivate(std::optional<rules::Choice> plan) {
   GameManager::Instance()->SetActiveCard(this);
   owner_->state = PlayerState::Waiting;
   choices_ = Choices();
+  picks_ = {};
+  plan_.reset();
+  planned_.Stop();
   SetActivated(CanActivate());
   if (!activated_) return EndActive();
 
   if (owner_->mine()) MatchEvents::CardPlayed.Raise(value);
   ThrowCard(true);
+  if (plan) FollowPlan(*plan);
   Activate();
+}
+
+void Card::FollowPlan(const rules::Choice& plan) {
+  if (const std::vector<rules::Choice> open = OpenChoices();
+      std::ranges::find(open, plan) == open.end()) {
+    MatchStatics::GeneralDebugLogger().LogError(
+        Format("{0}:{1}: the plan is not a way to play {2} now, leaving the picks open", "Card",
+               "FollowPlan", face().Code()));
+    return;
+  }
+  plan_ = plan;
+  planned_.Stop();
+  planned_ = Start(PlayPlan());
+}
+
+// As often as a player would be asked, and no sooner than one could answer.
+Routine Card::PlayPlan() {
+  for (;;) {
+    co_await Until([this] { return IsAsked(); });
+    AnswerFromPlan(*plan_);
+    co_await NextFrame();
+  }
+}
+
+bool Card::IsAsked() const {
+  // A plan outlives a resync that drops its card, and must then stay still.
+  if (GameManager::Instance()->activeCard() != this) return false;
+  if (!owner_ || owner_->idle || !owner_->MayDecide() || Player::ActionInFlight()) return false;
+  return owner_->IsChoosingOption() || owner_->state == PlayerState::SelectingPawn ||
+         owner_->state == PlayerState::DiscardFromOther;
+}
+
+void Card::AnswerFromPlan(const rules::Choice& plan) {
+  if (owner_->state == PlayerState::SelectWhatToDoWithSeven) {
+    return owner_->PunSelectOption(plan.share - 1);
+  }
+  if (owner_->IsChoosingOption()) return owner_->PunSelectOption(plan.slot);
+  if (owner_->state != PlayerState::SelectingPawn) return;
+
+  const std::optional<rules::PawnId> pawn = picks_.pawns.empty() ? plan.first : plan.second;
+  const std::vector<Pawn*> open = owner_->SelectablePawns();
+  if (pawn && std::ranges::find(open, Pawn::Of(*pawn)) != open.end()) {
+    return owner_->Pick(Pawn::Of(*pawn));
+  }
+  // Left to the owner, who plans again from what is still open.
+  MatchStatics::GeneralDebugLogger().LogError(Format(
+      "{0}:{1}: the plan's pawn cannot be picked, dropping the plan", "Card", "AnswerFromPlan"));
+  plan_.reset();
+  planned_.Stop();
 }
 
 void Card::SetActivated(bool activated) {
@@ -46,6 +102,8 @@ void Card::SetActivated(bool activated) {
 
 void Card::EndActive() {
   if (GameManager::Instance()->activeCard() != this) return;
+  plan_.reset();
+  planned_.Stop();
   if (owner_->decidedHere()) GameManager::Instance()->SendMovement(face().DeckIndex());
   ThrowCard(true);
   GameManager::Instance()->SetActiveCard(nullptr);
@@ -63,25 +121,39 @@ void AddOnce(std::vector<Pawn*>& pawns, std::optional<rules::PawnId> pawn) {
 
 }  // namespace
 
-std::vector<Pawn*> Card::FirstPawns(int slot) const {
-  std::vector<Pawn*> pawns;
+std::vector<rules::Choice> Card::OpenChoices() const {
+  std::vector<rules::Choice> open;
+  const auto pickedAs = [this](std::size_t order, const std::optional<rules::PawnId>& pawn) {
+    return picks_.pawns.size() <= order || picks_.pawns[order] == pawn;
+  };
   for (const rules::Choice& choice : choices_) {
-    if (choice.slot == slot) AddOnce(pawns, choice.first);
+    if ((!picks_.slot || choice.slot == *picks_.slot) && pickedAs(0, choice.first) &&
+        pickedAs(1, choice.second) && (!picks_.share || choice.share == *picks_.share)) {
+      open.push_back(choice);
+    }
   }
-  return pawns;
+  return open;
 }
 
-std::vector<Pawn*> Card::SecondPawns(rules::PawnId first, int share) const {
+std::vector<Pawn*> Card::NextPawns() const {
   std::vector<Pawn*> pawns;
-  for (const rules::Choice& choice : choices_) {
-    if (choice.first == first && choice.share == share) AddOnce(pawns, choice.second);
+  for (const rules::Choice& choice : OpenChoices()) {
+    if (picks_.pawns.empty()) {
+      AddOnce(pawns, choice.first);
+    } else if (picks_.pawns.size() == 1) {
+      AddOnce(pawns, choice.second);
+    }
   }
   return pawns;
 }
 
 void Card::PickOneOf(std::vector<Pawn*> pawns, std::function<void(Pawn*)> picked) {
-  if (pawns.size() == 1) return picked(pawns.front());
-  owner_->SelectPawn(Bind(std::move(picked)), [pawns = std::move(pawns)](const Pawn* pawn) {
+  const auto pick = [this, picked = std::move(picked)](Pawn* pawn) {
+    picks_.pawns.push_back(pawn->id());
+    picked(pawn);
+  };
+  if (pawns.size() == 1) return pick(pawns.front());
+  owner_->SelectPawn(Bind(pick), [pawns = std::move(pawns)](const Pawn* pawn) {
     return std::ranges::find(pawns, pawn) != pawns.end();
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/component.h"
@@ -50,8 +51,16 @@ class Card : public Component {
   std::vector<rules::Choice> Choices() const;
   // Whether the card can do anything now. A card with options also rebuilds its owner's list.
   virtual bool CanActivate();
-  // Plays the card; one that can do nothing is thrown away.
-  void StartActivate();
+  // Plays the card; one that can do nothing is thrown away. Handed `plan`, one of `Choices()`, the
+  // card plays that out by itself, making each pick once the table has come to rest.
+  void StartActivate(std::optional<rules::Choice> plan = std::nullopt);
+  // From here on the card plays out `plan`, one of `OpenChoices()`: a bot or the time-out takes
+  // over a turn that touches began.
+  void FollowPlan(const rules::Choice& plan);
+  bool HasPlan() const { return plan_.has_value(); }
+  // The ways to play the card that the picks made so far leave open: touches narrow them down to
+  // the one that is played.
+  std::vector<rules::Choice> OpenChoices() const;
   // Ends the active card and the turn. Harmless when no card is active.
   void EndActive();
   // A card that is not activated goes out as a discard.
@@ -93,15 +102,24 @@ class Card : public Component {
  protected:
   virtual void Activate();
 
+  // What has been picked of the card's ways to play.
+  struct Picks {
+    std::optional<int> slot;
+    std::vector<rules::PawnId> pawns;  // The first, then the second.
+    std::optional<int> share;          // Of a Seven's first pawn.
+  };
+
   bool Does(rules::Option::Kind kind) const;
   // The ways to play the card as they stood when it was played; the picks offer only these.
   const std::vector<rules::Choice>& choices() const { return choices_; }
-  // The pawns that move first in the option of `slot`, each once.
-  std::vector<Pawn*> FirstPawns(int slot) const;
-  // The pawns that may follow `first` when it has walked `share`, or that it may swap with.
-  std::vector<Pawn*> SecondPawns(rules::PawnId first, int share) const;
+  Picks& picks() { return picks_; }
+  // The pawns that the next pick may take, each once: the first pawns of the open ways, or once
+  // that is picked, the pawns that may follow it or that it may swap with.
+  std::vector<Pawn*> NextPawns() const;
   // The owner picks one of `pawns` for `picked`; a lone pawn is taken at once.
   void PickOneOf(std::vector<Pawn*> pawns, std::function<void(Pawn*)> picked);
+  // Answers the owner's open question as `plan` does.
+  virtual void AnswerFromPlan(const rules::Choice& plan);
   // Walks one of `pawns` by `distance` and ends the card.
   void WalkOneOf(std::vector<Pawn*> pawns, int distance);
   void MoveSelectedPawn(Pawn* pawn);
@@ -111,10 +129,16 @@ class Card : public Component {
   void LeaveHand();
   // Into a hand or out of one, keeping the card where it shows.
   void MoveToHand(int screenSeat);
+  // The owner is asked something, and a player could answer now.
+  bool IsAsked() const;
+  Routine PlayPlan();
 
   Weak<Player> owner_;
   QString faceUpSpirte_;
   CardPose restPose_;
   bool activated_ = false;
   std::vector<rules::Choice> choices_;
+  Picks picks_;
+  std::optional<rules::Choice> plan_;
+  RoutineHandle planned_;
 };

@@ -2,4 +2,4 @@
 
 #include "game/board/pawn.h"
 
-void Five::Activate() { WalkOneOf(FirstPawns(0), rules::kFive); }
+void Five::Activate() { WalkOneOf(NextPawns(), rules::kFive); }

@@ -25,7 +25,7 @@ void J_Card::AskForPawn() {
 // The first pick is any pawn of a listed swap; the second, the first again to take it back, or a
 // pawn that the rules let it swap with.
 bool J_Card::CanSelectJPawn(const Pawn* pawn) const {
-  const std::vector<Pawn*> pawns = pawn1_ ? SecondPawns(pawn1_->id(), 0) : FirstPawns(0);
+  const std::vector<Pawn*> pawns = NextPawns();
   return pawn == pawn1_ || std::ranges::find(pawns, pawn) != pawns.end();
 }
 
@@ -42,12 +42,15 @@ void J_Card::SwitchPawns(Pawn* pawn) {
 void J_Card::SetFirstPick(Pawn* pawn) {
   if (pawn1_) pawn1_->MarkForSwap(false);
   pawn1_ = pawn;
+  picks().pawns.clear();
   if (pawn) pawn->MarkForSwap(true);
+  if (pawn) picks().pawns.push_back(pawn->id());
 }
 
 // Both cells change hands before either pawn lands, so neither kills the other.
 void J_Card::Swap(Pawn* first, Pawn* second) {
   MatchEvents::CardMessageHidden.Raise();
+  picks().pawns.push_back(second->id());
   const rules::PawnPlace firstPlace = first->pawnPlace();
   first->Teleport(second->pawnPlace());
   second->Teleport(firstPlace);

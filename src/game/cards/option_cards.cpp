@@ -56,17 +56,18 @@ void OptionCard::Activate() {
 }
 
 void OptionCard::Run(int slot, rules::Option option) {
+  picks().slot = slot;
   if (option.kind == Kind::BringOut) {
-    ActivatePawn(slot);
+    ActivatePawn();
   } else if (option.kind == Kind::NextDiscards) {
     MakeNextSeatDiscard();
   } else {
-    WalkOneOf(FirstPawns(slot), option.steps);
+    WalkOneOf(NextPawns(), option.steps);
   }
 }
 
-void OptionCard::ActivatePawn(int slot) {
-  FirstPawns(slot).at(0)->Activate();
+void OptionCard::ActivatePawn() {
+  NextPawns().at(0)->Activate();
   EndActive();
 }
 

@@ -15,7 +15,7 @@ class OptionCard : public Card {
  private:
   void Activate() override;
   void Run(int slot, rules::Option option);
-  void ActivatePawn(int slot);
+  void ActivatePawn();
   void MakeNextSeatDiscard();
 
   const rules::PlayerState choosing_;

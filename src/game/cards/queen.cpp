@@ -44,6 +44,12 @@ void Queen::StartSelecting() {
   owner()->state = PlayerState::DiscardFromOther;
 }
 
+void Queen::AnswerFromPlan(const rules::Choice& plan) {
+  if (owner()->state != PlayerState::DiscardFromOther) return Card::AnswerFromPlan(plan);
+  const std::vector<Card*>& hand = GameManager::NextPlayer()->handCards;
+  if (plan.action.otherCardIndex < std::ssize(hand)) Take(hand[plan.action.otherCardIndex]);
+}
+
 bool Queen::Take(Card* card) {
   const int handIndex = GameManager::NextPlayer()->IndexOf(card);
   const bool listed = std::ranges::any_of(choices(), [&](const rules::Choice& choice) {

@@ -16,6 +16,7 @@ class Queen : public Card {
 
  private:
   void Activate() override;
+  void AnswerFromPlan(const rules::Choice& plan) override;
   void FanOut(const Player& victim) const;
   void StartSelecting();
 };

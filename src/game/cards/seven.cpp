@@ -19,27 +19,25 @@ void Seven::Activate() {
   const rules::PawnIds onTheWay = board.NotFinishedPawns(board.MovedSeat(owner()->localIndex));
   if (onTheWay.size() == 1) return WalkLonePawn(Pawn::Of(onTheWay.front()));
 
-  PickOneOf(FirstPawns(0), [this](Pawn* pawn) { ShowSevenUIOptions(pawn); });
+  PickOneOf(NextPawns(), [this](Pawn* pawn) { ShowSevenUIOptions(pawn); });
 }
 
 // A lone pawn that stops short of seven has got home, so its seat now moves the partner's pawns.
 void Seven::WalkLonePawn(Pawn* pawn) {
+  picks().pawns.push_back(pawn->id());
   const int reach = pawn->CanMove(kSeven);
   if (reach == kSeven) return MoveSeven(kSeven, pawn);
-  pawn->Move(reach, Bind([this, pawn, reach] {
-               WalkOneOf(SecondPawns(pawn->id(), reach), kSeven - reach);
-             }));
+  picks().share = reach;
+  pawn->Move(reach, Bind([this, reach] { WalkOneOf(NextPawns(), kSeven - reach); }));
 }
 
 // The amounts that the rules list for the pawn, as slots one to seven.
 void Seven::ShowSevenUIOptions(Pawn* pawn) {
-  selectedPawn_ = pawn->id();
+  const std::vector<rules::Choice> open = OpenChoices();
   OptionChoice choice{.card = this, .layout = OptionChoice::Layout::Grid};
   owner()->cardOptions.clear();
   for (int amount = 1; amount <= kSeven; ++amount) {
-    const bool available = std::ranges::any_of(choices(), [&](const rules::Choice& listed) {
-      return listed.first == selectedPawn_ && listed.share == amount;
-    });
+    const bool available = std::ranges::find(open, amount, &rules::Choice::share) != open.end();
     owner()->cardOptions.push_back(available ? Bind([=, this] { MoveSeven(amount, pawn); })
                                              : nullptr);
     choice.texts.append(QString::number(amount));
@@ -53,10 +51,11 @@ void Seven::ShowSevenUIOptions(Pawn* pawn) {
 }
 
 void Seven::MoveSeven(int amount, Pawn* pawn) {
+  picks().share = amount;
   const bool started = pawn->Move(amount, Bind([=, this] {
                                     if (amount == kSeven) return EndActive();
                                     steps = kSeven - amount;
-                                    WalkTheRest(pawn, amount);
+                                    WalkTheRest();
                                   }));
   if (started) return;
   MatchStatics::GeneralDebugLogger().LogWarning(Format(
@@ -66,8 +65,8 @@ void Seven::MoveSeven(int amount, Pawn* pawn) {
 }
 
 // The first pawn takes the rest itself only when no other can.
-void Seven::WalkTheRest(Pawn* movedPawn, int amount) {
-  std::vector<Pawn*> able = SecondPawns(movedPawn->id(), amount);
+void Seven::WalkTheRest() {
+  std::vector<Pawn*> able = NextPawns();
   if (able.empty()) {
     MatchStatics::GeneralDebugLogger().LogWarning(
         Format("{0}:{1}: nothing can take the remaining {2} steps, ending the card", "Seven",

@@ -75,8 +75,8 @@ class Player : public Component {
   bool MayDecide() const;
   HumanInput& input() const { return *input_; }
 
-  // The turn actions.
-  void ActivateCard(int handIndex);
+  // The turn actions. A card handed `plan` plays it out by itself.
+  void ActivateCard(int handIndex, std::optional<rules::Choice> plan = std::nullopt);
   void DiscardCard(int handIndex);
   void PunSelect(int indexOfPlayer, int indexOfPawn);
   void PunSelectOption(int option);

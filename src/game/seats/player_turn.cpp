@@ -90,7 +90,7 @@ bool Player::CheckHandIndex(int handIndex, const char* action) const {
   return false;
 }
 
-void Player::ActivateCard(int handIndex) {
+void Player::ActivateCard(int handIndex, std::optional<rules::Choice> plan) {
   if (!myTurn || Game().activeCard()) {
     if (Game().RequestResync()) {
       MatchStatics::GeneralDebugLogger().LogError(
@@ -102,7 +102,7 @@ void Player::ActivateCard(int handIndex) {
   currentAction.c = handIndex;
   decidedHere_ = true;
   GameManager::gameState = GameState::WaitingForCard;
-  handCards[handIndex]->StartActivate();
+  handCards[handIndex]->StartActivate(std::move(plan));
 }
 
 void Player::DiscardCard(int handIndex) {
