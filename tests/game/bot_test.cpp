@@ -1,4 +1,5 @@
 #include "game/bot/bot_scores.h"
+#include "game/bot/turn_choice.h"
 #include "game/seats/player_utilities.h"
 #include "tests/game/match_test.h"
 
@@ -21,6 +22,89 @@ TEST(BotScores, ValueHomeKillsAndPushingOpponentsPastTheirLane) {
   EXPECT_EQ(BotScores(BoardOf({}, {72}), 0).FiveScore({1, 0}), 50);
   const int aheadOfIt = rules::PlaceAt(0, rules::CellAt(1, 72 + 5));
   EXPECT_EQ(BotScores(BoardOf({aheadOfIt}, {72}), 0).FiveScore({1, 0}), 0);
+}
+
+// What is played for a player whose time has run out: the first card that can play, its first
+// option, the pawns in the order that the picks offer them, the shortest share, and the card that
+// the turn points at.
+TEST(HouseTurnChoice, TheTimeOutTakesTheFirstListedWay) {
+  struct Case {
+    const char* what;
+    rules::Board board;
+    rules::Hand hand;
+    bool complex = false;
+    int hand1 = 0;  // The next seat's cards.
+    int index = 0;
+    int slot = 0;
+    std::optional<rules::PawnId> first;
+    int share = 0;
+    std::optional<rules::PawnId> second;
+    int taken = 0;
+  };
+  const Case cases[] = {
+      {"a card that cannot play is passed over",
+       BoardOf({77}),
+       {{9}, {2}},
+       false,
+       0,
+       1,
+       0,
+       rules::PawnId{0, 0},
+       2},
+      {"an Ace walks one before anything else",
+       BoardOf({10}),
+       {{rules::kAce}},
+       false,
+       0,
+       0,
+       0,
+       rules::PawnId{0, 0},
+       1},
+      {"a Seven takes the furthest pawn first, for one step",
+       BoardOf({40, 10}),
+       {{rules::kSeven}},
+       false,
+       0,
+       0,
+       0,
+       rules::PawnId{0, 0},
+       1,
+       rules::PawnId{0, 1}},
+      {"a Jack picks in board order",
+       BoardOf({40}, {Facing(1, 20)}),
+       {{rules::kJack}},
+       false,
+       0,
+       0,
+       0,
+       rules::PawnId{0, 0},
+       0,
+       rules::PawnId{1, 0}},
+      // Turn 40, and three cards to take from.
+      {"a red Queen takes the card that the turn points at",
+       BoardOf({10}),
+       {{rules::kQueen, Suit::Hearts}},
+       true,
+       3,
+       0,
+       0,
+       std::nullopt,
+       0,
+       std::nullopt,
+       1},
+  };
+  for (const Case& c : cases) {
+    const rules::Decision decision{
+        .board = c.board, .seat = 0, .hand = c.hand, .nextHandSize = c.hand1, .complex = c.complex};
+    const std::optional<rules::Choice> first = TurnChoice(decision, 40).First();
+    ASSERT_TRUE(first) << c.what;
+    EXPECT_EQ(first->action.handIndex, c.index) << c.what;
+    EXPECT_EQ(first->slot, c.slot) << c.what;
+    EXPECT_EQ(first->first, c.first) << c.what;
+    EXPECT_EQ(first->share, c.share) << c.what;
+    EXPECT_EQ(first->second, c.second) << c.what;
+    EXPECT_EQ(first->action.otherCardIndex, c.taken) << c.what;
+  }
 }
 
 using Bot = MatchTest;

@@ -127,6 +127,19 @@ TEST_F(Cards, ASevenMakesRoomBehindTheStartCellAndWalksSevenInAll) {
   EXPECT_EQ(Outcome().places[0], (rules::Places{5, 3, 100, 100}));
 }
 
+// The time-out plays on from what the player has picked: the furthest pawn takes the rest.
+TEST_F(Cards, HouseATimeOutAfterASevensFirstShareKeepsIt) {
+  Play(kSeven, BoardOf({40, 20, 10}));
+  Pick(0, 2);
+  seat(0).PunSelectOption(2);
+  RunFor(2);
+  ASSERT_EQ(seat(0).state, PlayerState::SelectingPawn);
+  outOfTime = true;
+  RunFor(3);
+  outOfTime = false;
+  EXPECT_EQ(Outcome(), BoardOf({44, 20, 13}));
+}
+
 TEST_F(Cards, ATimeOutInTheLastCardsChooserStillPlaysIt) {
   Play({rules::kAce}, BoardOf({10}));
   EXPECT_FALSE(AIPlayer::EndTurnIfHandIsEmpty(seat(0)));
