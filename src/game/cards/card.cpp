@@ -63,7 +63,9 @@ void Card::FollowPlan(const rules::Choice& plan) {
 Routine Card::PlayPlan() {
   for (;;) {
     co_await Until([this] { return IsAsked(); });
-    AnswerFromPlan(*plan_);
+    // The answer may end the card, and the plan with it.
+    const rules::Choice plan = *plan_;
+    AnswerFromPlan(plan);
     co_await NextFrame();
   }
 }
