@@ -66,8 +66,9 @@ TEST_F(CardsAndRules, AgreeOnWhichCardsCanPlay) {
   }
 }
 
-// Handed any of the ways that the rules list, the card plays out just that: the room accepts the
-// turn, and its table is the one that the listed action leaves.
+// Handed any of the ways that the rules list, the card plays out just that, and not the way that
+// the time-out would pick: the room accepts the turn, and its table is the one that the listed
+// action leaves.
 TEST_F(CardsAndRules, HousePlayOutEveryListedWayTheyAreHanded) {
   for (const rules::Reached& reached : rules::kReached) {
     const rules::Card card = CardOf(reached);
@@ -83,7 +84,10 @@ TEST_F(CardsAndRules, HousePlayOutEveryListedWayTheyAreHanded) {
           std::to_string(choice.slot) + ", share " + std::to_string(choice.share);
       ASSERT_TRUE(OpenAt(reached, card)) << what;
       seat(0).ActivateCard(0, choice);
+      // The card makes its picks when the time-out would act.
+      outOfTime = true;
       ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); })) << what;
+      outOfTime = false;
       ASSERT_TRUE(Agrees()) << what;
       EXPECT_EQ(room->table.board, rules::AfterAction(board, choice.action, card)) << what;
     }

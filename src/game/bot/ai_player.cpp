@@ -29,30 +29,35 @@ struct Sight {
   const TurnChoice turn;
 };
 
-// A turn that touches began is played on from what they left open.
-void TakeOver(Card& card, const std::optional<rules::Choice>& plan) {
-  if (plan) card.FollowPlan(*plan);
+// The card in play makes its next pick; a turn that touches began is first given a plan, of the
+// ways that they left open.
+void PlayOn(Card& card, const auto& plan) {
+  if (!card.HasPlan()) {
+    if (const std::optional<rules::Choice> chosen = plan()) card.FollowPlan(*chosen);
+  }
+  card.PlayOn();
 }
 
-// The card of the chosen way, which then plays it out; with none, the card to throw.
-void Play(Player& player, const std::optional<rules::Choice>& plan, int thrown) {
+// The card of the chosen way, which then plays it out; with none, the card that `thrown` names.
+void Play(Player& player, const std::optional<rules::Choice>& plan, const auto& thrown) {
   if (plan) return player.ActivateCard(plan->action.handIndex, *plan);
-  if (!player.handCards.empty()) player.ActivateCard(thrown);
+  if (!player.handCards.empty()) player.ActivateCard(thrown());
 }
 
 }  // namespace
 
 void AIPlayer::Tick() {
   if (EndTurnIfHandIsEmpty(player_)) return;
-  const Sight sight(player_);
   if (Card* card = GameManager::Instance()->activeCard()) {
-    if (!card->HasPlan()) TakeOver(*card, sight.turn.BestOf(card->OpenChoices(), card->face()));
-    return;
+    return PlayOn(*card,
+                  [&] { return Sight(player_).turn.BestOf(card->OpenChoices(), card->face()); });
   }
+  const Sight sight(player_);
+
   switch (player_.state) {
     case PlayerState::Waiting:
     case PlayerState::Playing:
-      return Play(player_, sight.turn.Best(), sight.turn.Worst());
+      return Play(player_, sight.turn.Best(), [&] { return sight.turn.Worst(); });
     case PlayerState::Discarding:
       return player_.DiscardCard(sight.turn.Worst());
     default:
@@ -81,15 +86,15 @@ bool AIPlayer::EndTurnIfHandIsEmpty(Player& player) {
 
 void AIPlayer::DefaultAI(Player& player) {
   if (EndTurnIfHandIsEmpty(player)) return;
-  const Sight sight(player);
   if (Card* card = GameManager::Instance()->activeCard()) {
-    if (!card->HasPlan()) TakeOver(*card, sight.turn.FirstOf(card->OpenChoices()));
-    return;
+    return PlayOn(*card, [&] { return Sight(player).turn.FirstOf(card->OpenChoices()); });
   }
+  const Sight sight(player);
+
   switch (player.state) {
     case PlayerState::Waiting:
     case PlayerState::Playing:
-      return Play(player, sight.turn.First(), 0);
+      return Play(player, sight.turn.First(), [] { return 0; });
     case PlayerState::Discarding:
       return player.DiscardCard(0);
     default:

@@ -18,17 +18,20 @@ using Key = std::array<int, 10>;
 constexpr int kKeptBack = 1;
 constexpr int kNotOnTheBoard = 1000;
 
-// Where the pawn picks offer `pawn`: seat by seat, and the furthest first.
-int RankOf(const rules::Board& board, std::optional<PawnId> pawn) {
-  if (!pawn) return 0;
-  int rank = 0;
+// Every pawn out of its base, where the pawn picks offer it: seat by seat, and the furthest first.
+rules::PawnIds BoardOrder(const rules::Board& board) {
+  rules::PawnIds order;
   for (int seat = 0; seat < rules::kSeats; ++seat) {
-    for (const PawnId out : board.ActivePawns(seat)) {
-      if (out == *pawn) return rank;
-      ++rank;
-    }
+    const rules::PawnIds out = board.ActivePawns(seat);
+    order.insert(order.end(), out.begin(), out.end());
   }
-  return kNotOnTheBoard;
+  return order;
+}
+
+int RankOf(const rules::PawnIds& order, std::optional<PawnId> pawn) {
+  if (!pawn) return 0;
+  const auto found = std::ranges::find(order, *pawn);
+  return found == order.end() ? kNotOnTheBoard : static_cast<int>(found - order.begin());
 }
 
 // The best score among `pawns`; 0 with none.
@@ -38,11 +41,13 @@ int Highest(const rules::PawnIds& pawns, const auto& score) {
   return best.value_or(0);
 }
 
+}  // namespace
+
 // The rules of thumb by which the bot weighs each part of a turn.
-class Weights {
+class TurnChoice::Weights {
  public:
   explicit Weights(const rules::Decision& decision)
-      : d_(decision), scores_(decision.board, decision.seat) {}
+      : d_(decision), scores_(decision.board, decision.seat), order_(BoardOrder(decision.board)) {}
 
   // Cards with a choice are kept back until nothing else is worth playing.
   int OfCard(rules::Card card, std::span<const Choice> choices) const {
@@ -110,22 +115,25 @@ class Weights {
             OfOption(card, choice.slot),
             -choice.slot,
             OfFirst(card, choice),
-            -RankOf(d_.board, choice.first),
+            -RankOf(order_, choice.first),
             OfShare(card, choice),
             -choice.share,
             OfSecond(card, choice),
-            -RankOf(d_.board, choice.second)};
+            -RankOf(order_, choice.second)};
   }
 
  private:
   const rules::Decision& d_;
   const BotScores scores_;
+  const rules::PawnIds order_;
 };
 
+namespace {
+
 // Where the choice comes as the chooser and the pawn picks offer them.
-std::array<int, 5> Order(const rules::Board& board, const Choice& choice) {
-  return {choice.action.handIndex, choice.slot, RankOf(board, choice.first), choice.share,
-          RankOf(board, choice.second)};
+std::array<int, 5> Order(const rules::PawnIds& order, const Choice& choice) {
+  return {choice.action.handIndex, choice.slot, RankOf(order, choice.first), choice.share,
+          RankOf(order, choice.second)};
 }
 
 }  // namespace
@@ -141,9 +149,8 @@ std::vector<Choice> TurnChoice::ChoicesOf(int handIndex) const {
   return rules::CardChoices(decision_, handIndex);
 }
 
-void TurnChoice::Keep(Scored& best, std::span<const Choice> choices, rules::Card card,
-                      int cardScore) const {
-  const Weights weights(decision_);
+void TurnChoice::Keep(Scored& best, const Weights& weights, std::span<const Choice> choices,
+                      rules::Card card, int cardScore) const {
   for (const Choice& choice : choices) {
     if (!TakesBlind(choice)) continue;
     const Key key = weights.Of(choice, card, cardScore);
@@ -156,14 +163,15 @@ std::optional<Choice> TurnChoice::Best() const {
   Scored best;
   for (int index = 0; index < std::ssize(decision_.hand); ++index) {
     const std::vector<Choice> choices = ChoicesOf(index);
-    Keep(best, choices, decision_.hand[index], weights.OfCard(decision_.hand[index], choices));
+    Keep(best, weights, choices, decision_.hand[index],
+         weights.OfCard(decision_.hand[index], choices));
   }
   return best.choice;
 }
 
 std::optional<Choice> TurnChoice::BestOf(std::span<const Choice> open, rules::Card card) const {
   Scored best;
-  Keep(best, open, card, 0);
+  Keep(best, Weights(decision_), open, card, 0);
   return best.choice;
 }
 
@@ -172,7 +180,11 @@ int TurnChoice::Worst() const {
   int worst = 0;
   std::optional<int> worstScore;
   for (int index = 0; index < std::ssize(decision_.hand); ++index) {
-    const int score = weights.OfCard(decision_.hand[index], rules::CardChoices(decision_, index));
+    const rules::Card card = decision_.hand[index];
+    // Only a Jack is weighed by its ways to play.
+    const int score =
+        weights.OfCard(card, card.value == rules::kJack ? rules::CardChoices(decision_, index)
+                                                        : std::vector<Choice>{});
     if (!worstScore || score < *worstScore) {
       worst = index;
       worstScore = score;
@@ -191,10 +203,10 @@ std::optional<Choice> TurnChoice::First() const {
 }
 
 std::optional<Choice> TurnChoice::FirstOf(std::span<const Choice> open) const {
+  const rules::PawnIds order = BoardOrder(decision_.board);
   std::optional<Choice> first;
   for (const Choice& choice : open) {
-    if (TakesBlind(choice) &&
-        (!first || Order(decision_.board, choice) < Order(decision_.board, *first))) {
+    if (TakesBlind(choice) && (!first || Order(order, choice) < Order(order, *first))) {
       first = choice;
     }
   }

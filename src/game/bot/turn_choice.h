@@ -29,6 +29,7 @@ class TurnChoice {
   std::optional<rules::Choice> FirstOf(std::span<const rules::Choice> open) const;
 
  private:
+  class Weights;
   struct Scored {
     std::optional<rules::Choice> choice;
     std::array<int, 10> key{};
@@ -36,8 +37,8 @@ class TurnChoice {
 
   std::vector<rules::Choice> ChoicesOf(int handIndex) const;
   // Keeps in `best` the best of `choices`, ways of playing `card`.
-  void Keep(Scored& best, std::span<const rules::Choice> choices, rules::Card card,
-            int cardScore) const;
+  void Keep(Scored& best, const Weights& weights, std::span<const rules::Choice> choices,
+            rules::Card card, int cardScore) const;
   // A red Queen takes the card that the turn count points at, and no other.
   bool TakesBlind(const rules::Choice& choice) const;
 

@@ -36,7 +36,6 @@ void Card::StartActivate(std::optional<rules::Choice> plan) {
   choices_ = Choices();
   picks_ = {};
   plan_.reset();
-  planned_.Stop();
   SetActivated(CanActivate());
   if (!activated_) return EndActive();
 
@@ -55,25 +54,18 @@ void Card::FollowPlan(const rules::Choice& plan) {
     return;
   }
   plan_ = plan;
-  planned_.Stop();
-  planned_ = Start(PlayPlan());
 }
 
-// As often as a player would be asked, and no sooner than one could answer.
-Routine Card::PlayPlan() {
-  for (;;) {
-    co_await Until([this] { return IsAsked(); });
-    // The answer may end the card, and the plan with it.
-    const rules::Choice plan = *plan_;
-    AnswerFromPlan(plan);
-    co_await NextFrame();
-  }
+bool Card::PlayOn() {
+  if (!plan_ || !IsAsked()) return false;
+  // The answer may end the card, and the plan with it.
+  const rules::Choice plan = *plan_;
+  AnswerFromPlan(plan);
+  return true;
 }
 
 bool Card::IsAsked() const {
-  // A plan outlives a resync that drops its card, and must then stay still.
-  if (GameManager::Instance()->activeCard() != this) return false;
-  if (!owner_ || owner_->idle || !owner_->MayDecide() || Player::ActionInFlight()) return false;
+  if (GameManager::Instance()->activeCard() != this || Player::ActionInFlight()) return false;
   return owner_->IsChoosingOption() || owner_->state == PlayerState::SelectingPawn ||
          owner_->state == PlayerState::DiscardFromOther;
 }
@@ -94,7 +86,6 @@ void Card::AnswerFromPlan(const rules::Choice& plan) {
   MatchStatics::GeneralDebugLogger().LogError(Format(
       "{0}:{1}: the plan's pawn cannot be picked, dropping the plan", "Card", "AnswerFromPlan"));
   plan_.reset();
-  planned_.Stop();
 }
 
 void Card::SetActivated(bool activated) {
@@ -105,7 +96,6 @@ void Card::SetActivated(bool activated) {
 void Card::EndActive() {
   if (GameManager::Instance()->activeCard() != this) return;
   plan_.reset();
-  planned_.Stop();
   if (owner_->decidedHere()) GameManager::Instance()->SendMovement(face().DeckIndex());
   ThrowCard(true);
   GameManager::Instance()->SetActiveCard(nullptr);

@@ -52,12 +52,16 @@ class Card : public Component {
   // Whether the card can do anything now. A card with options also rebuilds its owner's list.
   virtual bool CanActivate();
   // Plays the card; one that can do nothing is thrown away. Handed `plan`, one of `Choices()`, the
-  // card plays that out by itself, making each pick once the table has come to rest.
+  // card plays that out, making each pick itself when `PlayOn` is called.
   void StartActivate(std::optional<rules::Choice> plan = std::nullopt);
   // From here on the card plays out `plan`, one of `OpenChoices()`: a bot or the time-out takes
   // over a turn that touches began.
   void FollowPlan(const rules::Choice& plan);
   bool HasPlan() const { return plan_.has_value(); }
+  // Makes the pick that the plan has for the owner's open question, once the table is at rest, as
+  // a player would; false when there is nothing to answer yet. The bot and the time-out call it
+  // whenever they could act.
+  bool PlayOn();
   // The ways to play the card that the picks made so far leave open: touches narrow them down to
   // the one that is played.
   std::vector<rules::Choice> OpenChoices() const;
@@ -131,7 +135,6 @@ class Card : public Component {
   void MoveToHand(int screenSeat);
   // The owner is asked something, and a player could answer now.
   bool IsAsked() const;
-  Routine PlayPlan();
 
   Weak<Player> owner_;
   QString faceUpSpirte_;
@@ -140,5 +143,4 @@ class Card : public Component {
   std::vector<rules::Choice> choices_;
   Picks picks_;
   std::optional<rules::Choice> plan_;
-  RoutineHandle planned_;
 };
