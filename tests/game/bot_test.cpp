@@ -159,6 +159,22 @@ TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
   }
 }
 
+// A bot that takes a seat over in the middle of a swap keeps the first pick made, and chooses the
+// second by its worth: the seat-1 pawn near its home, though the pick offers seat 3's first.
+TEST_F(Bot, HouseTakesOverATurnThatTouchesBegan) {
+  Sit(2, BoardOf({40}, {70}, {}, {5}), {rules::Hand{{rules::kJack}}, rules::Hand{{2}}});
+  seat(0).ActivateCard(0);
+  RunFor(1.5);
+  seat(0).Pick(pawn(0, 0));
+  RunFor(0.1);
+  room->HandToBot(0);
+  PlayerUtilities::ReInitPlayer(&seat(0));
+  ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); }));
+  EXPECT_TRUE(Agrees());
+  EXPECT_NE(room->table.board.places[1][0], 70);
+  EXPECT_EQ(room->table.board.places[3][0], 5);
+}
+
 TEST_F(Bot, IsPlayedOnTheMastersDeviceOnly) {
   Sit(2, BoardOf({10}), {{{{6}}}});
   room->state.networkUsers[room->SessionId()].isMaster = false;
