@@ -14,8 +14,11 @@
 #include "shell/scene_builders.h"
 #include "store/exchange/exchange_panel.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
+#include "store/season_pass/season_pass_purchase.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -46,6 +49,9 @@ void AddPopups(Component& popups) {
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
   popups.Add<GenericBuyPopup>();
+  popups.Add<OutOfGoldPanel>();
+  popups.Add<NoAdsBundlePurchace>();
+  popups.Add<SeasonPassPurchase>();
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ MenuPage {
             target: view.self
             function onToTopChanged() { page.positionViewAtBeginning() }
         }
+        onContentYChanged: if (moving || flicking) view.self.Scrolled(
+                               1 - visibleArea.yPosition / Math.max(0.001, 1 - visibleArea.heightRatio))
 
         delegate: Item {
             id: row

@@ -12,7 +12,9 @@ Item {
         "StoreGifts": ["StoreGiftsView.qml", "gifts"],
         "FreeMysteryBox": ["FreeMysteryBoxView.qml", "box"],
         "MysteryBoxPackageElement": ["MysteryBoxCard.qml", "card"],
-        "BundleShelf": ["BundleShelfView.qml", "card"]
+        "BundleShelf": ["BundleShelfView.qml", "card"],
+        "StorePackRow": ["StorePackRow.qml", "part"],
+        "StoreBanners": ["StoreBanners.qml", "part"]
     })
 
     implicitHeight: loader.implicitHeight

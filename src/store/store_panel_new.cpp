@@ -13,6 +13,7 @@
 #include "game/looks/unlockables.h"
 #include "menu/nav/nav_bar.h"
 #include "store/bundles/bundle_shelf.h"
+#include "store/packs/store_coins_page.h"
 #include "store/store_categories.h"
 #include "store/store_grid_item.h"
 #include "store/store_shelves.h"
@@ -91,6 +92,10 @@ void StorePanelNew::Select(int position) {
   set_toTop(toTop() + 1);
 }
 
+void StorePanelNew::Scrolled(double normalizedPosition) {
+  if (CurrentGroup() == Group::Coins) StoreCoinsPage::Of(*this).Scrolled(normalizedPosition);
+}
+
 StorePanelNew::StoreItemGroups StorePanelNew::CurrentGroup() const {
   return Categories()[size_t(selected())].group;
 }
@@ -111,10 +116,9 @@ void StorePanelNew::SwitchItemGroups() {
 
   switch (const Group group = CurrentGroup()) {
     case Group::Coins:
-      // TODO(store): the coin, gem and voice packs, the no-ads and season-pass tiles.
       gifts_->SetUp();
       AddPart(gifts_);
-      set_emptyText({"Coin and gem packs are coming soon", "باقات الذهب والجواهر قادمة قريبًا"});
+      StoreCoinsPage::Of(*this).Fill();
       break;
     case Group::Shards:
       boxes_->Fill(*this, GameStatics::GameData->MysteryBoxes);

@@ -69,6 +69,8 @@ class StorePanelNew : public Screen {
   // Selects the button at this place of the bar and builds its page.
   Q_INVOKABLE void Select(int position);
   Q_INVOKABLE void Retry() { SwitchItemGroups(); }
+  // Where the page is scrolled to: 1 at its top, 0 at its end.
+  Q_INVOKABLE void Scrolled(double normalizedPosition);
   // Opens the preview of a tile's item.
   Q_INVOKABLE void Open(StoreGridItem* tile);
   // Redraws every tile after a change of what is owned or worn.

@@ -14,6 +14,7 @@
 #include "framework/text/translation.h"
 #include "menu/nav/nav_bar.h"
 #include "social/reporter.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/store_item_detail.h"
 #include "store/store_shelves.h"
 
@@ -41,10 +42,8 @@ void Tell(const QString& key) {
       .Show();
 }
 
-// Until the out-of-gold panel is there, the player is told what is missing.
 void OutOfGold(bool gems) {
-  // TODO(store): open the out-of-gold panel for coins or for gems.
-  Tell(gems ? "Store-No-Gems" : "Store-No-Coins");
+  OutOfGoldPanel::Show(gems ? Item::CurrencyTypes::Gem : Item::CurrencyTypes::Coin);
 }
 
 const std::map<Stats::Type, QString>& PurchaseEvents() {

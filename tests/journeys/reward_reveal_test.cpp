@@ -2,8 +2,10 @@
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/reveal/reward_look.h"
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {
@@ -80,6 +82,12 @@ TEST_F(RewardReveal, BoxesWaitTheirTurnAndARefusalStillLetsThePlayerOut) {
   pilot->Wait("RewardHeading");
   PassStage("Rare Loot Box");
   PassStage("Rare Loot Box");
+  // Too few gems: the gem packs are offered, and closing them lets the queue go on.
+  auto* outOfGold = LevelThreeParent::Get<OutOfGoldPanel>();
+  pilot->Until([&] { return outOfGold->IsShowing(); }, "the gem packs");
+  EXPECT_EQ(outOfGold->currency(), 1);
+  pilot->Advance(0.5);
+  BackManager::Back();
   ExpectAllGivenBack();
 
   server.Admin({"fail", "ClaimRewardedMysteryBox_V2", "500"});

@@ -10,6 +10,7 @@
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "menu/nav/nav_bar.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/store_categories.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(Store, WhatTheServerRefusesOrNeverAnswersLeavesWalletAndInventoryAlone) {
     QString said;
   };
   const std::vector<Case> cases = {
-      {"218", Translation::Get("Store-No-Gems-Message")},
+      {"218", {}},
       {"216", Translation::Get("General-Error-Occurred-Message")},
       {"500", Translation::Get("General-Error-Occurred-Message")},
       {"cut", Translation::Get("General-Error-Occurred-Message")},
@@ -154,7 +155,17 @@ TEST_F(Store, WhatTheServerRefusesOrNeverAnswersLeavesWalletAndInventoryAlone) {
     }
     Preview("cardbacks", "Cardback_Palm_3");
     pilot->Tap("StoreItemDetail/RentButton2");
-    EXPECT_EQ(Outcome(), fault.said);
+    if (fault.said.isEmpty()) {
+      // Too little money: the packs of the missing currency are offered.
+      auto* panel = LevelThreeParent::Get<OutOfGoldPanel>();
+      pilot->Until([&] { return panel->IsShowing(); }, "the out-of-gold panel");
+      EXPECT_EQ(panel->currency(), 1);
+      pilot->Advance(0.5);
+      BackManager::Back();
+      pilot->Gone("LoadingPanel");
+    } else {
+      EXPECT_EQ(Outcome(), fault.said);
+    }
     EXPECT_FALSE(PelmoraPlayer::Inventory().ContainsItem("Cardback_Palm_3"));
     EXPECT_EQ(ServerWallet("Gems"), gems);
     pilot->Advance(0.4);

@@ -14,6 +14,8 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "store/bundles/bundle_package_element.h"
+#include "store/no_ads/no_ads_bundle_purchace.h"
+#include "store/packs/store_coins_page.h"
 
 // What the player is shown once the server has granted an order, and what analytics hear of it.
 namespace {
@@ -123,8 +125,12 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
   } else if (kind.contains("no_ads")) {
     OnlineManager::LogEvent("No_Ads_Purchased");
     message = Translation::GetRaw("Purchasing-NoAds-Message");
-    // TODO(store): refresh the no-ads screen and the store's no-ads button when the popup closes.
-    onClose = Bind(OfferGuestTheLink);
+    onClose = Bind([] {
+      if (auto* screen = LevelThreeParent::Get<NoAdsBundlePurchace>())
+        screen->UpdateAfterPurchase();
+      StoreBanners::Refresh();
+      OfferGuestTheLink();
+    });
   }
   if (gift) return;
   if (rewards.empty()) return ShowSuccessMessage(message, onClose);

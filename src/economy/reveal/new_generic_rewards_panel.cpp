@@ -10,6 +10,7 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ Routine NewGenericRewardsPanel::RunStages(QString title, std::vector<Reward> rew
   co_await NextFrame();
   std::vector<Reward> currencies;
   for (const Reward& reward : rewards) {
-    if (IsOneOf(reward, {Item, NoAds, SeasonPass})) items_.push_back(Add<NewItemElement>(reward));
+    if (IsOneOf(reward, {GenericRewardType::Item, NoAds, SeasonPass}))
+      items_.push_back(Add<NewItemElement>(reward));
     if (IsOneOf(reward,
                 {Coins, Gem, MiniGameCurrency, GenericRewardType::Shards, ResourcesSprite})) {
       currencies.push_back(reward);
@@ -193,10 +195,11 @@ void NewGenericRewardsPanel::ShowBoxRewards() {
 void NewGenericRewardsPanel::OnBoxesRefused(int status) {
   GenericPopUp::HideLoading();
   if (status == kNotEnoughGems) {
-    // TODO(store): open the out-of-gold panel for gems.
     Start([this]() -> Routine {
       co_await AwaitContinue();
       Hide();
+      // Its turn comes once the reveal has let the queue go.
+      OutOfGoldPanel::Enqueue(Item::CurrencyTypes::Gem);
     });
     return;
   }

@@ -10,12 +10,11 @@
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
-#include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
-#include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/seats/player_basic_info.h"
 #include "room/colyseus_wrapper.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace {
 
@@ -184,9 +183,7 @@ Routine TierLobby::SwitchRow(QVariantList cards) {
 
 bool TierLobby::CanAffordSelectedTier() const {
   if (PelmoraPlayer::Stats().Coins >= GameStatics::SelectedTier->Price) return true;
-  // TODO(store): open the out-of-gold panel instead.
-  FeedbackManager::Instance()->ShowFaliure(Feedback::FeedbackType::Fail,
-                                           Translation::Get("Not-Enough-Coins"));
+  OutOfGoldPanel::Show(Item::CurrencyTypes::Coin);
   return false;
 }
 
