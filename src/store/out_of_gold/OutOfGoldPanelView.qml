@@ -62,12 +62,14 @@ PopupView {
     SlabButton {
         objectName: "WatchAdOption"
         anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, implicitWidth)
         visible: view.self.watchAdVisible
         enabled: view.self.watchAdInteractable
         opacity: enabled ? 1 : 0.55
         tone: Theme.green
         icon: "icons/ad"
         // A catalogue without the advert's reward gives no figure to name.
+        size: Theme.body + 1
         text: view.self.watchAdValue === "" ? Tr.text("Packs-WatchAd-Plain")
                                             : Tr.format(Tr.text("Packs-WatchAd"),
                                                         Number(view.self.watchAdValue))

@@ -32,8 +32,11 @@ Pressable {
 
     Picture {
         objectName: "GraphicImage"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-        width: Math.min(parent.width - 20, parent.height - 78)
+        anchors {
+            horizontalCenter: parent.horizontalCenter; top: parent.top
+            topMargin: tile.item.useRibbon ? 22 : 10
+        }
+        width: Math.min(parent.width - 20, parent.height - 78 - (tile.item.useRibbon ? 12 : 0))
         height: width
         name: tile.item.art
         scale: tile.pressed ? 0.96 : 1
@@ -70,19 +73,20 @@ Pressable {
         }
     }
 
-    Item {
+    // A banner across the top; its words keep to the middle, clear of its folded ends.
+    Picture {
         objectName: "Ribbon"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 2 }
-        height: 28
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        width: parent.width - 6
+        height: width * 44 / 160
         visible: tile.item.useRibbon
+        name: "store/most_popular"
 
-        Picture {
-            anchors.fill: parent
-            name: "store/ribbon"
-        }
         Label {
             objectName: "RibbonCaption"
-            anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 4 }
+            x: parent.width * 0.19
+            width: parent.width * 0.62
+            height: parent.height * 0.8
             text: Tr.of(tile.item.ribbonCaption)
             size: Theme.tiny
             centered: true
@@ -93,7 +97,10 @@ Pressable {
 
     Picture {
         objectName: "SaleBadge"
-        anchors { right: parent.right; top: parent.top; margins: 2; topMargin: tile.item.useRibbon ? 24 : 2 }
+        anchors {
+            right: parent.right; top: parent.top; margins: 2
+            topMargin: tile.item.useRibbon ? 30 : 2
+        }
         width: 46
         height: 46
         visible: tile.item.useSaleBadge
