@@ -6,6 +6,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "engine/stored_settings.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "kits/store/desktop_store.h"
@@ -36,6 +37,7 @@ class PacksStore : public AccountJourney {
 
   void TearDown() override {
     DesktopStore::script = {};
+    DesktopAds::script = {};
     AccountJourney::TearDown();
   }
 
@@ -208,6 +210,27 @@ TEST_F(PacksStore, NoAdsAreBoughtFromTheirTileAndTheScreenThenCountsTheirTimeDow
   EXPECT_FALSE(noAds->buyVisible());
   EXPECT_TRUE(noAds->timerVisible());
   EXPECT_FALSE(noAds->timer()->text().isEmpty());
+}
+
+TEST_F(PacksStore, AGuestsTenthAdvertOffersTheDiscountedBundleInItsTurn) {
+  DesktopAds::script.fills = true;
+  pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "the adverts", 120);
+  StoredSettings::SetInt("Interstitial_Ads_watched", 9);
+  auto* noAds = LevelThreeParent::Get<NoAdsBundlePurchace>();
+  int closed = 0;
+  Ads::Instance()->ShowInterstitial({AppOwner(), [&] { ++closed; }});
+  pilot->WaitAndTap("AdSkip");
+  pilot->Until([&] { return noAds->IsShowing() && noAds->discountVisible(); }, "the offer");
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(QueuingManager::Instance()->IsShowing());
+  EXPECT_EQ(noAds->oldPrice(), "USD 4.99");
+  EXPECT_EQ(noAds->newPrice(), "USD 1.99");
+  EXPECT_FALSE(noAds->priceVisible());
+  pilot->Advance(0.5);
+  BackManager::Back();
+  pilot->Until([&] { return !noAds->IsShowing(); }, "the offer to close");
+  EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+  EXPECT_EQ(closed, 1) << "the advert's callback runs once";
 }
 
 TEST_F(PacksStore, TheBoughtSeasonPassClosesItsScreenAndLeavesTheStore) {

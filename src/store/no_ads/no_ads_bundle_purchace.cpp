@@ -33,9 +33,9 @@ NoAdsBundlePurchace::NoAdsBundlePurchace()
     BackManager::Unregister(std::exchange(back_, 0));
     close_ = {};
   });
-  // The period may start, or end, while the popup is up.
+  // The period or the offer may start, or end, while the popup is up.
   PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] {
-    if (IsShowing()) UpdateAfterPurchase();
+    if (IsShowing()) Refresh();
   });
 }
 
@@ -74,6 +74,12 @@ void NoAdsBundlePurchace::UpdateAfterPurchase() {
 }
 
 void NoAdsBundlePurchace::Show() {
+  Refresh();
+  SetBackButton(Bind([] { BackManager::Back(); }));
+  LevelThreePanel::Show();
+}
+
+void NoAdsBundlePurchace::Refresh() {
   // The catalogue may have changed since the popup was made, and the server grants its amounts.
   FillAmounts();
   UpdateAfterPurchase();
@@ -88,8 +94,6 @@ void NoAdsBundlePurchace::Show() {
   } else {
     set_price(PriceText(kRegularProduct));
   }
-  SetBackButton(Bind([] { BackManager::Back(); }));
-  LevelThreePanel::Show();
 }
 
 void NoAdsBundlePurchace::Open() {

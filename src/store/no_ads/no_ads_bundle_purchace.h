@@ -46,6 +46,8 @@ class NoAdsBundlePurchace : public LevelThreePanel {
  private:
   void OnCreate() override;
   void FillAmounts();
+  // Prices, the offer and the countdowns, as the player's state has them now.
+  void Refresh();
   void AfterQueuedHide();
   static QString PriceText(const QString& productId);
 
