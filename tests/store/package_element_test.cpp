@@ -1,7 +1,8 @@
+#include "store/packs/package_element.h"
+
 #include <gtest/gtest.h>
 
 #include "store/packs/pack_prices.h"
-#include "store/packs/package_element.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "kits/store/desktop_store.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
+#include "store/packs/collection_items.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "store/store_panel_new.h"
 #include "tools/gallery/gallery.h"
@@ -129,4 +130,28 @@ GALLERY(PacksSeasonPassLongTitle) {
                                         QString("ليالي المصباح ").repeated(4)};
   });
   SeasonPassPurchase::Open();
+}
+
+GALLERY(PacksCollections) {
+  UseSeededMenu(7);
+  PelmoraPlayer::Inventory().AddItem("Marble_Swirl_1", -1);
+  QVariantList collections, previews;
+  const std::vector<std::tuple<QStringList, QString>> named = {
+      {{"Desert nights", "ليالي الصحراء"}, "store/category_themes"},
+      {{QString("A collection with a very long name ").repeated(2), "مجموعة باسم طويل جدًا"},
+       "store/category_marbles"}};
+  for (const auto& [names, picture] : named) {
+    auto* collection = new CollectionItem(World::Scene());
+    collection->Init(names, picture, {"Marble_Swirl_1"});
+    collections << QVariant::fromValue(collection);
+  }
+  for (const char* id :
+       {"Marble_Swirl_1", "Character_Genie_10", "Battleground_Desert_1", "Cardback_Palm_3",
+        "Gift_Heart_6", "Frame_Royal_Leveled", "Bubble_Sand_3", "Nothing_Known_1"}) {
+    auto* preview = new CollectionPreviewItem(World::Scene());
+    preview->Init(id);
+    previews << QVariant::fromValue(preview);
+  }
+  Gallery::ShowSheet(pilot, "PacksCollectionSheet",
+                     {{"collections", collections}, {"previews", previews}});
 }
