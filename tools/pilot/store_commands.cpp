@@ -1,6 +1,7 @@
 #include "economy/purchases/purchaser.h"
 #include "engine/stored_settings.h"
 #include "kits/store/desktop_store.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "tools/pilot/commands.h"
 
 namespace {
@@ -43,6 +44,13 @@ const PilotCommand kStore("store", [](Pilot&, const QString& arguments) {
 const PilotCommand kBuy("buy", [](Pilot&, const QString& productId) {
   if (productId.isEmpty()) throw PilotError("usage: buy PRODUCT");
   Purchaser::Instance()->PurchaseProduct(productId, {.product_id = productId});
+  return Json();
+});
+
+// Opens the out-of-gold panel, as spending more than the wallet holds does.
+const PilotCommand kShort("short", [](Pilot&, const QString& currency) {
+  if (currency != "coins" && currency != "gems") throw PilotError("usage: short coins|gems");
+  OutOfGoldPanel::Show(currency == "coins" ? Item::CurrencyTypes::Coin : Item::CurrencyTypes::Gem);
   return Json();
 });
 
