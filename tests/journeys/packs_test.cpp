@@ -196,7 +196,7 @@ TEST_F(PacksStore, NoAdsAreBoughtFromTheirTileAndTheScreenThenCountsTheirTimeDow
   EXPECT_EQ(noAds->daysAmountText()[0], "30 Days No Ads");
   EXPECT_FALSE(noAds->discountVisible());
   pilot->Tap("NoAdsPundlePurchace/BuyButton");
-  PayOnTheSheet();
+  EXPECT_EQ(PayOnTheSheet(), noAds->price());
   pilot->Until([&] { return Wallet("Gems") == gems + 100; }, "the bundle");
   EXPECT_EQ(Wallet("Coins"), coins + 10000);
   pilot->WaitAndTap("SingleButton");
@@ -243,7 +243,7 @@ TEST_F(PacksStore, TheBoughtSeasonPassClosesItsScreenAndLeavesTheStore) {
   EXPECT_EQ(pass->title()[0], "Nights of the Lamp");
   EXPECT_TRUE(pass->hasPreview());
   pilot->Tap("SeasonPassPurchase/BuyButon");
-  PayOnTheSheet();
+  EXPECT_EQ(PayOnTheSheet(), pass->price());
   // Closed at the confirmation, though the purchase's popup holds the back lock.
   pilot->Until([&] { return !pass->IsShowing(); }, "the screen to close");
   pilot->WaitAndTap("SingleButton");
@@ -251,6 +251,28 @@ TEST_F(PacksStore, TheBoughtSeasonPassClosesItsScreenAndLeavesTheStore) {
   EXPECT_EQ(BackManager::HandlerCount(), handlers);
   EXPECT_FALSE(StoreCoinsPage::Of(*store).Banners()->seasonPassVisible());
   Hear([] { return PelmoraPlayer::Stats().HasSeasonPass(); }, "the pass");
+}
+
+TEST_F(PacksStore, ASeasonPassThatTheServerRefusedIsOwnedOnceTheOrderIsHandedOverAgain) {
+  auto* pass = LevelThreeParent::Get<SeasonPassPurchase>();
+  pilot->WaitAndTap("SeasonPassBuyButton");
+  pilot->Advance(0.5);
+  server.Admin({"fail", "ProcessIAPV2", "500"});
+  pilot->Tap("SeasonPassPurchase/BuyButon");
+  PayOnTheSheet();
+  pilot->WaitAndTap("SingleButton");
+  AwaitVeilLifted();
+  EXPECT_TRUE(pass->IsShowing()) << "the screen stays for the player";
+  EXPECT_FALSE(pass->owned());
+
+  server.Admin({"fail", "ProcessIAPV2", "0"});
+  Purchaser::Instance()->ProcessAllPending();
+  pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the order to end");
+  Hear([&] { return pass->owned(); }, "the pass on the open screen");
+  pilot->WaitAndTap("SingleButton");
+  AwaitVeilLifted();
+  pilot->WaitAndTap("SeasonPassPurchase/OkButton");
+  pilot->Until([&] { return !pass->IsShowing(); }, "the screen to close");
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ SeasonPassPurchase::SeasonPassPurchase()
     : preview_(new StoreGridItem(this)), timer_(Add<MainTimer>()) {
   setObjectName("SeasonPassPurchase");
   OnHide.Subscribe(this, [this] { BackManager::Unregister(std::exchange(back_, 0)); });
+  // A pass granted by a later hand-over of the order turns Buy into OK.
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] {
+    if (IsShowing() && PelmoraPlayer::Stats().HasSeasonPass()) set_owned(true);
+  });
 }
 
 void SeasonPassPurchase::Open() {
