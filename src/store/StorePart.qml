@@ -13,8 +13,8 @@ Item {
         "FreeMysteryBox": ["FreeMysteryBoxView.qml", "box"],
         "MysteryBoxPackageElement": ["MysteryBoxCard.qml", "card"],
         "BundleShelf": ["BundleShelfView.qml", "card"],
-        "StorePackRow": ["StorePackRow.qml", "part"],
-        "StoreBanners": ["StoreBanners.qml", "part"]
+        "StorePackRow": ["PackRowPart.qml", "part"],
+        "StoreBanners": ["BannersPart.qml", "part"]
     })
 
     implicitHeight: loader.implicitHeight

@@ -132,13 +132,7 @@ void OutOfGoldPanel::PopulateIAPs(CurrencyTypes currency) {
   std::ranges::stable_sort(_inAppPurchases, {}, &InAppPurchase::Order);
 
   for (const InAppPurchase& pack : _inAppPurchases) {
-    const StoreProduct* product = nullptr;
-    for (const StoreProduct& offered : GameStatics::AvailableIaps()) {
-      if (offered.id == pack.ProductId) {
-        product = &offered;
-        break;
-      }
-    }
+    const StoreProduct* product = PackPrices::OfferedProduct(pack.ProductId);
     if (!product || !pack.Active) continue;
     auto* tile = new CoinsPackageElement(this, PurchasePlace::OutOfPopup, coins ? "coins" : "gems");
     tile->SetInAppPurchaseStats(pack);

@@ -26,10 +26,13 @@ QString PackPrices::StoreTextWithCents(const StoreProduct& product) {
   return FixRtlLetters(product.isoCurrencyCode) + " " + CentsText(product.priceCents);
 }
 
-const StoreProduct* PackPrices::LocalizedProduct(const QString& productId) {
-  if (!RemoteValues::LocalizedCurrency) return nullptr;
+const StoreProduct* PackPrices::OfferedProduct(const QString& productId) {
   for (const StoreProduct& product : GameStatics::AvailableIaps()) {
     if (product.id == productId) return &product;
   }
   return nullptr;
+}
+
+const StoreProduct* PackPrices::LocalizedProduct(const QString& productId) {
+  return RemoteValues::LocalizedCurrency ? OfferedProduct(productId) : nullptr;
 }

@@ -14,8 +14,9 @@ QString StoreText(const StoreProduct& product);
 // The store's price with both decimals: "SAR 18.70". The store lists a product at the price that
 // it charges, which is already one cent below the catalogue's.
 QString StoreTextWithCents(const StoreProduct& product);
-// The product that the store offers under this id, if it is listed and the remote switch asks for
-// store prices.
+// The product that the app store offers under this id, if it lists one.
+const StoreProduct* OfferedProduct(const QString& productId);
+// The same, only while the remote switch asks for the store's prices.
 const StoreProduct* LocalizedProduct(const QString& productId);
 
 }  // namespace PackPrices

@@ -19,13 +19,6 @@ constexpr int kColumns = 3;
 constexpr double kVeilAlpha = 0.85;
 constexpr double kCoinsBelow = 0.35;
 
-const StoreProduct* OfferedProduct(const QString& productId) {
-  for (const StoreProduct& product : GameStatics::AvailableIaps()) {
-    if (product.id == productId) return &product;
-  }
-  return nullptr;
-}
-
 std::vector<InAppPurchase> InOrder(std::vector<InAppPurchase> packs) {
   std::ranges::stable_sort(packs, {}, &InAppPurchase::Order);
   return packs;
@@ -82,7 +75,7 @@ void StoreCoinsPage::MakeTiles(const std::vector<InAppPurchase>& packs, std::vec
   for (Tile* tile : into) tile->deleteLater();
   into.clear();
   for (const InAppPurchase& pack : InOrder(packs)) {
-    const StoreProduct* product = OfferedProduct(pack.ProductId);
+    const StoreProduct* product = PackPrices::OfferedProduct(pack.ProductId);
     if (!product || !pack.Active) continue;
     Tile* tile = make();
     if constexpr (std::is_same_v<Tile, VoiceTicketPackageElement>) {

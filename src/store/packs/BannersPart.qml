@@ -8,9 +8,11 @@ import Pelmora.Store
 Item {
     id: strip
 
-    property StoreBanners part
-    readonly property int shown: (part && part.noAdsVisible ? 1 : 0)
-                                 + (part && part.seasonPassVisible ? 1 : 0)
+    // A recycled row may hand over another kind of part for a moment, before its view changes.
+    property var part
+    readonly property bool noAds: !!part && part.noAdsVisible === true
+    readonly property bool seasonPass: !!part && part.seasonPassVisible === true
+    readonly property int shown: (noAds ? 1 : 0) + (seasonPass ? 1 : 0)
 
     implicitHeight: 168
 
@@ -32,8 +34,7 @@ Item {
                 readonly property bool noAds: modelData.noAds
 
                 objectName: modelData.name
-                visible: strip.part !== null
-                         && (noAds ? strip.part.noAdsVisible : strip.part.seasonPassVisible)
+                visible: noAds ? strip.noAds : strip.seasonPass
                 width: strip.width / Math.max(1, strip.shown)
                 height: parent.height
                 onClicked: noAds ? strip.part.OpenNoAds() : strip.part.OpenSeasonPass()
@@ -62,7 +63,7 @@ Item {
                     color: Theme.text
                     shadow: Theme.dim
                     text: banner.noAds ? Tr.text("Packs-NoAds-Title")
-                                       : Tr.of(strip.part ? strip.part.seasonTitle : [])
+                                       : Tr.of(strip.seasonPass ? strip.part.seasonTitle : [])
                 }
                 SlabButton {
                     id: button
@@ -74,7 +75,7 @@ Item {
                     compact: true
                     width: Math.min(parent.width - 24, Math.max(implicitWidth, 120))
                     tone: banner.noAds ? Theme.teal : Theme.brass
-                    text: banner.noAds ? Tr.of(strip.part ? strip.part.noAdsCaption : [])
+                    text: banner.noAds ? Tr.of(strip.noAds ? strip.part.noAdsCaption : [])
                                        : Tr.text("Packs-Buy")
                     onClicked: banner.clicked()
                 }
