@@ -7,6 +7,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -67,6 +68,17 @@ class BoxesStore : public AccountJourney {
     return said;
   }
 
+  // Too few gems: the gem packs are offered, and go with Back.
+  void ExpectGemPacks() {
+    auto* packs = LevelThreeParent::Get<OutOfGoldPanel>();
+    pilot->Until([&] { return packs->IsShowing(); }, "the gem packs");
+    EXPECT_EQ(packs->currency(), 1);
+    pilot->Advance(0.5);
+    BackManager::Back();
+    pilot->Until([&] { return !packs->IsShowing(); }, "the gem packs to close");
+    pilot->Gone("LoadingPanel");
+  }
+
   void ExpectAllGivenBack() {
     EXPECT_FALSE(GenericPopUp::IsLoading());
     EXPECT_EQ(BackManager::CanBackLocker(), 0);
@@ -100,11 +112,11 @@ TEST_F(BoxesStore, TooFewGemsOrAFailedPurchaseTakeNothingAndLeaveNoVeilOrQueueBe
   Open("boxes");
   // The client's own wallet is short: no request goes out.
   Buy("Legendary_Box");
-  EXPECT_EQ(Outcome(), Translation::Get("Store-No-Gems-Message"));
+  ExpectGemPacks();
 
   const qint64 gems = Server("Gems");
   const std::vector<std::pair<const char*, QString>> faults = {
-      {"212", Translation::Get("Store-No-Gems-Message")},
+      {"212", {}},
       {"500", Translation::Get("General-Error-Occurred-Message")},
       {"cut", Translation::Get("General-Error-Occurred-Message")}};
   for (const auto& [fault, said] : faults) {
@@ -116,7 +128,11 @@ TEST_F(BoxesStore, TooFewGemsOrAFailedPurchaseTakeNothingAndLeaveNoVeilOrQueueBe
       server.Admin({"fail", "BuyMysteryBox", fault});
     }
     Buy("Normal_Box");
-    EXPECT_EQ(Outcome(), said);
+    if (said.isEmpty()) {
+      ExpectGemPacks();
+    } else {
+      EXPECT_EQ(Outcome(), said);
+    }
     EXPECT_EQ(Server("Gems"), gems);
     EXPECT_EQ(Server("CurrentMysteryBoxes"), 0);
     ExpectAllGivenBack();

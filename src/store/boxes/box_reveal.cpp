@@ -5,6 +5,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace BoxReveal {
 void Tell(const QString& key, VoidCallback closed) {
@@ -29,10 +30,8 @@ void Queue(const QString& boxId, const std::vector<Reward>& rewards) {
 }
 
 void OutOfGems(bool queued) {
-  // TODO(store): open the out-of-gold panel for gems.
-  if (!queued) return Tell("Store-No-Gems");
-  QueuingManager::Instance()->Enqueue(Owner()->Bind(
-      [] { Tell("Store-No-Gems", Owner()->Bind([] { QueuingManager::Instance()->Dequeue(); })); }));
+  queued ? OutOfGoldPanel::Enqueue(Item::CurrencyTypes::Gem)
+         : OutOfGoldPanel::Show(Item::CurrencyTypes::Gem);
 }
 
 }  // namespace BoxReveal
