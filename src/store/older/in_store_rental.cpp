@@ -14,6 +14,7 @@
 #include "framework/text/translation.h"
 #include "social/reporter.h"
 #include "store/older/in_store_panel.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 
 // The older section's preview: renting the tapped item for coins, wearing it once it is owned,
 // and its rental's countdown. The server prices the rental and takes the coins.
@@ -38,10 +39,7 @@ void Tell(const QString& key) {
       .Show();
 }
 
-void OutOfCoins() {
-  // TODO(store): open the out-of-gold panel for coins.
-  Tell("Store-No-Coins");
-}
+void OutOfCoins() { OutOfGoldPanel::Show(Item::CurrencyTypes::Coin); }
 
 bool Wearable(Stats::Type kind) { return kind != Stats::Type::Gift; }
 
