@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/preview/items_preview.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
@@ -12,6 +13,7 @@
 #include "kits/store/desktop_store.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
+#include "store/packs/collection_items.h"
 #include "store/packs/store_coins_page.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "store/store_panel_new.h"
@@ -273,6 +275,20 @@ TEST_F(PacksStore, ASeasonPassThatTheServerRefusedIsOwnedOnceTheOrderIsHandedOve
   AwaitVeilLifted();
   pilot->WaitAndTap("SeasonPassPurchase/OkButton");
   pilot->Until([&] { return !pass->IsShowing(); }, "the screen to close");
+}
+
+TEST_F(PacksStore, ACollectionsItemKnowsWhatThePlayerOwnsAndOpensItsPreview) {
+  CollectionPreviewItem owned(AppOwner()), unknown(AppOwner());
+  owned.Init("Character_Male_0");
+  unknown.Init("Nothing_Known_1");
+  EXPECT_TRUE(owned.owned());
+  EXPECT_TRUE(owned.hasLook());
+  EXPECT_EQ(owned.icon(), "icons/profile");
+  EXPECT_FALSE(unknown.owned());
+  EXPECT_FALSE(unknown.hasLook());
+  EXPECT_TRUE(unknown.icon().isEmpty());
+  owned.Info();
+  pilot->Until([] { return LevelThreeParent::Get<ItemsPreview>()->IsShowing(); }, "the preview");
 }
 
 }  // namespace

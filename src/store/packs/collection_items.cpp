@@ -3,6 +3,8 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "cloud/player_inventory.h"
+#include "economy/preview/items_preview.h"
+#include "framework/panels/level_parents.h"
 #include "framework/text/string_extension.h"
 #include "game/looks/unlockables.h"
 
@@ -57,5 +59,5 @@ void CollectionPreviewItem::Init(const QString& id) {
 }
 
 void CollectionPreviewItem::Info() {
-  // TODO(store): open the items preview of `itemId`.
+  if (auto* preview = LevelThreeParent::Get<ItemsPreview>()) preview->Show(itemId());
 }
