@@ -13,6 +13,7 @@
 #include "store/bundles/bundle_shelf.h"
 #include "store/offers/generic_buy_popup.h"
 #include "store/offers/purchase_popups.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -69,6 +70,16 @@ class BundlesStore : public AccountJourney {
     EXPECT_FALSE(GenericPopUp::IsLoading());
     EXPECT_EQ(BackManager::CanBackLocker(), 0);
   }
+  // The gem packs are offered, and the player leaves them.
+  void ExpectGemPacksOffered() {
+    auto* panel = LevelThreeParent::Get<OutOfGoldPanel>();
+    pilot->Until([&] { return panel->IsShowing(); }, "the out-of-gold panel");
+    EXPECT_TRUE(panel->notEnoughText()[1].contains("جواهر"));
+    pilot->Advance(0.5);
+    BackManager::Back();
+    pilot->Until([&] { return !panel->IsShowing(); }, "the panel closed");
+    ExpectNothingHeld();
+  }
   QString Message() {
     pilot->Wait("MessageText");
     const QString said = pilot->Text("MessageText");
@@ -115,7 +126,7 @@ TEST_F(BundlesStore, AGemBundleIsPaidOnTheServerShownOnceAndLockedUntilItsReset)
 
   // Too dear for what is left: the player is told so, and the server is not asked.
   BuyCard("weekly_chest");
-  EXPECT_EQ(Message(), Translation::GetRaw("Store-No-Gems-Message"));
+  ExpectGemPacksOffered();
   EXPECT_EQ(Wallet("Gems"), gems - 20);
   EXPECT_FALSE(Card("weekly_chest")->locked());
 }
@@ -154,12 +165,16 @@ TEST_F(BundlesStore, AServerThatRefusesFailsOrIsGoneLiftsTheVeilAndSaysWhy) {
   const struct {
     const char* status;
     const char* key;
-  } replies[] = {{"212", "Store-No-Gems-Message"},
+  } replies[] = {{"212", nullptr},
                  {"215", "General-Error-Occurred-Message"},
                  {"500", "General-Error-Occurred-Message"}};
   for (const auto& reply : replies) {
     server.Admin({"fail", "BuyBundle", reply.status, "{}"});
     BuyCard("daily_purse");
+    if (!reply.key) {
+      ExpectGemPacksOffered();
+      continue;
+    }
     EXPECT_EQ(Message(), Translation::GetRaw(reply.key)) << reply.status;
   }
   server.Admin({"fail", "BuyBundle", "0"});

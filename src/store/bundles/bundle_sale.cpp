@@ -9,6 +9,7 @@
 #include "framework/text/translation.h"
 #include "kits/store/order_book.h"
 #include "store/bundles/bundle_package_element.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace BundleSale {
 
@@ -61,13 +62,6 @@ void ShowGeneralError() {
       .Show();
 }
 
-void ShowOutOfGems() {
-  // TODO(store): open the out-of-gold panel for gems.
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Store-No-Gems-Title"))
-      .SetMessage(Translation::GetRaw("Store-No-Gems-Message"))
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
+void ShowOutOfGems() { OutOfGoldPanel::Show(Item::CurrencyTypes::Gem); }
 
 }  // namespace BundleSale
