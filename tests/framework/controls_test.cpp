@@ -199,16 +199,30 @@ TEST_F(ControlViews, ACircleSharesItsTurnAmongItsSpokes) {
   EXPECT_EQ(Seen(), "0 45");
 }
 
-TEST_F(ControlViews, ASliderShowsItsBeadOnlyBetweenEmptyAndFull) {
+TEST_F(ControlViews, ASliderKeepsASliverForEmptyAndShowsItsBeadOnlyBetween) {
   Show(R"(
       property var seen: []
+      property var reported: []
+      property real source: 0
       function run() {
           const handle = Array.from(slider.children).find(child => child.objectName === "handle")
-          seen = [0, 0.5, 1, 1.5].map(value => { slider.value = value; return handle.visible })
+          for (const value of [0, 0.5, 1, 1.5, 1.5]) {
+              slider.value = value
+              seen.push([value, handle.visible, slider.value, slider.fill].join("/"))
+          }
+          seen.push(bound.value)
+          source = 0.25
+          seen.push(bound.value, reported.join(","))
       }
-      Pelmora_Slider { id: slider; width: 200; height: 16 })");
+      Pelmora_Slider {
+          id: slider; width: 200; height: 16
+          onValueChanged: value => reported.push(value)
+      }
+      Pelmora_Slider { id: bound; value: source })");
   Call("run");
-  EXPECT_EQ(Seen(), "false true false true");
+  EXPECT_EQ(Seen(),
+            "0/false/0.001/0.001 0.5/true/0.5/0.5 1/false/1/1 1.5/true/1.5/1 1.5/true/1.5/1 0.001 "
+            "0.25 0.001,0.5,1,1.5,1.5");
 }
 
 TEST_F(ControlViews, AScreenOverNineToFiveTallTakesThePhoneLayout) {
