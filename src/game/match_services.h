@@ -6,6 +6,7 @@
 #include "engine/callback.h"
 
 class Component;
+struct MatchSetup;
 
 // The sound effects of the table, by their names in the baked content.
 struct MatchSounds {
@@ -40,6 +41,10 @@ struct MatchServices {
     QString cardback;
   };
   static inline std::function<Looks()> WornLooks;
+
+  // The id of the board theme for a match set up so that names none: a friendly room's, the
+  // tier's, or the one the local player has equipped. Empty for the default board.
+  static inline std::function<QString(const MatchSetup& setup)> ThemeFor;
 
   // Books the start of the match, under the match's own component: its analytics and the fee.
   static inline std::function<void(Component& match)> EnterMatch;

@@ -7,6 +7,8 @@
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
+#include "game/game_manager.h"
+#include "game/match_services.h"
 
 MatchSetup MatchSetup::Training(bool complex, bool offline) {
   return {.mode = MatchStatics::GameType::Training,
@@ -34,10 +36,22 @@ namespace {
 
 std::optional<MatchSetup> handed;
 
+MatchSetup WithTheme(MatchSetup setup) {
+  if (setup.theme.isEmpty() && MatchServices::ThemeFor)
+    setup.theme = MatchServices::ThemeFor(setup);
+  return setup;
+}
+
 }  // namespace
 
+MatchSetup MatchSetup::Current() {
+  if (const GameManager* game = GameManager::Instance()) return game->setup();
+  return handed.value_or(OfStatics());
+}
+
 // The features above the match read the same values from the statics.
-void HandMatchSetup(const MatchSetup& setup) {
+void HandMatchSetup(const MatchSetup& chosen) {
+  const MatchSetup setup = WithTheme(chosen);
   MatchStatics::SelectedGameType = setup.mode;
   MatchStatics::SelectedLobbyType = setup.lobby;
   MatchStatics::SelectedTier = setup.tier;
@@ -48,7 +62,8 @@ void HandMatchSetup(const MatchSetup& setup) {
 }
 
 MatchSetup TakeMatchSetup() {
-  return std::exchange(handed, std::nullopt).value_or(MatchSetup::OfStatics());
+  std::optional<MatchSetup> taken = std::exchange(handed, std::nullopt);
+  return taken ? *std::move(taken) : WithTheme(MatchSetup::OfStatics());
 }
 
 void LoadMatchScene(const MatchSetup& setup) {

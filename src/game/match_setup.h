@@ -25,12 +25,18 @@ struct MatchSetup {
   static MatchSetup OfRoom();
   // As the statics stand, for a match scene that was loaded without a setup.
   static MatchSetup OfStatics();
+  // The setup of the match on the table; before its scene is there, of the match being readied,
+  // whose seats a room makes in its lobby.
+  static MatchSetup Current();
+
+  bool InFriendlyLobby() const { return lobby == MatchStatics::LobbyType::Friendly; }
 };
 
 // Sets the next match up as `setup` says and loads the match scene behind the loading screen. A
 // match on this device alone is also joined at once, as the local player's seat.
 void StartMatch(const MatchSetup& setup);
-// Sets the match up as `setup` says, for the match controller that is made next.
+// Sets the match up as `setup` says, for the match controller that is made next. A setup that
+// names no board theme gets the one that `MatchServices::ThemeFor` chooses.
 void HandMatchSetup(const MatchSetup& setup);
 // Sets the match up the same way and loads its scene at once, without the loading screen or
 // joining the local seat: the table that a tool or a test opens.

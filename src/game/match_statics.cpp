@@ -17,9 +17,11 @@ bool MatchStatics::PawnMoving() {
   return game && game->pawnMoving;
 }
 
-QString MatchStatics::LobbyTypeName() {
+QString MatchStatics::LobbyTypeName() { return LobbyTypeName(SelectedLobbyType); }
+
+QString MatchStatics::LobbyTypeName(LobbyType lobby) {
   static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
-  return names.value(static_cast<int>(SelectedLobbyType));
+  return names.value(static_cast<int>(lobby));
 }
 
 void MatchStatics::SetSpectating(bool spectating) {

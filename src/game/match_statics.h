@@ -67,8 +67,9 @@ class MatchStatics {
   // them with the rest of the turn. Null and false outside a match.
   static Card* CardActive();
   static bool PawnMoving();
-  // Of the selected lobby type, as analytics and the result calls write it.
+  // Of the selected lobby type, or of `lobby`, as analytics and the result calls write it.
   static QString LobbyTypeName();
+  static QString LobbyTypeName(LobbyType lobby);
   static bool Spectating() { return spectating_; }
   static void SetSpectating(bool spectating);
   static bool IsParticipant() { return isParticipant_; }

@@ -11,6 +11,7 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "match_ui/animation/match_notices.h"
 #include "match_ui/connection/match_connection.h"
@@ -109,7 +110,7 @@ void InGameUIManager::Update() {
 
 void InGameUIManager::SpectatingUI() {
   const bool inRoom = MatchRoom::IsInRoom();
-  const bool friendly = GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
+  const bool friendly = MatchSetup::Current().InFriendlyLobby();
   // A player who is reconnecting is marked as spectating too, but is only waiting for the seat.
   set_spectating(inRoom && GameStatics::Spectating() && !GameStatics::Reconnecting);
   set_hosting(inRoom && friendly && !GameStatics::Spectating());
@@ -188,6 +189,7 @@ void InGameUIManager::LeaveGame() {
 
 void InGameUIManager::AfterVideoAd() {
   MatchAnalytics::LogGameEnded();
-  const bool signedOut = std::exchange(GameStatics::IsOffline, false);
+  const bool signedOut = MatchSetup::Current().offline;
+  GameStatics::IsOffline = false;
   OverScenesElement::LoadScene(signedOut ? SceneId::SignIn : SceneId::Main);
 }

@@ -9,6 +9,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "engine/stored_settings.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 
 namespace MatchAnalytics {
@@ -17,7 +18,10 @@ namespace {
 using EventName = FirebaseAnalyticsClient::EventName;
 using GameType = GameStatics::GameType;
 
-QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
+QString TierId() {
+  const MatchSetup setup = MatchSetup::Current();
+  return setup.tier ? setup.tier->Id : QString();
+}
 
 // The count is read before it is raised, so each event comes one match after its name says.
 void CountMatchOnDevice() {
@@ -43,7 +47,7 @@ void LogNewPlayersGame() {
 }
 
 void LogPaidResult(const QString& event) {
-  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom}};
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", MatchSetup::Current().room}};
   if (TierId().contains("Event")) OnlineManager::LogEvent("completed_event_game", table);
   OnlineManager::LogEvent(event, table);
 }
@@ -52,12 +56,12 @@ void LogPaidResult(const QString& event) {
 
 AnalyticsParameters BuildGameEventParameters() {
   const GameManager* game = GameManager::Instance();
-  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
-                                 {"mode", GameStatics::ComplexMode ? "Complex" : "Basic"},
+  const MatchSetup setup = MatchSetup::Current();
+  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName(setup.lobby)},
+                                 {"mode", setup.complex ? "Complex" : "Basic"},
                                  {"turns", game ? game->turnCount() : 0}};
-  if (GameStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
-  if (!GameStatics::CurrentRoom.isEmpty())
-    parameters.push_back({"roomName", GameStatics::CurrentRoom});
+  if (setup.tier) parameters.push_back({"roomTierID", TierId()});
+  if (!setup.room.isEmpty()) parameters.push_back({"roomName", setup.room});
   return parameters;
 }
 
@@ -78,7 +82,8 @@ void LogGameComplete(bool won) {
 void LogGamePlayed(bool won) {
   CountMatchOnDevice();
   LogNewPlayersGame();
-  const GameType type = GameStatics::SelectedGameType;
+  const MatchSetup setup = MatchSetup::Current();
+  const GameType type = setup.mode;
   if (type == GameType::Competitive || GameStatics::Onboarding) {
     if (!StoredSettings::HasKey("finished_first_game")) {
       StoredSettings::SetInt("finished_first_game", 1);
@@ -89,17 +94,15 @@ void LogGamePlayed(bool won) {
   } else if (type == GameType::QuickMode) {
     LogPaidResult(won ? "won_quickmode_game" : "lost_quickmode_game");
   } else if (type == GameType::Friendly) {
-    OnlineManager::LogEvent(won ? "won_friendly_game" : "lost_friendly_game", "RoomID",
-                            GameStatics::CurrentRoom);
+    OnlineManager::LogEvent(won ? "won_friendly_game" : "lost_friendly_game", "RoomID", setup.room);
   }
 }
 
 void LogGameEnded() {
   static const QStringList names = {"Competitive", "Friendly", "Training", "QuickMode"};
-  AnalyticsParameters parameters{{"Type", names[int(GameStatics::SelectedGameType)]}};
-  if (GameStatics::SelectedGameType != GameType::Training) {
-    parameters.push_back({"RoomID", GameStatics::CurrentRoom});
-  }
+  const MatchSetup setup = MatchSetup::Current();
+  AnalyticsParameters parameters{{"Type", names[int(setup.mode)]}};
+  if (setup.mode != GameType::Training) parameters.push_back({"RoomID", setup.room});
   OnlineManager::LogEvent("Game_Ended", parameters);
 }
 

@@ -30,6 +30,7 @@
 #include "framework/widgets/pelmora_online_color.h"
 #include "game/match_services.h"
 #include "match_ui/camera/change_screen_orientation.h"
+#include "match_ui/themes/theme_spawner.h"
 #include "menu/pacing/showing_manager.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "room/colyseus_manager.h"
@@ -61,6 +62,7 @@ void ConnectMatch() {
     const ItemSelection& worn = GameStatics::ItemSelection();
     return MatchServices::Looks{worn.Character(), worn.Marble(), worn.Cardback()};
   };
+  MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
   MatchEntry::Install();
   MatchServices::PlaySound = [](const QString& name) { AudioManager::PlaySFX(name); };
 }

@@ -57,6 +57,14 @@ TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) 
   GameStatics::ComplexMode = false;
   EXPECT_FALSE(TakeMatchSetup().complex) << "a scene that was loaded without a setup";
   EXPECT_TRUE(TakeMatchSetup().theme.isEmpty());
+
+  // Between matches the seats of the match being readied go by its setup, then by the lobby's.
+  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly, .room = "R"});
+  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
+  EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby());
+  EXPECT_EQ(MatchSetup::Current().room, "R");
+  TakeMatchSetup();
+  EXPECT_EQ(MatchSetup::Current().lobby, GameStatics::LobbyType::Competitive);
 }
 
 TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {

@@ -158,11 +158,11 @@ TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
   EXPECT_TRUE(Agrees());
   EXPECT_FALSE(room->sent.contains("playerAction"));
 
-  // Outside a friendly room the bot goes on under the leaver's name.
+  // Outside a friendly room the bot goes on under the leaver's name, whatever lobby the menu
+  // chooses meanwhile.
   EXPECT_TRUE(seat(0).controlledByAI());
-  EXPECT_EQ(seat(0).playerData().playerName, "User 0");
   GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
-  EXPECT_EQ(seat(0).playerData().playerName, "Bot");
+  EXPECT_EQ(seat(0).playerData().playerName, "User 0");
 }
 
 TEST_F(RoomTurns, NobodyDecidesHereWhileAnEchoIsOutstanding) {

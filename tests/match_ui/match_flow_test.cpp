@@ -59,7 +59,7 @@ TEST_F(MatchScreenTest, ToastsNameTheFirstWordOfAJoinAndTheMinutesBeforeMaintena
 }
 
 TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
-  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  Reopen(LobbyType::Friendly);
   GameStatics::SetIsParticipant(true);
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(2);
@@ -89,8 +89,7 @@ TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
 }
 
 TEST_F(MatchScreenTest, AJoinThatKeepsFailingIsRepeatedFourteenTimesEachTimeThePanelShows) {
-  GameStatics::SelectedLobbyType = LobbyType::Competitive;
-  GameStatics::CurrentRoom = "gone";
+  Reopen(LobbyType::Competitive, "gone");
   RoomEvents::ConnectionLost.Raise();
   for (const int failures : {14, 15}) {
     pilot.WaitAndTap("ReconnectButton");
@@ -102,7 +101,7 @@ TEST_F(MatchScreenTest, AJoinThatKeepsFailingIsRepeatedFourteenTimesEachTimeTheP
 }
 
 TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
-  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  Reopen(LobbyType::Competitive);
   GameStatics::SetIsParticipant(true);
   MatchEvents::InactivityKick.Raise();
   pilot.Wait("SingleButton");

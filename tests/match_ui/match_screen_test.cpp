@@ -157,7 +157,7 @@ TEST_F(MatchScreenTest, NoTwoSeatsAtATrainingTableLookAlike) {
 
 // The made-up id of a bot goes by its seat and the length of its name, as on every other device.
 TEST_F(MatchScreenTest, ABotsMadeUpIdGoesByItsSeatAndTheLengthOfItsName) {
-  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  Reopen(LobbyType::Friendly);
   const auto idOf = [&](int seat, const char* name) {
     Player::At(seat)->offlineData.playerName = name;
     PlayerInfoUI& panel = *screen().PanelOf(seat);
@@ -167,6 +167,7 @@ TEST_F(MatchScreenTest, ABotsMadeUpIdGoesByItsSeatAndTheLengthOfItsName) {
   EXPECT_EQ(idOf(1, "Abcd"), idOf(1, "Wxyz"));
   EXPECT_NE(idOf(1, "Abcd"), idOf(2, "Abcd"));
   EXPECT_NE(idOf(1, "Abcd"), idOf(1, "Abcde"));
+  EXPECT_FALSE(screen().PanelOf(1)->crowned()) << "a friendly room's bot shows as a bot";
 }
 
 TEST_F(MatchScreenTest, AnOwnEmotePlaysAtOnceAtATrainingTable) {
@@ -206,7 +207,7 @@ TEST_F(MatchScreenTest, SpectatorsAreListedOnceAndTheirPanelIgnoresBackWhileItSl
 }
 
 TEST_F(MatchScreenTest, TheReconnectWindowOutlastsFailedAttemptsAndItsEndLeavesTheMatch) {
-  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  Reopen(LobbyType::Competitive);
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(10);
   RoomEvents::Resynced.Raise(false, false);
@@ -228,7 +229,7 @@ TEST_F(MatchScreenTest, TheReconnectWindowOutlastsFailedAttemptsAndItsEndLeavesT
 }
 
 TEST_F(MatchScreenTest, AFriendlyRoomWaitsForThePlayerWithoutLimit) {
-  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  Reopen(LobbyType::Friendly);
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(70);
   EXPECT_FALSE(pilot.Sees("Countdown"));
@@ -236,7 +237,7 @@ TEST_F(MatchScreenTest, AFriendlyRoomWaitsForThePlayerWithoutLimit) {
 }
 
 TEST_F(MatchScreenTest, BackAsksBeforeLeaving) {
-  GameStatics::SelectedLobbyType = LobbyType::Competitive;
+  Reopen(LobbyType::Competitive);
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(2);
   pilot.Tap("ReconnectButton");

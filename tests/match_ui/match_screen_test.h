@@ -17,6 +17,14 @@ class MatchScreenTest : public testing::Test {
   }
   ~MatchScreenTest() override { GameStatics::ResetValues(); }
 
+  // The table again, as a lobby of this kind starts it; the match keeps to what it started with.
+  void Reopen(GameStatics::LobbyType lobby, const QString& room = {}) {
+    GameStatics::ResetValues();  // The seats go with the old table.
+    GameStatics::SelectedLobbyType = lobby;
+    GameStatics::CurrentRoom = room;
+    SampleTable::ShowTable(pilot);
+  }
+
   static InGameUIManager& screen() { return *InGameUIManager::Instance(); }
   static Player& seat() { return *Player::At(0); }
   static Component& scene() { return *World::Scene(); }

@@ -30,24 +30,25 @@ class SeatsInARoom : public CompetitiveRoom {
   static PlayerInfoUI& Own() { return *InGameUIManager::Instance()->players()[0]; }
 };
 
-TEST_F(SeatsInARoom, BotsPassForPlayersAndKeepTheirLooksUnlessTheRoomIsFriendly) {
+TEST_F(SeatsInARoom, BotsPassForPlayersAndKeepTheirLooksOutsideAFriendlyRoom) {
   const std::vector<PlayerInfoUI*> bots = Panels(true);
   ASSERT_EQ(bots.size(), 3);
   PlayerInfoUI& bot = *bots[0];
   EXPECT_TRUE(bot.crowned());
   EXPECT_TRUE(QRegularExpression("^\\d{1,3}-\\d{1,3}-\\d{1,3}$").match(bot.id()).hasMatch());
-  const QString name = bot.playerName(), id = bot.id();
+  const QString id = bot.id();
 
   // As after a re-seat: a player who has left is not seen to have left.
   bot.set_playerName("Someone who left");
   bot.Init(bot.infoIndex());
   EXPECT_EQ(bot.playerName(), "Someone who left");
+  EXPECT_EQ(bot.id(), id) << "the same on every device";
 
+  // The match keeps to the lobby it was started from, whatever the menu chooses meanwhile.
   GameStatics::SelectedLobbyType = LobbyType::Friendly;
   bot.Init(bot.infoIndex());
-  EXPECT_EQ(bot.playerName(), name);
-  EXPECT_EQ(bot.id(), id) << "the same on every device";
-  EXPECT_FALSE(bot.crowned());
+  EXPECT_EQ(bot.playerName(), "Someone who left");
+  EXPECT_TRUE(bot.crowned());
 }
 
 TEST_F(SeatsInARoom, OnlyTheSeatOnTurnCountsDownAndItsTurnIsPlayedOnceTheTimeIsOut) {

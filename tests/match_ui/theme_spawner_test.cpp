@@ -7,6 +7,8 @@
 #include "game/board/pawn.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_services.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "tests/app/fake_player.h"
 #include "tests/framework/log_spy.h"
@@ -26,10 +28,11 @@ struct ThemedRoom : MatchRoom {
   std::optional<PelmoraColyseus::RoomState> state;
 };
 
-void SelectTier(const char* theme_id) {
+std::shared_ptr<const Tier> TierOf(const char* theme_id) {
+  if (!theme_id) return nullptr;
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = theme_id;
-  GameStatics::SelectedTier = theme_id ? tier : nullptr;
+  return tier;
 }
 
 class ThemeSpawnerTest : public SignedInTest {
@@ -38,8 +41,8 @@ class ThemeSpawnerTest : public SignedInTest {
 
   // A training match whose pawns stand ready.
   void Open(const char* theme_id) {
-    SelectTier(theme_id);
-    GameStatics::InGame = GameStatics::IsOffline = true;
+    GameStatics::InGame = true;
+    HandMatchSetup({.offline = true, .theme = theme_id});
     table = scene().Add<MatchTable>(scene().Add<GameManager>());
     theme = scene().Add<ThemeSpawner>(table)->spawnedTheme();
     ASSERT_TRUE(RunUntil([] { return Player::At(0) && Player::At(0)->myTurn; }));
@@ -53,9 +56,9 @@ class ThemeSpawnerTest : public SignedInTest {
 };
 
 TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
-  const char *const own = "Battleground_Sky_6", *const normal = "Battleground_Normal_0";
+  const char *const own = "Battleground_Sky_6", *const normal = "";
   GameStatics::ItemSelection().Equip(Stats::Type::Battleground, own);
-  EXPECT_EQ(ThemeSpawner::ChooseBattlegroundId(), normal) << "before the inventory has loaded";
+  EXPECT_EQ(ThemeSpawner::ThemeFor({}), normal) << "before the inventory has loaded";
   player.inventory.emplace();
 
   const struct {
@@ -77,11 +80,31 @@ TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
     SCOPED_TRACE(&each - cases);
     room.state.reset();
     if (each.lobby) room.state.emplace().themeId = each.room;
-    GameStatics::SelectedLobbyType = each.lobby.value_or(LobbyType::None);
-    SelectTier(each.tier);
-    EXPECT_EQ(ThemeSpawner::ChooseBattlegroundId(), each.expected);
+    // What the menus chose last has no say.
+    GameStatics::SelectedLobbyType = LobbyType::Friendly;
+    GameStatics::SelectedTier = TierOf("menu");
+    const MatchSetup setup{.lobby = each.lobby.value_or(LobbyType::None),
+                           .tier = TierOf(each.tier)};
+    EXPECT_EQ(ThemeSpawner::ThemeFor(setup), each.expected);
     EXPECT_EQ(log.Take().join("").contains("In a Competitive room with no tier"), each.complains);
   }
+  MatchRoom::Install(nullptr);
+}
+
+TEST_F(ThemeSpawnerTest, EveryStartNamesItsThemeAndTheTableLaysIt) {
+  MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
+  player.inventory.emplace();
+  GameStatics::ItemSelection().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
+  GameStatics::InGame = true;
+  HandMatchSetup(MatchSetup::Training(false, true));
+  const GameManager* game = scene().Add<GameManager>();
+  EXPECT_EQ(game->setup().theme, "Battleground_Neon_8");
+  EXPECT_EQ(ThemeSpawner::ChooseBattlegroundId(), "Battleground_Neon_8");
+
+  HandMatchSetup({.theme = "Battleground_Sky_6"});
+  EXPECT_EQ(TakeMatchSetup().theme, "Battleground_Sky_6") << "a theme that the setup names stays";
+  EXPECT_EQ(TakeMatchSetup().theme, "Battleground_Neon_8") << "a scene loaded without a setup";
+  MatchServices::ThemeFor = nullptr;
 }
 
 TEST_F(ThemeSpawnerTest, AnUnknownIdGivesTheDefaultWhoseBasesTurnWithTheSeats) {

@@ -48,8 +48,8 @@ GALLERY(MatchPanelWonGlowing) { ShowPanel(pilot, "won-glowing", 1.5); }
 GALLERY(MatchPanelLost) { ShowPanel(pilot, "lost", 2); }
 
 GALLERY(MatchPanelWatched) {
-  ShowMatch(pilot);
   GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
+  ShowMatch(pilot);
   Open(pilot, "watched");
   pilot.Advance(1);
 }

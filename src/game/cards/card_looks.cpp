@@ -8,6 +8,7 @@
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_services.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 
@@ -26,7 +27,7 @@ constexpr int kPileTilt = 20;
 
 QString FaceOf(rules::Card card) {
   const bool differsInComplex = rules::OptionsOf(card, true) != rules::OptionsOf(card, false);
-  const char* style = MatchStatics::ComplexMode && differsInComplex ? "complex" : "new";
+  const char* style = MatchSetup::Current().complex && differsInComplex ? "complex" : "new";
   if (StoredSettings::GetInt("UseNewCards", 1) != 1) style = "classic";
   return QString("cards/%1_%2_%3").arg(style).arg(static_cast<int>(card.suit)).arg(card.value);
 }

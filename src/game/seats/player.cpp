@@ -11,6 +11,7 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/human_input.h"
 #include "game/seats/player_basic_info.h"
@@ -20,9 +21,7 @@ namespace {
 
 constexpr double kSeatListDelay = 0.1;
 
-bool InFriendlyLobby() {
-  return MatchStatics::SelectedLobbyType == MatchStatics::LobbyType::Friendly;
-}
+bool InFriendlyLobby() { return MatchSetup::Current().InFriendlyLobby(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_services.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 
@@ -34,7 +35,7 @@ rules::Decision Player::DecisionOn(const rules::Board& board,
           .hand = hand,
           .state = state == PlayerState::Discarding ? state : PlayerState::Playing,
           .nextHandSize = next ? static_cast<int>(next->handCards.size()) : 0,
-          .complex = MatchStatics::ComplexMode};
+          .complex = MatchSetup::Current().complex};
 }
 
 std::vector<rules::Action> Player::LegalActions() const {

@@ -8,6 +8,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "match_ui/popups/in_game_popups.h"
@@ -64,8 +65,7 @@ void MatchConnection::ShowNoConnectionPopup() {
 
   panel_->Show();
   countdown_.Stop();
-  if (GameStatics::SelectedLobbyType != GameStatics::LobbyType::Friendly)
-    countdown_ = Start(CountDown());
+  if (!MatchSetup::Current().InFriendlyLobby()) countdown_ = Start(CountDown());
 }
 
 Routine MatchConnection::CountDown() {
@@ -80,7 +80,7 @@ Routine MatchConnection::CountDown() {
 }
 
 void MatchConnection::Reconnect() {
-  if (GameStatics::CurrentRoom.isEmpty()) return ShowNoConnectionPopup();
+  if (MatchSetup::Current().room.isEmpty()) return ShowNoConnectionPopup();
   countdown_.Stop();
   panel_->Hide();
   GameStatics::Ready = false;

@@ -5,6 +5,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/tween.h"
+#include "game/match_setup.h"
 #include "match_ui/ending/result_texts.h"
 
 namespace {
@@ -29,7 +30,7 @@ Routine GameEndUI::Present() {
   co_await NextFrame();
   set_won(result_.won);
   set_spectating(result_.spectating);
-  set_paid(GameStatics::SelectedTier && !result_.spectating);
+  set_paid(MatchSetup::Current().tier && !result_.spectating);
   set_enemyKills(EnemyKillsText(result_.enemyKills));
   set_friendlyKills(FriendlyKillsText(result_.friendlyKills));
   set_gold(double(result_.gold));

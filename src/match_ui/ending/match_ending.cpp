@@ -11,6 +11,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_setup.h"
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -55,10 +56,12 @@ Routine FinalActionFlushed() {
 
 void MatchEnding::GameOver(bool hasWon) {
   const bool spectating = GameStatics::Spectating();
+  const MatchSetup setup = MatchSetup::Current();
+  tierId_ = setup.tier ? setup.tier->Id : QString();
   MatchAnalytics::LogGameComplete(hasWon);
   if (!spectating) {
     MatchAnalytics::LogGamePlayed(hasWon);
-    if (GameStatics::SelectedGameType == GameStatics::GameType::Friendly) {
+    if (setup.mode == GameStatics::GameType::Friendly) {
       PelmoraCloudMethods::FriendlyGameEnd();
     }
   }
@@ -67,14 +70,13 @@ void MatchEnding::GameOver(bool hasWon) {
     Start(LeaveRoomAfterFinalActionFlushes());
   }
 
-  if (spectating || !GameStatics::SelectedTier) {
+  if (spectating || !setup.tier) {
     return ShowEndScreen({.won = hasWon && !spectating, .spectating = spectating});
   }
   InGameUIManager::DebugLogger.Log(
       Format(hasWon ? "{0}: (Win) ID={1} | EnemyMarbles={2} | FriendMarbles={3}"
                     : "{0}: (Lose) ID={1} | EnemyMarbles={2} | FriendMarbles={3}",
-             "GameOver", GameStatics::SelectedTier->Id, Counters().EnemyMarbles,
-             Counters().FriendMarbles));
+             "GameOver", tierId_, Counters().EnemyMarbles, Counters().FriendMarbles));
   oldCoins_ = PelmoraPlayer::Stats().Coins;
   GenericPopUp::ShowLoading();
   Start(ReportAfterFinalActionFlushes(hasWon));
@@ -104,8 +106,7 @@ void MatchEnding::ReportResult(bool won) {
   });
   GenericPopUp::ShowLoading();
   (won ? PelmoraCloudMethods::WinGame : PelmoraCloudMethods::LoseGame)(
-      GameStatics::SelectedTier->Id, Counters(), booked,
-      Bind([this, won](int status) { OnReportFailed(won, status); }));
+      tierId_, Counters(), booked, Bind([this, won](int status) { OnReportFailed(won, status); }));
 }
 
 void MatchEnding::OnReportFailed(bool won, int status) {
@@ -122,10 +123,10 @@ void MatchEnding::OnReportFailed(bool won, int status) {
 }
 
 void MatchEnding::GiveUpReport(bool won, int status) {
-  const QString details = Format(
-      won ? "TierId={0},EnemyMarbles={1},FriendMarbles={2},StatusCode={3}"
-          : "TierId={0},EnemyMarbles={1},FriendMarbles={2}",
-      GameStatics::SelectedTier->Id, Counters().EnemyMarbles, Counters().FriendMarbles, status);
+  const QString details =
+      Format(won ? "TierId={0},EnemyMarbles={1},FriendMarbles={2},StatusCode={3}"
+                 : "TierId={0},EnemyMarbles={1},FriendMarbles={2}",
+             tierId_, Counters().EnemyMarbles, Counters().FriendMarbles, status);
   const QString reason = won ? "Failed Win" : "Failed Lose";
   Reporter::ReportPlayer("Pelmora", PelmoraPlayer::GetUserId(), reason, details);
   InGameUIManager::DebugLogger.LogError(reason + ": " + details);
@@ -143,7 +144,7 @@ void MatchEnding::WatchAdFor(const QString& rewardId) {
 
 void MatchEnding::Claim(const QString& rewardId) {
   PelmoraCloudMethods::ClaimReward(
-      rewardId, GameStatics::SelectedTier->Id,
+      rewardId, tierId_,
       Bind([](int value) { InGameUIManager::Instance()->endScreen().AfterRewarded(value); }),
       Bind([](int) {
         ShowMessage("General-Error-Occurred-Title", "General-Error-Occurred-Message");

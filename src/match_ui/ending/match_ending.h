@@ -21,6 +21,8 @@ class MatchEnding : public Component {
   void WatchAdFor(const QString& rewardId);
   void Claim(const QString& rewardId);
 
+  // Of the paid table that the result is booked for; empty for a match without a fee.
+  QString tierId_;
   int _automaticRetryCount = 0;
   // From before the first attempt: one whose reply was lost has already moved the wallet.
   qint64 oldCoins_ = 0;

@@ -5,6 +5,7 @@
 #include "game/cards/card.h"
 #include "game/cards/deck.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "match_ui/popups/card_hints.h"
 
 void CardRules::OnEnable() {
@@ -19,7 +20,7 @@ void CardRules::OnEnable() {
 
 void CardRules::CardRulePreview(int cardId) {
   if (cardId < 0 || cardId >= cards().size()) return;
-  set_cardRulesTxt(CardHint(cardId + 1, GameStatics::ComplexMode).remove('\r'));
+  set_cardRulesTxt(CardHint(cardId + 1, MatchSetup::Current().complex).remove('\r'));
   set_highlight(cardId);
   set_cardRulesImg(cards().at(cardId));
 }

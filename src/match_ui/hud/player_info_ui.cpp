@@ -14,6 +14,7 @@
 #include "game/board/pawn.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
@@ -31,9 +32,7 @@ constexpr double kFlipSeconds = 4;
 constexpr double kEmoteGrowSeconds = 0.5;
 const QStringList kExpressions = {"Happy", "Sad", "Angry"};
 
-bool InFriendlyLobby() {
-  return GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly;
-}
+bool InFriendlyLobby() { return MatchSetup::Current().InFriendlyLobby(); }
 
 QString MadeUpId(const QString& name, int seat) {
   Random random(name.size() * seat);
@@ -112,7 +111,7 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
 
 void PlayerInfoUI::DressAsLocalPlayer(Player& seat) {
   set_playerName(Translation::Get("You"));
-  if (GameStatics::IsOffline || !LocalPlayer::Profile()) {
+  if (MatchSetup::Current().offline || !LocalPlayer::Profile()) {
     return set_avatarUrl(AvatarString::First(seat.playerData().avatarIndex));
   }
   id_ = PelmoraPlayer::GetUserId();

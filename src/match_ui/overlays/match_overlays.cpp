@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "room/room_events.h"
 
@@ -36,7 +37,7 @@ void MatchOverlays::RefreshButtons() {
   set_offersPhrases(seated && GameStatics::GameData);
   set_offersEmojis(seated);
   set_offersGifts(inRoom && seated);
-  set_offersChat(inRoom && GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly);
+  set_offersChat(inRoom && MatchSetup::Current().InFriendlyLobby());
 }
 
 const Player* MatchOverlays::LocalSeat() {

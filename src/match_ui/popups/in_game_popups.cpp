@@ -4,6 +4,7 @@
 #include "framework/text/translation.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "match_ui/popups/card_hints.h"
 #include "match_ui/popups/in_game_settings_panel.h"
@@ -50,7 +51,7 @@ void InGamePopups::OnCreate() {
 void InGamePopups::ShowCardInfo(const Card& card) {
   // One from before the switch would now explain the wrong card.
   if (!InGameSettingsPanel::HintsEnabled()) return hint_->Hide();
-  hint_->Show(card.faceUpSpirte(), CardHint(card.value, GameStatics::ComplexMode));
+  hint_->Show(card.faceUpSpirte(), CardHint(card.value, MatchSetup::Current().complex));
 }
 
 void InGamePopups::Clean() {

@@ -5,6 +5,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "menu/settings/pelmora_setting.h"
@@ -15,8 +16,8 @@ void InGameSettingsPanel::OnCreate() {
   SetHints(HintsEnabled());
   set_sfx(PelmoraSetting::SfxEnabled());
   set_music(PelmoraSetting::MusicEnabled());
-  if (GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
-    set_roomName(GameStatics::CurrentRoom);
+  if (const MatchSetup setup = MatchSetup::Current(); setup.InFriendlyLobby()) {
+    set_roomName(setup.room);
   }
 }
 
@@ -37,7 +38,7 @@ void InGameSettingsPanel::SetHints(bool on) {
 
 void InGameSettingsPanel::Quit() {
   // A training match has neither a fee nor a partner who plays on.
-  const bool training = !MatchRoom::IsInRoom() && !GameStatics::SelectedTier;
+  const bool training = !MatchRoom::IsInRoom() && !MatchSetup::Current().tier;
   GenericPopUp::IconTextMessagePopUp()
       .SetTitle(Translation::Get("Leave-Room-Title"))
       .SetMessage(Translation::GetRaw(training ? "Leave-Training-Message" : "Leave-Room-Message"))

@@ -12,32 +12,15 @@
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 #include "match_ui/themes/match_scripts.h"
 
 namespace {
 
-constexpr const char* kLobbyNames[] = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
 constexpr double kSpotlightDelay = 0.5;
 
 void LogError(const QString& text) {
   GameStatics::GeneralDebugLogger().LogError("ThemeSpawner: " + text);
-}
-
-QString WantedId() {
-  const GameManager* game = GameManager::Instance();
-  if (game && !game->setup().theme.isEmpty()) return game->setup().theme;
-  const QString own = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
-  const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
-  const GameStatics::LobbyType lobby = GameStatics::SelectedLobbyType;
-  if (room && lobby == GameStatics::LobbyType::Friendly) {
-    return room->themeId.isNull() ? own : room->themeId;
-  }
-  if (GameStatics::SelectedTier) return GameStatics::SelectedTier->ThemeId;
-  if (room) {
-    LogError(QString("In a %1 room with no tier selected, using the player's own battleground.")
-                 .arg(kLobbyNames[int(lobby)]));
-  }
-  return own;
 }
 
 std::optional<ThemeTemplate> TemplateOf(const QString& id, const QString& failure) {
@@ -56,8 +39,21 @@ ThemeSpawner::ThemeSpawner(MatchTable* table)
   table->BringToFront();
 }
 
+QString ThemeSpawner::ThemeFor(const MatchSetup& setup) {
+  const QString own = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
+  const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
+  if (room && setup.InFriendlyLobby()) return room->themeId.isNull() ? own : room->themeId;
+  if (setup.tier) return setup.tier->ThemeId;
+  if (room) {
+    LogError(QString("In a %1 room with no tier selected, using the player's own battleground.")
+                 .arg(GameStatics::LobbyTypeName(setup.lobby)));
+  }
+  return own;
+}
+
 QString ThemeSpawner::ChooseBattlegroundId() {
-  const QString id = WantedId();
+  const GameManager* game = GameManager::Instance();
+  const QString id = game ? game->setup().theme : QString();
   return id.isEmpty() ? DefaultBattlegroundId : id;
 }
 

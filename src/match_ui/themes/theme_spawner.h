@@ -5,6 +5,7 @@
 #include "match_ui/themes/board_theme.h"
 
 struct BattlegroundStats;
+struct MatchSetup;
 
 // Chooses the battleground of the match and lays it under the table.
 class ThemeSpawner : public Screen {
@@ -19,7 +20,10 @@ class ThemeSpawner : public Screen {
 
   explicit ThemeSpawner(MatchTable* table);
 
-  // Never empty.
+  // The battleground of a match set up so: a friendly room's, the tier's, or the one the local
+  // player has equipped. Empty for the default.
+  static QString ThemeFor(const MatchSetup& setup);
+  // The match's own, or the default; never empty.
   static QString ChooseBattlegroundId();
   // An unknown id gives the catalogue's first battleground; null when it holds none.
   static const BattlegroundStats* FindBattleground(const QString& id);

@@ -9,9 +9,9 @@
 
 namespace {
 
-void GoToOffline() {
+void GoToOffline(bool complexMode) {
   OnlineManager::LogEvent("Game_Started", "Type", "Training");
-  StartMatch(MatchSetup::Training(GameStatics::ComplexMode, false));
+  StartMatch(MatchSetup::Training(complexMode, false));
 }
 
 }  // namespace
@@ -19,7 +19,9 @@ void GoToOffline() {
 void TrainingMatch::Start(bool complexMode) {
   GameStatics::ComplexMode = complexMode;
   // TODO(economy): first warn of a running audio advert.
-  const auto afterAdvert = [] { Ads::Instance()->ShowInterstitial({AppOwner(), GoToOffline}); };
+  const auto afterAdvert = [complexMode] {
+    Ads::Instance()->ShowInterstitial({AppOwner(), [complexMode] { GoToOffline(complexMode); }});
+  };
   OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
                                              Translation::Get("Preparing-Game"));
 }

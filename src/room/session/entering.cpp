@@ -11,6 +11,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_setup.h"
 #include "game/seats/player_basic_info.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
@@ -164,7 +165,7 @@ bool ColyseusManager::FetchMiniProfile(const PelmoraColyseus::NetworkUser& user)
 
 void ColyseusManager::OnJoinRoomFailed() {
   DebugLogger.Log("OnJoinRoomFailed");
-  const bool friendly = GameStatics::SelectedLobbyType == LobbyType::Friendly;
+  const bool friendly = MatchSetup::Current().InFriendlyLobby();
   if (InMatchScene()) {
     GenericPopUp::HideLoading();
     return (friendly ? RoomEvents::LeaveWanted : RoomEvents::RejoinFailed).Raise();

@@ -7,6 +7,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "game/seats/player_utilities.h"
 #include "room/colyseus_manager.h"
@@ -63,7 +64,7 @@ void ColyseusManager::OnPlayerLeftRoom(const PlayerSeatChangedMessage& message) 
   if (!MatchSceneIsNear()) {
     DebugLogger.Log("OnPlayerLeftRoom: Before StartedLoadingGameScene");
     // TODO(friendly): redraw the waiting room's seats.
-  } else if (GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+  } else if (MatchSetup::Current().InFriendlyLobby()) {
     RoomEvents::SpectatorWent.Raise(message.userId);
   }
   if (message.playerIndex != -1) Start(_onPlayerLeftRoom(message));

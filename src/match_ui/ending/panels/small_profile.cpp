@@ -1,6 +1,7 @@
 #include "match_ui/ending/panels/small_profile.h"
 
 #include "app/game_statics.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "game/seats/player_utilities.h"
 #include "match_ui/hud/player_info_ui.h"
@@ -22,7 +23,7 @@ void SmallProfile::Set(PlayerInfoUI& panel) {
     if (user) set_name(user->name);
     if (seat->HasCache() && !seat->CachedSprite.isEmpty()) set_picture(seat->CachedSprite);
   }
-  set_isBot(playedByBot && GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly);
+  set_isBot(playedByBot && MatchSetup::Current().InFriendlyLobby());
 }
 
 void SmallProfile::Tap() {
