@@ -20,9 +20,10 @@ void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
   constexpr int kLevel = 5, kGain = 45;
   UseSampleMenu(kLevel);
   DesktopAds::script.fills = true;
+  // A table that is paid for shows the reward.
+  if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
   GameEndUI& screen = ShowMatch(pilot).endScreen();
   PelmoraPlayer::Stats().Experience += kGain;
-  if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
   result.enemyKills = 7;
   result.friendlyKills = 1;
   screen.ShowEndScreen(result);
