@@ -15,6 +15,7 @@ SliderFill {
 
     ProgressBar {
         id: bar
+        objectName: "fillImageMask"
         anchors.fill: parent
         // The sliver that an empty bar keeps is too thin to see, and is drawn as none.
         value: slider.fill * slider.width < 1 ? 0 : slider.fill
