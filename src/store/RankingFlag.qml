@@ -1,39 +1,38 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
+import Pelmora.Store
 
 // The pennant that drops over a special item or one of the pass, and its two lines of words.
 Item {
     id: flag
 
-    required property Skeleton skeleton
-    property bool shown
-    property var upperTexts: []
-    property var lowerTexts: []
-    property bool textsPlay
+    required property RankingFlagState ranking
+    // Whether the preview around it lets it show at all.
+    property bool allowed: true
 
     objectName: "RankingAnimationParent"
     width: 72
     height: 84
-    visible: shown
+    visible: allowed && ranking.rankingShown
 
     SkeletonView {
         objectName: "RankingAnimation"
         anchors.fill: parent
-        skeleton: flag.skeleton
+        skeleton: flag.ranking.rankingAnimation
     }
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
         anchors.topMargin: 14
         width: 58
-        opacity: flag.textsPlay ? 1 : 0
+        opacity: flag.ranking.textsPlay ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
 
         Label {
             objectName: "UpperSelector"
             width: parent.width
             height: 18
-            text: Tr.of(flag.upperTexts)
+            text: Tr.of(flag.ranking.upperTexts)
             size: Theme.tiny
             centered: true
         }
@@ -41,7 +40,7 @@ Item {
             objectName: "LowerSelector"
             width: parent.width
             height: 18
-            text: Tr.of(flag.lowerTexts)
+            text: Tr.of(flag.ranking.lowerTexts)
             size: Theme.tiny
             centered: true
             color: Theme.gold

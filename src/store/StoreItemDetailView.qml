@@ -63,11 +63,7 @@ Item {
 
             RankingFlag {
                 anchors { left: parent.left; top: parent.top; leftMargin: 14 }
-                skeleton: view.detail.rankingAnimation
-                shown: view.detail.rankingShown
-                upperTexts: view.detail.upperTexts
-                lowerTexts: view.detail.lowerTexts
-                textsPlay: view.detail.textsPlay
+                ranking: view.detail.ranking
             }
         }
 

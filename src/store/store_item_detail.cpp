@@ -39,7 +39,7 @@ StoreItemDetail::StoreItemDetail()
     : look_(new StoreGridItem(this)),
       bubble_(new StoreGridItem(this)),
       name_(new StoreGridItem(this)),
-      rankingAnimation_(Add<Skeleton>()) {}
+      ranking_(Add<RankingFlagState>()) {}
 
 qint64 StoreItemDetail::Discounted(qint64 price) {
   // In single precision on the price as a 32-bit number, as the server takes it.
@@ -68,11 +68,8 @@ void StoreItemDetail::ShowPreviewItem(const Stats* stats, const Item& item) {
   item_ = item;
   kind_ = Stats::KindOf(stats->Id).value_or(Stats::Type::Bundle);
   countDown_.Stop();
-  flag_.Stop();
-  rankingAnimation_->Clear();
-  set_rankingShown(false);
-  set_textsPlay(false);
-  if (item.IsSpecial || item.IsSeasonPassOnly) AnimateRanking(item.IsSpecial ? 0 : 1);
+  ranking_->Reset();
+  ranking_->AnimateFor(item);
   set_seasonDiscount(false);
   set_barred({});
   set_timeLeft({});
@@ -161,26 +158,6 @@ void StoreItemDetail::Select() {
   ShowPreviewItem(stats_, item_);
   Leave();
   emit Changed(false);
-}
-
-void StoreItemDetail::AnimateRanking(int index) {
-  const auto& flags = GameStatics::AllData().AnimationsData;
-  if (index < 0 || size_t(index) >= flags.size()) return;
-  flag_ = Start(RunRanking(flags[size_t(index)]));
-}
-
-Routine StoreItemDetail::RunRanking(StoreItemsRankingData flag) {
-  set_upperTexts({flag.UpperTexts.begin(), flag.UpperTexts.end()});
-  set_lowerTexts({flag.LowerTexts.begin(), flag.LowerTexts.end()});
-  co_await Seconds(0.1);
-  rankingAnimation_->SetRig(flag.Animation);
-  co_await Seconds(0.1);
-  set_rankingShown(true);
-  rankingAnimation_->Play(1, flag.FlagStart);
-  co_await Seconds(0.4);
-  set_textsPlay(true);
-  co_await Seconds(0.2);
-  rankingAnimation_->Play(1, flag.FlagLoop, /*loop=*/true);
 }
 
 CountDown RentalCountDown(qint64 leftMs) {

@@ -2,9 +2,9 @@
 
 #include "app/catalogue/item.h"
 #include "engine/component.h"
-#include "engine/skeleton.h"
 #include "framework/panels/back_manager.h"
 #include "game/looks/unlockables.h"
+#include "store/ranking_flag_state.h"
 #include "store/store_grid_item.h"
 
 struct InventoryItem;
@@ -25,13 +25,8 @@ class StoreItemDetail : public Component {
   VIEW_STATE(double, slide, 1)
   VIEW_STATE(QString, avatarUrl)
   VIEW_STATE(QString, playerName)
-  // The ranking flag of a special item or one of the pass: its rig, its words and whether they
-  // have come in.
-  VIEW_PART(Skeleton, rankingAnimation)
-  VIEW_STATE(bool, rankingShown)
-  VIEW_STATE(QStringList, upperTexts)
-  VIEW_STATE(QStringList, lowerTexts)
-  VIEW_STATE(bool, textsPlay)
+  // The ranking flag of a special item or one of the pass.
+  VIEW_PART(RankingFlagState, ranking)
   // The line above the buttons, English and Arabic.
   VIEW_STATE(QStringList, rentTime)
   VIEW_STATE(bool, owned)
@@ -58,7 +53,7 @@ class StoreItemDetail : public Component {
   void ShowHideRentPanel(bool show);
   void StopCountDown() { countDown_.Stop(); }
   // Drops the flag of entry `index` of the catalogue's ranking animations over the preview.
-  void AnimateRanking(int index);
+  void AnimateRanking(int index) { ranking_->AnimateRanking(index); }
 
   Q_INVOKABLE void Select();
   Q_INVOKABLE void Rent() { Buy(false); }
@@ -83,13 +78,11 @@ class StoreItemDetail : public Component {
   void Leave();
   bool CanAfford(bool afterAd) const;
   Routine RunCountDown(JDateTime end);
-  Routine RunRanking(StoreItemsRankingData flag);
 
   const Stats* stats_ = nullptr;
   Item item_;
   Stats::Type kind_ = Stats::Type::Bundle;
   RoutineHandle countDown_;
-  RoutineHandle flag_;
   BackManager::Ticket back_ = 0;
 };
 

@@ -84,6 +84,7 @@ static const bool kGalleryHasItemsPreview = [] {
       {"Character", "Character_Robot_9"}, {"Marbles", "Marble_Ember_6"},
       {"AnimatedGift", "Gift_Crown_5"},   {"Frame", "Frame_Flame_5"},
       {"Bubble", "Bubble_Gold_5"},        {"NameColor", "FontColor_Lime_5"},
+      {"Special", "Marble_Galaxy_7"},     {"PassOnly", "Cardback_Royal_7"},
   };
   for (const auto& [name, id] : kItems) {
     Gallery::Add("ItemsPreview" + name, [id](Pilot& pilot) { Preview(pilot, id); });

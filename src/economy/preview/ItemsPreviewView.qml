@@ -110,11 +110,8 @@ Mirrored {
 
             RankingFlag {
                 anchors { left: parent.left; top: parent.top; leftMargin: 14 }
-                skeleton: view.self.rankingAnimation
-                shown: view.self.rankingParentShown && view.self.rankingShown
-                upperTexts: view.self.upperTexts
-                lowerTexts: view.self.lowerTexts
-                textsPlay: view.self.textsPlay
+                ranking: view.self.ranking
+                allowed: view.self.rankingParentShown
             }
         }
     }

@@ -18,8 +18,6 @@ namespace {
 const VlDebugLogger DebugLogger("[ItemsPreview]:");
 
 constexpr double kSheetSeconds = 0.25;
-constexpr int kSpecialLook = 0;
-constexpr int kPassLook = 1;
 
 template <class Kind>
 const Kind* As(const Stats* stats) {
@@ -34,7 +32,7 @@ ItemsPreview::ItemsPreview()
       name_(new StoreGridItem(this)),
       effect_(Add<ParticleEmitter>()),
       spineEffect_(Add<Skeleton>()),
-      rankingAnimation_(Add<Skeleton>()) {
+      ranking_(Add<RankingFlagState>()) {
   PopupId = "ItemsPreview";
   // Every tile's info button, wherever it lies, opens the one preview of the menu.
   GenericRewardItem::PreviewWanted.Subscribe(this, [this](const QString& id) { Show(id); });
@@ -68,19 +66,13 @@ void ItemsPreview::Show(const QString& itemId) {
   set_buttomShown(true);
   sheet_ = Tween::To(buttom_property(), kSheetIn, kSheetSeconds)
                .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
-  if (item->IsSpecial || item->IsSeasonPassOnly) {
-    set_rankingParentShown(true);
-    AnimateRanking(item->IsSpecial ? kSpecialLook : kPassLook);
-  }
+  if (ranking_->AnimateFor(*item)) set_rankingParentShown(true);
   OnlineManager::LogScreenView("ItemPreview");
 }
 
 void ItemsPreview::Reset() {
-  ranking_.Stop();
+  ranking_->Reset();
   set_rankingParentShown(false);
-  set_rankingShown(false);
-  rankingAnimation_->Clear();
-  set_textsPlay(false);
   effect_->Clear();
   set_effectShown(false);
   set_effectBehind(false);
@@ -133,24 +125,4 @@ void ItemsPreview::Hide() {
                  set_buttomShown(false);
                  set_rankingParentShown(false);
                });
-}
-
-void ItemsPreview::AnimateRanking(int index) {
-  const auto& flags = GameStatics::AllData().AnimationsData;
-  if (index < 0 || size_t(index) >= flags.size()) return;
-  ranking_ = Start(RunRanking(flags[size_t(index)]));
-}
-
-Routine ItemsPreview::RunRanking(StoreItemsRankingData flag) {
-  set_upperTexts({flag.UpperTexts.begin(), flag.UpperTexts.end()});
-  set_lowerTexts({flag.LowerTexts.begin(), flag.LowerTexts.end()});
-  co_await Seconds(0.1);
-  rankingAnimation_->SetRig(flag.Animation);
-  co_await Seconds(0.1);
-  set_rankingShown(true);
-  rankingAnimation_->Play(1, flag.FlagStart);
-  co_await Seconds(0.4);
-  set_textsPlay(true);
-  co_await Seconds(0.2);
-  rankingAnimation_->Play(1, flag.FlagLoop, /*loop=*/true);
 }

@@ -5,6 +5,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_three_panel.h"
 #include "game/looks/unlockables.h"
+#include "store/ranking_flag_state.h"
 #include "store/store_grid_item.h"
 
 // The popup that shows one cosmetic large, wherever an item can be tapped for a closer look: its
@@ -33,11 +34,7 @@ class ItemsPreview : public LevelThreePanel {
   VIEW_STATE(double, buttom, kSheetAway)
   VIEW_STATE(bool, buttomShown)
   VIEW_STATE(bool, rankingParentShown)
-  VIEW_PART(Skeleton, rankingAnimation)
-  VIEW_STATE(bool, rankingShown)
-  VIEW_STATE(QStringList, upperTexts)
-  VIEW_STATE(QStringList, lowerTexts)
-  VIEW_STATE(bool, textsPlay)
+  VIEW_PART(RankingFlagState, ranking)
 
  public:
   static constexpr double kSheetAway = -450;
@@ -48,14 +45,12 @@ class ItemsPreview : public LevelThreePanel {
   // Opens on the item; an id that names no catalogue item or no cosmetic opens nothing.
   void Show(const QString& itemId);
   Q_INVOKABLE void Hide();
-  void AnimateRanking(int index);
+  void AnimateRanking(int index) { ranking_->AnimateRanking(index); }
 
  private:
   void Reset();
   void Place(const Stats& stats);
-  Routine RunRanking(StoreItemsRankingData flag);
 
-  RoutineHandle ranking_;
   BackManager::Ticket back_ = 0;
   Tween sheet_;
 };
