@@ -227,6 +227,9 @@ Json ProcessIAPV2(const Call& call) {
   // What the client saved before paying counts, never what it sends now.
   Json payload = call.services.database.At(PayloadNode(player.Uid(), product));
   if (payload.is_null()) throw Refusal(kNotFound, "no payload was saved for this product");
+  // The catalogue may have stopped selling it since the payment: the order is neither granted nor
+  // answered, and stays open until it can be settled.
+  if (!IsSold(call, payload)) throw Refusal(kNoSuchProduct, "what was paid for is no longer sold");
   Fulfil(call, player, payload);
 
   const Json reply = {{"success", true},

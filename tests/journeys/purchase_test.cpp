@@ -182,7 +182,9 @@ TEST_F(Purchase, AFulfilmentWithoutARecordShowsTheErrorAndKeepsTheOrderForTheNex
     const char* status;
     const char* body;
     const char* product;
-  } replies[] = {{"200", R"({"success": false})", "pelmora_gems_1"}, {"204", "", "pelmora_gems_3"}};
+  } replies[] = {{"200", R"({"success": false})", "pelmora_gems_1"},
+                 {"204", "", "pelmora_gems_3"},
+                 {"216", R"({"error": "what was paid for is no longer sold"})", "pelmora_gems_5"}};
   for (const auto& reply : replies) {
     server.Admin({"fail", "ProcessIAPV2", reply.status, reply.body});
     failures.clear();
@@ -200,7 +202,7 @@ TEST_F(Purchase, AFulfilmentWithoutARecordShowsTheErrorAndKeepsTheOrderForTheNex
   server.Admin({"fail", "ProcessIAPV2", "0"});
   Purchaser::Instance()->ProcessAllPending();
   pilot->Until([] { return !Purchaser::Instance()->AnyPendingPurchases(); }, "the orders to end");
-  EXPECT_EQ(Wallet("Gems"), gems + 50 + 160);
+  EXPECT_EQ(Wallet("Gems"), gems + 50 + 160 + 300);
   EXPECT_EQ(confirmed, 0);
 }
 

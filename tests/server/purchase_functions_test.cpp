@@ -157,6 +157,47 @@ TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
   EXPECT_NE(Reply(me_, "GetUserInventory").dump().find("Marble_Swirl_1"), std::string::npos);
 }
 
+// A product, an offer's segment or a bundle taken out of the catalogue after the payment grants
+// nothing and is not answered, so the order is handed over again once it is sold again.
+TEST_F(Purchases, WhatIsNoLongerSoldWhenItsOrderIsHandedOverIsRefusedAndTheOrderKeptOpen) {
+  const struct {
+    Json payload;
+    const char* list;
+    Json without;
+  } orders[] = {
+      {{{"product_id", "coins_3"}}, "GameData/InAppPurchases", Json::array()},
+      {{{"product_id", "offer_5"}, {"offer_segment_id", "1"}, {"category", 1}},
+       "GameData/Offers",
+       R"([{"ProductId": "offer_5", "Amount": [{"Segment": "0", "CoinsAmount": 100}]}])"_j},
+      {{{"product_id", "bundle_10"}, {"bundle_id", "purse"}, {"category", 2}},
+       "GameData/Bundles",
+       Json::array()},
+  };
+  const Json before = Get(me_.Node() + "/ProfileStats");
+  for (const auto& order : orders) {
+    now_ += 6 * kSecondMs;
+    ASSERT_EQ(Save(me_, order.payload).status, 200) << order.payload;
+    const std::string id = Pay(me_, order.payload["product_id"]);
+    const Json sold = Get(order.list);
+    Set(order.list, order.without);
+    const Json stats = Get(me_.Node() + "/ProfileStats");
+    const std::string open = "Private/Players/" + me_.uid + "/StoreOpenOrders/" + id;
+
+    EXPECT_EQ(Process(me_, id).status, 216) << order.payload;
+    EXPECT_EQ(Get(me_.Node() + "/ProfileStats"), stats) << order.payload;
+    EXPECT_TRUE(Get("Private/StoreOrders/" + id + "/reply").is_null()) << order.payload;
+    EXPECT_EQ(Get(open), true) << order.payload;
+
+    Set(order.list, sold);
+    EXPECT_EQ(Process(me_, id).status, 200) << order.payload;
+    EXPECT_TRUE(Get(open).is_null()) << order.payload;
+  }
+  // Each granted once, when it was sold again.
+  EXPECT_EQ(Stat(me_, "Coins"), Integer(before, "Coins") + 20000);
+  EXPECT_EQ(Stat(me_, "Gems"), Integer(before, "Gems") + 7);
+  EXPECT_EQ(Stat(me_, "VoiceTickets"), Integer(before, "VoiceTickets") + 2);
+}
+
 TEST_F(Purchases, AChargeAskedAgainByItsIdAnswersAsTheFirstAndChargesNothingMore) {
   const Response first = Charge(me_, "PLM-0123456789abcdef");
   ASSERT_EQ(first.status, 200) << first.body;
