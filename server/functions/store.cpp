@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "server/admin.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int kNoSuchProduct = 216;
 constexpr int kNoSuchOrder = 217;
 constexpr int kLargestAmountCents = 1'000'000;
+constexpr int kCentsPerDollar = 100;
 // Orders of one player that are neither granted nor refused; a client that keeps opening new
 // ones without finishing them is stopped here.
 constexpr size_t kMostOpenOrders = 20;
@@ -27,6 +30,14 @@ constexpr auto kRefused = "refused";
 bool IsCapital(char letter) { return letter >= 'A' && letter <= 'Z'; }
 bool IsIdLetter(char letter) {
   return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-';
+}
+
+// A catalogue price of 5 is sold at 4.99, as the tiles show it: in single precision, as the client
+// reads the catalogue. None for a product without a price.
+std::int64_t SellingCents(const Json& product) {
+  const Json& price = Child(product, "Price");
+  if (!price.is_number()) return 0;
+  return std::llround(double(float(price.get<double>())) * kCentsPerDollar) - 1;
 }
 
 Json Answer(Json order, const std::string& id) {
@@ -50,24 +61,31 @@ Json Pay(const Call& call) {
     return Answer(earlier, id);
   }
   const std::string product = call.form.Required("product_id");
-  if (Catalogue(call.services).Product(product).is_null()) {
-    throw Refusal(kNoSuchProduct, "no such product");
-  }
+  const Json record = Catalogue(call.services).Product(product);
+  if (record.is_null()) throw Refusal(kNoSuchProduct, "no such product");
+  const std::int64_t usdCents = SellingCents(record);
+  if (usdCents < 1) throw Refusal(kNoSuchProduct, "the product has no price");
   const std::string currency = call.form.Required("currency");
   if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), IsCapital)) {
     throw Refusal(kBadRequest, "a currency is three capital letters");
+  }
+  // The dollar price is the catalogue's. Another currency's rate is the phone store's, so its
+  // amount is kept as the player was shown it.
+  const std::int64_t amount = ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents);
+  if (currency == "USD" && amount != usdCents) {
+    throw Refusal(kConflict, "the price is not the catalogue's");
   }
   const bool later = call.form.Get("outcome") == "later";
   if (player.Private(Path(kOpenOrders)).size() >= kMostOpenOrders) {
     throw Refusal(kConflict, "too many orders are unfinished");
   }
-  Json order = {
-      {"uid", player.Uid()},
-      {"product_id", product},
-      {"currency", currency},
-      {"amount_cents", ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents)},
-      {"purchase_time", call.services.Now()},
-      {"state", later ? kDeferred : kPaid}};
+  Json order = {{"uid", player.Uid()},
+                {"product_id", product},
+                {"currency", currency},
+                {"amount_cents", amount},
+                {"usd_cents", usdCents},
+                {"purchase_time", call.services.Now()},
+                {"state", later ? kDeferred : kPaid}};
   call.services.database.Set(StoreOrderNode(id), order);
   player.SetPrivate(Path(kOpenOrders) / id, true);
   return Answer(order, id);

@@ -9,7 +9,7 @@ class OrdersShop : public ServerTest {
   OrdersShop() : me_(NewPlayer()) {
     Set(me_.Node() + "/ProfileStats/Coins", 1000);
     Set(me_.Node() + "/ProfileStats/Gems", 100);
-    Set("GameData/Offers", R"([{"ProductId": "offer_5", "Amount": [
+    Set("GameData/Offers", R"([{"ProductId": "offer_5", "Price": 5, "Amount": [
       {"Segment": "0", "Items": [{"Id": "Marble_Pearl_2", "Amount": 3}]}]}])"_j);
   }
 

@@ -1,7 +1,14 @@
+#include <map>
+
 #include "tests/server/server_fixture.h"
 
 namespace server {
 namespace {
+
+// The dollar cents of each product's tile: a catalogue price of 3 sells at 2.99.
+const std::map<std::string, int> kSellingCents = {
+    {"coins_3", 299}, {"no_ads_5", 499}, {"pass_10", 999},  {"gems_1", 99},
+    {"offer_5", 499}, {"first_1", 99},   {"bundle_10", 999}};
 
 // Pays for products at the server's store, and has the orders fulfilled.
 class Purchases : public ServerTest {
@@ -11,12 +18,13 @@ class Purchases : public ServerTest {
       {"ProductId": "coins_3", "Price": 3, "Amount": 16000, "ItemId": "Coin", "Discount": 0.8},
       {"ProductId": "no_ads_5", "Price": 5, "ItemId": "no_ads"},
       {"ProductId": "pass_10", "Price": 10, "ItemId": "season_pass"}])"_j);
-    Set("GameData/GemPurchases", R"([{"ProductId": "gems_1", "Amount": 50, "ItemId": "Gem"}])"_j);
+    Set("GameData/GemPurchases",
+        R"([{"ProductId": "gems_1", "Price": 1, "Amount": 50, "ItemId": "Gem"}])"_j);
     Set("GameData/NoAdsBundleData", R"({"GemsAmount": 5, "DayAmount": 2})"_j);
-    Set("GameData/Offers", R"([{"ProductId": "offer_5", "Amount": [
+    Set("GameData/Offers", R"([{"ProductId": "offer_5", "Price": 5, "Amount": [
       {"Segment": "0", "CoinsAmount": 100},
       {"Segment": "1", "GemsAmount": 7, "Items": [{"Id": "Marble_Swirl_1", "Amount": 3}]}]}])"_j);
-    Set("GameData/FirstTimeOfferV2", R"({"ProductId": "first_1", "Coins": 40})"_j);
+    Set("GameData/FirstTimeOfferV2", R"({"ProductId": "first_1", "Price": 1, "Coins": 40})"_j);
     Set("GameData/Bundles", R"([{"BundleId": "purse", "ProductId": "bundle_10",
       "BundleContents": [{"Id": "Voice", "Amount": 2}]}])"_j);
     Set("GameData/BundlePurchases", R"([{"ProductId": "bundle_10", "Price": 10}])"_j);
@@ -26,13 +34,17 @@ class Purchases : public ServerTest {
     return Call(who, "SavePurchasePayload", {{"purchase_payload", payload.dump()}});
   }
   Response Save(const std::string& product) { return Save(me_, {{"product_id", product}}); }
+  // At the dollar price of the product's tile, unless another amount is given.
   Response Charge(const Account& who, const std::string& id, const std::string& product = "gems_1",
-                  const char* outcome = "pay") {
+                  const char* outcome = "pay", const std::string& currency = "USD",
+                  std::string cents = {}) {
+    const auto tile = kSellingCents.find(product);
+    if (cents.empty()) cents = std::to_string(tile == kSellingCents.end() ? 99 : tile->second);
     return Call(who, "StorePay",
                 {{"transaction_id", id},
                  {"product_id", product},
-                 {"currency", "USD"},
-                 {"amount_cents", "299"},
+                 {"currency", currency},
+                 {"amount_cents", cents},
                  {"outcome", outcome}});
   }
   // The transaction id of a new order.
@@ -83,6 +95,12 @@ TEST_F(Purchases, NobodyIsGrantedAnOrderThatTheyDidNotPayFor) {
   EXPECT_EQ(Process(me_, "PLM-forged").status, 403);
   EXPECT_EQ(Process(me_, "../Users-V2").status, 400);
   EXPECT_EQ(Charge(me_, "PLM-unknown-product", "gems_9").status, 216);
+  // The dollar price is the catalogue's; another currency keeps the amount that the player saw.
+  EXPECT_EQ(Charge(me_, "PLM-one-cent-for-a-pack", "coins_3", "pay", "USD", "1").status, 409);
+  EXPECT_EQ(Charge(me_, "PLM-riyals-for-a-pack-1", "coins_3", "pay", "SAR", "1121").status, 200);
+  EXPECT_EQ(Get("Private/StoreOrders/PLM-riyals-for-a-pack-1/amount_cents"), 1121);
+  EXPECT_EQ(Get("Private/StoreOrders/PLM-riyals-for-a-pack-1/usd_cents"), 299);
+  EXPECT_TRUE(Get("Private/StoreOrders/PLM-one-cent-for-a-pack").is_null());
 
   const std::string later = Pay(me_, "gems_1", "later");
   EXPECT_EQ(Process(me_, later).status, 409);
