@@ -148,8 +148,22 @@ void Database::RollBack() {
   if (sql_.InTransaction()) sql_.Run("ROLLBACK");
 }
 
+Database::Hold Database::HoldNews() {
+  if (Hold held = hold_.lock()) return held;
+  Hold hold(nullptr, [self = std::weak_ptr(self_)](void*) {
+    if (const auto database = self.lock())
+      (*database)->Publish(std::exchange((*database)->held_, {}));
+  });
+  hold_ = hold;
+  return hold;
+}
+
 void Database::Publish(const std::vector<Path>& written) {
   if (written.empty()) return;
+  if (!hold_.expired()) {
+    held_.insert(held_.end(), written.begin(), written.end());
+    return;
+  }
   // A copy, because a listener may end itself or start another.
   for (const auto& held : std::vector(listeners_)) {
     const auto listener = held.lock();

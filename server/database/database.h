@@ -40,6 +40,11 @@ class Database {
   // path if there was only one, else with `path`. A listener must not write.
   [[nodiscard]] Listening Listen(const Path& path, Observer listener);
 
+  // While a hold lives, listeners hear of nothing; when the last one ends they hear of what was
+  // written meanwhile. It lets a reply reach its caller before the news of its changes does.
+  using Hold = std::shared_ptr<void>;
+  [[nodiscard]] Hold HoldNews();
+
  private:
   struct Listener {
     Path path;
@@ -69,6 +74,10 @@ class Database {
   bool inTransaction_ = false;
   TreeUndo undo_;
   std::vector<Path> written_;
+  std::weak_ptr<void> hold_;
+  std::vector<Path> held_;
+  // What a hold that outlives the database finds gone.
+  std::shared_ptr<Database*> self_ = std::make_shared<Database*>(this);
   std::vector<Observer> triggers_;
   std::vector<std::weak_ptr<Listener>> listeners_;
 };

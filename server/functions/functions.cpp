@@ -9,8 +9,8 @@ namespace server {
 
 Player Call::Caller() const { return {services, uid}; }
 
-void Functions::Add(const std::string& name, Function function, Token token) {
-  entries_[name] = {function, token};
+void Functions::Add(const std::string& name, Function function, Token token, News news) {
+  entries_[name] = {function, token, news};
 }
 
 void Functions::Fail(const std::string& name, Response response) {
@@ -39,8 +39,12 @@ Response Functions::Serve(Services& services, const Request& request) {
     call.uid = services.accounts.Caller(token.empty() ? call.form.Get("Token") : token);
     if (IsBanned(services, call.uid)) throw Refusal(kForbidden, "this player is banned");
   }
+  Database::Hold held;
+  if (entry->second.news == News::kAfterReply) held = services.database.HoldNews();
   Json reply;
   services.database.Transact([&] { reply = entry->second.function(call); });
+  // The reply is on its way once this handler returns; the news follows it.
+  if (held) services.network.Post([held = std::move(held)] {});
   return Response::Of(reply.is_null() ? Json::object() : reply, call.status);
 }
 
@@ -63,6 +67,8 @@ void AddFunctions(Services& services) {
   AddBanFunctions(services);
   AddBoxFunctions(services);
   AddExchangeFunctions(services);
+  AddFriendFunctions(services);
+  AddGiftFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
   AddBundleFunctions(services);

@@ -28,8 +28,12 @@ class Functions {
  public:
   using Function = Json (*)(const Call&);
   enum class Token { kRequired, kNone };
+  // Listeners hear of a call's changes before its reply goes, unless the caller applies a change
+  // itself on the reply and would count the news of it a second time.
+  enum class News { kBeforeReply, kAfterReply };
 
-  void Add(const std::string& name, Function function, Token token = Token::kRequired);
+  void Add(const std::string& name, Function function, Token token = Token::kRequired,
+           News news = News::kBeforeReply);
 
   // From now on `name` answers `response` without running; a status of 0 ends that.
   void Fail(const std::string& name, Response response);
@@ -43,6 +47,7 @@ class Functions {
   struct Entry {
     Function function;
     Token token;
+    News news;
   };
 
   std::map<std::string, Entry> entries_;
@@ -60,6 +65,8 @@ void AddBanFunctions(Services& services);
 void AddBoxFunctions(Services& services);
 void AddBundleFunctions(Services& services);
 void AddExchangeFunctions(Services& services);
+void AddFriendFunctions(Services& services);
+void AddGiftFunctions(Services& services);
 void AddMatchFunctions(Services& services);
 void AddProfileFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);

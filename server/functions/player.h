@@ -33,6 +33,7 @@ class Player {
   static bool Exists(const Services& services, const std::string& uid);
 
   const std::string& Uid() const { return uid_; }
+  Services& Context() const { return services_; }
 
   // These two are good until the next write.
   const Json& Stats() const;

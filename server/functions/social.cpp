@@ -1,4 +1,5 @@
 #include "server/base/refusal.h"
+#include "server/functions/friends.h"
 #include "server/functions/profiles.h"
 #include "server/services.h"
 
@@ -7,37 +8,12 @@ namespace {
 
 constexpr int kNobodyNotified = 218;
 constexpr int kNoFriendList = 219;
+constexpr int kFriendsOnly = 217;
+constexpr int kTooSoon = 218;
+constexpr int kRefused = 220;
 constexpr int kArabic = 1;
-
-enum class Friendship { kNone, kFriends, kRequestSent, kRequestReceived, kBlocked };
-
-const Path kFriends = "ProfileData/FriendsList/Friends";
-
-bool Blocks(const Player& player, const std::string& uid) {
-  return player.Get("ProfileData/BlockList").contains(uid);
-}
-
-bool HasRequestFrom(const Player& player, const std::string& uid) {
-  return player.Get("ProfileData/FriendsRequests/Requests").contains(uid);
-}
-
-// Without those who have deleted their profile since.
-std::vector<Player> FriendsOf(const Call& call) {
-  std::vector<Player> friends;
-  for (const Json& uid : call.Caller().Get(kFriends)) {
-    if (uid.is_string() && Player::Exists(call.services, uid)) {
-      friends.emplace_back(call.services, uid);
-    }
-  }
-  return friends;
-}
-
-Friendship FriendshipBetween(const Player& viewer, const Player& other) {
-  if (Blocks(viewer, other.Uid())) return Friendship::kBlocked;
-  if (Holds(viewer.Get(kFriends), other.Uid())) return Friendship::kFriends;
-  if (HasRequestFrom(viewer, other.Uid())) return Friendship::kRequestReceived;
-  return HasRequestFrom(other, viewer.Uid()) ? Friendship::kRequestSent : Friendship::kNone;
-}
+// A nudge is a push, which one friend may send another this often.
+constexpr std::int64_t kNudgeIntervalMs = kMinuteMs;
 
 Json UserInfoOf(const Player& other, const std::string& viewerUid) {
   const Json& looks = other.MiniProfile();
@@ -57,14 +33,7 @@ Json StateOf(const Player& other, const std::string& viewerUid) {
 
 Json GetPlayerMiniProfile(const Call& call) {
   const Player other(call.services, call.form.Required("otherId"));
-  const Friendship friendship = FriendshipBetween(call.Caller(), other);
-  Json profile = PublicProfile(other);
-  profile["RoomName"] = Text(other.MiniProfile(), "RoomName");
-  profile["State"] = PresenceOf(other);
-  profile["Blocked"] = Blocks(other, call.uid);
-  profile["FriendshipStatus"] = {
-      {"Status", friendship},
-      {"RequestId", friendship == Friendship::kRequestReceived ? other.Uid() : ""}};
+  Json profile = ProfileAsSeenBy(call.Caller(), other);
   const std::string bestFriend = Text(other.MiniProfile(), "BestFriend");
   if (!bestFriend.empty() && Player::Exists(call.services, bestFriend)) {
     profile["BestFriend"] = UserInfoOf({call.services, bestFriend}, call.uid);
@@ -82,12 +51,12 @@ Json GetPlayerState(const Call& call) {
 
 Json GetFriendsStates(const Call& call) {
   Json states = Json::array();
-  for (const Player& other : FriendsOf(call)) states.push_back(StateOf(other, call.uid));
+  for (const Player& other : FriendsOf(call.Caller())) states.push_back(StateOf(other, call.uid));
   return {{"Friends", states}};
 }
 
 Json NotifyFriends(const Call& call) {
-  const std::vector<Player> friends = FriendsOf(call);
+  const std::vector<Player> friends = FriendsOf(call.Caller());
   if (friends.empty()) throw Refusal(kNoFriendList, "no friends");
   const std::string name = Text(call.Caller().MiniProfile(), "DisplayName");
   int reached = 0;
@@ -102,6 +71,38 @@ Json NotifyFriends(const Call& call) {
   return {};
 }
 
+// A like is given once, and counted with the one who is liked.
+Json LikePlayer(const Call& call) {
+  Player me = call.Caller();
+  Player other(call.services, call.form.Required("otherId"));
+  if (other.Uid() == me.Uid()) throw Refusal(kBadRequest, "one cannot like oneself");
+  const Path liked = Path("Liked") / other.Uid();
+  if (!Flag(me.Private("Liked"), other.Uid())) {
+    me.SetPrivate(liked, true);
+    other.AddToStat("Likes", 1);
+    if (!Blocks(other, me.Uid())) {
+      Notify(call.services, other, Text(me.MiniProfile(), "DisplayName"), "liked your profile",
+             "أُعجب بملفك الشخصي", {{"Type", "New-Like"}, {"otherUserId", me.Uid()}});
+    }
+  }
+  return {{"Liked", true}};
+}
+
+Json NudgePlayer(const Call& call) {
+  Player me = call.Caller();
+  const Player other(call.services, call.form.Required("otherId"));
+  if (!AreFriends(me, other.Uid())) throw Refusal(kFriendsOnly, "only a friend may be nudged");
+  if (EitherBlocks(me, other)) throw Refusal(kRefused, "one of the two has blocked the other");
+  const Path last = Path("Nudged") / other.Uid();
+  if (call.services.Now() - Integer(me.Private("Nudged"), other.Uid()) < kNudgeIntervalMs) {
+    throw Refusal(kTooSoon, "this friend was nudged a moment ago");
+  }
+  me.SetPrivate(last, call.services.Now());
+  Notify(call.services, other, Text(me.MiniProfile(), "DisplayName"), "is waiting for you to play",
+         "ينتظرك لتلعبا معًا", {{"Type", "Nudge"}, {"otherUserId", me.Uid()}});
+  return {};
+}
+
 }  // namespace
 
 void AddSocialFunctions(Services& services) {
@@ -110,6 +111,8 @@ void AddSocialFunctions(Services& services) {
   services.functions.Add("GetPlayerState", GetPlayerState);
   services.functions.Add("GetFriendsStates", GetFriendsStates);
   services.functions.Add("NotifyFriends", NotifyFriends);
+  services.functions.Add("LikePlayer", LikePlayer);
+  services.functions.Add("NudgePlayer", NudgePlayer);
 }
 
 }  // namespace server
