@@ -12,6 +12,8 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
+#include "social/friends/friend_requests_manager.h"
+#include "social/gifts/gifting_system.h"
 #include "store/exchange/exchange_panel.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/offers/generic_buy_popup.h"
@@ -67,4 +69,7 @@ void BuildMenuScene(Component& root) {
   AddPopups(*root.Add<LevelThreeParent>());
   root.Add<SidebarMenu>();
   root.Add<NotificationManager>();
+  root.Add<FriendRequestsManager>();
+  // Here rather than on the profile's loading, which a new account's first run never raises.
+  GiftingSystem::Instance()->Init();
 }
