@@ -79,25 +79,16 @@ void DropRequests(Player& one, Player& other) {
 std::string NameOf(const Player& player) { return Text(player.MiniProfile(), "DisplayName"); }
 
 // Tells the sender of a request that it was taken, with the profile that the tap opens.
-void NotifyNewFriend(const Call& call, const Player& sender, const Player& accepter) {
+void NotifyNewFriend(Services& services, const Player& sender, const Player& accepter) {
   const Json push = {{"Profile", ProfileAsSeenBy(sender, accepter)}};
-  Notify(call.services, sender, NameOf(accepter), "accepted your friend request", "قبل طلب صداقتك",
+  Notify(services, sender, NameOf(accepter), "accepted your friend request", "قبل طلب صداقتك",
          {{"Type", "New-Friend"}, {"FriendProfile", push.dump()}});
 }
 
 Json AddFriend(const Call& call) {
   Player me = call.Caller();
   Player other(call.services, call.form.Required("OtherPlayerId"));
-  if (other.Uid() == me.Uid()) throw Refusal(kBadRequest, "one cannot befriend oneself");
-  if (EitherBlocks(me, other)) throw Refusal(kRefused, "one of the two has blocked the other");
-  if (AreFriends(me, other.Uid())) throw Refusal(kRefused, "already friends");
-  if (IsFull(call.services, me)) throw Refusal(kLimitReached, "the friend list is full");
-  if (!HasRequestFrom(other, me.Uid())) {
-    if (other.Get(kFriendRequests).size() >= kMostWaitingRequests) {
-      throw Refusal(kRefused, "too many requests wait for this player");
-    }
-    other.Set(RequestFrom(me.Uid()), {{"DateCreated", MakeDate(call.services.Now())}});
-  }
+  SendRequest(call.services, me, other);
   call.status = kRequestSent;
   return {};
 }
@@ -110,13 +101,7 @@ Json AcceptFriendRequest(const Call& call) {
     throw Refusal(kNoSuchRequest, "no such request waits");
   }
   Player other(call.services, sender);
-  if (IsFull(call.services, me) || IsFull(call.services, other)) {
-    throw Refusal(kLimitReached, "a friend list is full");
-  }
-  DropRequests(me, other);
-  Befriend(me, other.Uid());
-  Befriend(other, me.Uid());
-  NotifyNewFriend(call, other, me);
+  AcceptRequest(call.services, me, other);
   return {};
 }
 
@@ -179,6 +164,28 @@ Json ReportAndBlock(const Call& call) {
 
 }  // namespace
 
+void AcceptRequest(Services& services, Player& me, Player& sender) {
+  if (IsFull(services, me) || IsFull(services, sender)) {
+    throw Refusal(kLimitReached, "a friend list is full");
+  }
+  DropRequests(me, sender);
+  Befriend(me, sender.Uid());
+  Befriend(sender, me.Uid());
+  NotifyNewFriend(services, sender, me);
+}
+
+void SendRequest(Services& services, Player& me, Player& other) {
+  if (other.Uid() == me.Uid()) throw Refusal(kBadRequest, "one cannot befriend oneself");
+  if (EitherBlocks(me, other)) throw Refusal(kRefused, "one of the two has blocked the other");
+  if (AreFriends(me, other.Uid())) throw Refusal(kRefused, "already friends");
+  if (IsFull(services, me)) throw Refusal(kLimitReached, "the friend list is full");
+  if (HasRequestFrom(other, me.Uid())) return;
+  if (other.Get(kFriendRequests).size() >= kMostWaitingRequests) {
+    throw Refusal(kRefused, "too many requests wait for this player");
+  }
+  other.Set(RequestFrom(me.Uid()), {{"DateCreated", MakeDate(services.Now())}});
+}
+
 bool Blocks(const Player& player, const std::string& uid) {
   return player.Get(kBlockList).contains(uid);
 }
@@ -229,6 +236,7 @@ void Notify(Services& services, const Player& receiver, const std::string& title
 }
 
 void AddFriendFunctions(Services& services) {
+  AddAnsweringPlayers(services);
   using News = Functions::News;
   constexpr auto kToken = Functions::Token::kRequired;
   services.functions.Add("addFriend", AddFriend);

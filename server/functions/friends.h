@@ -21,6 +21,16 @@ std::vector<Player> FriendsOf(const Player& player);
 // viewer likes them, and what `other` is doing.
 Json ProfileAsSeenBy(const Player& viewer, const Player& other);
 
+// `me` takes the request of `sender`: both lists and counters change, and the sender hears of it.
+// Refuses when either list is full.
+void AcceptRequest(Services& services, Player& me, Player& sender);
+// Asks `other` to be friends, unless they have asked already. Refuses a blocked pair, friends,
+// a full list of the sender's, and a receiver whom too many requests await.
+void SendRequest(Services& services, Player& me, Player& other);
+
+// The seeded players who answer requests, send gifts and ask back on the server's clock.
+void AddAnsweringPlayers(Services& services);
+
 // A push to the player's devices, with its title and the body in their language.
 void Notify(Services& services, const Player& receiver, const std::string& title,
             const char* english, const char* arabic, Json data);

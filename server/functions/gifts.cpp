@@ -1,3 +1,5 @@
+#include "server/functions/gifts.h"
+
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/functions/catalogue.h"
@@ -59,13 +61,21 @@ Json SendGift(const Call& call) {
   if (other.Uid() == me.Uid()) throw Refusal(kBadRequest, "one cannot send oneself a gift");
   if (EitherBlocks(me, other)) throw Refusal(kRefused, "one of the two has blocked the other");
 
-  const Json& rules = call.services.database.At("GameData/GiftData");
   const Json& unlocks = call.services.database.At("GameData/UnlockLevels");
   if (me.Level() < Integer(unlocks, "SendFreeGift")) {
     throw Refusal(kBadRequest, "gifts are sent from a higher level");
   }
+  SendCoinGift(call.services, me, other);
+  return {};
+}
+
+}  // namespace
+
+void SendCoinGift(Services& services, Player& me, Player& other) {
+  ForgetYesterday(services);
+  const Json rules = services.database.At("GameData/GiftData");
   const Path mine = kSentToday / me.Uid() / "Value";
-  Json sent = call.services.database.At(mine);
+  Json sent = services.database.At(mine);
   if (!sent.is_array()) sent = Json::array();
   if (Holds(sent, other.Uid())) throw Refusal(kAlreadySent, "a gift went to them today");
   if (std::int64_t(sent.size()) >= Integer(rules, "DailyLimit")) {
@@ -78,18 +88,19 @@ Json SendGift(const Call& call) {
   const std::int64_t amount = Integer(rules, "GiftAmount");
   if (!me.Spend(kCoins, amount, "sent_gift")) throw Refusal(kNotEnoughCoins, "too few coins");
   sent.push_back(other.Uid());
-  call.services.database.Set(mine, sent);
+  services.database.Set(mine, sent);
 
   const std::string uid = RandomHex(8);
   waiting.push_back({{"GiftUid", uid},
                      {"GiftType", kSystemGift},
                      {"GiftItemId", kCoins},
                      {"SenderId", me.Uid()},
-                     {"TimeReceived", MakeDate(call.services.Now())}});
+                     {"TimeReceived", MakeDate(services.Now())}});
   other.SetStat("ReceivedGifts", waiting);
   other.SetPrivate(ContentOf(uid), {{{"Id", kCoins}, {"Amount", amount}}});
-  return {};
 }
+
+namespace {
 
 std::vector<RewardItem> ContentsOf(const Call& call, const Player& me, const Json& gift) {
   const std::string item = Text(gift, "GiftItemId");

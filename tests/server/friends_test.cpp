@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -175,6 +177,33 @@ TEST_F(FriendsServer, AGiftCostsTheSenderOnceADayAndIsOpenedOnce) {
   EXPECT_EQ(send(mona_), 219);
   EXPECT_EQ(Stat(sami_, "Coins"), 99);
   EXPECT_EQ(Call(sami_, "SendGift", {{"playerId", sami_.uid}}).status, 400);
+}
+
+TEST_F(FriendsServer, SeededPlayersAnswerOnTheServersClock) {
+  speed_ = 50;
+  Restart();
+  const Account rami = NewPlayer();
+  Set("Private/Players/" + mona_.uid + "/Answers", "accept");
+  Set("Private/Players/" + rami.uid + "/Answers", "reject");
+  Set("GameData/GiftData", Json{{"GiftAmount", 10}, {"DailyLimit", 5}});
+  const auto within = [&](const std::function<bool()>& done) {
+    for (int tries = 0; tries < 200 && !done(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+  };
+  ASSERT_EQ(Add(sami_, mona_), 201);
+  ASSERT_EQ(Add(sami_, rami), 201);
+  EXPECT_TRUE(within([&] { return !Friends(sami_).is_null(); }));
+  EXPECT_EQ(Friends(sami_), Json::array({mona_.uid}));
+  EXPECT_EQ(Stat(sami_, "ReceivedGifts")[0]["SenderId"], mona_.uid);
+  EXPECT_TRUE(within([&] { return Requests(rami).is_null(); }));
+  EXPECT_EQ(SeenBy(sami_, rami)["FriendshipStatus"]["Status"], 0);
+
+  Set("Private/Players/" + rami.uid + "/Answers", "ask-back");
+  EXPECT_EQ(Reply(sami_, "LikePlayer", {{"otherId", rami.uid}})["Liked"], true);
+  EXPECT_TRUE(within([&] { return !Requests(sami_).is_null(); }));
+  EXPECT_EQ(SeenBy(sami_, rami)["FriendshipStatus"]["Status"], 3);
 }
 
 }  // namespace
