@@ -23,19 +23,20 @@ const VlDebugLogger& Logger() {
   return logger;
 }
 
-// One friend call: `operation` names it in the log, whose first line is `start`.
+// One friend call: `operation` names it in the log, whose first line is `start`; a failure's line
+// is `errorWords` and the transport's error.
 struct FriendCall {
   QString operation;
   QString url;
   Fields fields;
   bool refreshToken = false;
   QString start;
-  QString errorWords = "Error: ";
+  QString errorWords;
 
   void Send(std::function<void(const QString& body, int status)> onReply,
             FriendListManager::FailCallback onFail) const {
     const QString prefix = '[' + operation + "]: ";
-    Logger().Log(prefix + start);
+    Logger().Log(start);
     SocialPost{.url = url,
                .tokenField = "Token",
                .refreshToken = refreshToken,
@@ -53,7 +54,7 @@ struct FriendCall {
                .onReply = onReply,
                .onError =
                    [=, words = errorWords](const QString& error) {
-                     Logger().LogError(prefix + words + error + '.');
+                     Logger().LogError(words + error + '.');
                      onFail(ErrorCode::ServerError);
                    }}
         .Send();
@@ -99,8 +100,8 @@ void FriendListManager::GetFriendList(FriendListLoadedResult onComplete,
   FriendCall{.operation = "GetFriendList",
              .url = SocialSystemSettings::Get().GetFriendListUrl,
              .refreshToken = true,
-             .start = "Getting user friend list...",
-             .errorWords = "Error=: "}
+             .start = "[GetFriendList]: Getting user friend list...",
+             .errorWords = "[GetFriendList]: Error=: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -115,8 +116,8 @@ void FriendListManager::FetchFriendRequests(FriendRequestFetchResult onComplete,
   FriendCall{.operation = "FetchFriendRequests",
              .url = SocialSystemSettings::Get().FetchFriendRequestsUrl,
              .refreshToken = true,
-             .start = "Fetching user friendRequests...",
-             .errorWords = "Error=: "}
+             .start = "[FetchFriendRequests]: Fetching user friendRequests...",
+             .errorWords = "[FetchFriendRequests]: Error=: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -131,7 +132,8 @@ void FriendListManager::AddFriend(const QString& otherPlayerId, IntegerCallback 
       .operation = "AddFriend",
       .url = SocialSystemSettings::Get().AddFriendUrl,
       .fields = {{"OtherPlayerId", otherPlayerId}, {"gameVersion", GameStatics::CurrentVersion()}},
-      .start = "Sending friend request to: " + otherPlayerId + '.'}
+      .start = "[AddFriend]: Sending friend request to: " + otherPlayerId + '.',
+      .errorWords = "[AddFriend]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -144,7 +146,8 @@ void FriendListManager::RemoveFriend(const QString& friendUserId, VoidCallback o
   FriendCall{.operation = "RemoveFriend",
              .url = SocialSystemSettings::Get().RemoveFriendUrl,
              .fields = {{"FriendUid", friendUserId}},
-             .start = "Removing friend with id: " + friendUserId + '.'}
+             .start = "[RemoveFriend]: Removing friend with id: " + friendUserId + '.',
+             .errorWords = "[RemoveFriend]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -157,7 +160,8 @@ void FriendListManager::AcceptRequest(const QString& requestId, IntegerCallback 
   FriendCall{.operation = "AcceptRequest",
              .url = SocialSystemSettings::Get().AcceptFriendRequestUrl,
              .fields = {{"RequestId", requestId}, {"gameVersion", GameStatics::CurrentVersion()}},
-             .start = "Accepting friend request => " + requestId + '.'}
+             .start = "[AcceptRequest]: Accepting friend request => " + requestId + '.',
+             .errorWords = "[AcceptRequest]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -170,7 +174,8 @@ void FriendListManager::RejectRequest(const QString& requestId, VoidCallback onC
   FriendCall{.operation = "RejectRequest",
              .url = SocialSystemSettings::Get().RejectFriendRequestUrl,
              .fields = {{"RequestId", requestId}},
-             .start = "Rejecting friend request => " + requestId + '.'}
+             .start = "[RejectRequest]: Rejecting friend request => " + requestId + '.',
+             .errorWords = "[RejectRequest]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -186,7 +191,8 @@ void FriendListManager::ReportAndBlock(const QString& otherPlayerId, const QStri
   FriendCall{.operation = "ReportAndBlock",
              .url = SocialSystemSettings::Get().ReportAndBlockUrl,
              .fields = {{"otherPlayerId", otherPlayerId}, {"otherPlayerName", otherPlayerName}},
-             .start = "Blocking user => " + otherPlayerId + '.'}
+             .start = "[ReportAndBlock]: Blocking user => " + otherPlayerId + '.',
+             .errorWords = "[ReportAndBlock]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
