@@ -37,6 +37,6 @@ class AccountJourney : public LaunchJourney {
       PilotProcess earlier(".", {"--server", server.Address().c_str()});
       SignInAsGuest(earlier, "Sami");
     }
-    return "Users-V2/" + Stored("Users-V2").begin().key();
+    return PlayedNode();
   }
 };

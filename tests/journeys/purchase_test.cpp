@@ -52,7 +52,7 @@ class Purchase : public AccountJourney {
       QThread::msleep(10);
     }
     earlier.Kill();
-    return "Users-V2/" + Stored("Users-V2").begin().key();
+    return PlayedNode();
   }
 
   void FulfilledOnceAtTheNextStart(const QString& command) {
