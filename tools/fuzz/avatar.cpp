@@ -1,14 +1,14 @@
 // Avatar strings, which other players write.
 
-#include "app/game_statics.h"
 #include "game/looks/unlockables.h"
+#include "game/match_statics.h"
 #include "social/avatar/avatar_string.h"
 #include "tools/fuzz/fuzz.h"
 
 constexpr int kFrames = 3;
 
 // These two stand in for the app's, which would bring the whole game along.
-const Unlockables& GameStatics::AllData() {
+const Unlockables& MatchStatics::AllData() {
   static const Unlockables cosmetics{.Frames = std::vector<Frame>(kFrames)};
   return cosmetics;
 }

@@ -46,7 +46,7 @@ std::optional<wire::Frame> SomeFrame(FuzzedDataProvider& input, const rules::Tab
       const char* method = input.PickValueInArray(kMethods);
       // As a message's payload, so that it has passed what every frame must pass.
       const auto carrier = wire::Unpack("\x93\x03\xc0" + input.ConsumeRandomLengthString());
-      return wire::Unpack(wire::Pack(Call(method, carrier ? carrier->parts[1] : Json())));
+      return wire::Unpack(wire::Pack(Call(method, carrier ? Json(carrier->parts[1]) : Json())));
     }
     default:
       const auto [list, card] = SomeAction(input, table);
