@@ -8,11 +8,13 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <iostream>
 #include <optional>
 #include <set>
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/net/rate_bound.h"
 #include "server/net/router.h"
 
 namespace server::net {
@@ -23,11 +25,17 @@ namespace http = beast::http;
 using Error = beast::error_code;
 using Socket = asio::ip::tcp::socket;
 using Message = http::request<http::string_body>;
+// Seconds by the server's own clock, which may run faster than the wall's or be stepped.
+using ServerClock = std::function<double()>;
 
 inline constexpr size_t kLargestBody = 8 << 20;
 inline constexpr size_t kLargestFrame = 1 << 20;
 // A peer that lets this much pile up has stopped reading.
 inline constexpr size_t kLargestBacklog = 32 << 20;
+// What a socket may send: a client sends a few messages a second, and a few dozen at once as it
+// starts listening.
+inline constexpr double kMessagesPerSecond = 50;
+inline constexpr double kMessagesAtOnce = 200;
 
 // Any open connection. It lives as long as one of its reads or writes is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -96,6 +104,16 @@ class PeerConnection : public Connection, public Peer {
     session_.reset();
   }
 
+  bool IsClosing() const { return closeCode_.has_value(); }
+
+  // The player's id where it is known, else the address.
+  std::string Who() {
+    if (!uid.empty()) return uid;
+    Error error;
+    const auto end = Wire().remote_endpoint(error);
+    return error ? "a socket" : end.address().to_string();
+  }
+
   std::unique_ptr<Session> session_;
 
  private:
@@ -149,7 +167,8 @@ class EventStreamConnection : public PeerConnection {
 
 class WebSocketConnection : public PeerConnection {
  public:
-  WebSocketConnection(All& all, Socket socket) : PeerConnection(all), stream_(std::move(socket)) {}
+  WebSocketConnection(All& all, Socket socket, const ServerClock& clock)
+      : PeerConnection(all), stream_(std::move(socket)), clock_(clock) {}
 
   Socket& Wire() override { return stream_.next_layer(); }
 
@@ -173,8 +192,29 @@ class WebSocketConnection : public PeerConnection {
                          inbox_.clear();
                          // Reading on first lets the connection end even if the session throws.
                          Read();
-                         session_->OnMessage(message);
+                         if (!IsClosing() && Admitted()) session_->OnMessage(message);
                        }));
+  }
+
+  // Dropping what comes too fast spares everyone else the server's time that it would take.
+  bool Admitted() {
+    switch (bound_.Admit(RateBound::Clock::now(), clock_())) {
+      case RateBound::Verdict::Take:
+        return true;
+      case RateBound::Verdict::Drop:
+        if (!warned_) {
+          std::cerr << "server: " << Who() << " sends more than " << bound_.PerSecond()
+                    << " messages a second; what comes faster is dropped\n";
+        }
+        warned_ = true;
+        return false;
+      case RateBound::Verdict::Close:
+        // Without waiting for its goodbye, which would mean reading on.
+        std::cerr << "server: cut the socket of " << Who() << ", which went on sending too fast\n";
+        End();
+        return false;
+    }
+    return false;
   }
 
   void Write(const Frame& frame, Completion done) override {
@@ -189,13 +229,16 @@ class WebSocketConnection : public PeerConnection {
 
   beast::websocket::stream<Socket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
+  const ServerClock& clock_;
+  RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, clock_()};
+  bool warned_ = false;
 };
 
 // Answers one request after another, until one of them turns it into a stream or a WebSocket.
 class HttpConnection : public Connection {
  public:
-  HttpConnection(All& all, Socket socket, Router& router)
-      : Connection(all), socket_(std::move(socket)), router_(router) {}
+  HttpConnection(All& all, Socket socket, Router& router, const ServerClock& clock)
+      : Connection(all), socket_(std::move(socket)), router_(router), clock_(clock) {}
 
   Socket& Wire() override { return socket_; }
 
@@ -227,7 +270,7 @@ class HttpConnection : public Connection {
     if (!response.open) {
       Write(std::move(response), message.keep_alive(), message.version());
     } else if (response.status == Response::kSwitchingProtocols) {
-      std::make_shared<WebSocketConnection>(all_, std::move(socket_))
+      std::make_shared<WebSocketConnection>(all_, std::move(socket_), clock_)
           ->Start(message, response.open);
     } else {
       std::make_shared<EventStreamConnection>(all_, std::move(socket_))->Start(response.open);
@@ -258,6 +301,7 @@ class HttpConnection : public Connection {
 
   Socket socket_;
   Router& router_;
+  const ServerClock& clock_;
   beast::flat_buffer inbox_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> reply_;

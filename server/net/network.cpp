@@ -24,7 +24,8 @@ struct Network::State {
       if (!error) {
         KeepFromChildren(socket.native_handle());
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<net::HttpConnection>(connections, std::move(socket), router)->Read();
+        std::make_shared<net::HttpConnection>(connections, std::move(socket), router, clock)
+            ->Read();
       }
       Accept(router);
     });
@@ -39,12 +40,19 @@ struct Network::State {
   }
 
   double speed = 1;
+  net::ServerClock clock;
   net::Connection::All connections;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
 };
 
-Network::Network(double speed) : state_(std::make_unique<State>()) { state_->speed = speed; }
+Network::Network(double speed, std::function<std::int64_t()> dateMs)
+    : state_(std::make_unique<State>()) {
+  state_->speed = speed;
+  state_->clock = [speed, dateMs = std::move(dateMs)] {
+    return dateMs ? static_cast<double>(dateMs()) / 1000 * speed : 0.0;
+  };
+}
 
 Network::~Network() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@ using Timer = std::shared_ptr<void>;
 // and `Stop` may be called from another thread.
 class Network {
  public:
-  explicit Network(double speed);
+  // `dateMs` is the server's date, which may be stepped; the speed runs its timers faster.
+  explicit Network(double speed, std::function<std::int64_t()> dateMs = {});
   ~Network();
 
   // Returns the address that clients use. Throws when the port cannot be had.

@@ -1,0 +1,183 @@
+// What one room's socket, sending as fast as it can, may cost the players of another room.
+
+#include <sys/socket.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <thread>
+
+#include "server/net/rate_bound.h"
+#include "tests/server/server_fixture.h"
+#include "wire/room_frames.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A room's socket without the game's kit: frames as the wire has them, read with patience.
+class RoomLine {
+ public:
+  RoomLine(const std::string& address, const std::string& ticket) : stream_(io_) {
+    const auto port = std::stoi(address.substr(address.rfind(':') + 1));
+    stream_.next_layer().connect(
+        {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
+    stream_.set_option(boost::beast::websocket::stream_base::decorator(
+        [ticket](auto& request) { request.set("Authorization", "Bearer " + ticket); }));
+    const timeval patience{5, 0};
+    setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    stream_.handshake("localhost", "/rooms/socket");
+    stream_.binary(true);
+  }
+
+  int Descriptor() { return stream_.next_layer().native_handle(); }
+
+  void Send(const wire::Frame& frame) { stream_.write(asio::buffer(wire::Pack(frame))); }
+
+  // The next frame, or nothing after five seconds of silence.
+  std::optional<wire::Frame> Next() {
+    boost::beast::flat_buffer bytes;
+    boost::beast::error_code error;
+    stream_.read(bytes, error);
+    if (error) return {};
+    return wire::Unpack(boost::beast::buffers_to_string(bytes.data()));
+  }
+
+ private:
+  asio::io_context io_;
+  boost::beast::websocket::stream<asio::ip::tcp::socket, false> stream_;
+};
+
+wire::Frame RoomCall(const char* method, Json parameters = Json::array()) {
+  return {wire::FrameKind::Message,
+          {"customMethod", {{"method", method}, {"param", std::move(parameters)}}}};
+}
+
+// A WebSocket frame as a client sends it, masked with a key of zeros.
+std::string Masked(const std::string& payload) {
+  std::string frame = {'\x82'};
+  if (payload.size() < 126) {
+    frame += static_cast<char>(0x80 | payload.size());
+  } else {
+    frame += {'\xfe', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
+  }
+  return frame + std::string(4, '\0') + payload;
+}
+
+class ServerLoad : public ServerTest {
+ protected:
+  // A player alone in a room of their own.
+  std::unique_ptr<RoomLine> Seated() {
+    const Account player = NewPlayer();
+    const Json request = {{"name", "PelmoraRoom"},
+                          {"options", {{"OnlineVersion", "3.28.6"}, {"LobbyType", 1}}}};
+    const Response reply = Http("POST", "/rooms/create", request.dump(),
+                                {{"Authorization", "Bearer " + player.token}});
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    auto line = std::make_unique<RoomLine>(server_->Address(), Json::parse(reply.body)["ticket"]);
+    const std::optional<wire::Frame> welcome = line->Next();
+    EXPECT_TRUE(welcome && welcome->kind == wire::FrameKind::Welcome);
+    return line;
+  }
+};
+
+// A socket that sent its room a long chat line as fast as it could kept the server's one thread
+// busy for as long as it went on, and the server relayed every line to the whole room.
+TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
+  const auto flooder = Seated();
+  const auto other = Seated();
+  const std::string line =
+      Masked(wire::Pack(RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')}))));
+  std::string burst;
+  while (burst.size() < (256 << 10)) burst += line;
+
+  const int wire = flooder->Descriptor();
+  std::atomic<bool> closed = false;
+  std::atomic<size_t> heard = 0;
+  std::thread listening([&] {
+    std::vector<char> bytes(1 << 16);
+    for (ssize_t got; (got = recv(wire, bytes.data(), bytes.size(), 0)) > 0;) heard += got;
+    closed = true;
+  });
+  std::atomic<size_t> sent = 0;
+  std::thread flood([&] {
+    const auto end = Clock::now() + std::chrono::seconds(4);
+    for (ssize_t put; !closed && Clock::now() < end; sent += put) {
+      if ((put = send(wire, burst.data(), burst.size(), MSG_NOSIGNAL)) < 0) break;
+    }
+  });
+
+  std::vector<Clock::duration> waits;
+  for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
+    const auto start = Clock::now();
+    other->Send(RoomCall("requestResync"));
+    for (std::optional<wire::Frame> frame; (frame = other->Next());) {
+      if (frame->kind == wire::FrameKind::Receipt) break;
+    }
+    waits.push_back(Clock::now() - start);
+    std::this_thread::sleep_for(milliseconds(25));
+  }
+  flood.join();
+  const bool cut = closed;
+  shutdown(wire, SHUT_RDWR);
+  listening.join();
+
+  std::ranges::sort(waits);
+  const auto slowest = waits[waits.size() * 99 / 100];
+  std::printf(
+      "%zu KB sent in floods, %zu KB relayed back; the other room's player waited %.1f ms "
+      "at the 99th percentile of %zu asks\n",
+      sent / 1024, heard / 1024, std::chrono::duration<double, std::milli>(slowest).count(),
+      waits.size());
+  EXPECT_TRUE(cut);
+  EXPECT_GT(waits.size(), 50u);
+  EXPECT_LT(slowest, milliseconds(50));
+  // The line came back to its sender at most for the few that the bound lets by.
+  EXPECT_LT(heard, 400 * line.size());
+}
+
+// Messages sent at a steady pace over ten seconds, then at once.
+TEST(ServerLoadBound, LetsASteadyClientByAndStopsOneThatFloods) {
+  const struct {
+    double perSecond;
+    int messages;
+    int taken, dropped;
+    bool closed;
+  } cases[] = {
+      {50, 500, 500, 0, false},     // At the bound.
+      {1e9, 300, 200, 100, false},  // A burst past what it holds.
+      {100, 1000, 400, 400, true},  // Twice the bound, for long enough.
+  };
+  for (const auto& c : cases) {
+    RateBound bound(50, 200);
+    RateBound::Clock::time_point now = RateBound::Clock::now();
+    int taken = 0, dropped = 0;
+    bool closed = false;
+    for (int message = 0; message < c.messages && !closed; ++message) {
+      now += std::chrono::duration_cast<RateBound::Clock::duration>(
+          std::chrono::duration<double>(1 / c.perSecond));
+      const RateBound::Verdict verdict = bound.Admit(now);
+      taken += verdict == RateBound::Verdict::Take;
+      dropped += verdict == RateBound::Verdict::Drop;
+      closed = verdict == RateBound::Verdict::Close;
+    }
+    EXPECT_NEAR(taken, c.taken, 1) << c.perSecond;
+    EXPECT_NEAR(dropped, c.dropped, 1) << c.perSecond;
+    EXPECT_EQ(closed, c.closed) << c.perSecond;
+  }
+  // A server whose clock a test steps, or runs faster, hears its clients as often in its time.
+  RateBound bound(50, 200, 0);
+  const auto now = RateBound::Clock::now();
+  int taken = 0;
+  for (int message = 1; message <= 1000; ++message) {
+    taken += bound.Admit(now, message * 0.05) == RateBound::Verdict::Take;
+  }
+  EXPECT_EQ(taken, 1000);
+}
+
+}  // namespace
+}  // namespace server
