@@ -1,5 +1,9 @@
 #include "server/database/database.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 #include <utility>
 
 #include "server/database/snapshot.h"
@@ -8,11 +12,17 @@
 namespace server {
 namespace {
 
-// A snapshot is taken once the journal is this long, which bounds what a start reads besides it.
-// Taking one writes again only the rows that the journal touched, each at most 64 KiB and most
-// of them a player's, so it costs about what the journal holds.
+// Past half as many writes as this the oldest are folded into the snapshot a few at a time, after
+// each transaction; a journal that still reaches either bound, as one large transaction or a few
+// large values make it, is folded whole. That bounds what a start reads besides the snapshot.
+// Folding writes again only the rows that the writes touched, each at most 64 KiB and most of them
+// a player's, so a few writes cost a few milliseconds.
 constexpr size_t kLongestJournal = 1000;
 constexpr size_t kLargestJournal = 8 << 20;
+// A fold takes this many writes, or twice what the transaction wrote if that is more, so that
+// the journal shrinks whatever the writes; and at most about this many bytes of them.
+constexpr size_t kFewestFolded = 32;
+constexpr size_t kMostBytesFolded = 256 << 10;
 
 // How many of the path's keys lead to something: -1 when the tree is empty.
 int Reach(const Json& root, const Path& path) {
@@ -52,6 +62,7 @@ void Database::Transact(const std::function<void()>& work) {
   if (inTransaction_) return work();
   sql_.Run("BEGIN");
   inTransaction_ = true;
+  const size_t before = sizes_.rows;
   try {
     work();
     RunTriggers();
@@ -64,7 +75,12 @@ void Database::Transact(const std::function<void()>& work) {
   }
   inTransaction_ = false;
   Publish(std::exchange(written_, {}));
-  if (sizes_.rows > kLongestJournal || sizes_.bytes > kLargestJournal) CompactJournal();
+  const size_t added = sizes_.rows - before;
+  if (sizes_.rows > kLongestJournal || sizes_.bytes > kLargestJournal) {
+    CompactJournal();
+  } else if (sizes_.rows > kLongestJournal / 2) {
+    Fold(std::max(kFewestFolded, 2 * added), kMostBytesFolded);
+  }
 }
 
 Database::Listening Database::Listen(const Path& path, Observer listener) {
@@ -77,57 +93,108 @@ Database::Listening Database::Listen(const Path& path, Observer listener) {
 void Database::Replay() {
   sizes_ = {};
   root_ = ReadSnapshot(sql_);
-  const auto journal = sql_.Run("SELECT path, value FROM journal ORDER BY id");
+  const auto journal = sql_.Run("SELECT path, value, id FROM journal ORDER BY id");
   std::vector<const std::string*> texts;
   for (const Sql::Row& row : journal) {
     texts.push_back(&row[1]);
     sizes_.bytes += row[1].size();
   }
   std::vector<Json> values = ParseAll(texts);
-  for (size_t i = 0; i < journal.size(); ++i) Put(journal[i][0], std::move(values[i]));
+  for (size_t i = 0; i < journal.size(); ++i) {
+    journalRow_ = std::stoll(journal[i][2]);
+    Put(journal[i][0], std::move(values[i]));
+  }
   sizes_.rows = journal.size();
   committed_ = sizes_;
 }
 
 // Notes a member that the write removes: should it come back, it comes back last in its parent,
-// and the snapshot must move it there.
+// and the snapshot must move it there. Notes one that it adds too, which a snapshot taken before
+// the write is folded must leave to it.
 void Database::Put(const Path& path, Json value) {
-  const int before = value.is_null() ? Reach(root_, path) : -1;
+  const int before = Reach(root_, path);
+  const bool removes = value.is_null();
   tree::Put(root_, path, std::move(value));
-  if (before < 0) return;
+  if (!removes && before < int(path.Depth())) {
+    added_.push_back({journalRow_, Prefix(path, before + 1)});
+    sizes_.additions = added_.size();
+  }
+  if (!removes || before < 0) return;
   const int after = Reach(root_, path);
   if (after < before) {
-    removed_.push_back(Prefix(path, after + 1));
+    removed_.push_back({journalRow_, Prefix(path, after + 1)});
     sizes_.removals = removed_.size();
   }
 }
 
 void Database::Journal(const Path& path, const Json& value) {
   const std::string text = value.dump();
-  sql_.Run("INSERT INTO journal (path, value) VALUES (?, ?)", {path.Text(), text});
+  journalRow_ = std::stoll(sql_.One("INSERT INTO journal (path, value) VALUES (?, ?) RETURNING id",
+                                    {path.Text(), text}));
   ++sizes_.rows;
   sizes_.bytes += text.size();
 }
 
+// The oldest writes, up to `rows` of them and past `bytes` by one at most, into the snapshot: the
+// rows that hold what they wrote take what the tree holds there now. A later write to the same
+// place stays in the journal, and a start puts it again where the snapshot already has it, which
+// changes nothing.
+//
 // In a transaction of its own once the writes are committed and heard, so that a start finds the
-// old snapshot and journal or the new snapshot whole. Should it fail, the journal is still there
-// and the next write tries again.
-void Database::CompactJournal() {
+// old snapshot and journal or the new ones whole. Should it fail, the journal is still there and
+// the next write tries again.
+void Database::Fold(size_t rows, size_t bytes) {
   std::vector<std::string> written;
+  std::vector<std::string> removed;
+  Journaled folded;
+  size_t additions = 0;
   try {
     sql_.Run("BEGIN");
-    for (Sql::Row& row : sql_.Run("SELECT DISTINCT path FROM journal")) {
-      written.push_back(std::move(row[0]));
+    std::int64_t last = 0;
+    for (Sql::Row& row :
+         sql_.Run("SELECT id, path, length(CAST(value AS BLOB)) FROM journal ORDER BY id LIMIT ?",
+                  {static_cast<std::int64_t>(std::min<size_t>(rows, INT64_MAX))})) {
+      if (folded.rows > 0 && folded.bytes > bytes) break;
+      last = std::stoll(row[0]);
+      written.push_back(std::move(row[1]));
+      ++folded.rows;
+      folded.bytes += std::stoull(row[2]);
     }
-    snapshot_.Update(root_, written, removed_);
-    sql_.Run("DELETE FROM journal");
+    for (const Change& removal : removed_) {
+      if (removal.row > last) break;
+      removed.push_back(removal.path);
+    }
+    // Members that came back after the folded writes are in their parents after others that the
+    // snapshot lacks yet: they wait for the writes that brought them back.
+    std::set<std::string> later;
+    for (const Change& addition : added_) {
+      if (addition.row <= last) {
+        ++additions;
+      } else {
+        later.insert(addition.path);
+      }
+    }
+    std::ranges::sort(written);
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+    snapshot_.Update(root_, written, removed, later);
+    sql_.Run("DELETE FROM journal WHERE id <= ?", {last});
     sql_.Run("COMMIT");
   } catch (const std::exception&) {
     if (sql_.InTransaction()) sql_.Run("ROLLBACK");
     return;
   }
-  sizes_ = committed_ = {};
-  removed_.clear();
+  removed_.erase(removed_.begin(), removed_.begin() + removed.size());
+  added_.erase(added_.begin(), added_.begin() + additions);
+  sizes_.additions = added_.size();
+  sizes_.rows -= folded.rows;
+  sizes_.bytes -= std::min(sizes_.bytes, folded.bytes);
+  sizes_.removals = removed_.size();
+  committed_ = sizes_;
+}
+
+void Database::CompactJournal() {
+  constexpr size_t kAll = std::numeric_limits<size_t>::max();
+  Fold(kAll, kAll);
 }
 
 void Database::RunTriggers() {
@@ -145,6 +212,7 @@ void Database::RollBack() {
   undo_.Restore(root_);
   sizes_ = committed_;
   removed_.resize(committed_.removals);
+  added_.resize(committed_.additions);
   if (sql_.InTransaction()) sql_.Run("ROLLBACK");
 }
 

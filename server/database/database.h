@@ -54,6 +54,7 @@ class Database {
   void Replay();
   void Put(const Path& path, Json value);
   void Journal(const Path& path, const Json& value);
+  void Fold(size_t rows, size_t bytes);
   void CompactJournal();
   void RunTriggers();
   void RollBack();
@@ -62,15 +63,23 @@ class Database {
   Sql& sql_;
   SnapshotTable snapshot_;
   Json root_;
-  // What a start has to read besides the snapshot, and what the writes since it removed.
+  // What a start has to read besides the snapshot, and what the writes since it removed and added.
   struct Journaled {
     size_t rows = 0;
     size_t bytes = 0;
     size_t removals = 0;
+    size_t additions = 0;
   };
   Journaled sizes_;
   Journaled committed_;
-  std::vector<std::string> removed_;
+  // A member that a write removed or added, with the journal's row of the write.
+  struct Change {
+    std::int64_t row;
+    std::string path;
+  };
+  std::vector<Change> removed_;
+  std::vector<Change> added_;
+  std::int64_t journalRow_ = 0;
   bool inTransaction_ = false;
   TreeUndo undo_;
   std::vector<Path> written_;

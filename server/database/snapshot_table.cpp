@@ -33,7 +33,8 @@ size_t DepthOf(const std::string& path) {
 }  // namespace
 
 void SnapshotTable::Update(const Json& root, const std::vector<std::string>& written,
-                           const std::vector<std::string>& removed) {
+                           const std::vector<std::string>& removed,
+                           const std::set<std::string>& later) {
   // Rows whose member was removed, rows to write again whole, and members added below a row.
   std::set<std::string> gone;
   std::set<std::string> stale;
@@ -66,7 +67,7 @@ void SnapshotTable::Update(const Json& root, const std::vector<std::string>& wri
   std::ranges::stable_sort(byDepth, {}, DepthOf);
   for (const std::string& path : byDepth) Rewrite(root, path);
   for (const auto& [path, keys] : added) {
-    AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()));
+    AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()), later);
   }
 }
 
@@ -117,7 +118,8 @@ void SnapshotTable::Rewrite(const Json& root, const std::string& path) {
 
 // At the end, in the order that the object holds them now.
 void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
-                                  const std::vector<std::string>& keys) {
+                                  const std::vector<std::string>& keys,
+                                  const std::set<std::string>& later) {
   const std::optional<Row> row = RowAt(path);
   const Json& node = NodeAt(root, path);
   if (!row || !row->header || !node.is_object()) return;
@@ -125,7 +127,9 @@ void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
   std::vector<std::pair<size_t, std::string>> missing;
   for (const std::string& key : keys) {
     const auto member = members.find(key);
-    if (member == members.end() || RowAt(Below(path, key))) continue;
+    if (member == members.end() || later.contains(Below(path, key)) || RowAt(Below(path, key))) {
+      continue;
+    }
     missing.emplace_back(member - members.begin(), key);
   }
   std::ranges::sort(missing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,12 @@ class SnapshotTable {
  public:
   explicit SnapshotTable(Sql& sql) : sql_(sql) {}
 
-  // Makes the rows hold `root`. `written` are the journal's paths; `removed` the members that a
-  // write removed since the last snapshot, which move to the end of their parents if they came
-  // back. Run within a transaction.
+  // Makes the rows hold `root`. `written` are the folded writes' paths; `removed` the members
+  // that they removed, which move to the end of their parents if they came back. Members in
+  // `later` are left out where they have no row, for the journal to add. Run within a
+  // transaction.
   void Update(const Json& root, const std::vector<std::string>& written,
-              const std::vector<std::string>& removed);
+              const std::vector<std::string>& removed, const std::set<std::string>& later = {});
 
   void WriteAll(const Json& root);
 
@@ -37,7 +39,7 @@ class SnapshotTable {
   void Insert(const Json& node, const std::string& path);
   void Rewrite(const Json& root, const std::string& path);
   void AppendMembers(const Json& root, const std::string& path,
-                     const std::vector<std::string>& keys);
+                     const std::vector<std::string>& keys, const std::set<std::string>& later);
   void Remove(const std::string& path);
   void RemoveBelow(const std::string& path);
 

@@ -47,6 +47,10 @@ BENCH(ServerWritesDuringSnapshots) {
                  write);
     writes.push_back(MillisecondsSince(start));
   }
+  Bench::AtMost("99th percentile of 3,000 writes to 100,000 players",
+                Bench::Percentile(writes, 0.99), 10, "ms");
+  Bench::AtMost("99th percentile of 3,000 writes to 100,000 players",
+                Bench::Percentile(writes, 0.99), 10, "ms");
   Bench::AtMost("slowest of 3,000 writes to 100,000 players", Bench::Percentile(writes, 1), 50,
                 "ms");
 }
