@@ -105,18 +105,28 @@ Json ReadSnapshot(Sql& sql) {
   if (failure) std::rethrow_exception(failure);
   if (read != count) throw std::runtime_error("the snapshot changed while it was read");
 
+  // Rows come in runs of one parent's members, such as a player's, so the parent last found is
+  // kept. Adding to it moves only what lies below it.
   Json root;
+  std::string_view lastParent;
+  Json* parent = nullptr;
   for (size_t i = 0; i < count; ++i) {
     const SnapshotRow& row = rows[i];
     Json value = row.value.empty() ? Json::object() : std::move(values[i]);
     if (row.path.empty()) {
       root = std::move(value);
+      parent = nullptr;
       continue;
     }
-    Json* parent = &root;
-    const std::vector<std::string> keys = Split(row.path, '/');
-    for (size_t depth = 0; depth + 1 < keys.size(); ++depth) parent = &(*parent)[keys[depth]];
-    (*parent)[keys.back()] = std::move(value);
+    const size_t slash = row.path.rfind('/');
+    const std::string_view parentPath =
+        slash == row.path.npos ? std::string_view() : std::string_view(row.path).substr(0, slash);
+    if (!parent || parentPath != lastParent) {
+      parent = &root;
+      for (const std::string& key : Split(parentPath, '/')) parent = &(*parent)[key];
+      lastParent = parentPath;
+    }
+    (*parent)[row.path.substr(slash + 1)] = std::move(value);
   }
   return root;
 }

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QTemporaryDir>
 #include <chrono>
 #include <random>
@@ -20,17 +22,31 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// User and system time of all the process's threads.
+double CpuMilliseconds() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return ms(used.ru_utime) + ms(used.ru_stime);
+}
+
 BENCH(ServerStartWithManyPlayers) {
   const QTemporaryDir data;
   tools::FillWithPlayers(data.path().toStdString(), kPlayers);
   std::vector<double> starts;
+  std::vector<double> cpu;
   for (int run = 0; run < 3; ++run) {
     const auto start = Clock::now();
+    const double used = CpuMilliseconds();
     const server::Server running({.dataFolder = data.path().toStdString()});
     starts.push_back(MillisecondsSince(start));
+    cpu.push_back(CpuMilliseconds() - used);
   }
   Bench::AtMost("server start with 100,000 players (median of 3)", Bench::Percentile(starts, 0.5),
                 2000, "ms");
+  // What the start costs the machine, on all its threads: on a busy one the wall time follows it.
+  Bench::AtMost("processor time of that start (median of 3)", Bench::Percentile(cpu, 0.5), 4000,
+                "ms");
 }
 
 BENCH(ServerWritesDuringSnapshots) {
@@ -47,8 +63,6 @@ BENCH(ServerWritesDuringSnapshots) {
                  write);
     writes.push_back(MillisecondsSince(start));
   }
-  Bench::AtMost("99th percentile of 3,000 writes to 100,000 players",
-                Bench::Percentile(writes, 0.99), 10, "ms");
   Bench::AtMost("99th percentile of 3,000 writes to 100,000 players",
                 Bench::Percentile(writes, 0.99), 10, "ms");
   Bench::AtMost("slowest of 3,000 writes to 100,000 players", Bench::Percentile(writes, 1), 50,
