@@ -13,7 +13,7 @@ namespace {
 
 // Rows are kept small enough that rewriting one is cheap and that many share the reading.
 constexpr std::ptrdiff_t kLargestRow = 64 << 10;
-constexpr unsigned kMostReaders = 4;
+constexpr unsigned kMostReaders = 8;
 
 // Counts roughly what the value's text would take, and stops once it passes the budget.
 bool Exceeds(const Json& value, std::ptrdiff_t& budget) {
