@@ -114,6 +114,11 @@ MenuPage {
 
             required property StoreRow item
 
+            // A row waiting to be used again stays where it was, drawn by nothing, yet it would
+            // still take the taps meant for the rows of the page that replaced it.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
+
             width: page.width
             height: item.part ? part.implicitHeight : item.heading.length > 0 ? 40 : page.cell
 
