@@ -157,3 +157,18 @@ TEST_F(StoreWalk, ABoxCanBeBoughtRightAfterACosmeticOnAnotherPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home screen beneath the store lays itself out again, without a loop, for either shape.
+TEST_F(StoreWalk, TheStoreTurnsOnItsSideAndBack) {
+  auto& stage = pilot->app().stage();
+  for (int turn = 0; turn < 2; ++turn) {
+    stage.resize(stage.size().transposed());
+    pilot->Advance(1);
+    Look("store_turned");
+  }
+  EXPECT_TRUE(pilot->Sees("Pack_pelmora_gems_5"));
+}
+
+}  // namespace

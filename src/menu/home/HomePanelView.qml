@@ -48,7 +48,7 @@ MenuPage {
             readonly property real taken: cardHeight + doorHeight + chatHeight + 5 * view.gap + 12
                 + (view.wide ? 0 : Math.min(156, scroll.height * 0.18) + bannerHeight + 2 * view.gap)
             readonly property real heroHeight: view.low
-                ? height - card.height - chatHeight - 2 * view.rowGap - view.gap - lowFoot
+                ? scroll.height - card.height - chatHeight - 2 * view.rowGap - view.gap - lowFoot
                 : Math.max(180, scroll.height - taken)
             readonly property real leftWidth: Math.round(width * 0.48)
             readonly property real tileWidth: (width - leftWidth - 3 * view.gap) / 3
