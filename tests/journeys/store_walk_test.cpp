@@ -145,6 +145,179 @@ class StoreWalk : public AccountJourney {
   int shots = 0;
 };
 
+TEST_F(StoreWalk, ANewPlayerBuysAndClaimsEverythingOnceAndNothingIsLeftHeld) {
+  Look("coins_page");
+  ExpectSettled("the start");
+
+  // A gem pack from its tile, at the price that the tile shows.
+  qint64 gems = Wallet("Gems");
+  const QString shown = pilot->Text("Pack_pelmora_gems_5/Price");
+  pilot->Tap("Pack_pelmora_gems_5");
+  EXPECT_EQ(PayOnTheSheet(), shown);
+  pilot->Until([&] { return Wallet("Gems") == gems + 300; }, "the gems");
+  pilot->WaitAndTap("continueButton");
+  ExpectSettled("the gem pack");
+
+  // A coin pack from the out-of-gold panel.
+  qint64 coins = Wallet("Coins");
+  OutOfGoldPanel::Show(Currency::Coin);
+  pilot->Advance(0.5);
+  Look("out_of_gold");
+  const QString packPrice = pilot->Text("OutOfGoldPanel/Pack_pelmora_coins_3/Price");
+  pilot->WaitAndTap("OutOfGoldPanel/Pack_pelmora_coins_3");
+  EXPECT_EQ(PayOnTheSheet(), packPrice);
+  pilot->Until([&] { return Wallet("Coins") == coins + 20000; }, "the coins");
+  pilot->WaitAndTap("continueButton");
+  ExpectSettled("the coin pack");
+
+  // A rental for coins, a gem cosmetic after an advert, and another at its full price.
+  coins = Wallet("Coins");
+  Preview("marbles", "Marble_Swirl_1");
+  pilot->Tap("StoreItemDetail/RentButton");
+  EXPECT_EQ(Message("rent"), Translation::Get("Rent-Success-Message"));
+  ExpectSettled("the rental");
+  EXPECT_EQ(Wallet("Coins"), coins - 1000);
+  EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_Swirl_1"));
+
+  gems = Wallet("Gems");
+  Preview("cardbacks", "Cardback_Palm_3");
+  pilot->Tap("StoreItemDetail/RentButtonWatchAds");
+  pilot->WaitAndTap("AdFinish");
+  EXPECT_EQ(Message("discount"), Translation::Get("Purchase-Success-Message"));
+  ExpectSettled("the discounted cardback");
+  EXPECT_EQ(Wallet("Gems"), gems - 32);
+  Preview("gifts", "Gift_Tomato_3");
+  pilot->Tap("StoreItemDetail/RentButton2");
+  EXPECT_EQ(Message("gem_item"), Translation::Get("Purchase-Success-Message"));
+  ExpectSettled("the gift");
+  EXPECT_EQ(Wallet("Gems"), gems - 32 - 12);
+  EXPECT_TRUE(PelmoraPlayer::Inventory().GetItem("Gift_Tomato_3")->IsPermenant());
+
+  // A loot box, bought and opened.
+  gems = Wallet("Gems");
+  Open("boxes");
+  Look("boxes_page");
+  pilot->WaitAndTap("MysteryBox_Normal_Box/buyButton");
+  pilot->WaitAndTap("AcceptButton");
+  EXPECT_FALSE(Reveal("box").isEmpty());
+  ExpectSettled("the box");
+  EXPECT_EQ(Wallet("Gems"), gems - 20);
+
+  // A bundle for gems and another for money: each is revealed once, and locks with its time.
+  gems = Wallet("Gems");
+  pilot->WaitAndTap("Bundle_daily_purse/BuyButton");
+  pilot->WaitAndTap("AcceptButton");
+  EXPECT_FALSE(Reveal("gem_bundle").isEmpty());
+  ExpectSettled("the gem bundle");
+  EXPECT_EQ(Wallet("Gems"), gems - 20);
+  const QString bundlePrice = Card("monthly_treasure")->price();
+  pilot->WaitAndTap("Bundle_monthly_treasure/BuyButton");
+  pilot->WaitAndTap("AcceptButton");
+  EXPECT_EQ(PayOnTheSheet(), bundlePrice);
+  EXPECT_FALSE(Reveal("money_bundle").isEmpty());
+  ExpectSettled("the money bundle");
+  for (const char* id : {"daily_purse", "monthly_treasure"}) {
+    pilot->Until([&] { return Card(id)->locked() && !Card(id)->resetTimer().isEmpty(); }, id);
+    EXPECT_FALSE(Card(id)->resetTimer().startsWith("-")) << id;
+  }
+  Look("bundles_locked");
+  EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
+
+  // The first-time offer, from the home screen.
+  coins = Wallet("Coins");
+  auto* offer = LevelThreeParent::Get<GenericBuyPopup>();
+  GameStatics::HappyEvents = 6;
+  pilot->WaitAndTap("HomeTab");
+  pilot->Until([&] { return offer->IsShowing(); }, "the first-time offer");
+  pilot->Advance(0.5);
+  Look("first_time_offer");
+  const QString offerPrice = offer->price();
+  pilot->WaitAndTap("GenericBuyPopup/BuyButton");
+  EXPECT_EQ(PayOnTheSheet(), offerPrice);
+  Message("first_time_offer");
+  Reveal("first_time_offer");
+  ExpectSettled("the first-time offer");
+  EXPECT_EQ(Wallet("Coins"), coins + 15000);
+
+  // No adverts and the season pass, from their tiles.
+  pilot->WaitAndTap("StoreTab");
+  Open("coins");
+  auto* noAds = LevelThreeParent::Get<NoAdsBundlePurchace>();
+  pilot->WaitAndTap("NoAdsBuyButton");
+  pilot->Advance(0.5);
+  Look("no_ads");
+  pilot->Tap("NoAdsPundlePurchace/BuyButton");
+  EXPECT_EQ(PayOnTheSheet(), noAds->price());
+  Message("no_ads");
+  // A guest who pays to keep the adverts away is asked to keep the account too.
+  auto* link = LevelThreeParent::Get<LinkedAccountsPopup>();
+  pilot->Until([&] { return link->IsShowing(); }, "the offer to link the account");
+  pilot->Advance(0.5);
+  Look("link_account");
+  BackManager::Back();
+  pilot->Until([&] { return !link->IsShowing(); }, "the offer to link to close");
+  ExpectSettled("no adverts");
+  Hear([] { return PelmoraPlayer::Stats().HasNoAdsBundle(); }, "the no-ads period");
+  auto* pass = LevelThreeParent::Get<SeasonPassPurchase>();
+  if (noAds->IsShowing()) BackManager::Back();
+  pilot->Advance(0.5);
+  pilot->WaitAndTap("SeasonPassBuyButton");
+  pilot->Advance(0.5);
+  Look("season_pass");
+  pilot->Tap("SeasonPassPurchase/BuyButon");
+  EXPECT_EQ(PayOnTheSheet(), pass->price());
+  Message("season_pass");
+  ExpectSettled("the season pass");
+  Hear([] { return PelmoraPlayer::Stats().HasSeasonPass(); }, "the pass");
+
+  // The store's weekly gift, and the free box once the count is reached.
+  coins = Wallet("Coins");
+  pilot->WaitAndTap("WeeklyGift/RedeemButton");
+  pilot->WaitAndTap("AdFinish");
+  EXPECT_FALSE(Reveal("weekly_gift").isEmpty());
+  ExpectSettled("the weekly gift");
+  EXPECT_EQ(Wallet("Coins"), coins + 1500);
+  server.Admin({"set", Node("ProfileStats/CurrentMysteryBoxes"), "9"});
+  Hear([] { return PelmoraPlayer::Stats().CurrentMysteryBoxes == 9; }, "the count");
+  Open("boxes");
+  pilot->WaitAndTap("CollectButton");
+  EXPECT_FALSE(Reveal("free_box").isEmpty());
+  ExpectSettled("the free box");
+  EXPECT_EQ(Wallet("CurrentMysteryBoxes"), 0);
+
+  // Shards for a cardback, in Arabic.
+  Language::Set(Language::Arabic);
+  pilot->WaitAndTap("ExchangeTab");
+  pilot->Advance(1);
+  Look("exchange");
+  pilot->Tap("Listing_Cardback_Pearl_6/ExchangeButton");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->WaitAndTap("continueButton");
+  pilot->Until([] { return !LevelThreeParent::IsAnyShowing(); }, "the reveal's end", 30);
+  ExpectSettled("the exchange");
+  EXPECT_TRUE(PelmoraPlayer::Inventory().GetItem("Cardback_Pearl_6")->IsPermenant());
+  Look("exchange_owned");
+  // The store in Arabic, turned on its side once.
+  pilot->WaitAndTap("StoreTab");
+  Open("boxes");
+  Look("boxes_page");
+  auto& stage = pilot->app().stage();
+  stage.resize(stage.size().transposed());
+  pilot->Advance(1);
+  Look("boxes_page_landscape");
+  pilot->WaitAndTap("Bundle_weekly_chest/BuyButton");
+  pilot->WaitAndTap("AcceptButton");
+  Reveal("landscape_bundle");
+  ExpectSettled("the bundle on its side");
+  stage.resize(stage.size().transposed());
+  pilot->Advance(1);
+
+  // Six payments, each charged once and each ended.
+  const Json orders = Stored("Private/StoreOrders");
+  EXPECT_EQ(orders.size(), 6u);
+  for (const auto& order : orders) EXPECT_EQ(order["state"], "paid");
+}
+
 // The rows of a page that a purchase rebuilt wait to be used again, and take no tap from the next.
 TEST_F(StoreWalk, ABoxCanBeBoughtRightAfterACosmeticOnAnotherPage) {
   Preview("gifts", "Gift_Tomato_3");
@@ -155,10 +328,6 @@ TEST_F(StoreWalk, ABoxCanBeBoughtRightAfterACosmeticOnAnotherPage) {
   pilot->Advance(0.5);
   EXPECT_TRUE(pilot->Sees("AcceptButton"));
 }
-
-}  // namespace
-
-namespace {
 
 // The home screen beneath the store lays itself out again, without a loop, for either shape.
 TEST_F(StoreWalk, TheStoreTurnsOnItsSideAndBack) {
