@@ -109,6 +109,14 @@ class StoreWalk : public AccountJourney {
       if (!panel.IsUp()) break;
       headings << panel.heading();
       Look(step + "_reveal");
+      // Whole, and clear of the window's edges, upright or on its side.
+      const QRectF window =
+          QRectF(QPointF(), pilot->app().stage().canvas()->size()).adjusted(8, 8, -8, -8);
+      std::cout << "BOXES " << window.height() << " " << window.width() << " "
+                << pilot->Box("continueButton").bottom() << " " << pilot->Box("RewardHeading").top()
+                << std::endl;
+      EXPECT_TRUE(window.contains(pilot->Box("continueButton"))) << step.toStdString();
+      EXPECT_TRUE(window.contains(pilot->Box("RewardHeading"))) << step.toStdString();
       pilot->WaitAndTap("continueButton");
       pilot->Advance(0.5);
     }

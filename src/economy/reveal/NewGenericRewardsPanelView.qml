@@ -16,7 +16,9 @@ Mirrored {
     Rays { anchors.centerIn: stage; visible: view.count > 0 }
     Label {
         objectName: "RewardHeading"
-        anchors { bottom: stage.top; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: stage.top; horizontalCenter: parent.horizontalCenter }
+        // A window on its side is too low for the upright margins.
+        anchors.bottomMargin: Device.landscape ? 16 : 36
         width: parent.width - 2 * Theme.margin
         text: view.self.heading
         size: Theme.huge
@@ -65,7 +67,8 @@ Mirrored {
     }
     SlabButton {
         objectName: "continueButton"
-        anchors { top: stage.bottom; topMargin: 84; horizontalCenter: parent.horizontalCenter }
+        anchors { top: stage.bottom; horizontalCenter: parent.horizontalCenter }
+        anchors.topMargin: Device.landscape ? 64 : 84
         width: 240
         visible: scale > 0
         scale: view.self.continueScale
