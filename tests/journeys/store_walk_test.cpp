@@ -326,6 +326,33 @@ TEST_F(StoreWalk, ANewPlayerBuysAndClaimsEverythingOnceAndNothingIsLeftHeld) {
   for (const auto& order : orders) EXPECT_EQ(order["state"], "paid");
 }
 
+// A bundle too dear hands over to the gem packs, whose purchase ends in its own confirmation, and
+// the bundle can then be bought: nothing is left held on the way.
+TEST_F(StoreWalk, ABundleTooDearLeadsToTheGemPacksAndThenSellsOnce) {
+  Open("boxes");
+  const qint64 gems = Wallet("Gems");
+  ASSERT_LT(gems, 120);
+  pilot->WaitAndTap("Bundle_weekly_chest/BuyButton");
+  pilot->WaitAndTap("AcceptButton");
+  auto* packs = LevelThreeParent::Get<OutOfGoldPanel>();
+  pilot->Until([&] { return packs->IsShowing(); }, "the gem packs");
+  pilot->Advance(0.5);
+  Look("bundle_gem_packs");
+  pilot->WaitAndTap("OutOfGoldPanel/Pack_pelmora_gems_5");
+  PayOnTheSheet();
+  pilot->Until([&] { return Wallet("Gems") == gems + 300; }, "the gems");
+  pilot->WaitAndTap("continueButton");
+  pilot->Until([&] { return !packs->IsShowing(); }, "the packs to close");
+  ExpectSettled("the gem pack");
+  pilot->WaitAndTap("Bundle_weekly_chest/BuyButton");
+  pilot->WaitAndTap("AcceptButton");
+  EXPECT_FALSE(Reveal("weekly_bundle").isEmpty());
+  ExpectSettled("the weekly bundle");
+  EXPECT_GE(Wallet("Gems"), gems + 300 - 120) << "its box may hold gems";
+  EXPECT_LT(Wallet("Gems"), gems + 300);
+  pilot->Until([&] { return Card("weekly_chest")->locked(); }, "the lock");
+}
+
 // The rows of a page that a purchase rebuilt wait to be used again, and take no tap from the next.
 TEST_F(StoreWalk, ABoxCanBeBoughtRightAfterACosmeticOnAnotherPage) {
   Preview("gifts", "Gift_Tomato_3");
