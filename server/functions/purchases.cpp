@@ -31,6 +31,16 @@ Path PayloadNode(const std::string& uid, const std::string& product) {
   return Path("PurchasePayloads") / uid / product;
 }
 
+// Whether a pack is of a kind that its grant knows how to give.
+bool IsGrantable(const Json& pack) {
+  const std::string kind = LowerCase(Text(pack, "ItemId"));
+  if (kind == "coin" || kind == "gem" || kind == "voice") return true;
+  for (const char* known : {"no_ads", "season_pass", "change_name"}) {
+    if (kind.find(known) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // Whether the catalogue can grant what the payload asks for, so that nobody pays for nothing.
 bool IsSold(const Call& call, const Json& payload) {
   const Catalogue catalogue(call.services);
@@ -55,7 +65,7 @@ bool IsSold(const Call& call, const Json& payload) {
              IsBundleAvailable(call.services, bundle, call.uid);
     }
     default:
-      return !Child(catalogue.Product(product), "ItemId").is_null();
+      return IsGrantable(catalogue.Product(product));
   }
 }
 
@@ -137,6 +147,8 @@ void GrantProduct(const Call& call, Player& player, const Json& pack) {
     AddToList(player, "PurchasedSeasonPasses", Text(season, "Id"));
   } else if (kind.find("change_name") != std::string::npos) {
     player.AddToStat("DisplayNameChanges", 1);
+  } else {
+    throw Refusal(kNoSuchProduct, "no grant is known for a pack of this kind");
   }
 }
 

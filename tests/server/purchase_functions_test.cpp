@@ -184,6 +184,10 @@ TEST_F(Purchases, WhatIsNoLongerSoldWhenItsOrderIsHandedOverIsRefusedAndTheOrder
     Json without;
   } orders[] = {
       {{{"product_id", "coins_3"}}, "GameData/InAppPurchases", Json::array()},
+      // Still listed, but as a kind that no grant knows.
+      {{{"product_id", "coins_3"}},
+       "GameData/InAppPurchases",
+       R"([{"ProductId": "coins_3", "Price": 3, "Amount": 16000, "ItemId": "Hat"}])"_j},
       {{{"product_id", "offer_5"}, {"offer_segment_id", "1"}, {"category", 1}},
        "GameData/Offers",
        R"([{"ProductId": "offer_5", "Amount": [{"Segment": "0", "CoinsAmount": 100}]}])"_j},
@@ -211,7 +215,7 @@ TEST_F(Purchases, WhatIsNoLongerSoldWhenItsOrderIsHandedOverIsRefusedAndTheOrder
     EXPECT_TRUE(Get(open).is_null()) << order.payload;
   }
   // Each granted once, when it was sold again.
-  EXPECT_EQ(Stat(me_, "Coins"), Integer(before, "Coins") + 20000);
+  EXPECT_EQ(Stat(me_, "Coins"), Integer(before, "Coins") + 2 * 20000);
   EXPECT_EQ(Stat(me_, "Gems"), Integer(before, "Gems") + 7);
   EXPECT_EQ(Stat(me_, "VoiceTickets"), Integer(before, "VoiceTickets") + 2);
 }
