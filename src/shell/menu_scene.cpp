@@ -14,6 +14,7 @@
 #include "shell/scene_builders.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/profile/profile_panel.h"
 #include "store/exchange/exchange_panel.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/offers/generic_buy_popup.h"
@@ -43,6 +44,7 @@ void AddSections(Component& sections) {
   // The earlier layout of the store, which no button of this menu opens.
   sections.AddInactive<StorePanel>();
   sections.AddInactive<InStorePanel>();
+  sections.AddInactive<ProfilePanel>();
 }
 
 void AddPopups(Component& popups) {

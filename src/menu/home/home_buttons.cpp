@@ -10,6 +10,7 @@
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
+#include "social/profile/profile_panel.h"
 
 void HomePanel::WireButtons() {
   const auto wire = [this](HomeButton* button, std::function<void()> action) {
@@ -35,8 +36,7 @@ void HomePanel::WireButtons() {
   gate(battlePassButton_, levels.Challenges, "Unlock-Challenges", [this] { OpenChallenges(); });
   gate(eventsButton_, levels.Events, "Unlock-Events", [this] { OpenEvents(); });
   gate(seasonPassButton_, levels.SeasonPass, "Unlock-Pass", [this] { OpenSeasonPass(false); });
-  // TODO(social): show ProfilePanelLevelTwo, and log the screen "ProfilePanel".
-  wire(profileButton_, ComingSoon);
+  wire(profileButton_, ProfilePanel::Open);
   // TODO(chat): show NewChatUISystem.
   wire(chatButton_, ComingSoon);
 }

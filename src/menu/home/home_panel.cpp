@@ -12,6 +12,7 @@
 #include "game/looks/unlockables.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
+#include "social/profile/profile_panel.h"
 #include "social/records/chat_records.h"
 #include "store/store_panel_new.h"
 
@@ -78,7 +79,7 @@ void HomePanel::Activate() {
   if (GameStatics::HappyEvents > kHappyEventsBeforeOffer) {
     After(kOfferDelay, [this] { ShowPurchasePopup(); });
   }
-  // TODO(social): refresh the profile screen (ProfilePanelOnEnable).
+  ProfilePanel::ProfilePanelOnEnable();
   OnlineManager::LogScreenView("HomePanel");
 }
 

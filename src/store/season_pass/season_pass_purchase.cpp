@@ -90,7 +90,6 @@ void SeasonPassPurchase::OnConfirmed() {
   BackManager::Unregister(std::exchange(back_, 0));
   Hide();
   set_owned(true);
-  // TODO(social): refresh the profile screen, which shows the pass.
   // TODO(events): rebuild the season pass's reward track.
   Bought.Raise();
 }

@@ -1,0 +1,94 @@
+#include "account/player/pelmora_player.h"
+#include "app/profile/local_player.h"
+#include "framework/panels/level_parents.h"
+#include "social/profile/profile_panel.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_menu.h"
+
+namespace {
+
+// Sami's own profile, opened from the home screen's card, while a season runs.
+ProfilePanel* OpenProfile(Pilot& pilot, const std::function<void()>& prepare = {}) {
+  UseSeededMenu(7);
+  PelmoraPlayer::Stats().ItemsCount = 23;
+  PelmoraPlayer::Stats().Friends = 4;
+  PelmoraPlayer::Stats().MaxCoinsCollected = 184'250;
+  PelmoraPlayer::Stats().AllTimeCoinsCollected = 2'315'900;
+  PelmoraPlayer::Stats().AllTimeSpent = 1'904'000;
+  if (prepare) prepare();
+  LoadMenu(pilot);
+  pilot.Tap("ProfileButton");
+  pilot.Advance(1);
+  return LevelTwoParent::Get<ProfilePanel>();
+}
+
+}  // namespace
+
+GALLERY(Profile) { OpenProfile(pilot); }
+
+// A 60-letter name, a bio of the full 120 letters in Arabic, and the season pass with its crown.
+GALLERY(ProfileLongNamePremium) {
+  OpenProfile(pilot, [] {
+    PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5).left(60);
+    PelmoraPlayer::MiniProfile().BioStatus =
+        QString("أحب اللعب مع أصدقائي في المساء، ").repeated(4).left(120);
+    PelmoraPlayer::Stats().PurchasedSeasonPasses = {GameStatics::GameData->SeasonPasses[0].Id};
+  });
+}
+
+// No bio and no match played yet.
+GALLERY(ProfileEmpty) {
+  OpenProfile(pilot, [] {
+    PelmoraPlayer::MiniProfile().BioStatus = "   ";
+    PelmoraPlayer::Stats().Games = 0;
+    PelmoraPlayer::Stats().Wins = 0;
+    PelmoraPlayer::Stats().Kills = 0;
+  });
+}
+
+// A name and bio that look like markup are shown as typed.
+GALLERY(ProfileMarkupName) {
+  OpenProfile(pilot, [] {
+    PelmoraPlayer::MiniProfile().DisplayName = "<b>Sami</b> <color=#ff0000>";
+    PelmoraPlayer::MiniProfile().BioStatus = "<size=60>big</size> & <br> small";
+  });
+}
+
+GALLERY(ProfileLoading) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  LocalPlayer::Install(nullptr);
+  ProfilePanel::Open();
+  pilot.Advance(1);
+}
+
+GALLERY(ProfileNameLimit) {
+  OpenProfile(pilot, [] { PelmoraPlayer::Stats().DisplayNameChanges = 0; });
+  pilot.Tap("ChangeNameButton");
+  pilot.Advance(1);
+}
+
+GALLERY(ProfileNamePopup) {
+  OpenProfile(pilot);
+  pilot.Tap("ChangeNameButton");
+  pilot.Advance(1);
+}
+
+GALLERY(ProfileBioPopup) {
+  OpenProfile(pilot);
+  pilot.Tap("ChangeCaptionButton");
+  pilot.Advance(1);
+}
+
+GALLERY(ProfileAvatarPopup) {
+  OpenProfile(pilot);
+  pilot.Tap("ChangeAvatarButton");
+  pilot.Advance(1);
+}
+
+GALLERY(ProfileIdShared) {
+  OpenProfile(pilot);
+  pilot.Tap("SharePlayerId");
+  pilot.Advance(0.3);
+  Gallery::ShootAtOnce();
+}
