@@ -70,34 +70,32 @@ void ProfilePanel::ChangePlayerName() {
   });
 }
 
-void ProfilePanel::ShowChangePlayerNamePopup() {
-  NamePopup()
-      .OnSubmit(Translation::Get("Submit"), Bind([this](const QString& name) { SubmitName(name); }))
+void ProfilePanel::ShowChangePlayerNamePopup() { AskForName({}); }
+
+void ProfilePanel::AskForName(const QString& typed) {
+  SingleLinePopUp popup = NamePopup().SetInputDefaultValue(typed);
+  popup
+      .OnSubmit(Translation::Get("Submit"),
+                Bind([this, popup](const QString& name) { SubmitName(name, popup); }))
       .Show();
 }
 
-void ProfilePanel::SubmitName(const QString& name) {
+void ProfilePanel::SubmitName(const QString& name, const SingleLinePopUp& popup) {
   if (const auto refusal = ProfileTexts::NameRefusal(name)) {
     FeedbackManager::Instance()->ShowFaliure(Feedback::Warning, Translation::Get(*refusal));
     return FeedbackManager::InputFieldWarning(GenericPopUpUi::Instance()->singleLineInput());
   }
   if (IsReserved(name)) {
     // The message takes the popup's place; the player goes back to the name as typed.
-    return ShowMessage("Reserved-Name-Title", "Reserved-Name-Message", "Close", Bind([this, name] {
-                         NamePopup()
-                             .SetInputDefaultValue(name)
-                             .OnSubmit(Translation::Get("Submit"),
-                                       Bind([this](const QString& typed) { SubmitName(typed); }))
-                             .Show();
-                       }));
+    return ShowMessage("Reserved-Name-Title", "Reserved-Name-Message", "Close",
+                       Bind([this, name] { AskForName(name); }));
   }
-  if (PelmoraPlayer::Stats().DisplayNameChanges <= 0) return BuyNameChange(name);
+  if (PelmoraPlayer::Stats().DisplayNameChanges <= 0) return BuyNameChange(name, popup);
 
   GenericPopUp::ShowLoading(kVeilAlpha);
-  const auto done = [](bool succeeded) {
+  const auto done = [popup](bool succeeded) {
     GenericPopUp::HideLoading();
-    GenericPopUp::SingleLinePopUp().Hide(succeeded ? VoidCallback()
-                                                   : VoidCallback(AppOwner(), ShowOperationFailed));
+    popup.Hide(succeeded ? VoidCallback() : VoidCallback(AppOwner(), ShowOperationFailed));
   };
   PelmoraPlayer::UpdatePlayerName(name, Bind([this, done] {
                                     UpdateBio();
@@ -106,9 +104,9 @@ void ProfilePanel::SubmitName(const QString& name) {
                                   Bind([done] { done(false); }));
 }
 
-void ProfilePanel::BuyNameChange(const QString& name) {
+void ProfilePanel::BuyNameChange(const QString& name, const SingleLinePopUp& popup) {
   Purchaser* purchaser = Purchaser::Instance();
-  GenericPopUp::SingleLinePopUp().Hide();
+  popup.Hide();
   if (!purchaser) return ShowOperationFailed();
   PurchasePayload payload;
   payload.product_id = kNameProduct;
@@ -129,21 +127,21 @@ void ProfilePanel::BuyNameChange(const QString& name) {
 
 void ProfilePanel::ChangePlayerBioStatus() {
   WhenOnline([this] {
-    const auto submit = [this](const QString& text) {
-      GenericPopUp::ShowLoading(kVeilAlpha);
-      PelmoraPlayer::UpdatePlayerBioStatus(
-          text, Bind([this] {
-            UpdateBio();
-            GenericPopUp::HideLoading();
-            GenericPopUp::MultiLinePopUp().Hide();
-          }),
-          Bind([] {
-            GenericPopUp::HideLoading();
-            GenericPopUp::MultiLinePopUp().Hide({AppOwner(), ShowOperationFailed});
-          }));
+    MultiLinePopUp popup = GenericPopUp::MultiLinePopUp();
+    const auto written = [this, popup] {
+      UpdateBio();
+      GenericPopUp::HideLoading();
+      popup.Hide();
     };
-    GenericPopUp::MultiLinePopUp()
-        .SetTitle(Translation::Get("Update-Player-BioStatus"))
+    const auto failed = [popup] {
+      GenericPopUp::HideLoading();
+      popup.Hide({AppOwner(), ShowOperationFailed});
+    };
+    const auto submit = [this, written, failed](const QString& text) {
+      GenericPopUp::ShowLoading(kVeilAlpha);
+      PelmoraPlayer::UpdatePlayerBioStatus(text, Bind(written), Bind(failed));
+    };
+    popup.SetTitle(Translation::Get("Update-Player-BioStatus"))
         .SetPlaceholderText(Translation::Get("BioStatus-Placeholder"))
         .SetCharacterLimit(ProfileTexts::kLongestBio)
         .SetType(ButtonType::TwoButtons)
@@ -156,19 +154,20 @@ void ProfilePanel::ChangePlayerBioStatus() {
 
 void ProfilePanel::PickImage() {
   WhenOnline([this] {
-    GenericPopUp::SelectImagePopUp()
-        .SetTitle(".")
+    SelectImagePopUp popup = GenericPopUp::SelectImagePopUp();
+    popup.SetTitle(".")
         .HideOnSubmit(false)
         .OnCancel(Translation::Get("Cancel"))
         .OnSubmit(Translation::Get("Upload"),
-                  Bind([this](const QImage& picture, const QString& path) {
-                    SubmitAvatar(picture, path);
+                  Bind([this, popup](const QImage& picture, const QString& path) {
+                    SubmitAvatar(picture, path, popup);
                   }))
         .Show(/*isGuild=*/false);
   });
 }
 
-void ProfilePanel::SubmitAvatar(const QImage& picture, const QString& path) {
+void ProfilePanel::SubmitAvatar(const QImage& picture, const QString& path,
+                                const SelectImagePopUp& popup) {
   DebugLogger.Log("Submit, path= " + path);
   GenericPopUp::ShowLoading(kVeilAlpha);
   const int chosen = GenericPopUpUi::Instance()->defaultAvatarPicker()->SelectedAvatar;
@@ -179,12 +178,12 @@ void ProfilePanel::SubmitAvatar(const QImage& picture, const QString& path) {
     PelmoraPlayer::UpdatePlayerAvatar(avatar, sprite);
     GenericPopUp::HideLoading();
     UpdateBio();
-    return GenericPopUp::SelectImagePopUp().Hide();
+    return popup.Hide();
   }
   const QString avatar = current.WithUpload(chosen);
-  const auto uploaded = [this, picture, avatar](const QString& url) {
+  const auto uploaded = [this, picture, avatar, popup](const QString& url) {
     GenericPopUp::HideLoading();
-    GenericPopUp::SelectImagePopUp().Hide();
+    popup.Hide();
     set_localAvatar(picture);
     PelmoraPlayer::UpdatePlayerAvatar(avatar, picture);
     DebugLogger.Log("PickImage:upload success url =" + url);

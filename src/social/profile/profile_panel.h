@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "framework/panels/level_two_panel.h"
+#include "framework/popups/pop_up_window.h"
 
 // The signed-in player's own profile: the picture in its frame, the name, bio, player id and the
 // numbers of the profile's statistics, with the edits of name, bio and picture, sharing the id
@@ -65,7 +66,9 @@ class ProfilePanel : public LevelTwoPanel {
   void ApplySeasonPassLooks();
   // Runs `action` when the internet is reachable, and says so in a popup when it is not.
   void WhenOnline(std::function<void()> action);
-  void SubmitName(const QString& name);
-  void BuyNameChange(const QString& name);
-  void SubmitAvatar(const QImage& picture, const QString& path);
+  // Opens the name popup with `typed` in its field.
+  void AskForName(const QString& typed);
+  void SubmitName(const QString& name, const SingleLinePopUp& popup);
+  void BuyNameChange(const QString& name, const SingleLinePopUp& popup);
+  void SubmitAvatar(const QImage& picture, const QString& path, const SelectImagePopUp& popup);
 };
