@@ -1,4 +1,9 @@
+#include <QDir>
+
 #include "account/player/pelmora_player.h"
+#include "engine/files.h"
+#include "framework/controls/phone/android_photo_picker_manager.h"
+#include "framework/controls/phone/photo_dialog.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "kits/share/share_sheet.h"
@@ -103,6 +108,34 @@ TEST_F(ProfileJourney, TheBioAndABuiltInAvatarAreWrittenToTheProfile) {
   pilot->WaitAndTap("AcceptButton");
   pilot->Until([&] { return Stored("AvatarUrl") != avatar; }, "the new avatar");
   EXPECT_TRUE(Stored("AvatarUrl").starts_with("1#003#"));
+  pilot->Gone("ProfileAvatars");
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+}
+
+// A failed upload leaves the popup up and writes nothing; the retry takes the picture.
+TEST_F(ProfileJourney, AnUploadedPictureIsWrittenOnlyOnceItIsStored) {
+  QImage photo(300, 200, QImage::Format_RGB32);
+  photo.fill(Qt::darkCyan);
+  ASSERT_TRUE(QDir().mkpath(DataFolder::Path("album")));
+  photo.save(DataFolder::Path("album/me.png"));
+  const std::string before = Stored("AvatarUrl");
+  const auto upload = [&] {
+    pilot->WaitAndTap("SelectImageButton");
+    AndroidPhotoPickerManager::Instance()->dialog().ShowFolder(DataFolder::Path("album"));
+    pilot->WaitAndTap("Photo0");
+    pilot->WaitAndTap("AcceptButton");
+  };
+  pilot->Tap("ChangeAvatarButton");
+  network.cut = "PUT /storage/";
+  upload();
+  ExpectToast("FaliurePopUp", "Operation-Failed");
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  EXPECT_TRUE(pilot->Sees("ProfileAvatars"));
+  EXPECT_EQ(Stored("AvatarUrl"), before);
+
+  network.cut.clear();
+  upload();
+  pilot->Until([&] { return Stored("AvatarUrl").starts_with("0#"); }, "the uploaded picture");
   pilot->Gone("ProfileAvatars");
   EXPECT_FALSE(GenericPopUp::IsLoading());
 }
