@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/device.h"
+#include "engine/world.h"
+#include "framework/panels/back_manager.h"
 #include "framework/profanity/profanity_filter.h"
+#include "social/profile/full_profile_picture.h"
 #include "social/profile/profile_texts.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -50,6 +55,44 @@ TEST(ProfileTexts, NameIsMeasuredAsTypedAndFiltered) {
   EXPECT_EQ(ProfileTexts::NameRefusal("ab "), std::nullopt);
   EXPECT_EQ(ProfileTexts::NameRefusal("the badword king"), "Profanity-Found");
   EXPECT_EQ(ProfileTexts::NameRefusal("<b>Sami</b>"), std::nullopt);
+}
+
+class ProfileFullPicture : public EngineTest {
+ protected:
+  static void PressBack() {
+    Device::BackPressed.Raise();
+    RunFor(0.05);
+  }
+  QObject owner_;
+  int popupClosed_ = 0;
+};
+
+TEST_F(ProfileFullPicture, BackIsIgnoredWhileItSlidesAndThenClosesTheViewerBeforeThePopup) {
+  BackManager::Instance();
+  BackManager::RegisterBack({&owner_, [this] { ++popupClosed_; }});
+  auto* viewer = World::Scene()->Add<FullProfilePicture>();
+  viewer->SetBuiltInPicture("avatars/default");
+
+  viewer->Show();
+  EXPECT_TRUE(viewer->shown());
+  EXPECT_DOUBLE_EQ(viewer->offset(), 1);
+  EXPECT_EQ(BackManager::CanBackLocker(), 1);
+  PressBack();
+  EXPECT_TRUE(viewer->shown());
+  RunFor(FullProfilePicture::kShowSeconds);
+  EXPECT_DOUBLE_EQ(viewer->offset(), 0);
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
+
+  PressBack();
+  EXPECT_EQ(BackManager::CanBackLocker(), 1);
+  PressBack();  // Mid-slide: ignored, and the popup stays.
+  RunFor(FullProfilePicture::kHideSeconds);
+  EXPECT_FALSE(viewer->shown());
+  EXPECT_DOUBLE_EQ(viewer->offset(), 1);
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
+  EXPECT_EQ(popupClosed_, 0);
+  PressBack();
+  EXPECT_EQ(popupClosed_, 1);
 }
 
 }  // namespace

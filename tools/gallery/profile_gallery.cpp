@@ -1,6 +1,8 @@
 #include "account/player/pelmora_player.h"
 #include "app/profile/local_player.h"
 #include "framework/panels/level_parents.h"
+#include "framework/popups/default_avatar_picker.h"
+#include "social/profile/full_profile_picture.h"
 #include "social/profile/profile_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
@@ -91,4 +93,23 @@ GALLERY(ProfileIdShared) {
   pilot.Tap("SharePlayerId");
   pilot.Advance(0.3);
   Gallery::ShootAtOnce();
+}
+
+// The viewer of another player's picture, as the player's popup opens it.
+GALLERY(ProfileFullPicture) {
+  OpenProfile(pilot);
+  auto* viewer = World::Scene()->Add<FullProfilePicture>();
+  viewer->SetBuiltInPicture(DefaultAvatarPicker::DefaultAvatars().value(5));
+  viewer->Show();
+  pilot.Advance(0.5);
+}
+
+GALLERY(ProfileFullPicturePhoto) {
+  OpenProfile(pilot);
+  QImage photo(640, 480, QImage::Format_RGB32);
+  photo.fill(QColor("#12897d"));
+  auto* viewer = World::Scene()->Add<FullProfilePicture>();
+  viewer->SetPicture(photo);
+  viewer->Show();
+  pilot.Advance(0.5);
 }

@@ -110,7 +110,7 @@ SectionView {
                         objectName: "PlayerName"
                         width: Math.min(implicitWidth, header.width - 56)
                         wrap: true
-                        maxLines: 2
+                        maxLines: 3
                         centered: true
                         size: Theme.title
                         direction: Label.Content
