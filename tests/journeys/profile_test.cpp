@@ -10,6 +10,7 @@
 #include "kits/store/desktop_store.h"
 #include "social/profile/profile_panel.h"
 #include "tests/journeys/account_fixture.h"
+#include "tools/gallery/sample_menu.h"
 
 namespace {
 
@@ -138,6 +139,32 @@ TEST_F(ProfileJourney, AnUploadedPictureIsWrittenOnlyOnceItIsStored) {
   pilot->Until([&] { return Stored("AvatarUrl").starts_with("0#"); }, "the uploaded picture");
   pilot->Gone("ProfileAvatars");
   EXPECT_FALSE(GenericPopUp::IsLoading());
+}
+
+// The pass is offered only while a season runs and the player lacks it, also once the home screen
+// has refreshed the profile.
+TEST(ProfileSeasonPass, IsOfferedOnlyWhileASeasonRunsThatThePlayerLacks) {
+  Pilot pilot{TestOptions()};
+  struct Case {
+    bool season;
+    bool holds;
+    bool offered;
+  };
+  for (const Case c :
+       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    GameData& catalogue = c.season ? UseSeededMenu(7) : UseSampleMenu(7);
+    PelmoraPlayer::Stats().PurchasedSeasonPasses.clear();
+    if (c.holds) PelmoraPlayer::Stats().PurchasedSeasonPasses = {catalogue.SeasonPasses[0].Id};
+    LoadMenu(pilot);
+    ProfilePanel::Open();
+    pilot.Advance(1);
+    ProfilePanel::ProfilePanelOnEnable();
+    pilot.Advance(3);
+    auto* panel = LevelTwoParent::Get<ProfilePanel>();
+    EXPECT_EQ(panel->seasonPassOffered(), c.offered) << c.season << c.holds;
+    EXPECT_EQ(pilot.Sees("SeasonPassBuyButton"), c.offered) << c.season << c.holds;
+    EXPECT_EQ(panel->premium(), c.holds);
+  }
 }
 
 }  // namespace
