@@ -6,6 +6,7 @@
 #include "framework/controls/phone/photo_dialog.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/popups/generic_pop_up_ui.h"
 #include "kits/share/share_sheet.h"
 #include "kits/store/desktop_store.h"
 #include "social/profile/profile_panel.h"
@@ -70,6 +71,12 @@ TEST_F(ProfileJourney, ANameIsCheckedThenSpendsAFreeChangeOnTheServer) {
   pilot->Tap("ChangeNameButton");
   SubmitName("ab");
   ExpectToast("FaliurePopUp", "Short-or-Empty");
+  EXPECT_EQ(Stored("DisplayName"), "Sami");
+  // A reserved name is explained, and the player is back at the name as typed.
+  SubmitName("Admin");
+  pilot->WaitAndTap("SingleButton");
+  pilot->Until([] { return GenericPopUpUi::Instance()->singleLineInput()->text() == "Admin"; },
+               "the name popup again");
   EXPECT_EQ(Stored("DisplayName"), "Sami");
 
   SubmitName("Sami Rose");
