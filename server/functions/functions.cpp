@@ -69,6 +69,7 @@ void AddFunctions(Services& services) {
   AddExchangeFunctions(services);
   AddFriendFunctions(services);
   AddGiftFunctions(services);
+  AddMailFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
   AddBundleFunctions(services);

@@ -67,6 +67,7 @@ void AddBundleFunctions(Services& services);
 void AddExchangeFunctions(Services& services);
 void AddFriendFunctions(Services& services);
 void AddGiftFunctions(Services& services);
+void AddMailFunctions(Services& services);
 void AddMatchFunctions(Services& services);
 void AddProfileFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);

@@ -5,6 +5,7 @@
 #include "server/base/text.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/inventory.h"
+#include "server/functions/mail.h"
 #include "server/services.h"
 
 namespace server {
@@ -164,6 +165,7 @@ void CreateProfile(Services& services, const std::string& uid, const Json& writt
                 {"Voice", kStartingVoiceTickets},
                 {"Shards_1", kStartingCardbackShards}},
                "starting_wallet");
+  SendWelcomeMail(services, uid);
   Complete(services, player);
 }
 
