@@ -14,6 +14,8 @@
 #include "shell/scene_builders.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/mail/admin_messages_panel.h"
+#include "social/mail/system_mail_popup.h"
 #include "social/profile/profile_panel.h"
 #include "store/exchange/exchange_panel.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
@@ -56,6 +58,8 @@ void AddPopups(Component& popups) {
   popups.Add<OutOfGoldPanel>();
   popups.Add<NoAdsBundlePurchace>();
   popups.Add<SeasonPassPurchase>();
+  popups.Add<SystemMailPopup>();
+  popups.Add<AdminMessagesPanel>();
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ const bool kBoardPages = [] {
 
 }  // namespace
 
-GALLERY(SideMenu) { Play(pilot, {"MenuButton"}); }
+// The last line flies in 1.25 s after the menu opens.
+GALLERY(SideMenu) {
+  Play(pilot, {"MenuButton"});
+  pilot.Advance(1.3);
+}
 GALLERY(SideSettings) { Play(pilot, {"MenuButton", "SettingsButton"}); }
 GALLERY(SideAbout) { Play(pilot, {"MenuButton", "AboutButton"}); }
 GALLERY(SideNews) { Play(pilot, {"MenuButton", "NewsButton"}); }

@@ -1,7 +1,7 @@
 """The mail's envelopes: sealed and unread, opened, and sealed with a gift inside."""
 
 from draw import (BRASS, BRASS_LIP, IVORY, RUBY, TEAL, circle, darker, group, line, linear, path,
-                  shadow, sparkle, star, svg)
+                  place, shadow, sparkle, star, svg)
 
 SIZE = 96
 
@@ -39,10 +39,21 @@ def gift_seal():
     return group(box, lid, ribbon, bow, sparkle(66, 46, 5), sparkle(30, 52, 3.5))
 
 
+def notice():
+    """A scroll from the operators, with its seal."""
+    sheet = path("M22 20H70V78H22Z", linear(*IVORY), stroke=darker(IVORY[1], 0.35), stroke_width=2.5,
+                 stroke_linejoin="round")
+    rolls = group(*(path(f"M16 {y - 7}H76Q82 {y} 76 {y + 7}H16Q10 {y} 16 {y - 7}Z",
+                         linear(*BRASS), stroke=BRASS_LIP, stroke_width=2) for y in (18, 80)))
+    lines = line("M30 34H62M30 44H58M30 54H62", TEAL[1], 2.5)
+    return group(sheet, lines, rolls, seal(RUBY), filter=shadow(3, 2, 0.45))
+
+
 def generate():
     yield "envelope", svg(SIZE, SIZE, envelope(), seal(RUBY))
     yield "envelope_open", svg(SIZE, SIZE, envelope(opened=True))
     yield "envelope_gift", svg(SIZE, SIZE, envelope(), gift_seal())
+    yield "notice", svg(SIZE, SIZE, place(notice(), 0, 0))
     # A letterbox with nothing in it, for the empty mail.
     yield "empty", svg(SIZE, SIZE, envelope(opened=True),
                        line("M34 72H62", darker(IVORY[1], 0.4), 2.5))

@@ -25,7 +25,7 @@ Mirrored {
 
             objectName: "MenuButton"
             anchors { left: parent.left; leftMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
-            count: view.self.useBack ? 0 : view.self.notificationCount
+            count: view.self.useBack ? 0 : view.self.notificationCount + view.self.mailCount
             onClicked: view.self.PressMenuButton()
             onCountChanged: if (count > 0) punch.restart()
 

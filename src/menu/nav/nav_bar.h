@@ -28,6 +28,7 @@ class NavBar : public Screen, public Instancer<NavBar> {
   VIEW_STATE(QStringList, newFeatures)
   // On the side-menu button.
   VIEW_STATE(int, notificationCount)
+  VIEW_STATE(int, mailCount)
 
  public:
   enum Page { Guilds, Leaderboard, Exchange, Store, Home };

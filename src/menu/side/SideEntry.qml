@@ -8,6 +8,7 @@ ListRow {
 
     property int order: 0
     property bool dot: false
+    property int count: 0
     property real away
     property bool compact: Device.landscape
 
@@ -16,11 +17,11 @@ ListRow {
     tappable: true
     transform: Translate { x: (Tr.arabic ? 450 : -450) * entry.away }
 
-    // The dot is made only while there is something to tell.
-    Repeater {
-        model: entry.dot ? 1 : 0
-
-        Badge { anchors.verticalCenter: parent.verticalCenter; dot: true }
+    // A dot, or a count where there is one. It hides itself while there is nothing to tell.
+    Badge {
+        anchors.verticalCenter: parent.verticalCenter
+        dot: entry.dot && entry.count === 0
+        count: entry.count
     }
     Picture {
         width: 18

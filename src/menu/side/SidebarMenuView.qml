@@ -83,10 +83,30 @@ SectionFrame {
                 onClicked: view.self.ShowRedeemPanel()
             }
             SideEntry {
-                objectName: "ContactUsButton"
+                objectName: "MailButton"
                 width: lines.cell
                 compact: view.compact
                 order: 5
+                icon: "mail/envelope"
+                text: Tr.text("Side-Mail")
+                count: view.self.mailCount
+                onClicked: view.self.ShowMail()
+            }
+            SideEntry {
+                objectName: "NoticesButton"
+                width: lines.cell
+                compact: view.compact
+                order: 6
+                icon: "mail/notice"
+                text: Tr.text("Side-Notices")
+                count: view.self.noticeCount
+                onClicked: view.self.ShowNotices()
+            }
+            SideEntry {
+                objectName: "ContactUsButton"
+                width: lines.cell
+                compact: view.compact
+                order: 7
                 icon: "icons/headset"
                 text: Tr.text("Side-Help")
                 dot: view.self.contactUsIndicator
@@ -96,7 +116,7 @@ SectionFrame {
                 objectName: "AboutButton"
                 width: lines.cell
                 compact: view.compact
-                order: 6
+                order: 8
                 icon: "icons/info"
                 text: Tr.text("Side-About")
                 onClicked: view.self.ShowPage(SidebarMenu.About)

@@ -25,6 +25,9 @@
 #include "menu/notifications/notification_manager.h"
 #include "menu/rules/rules_panel.h"
 #include "menu/settings/settings_page.h"
+#include "social/mail/admin_messages_panel.h"
+#include "social/mail/system_mail_handler.h"
+#include "social/mail/system_mail_popup.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ SidebarMenu::SidebarMenu()
 
 void SidebarMenu::OnStart() {
   NavBar::SideMenuWanted.Subscribe(this, [this] { OnMenuButton(); });
+  FollowMail();
   auto* publisher = SorvanePlusWrapper::Instance();
   const auto catalogue = GameStatics::GameData;
   if (!publisher || !catalogue || !catalogue->CanShowSorvanePlus()) return;
@@ -144,6 +148,29 @@ void SidebarMenu::ContactUs() {
   Device::Get().OpenUrl(Links::Get().HelpPage());
   CaptureLogs::UploadLogs();
   SlideOut();
+}
+
+void SidebarMenu::ShowMail() {
+  SlideOut();
+  LevelThreeParent::Get<SystemMailPopup>()->Show();
+}
+
+void SidebarMenu::ShowNotices() {
+  SlideOut();
+  LevelThreeParent::Get<AdminMessagesPanel>()->Show();
+}
+
+// The count shows here and on the menu button, so that new mail is seen from the home screen.
+void SidebarMenu::FollowMail() {
+  const auto show = [this](int unread) {
+    set_mailCount(unread);
+    if (NavBar* bar = NavBar::Instance()) bar->set_mailCount(unread);
+  };
+  SystemMailHandler::UnreadCountChanged.Subscribe(this, show);
+  AdminMessagesPanel::UnreadCountChanged.Subscribe(this,
+                                                   [this](int unread) { set_noticeCount(unread); });
+  SystemMailHandler::InitializeSystemMailHandler();
+  show(SystemMailHandler::UnreadCount());
 }
 
 void SidebarMenu::ShowLinkedAccounts() {

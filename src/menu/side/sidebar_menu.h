@@ -27,6 +27,10 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   VIEW_STATE(bool, hasNews)
   // TODO(social): the support desk sets this while a reply is unread.
   VIEW_STATE(bool, contactUsIndicator)
+  // The system mail's letters not opened yet.
+  VIEW_STATE(int, mailCount)
+  // The operators' notices not read yet.
+  VIEW_STATE(int, noticeCount)
   VIEW_STATE(bool, sorvanePlusShown)
   VIEW_STATE(bool, sorvanePlusConnected)
 
@@ -45,6 +49,8 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   Q_INVOKABLE void ShowNews();
   Q_INVOKABLE void StartTraining();
   Q_INVOKABLE void ContactUs();
+  Q_INVOKABLE void ShowMail();
+  Q_INVOKABLE void ShowNotices();
   Q_INVOKABLE void ShowLinkedAccounts();
   Q_INVOKABLE void ShowRedeemPanel();
   Q_INVOKABLE void ToggleSorvanePlus();
@@ -53,6 +59,7 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   void OnStart() override;
   void OnMenuButton();
   void UpdateAccount();
+  void FollowMail();
   void UpdateSorvanePlusUI();
   void MarkNotificationsRead();
 
