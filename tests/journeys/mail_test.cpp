@@ -3,6 +3,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/nav/nav_bar.h"
+#include "social/mail/system_mail_element.h"
 #include "social/mail/system_mail_popup.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -45,7 +46,8 @@ TEST_F(MailJourney, TheGiftOfALetterIsGrantedOnceAndTheCountFollowsTheLetters) {
   EXPECT_EQ(popup().mailList()->count(), 3);
   EXPECT_TRUE(pilot->Sees("welcome-1/rewardIcon"));
   EXPECT_FALSE(pilot->Sees("welcome-2/rewardIcon"));
-  EXPECT_EQ(pilot->Text("welcome-2").count("..."), 1);
+  // A line never shows the letter itself.
+  EXPECT_EQ(popup().mailList()->At<SystemMailElement>(1)->body(), "...");
 
   const qint64 coins = Coins();
   Read("welcome-1");

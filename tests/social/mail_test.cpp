@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/game_statics.h"
+#include "social/mail/admin_message.h"
 #include "social/mail/system_mail.h"
 
 namespace {
@@ -52,6 +54,58 @@ TEST(MailReading, NoMailAndBrokenMailReadAsNothingWithoutFailing) {
     if (box) EXPECT_TRUE(box->empty()) << example.text;
     EXPECT_EQ(!error.isEmpty(), example.explained) << example.text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a notice of this version window is listed.
+bool Listed(const QString& lowest, const QString& highest, const QString& id = "n") {
+  const QString text = QString(R"({"%1": ["T", "M", 5, "", "%2", "%3"]})").arg(id, lowest, highest);
+  const auto notices = ReadAdminMessages(text);
+  return notices.size() == 1 && notices.front().IsActive();
+}
+
+TEST(MailNotices, OnlyNoticesForThisVersionAndNotYetReadAreListed) {
+  const QString app = GameStatics::CurrentVersion();
+  ASSERT_LT(app.count('.'), 3) << "the cases need a version with room for one more number";
+  const struct {
+    QString lowest;
+    QString highest;
+    bool listed;
+  } windows[] = {
+      {app, app, true},
+      {"9999.0", "9999.1", false},
+      {"0.0", "0.0", false},
+      // A number more ranks higher: the app's version is below it.
+      {app + ".0", "9999.0", false},
+      {"0.0", app + ".0", true},
+  };
+  for (const auto& window : windows) {
+    EXPECT_EQ(Listed(window.lowest, window.highest), window.listed)
+        << qPrintable(window.lowest) << " to " << qPrintable(window.highest);
+  }
+  EXPECT_TRUE(Listed("0.0", "9999.0", "read-once"));
+  MarkAdminMessageRead("read-once");
+  EXPECT_FALSE(Listed("0.0", "9999.0", "read-once"));
+}
+
+TEST(MailNotices, ABrokenNoticeLeavesTheOthersAlone) {
+  int skipped = 0;
+  const auto notices = ReadAdminMessages(R"({
+    "short": ["T", "M", 5, "", "1.0"],
+    "null": ["T", null, 5, "", "1.0", "9.0"],
+    "coins": ["T", "M", "many", "", "1.0", "9.0"],
+    "version": ["T", "M", 5, "", "one", "9.0"],
+    "good": ["Title", "Message", "12", "gift", "1.0", "9.0"],
+    "text": "not a list"})",
+                                         &skipped);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].Id, "good");
+  EXPECT_EQ(notices[0].CoinsAmount, 12);
+  EXPECT_EQ(skipped, 5);
+  for (const char* none : {"", "null", "{}"}) EXPECT_TRUE(ReadAdminMessages(none).empty()) << none;
 }
 
 }  // namespace
