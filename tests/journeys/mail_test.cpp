@@ -3,6 +3,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/nav/nav_bar.h"
+#include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_element.h"
 #include "social/mail/system_mail_popup.h"
 #include "tests/journeys/account_fixture.h"
@@ -95,6 +96,35 @@ TEST_F(MailJourney, AFailedAnswerLiftsTheVeilKeepsTheLetterAndGrantsNothing) {
   Read("welcome-1");
   GoThroughReveal();
   EXPECT_EQ(Coins(), coins + 500);
+}
+
+TEST_F(MailJourney, ATappedNoticeIsDimmedMarkedReadAndThePlayersCopyRemoved) {
+  pilot->Back();
+  const std::string uid = PelmoraPlayer::GetUserId().toStdString();
+  const QString mine = QString::fromStdString(server.Admin({"notice", uid, "For Sami"}));
+  // The panel reads once, when it starts; a player without notices of their own still sees
+  // everybody's.
+  auto* notices = LevelThreeParent::Get<AdminMessagesPanel>();
+  pilot->Until([&] { return !notices->loading(); }, "the first read");
+  EXPECT_EQ(notices->entries()->count(), 2);
+  notices->FetchMessages();
+  pilot->Until([&] { return notices->entries()->count() == 3; }, "the notices");
+  pilot->WaitAndTap("MenuButton");
+  pilot->WaitAndTap("NoticesButton");
+  pilot->WaitAndTap("Notice_" + mine);
+  pilot->WaitAndTap("Notice_weekend-coins");
+  for (int row = 0; row < notices->entries()->count(); ++row) {
+    const auto* entry = notices->entries()->At<AdminMessageEntry>(row);
+    EXPECT_EQ(entry->Read(), entry->MessageId() != "maintenance") << qPrintable(entry->MessageId());
+  }
+  pilot->Until([&] { return Own("/AdminMessages").is_null(); }, "the player's copy to go");
+  EXPECT_FALSE(Stored("AdminMessages")["weekend-coins"].is_null());
+
+  // Read ones are not listed again on this device.
+  notices->FetchMessages();
+  pilot->Until([&] { return !notices->loading(); }, "the notices");
+  ASSERT_EQ(notices->entries()->count(), 1);
+  EXPECT_EQ(notices->entries()->At<AdminMessageEntry>(0)->MessageId(), "maintenance");
 }
 
 }  // namespace
