@@ -73,6 +73,7 @@ void AddFunctions(Services& services) {
   AddMatchFunctions(services);
   AddProfileFunctions(services);
   AddBundleFunctions(services);
+  AddDailyGiftFunctions(services);
   AddPurchaseFunctions(services);
   AddRewardFunctions(services);
   AddShopFunctions(services);

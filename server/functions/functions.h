@@ -64,6 +64,7 @@ void AddFunctions(Services& services);
 void AddBanFunctions(Services& services);
 void AddBoxFunctions(Services& services);
 void AddBundleFunctions(Services& services);
+void AddDailyGiftFunctions(Services& services);
 void AddExchangeFunctions(Services& services);
 void AddFriendFunctions(Services& services);
 void AddGiftFunctions(Services& services);
