@@ -1,6 +1,8 @@
 #include "account/screens/linked_accounts_popup.h"
 #include "app/audio_manager.h"
+#include "economy/gifts/seven_days_login_popup.h"
 #include "economy/preview/items_preview.h"
+#include "economy/redeem/redeem_panel.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -60,6 +62,8 @@ void AddPopups(Component& popups) {
   popups.Add<SeasonPassPurchase>();
   popups.Add<SystemMailPopup>();
   popups.Add<AdminMessagesPanel>();
+  popups.Add<RedeemPanel>();
+  popups.Add<SevenDaysLoginPopup>();
 }
 
 }  // namespace

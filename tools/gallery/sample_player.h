@@ -23,6 +23,10 @@ inline void UseSamplePlayer() {
   stats.Likes = 17;
   stats.Experience = 2'400;
   stats.FinishedCreatingAccount = true;
+  // Today's login gift is claimed, so that it opens over no other screen.
+  stats.SevenDaysRewardsId = "welcome_week";
+  stats.LastSevenDaysRewardClaimedIndex = 3;
+  stats.LastSevenDaysRewardClaimedDate = JDateTime::NowTimestamp();
 
   PlayerInventory inventory;
   for (const char* id :

@@ -9,6 +9,7 @@
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/gifts/seven_days_login_popup.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/json.h"
@@ -143,7 +144,7 @@ void HomePanel::SchedulePopups() {
     Purchaser* purchaser = Purchaser::Instance();
     if (purchaser && purchaser->AnyPendingPurchases()) purchaser->ProcessAllPending();
   });
-  // TODO(store): from level 2, with a seven-day reward to claim, ShowSevenDaysLoginPopup likewise.
+  if (SevenDaysLoginPopup::IsDue()) After(kPopupDelay, SevenDaysLoginPopup::Enqueue);
   CheckGuestLinkPrompt();
 }
 

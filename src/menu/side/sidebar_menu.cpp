@@ -9,6 +9,7 @@
 #include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "economy/redeem/redeem_panel.h"
 #include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
@@ -18,7 +19,6 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/about/vostrelund_panel.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/home/training_match.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
@@ -179,8 +179,7 @@ void SidebarMenu::ShowLinkedAccounts() {
 }
 
 void SidebarMenu::ShowRedeemPanel() {
-  // TODO(economy): show the redeem-code popup, over this menu.
-  ComingSoon();
+  if (auto* panel = LevelThreeParent::Get<RedeemPanel>()) panel->Show();
 }
 
 void SidebarMenu::ToggleSorvanePlus() {
