@@ -146,6 +146,15 @@ TEST_F(AdsTest, ARewardRequestIsAnsweredOnce) {
     Watch(each.seconds);
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre(each.rewarded)) << each.name;
     EXPECT_EQ(std::exchange(calls, 0), 1) << each.name;
+    if (each.rewarded) continue;
+    // A rewarded interstitial that is dismissed or fails answers no as well, and only once.
+    ads->RequestRewardedInterstitial();
+    RunFor(0.5);
+    ads->ShowRewardedInterstitial(Listener(), Counter());
+    RunFor(1.2);
+    Watch(each.seconds);
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre(false)) << "interstitial, " << each.name;
+    calls = 0;
   }
 }
 

@@ -83,7 +83,6 @@ struct GameData {
   std::vector<SevenDaysLoginRewardDataObject> SevenDaysLoginDataObjects;
   std::vector<Pelmora_RewardItemDataObject> ChurnMysteryRewards;
   std::vector<Pelmora_RewardItemDataObjectList> ChurnBundleRewards;
-  std::vector<RedeemCodeData> RedeemCodeDatas;
   ::NoAdsBundleData NoAdsBundleData;
   ::GuildData GuildData;
   ::ThresholdsData ThresholdsData;
@@ -115,6 +114,6 @@ struct GameData {
          ForceDatabaseFetchMethod, State, BattlePassesV2, SeasonPasses, DailyMissions,
          WeeklyMissions, TestDailyMissions, TestWeeklyMissions, SeasonPassesRewards,
          SevenDaysLoginRewardData, SevenDaysLoginDataObjects, ChurnMysteryRewards,
-         ChurnBundleRewards, RedeemCodeDatas, NoAdsBundleData, GuildData, ThresholdsData,
-         IsFacebookEnabled, BannerClampValue, IAPLocalLog, AppleSignInMinVer)
+         ChurnBundleRewards, NoAdsBundleData, GuildData, ThresholdsData, IsFacebookEnabled,
+         BannerClampValue, IAPLocalLog, AppleSignInMinVer)
 };

@@ -14,7 +14,7 @@ struct RewardData {
   RECORD(RewardData, Id, Percentage, Minimum, Maximum)
 };
 
-// One reward of a calendar, a redeem code, a mail or a prize wheel.
+// One reward of a calendar, a mail or a prize wheel.
 struct Pelmora_RewardItemData {
   int Amount = 0;
   QString Id;
@@ -47,13 +47,4 @@ struct SevenDaysLoginRewardDataObject {
 
   RECORD(SevenDaysLoginRewardDataObject, Id, SevenDaysLoginRewardData, MinVersion, MaxVersion,
          StartDate, EndDate)
-};
-
-struct RedeemCodeData {
-  QString Id;
-  std::vector<Pelmora_RewardItemData> Rewards;
-  JDateTime EndDate;
-  QString MinVersion;
-  QString MaxVersion;
-  RECORD(RedeemCodeData, Id, Rewards, EndDate, MinVersion, MaxVersion)
 };

@@ -10,6 +10,8 @@ Item {
 
     required property Pelmora_RewardItem item
     property bool showDay: true
+    // The day label's colour on today's cell.
+    property color dayTextColor: Theme.gold
 
     objectName: "RewardItem_" + item.rewardIndex
     visible: item.cellVisible
@@ -18,6 +20,16 @@ Item {
         id: ground
         anchors { fill: parent; margins: 3 }
         selected: cell.item.readyToClaim
+    }
+
+    // Today's ring.
+    Rectangle {
+        objectName: "ReadyToClaimeObject"
+        anchors { fill: ground; margins: -2 }
+        visible: cell.item.readyToClaim
+        radius: Theme.radius + 2
+        color: "transparent"
+        border { width: 2; color: Qt.alpha(Theme.gold, 0.8) }
     }
 
     Label {
@@ -29,7 +41,7 @@ Item {
         text: cell.item.dayText
         size: Theme.small
         centered: true
-        color: cell.item.dayTextColored ? Theme.gold : Theme.quiet
+        color: cell.item.dayTextColored ? cell.dayTextColor : Theme.quiet
         shadow: Theme.dim
     }
 
