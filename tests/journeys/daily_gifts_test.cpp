@@ -137,4 +137,23 @@ TEST_F(DailyGiftsJourney, ACodeRedeemsOnceAndWrongOrUsedCodesSayWhy) {
   EXPECT_FALSE(GenericPopUp::IsLoading());
 }
 
+// A code that grants the season pass moves on to the pass, and what it grants after the pass is
+// the player's too.
+TEST_F(DailyGiftsJourney, ASeasonPassCodeClosesThePanelAndKeepsWhatFollowsThePass) {
+  auto* panel = LevelThreeParent::Get<RedeemPanel>();
+  panel->Show();
+  pilot->Until([&] { return panel->IsShowing(); }, "the redeem panel");
+  pilot->Advance(0.6);
+  Fill("RedeemText", "LAMPNIGHTS");
+  pilot->Tap("RedeemButton");
+  pilot->Until([&] { return !panel->IsShowing(); }, "the panel to close");
+  pilot->Advance(1.5);
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  EXPECT_FALSE(reveal().IsUp());
+  EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_CatEye_2"));
+  const Json passes = Own("/ProfileStats/PurchasedSeasonPasses");
+  ASSERT_TRUE(passes.is_array());
+  EXPECT_EQ(passes.size(), 1u);
+}
+
 }  // namespace

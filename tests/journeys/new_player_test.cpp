@@ -53,6 +53,9 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
       pilot->Text("RewardHeading")
           .contains(GetParam() == Language::Arabic ? "جائزة المستوى 2" : "Level 2 Rewards"));
   CollectRewards();
+  // At level 2 the login calendar opens in its turn, with its first day to claim.
+  pilot->WaitAndTap("ClaimButton");
+  CollectRewards();
   EXPECT_FALSE(pilot->Sees("RayCastBlocker"));
 
   pilot->WaitAndTap("QuickModeButton");

@@ -28,6 +28,10 @@ class StartUp : public AccountJourney {
   void EarnLevelThree() {
     server.Admin({"set", Node("ProfileStats/LastClaimedLevelReward"), "2"});
     server.Admin({"set", Node("ProfileStats/Experience"), std::to_string(kLevelThree)});
+    // Today's login gift is taken, so that only the popups looked at here come.
+    server.Admin({"set", Node("ProfileStats/SevenDaysRewardsId"), R"("welcome_week")"});
+    server.Admin({"set", Node("ProfileStats/LastSevenDaysRewardClaimedDate"),
+                  "{\"value\":" + std::to_string(JDateTime::NowTimestamp().value) + "}"});
     Hear([] { return PelmoraPlayer::Stats().Experience == kLevelThree; }, "the experience");
   }
 
