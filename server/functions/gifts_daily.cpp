@@ -18,7 +18,13 @@ constexpr int kCodeUsed = 214;
 constexpr int kCodeUsedUp = 215;
 constexpr int kNoCalendar = 216;
 constexpr int kNotDue = 218;
+constexpr int kTooManyTries = 429;
 constexpr size_t kLongestCode = 64;
+// Wrong codes that one player may try in an hour before each further one locks the codes for
+// twice as long as the one before, from a second up to a quarter of an hour.
+constexpr std::int64_t kFreeWrongTries = 5;
+constexpr std::int64_t kFirstLockMs = 1000, kLongestLockMs = 15 * 60 * 1000;
+constexpr std::int64_t kTriesForgottenMs = 60 * 60 * 1000;
 constexpr auto kSeasonPass = "season_pass";
 
 bool InWindow(const Json& record, std::int64_t now) {
@@ -80,13 +86,33 @@ Json ClaimSevenDaysRewardItems(const Call& call) {
 
 // Each code is good once for each player, for as many players as its total allows, and within
 // its dates. The code is compared as typed.
+// Counts a wrong code against the player, in the same transaction as the answer, which is kept.
+Json WrongCode(const Call& call, Player& player, Json tries) {
+  const std::int64_t now = call.services.Now();
+  if (!tries.is_object() || now - Integer(tries, "At") > kTriesForgottenMs) tries = Json::object();
+  const std::int64_t count = Integer(tries, "Count") + 1;
+  tries["Count"] = count;
+  tries["At"] = now;
+  if (count > kFreeWrongTries) {
+    const std::int64_t doublings = std::min<std::int64_t>(count - kFreeWrongTries - 1, 20);
+    tries["LockedUntil"] = now + std::min(kFirstLockMs << doublings, kLongestLockMs);
+  }
+  player.SetPrivate("RedeemCodeTries", tries);
+  call.status = kWrongCode;
+  return {{"error", "wrong code"}};
+}
+
 Json ClaimRedeemCode(const Call& call) {
   Player player = call.Caller();
+  const Json tries = player.Private("RedeemCodeTries");
+  if (Integer(tries, "LockedUntil") > call.services.Now()) {
+    throw Refusal(kTooManyTries, "too many wrong codes; try again later");
+  }
   const std::string code = call.form.Get("code");
   const Json& codes = call.services.database.At("RedeemCodes");
   const bool plausible = !code.empty() && code.size() <= kLongestCode && codes.is_array();
   const Json& record = plausible ? FindBy(codes, "Id", code) : codes;
-  if (!plausible || !record.is_object()) throw Refusal(kWrongCode, "wrong code");
+  if (!plausible || !record.is_object()) return WrongCode(call, player, tries);
   if (!InWindow(record, call.services.Now())) throw Refusal(kCodeInactive, "code not active");
   Json used = player.Private("RedeemedCodes");
   if (Holds(used, code)) throw Refusal(kCodeUsed, "already used");

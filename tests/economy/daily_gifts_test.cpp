@@ -86,6 +86,7 @@ TEST_F(DailyGiftsCell, APermanentItemOffersItsPreviewAndAGenericCellCopiesItsAmo
 TEST_F(DailyGiftsCell, TheServersRefusalsReadAsTheirBanners) {
   EXPECT_EQ(RedeemPanel::FailureText(211), "Wrong Code");
   EXPECT_EQ(RedeemPanel::FailureText(214), "Already used");
+  EXPECT_EQ(RedeemPanel::FailureText(429), "Too many tries, try later");
   for (const int other : {-1, 213, 215, 500}) {
     EXPECT_EQ(RedeemPanel::FailureText(other), "Code not active") << other;
   }

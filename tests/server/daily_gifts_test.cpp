@@ -137,16 +137,33 @@ TEST_F(RedeemServer, ACodeGrantsOncePerPlayer) {
 TEST_F(RedeemServer, WrongInactiveAndUsedUpCodesGiveNothing) {
   const std::int64_t start = Stat(me_, "Gems").get<std::int64_t>();
   // The code is compared exactly as typed, and a typed path reaches no other record.
-  for (const char* wrong : {"", "coins", " COINS", "NOPE", "../COINS", "COINS/Rewards"}) {
-    EXPECT_EQ(Redeem(me_, wrong).status, 211) << wrong;
+  // (Each by a player of its own, so that no guessing lock comes between them.)
+  for (const std::string& wrong :
+       {std::string(), std::string("coins"), std::string(" COINS"), std::string("NOPE"),
+        std::string("../COINS"), std::string("COINS/Rewards"), std::string(200, 'A')}) {
+    EXPECT_EQ(Redeem(NewPlayer(), wrong).status, 211) << wrong;
   }
-  EXPECT_EQ(Redeem(me_, std::string(200, 'A')).status, 211);
   EXPECT_EQ(Redeem(me_, "OLD").status, 213);
   ASSERT_EQ(Redeem(NewPlayer(), "FEW").status, 200);
   EXPECT_EQ(Redeem(me_, "FEW").status, 215);
   EXPECT_EQ(Stat(me_, "Gems"), start);
   // The codes stay out of the catalogue that every client reads.
   EXPECT_EQ(Http("GET", "/db/RedeemCodes.json?auth=" + me_.token).status, 403);
+}
+
+TEST_F(RedeemServer, GuessingCodesLocksThePlayerOutForLongerEachTime) {
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Redeem(me_, "GUESS").status, 211) << guess;
+  // The sixth wrong code is answered, and locks even a right one out for a second, then two.
+  EXPECT_EQ(Redeem(me_, "GUESS").status, 211);
+  EXPECT_EQ(Redeem(me_, "COINS").status, 429);
+  now_ += kSecondMs;
+  EXPECT_EQ(Redeem(me_, "GUESS").status, 211);
+  now_ += kSecondMs;
+  EXPECT_EQ(Redeem(me_, "COINS").status, 429);
+  // Another player is not held up, and the lock ends.
+  EXPECT_EQ(Redeem(NewPlayer(), "COINS").status, 200);
+  now_ += kSecondMs;
+  EXPECT_EQ(Redeem(me_, "COINS").status, 200);
 }
 
 TEST_F(RedeemServer, ASeasonPassCodeGivesThePassAndWhatFollowsIt) {

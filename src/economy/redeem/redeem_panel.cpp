@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kWrongCode = 211;
 constexpr int kAlreadyUsed = 214;
+constexpr int kTooManyTries = 429;
 constexpr double kVeil = 0.85;
 
 }  // namespace
@@ -45,6 +46,9 @@ QString RedeemPanel::FailureText(int status) {
   const bool arabic = Language::IsArabic();
   if (status == kWrongCode) return arabic ? FixRtlLetters("الرمز خاطئ") : "Wrong Code";
   if (status == kAlreadyUsed) return arabic ? FixRtlLetters("الرمز مستعمل") : "Already used";
+  if (status == kTooManyTries) {
+    return arabic ? FixRtlLetters("محاولات كثيرة، حاول لاحقًا") : "Too many tries, try later";
+  }
   return arabic ? FixRtlLetters("الرمز غير فعال") : "Code not active";
 }
 
