@@ -14,6 +14,7 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
+#include "social/blocks/block_list.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
 #include "social/mail/admin_messages_panel.h"
@@ -61,6 +62,7 @@ void AddPopups(Component& popups) {
   popups.Add<NoAdsBundlePurchace>();
   popups.Add<SeasonPassPurchase>();
   popups.Add<SystemMailPopup>();
+  popups.Add<BlockList>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();
   popups.Add<SevenDaysLoginPopup>();

@@ -5,10 +5,11 @@
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/settings/pelmora_setting.h"
+#include "social/blocks/block_list.h"
 
 namespace {
 
@@ -76,9 +77,6 @@ void SettingsPage::PlayTrack(int index) {
   Refresh();
 }
 
-void SettingsPage::ShowBlockList() {
-  // TODO(social): show the block list.
-  ComingSoon();
-}
+void SettingsPage::ShowBlockList() { LevelThreeParent::Get<BlockList>()->Show(); }
 
 void SettingsPage::ShowAdInspector() { Ads::Instance()->ShowAdInspector(); }
