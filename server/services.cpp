@@ -23,6 +23,13 @@ void AddConnectivity(Services& services) {
                          {"query", "127.0.0.1"},
                          {"timezone", "UTC"}});
   });
+  // How many units of each currency one dollar buys: a seeded table, read afresh on each request.
+  services.router.Add("currency-rates", [&services](const Request&) {
+    const auto file = ReadFile(services.options.contentFolder / "seed" / "currency_rates.json");
+    const Json table = file ? Json::parse(*file, nullptr, false) : Json();
+    if (!table.is_object()) throw Refusal(kNotFound, "no currency rates");
+    return Response::Of(table);
+  });
 }
 
 constexpr size_t kLargestReport = 64 << 10;

@@ -11,6 +11,8 @@
 #include "game/game_manager.h"
 #include "game/match_setup.h"
 #include "game/seats/player.h"
+#include "kits/attribution/skan_event_tracker.h"
+#include "kits/attribution/tenjin_manager.h"
 
 namespace MatchAnalytics {
 namespace {
@@ -25,10 +27,16 @@ QString TierId() {
 
 // The count is read before it is raised, so each event comes one match after its name says.
 void CountMatchOnDevice() {
-  // TODO(economy): tell the conversion tracker and the attribution service as well.
+  SKANEventTracker::OnPlayedGame();
   const int before = StoredSettings::GetInt("played_first_game");
-  if (!StoredSettings::HasKey("played_first_game")) OnlineManager::LogEvent("played_first_game");
-  if (before == 3) OnlineManager::LogEvent("played_three_games");
+  if (!StoredSettings::HasKey("played_first_game")) {
+    OnlineManager::LogEvent("played_first_game");
+    TenjinManager::LogEvent("played_first_game");
+  }
+  if (before == 3) {
+    OnlineManager::LogEvent("played_three_games");
+    TenjinManager::LogEvent("played_three_games");
+  }
   if (before == 5) OnlineManager::LogEvent("played_five_games");
   StoredSettings::SetInt("played_first_game", before + 1);
 }

@@ -29,6 +29,9 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/widgets/pelmora_online_color.h"
 #include "game/match_services.h"
+#include "kits/attribution/skan_event_tracker.h"
+#include "kits/attribution/tenjin_manager.h"
+#include "kits/cloud/cloud_app.h"
 #include "match_ui/camera/change_screen_orientation.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "menu/pacing/showing_manager.h"
@@ -70,6 +73,10 @@ void ConnectMatch() {
 void AddAccountServices(Component& root) {
   root.Add<ProviderDialog>();
   root.Add<FacebookManager>();
+  TenjinManager::TrackingAnswered = FacebookManager::SetTracking;
+  root.Add<TenjinManager>();
+  SKANEventTracker::rateAddress = CloudApp::Endpoint("currency-rates");
+  root.Add<SKANEventTracker>();
   root.Add<AppleAuthPump>();
   root.Add<ImagePicker>();
 }

@@ -15,6 +15,8 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
+#include "kits/attribution/skan_event_tracker.h"
+#include "kits/attribution/tenjin_manager.h"
 #include "social/bans/bans_pop_ups.h"
 
 namespace {
@@ -31,7 +33,9 @@ void LogRegistration() {
   OnlineManager::LogEvent(Authentication::IsAnonymous() ? "completed_guest_reg"
                                                         : "completed_registration");
   FacebookManager::LogAppEvent("completed_registration", 1);
-  // TODO(economy): the attribution kit's sign-up conversion value and "completed_registration".
+  TenjinManager::SetUserId(PelmoraPlayer::GetUserId());
+  TenjinManager::LogEvent("completed_registration");
+  SKANEventTracker::OnSignup();
 }
 
 }  // namespace

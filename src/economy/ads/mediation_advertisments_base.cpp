@@ -9,6 +9,8 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
+#include "kits/attribution/skan_event_tracker.h"
+#include "kits/attribution/tenjin_manager.h"
 #include "kits/cloud/auth_kit.h"
 
 namespace {
@@ -104,7 +106,15 @@ void Ads::ReportPaid(const QString& format, const AdValue& value) {
                            {"value", value.micros},
                            {"currency", format == "Banner" ? "USD" : value.currencyCode},
                            {"ad_format", format}});
-  // TODO(economy): but for a rewarded interstitial, tell attribution and the conversion tracker.
+  if (format != "Rewarded_Interstitial") return;
+  try {
+    TenjinManager::RecordAdImpression(
+        MediationStatics::adUnitIdRewardedInterstitial, {},
+        {.currencyCode = value.currencyCode, .valueMicros = value.micros});
+  } catch (const std::exception& e) {
+    GameStatics::GeneralDebugLogger().LogException(e);
+  }
+  SKANEventTracker::OnAdMediation(double(value.micros) / 1e6, value.currencyCode);
 }
 
 void Ads::Present(FullScreenAd& ad, VoidCallback earned, const std::function<void()>& failed) {

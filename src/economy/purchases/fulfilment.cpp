@@ -13,6 +13,8 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "kits/attribution/skan_event_tracker.h"
+#include "kits/attribution/tenjin_manager.h"
 #include "store/bundles/bundle_package_element.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/packs/store_coins_page.h"
@@ -76,7 +78,7 @@ void Purchaser::ProcessIAP(const PurchasePayload& payload, const IAPurchaseRespo
                                          {{"packageID", payload.product_id},
                                           {"value", price},
                                           {"otherPlayerID", *payload.other_player_id}});
-    // TODO(economy): tell the conversion tracker that a gift was sent.
+    SKANEventTracker::OnSentGift();
   } else {
     OnlineManager::LogEventWithoutPrefix("In_App_Purchase",
                                          {{"packageID", payload.product_id}, {"value", price}});
@@ -177,10 +179,18 @@ void Purchaser::LogPurchasedEvent(int amountPurchased) {
 }
 
 void Purchaser::LogPurchaseEvent(const QString& transactionId, const StoreOrder& order) {
-  // TODO(economy): report each line to the install-attribution and conversion trackers.
-  if (!GameStatics::GameData || !GameStatics::GameData->IAPLocalLog) return;
   const StoreProduct* product = kit_.Find(order.productId);
-  if (!product) return;
+  if (product) {
+    // The receipt in the form the phone's store hands over: its payload wraps the order's details.
+    const Json payload = {{"json", ToJson(JsonText(order.Details()))}, {"signature", ""}};
+    const Json receipt = {{"TransactionID", ToJson(transactionId)},
+                          {"Payload", ToJson(JsonText(payload))}};
+    const double price = double(product->priceCents) / 100;
+    TenjinManager::LogPurchase({.transactionId = transactionId, .receipt = JsonText(receipt)},
+                               {product->id, product->isoCurrencyCode, price});
+    SKANEventTracker::OnPurchase(price, product->isoCurrencyCode);
+  }
+  if (!GameStatics::GameData || !GameStatics::GameData->IAPLocalLog || !product) return;
   OnlineManager::LogPurchase(transactionId, {{product->id, product->title, product->isoCurrencyCode,
                                               double(product->priceCents) / 100, 1}});
 }
