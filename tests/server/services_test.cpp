@@ -242,5 +242,15 @@ TEST_F(Services, WhatWasAcknowledgedSurvivesAKillAndPresenceClears) {
   EXPECT_EQ(Get(state), 0);
 }
 
+TEST_F(Services, CurrencyRatesAreServedFromTheSeededTable) {
+  EXPECT_EQ(Http("GET", "/currency-rates").status, 404);
+  WriteContent("seed/currency_rates.json", "{\"date\": \"2026-12-28\", \"usd\": {\"sar\": 3.75}");
+  EXPECT_EQ(Http("GET", "/currency-rates").status, 404);
+  WriteContent("seed/currency_rates.json", R"({"date": "2026-12-28", "usd": {"sar": 3.75}})");
+  const Response reply = Http("GET", "/currency-rates");
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(Json::parse(reply.body)["usd"]["sar"], 3.75);
+}
+
 }  // namespace
 }  // namespace server

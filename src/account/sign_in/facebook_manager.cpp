@@ -85,6 +85,11 @@ void FacebookManager::LogAppEvent(const QString& name, double value) {
   if (Instance()) Instance()->kit_->LogAppEvent(name, value);
 }
 
+void FacebookManager::LogPurchase(double amount, const QString& currency,
+                                  const QString& productId) {
+  if (Instance()) Instance()->kit_->LogPurchase(amount, currency, productId);
+}
+
 void FacebookManager::RefreshAccessToken() {
   kit_->RefreshAccessToken(Bind([this](const Result& got) { HandleRefreshAccessToken(got); }));
 }

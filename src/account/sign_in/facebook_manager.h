@@ -23,6 +23,7 @@ class FacebookManager : public Component, public InstancerPersistant<FacebookMan
 
   static void SetTracking(int status);
   static void LogAppEvent(const QString& name, double value);
+  static void LogPurchase(double amount, const QString& currency, const QString& productId);
 
  private:
   using Result = std::optional<SocialLoginKit::Result>;

@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
+#include "account/sign_in/facebook_manager.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
@@ -72,7 +73,7 @@ void Purchaser::ProcessIAP(const PurchasePayload& payload, const IAPurchaseRespo
   const int price = RoundedPrice(pack->Price);
   LogPurchasedEvent(price);
   GenericPopUp::HideLoading();
-  // TODO(social): the social network kit's purchase log (price, "USD", "pelmora_packagename").
+  FacebookManager::LogPurchase(price, "USD", payload.product_id);
   if (IsGift(payload)) {
     OnlineManager::LogEventWithoutPrefix("In_App_Purchase_Gift",
                                          {{"packageID", payload.product_id},
@@ -145,7 +146,7 @@ void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseRe
       catalogue ? catalogue->FindBundleWithId(payload.bundle_id.value_or(QString())) : nullptr;
   // A bundle that the catalogue no longer has: the server granted what it knew.
   if (!bundle) return ShowPlainSuccess(response);
-  // TODO(social): the social network kit's purchase log (price, "USD", "pelmora_packagename").
+  FacebookManager::LogPurchase(bundle->Price, "USD", bundle->ProductId);
   OnlineManager::LogEventWithoutPrefix(
       "In_App_Purchase", {{"packageID", bundle->ProductId}, {"value", double(bundle->Price)}});
   GenericPopUp::HideLoading();

@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "account/sign_in/facebook_manager.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
@@ -38,7 +39,7 @@ void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseRes
   const QString& productId = payload.product_id;
   const int price = OfferPrice(*catalogue, productId);
   LogPurchasedEvent(price);
-  // TODO(social): the social network kit's purchase log (price, "USD", "pelmora_packagename").
+  FacebookManager::LogPurchase(price, "USD", productId);
   OnlineManager::LogEventWithoutPrefix("In_App_Purchase",
                                        {{"packageID", productId}, {"value", price}});
   OnlineManager::LogEvent("purchased_offer", "OfferID", productId);

@@ -22,6 +22,13 @@ class DesktopSocialLogin : public SocialLoginKit {
   void SetAutoLogAppEvents(bool enabled) override { Note("auto_log_app_events", enabled); }
   void SetAdvertiserTracking(bool enabled) override { Note("advertiser_tracking", enabled); }
   void LogAppEvent(const QString& name, double value) override { Note(name, value); }
+  void LogPurchase(double amount, const QString& currency, const QString& productId) override {
+    AppendToJournal("social_events.jsonl",
+                    {{"event", "purchase"},
+                     {"value", amount},
+                     {"currency", currency.toStdString()},
+                     {"parameters", {{"pelmora_packagename", productId.toStdString()}}}});
+  }
 
   bool IsLoggedIn() const override { return identity_.Kept().has_value(); }
   QString AccessToken() const override { return identity_.Token(); }

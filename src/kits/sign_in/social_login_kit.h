@@ -35,6 +35,8 @@ class SocialLoginKit {
   virtual void SetAutoLogAppEvents(bool enabled) = 0;
   virtual void SetAdvertiserTracking(bool enabled) = 0;
   virtual void LogAppEvent(const QString& name, double value) = 0;
+  // A purchase of the product named `productId`.
+  virtual void LogPurchase(double amount, const QString& currency, const QString& productId) {}
 
   virtual bool IsLoggedIn() const = 0;
   // Empty when the kit holds none.
