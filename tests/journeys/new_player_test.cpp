@@ -4,6 +4,7 @@
 #include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "game/table/match_table.h"
+#include "kits/attribution/skan_event_tracker.h"
 #include "menu/settings/pelmora_setting.h"
 #include "tests/journeys/signed_in.h"
 #include "tools/pilot/table_commands.h"
@@ -47,6 +48,12 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   pilot->WaitAndTap("CompetitiveButton");
   pilot->WaitAndTap("FirstBasic");
   PlayAtTheFirstTable();
+  // The sign-up and the first match climb the conversion ladder; the rates came from the server.
+  EXPECT_EQ(SKANEventTracker::currentConversionValue, 3);
+  EXPECT_GT(SKANEventTracker::exchangeRate.usd.value("sar"), 0);
+  const QByteArray sent = ReadFile(DataFolder::Path("attribution.jsonl")).value_or("");
+  EXPECT_TRUE(sent.contains("\"completed_registration\"")) << sent.toStdString();
+  EXPECT_TRUE(sent.contains("\"played_first_game\"")) << sent.toStdString();
 
   pilot->Wait("continueButton");
   EXPECT_TRUE(

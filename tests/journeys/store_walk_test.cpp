@@ -324,6 +324,10 @@ TEST_F(StoreWalk, ANewPlayerBuysAndClaimsEverythingOnceAndNothingIsLeftHeld) {
   const Json orders = Stored("Private/StoreOrders");
   EXPECT_EQ(orders.size(), 6u);
   for (const auto& order : orders) EXPECT_EQ(order["state"], "paid");
+  // Each reached the attribution service with its receipt, and the social network kit.
+  const QString attributed = FileText("attribution.jsonl");
+  EXPECT_EQ(attributed.count("\"call\":\"transaction\""), 6) << attributed.toStdString();
+  EXPECT_GE(FileText("social_events.jsonl").count("pelmora_packagename"), 1);
 }
 
 // A bundle too dear hands over to the gem packs, whose purchase ends in its own confirmation, and

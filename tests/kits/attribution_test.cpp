@@ -89,7 +89,7 @@ TEST_F(AttributionTest, IosFallsBackToTheAppReceiptAndPassesConversionValues) {
 TEST_F(AttributionTest, AdImpressionRecordKeepsItsKeyOrder) {
   Launch(false);
   TenjinManager::RecordAdImpression("pelmora/rewarded-interstitial", {"r1", "Adapter"},
-                                    {"SAR", "Precise", 12500});
+                                    {"SAR", TenjinManager::Precision::Precise, 12500});
   const std::vector<Json> sent = Calls("ad_impression");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["record"],

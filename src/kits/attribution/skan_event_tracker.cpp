@@ -10,9 +10,26 @@
 
 namespace {
 
-QString Dollars(double amount) { return "$" + QString::number(amount, 'f', 2); }
+QString Dollars(double amount) { return QString::number(amount, 'f', 2); }
 
 bool Flag(const char* key) { return StoredSettings::GetInt(key) == 1; }
+
+// A document without a `usd` map is no table; rates that are not numbers are left out.
+std::optional<ExchangeRate> ParseRates(const QByteArray& body) {
+  const std::optional<Json> json = ParseJson(body);
+  if (!json || !json->is_object()) return std::nullopt;
+  const auto usd = json->find("usd");
+  if (usd == json->end() || !usd->is_object()) return std::nullopt;
+  ExchangeRate table;
+  const auto date = json->find("date");
+  if (date != json->end() && date->is_string()) {
+    table.date = QString::fromStdString(date->get<std::string>());
+  }
+  for (const auto& [code, rate] : usd->items()) {
+    if (rate.is_number()) table.usd[QString::fromStdString(code)] = rate.get<double>();
+  }
+  return table;
+}
 
 }  // namespace
 
@@ -43,20 +60,11 @@ void SKANEventTracker::OnDestroy() {
 
 void SKANEventTracker::GetExchangeRate() {
   if (rateAddress.isEmpty()) return;
-  Http::Send({.url = QUrl(rateAddress)},
-             {this, [](const HttpReply& reply) {
-                if (!reply.Succeeded()) return;
-                const auto json = ParseJson(reply.body);
-                if (!json || !json->is_object()) return;
-                ExchangeRate table;
-                if (json->contains("date") && (*json)["date"].is_string())
-                  table.date = QString::fromStdString((*json)["date"].get<std::string>());
-                if (!json->contains("usd") || !(*json)["usd"].is_object()) return;
-                for (const auto& [code, rate] : (*json)["usd"].items())
-                  if (rate.is_number())
-                    table.usd[QString::fromStdString(code)] = rate.get<double>();
-                exchangeRate = table;
-              }});
+  Http::Send({.url = QUrl(rateAddress)}, {this, [](const HttpReply& reply) {
+                                            if (!reply.Succeeded()) return;
+                                            if (auto table = ParseRates(reply.body))
+                                              exchangeRate = *table;
+                                          }});
 }
 
 void SKANEventTracker::OnSignup() {
@@ -93,7 +101,7 @@ void SKANEventTracker::OnAdMediation(double revenue, const QString& currencyCode
   cumulativeAdRevenue = float(cumulativeAdRevenue + dollars);
   const int cv = GetCVForAdRevenue(cumulativeAdRevenue);
   if (cv == 0) return;
-  TryUpdateConversionValue(cv, "ad_mediation (cumulative: " + Dollars(cumulativeAdRevenue) + ")");
+  TryUpdateConversionValue(cv, "ad_mediation (cumulative: $" + Dollars(cumulativeAdRevenue) + ")");
 }
 
 void SKANEventTracker::OnPurchase(double purchaseAmount, const QString& currencyCode) {
@@ -101,7 +109,7 @@ void SKANEventTracker::OnPurchase(double purchaseAmount, const QString& currency
   if (!exchangeRate.TryConvert(float(purchaseAmount), currencyCode, dollars)) return;
   const int cv = GetCVForPurchase(dollars);
   if (cv == 0) return;
-  TryUpdateConversionValue(cv, "purchase (" + Dollars(dollars) + ")");
+  TryUpdateConversionValue(cv, "purchase ($" + Dollars(dollars) + ")");
 }
 
 int SKANEventTracker::GetCVForAdRevenue(double revenue) {

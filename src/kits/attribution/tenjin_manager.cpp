@@ -27,6 +27,21 @@ QString Text(const Json& json, const char* key) {
              : QString();
 }
 
+QString PrecisionName(TenjinManager::Precision precision) {
+  using enum TenjinManager::Precision;
+  switch (precision) {
+    case Estimated:
+      return "Estimated";
+    case PublisherProvided:
+      return "PublisherProvided";
+    case Precise:
+      return "Precise";
+    case Unknown:
+      break;
+  }
+  return "Unknown";
+}
+
 }  // namespace
 
 void TenjinManager::OnCreate() {
@@ -107,7 +122,7 @@ void TenjinManager::RecordAdImpression(const QString& adUnitId, const AdResponse
   record["currency_code"] = ToJson(value.currencyCode);
   record["ad_unit_id"] = ToJson(adUnitId);
   record["response_id"] = ToJson(response.responseId);
-  record["precision_type"] = ToJson(value.precision);
+  record["precision_type"] = ToJson(PrecisionName(value.precision));
   record["mediation_adapter_class_name"] = ToJson(response.adapterClassName);
   record["value_micros"] = value.valueMicros;
   if (!instance) throw std::runtime_error("Tenjin not initialized");

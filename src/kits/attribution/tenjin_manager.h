@@ -34,9 +34,10 @@ class TenjinManager : public Component {
     QString responseId;
     QString adapterClassName;
   };
+  enum class Precision { Unknown, Estimated, PublisherProvided, Precise };
   struct PaidValue {
     QString currencyCode;
-    QString precision = "Unknown";
+    Precision precision = Precision::Unknown;
     qint64 valueMicros = 0;
   };
 
