@@ -6,6 +6,7 @@
 #include "server/base/refusal.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
+#include "server/functions/rewarded_gifts.h"
 #include "server/services.h"
 
 // Mystery boxes sold for gems, and the free one that every tenth purchase earns.
@@ -59,14 +60,19 @@ Json FreeBox(const Call& call) {
 
 Json ClaimFreeMysteryBox(const Call& call) {
   Player player = call.Caller();
-  if (call.form.Required("id") != "Threshold") {
+  const std::string kind = call.form.Required("id");
+  if (kind == "Daily") {
+    // The last place of the free gifts' row.
+    UseUpRewardedGift(call, player, RewardedGiftCount(call));
+  } else if (kind == "Threshold") {
+    if (Integer(player.Stats(), "CurrentMysteryBoxes") <= kBoxesBeforeFree) {
+      throw Refusal(kNotDue, "not enough boxes were bought");
+    }
+    player.SetStat("CurrentMysteryBoxes", 0);
+    player.SetStat("LastFreeMysteryBoxTime", MakeDate(call.services.Now()));
+  } else {
     throw Refusal(kNoSuchBox, "this free box is not given here");
   }
-  if (Integer(player.Stats(), "CurrentMysteryBoxes") <= kBoxesBeforeFree) {
-    throw Refusal(kNotDue, "not enough boxes were bought");
-  }
-  player.SetStat("CurrentMysteryBoxes", 0);
-  player.SetStat("LastFreeMysteryBoxTime", MakeDate(call.services.Now()));
   const Json box = FreeBox(call);
   RewardList rewards;
   OpenBox(call.services, box, rewards);

@@ -3,6 +3,7 @@
 #include "server/functions/catalogue.h"
 #include "server/functions/matches.h"
 #include "server/functions/player.h"
+#include "server/functions/rewarded_gifts.h"
 #include "server/services.h"
 
 namespace server {
@@ -98,9 +99,9 @@ void UseUpStoreGift(const Call& call, Player& player, const StoreGift& gift) {
   player.SetStat(gift.lastClaim, MakeDate(now));
 }
 
-RewardList StoreGiftContents(const Call& call, const StoreGift& gift) {
+RewardList GiftContents(const Call& call, const std::string& id) {
   const Json gifts = Catalogue(call.services).RewardItems();
-  const Json& record = Child(gifts, gift.id);
+  const Json& record = Child(gifts, id);
   if (!record.is_object() || !Flag(record, "Active")) {
     throw Refusal(kNoSuchReward, "this gift is not given now");
   }
@@ -117,8 +118,18 @@ Json ClaimRewardItems(const Call& call) {
   Player player = call.Caller();
   const std::string id = call.form.Required("rewardId");
   if (const StoreGift* gift = StoreGiftOf(id)) {
-    const RewardList rewards = StoreGiftContents(call, *gift);
+    const RewardList rewards = GiftContents(call, id);
     UseUpStoreGift(call, player, *gift);
+    return player.Grant(rewards, id);
+  }
+  if (IsRewardedGift(id)) {
+    const RewardList rewards = GiftContents(call, id);
+    const std::string number = id.substr(std::string_view("Rewarded_Gift_").size());
+    const int index = number.size() < 3 && !number.empty() &&
+                              std::ranges::all_of(number, [](char c) { return std::isdigit(c); })
+                          ? std::stoi(number) - 1
+                          : -1;
+    UseUpRewardedGift(call, player, index);
     return player.Grant(rewards, id);
   }
   RewardList rewards;

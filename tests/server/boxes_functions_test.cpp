@@ -52,7 +52,7 @@ TEST_F(BoxesServer, TheFreeBoxNeedsItsThresholdAndResetsIt) {
   Set(me_.Node() + "/ProfileStats/CurrentMysteryBoxes", 8);
   EXPECT_EQ(Free().status, 218);
   Set(me_.Node() + "/ProfileStats/CurrentMysteryBoxes", 9);
-  EXPECT_EQ(Free("Daily").status, 216);
+  EXPECT_EQ(Free("Weekly").status, 216);
   const Json reply = Json::parse(Free().body);
   EXPECT_EQ(reply["MysteryBoxId"], "Normal_Box");
   EXPECT_EQ(reply["Items"], R"([{"Id": "Shards_4", "Amount": 6}, {"Id": "Gems", "Amount": 1}])"_j);
