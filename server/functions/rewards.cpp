@@ -126,7 +126,8 @@ Json ClaimRewardItems(const Call& call) {
     const RewardList rewards = GiftContents(call, id);
     const std::string number = id.substr(std::string_view("Rewarded_Gift_").size());
     const int index = number.size() < 3 && !number.empty() &&
-                              std::ranges::all_of(number, [](char c) { return std::isdigit(c); })
+                              std::ranges::all_of(
+                                  number, [](char c) { return std::isdigit(c); })
                           ? std::stoi(number) - 1
                           : -1;
     UseUpRewardedGift(call, player, index);

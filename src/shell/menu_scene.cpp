@@ -3,6 +3,7 @@
 #include "economy/gifts/seven_days_login_popup.h"
 #include "economy/preview/items_preview.h"
 #include "economy/redeem/redeem_panel.h"
+#include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -66,6 +67,7 @@ void AddPopups(Component& popups) {
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();
   popups.Add<SevenDaysLoginPopup>();
+  popups.Add<RewardedGifts>();
 }
 
 }  // namespace

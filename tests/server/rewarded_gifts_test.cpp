@@ -14,9 +14,7 @@ class RewardedGiftsServer : public ServerTest {
       "Rewarded_Gift_4": {"CoinsAmount": 9999, "Active": true}})"_j);
   }
 
-  Response Gift(const std::string& id) {
-    return Call(me_, "ClaimRewardItems", {{"rewardId", id}});
-  }
+  Response Gift(const std::string& id) { return Call(me_, "ClaimRewardItems", {{"rewardId", id}}); }
   Response Box() { return Call(me_, "ClaimFreeMysteryBox", {{"id", "Daily"}}); }
   void Wait(std::int64_t ms) {
     now_ += ms;

@@ -2,6 +2,8 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "economy/rewarded_gifts/rewarded_gifts.h"
+#include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/text/translation.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -27,8 +29,9 @@ void HomePanel::WireButtons() {
   gate(friendlyButton_, levels.OnlineMode, "Unlock-Online", OnlineModes::PressFriendly);
   wire(competitiveButton_, OnlineModes::PressCompetitive);
   gate(quickModeButton_, levels.QuickMode, "Unlock-Quick-Mode", OnlineModes::PressQuickMode);
-  // TODO(economy): open RewardedGifts.
-  gate(dailyRewardButton_, levels.YourGift, "Unlock-Gifts", ComingSoon);
+  gate(dailyRewardButton_, levels.YourGift, "Unlock-Gifts", [] {
+    if (auto* gifts = LevelThreeParent::Get<RewardedGifts>()) gifts->Present();
+  });
   // Opens with the store's tab, so that the door and the tab never disagree.
   gate(storeButton_, levels.Store, "Unlock-Store", [] { NavBar::Instance()->GoToStore(); });
   // TODO(store): log "viewed_offer" and open OffersPanel.

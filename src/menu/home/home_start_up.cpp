@@ -12,6 +12,7 @@
 #include "economy/gifts/seven_days_login_popup.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
+#include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "engine/json.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
@@ -127,7 +128,7 @@ void HomePanel::CheckCustomSplash() {
 void HomePanel::SchedulePopups() {
   After(kPopupDelay, [this] { CheckScheduledMaintenance(this); });
   Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
-  // TODO(economy): Init RewardedGifts, and set its indicator.
+  if (auto* gifts = LevelThreeParent::Get<RewardedGifts>()) gifts->Init();
   if (GameStatics::SeasonPassDeepLinkActionActivated()) {
     QueuingManager::Instance()->Enqueue(
         Bind([this] { After(kDeepLinkDelay, [this] { OpenSeasonPassForDequeue(); }); }));
