@@ -72,6 +72,15 @@ PopupView {
                     name: gift.box ? "store/box_free"
                                    : gift.modelData.index % 2 ? "store/gift_weekly" : "store/gift_daily"
                 }
+                // The advert that the gift asks for.
+                Picture {
+                    objectName: "AdMark"
+                    anchors { right: parent.right; top: parent.top; margins: 8 }
+                    visible: gift.modelData.buttonShown && gift.modelData.adRequired
+                    width: 20
+                    height: 20
+                    name: "icons/ad"
+                }
                 // Taken today.
                 Picture {
                     objectName: "Claimed"
@@ -92,7 +101,6 @@ PopupView {
                     visible: gift.modelData.buttonShown
                     width: view.cell - 16
                     tone: gift.modelData.adRequired ? Theme.green : Theme.teal
-                    icon: gift.modelData.adRequired && gift.modelData.textShown ? "icons/ad" : ""
                     enabled: gift.modelData.interactable
                     opacity: enabled ? 1 : 0.55
                     text: gift.modelData.textShown
