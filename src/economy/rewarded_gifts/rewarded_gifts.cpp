@@ -117,6 +117,8 @@ void RewardedGifts::Claim(int index) {
   auto* button = claimButtons_->At<RewardedButton>(index);
   if (!button || !button->interactable()) return;
   const bool box = index == claimButtons_->count() - 1;
+  // One claim at a time: the button comes back with the next update, whichever way it ends.
+  button->set_interactable(false);
   const QString rewardId = "Rewarded_Gift_" + QString::number(index + 1);
   // TODO(economy): while a rewarded audio advert plays, say "Ads-Playing-Message" and claim
   // nothing; until audio adverts come, none is ever playing.
@@ -141,6 +143,7 @@ void RewardedGifts::ClaimWith(RewardedButton* button, std::function<void()> rede
 }
 
 void RewardedGifts::Message(const QString& title, const QString& message) {
+  UpdateButtons();
   GenericPopUp::SimpleMessagePopUp()
       .SetTitle(Translation::Get(title))
       .SetMessage(Translation::GetRaw(message))
@@ -158,8 +161,9 @@ void RewardedGifts::Redeem(const QString& rewardId) {
         GenericPopUp::ShowGenericReward(Translation::Get("Daily_Gift_V2"),
                                         ConsumeRewardItems(reply));
       }),
-      Bind([](int) {
+      Bind([this](int) {
         GenericPopUp::HideLoading();
+        UpdateButtons();
         FeedbackManager::Instance()->ShowFaliure(
             Feedback::Fail, Translation::Get("General-Error-Occurred-Title"), true);
       }));
