@@ -1,7 +1,6 @@
 #include "server/functions/rewarded_gifts.h"
 
 #include "server/base/refusal.h"
-#include "server/functions/catalogue.h"
 #include "server/services.h"
 
 namespace server {
@@ -18,8 +17,12 @@ std::string GiftId(int index) { return std::string(kPrefix) + std::to_string(ind
 
 bool IsRewardedGift(const std::string& id) { return id.starts_with(kPrefix); }
 
+const Json& RewardedGifts(const Call& call) {
+  return call.services.database.At("Private/RewardedGifts");
+}
+
 int RewardedGiftCount(const Call& call) {
-  const Json gifts = Catalogue(call.services).RewardItems();
+  const Json& gifts = RewardedGifts(call);
   int count = 0;
   while (count < kLongestRow && Child(gifts, GiftId(count)).is_object()) ++count;
   return count;
@@ -32,7 +35,7 @@ void UseUpRewardedGift(const Call& call, Player& player, int index) {
   const std::int64_t next = newCycle ? 0 : Integer(stats, "LastGiftIndex", -1) + 1;
   if (index != next) throw Refusal(kNotReady, "this gift is not ready");
   if (index < RewardedGiftCount(call)) {
-    const Json gift = Child(Catalogue(call.services).RewardItems(), GiftId(index));
+    const Json& gift = Child(RewardedGifts(call), GiftId(index));
     if (Flag(gift, "AdRequired")) {
       if (!player.CanWatchAd()) throw Refusal(kNotReady, "no advertisements are left for now");
       player.CountAd();

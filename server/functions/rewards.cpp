@@ -99,8 +99,7 @@ void UseUpStoreGift(const Call& call, Player& player, const StoreGift& gift) {
   player.SetStat(gift.lastClaim, MakeDate(now));
 }
 
-RewardList GiftContents(const Call& call, const std::string& id) {
-  const Json gifts = Catalogue(call.services).RewardItems();
+RewardList GiftContents(const Json& gifts, const std::string& id) {
   const Json& record = Child(gifts, id);
   if (!record.is_object() || !Flag(record, "Active")) {
     throw Refusal(kNoSuchReward, "this gift is not given now");
@@ -118,12 +117,12 @@ Json ClaimRewardItems(const Call& call) {
   Player player = call.Caller();
   const std::string id = call.form.Required("rewardId");
   if (const StoreGift* gift = StoreGiftOf(id)) {
-    const RewardList rewards = GiftContents(call, id);
+    const RewardList rewards = GiftContents(Catalogue(call.services).RewardItems(), id);
     UseUpStoreGift(call, player, *gift);
     return player.Grant(rewards, id);
   }
   if (IsRewardedGift(id)) {
-    const RewardList rewards = GiftContents(call, id);
+    const RewardList rewards = GiftContents(RewardedGifts(call), id);
     const std::string number = id.substr(std::string_view("Rewarded_Gift_").size());
     const int index = number.size() < 3 && !number.empty() &&
                               std::ranges::all_of(

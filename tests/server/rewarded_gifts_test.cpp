@@ -8,7 +8,7 @@ class RewardedGiftsServer : public ServerTest {
  protected:
   RewardedGiftsServer() : me_(NewPlayer()) {
     Set("GameData/MysteryBoxes/0/FreePercentage", 100);
-    Set("GameData/RewardsItems", R"({
+    Set("Private/RewardedGifts", R"({
       "Rewarded_Gift_1": {"CoinsAmount": 100, "Active": true},
       "Rewarded_Gift_2": {"GemsAmount": 3, "Active": true, "AdRequired": true},
       "Rewarded_Gift_4": {"CoinsAmount": 9999, "Active": true}})"_j);
@@ -68,7 +68,7 @@ TEST_F(RewardedGiftsServer, RefusesWhatTheRowDoesNotHold) {
     EXPECT_NE(Gift(id).status, 200) << id;
   }
   // A gift the catalogue has switched off gives nothing, and keeps its turn.
-  Set("GameData/RewardsItems/Rewarded_Gift_1/Active", false);
+  Set("Private/RewardedGifts/Rewarded_Gift_1/Active", false);
   EXPECT_EQ(Gift("Rewarded_Gift_1").status, 216);
   EXPECT_EQ(Get(me_.Node()), before);
 }
