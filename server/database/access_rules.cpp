@@ -76,6 +76,7 @@ constexpr Rule kRules[] = {
 
     {"AdminMessages",                                       Players,      Nobody},
     {"PelmoraSegments",                                     Players,      Nobody},
+    {"HelpArticles",                                        Anyone,       Nobody},
     {"UniqueIds/*",                                         Players,      Nobody},
     {"Leaderboards_V2/*",                                   Players,      Nobody},
     {"PurchasePayloads/$me",                                Players,      Nobody},

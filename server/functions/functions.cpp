@@ -79,6 +79,7 @@ void AddFunctions(Services& services) {
   AddShopFunctions(services);
   AddSocialFunctions(services);
   AddStoreFunctions(services);
+  AddSupportFunctions(services);
 }
 
 }  // namespace server

@@ -76,5 +76,6 @@ void AddRewardFunctions(Services& services);
 void AddShopFunctions(Services& services);
 void AddSocialFunctions(Services& services);
 void AddStoreFunctions(Services& services);
+void AddSupportFunctions(Services& services);
 
 }  // namespace server
