@@ -75,6 +75,19 @@ TEST_F(SupportServer, OnlyTheServerWritesTheConversationAndTheAnswerNeedsAPlayer
   EXPECT_THROW(server_->Admin({"support-answer", "nobody", "hi"}), std::exception);
   EXPECT_THROW(server_->Admin({"support-answer", me_.uid, "   "}), std::exception);
   EXPECT_EQ(Unread(), 0);
+
+  // Through the database, the player reads the help articles and their conversation, and writes
+  // neither: the bounds above cannot be gone around.
+  Set("HelpArticles", R"({"a": {"Title": {"en": "T", "ar": "ع"}}})"_j);
+  const auto at = [&](const std::string& path) {
+    return "/db/" + path + ".json?auth=" + me_.token;
+  };
+  EXPECT_EQ(Http("GET", at("HelpArticles")).status, 200);
+  EXPECT_EQ(Http("GET", at(me_.Node() + "/Support")).status, 200);
+  EXPECT_EQ(Http("PUT", at("HelpArticles/b"), R"({"Title": "x"})").status, 403);
+  EXPECT_EQ(Http("PUT", at(me_.Node() + "/Support/Unread"), "9").status, 403);
+  EXPECT_EQ(Http("PUT", at(me_.Node() + "/Support/Messages/x"), R"({"Text": "x"})").status, 403);
+  EXPECT_EQ(Conversation()["Messages"].size(), 1u);
 }
 
 }  // namespace
