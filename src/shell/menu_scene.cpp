@@ -21,6 +21,10 @@
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
 #include "social/profile/profile_panel.h"
+#include "social/support/help_centre_panel.h"
+#include "social/support/helpshift_manager.h"
+#include "social/support/local_support_kit.h"
+#include "social/support/support_conversation_panel.h"
 #include "store/exchange/exchange_panel.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/offers/generic_buy_popup.h"
@@ -68,6 +72,8 @@ void AddPopups(Component& popups) {
   popups.Add<RedeemPanel>();
   popups.Add<SevenDaysLoginPopup>();
   popups.Add<RewardedGifts>();
+  popups.Add<HelpCentrePanel>();
+  popups.Add<SupportConversationPanel>();
 }
 
 }  // namespace
@@ -84,6 +90,10 @@ void BuildMenuScene(Component& root) {
   root.Add<SidebarMenu>();
   root.Add<NotificationManager>();
   root.Add<FriendRequestsManager>();
+  // The signed-in profile has loaded by now, as the support desk needs.
+  static LocalSupportKit supportKit;
+  SupportKit::Set(&supportKit);
+  root.Add<HelpshiftManager>();
   // Here rather than on the profile's loading, which a new account's first run never raises.
   GiftingSystem::Instance()->Init();
 }

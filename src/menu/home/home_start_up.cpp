@@ -25,6 +25,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
+#include "social/support/helpshift_manager.h"
 #include "store/offers/purchase_popups.h"
 #include "store/store_panel_new.h"
 
@@ -86,7 +87,7 @@ void HomePanel::RefreshAccount() {
     return;
   }
   PelmoraPlayer::GetPlayerInventory();
-  // TODO(social): ask the support kit for its unread messages (GetUnreadMessageCount).
+  if (HelpshiftManager* support = HelpshiftManager::Instance()) support->GetUnreadMessageCount();
 }
 
 void HomePanel::CheckRateUs() {

@@ -28,6 +28,7 @@
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_handler.h"
 #include "social/mail/system_mail_popup.h"
+#include "social/support/helpshift_manager.h"
 
 namespace {
 
@@ -144,8 +145,7 @@ void SidebarMenu::StartTraining() {
 }
 
 void SidebarMenu::ContactUs() {
-  // TODO(social): show the support desk's questions and answers inside the game.
-  Device::Get().OpenUrl(Links::Get().HelpPage());
+  if (HelpshiftManager* manager = HelpshiftManager::Instance()) manager->ShowHelpshiftFAQs();
   CaptureLogs::UploadLogs();
   SlideOut();
 }

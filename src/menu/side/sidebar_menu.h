@@ -25,7 +25,7 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   VIEW_STATE(QString, emailAddress)
   VIEW_STATE(QString, userId)
   VIEW_STATE(bool, hasNews)
-  // TODO(social): the support desk sets this while a reply is unread.
+  // While an answer of the support desk is unread.
   VIEW_STATE(bool, contactUsIndicator)
   // The system mail's letters not opened yet.
   VIEW_STATE(int, mailCount)
