@@ -39,7 +39,7 @@ TEST_F(SupportJourney, AnAnswerMarksTheContactLineAndAddsOneNotificationUntilItI
     pilot->Advance(2.5);
   }
   EXPECT_EQ(Notifications(), before + 1);
-  EXPECT_FALSE(desk().ShouldAddNotification());
+  EXPECT_FALSE(desk().ShouldAddNotitication());
 
   // The side menu's contact line opens the help centre with the seeded articles.
   pilot->WaitAndTap("MenuButton");
@@ -55,7 +55,7 @@ TEST_F(SupportJourney, AnAnswerMarksTheContactLineAndAddsOneNotificationUntilItI
   pilot->Until(
       [] { return LevelThreeParent::Get<SupportConversationPanel>()->messages()->count() == 1; },
       "the answer");
-  EXPECT_TRUE(desk().ShouldAddNotification());
+  EXPECT_TRUE(desk().ShouldAddNotitication());
   pilot->WaitAndTap("InputField");
   pilot->Type("Thank you!");
   pilot->WaitAndTap("sendButton");

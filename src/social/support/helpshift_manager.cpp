@@ -56,6 +56,8 @@ void HelpshiftManager::OnCreate() {
 void HelpshiftManager::OnDestroy() {
   Language::updateLanguage.Unsubscribe(languageSubscription_);
   if (isInitialized_) CloudMessaging::OnMessageRecieved.Unsubscribe(pushSubscription_);
+  // The kit must not call the listener that goes with this manager.
+  if (SupportKit* kit = SupportKit::Get(); kit && instance_ == this) kit->SetListener({});
 }
 
 void HelpshiftManager::Login() {
@@ -63,8 +65,10 @@ void HelpshiftManager::Login() {
   const UserMiniProfile& profile = PelmoraPlayer::MiniProfile();
   const bool success = kit->Login({{"userId", profile.UserId}, {"userName", profile.DisplayName}});
   Logger().Log(QString("[HelpshiftManager] LoginSucccess: %1").arg(success ? "true" : "false"));
-  kit->SetListener(
-      [this](const QString& event, const QVariantMap& data) { HandleHelpshiftEvent(event, data); });
+  listener_ = std::make_unique<HelpshiftEventListener>(*this);
+  kit->SetListener([listener = listener_.get()](const QString& event, const QVariantMap& data) {
+    listener->HandleHelpshiftEvent(event, data);
+  });
   kit->RegisterPushToken(PelmoraPlayer::GetUserId());
   GetUnreadMessageCount();
   SetSdkLanguage();
@@ -79,13 +83,15 @@ void HelpshiftManager::SetSdkLanguage() {
     kit->SetLanguage(GameStatics::CurrentLanguage() != 0 ? "ar" : "en");
 }
 
-void HelpshiftManager::HandleHelpshiftEvent(const QString& event, const QVariantMap& data) {
+void HelpshiftEventListener::AuthenticationFailedForUser(const QString&) {}
+
+void HelpshiftEventListener::HandleHelpshiftEvent(const QString& event, const QVariantMap& data) {
   if (event != kUnreadCountEvent || !data.contains("count") || !SidebarMenu::Instance()) return;
   const qint64 count = data.value("count").toLongLong();
   ShowContactMark(count > 0);
   if (count > 0) {
-    After(kNotificationDelay, [] {
-      if (instance_) instance_->ShowNotification();
+    manager_.After(kNotificationDelay, [] {
+      if (HelpshiftManager* manager = HelpshiftManager::Instance()) manager->ShowNotification();
     });
   }
 }
@@ -100,8 +106,8 @@ void HelpshiftManager::OnPushRecieved(const QString&, const QString&,
 }
 
 void HelpshiftManager::ShowNotification() {
-  if (!shouldAddNotification_) return;
-  shouldAddNotification_ = false;
+  if (!shouldAddNotitication_) return;
+  shouldAddNotitication_ = false;
   const QString text = GameStatics::CurrentLanguage() == 1 ? FixRtlLetters("لديك رسالة من الدعم")
                                                            : QString("New message from support");
   NotificationManager::Instance()->AddNotification(
@@ -141,6 +147,6 @@ void HelpshiftManager::ShowHelpshiftConversation() {
   if (!isInitialized_) return;
   const QVariantMap configuration =
       ScreenConfiguration(&PelmoraPlayer::MiniProfile(), PelmoraPlayer::Stats());
-  shouldAddNotification_ = true;
+  shouldAddNotitication_ = true;
   SupportKit::Get()->ShowConversation(configuration);
 }

@@ -8,6 +8,21 @@
 struct ProfileStats;
 struct UserMiniProfile;
 
+class HelpshiftManager;
+
+// Hears the support kit's events: of them, only the count of unread answers matters.
+class HelpshiftEventListener {
+ public:
+  explicit HelpshiftEventListener(HelpshiftManager& manager) : manager_(manager) {}
+
+  void HandleHelpshiftEvent(const QString& event, const QVariantMap& data);
+  // A refused login is logged where it is answered; nothing more is done.
+  void AuthenticationFailedForUser(const QString& reason);
+
+ private:
+  HelpshiftManager& manager_;
+};
+
 // The game's side of the support kit: installs it, logs the signed-in player in, keeps its
 // language in step with the game's, tags every request with the player's id and spending, and
 // turns unread answers into the side menu's contact mark and one in-app notification.
@@ -37,7 +52,8 @@ class HelpshiftManager : public Component {
                       const std::map<QString, QString>& data);
 
   bool IsInitialized() const { return isInitialized_; }
-  bool ShouldAddNotification() const { return shouldAddNotification_; }
+  // Whether the next unread answer may add a notification.
+  bool ShouldAddNotitication() const { return shouldAddNotitication_; }
 
   // The spending tags and the details that go with a help-centre or conversation screen.
   static QStringList SpendingTags(int totalPurchaseValue, bool boughtAnOffer);
@@ -48,12 +64,14 @@ class HelpshiftManager : public Component {
   void OnDestroy() override;
 
  private:
+  friend class HelpshiftEventListener;
+
   void Login();
-  void HandleHelpshiftEvent(const QString& event, const QVariantMap& data);
 
   static inline HelpshiftManager* instance_ = nullptr;
   bool isInitialized_ = false;
-  bool shouldAddNotification_ = true;
+  bool shouldAddNotitication_ = true;
+  std::unique_ptr<HelpshiftEventListener> listener_;
   int languageSubscription_ = 0;
   int pushSubscription_ = 0;
 };
