@@ -144,12 +144,7 @@ void RewardedGifts::ClaimWith(RewardedButton* button, std::function<void()> rede
 
 void RewardedGifts::Message(const QString& title, const QString& message) {
   UpdateButtons();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(title))
-      .SetMessage(Translation::GetRaw(message))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::ShowMessage(title, message);
 }
 
 void RewardedGifts::Redeem(const QString& rewardId) {

@@ -6,6 +6,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/popups/pop_up_layers.h"
+#include "framework/text/translation.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ Hold EnterLayer() {
 
 void GenericPopUp::ShowLoading(double backgroundAlpha) {
   if (!IsLoading()) Ui().LoadingPanel->Show(backgroundAlpha, EnterLayer());
+}
+
+void GenericPopUp::ShowMessage(const QString& titleKey, const QString& messageKey,
+                               VoidCallback closed) {
+  SimpleMessagePopUp()
+      .SetTitle(Translation::Get(titleKey))
+      .SetMessage(Translation::GetRaw(messageKey))
+      .SetType(ButtonType::OneButton)
+      .OnSubmit(Translation::Get("Close"))
+      .OnClosed(std::move(closed))
+      .Show();
 }
 
 void GenericPopUp::HideLoading() {

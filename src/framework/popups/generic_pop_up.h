@@ -24,6 +24,15 @@ class GenericPopUp {
   static ::MultiLinePopUp MultiLinePopUp() { return ::MultiLinePopUp(); }
   static ::SelectImagePopUp SelectImagePopUp() { return ::SelectImagePopUp(); }
 
+  // A message whose title and text are the translations of two keys, with one Close button;
+  // `closed` runs however it closes.
+  static void ShowMessage(const QString& titleKey, const QString& messageKey,
+                          VoidCallback closed = {});
+  // The same for a key whose texts are "<key>-Title" and "<key>-Message".
+  static void ShowMessage(const QString& key, VoidCallback closed = {}) {
+    ShowMessage(key + "-Title", key + "-Message", std::move(closed));
+  }
+
   // The veil over a running request. It is not counted: the first `HideLoading` lifts it.
   static void ShowLoading(double backgroundAlpha = 0.85);
   static void HideLoading();

@@ -35,12 +35,7 @@ void ShowEndScreen(GameEndUI::Result result) {
 }
 
 void ShowMessage(const QString& title, const QString& message) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(title))
-      .SetMessage(Translation::GetRaw(message))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::ShowMessage(title, message);
 }
 
 // Until the room has confirmed this device's last move, or has had its time for that.

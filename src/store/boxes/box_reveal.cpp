@@ -4,18 +4,11 @@
 #include "economy/rewards.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
-#include "framework/text/translation.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace BoxReveal {
 void Tell(const QString& key, VoidCallback closed) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMessage(Translation::GetRaw(key + "-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .OnClosed(std::move(closed))
-      .Show();
+  GenericPopUp::ShowMessage(key, std::move(closed));
 }
 
 Component* Owner() { return NewGenericRewardsPanel::Instance(); }

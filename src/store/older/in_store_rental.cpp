@@ -30,14 +30,7 @@ constexpr int kGeneralError = -1;
 constexpr auto kFirstRentalKey = "Rented_First_Item";
 constexpr qint64 kSecondMs = 1000;
 
-void Tell(const QString& key) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMessage(Translation::GetRaw(key + "-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
+void Tell(const QString& key) { GenericPopUp::ShowMessage(key); }
 
 void OutOfCoins() { OutOfGoldPanel::Show(Item::CurrencyTypes::Coin); }
 

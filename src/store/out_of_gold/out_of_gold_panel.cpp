@@ -33,14 +33,7 @@ const VlDebugLogger& Logger() {
   return logger;
 }
 
-void Tell(const QString& key) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMessage(Translation::GetRaw(key + "-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
+void Tell(const QString& key) { GenericPopUp::ShowMessage(key); }
 
 bool IsCoin(Item::CurrencyTypes currency) { return currency == Item::CurrencyTypes::Coin; }
 
