@@ -28,6 +28,8 @@
 #include "store/exchange/exchange_panel.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers_popup/offers_panel.h"
+#include "store/offers_popup/offers_popup.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
@@ -63,6 +65,8 @@ void AddPopups(Component& popups) {
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
   popups.Add<GenericBuyPopup>();
+  popups.Add<OffersPopup>();
+  popups.Add<OffersPanel>();
   popups.Add<OutOfGoldPanel>();
   popups.Add<NoAdsBundlePurchace>();
   popups.Add<SeasonPassPurchase>();

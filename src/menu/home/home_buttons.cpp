@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "app/online_manager.h"
 #include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
@@ -13,6 +14,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
 #include "social/profile/profile_panel.h"
+#include "store/offers_popup/offers_panel.h"
 
 void HomePanel::WireButtons() {
   const auto wire = [this](HomeButton* button, std::function<void()> action) {
@@ -34,8 +36,15 @@ void HomePanel::WireButtons() {
   });
   // Opens with the store's tab, so that the door and the tab never disagree.
   gate(storeButton_, levels.Store, "Unlock-Store", [] { NavBar::Instance()->GoToStore(); });
-  // TODO(store): log "viewed_offer" and open OffersPanel.
-  gate(offersButton_, levels.Offers, "Unlock-Offers", ComingSoon);
+  gate(offersButton_, levels.Offers, "Unlock-Offers", [] {
+    OnlineManager::LogEvent("viewed_offer");
+    if (auto* offers = LevelThreeParent::Get<OffersPanel>()) offers->Present();
+  });
+  if (auto* offers = LevelThreeParent::Get<OffersPanel>()) {
+    offersButton_->set_indicator(offers->Indicator());
+    OffersPanel::IndicatorChanged.Subscribe(
+        this, [this](bool shown) { offersButton_->set_indicator(shown); });
+  }
   gate(battlePassButton_, levels.Challenges, "Unlock-Challenges", [this] { OpenChallenges(); });
   gate(eventsButton_, levels.Events, "Unlock-Events", [this] { OpenEvents(); });
   gate(seasonPassButton_, levels.SeasonPass, "Unlock-Pass", [this] { OpenSeasonPass(false); });

@@ -3,25 +3,97 @@
 #include "account/player/pelmora_player.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers_popup/offers_panel.h"
+#include "store/offers_popup/offers_popup.h"
 
 namespace PurchasePopups {
 namespace {
 
 using Duration = BundleData::BundleDuration;
 
+constexpr double kOpeningDelay = 2.5;
+
 std::vector<MergedOffer>& Merged() {
   static std::vector<MergedOffer> offers;
   return offers;
 }
 
+// Whether the offers have been joined in this run: before that, no offer is chosen.
+bool& checked() {
+  static bool joined = false;
+  return joined;
+}
+
+bool Bought(const MergedOffer& offer) {
+  return std::ranges::count(PelmoraPlayer::Stats().BoughtOffers, offer.OfferId) > 0;
+}
+
+// Running now, not bought, and either one-time or not.
+bool Running(const MergedOffer& offer, qint64 now, bool oneTime) {
+  return offer.Started(now) && offer.IsOneTime == oneTime && !offer.TimedOut(now) && !Bought(offer);
+}
+
+std::vector<MergedOffer> RunningOffers(bool oneTime) {
+  const qint64 now = JDateTime::NowTimestamp().value;
+  std::vector<MergedOffer> running;
+  for (const MergedOffer& offer : Merged()) {
+    if (Running(offer, now, oneTime)) running.push_back(offer);
+  }
+  return running;
+}
+
+// Opens the offer in the offers popup when the queue lets it, or gives the turn back.
+void QueueOffersPopup(std::function<MergedOffer()> pick,
+                      std::function<void(const MergedOffer&)> shown) {
+  QueuingManager* queue = QueuingManager::Instance();
+  queue->Enqueue(queue->Bind([pick, shown] {
+    OffersPopup* popup = LevelThreeParent::Get<OffersPopup>();
+    if (!popup) return QueuingManager::Instance()->Dequeue();
+    const MergedOffer offer = pick();
+    popup->Show(offer, offer.EndTime());
+    shown(offer);
+    OnlineManager::LogEvent("viewed_offer");
+  }));
+}
+
 void ShowOffer() {
-  // TODO(store): the offers popup, with a one-time offer first and else one at random.
+  if (!checked()) return;
+  GameStatics::HappyEvents = 0;
+  const QStringList shownOnce = GameStatics::ShownOffers();
+  for (const MergedOffer& offer : RunningOffers(/*oneTime=*/true)) {
+    if (shownOnce.contains(offer.OfferId)) continue;
+    return QueueOffersPopup(
+        [offer] { return offer; },
+        [](const MergedOffer& shown) { GameStatics::AddShownOffer(shown.OfferId); });
+  }
+  const std::vector<MergedOffer> regular = RunningOffers(/*oneTime=*/false);
+  if (regular.empty()) return;
+  QueueOffersPopup(
+      [regular] { return regular[size_t(Random::Shared().Range(0, int(regular.size())))]; },
+      [](const MergedOffer&) {});
+}
+
+// Whether the offers strip opens by itself at this start: once a run, every so many app starts.
+bool OpensByItself(const OffersPanel& panel) {
+  const double interval = RemoteValues::OffersMenuVisitInterval;
+  if (GameStatics::OffersShownThisSession || interval <= 0) return false;
+  if (GameStatics::HasShownInitialOffersPopup() &&
+      GameStatics::OffersSessionCount() < int(interval)) {
+    return false;
+  }
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  if (RemoteValues::EnableOnboarding &&
+      (!catalogue || PelmoraPlayer::Stats().Level() < catalogue->UnlockLevels.Offers)) {
+    return false;
+  }
+  return !panel.SmallOffers().empty();
 }
 
 void QueueBundle(const BundleData& bundle) {
@@ -36,15 +108,40 @@ void QueueBundle(const BundleData& bundle) {
 }  // namespace
 
 Routine CheckOffers() {
+  OffersPanel* panel = LevelThreeParent::Get<OffersPanel>();
   const std::optional<RemoteLoadedOffers> schedule = RemoteValues::RemoteLoadedOffers;
-  if (!schedule) co_return;
+  if (!schedule) {
+    if (panel) panel->FinishLoading();
+    co_return;
+  }
   co_await Until([] { return Purchaser::Instance() && Purchaser::Instance()->IsInitialized(); });
   const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
   if (!catalogue) co_return;
   Merged() =
       OfferSchedule::MergeOffers(catalogue->Offers, *schedule, JDateTime::NowTimestamp().value);
-  // TODO(store): add the offers that have started, are not one-time and are not bought to the
-  // offers panel, and open it by itself as often as the remote setting allows.
+  checked() = true;
+  panel = LevelThreeParent::Get<OffersPanel>();
+  if (!panel) co_return;
+  for (const MergedOffer& offer : RunningOffers(/*oneTime=*/false)) {
+    panel->AddOffer(offer, offer.EndTime());
+  }
+  panel->FinishLoading();
+  if (!OpensByItself(*panel)) co_return;
+  GameStatics::OffersShownThisSession = true;
+  GameStatics::SetHasShownInitialOffersPopup(true);
+  GameStatics::SetOffersSessionCount(0);
+  co_await Seconds(kOpeningDelay);
+  ShowPeriodicOffersPanel();
+}
+
+void ShowPeriodicOffersPanel() {
+  OnlineManager::LogEvent("viewed_offer");
+  QueuingManager* queue = QueuingManager::Instance();
+  queue->Enqueue(queue->Bind([] {
+    OffersPanel* panel = LevelThreeParent::Get<OffersPanel>();
+    if (!panel) return QueuingManager::Instance()->Dequeue();
+    panel->Present(/*fromQueue=*/true);
+  }));
 }
 
 const std::vector<MergedOffer>& Offers() { return Merged(); }

@@ -12,6 +12,8 @@ namespace PurchasePopups {
 Routine CheckOffers();
 // The offers of the last join; empty before the first.
 const std::vector<MergedOffer>& Offers();
+// Opens the offers strip when the popup queue lets it.
+void ShowPeriodicOffersPanel();
 
 void ShowPurchasePopup();
 void ShowFirstTimeOffer();
