@@ -80,7 +80,6 @@ void ShowOffer() {
       [](const MergedOffer&) {});
 }
 
-// Whether the offers strip opens by itself at this start: once a run, every so many app starts.
 bool OpensByItself(const OffersPanel& panel) {
   const double interval = RemoteValues::OffersMenuVisitInterval;
   if (GameStatics::OffersShownThisSession || interval <= 0) return false;
@@ -126,12 +125,17 @@ Routine CheckOffers() {
     panel->AddOffer(offer, offer.EndTime());
   }
   panel->FinishLoading();
-  if (!OpensByItself(*panel)) co_return;
+  if (!TakeAutomaticOpening(*panel)) co_return;
+  co_await Seconds(kOpeningDelay);
+  ShowPeriodicOffersPanel();
+}
+
+bool TakeAutomaticOpening(const OffersPanel& panel) {
+  if (!OpensByItself(panel)) return false;
   GameStatics::OffersShownThisSession = true;
   GameStatics::SetHasShownInitialOffersPopup(true);
   GameStatics::SetOffersSessionCount(0);
-  co_await Seconds(kOpeningDelay);
-  ShowPeriodicOffersPanel();
+  return true;
 }
 
 void ShowPeriodicOffersPanel() {

@@ -4,6 +4,8 @@
 #include "engine/routine.h"
 #include "store/offers/merged_offer.h"
 
+class OffersPanel;
+
 // The home screen's choice of one purchase popup, once the player has moved about the menu a
 // while: the first-time offer until it is bought, then a bundle that can be bought, or an offer.
 namespace PurchasePopups {
@@ -12,6 +14,9 @@ namespace PurchasePopups {
 Routine CheckOffers();
 // The offers of the last join; empty before the first.
 const std::vector<MergedOffer>& Offers();
+// Whether the offers strip with these cards opens by itself at this start, which it does at most
+// once a run, every so many app starts; if so, counts the opening.
+bool TakeAutomaticOpening(const OffersPanel& panel);
 // Opens the offers strip when the popup queue lets it.
 void ShowPeriodicOffersPanel();
 
