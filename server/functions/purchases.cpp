@@ -54,6 +54,12 @@ bool IsSold(const Call& call, const Json& payload) {
         return !Holds(Child(Player(call.services, call.uid).Stats(), "BoughtOffers"),
                       "FirstTimeOffer");
       }
+      // Each offer is sold once.
+      const std::string offerId = Text(payload, "offer_id");
+      if (!offerId.empty() &&
+          Holds(Child(Player(call.services, call.uid).Stats(), "BoughtOffers"), offerId)) {
+        return false;
+      }
       const Json offer = catalogue.Offer(product);
       return !FindBy(Child(offer, "Amount"), "Segment", Text(payload, "offer_segment_id"))
                   .is_null();

@@ -156,6 +156,9 @@ TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
   } orders[] = {
       {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
        200},
+      // An offer is sold once.
+      {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
+       216},
       {{{"product_id", "offer_5"}, {"offer_segment_id", "9"}, {"category", 1}}, 216},
       {{{"product_id", "offer_5"}, {"category", 0}}, 216},
       {{{"product_id", "first_1"}, {"category", 1}}, 200},

@@ -85,6 +85,11 @@ std::vector<OfferContents::Tile> OfferContents::Place(const MergedOffer& offer, 
   return tiles;
 }
 
+void OfferContents::OnDestroy() {
+  currencyTiles_->Clear();
+  itemTiles_->Clear();
+}
+
 void OfferContents::Fill(const MergedOffer& offer, Counting counting) {
   currencyTiles_->Clear();
   itemTiles_->Clear();

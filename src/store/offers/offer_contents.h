@@ -48,6 +48,8 @@ class OfferContents : public Component {
   static QString PriceText(const QString& productId, int dollars);
 
  private:
+  // The rows leave the view before their tiles go.
+  void OnDestroy() override;
   void FillPrices(const MergedOffer& offer);
   void AddTile(const Tile& tile);
 

@@ -63,7 +63,7 @@ void QueueOffersPopup(std::function<MergedOffer()> pick,
   }));
 }
 
-void ShowOffer() {
+void ShowRunningOffer() {
   if (!checked()) return;
   GameStatics::HappyEvents = 0;
   const QStringList shownOnce = GameStatics::ShownOffers();
@@ -159,8 +159,10 @@ void ShowPurchasePopup() {
     QueuingManager* queue = QueuingManager::Instance();
     return queue->Enqueue(queue->Bind([] { ShowFirstTimeOffer(); }));
   }
-  Random::Shared().Range(0, 2) == 1 ? ShowOffer() : ShowBundle();
+  Random::Shared().Range(0, 2) == 1 ? ShowRunningOffer() : ShowBundle();
 }
+
+void ShowOffer() { ShowRunningOffer(); }
 
 void ShowFirstTimeOffer() {
   GameStatics::HappyEvents = 0;
@@ -182,7 +184,7 @@ void TryShowBundle(Duration duration) {
     if (!bundle.IsActive || bundle.Duration != duration) continue;
     bundle.IsAvailable(owner->Bind([bundle, duration](bool available, JDateTime) {
       if (available) return QueueBundle(bundle);
-      if (duration == Duration::Daily) return ShowOffer();
+      if (duration == Duration::Daily) return ShowRunningOffer();
       TryShowBundle(Duration(int(duration) - 1));
     }),
                        /*useCache=*/true);

@@ -23,6 +23,8 @@ void ShowPeriodicOffersPanel();
 void ShowPurchasePopup();
 void ShowFirstTimeOffer();
 void ShowBundle();
+// A one-time offer not shown before, else a running offer at random, in the offers popup.
+void ShowOffer();
 // The bundles of this period that the player may buy, else those of the next shorter one.
 void TryShowBundle(BundleData::BundleDuration duration);
 

@@ -52,6 +52,8 @@ void OffersPopup::BuyOffer() {
   if (!IsShowing() || closing()) return;
   OfferSale::Buy(offer_, Bind([this](const IAPurchaseResponse&) {
                    GenericPopUp::HideLoading();
-                   GoBack();
+                   // The rewards are on screen by now, with their own back handler above this
+                   // popup's: a back press would close them instead.
+                   Hide();
                  }));
 }
