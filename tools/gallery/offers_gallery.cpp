@@ -40,9 +40,8 @@ MergedOffer Crowded(const GameData& catalogue) {
   return offer;
 }
 
-OffersPopup* Popup(Pilot& pilot, GameData& catalogue) {
+OffersPopup* Popup(Pilot& pilot) {
   LoadMenu(pilot);
-  (void)catalogue;
   return LevelThreeParent::Get<OffersPopup>();
 }
 
@@ -64,21 +63,21 @@ void ShowStrip(Pilot& pilot, const std::vector<QString>& ids, bool loaded = true
 GALLERY(OffersPopupTimed) {
   GameData& catalogue = UseSeededMenu(7);
   const MergedOffer offer = Seeded(catalogue, "desert_week");
-  Popup(pilot, catalogue)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
+  Popup(pilot)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
   pilot.Advance(0.6);
 }
 
 GALLERY(OffersPopupOneTime) {
   GameData& catalogue = UseSeededMenu(7);
   const MergedOffer offer = Seeded(catalogue, "gems_once");
-  Popup(pilot, catalogue)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
+  Popup(pilot)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
   pilot.Advance(0.6);
 }
 
 GALLERY(OffersPopupCrowded) {
   GameData& catalogue = UseSeededMenu(7);
   const MergedOffer offer = Crowded(catalogue);
-  Popup(pilot, catalogue)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
+  Popup(pilot)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
   pilot.Advance(0.6);
 }
 
@@ -86,7 +85,7 @@ GALLERY(OffersPopupCrowded) {
 GALLERY(OffersPopupOpening) {
   GameData& catalogue = UseSeededMenu(7);
   const MergedOffer offer = Seeded(catalogue, "falcon_chest");
-  Popup(pilot, catalogue)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
+  Popup(pilot)->Show(offer, offer.EndTime(), /*fromQueue=*/false);
   pilot.Advance(0.12);
   Gallery::ShootAtOnce();
 }
@@ -96,7 +95,7 @@ GALLERY(OffersPopupFailed) {
   GameData& catalogue = UseSeededMenu(7);
   MergedOffer offer = Seeded(catalogue, "falcon_chest");
   offer.SegmentId.clear();
-  OffersPopup* popup = Popup(pilot, catalogue);
+  OffersPopup* popup = Popup(pilot);
   popup->Show(offer, offer.EndTime(), /*fromQueue=*/false);
   pilot.Advance(0.6);
   popup->BuyOffer();

@@ -33,7 +33,11 @@ void OffersPopup::Show(const MergedOffer& offer, JDateTime endDate, bool fromQue
   if (!IsShowing()) opening_ = BackManager::Lock("OffersPopup");
   // A second offer for the open popup takes its place; the popup keeps its one way out.
   Open(fromQueue);
-  if (!oneTime() && !timerRoutine_) timerRoutine_ = Start(CountingDown());
+  if (oneTime()) {
+    timerRoutine_.Stop();
+  } else if (!timerRoutine_) {
+    timerRoutine_ = Start(CountingDown());
+  }
 }
 
 Routine OffersPopup::CountingDown() {
