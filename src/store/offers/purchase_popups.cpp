@@ -26,7 +26,7 @@ std::vector<MergedOffer>& Merged() {
 }
 
 // Whether the offers have been joined in this run: before that, no offer is chosen.
-bool& checked() {
+bool& Joined() {
   static bool joined = false;
   return joined;
 }
@@ -64,7 +64,7 @@ void QueueOffersPopup(std::function<MergedOffer()> pick,
 }
 
 void ShowRunningOffer() {
-  if (!checked()) return;
+  if (!Joined()) return;
   GameStatics::HappyEvents = 0;
   const QStringList shownOnce = GameStatics::ShownOffers();
   for (const MergedOffer& offer : RunningOffers(/*oneTime=*/true)) {
@@ -115,11 +115,14 @@ Routine CheckOffers() {
   }
   co_await Until([] { return Purchaser::Instance() && Purchaser::Instance()->IsInitialized(); });
   const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
-  if (!catalogue) co_return;
+  panel = LevelThreeParent::Get<OffersPanel>();
+  if (!catalogue) {
+    if (panel) panel->FinishLoading();
+    co_return;
+  }
   Merged() =
       OfferSchedule::MergeOffers(catalogue->Offers, *schedule, JDateTime::NowTimestamp().value);
-  checked() = true;
-  panel = LevelThreeParent::Get<OffersPanel>();
+  Joined() = true;
   if (!panel) co_return;
   for (const MergedOffer& offer : RunningOffers(/*oneTime=*/false)) {
     panel->AddOffer(offer, offer.EndTime());
