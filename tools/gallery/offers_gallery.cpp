@@ -1,5 +1,6 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "kits/store/desktop_store.h"
 #include "store/offers/merged_offer.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
@@ -106,7 +107,12 @@ GALLERY(OffersPanelCards) { ShowStrip(pilot, {"desert_week", "falcon_chest"}); }
 
 GALLERY(OffersPanelEmpty) { ShowStrip(pilot, {}); }
 
-GALLERY(OffersPanelLoading) { ShowStrip(pilot, {}, /*loaded=*/false); }
+// While the store has yet to list its products, the offers cannot be joined.
+GALLERY(OffersPanelLoading) {
+  DesktopStore::script.unavailable = true;
+  RemoteValues::RemoteLoadedOffers = RemoteLoadedOffers{};
+  ShowStrip(pilot, {}, /*loaded=*/false);
+}
 
 GALLERY(OffersPanelCrowded) {
   GameData& catalogue = UseSeededMenu(7);
