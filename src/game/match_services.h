@@ -51,7 +51,8 @@ struct MatchServices {
   // Plays a sound effect. Without it, as in self-play, the table is silent.
   static inline std::function<void(const QString& name)> PlaySound;
 
-  // TODO(economy): set both from AudioMobManager.
+  // The audio adverts set both: how many skippable ones have played in matches, and a request
+  // for one, which they may refuse.
   static inline std::function<int()> SkippableAudioAdsPlayed;
   static inline std::function<void()> PlaySkippableAudioAd;
 };

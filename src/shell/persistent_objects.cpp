@@ -18,6 +18,9 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/ad_placeholders.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/audio_ads/audio_ad_placeholder.h"
+#include "economy/audio_ads/audio_mob_manager.h"
+#include "economy/audio_ads/vl_audio_mob_unmute_prompt.h"
 #include "economy/purchases/payment_sheet.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/component.h"
@@ -87,7 +90,12 @@ void AddStore(Component& root) {
   root.Add<Purchaser>(kit);
 }
 
+// The audio adverts' strip comes first, so that a full-screen advert covers it.
 void AddAdverts(Component& root) {
+  auto* audio = root.Add<DesktopAudioAds>();
+  root.Add<AudioAdPlaceholder>(audio);
+  audio->SetUnmutePrompt(root.Add<VL_AudioMobUnmutePrompt>());
+  root.Add<AudioMobManager>(audio);
   auto* kit = root.Add<DesktopAds>();
   root.Add<AdPlaceholders>(kit);
   root.Add<MediationAdvertismentsBase>(kit);

@@ -10,6 +10,7 @@
 #include "engine/main_queue.h"
 #include "engine/view/qml_warnings.h"
 #include "kits/ads/desktop_ads.h"
+#include "kits/audio_ads/desktop_audio_ads.h"
 #include "shell/live_loop.h"
 #include "tools/pilot/items.h"
 
@@ -70,6 +71,7 @@ void Pilot::PrepareProcess(bool use_display) {
 Pilot::Pilot(const Options& options, double speed) : app_(options) {
   // Adverts would stand in the way of every journey that is not about them.
   DesktopAds::script = {.fills = false, .asksConsent = false};
+  DesktopAudioAds::script = {.fills = {}};
   app_.stage().installEventFilter(new DrawOnlyForPictures(app_.stage()));
   app_.stage().installEventFilter(new KeepsItsFocus(app_.stage()));
   app_.stage().show();

@@ -112,7 +112,6 @@ void SevenDaysLoginPopup::ClaimX2() {
       OnlineManager::LogEvent("Seven_Days_Ads_Success", "Day", day);
       return Redeem(true);
     }
-    // TODO(economy): offer a rewarded audio advert before the plain claim.
     NoAdsPopups(Bind([this] { Redeem(false); }), true);
   }));
 }

@@ -5,6 +5,7 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reward_item.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/rewards.h"
 #include "engine/clock.h"
@@ -120,8 +121,7 @@ void RewardedGifts::Claim(int index) {
   // One claim at a time: the button comes back with the next update, whichever way it ends.
   button->set_interactable(false);
   const QString rewardId = "Rewarded_Gift_" + QString::number(index + 1);
-  // TODO(economy): while a rewarded audio advert plays, say "Ads-Playing-Message" and claim
-  // nothing; until audio adverts come, none is ever playing.
+  if (AudioMobManager::RewardedAdPlaying()) return Message("Notification", "Ads-Playing-Message");
   if (box) return ClaimWith(button, [this] { RedeemBox(); }, true);
   ClaimWith(button, [this, rewardId] { Redeem(rewardId); }, false);
 }
@@ -133,12 +133,13 @@ void RewardedGifts::ClaimWith(RewardedButton* button, std::function<void()> rede
     if (veilWithoutAd) GenericPopUp::HideLoading();
     return Message("WatchAd-NoAds-Title", "WatchAd-NoAds-Message");
   }
-  // TODO(economy): let the audio adverts settle one that is running first.
-  GenericPopUp::ShowLoading(kVeil);
-  Ads::Instance()->ShowRewardBasedVideo(Bind([this, redeem](bool earned) {
-    if (earned) return redeem();
-    GenericPopUp::HideLoading();
-    Message("WatchAd-Failed-Title", "WatchAd-Failed-Message");
+  AudioMobManager::BeforeStopping(Bind([this, redeem] {
+    GenericPopUp::ShowLoading(kVeil);
+    Ads::Instance()->ShowRewardBasedVideo(Bind([this, redeem](bool earned) {
+      if (earned) return redeem();
+      GenericPopUp::HideLoading();
+      Message("WatchAd-Failed-Title", "WatchAd-Failed-Message");
+    }));
   }));
 }
 

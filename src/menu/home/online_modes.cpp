@@ -3,6 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/coming_soon/coming_soon.h"
@@ -27,11 +28,14 @@ void Connect(GameType game, LobbyType lobby) {
 }
 
 void Enter(GameType game, LobbyType lobby) {
-  int& presses = GameStatics::ONLINE_INTERSTITIAL_VIEWED;
-  // TODO(economy): first warn of a running audio advert.
-  const VoidCallback connect(World::Scene(), [=] { Connect(game, lobby); });
-  presses == 0 ? Ads::Instance()->ShowInterstitial(connect) : connect();
-  if (++presses >= MenuCatalogue()->RemoteConfig.Android.OnlinePlayThresholdBeforeAd) presses = 0;
+  AudioMobManager::BeforeStopping(
+      {World::Scene(), [=] {
+         int& presses = GameStatics::ONLINE_INTERSTITIAL_VIEWED;
+         const VoidCallback connect(World::Scene(), [=] { Connect(game, lobby); });
+         presses == 0 ? Ads::Instance()->ShowInterstitial(connect) : connect();
+         const int threshold = MenuCatalogue()->RemoteConfig.Android.OnlinePlayThresholdBeforeAd;
+         if (++presses >= threshold) presses = 0;
+       }});
 }
 
 void OpenOnboardingLobby() {

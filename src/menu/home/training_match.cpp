@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
 #include "game/match_setup.h"
@@ -18,10 +19,13 @@ void GoToOffline(bool complexMode) {
 
 void TrainingMatch::Start(bool complexMode) {
   GameStatics::ComplexMode = complexMode;
-  // TODO(economy): first warn of a running audio advert.
-  const auto afterAdvert = [complexMode] {
-    Ads::Instance()->ShowInterstitial({AppOwner(), [complexMode] { GoToOffline(complexMode); }});
-  };
-  OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
-                                             Translation::Get("Preparing-Game"));
+  AudioMobManager::BeforeStopping(
+      {AppOwner(), [complexMode] {
+         const auto afterAdvert = [complexMode] {
+           Ads::Instance()->ShowInterstitial(
+               {AppOwner(), [complexMode] { GoToOffline(complexMode); }});
+         };
+         OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
+                                                    Translation::Get("Preparing-Game"));
+       }});
 }

@@ -3,6 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "engine/stored_settings.h"
 #include "engine/tween.h"
 #include "framework/panels/back_manager.h"
@@ -74,7 +75,7 @@ void NavBar::SetCurrentIndex(int index) {
   if (old->Index != index) SetPageActive(true);
   old->onPanelClose.Raise();
   if (old->Index != index) {
-    // TODO(economy): after n skippable audio adverts, ask for another with a chance of 1 in 6n + 5.
+    if (AudioMobManager* audio = AudioMobManager::Instance()) audio->PlaySkippableAdOnPageSwitch();
     UpdateToggles();
     if (old->Panel) old->Panel->SetActive(false);
     canPress = true;

@@ -7,6 +7,7 @@
 #include "app/profile/collective_profile.h"
 #include "app/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
@@ -99,7 +100,7 @@ std::shared_ptr<const Tier> ColyseusManager::FindInvitedTier(const QString& tier
 
 void ColyseusManager::OnJoinedRoom() {
   DebugLogger.Log("OnJoinedRoom:");
-  // TODO(economy): stop any audio ad.
+  AudioMobManager::StopAny();
   StartGhostSeatWatcher();
   // Whoever reconnected lifts the veil, and starts the resync that makes the missing seats.
   if (InMatchScene() || GameStatics::Reconnecting) return;

@@ -9,6 +9,7 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reward_item.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/rewards.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
@@ -26,12 +27,10 @@ constexpr qint64 kHourMs = 3600 * kSecondMs;
 constexpr qint64 kDayMs = 24 * kHourMs;
 constexpr auto kDailyGift = "Daily_Gift_V3";
 
-// What the slots read of the audio adverts. The game plays none yet: none is ever playing, and
-// none can be requested.
+// What the slots read of the audio adverts.
 struct AudioAds {
-  // TODO(economy): read isNoPlayedAd and isRewardedAdPlayed of the audio-ad manager.
-  static bool IsNoPlayedAd() { return true; }
-  static bool IsRewardedAdPlayed() { return false; }
+  static bool IsNoPlayedAd() { return AudioMobManager::NoAdPlaying(); }
+  static bool IsRewardedAdPlayed() { return AudioMobManager::RewardedAdPlaying(); }
 };
 
 // A stored time far in the future must not wrap round into the past.
@@ -138,7 +137,10 @@ void GiftDetails::Claim() {
 }
 
 void GiftDetails::ClaimAfterVideo() {
-  // TODO(economy): let the audio-ad manager stop a running audio advert first.
+  AudioMobManager::BeforeStopping(Bind([this] { ClaimVideo(); }));
+}
+
+void GiftDetails::ClaimVideo() {
   if (!RewardedVideoReady()) {
     GenericPopUp::HideLoading();
     set_redeemInteractable(true);
@@ -154,11 +156,18 @@ void GiftDetails::ClaimAfterVideo() {
 
 void GiftDetails::ClaimAfterAudioAd() {
   GenericPopUp::HideLoading();
-  // TODO(economy): play an in-store rewarded audio advert, which redeems when it pays out. Until
-  // there are audio adverts, every request for one fails.
-  set_redeemInteractable(true);
-  UpdateStatus();
-  OfferVideoInstead();
+  const auto failed = Bind([this] {
+    set_redeemInteractable(true);
+    UpdateStatus();
+    OfferVideoInstead();
+  });
+  AudioMobManager* audio = AudioMobManager::Instance();
+  if (!audio) return failed();
+  audio->ShowInStoreRewardedAd(Bind([this](bool heard) {
+                                 set_redeemInteractable(true);
+                                 heard ? Redeem() : UpdateStatus();
+                               }),
+                               Bind([this] { UpdateStatus(); }), failed);
 }
 
 void GiftDetails::OfferVideoInstead() {

@@ -55,6 +55,7 @@ class GiftDetails : public Component {
  private:
   Routine CountDown();
   void ClaimAfterVideo();
+  void ClaimVideo();
   void ClaimAfterAudioAd();
   void OfferVideoInstead();
   void Redeem();

@@ -1,0 +1,229 @@
+#include "app/audio_manager.h"
+#include "economy/audio_ads/ad_count_down.h"
+#include "economy/audio_ads/audio_mob_manager.h"
+#include "economy/audio_ads/vl_audio_mob_unmute_prompt.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up_ui.h"
+#include "framework/text/translation.h"
+#include "kits/audio_ads/desktop_audio_ads.h"
+#include "kits/audio_ads/phone_audio_service.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Playing = AudioAdScript::Playing;
+
+class AudioAdsTest : public EngineTest {
+ protected:
+  AudioAdsTest() {
+    PhoneAudioService::Reset();
+    World::Persistent()->Add<AudioManager>();
+    music = scene().Add<GetMusic>();
+    Sound::SetListener([this](const QString& name, float) { heard << name; });
+  }
+  ~AudioAdsTest() override {
+    Sound::SetListener({});
+    DesktopAudioAds::script = {};
+  }
+
+  void Launch(const AudioAdScript& script = {}) {
+    DesktopAudioAds::script = script;
+    kit = World::Persistent()->Add<DesktopAudioAds>();
+    prompt = World::Persistent()->Add<VL_AudioMobUnmutePrompt>();
+    kit->SetUnmutePrompt(prompt);
+    audio = World::Persistent()->Add<AudioMobManager>(kit);
+    RunFor(0.5);
+  }
+
+  // Asks for the store's rewarded advert, and records how it answers.
+  void AskForReward() {
+    audio->ShowInStoreRewardedAd(
+        {AppOwner(), [this](bool heard) { answers.push_back(heard ? "reward" : "no reward"); }},
+        {AppOwner(), [this] { answers.push_back("started"); }},
+        {AppOwner(), [this] { answers.push_back("failed"); }});
+  }
+
+  float MusicVolume() const { return music->source.Volume(); }
+
+  DesktopAudioAds* kit = nullptr;
+  VL_AudioMobUnmutePrompt* prompt = nullptr;
+  AudioMobManager* audio = nullptr;
+  GetMusic* music = nullptr;
+  std::vector<QString> answers;
+  QStringList heard;
+};
+
+TEST_F(AudioAdsTest, ARewardedAdvertMutesTheMusicAndPaysWhenHeardToTheEnd) {
+  Launch();
+  AskForReward();
+  RunFor(1);
+  EXPECT_THAT(answers, ElementsAre("started"));
+  EXPECT_TRUE(audio->isRewardedAdPlayed && !audio->isNoPlayedAd);
+  EXPECT_EQ(MusicVolume(), 0);
+  EXPECT_TRUE(heard.contains("adverts/rewarded")) << "the jingle plays through the mixer";
+  RunFor(DesktopAudioAds::kRewardedSeconds);
+  EXPECT_THAT(answers, ElementsAre("started", "reward"));
+  EXPECT_FALSE(audio->isRewardedAdPlayed);
+  EXPECT_TRUE(audio->isNoPlayedAd);
+  EXPECT_EQ(MusicVolume(), 1);
+}
+
+// However a rewarded advert is cut short, its caller hears no, the music comes back, and the flag
+// that refuses every free gift is down again, so that the next advert pays nothing stale.
+TEST_F(AudioAdsTest, ARewardedAdvertCutShortAnswersNoOnceAndGivesTheMusicBack) {
+  struct Case {
+    const char* name;
+    AudioAdScript script;
+    std::function<void()> cut;
+    std::vector<QString> heard;
+  };
+  const std::vector<QString> cutShort = {"started", "no reward"};
+  Launch();
+  for (const Case& each : {
+           Case{"skipped", {}, [this] { kit->SkipNow(); }, cutShort},
+           Case{"stopped", {}, [this] { audio->StopAd(); }, cutShort},
+           Case{"breaks off", {.playing = Playing::PlaybackFails}, nullptr, cutShort},
+           Case{"never starts", {.playing = Playing::RequestFails}, nullptr, {"failed"}},
+       }) {
+    DesktopAudioAds::script = each.script;
+    AskForReward();
+    RunFor(1.5);
+    if (each.cut) each.cut();
+    RunFor(1);
+    EXPECT_EQ(std::exchange(answers, {}), each.heard) << each.name;
+    EXPECT_FALSE(audio->isRewardedAdPlayed) << each.name;
+    EXPECT_TRUE(audio->isNoPlayedAd) << each.name;
+    EXPECT_EQ(MusicVolume(), 1) << each.name;
+  }
+  DesktopAudioAds::script = {};
+  audio->PlayAudioMobSkippableAd();
+  RunFor(DesktopAudioAds::kSkippableSeconds + 1);
+  EXPECT_TRUE(answers.empty()) << "a skippable advert pays no earlier caller";
+}
+
+TEST_F(AudioAdsTest, WithoutARewardedUnitTheRequestFailsAtOnce) {
+  for (const AudioAdScript& script :
+       {AudioAdScript{.fills = {true, true, false, false}}, AudioAdScript{.starts = false}}) {
+    Launch(script);
+    AskForReward();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("failed"));
+    RunFor(10);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(audio->isNoPlayedAd);
+    World::Persistent()->Find<AudioMobManager>()->Destroy();
+    kit->Destroy();
+    RunFor(0.1);
+  }
+}
+
+TEST_F(AudioAdsTest, ARequestWhileOneAdvertPlaysFailsAndLeavesItPlaying) {
+  Launch();
+  audio->PlayAudioMobSkippableAd();
+  RunFor(1);
+  AskForReward();
+  EXPECT_THAT(answers, ElementsAre("failed"));
+  EXPECT_TRUE(kit->playing() && !kit->rewarded());
+  EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 1);
+}
+
+TEST_F(AudioAdsTest, SkippableAdvertsKeepToTheirLimitOutsideAMatch) {
+  Launch();
+  audio->inMainSceneMaxSkippableAdPlayedCount = 2;
+  for (int i = 0; i < 4; ++i) {
+    audio->PlayAudioMobSkippableAd();
+    RunFor(1);
+    kit->SkipNow();
+    RunFor(0.5);
+    EXPECT_EQ(MusicVolume(), 1);
+  }
+  EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 2);
+  EXPECT_EQ(audio->inGameSkippableAdPlayedCount, 0);
+}
+
+TEST_F(AudioAdsTest, TheWarningComesOnlyWhileARewardedAdvertPlays) {
+  scene().Add<GenericPopUpUi>();
+  Launch();
+  int went_on = 0;
+  const VoidCallback goOn{AppOwner(), [&] { ++went_on; }};
+  AskForReward();
+  RunFor(1);
+  audio->CheckIfAdShouldStopBeforeStopping(goOn);
+  auto* popup = GenericPopUpUi::Instance();
+  EXPECT_EQ(popup->title(), Translation::Get("Warning"));
+  EXPECT_EQ(popup->message(), Translation::GetRaw("Audio-Ad-Rewards-Lost"));
+  EXPECT_FALSE(popup->messageWrap());
+  popup->Accept();
+  RunFor(1);
+  EXPECT_EQ(went_on, 1);
+  EXPECT_THAT(answers, ElementsAre("started", "no reward"));
+
+  audio->CheckIfAdShouldStopBeforeStopping(goOn);
+  EXPECT_EQ(went_on, 2) << "no advert plays: on at once";
+}
+
+TEST_F(AudioAdsTest, TheUnmutePromptAsksOnlyForARewardedAdvertAndGivesItsTurnBack) {
+  World::Persistent()->Add<QueuingManager>();
+  PhoneAudioService::Get()->SetStreamVolume(PhoneAudioService::STREAM_MUSIC, 2, 0);
+  Launch();
+  audio->PlayAudioMobSkippableAd();
+  RunFor(1);
+  EXPECT_FALSE(prompt->shown()) << "never for a skippable advert";
+  kit->SkipNow();
+  RunFor(0.5);
+
+  AskForReward();
+  RunFor(1);
+  ASSERT_TRUE(prompt->shown());
+  EXPECT_TRUE(prompt->increaseVolumeButton());
+  EXPECT_EQ(prompt->promptText(), "Tap to raise volume and hear your rewarded ad");
+  EXPECT_TRUE(QueuingManager::Instance()->IsShowing());
+  prompt->IncreaseVolume();
+  EXPECT_FALSE(prompt->shown());
+  EXPECT_FALSE(QueuingManager::Instance()->IsShowing()) << "its turn is given back";
+  const PhoneAudioService::Change last = PhoneAudioService::Get()->changes.back();
+  EXPECT_EQ(last.index, PhoneAudioService::kMaxVolume / 2);
+  EXPECT_EQ(last.flags, PhoneAudioService::FLAG_SHOW_UI);
+  RunFor(DesktopAudioAds::kRewardedSeconds);
+
+  PhoneAudioService::Get()->silent = true;
+  AskForReward();
+  RunFor(1);
+  EXPECT_EQ(prompt->promptText(), "Stop silent mode and hear your rewarded ad");
+  EXPECT_FALSE(prompt->increaseVolumeButton());
+  audio->StopAd();
+  RunFor(0.5);
+  EXPECT_FALSE(prompt->shown()) << "the advert's end takes the prompt away";
+  EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+}
+
+TEST_F(AudioAdsTest, ThePhoneVolumeIsSetAsAShareOfItsLoudest) {
+  AudioMobManager::SetSystemVolume(0.55f);
+  EXPECT_FLOAT_EQ(AudioMobManager::GetSystemVolume(), 8.0f / PhoneAudioService::kMaxVolume);
+  AudioMobManager::SetDeviceVolume(4);
+  const auto& changes = PhoneAudioService::Get()->changes;
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].flags, AudioMobManager::FLAGSHOWUI);
+  EXPECT_EQ(changes[1].stream, AudioMobManager::kDeviceStream);
+  EXPECT_EQ(changes[1].flags, 0);
+  EXPECT_EQ(AudioMobManager::GetDeviceMaxVolume(), PhoneAudioService::kMaxVolume);
+}
+
+TEST_F(AudioAdsTest, TheCountdownCountsThreeTwoOneAndCallsBackOnce) {
+  int calls = 0;
+  AdCountDown* veil = AdCountDown::_Instance();
+  veil->ShowLoading({AppOwner(), [&] { ++calls; }});
+  QStringList seen{veil->Counter()};
+  for (int i = 0; i < 2; ++i) {
+    RunFor(AdCountDown::kStepSeconds);
+    seen << veil->Counter();
+  }
+  EXPECT_THAT(seen, ElementsAre("3", "2", "1"));
+  EXPECT_FALSE(veil->hidden);
+  RunFor(AdCountDown::kStepSeconds + 0.1);
+  EXPECT_TRUE(veil->hidden && !veil->shown());
+  veil->HideLoading();
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
