@@ -2,6 +2,9 @@
 #include "economy/audio_ads/ad_count_down.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/audio_ads/vl_audio_mob_unmute_prompt.h"
+#include "engine/clock.h"
+#include "engine/main_queue.h"
+#include "engine/random.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
@@ -224,6 +227,62 @@ TEST_F(AudioAdsTest, TheCountdownCountsThreeTwoOneAndCallsBackOnce) {
   EXPECT_TRUE(veil->hidden && !veil->shown());
   veil->HideLoading();
   EXPECT_EQ(calls, 1);
+}
+
+// A network that takes every request and never plays: each request that gets through is counted.
+class CountingKit : public AudioAdsKit {
+ public:
+  void Initialize(BooleanCallback started) override { MainQueue::Answer(started, true); }
+  bool IsAdAvailable(AudioAdUnit) const override { return true; }
+  void PlayAd(AudioAdUnit unit) override {
+    played.push_back(unit);
+    if (asked) asked();
+  }
+  void StopAd(AudioAdUnit) override {}
+  void PauseAd(AudioAdUnit) override {}
+  void ResumeAd(AudioAdUnit) override {}
+  void SetUnmutePrompt(UnmutePrompt*) override {}
+
+  std::vector<AudioAdUnit> played;
+  std::function<void()> asked;
+};
+
+TEST_F(AudioAdsTest, APageSwitchAsksWithAChanceOfOneInSixTimesThosePlayedAndFive) {
+  auto* counting = World::Persistent()->Add<CountingKit>();
+  audio = World::Persistent()->Add<AudioMobManager>(counting);
+  RunFor(0.1);
+  audio->inMainSceneMaxSkippableAdPlayedCount = 1000;
+  Random::SeedAll(7);
+  for (const int played : {0, 2}) {
+    audio->inMainSceneSkippableAdPlayedCount = played;
+    const int chances = 6 * played + 5;
+    const int switches = 1000 * chances;
+    counting->played.clear();
+    for (int i = 0; i < switches; ++i) audio->PlaySkippableAdOnPageSwitch();
+    // Within three standard deviations of 1000; one chance more or less is further off.
+    EXPECT_NEAR(double(counting->played.size()), 1000, 100) << played << " played";
+    EXPECT_EQ(counting->played.front(), AudioAdUnit::SkippableRectangle);
+  }
+}
+
+TEST_F(AudioAdsTest, TheRepeatingRequestWaitsThirtyTwoToThirtyNineSeconds) {
+  auto* counting = World::Persistent()->Add<CountingKit>();
+  audio = World::Persistent()->Add<AudioMobManager>(counting);
+  RunFor(0.1);
+  audio->inMainSceneMaxSkippableAdPlayedCount = 1000;
+  double last = Clock::Time();
+  std::set<int> gaps;
+  counting->asked = [&] {
+    const double gap = Clock::Time() - last;
+    last = Clock::Time();
+    EXPECT_GE(gap, AudioMobManager::kSkippableDelayMin - 0.05);
+    EXPECT_LE(gap, AudioMobManager::kSkippableDelayMax + 0.05);
+    gaps.insert(int(std::lround(gap)));
+  };
+  audio->Start(audio->PlaySkippableAd());
+  RunFor(40 * 30);
+  EXPECT_GE(counting->played.size(), 30u);
+  EXPECT_GT(gaps.size(), 3u) << "the wait is drawn afresh each time";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/audio_manager.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
+#include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
@@ -105,6 +106,35 @@ TEST_F(AudioAdsJourney, TheDailyGiftIsClaimedOnceItsAudioAdvertIsHeardToTheEnd) 
   EXPECT_GT(Own("/ProfileStats/Coins").get<qint64>(), coins.get<qint64>());
   EXPECT_FALSE(audio().isRewardedAdPlayed);
   ExpectAllGivenBack();
+}
+
+// While a rewarded audio advert plays the free gifts wait for it; one stopped short no longer holds
+// them back.
+TEST_F(AudioAdsJourney, TheFreeGiftsWaitForARewardedAudioAdvertAndNotForOneStoppedShort) {
+  audio().inMainSceneMaxSkippableAdPlayedCount = 0;
+  int answers = 0;
+  audio().ShowInStoreRewardedAd({AppOwner(), [&](bool heard) { answers += heard ? 100 : 1; }}, {},
+                                {});
+  pilot->Until([] { return audio().isRewardedAdPlayed; }, "the advert");
+  auto& gifts = *LevelThreeParent::Get<RewardedGifts>();
+  gifts.Present();
+  pilot->Until([&] { return gifts.IsShowing(); }, "the free gifts");
+  pilot->Advance(0.6);
+  pilot->Tap("ClaimButtons/ClaimButton_0/Button");
+  pilot->Wait("SingleButton");
+  EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Ads-Playing-Message"));
+  pilot->Tap("SingleButton");
+  pilot->Advance(0.5);
+  EXPECT_TRUE(Own("/ProfileStats/LastGiftIndex").is_null()) << "nothing was claimed";
+
+  audio().StopAd();
+  ExpectMusicBack("a stop");
+  EXPECT_EQ(answers, 1) << "the stopped advert answered no, once";
+  pilot->Until([] { return !audio().isRewardedAdPlayed; }, "the flag to clear", 1);
+  pilot->Tap("ClaimButtons/ClaimButton_0/Button");
+  auto& reveal = *NewGenericRewardsPanel::Instance();
+  pilot->Until([&] { return reveal.IsUp(); }, "the gift's reward");
+  EXPECT_EQ(answers, 1);
 }
 
 }  // namespace
