@@ -199,41 +199,41 @@ void AudioMobManager::ResumeAd() {
 
 bool AudioMobManager::InMatch() { return GameManager::Instance() != nullptr; }
 
-PhoneAudioService* AudioMobManager::AudioManagerHandle() { return PhoneAudioService::Get(); }
+PhoneAudioService* AudioMobManager::AudioService() {
+  if (!audioManager) audioManager = PhoneAudioService::Get();
+  return audioManager;
+}
 
-// The second handle also learns the music stream's number, and says whether the phone gave it.
-PhoneAudioService* AudioMobManager::AudioManagerHandle2() {
-  static bool told = false;
-  PhoneAudioService* service = PhoneAudioService::Get();
-  if (!std::exchange(told, true)) {
-    Log(service ? "[AndroidNativeVolumeService] Android Audio Manager successfully set up"
-                : "[AndroidNativeVolumeService] Could not read Audio Manager");
+PhoneAudioService* AudioMobManager::AudioService2() {
+  if (audioManager2) return audioManager2;
+  audioManager2 = PhoneAudioService::Get();
+  if (!audioManager2) {
+    Log("[AndroidNativeVolumeService] Could not read Audio Manager");
+    return nullptr;
   }
-  return service;
+  STREAMMUSIC = audioManager2->StreamMusic();
+  Log("[AndroidNativeVolumeService] Android Audio Manager successfully set up");
+  return audioManager2;
 }
 
 float AudioMobManager::GetSystemVolume() {
-  PhoneAudioService* phone = AudioManagerHandle2();
+  PhoneAudioService* phone = AudioService2();
   if (!phone) return 0;
-  const int stream = phone->StreamMusic();
-  return float(phone->GetStreamVolume(stream)) / float(phone->GetStreamMaxVolume(stream));
+  return float(phone->GetStreamVolume(STREAMMUSIC)) / float(phone->GetStreamMaxVolume(STREAMMUSIC));
 }
 
 void AudioMobManager::SetSystemVolume(float volumeValue) {
-  PhoneAudioService* phone = AudioManagerHandle();
-  PhoneAudioService* music = AudioManagerHandle2();
-  if (!phone || !music) return;
-  const int stream = music->StreamMusic();
-  phone->SetStreamVolume(stream, int(float(phone->GetStreamMaxVolume(stream)) * volumeValue),
-                         FLAGSHOWUI);
+  PhoneAudioService* phone = AudioService();
+  if (!phone || !AudioService2()) return;
+  const int loudest = phone->GetStreamMaxVolume(STREAMMUSIC);
+  phone->SetStreamVolume(STREAMMUSIC, int(float(loudest) * volumeValue), FLAGSHOWUI);
 }
 
 int AudioMobManager::GetDeviceMaxVolume() {
-  PhoneAudioService* phone = AudioManagerHandle();
+  PhoneAudioService* phone = AudioService();
   return phone ? phone->GetStreamMaxVolume(kDeviceStream) : 0;
 }
 
 void AudioMobManager::SetDeviceVolume(int value) {
-  if (PhoneAudioService* phone = AudioManagerHandle())
-    phone->SetStreamVolume(kDeviceStream, value, 0);
+  if (PhoneAudioService* phone = AudioService()) phone->SetStreamVolume(kDeviceStream, value, 0);
 }

@@ -13,6 +13,10 @@ class AudioMobManager : public Component, public InstancerPersistant<AudioMobMan
 
  public:
   static constexpr int FLAGSHOWUI = 1;
+  static inline PhoneAudioService* audioManager = nullptr;
+  // The phone's number of the music stream, read along with the second handle.
+  static inline int STREAMMUSIC = 0;
+  static inline PhoneAudioService* audioManager2 = nullptr;
   static constexpr int kDeviceStream = 3;
   static constexpr int kSkippableDelayMin = 32;
   static constexpr int kSkippableDelayMax = 39;
@@ -75,8 +79,10 @@ class AudioMobManager : public Component, public InstancerPersistant<AudioMobMan
   void OnAdFailed();
   void RunRequestFailed();
   static bool InMatch();
-  static PhoneAudioService* AudioManagerHandle();
-  static PhoneAudioService* AudioManagerHandle2();
+  // The phone's audio service as the current activity gives it, and as the application does; each
+  // is asked for on first use.
+  static PhoneAudioService* AudioService();
+  static PhoneAudioService* AudioService2();
 
   AudioAdsKit& kit_;
   BooleanCallback rewardCallback;
