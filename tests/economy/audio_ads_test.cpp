@@ -3,6 +3,8 @@
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/audio_ads/vl_audio_mob_unmute_prompt.h"
 #include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/json.h"
 #include "engine/main_queue.h"
 #include "engine/random.h"
 #include "framework/panels/queuing_manager.h"
@@ -16,6 +18,18 @@ namespace {
 
 using testing::ElementsAre;
 using Playing = AudioAdScript::Playing;
+
+// The audio adverts' analytics events, in order, without their prefix.
+QStringList AdEvents() {
+  QStringList found;
+  for (const QByteArray& line :
+       ReadFile(DataFolder::Path("analytics.jsonl")).value_or("").split('\n')) {
+    const std::optional<Json> entry = line.isEmpty() ? std::nullopt : ParseJson(line);
+    const QString event = entry ? QString::fromStdString(entry->value("event", "")) : "";
+    if (event.startsWith("PelmoraV2Events_Ad")) found << event.mid(16);
+  }
+  return found;
+}
 
 class AudioAdsTest : public EngineTest {
  protected:
@@ -70,6 +84,8 @@ TEST_F(AudioAdsTest, ARewardedAdvertMutesTheMusicAndPaysWhenHeardToTheEnd) {
   EXPECT_FALSE(audio->isRewardedAdPlayed);
   EXPECT_TRUE(audio->isNoPlayedAd);
   EXPECT_EQ(MusicVolume(), 1);
+  EXPECT_THAT(AdEvents(),
+              ElementsAre("AdRequestStarted", "AdPlaybackStarted", "AdPlaybackCompleted"));
 }
 
 // However a rewarded advert is cut short, its caller hears no, the music comes back, and the flag
