@@ -1,8 +1,10 @@
 #include "economy/audio_ads/ad_count_down.h"
 #include "economy/audio_ads/audio_mob_manager.h"
+#include "framework/panels/level_parents.h"
 #include "kits/audio_ads/desktop_audio_ads.h"
 #include "kits/audio_ads/phone_audio_service.h"
 #include "server/server.h"
+#include "store/store_panel_new.h"
 #include "tools/gallery/gallery.h"
 #include "tools/pilot/signed_in.h"
 
@@ -51,3 +53,18 @@ GALLERY(AudioAdFailed) {
 }
 
 GALLERY(AudioAdCountDown) { AdCountDown::_Instance()->ShowLoading({}); }
+
+// The store's daily gift while its audio advert plays.
+GALLERY(AudioAdStoreDailyGift) {
+  AudioMobManager& audio = WithAudioAdverts(pilot);
+  audio.inMainSceneMaxSkippableAdPlayedCount = 0;
+  pilot.WaitAndTap("StoreTab");
+  auto* store = LevelOneParent::Get<StorePanelNew>();
+  const QVariantList categories = store->categories();
+  for (int position = 0; position < categories.size(); ++position) {
+    if (categories[position].toMap()["art"] == "coins") store->Select(position);
+  }
+  pilot.Advance(0.4);
+  pilot.WaitAndTap("DailyGift/RedeemButton");
+  pilot.Until([&] { return audio.isRewardedAdPlayed; }, "the advert");
+}
