@@ -141,8 +141,17 @@ TEST_F(AudioAdsTest, ARequestWhileOneAdvertPlaysFailsAndLeavesItPlaying) {
   audio->PlayAudioMobSkippableAd();
   RunFor(1);
   AskForReward();
-  EXPECT_THAT(answers, ElementsAre("failed"));
+  EXPECT_THAT(std::exchange(answers, {}), ElementsAre("failed"));
   EXPECT_TRUE(kit->playing() && !kit->rewarded());
+  EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 1);
+  RunFor(DesktopAudioAds::kSkippableSeconds);
+
+  // A rewarded advert on its way is neither dropped for a skippable one nor left unanswered.
+  AskForReward();
+  AskForReward();
+  audio->PlayAudioMobSkippableAd();
+  RunFor(DesktopAudioAds::kRewardedSeconds + 1);
+  EXPECT_THAT(answers, ElementsAre("failed", "started", "reward"));
   EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 1);
 }
 

@@ -53,12 +53,16 @@ void AudioMobManager::OnStarted(bool succeeded) {
   kit_.PlaybackStatusChanged.Subscribe(this, [this](AudioAdUnit unit, AudioAdStatus status) {
     OnPlaybackStatusChanged(unit, status);
   });
-  kit_.AdFailed.Subscribe(this, [this](AudioAdUnit, const QString&) { OnAdFailed(); });
+  kit_.AdFailed.Subscribe(this, [this](AudioAdUnit unit, const QString&) {
+    if (IsRewardedUnit(unit)) rewardedAsked_ = false;
+    OnAdFailed();
+  });
 }
 
 void AudioMobManager::ShowInStoreRewardedAd(BooleanCallback reward, VoidCallback close,
                                             VoidCallback requestFailed) {
-  if (!adsAvailable) return requestFailed();
+  // One request at a time: a second would leave the first unanswered.
+  if (!adsAvailable || RewardedRequestWaiting()) return requestFailed();
   rewardCallback = reward;
   closeCallback = close;
   requestFailedCallback = requestFailed;
@@ -68,8 +72,11 @@ void AudioMobManager::ShowInStoreRewardedAd(BooleanCallback reward, VoidCallback
 void AudioMobManager::PlayAudioMobRewardedAd() {
   if (!isNoPlayedAd) return RunRequestFailed();
   OnlineManager::LogEvent("AdRequestStarted");
-  if (RewardedRectangleAvailable) return kit_.PlayAd(AudioAdUnit::RewardedRectangle);
-  if (RewardedLeaderboardAvailable) return kit_.PlayAd(AudioAdUnit::RewardedLeaderboard);
+  if (RewardedRectangleAvailable || RewardedLeaderboardAvailable) {
+    rewardedAsked_ = true;
+    return kit_.PlayAd(RewardedRectangleAvailable ? AudioAdUnit::RewardedRectangle
+                                                  : AudioAdUnit::RewardedLeaderboard);
+  }
   // With only skippable units the caller would otherwise wait for ever.
   rewardCallback = {};
   closeCallback = {};
@@ -77,7 +84,8 @@ void AudioMobManager::PlayAudioMobRewardedAd() {
 }
 
 void AudioMobManager::PlayAudioMobSkippableAd() {
-  if (Ads::IsDisabledShowingInterstitial() || !isNoPlayedAd) return;
+  // Nor while a rewarded advert is on its way, which the network would drop for this one.
+  if (Ads::IsDisabledShowingInterstitial() || !isNoPlayedAd || RewardedRequestWaiting()) return;
   OnlineManager::LogEvent("AdRequestStarted");
   const bool allowed =
       InMatch() ? inGameSkippableAdPlayedCount < inGameMaxSkippableAdPlayedCount
@@ -100,6 +108,7 @@ void AudioMobManager::PlaySkippableAdOnPageSwitch() {
 }
 
 void AudioMobManager::OnPlaybackStatusChanged(AudioAdUnit unit, AudioAdStatus status) {
+  if (IsRewardedUnit(unit)) rewardedAsked_ = false;
   switch (status) {
     case AudioAdStatus::Started:
       return OnStartedPlaying(unit);
@@ -196,6 +205,8 @@ void AudioMobManager::PauseAd() {
 void AudioMobManager::ResumeAd() {
   for (AudioAdUnit unit : kAudioAdUnits) kit_.ResumeAd(unit);
 }
+
+bool AudioMobManager::RewardedRequestWaiting() const { return isNoPlayedAd && rewardedAsked_; }
 
 bool AudioMobManager::InMatch() { return GameManager::Instance() != nullptr; }
 

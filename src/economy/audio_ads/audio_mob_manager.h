@@ -78,6 +78,8 @@ class AudioMobManager : public Component, public InstancerPersistant<AudioMobMan
   void OnEndedEarly();
   void OnAdFailed();
   void RunRequestFailed();
+  // Asked for, and not started yet.
+  bool RewardedRequestWaiting() const;
   static bool InMatch();
   // The phone's audio service as the current activity gives it, and as the application does; each
   // is asked for on first use.
@@ -88,4 +90,6 @@ class AudioMobManager : public Component, public InstancerPersistant<AudioMobMan
   BooleanCallback rewardCallback;
   VoidCallback closeCallback;
   VoidCallback requestFailedCallback;
+  // The network was asked for a rewarded advert and has not said how it went.
+  bool rewardedAsked_ = false;
 };
