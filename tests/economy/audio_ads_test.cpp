@@ -8,6 +8,8 @@
 #include "engine/main_queue.h"
 #include "engine/random.h"
 #include "framework/panels/queuing_manager.h"
+#include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "kits/audio_ads/desktop_audio_ads.h"
@@ -167,6 +169,19 @@ TEST_F(AudioAdsTest, SkippableAdvertsKeepToTheirLimitOutsideAMatch) {
   }
   EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 2);
   EXPECT_EQ(audio->inGameSkippableAdPlayedCount, 0);
+}
+
+// The match asks for its advert after three minutes, and counts it apart from the menu's.
+TEST_F(AudioAdsTest, AMatchAsksForOneAdvertAfterThreeMinutesAndCountsItAsItsOwn) {
+  Launch();
+  HandMatchSetup(MatchSetup::Training(false, false));
+  scene().Add<GameManager>();
+  RunFor(179);
+  EXPECT_FALSE(kit->playing());
+  RunFor(2);
+  EXPECT_TRUE(kit->playing());
+  EXPECT_EQ(audio->inGameSkippableAdPlayedCount, 1);
+  EXPECT_EQ(audio->inMainSceneSkippableAdPlayedCount, 0);
 }
 
 TEST_F(AudioAdsTest, TheWarningComesOnlyWhileARewardedAdvertPlays) {
