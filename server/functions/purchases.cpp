@@ -191,10 +191,12 @@ void GrantBundle(const Call& call, Player& player, const Json& payload) {
   GrantBundleTo(call.services, player, bundle);
 }
 
-// A gift waits in the receiver's list until they open it.
+// The receiver has the pack at once, as the buyer would; the gift waits in their list until they
+// open it, which only shows them what came.
 void Give(const Call& call, const std::string& receiver, const std::string& product) {
   if (!Player::Exists(call.services, receiver)) throw Refusal(kBadRequest, "no such player");
   Player other(call.services, receiver);
+  GrantProduct(call, other, Catalogue(call.services).Product(product));
   Json gifts = Child(other.Stats(), "ReceivedGifts");
   if (!gifts.is_array()) gifts = Json::array();
   gifts.push_back({{"GiftUid", RandomHex(8)},

@@ -129,6 +129,8 @@ TEST_F(Purchases, APayloadIsKeptOutForSecondsAndUntilItsOrderIsFulfilled) {
 
 TEST_F(Purchases, TheSavedPayloadDecidesWhoReceivesAndWhatIsGranted) {
   const Json gems = Stat(me_, "Gems");
+  const std::int64_t friendsGems =
+      Stat(friend_, "Gems").is_number() ? Stat(friend_, "Gems").get<std::int64_t>() : 0;
   Save(me_, {{"product_id", "gems_1"}, {"other_player_id", friend_.uid}, {"category", 0}});
   const Response gift = Process(me_, Pay(me_, "gems_1"));
   ASSERT_EQ(gift.status, 200) << gift.body;
@@ -137,6 +139,8 @@ TEST_F(Purchases, TheSavedPayloadDecidesWhoReceivesAndWhatIsGranted) {
   EXPECT_EQ(gifts[0]["SenderId"], me_.uid);
   EXPECT_EQ(gifts[0]["GiftItemId"], "gems_1");
   EXPECT_EQ(Stat(me_, "Gems"), gems);
+  // The pack is the receiver's, not the buyer's.
+  EXPECT_EQ(Stat(friend_, "Gems"), friendsGems + 50);
 
   now_ += 6 * kSecondMs;
   Save("no_ads_5");
