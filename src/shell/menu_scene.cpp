@@ -21,6 +21,7 @@
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
 #include "social/profile/profile_panel.h"
+#include "social/received_gifts/receive_gifts_panel.h"
 #include "social/support/help_centre_panel.h"
 #include "social/support/helpshift_manager.h"
 #include "social/support/local_support_kit.h"
@@ -76,6 +77,7 @@ void AddPopups(Component& popups) {
   popups.Add<RedeemPanel>();
   popups.Add<SevenDaysLoginPopup>();
   popups.Add<RewardedGifts>();
+  popups.Add<ReceiveGiftsPanel>();
   popups.Add<HelpCentrePanel>();
   popups.Add<SupportConversationPanel>();
 }

@@ -1,0 +1,275 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Social
+
+// The gifts that wait: the sender above, a wrapped box for each gift in a carousel, and under it
+// the button that opens the gift, or what may be done for its sender once it is open.
+PopupView {
+    id: view
+
+    required property ReceiveGiftsPanel self
+    readonly property int count: self.pages.count
+
+    panel: self
+    title: Tr.text("Received-Gifts-Title")
+    tone: Theme.violet
+    spacing: 6
+
+    // The sender of the page in view.
+    Item {
+        objectName: "SenderHolder"
+        width: parent.width
+        height: 76
+        visible: view.self.hasGifts
+        clip: true
+
+        Pressable {
+            objectName: "SenderButton"
+            y: view.self.headerY
+            width: parent.width
+            height: parent.height
+            opacity: view.self.headerAlpha
+            onClicked: view.self.OpenSender()
+
+            Avatar {
+                id: avatar
+                objectName: "SenderPicture"
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                size: 52
+                avatarUrl: view.self.senderAvatarUrl
+                userId: view.self.senderUserId
+                looksUpSeasonPass: true
+            }
+            Column {
+                anchors {
+                    left: avatar.right; leftMargin: 16; right: parent.right; rightMargin: 8
+                    verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    width: parent.width
+                    text: Tr.text("Received-Gifts-From")
+                    size: Theme.small
+                    color: Theme.quiet
+                }
+                Label {
+                    objectName: "SenderName"
+                    width: parent.width
+                    text: Tr.isolate(view.self.senderName)
+                    size: Theme.body
+                    color: Theme.text
+                }
+            }
+        }
+    }
+
+    // The gifts, one a page.
+    Item {
+        width: parent.width
+        height: 250
+        visible: view.self.hasGifts
+
+        Flickable {
+            id: scroll
+
+            objectName: "Scroll"
+            anchors.fill: parent
+            clip: true
+            contentWidth: width * Math.max(1, view.count)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: view.count > 1
+            boundsBehavior: Flickable.StopAtBounds
+            onContentXChanged: {
+                if (dragging || flicking)
+                    view.self.Scrolled(contentX / Math.max(1, contentWidth - width))
+            }
+            onDragEnded: {
+                cancelFlick()
+                view.self.Snap()
+            }
+
+            Binding on contentX {
+                when: !scroll.dragging && !scroll.flicking
+                value: view.self.scrollPosition * Math.max(0, scroll.contentWidth - scroll.width)
+            }
+
+            Row {
+                Repeater {
+                    model: view.self.pages
+
+                    Item {
+                        id: page
+
+                        required property ReceivedGift item
+
+                        objectName: "ReceivedGift_" + page.item.GiftUID
+                        width: scroll.width
+                        height: scroll.height
+
+                        Rectangle {
+                            objectName: "BoxShadow"
+                            anchors {
+                                horizontalCenter: parent.horizontalCenter
+                                bottom: parent.bottom; bottomMargin: 26
+                            }
+                            width: 110
+                            height: 22
+                            radius: height / 2
+                            color: "#000000"
+                            opacity: page.item.shadowAlpha
+                            scale: page.item.shadowScale
+                        }
+                        GiftBoxArt {
+                            objectName: "GiftBox"
+                            width: 130
+                            height: 130
+                            x: (parent.width - width) / 2
+                            y: parent.height - height - 50 - page.item.boxY
+                            tint: page.item.tint
+                            glowAlpha: page.item.glowShown ? page.item.glowAlpha : 0
+                            lidAlpha: page.item.lidAlpha
+                            lidY: page.item.lidY
+                            wrapped: true
+                            unwrapped: page.item.unwrapped
+                        }
+                        ReceivedGiftPackage {
+                            gift: page.item
+                            x: (parent.width - width) / 2
+                            y: parent.height - 50 - 65 - height / 2 - page.item.packageY
+                            visible: page.item.packageShown
+                            scale: page.item.packageScale
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            objectName: "NavigationParent"
+            anchors.fill: parent
+            visible: view.self.navigationShown
+            layoutDirection: Qt.LeftToRight
+
+            IconButton {
+                objectName: "PrevButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/chevron_left"
+                enabled: view.self.prevInteractable
+                opacity: enabled ? 1 : 0.35
+                onClicked: view.self.Navigate(view.self.currentIndex - 1)
+            }
+            Item { width: parent.width - 2 * Theme.target; height: 1 }
+            IconButton {
+                objectName: "NextButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "icons/chevron_right"
+                enabled: view.self.nextInteractable
+                opacity: enabled ? 1 : 0.35
+                onClicked: view.self.Navigate(view.self.currentIndex + 1)
+            }
+        }
+    }
+
+    // A dot for each page; the one in view stands tallest.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 12
+        spacing: 5
+        visible: view.self.hasGifts && view.count > 1
+        layoutDirection: Qt.LeftToRight
+
+        Repeater {
+            model: view.count
+
+            Rectangle {
+                required property int index
+
+                objectName: "Indicator"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 15
+                height: view.self.indicatorHeights[index] ?? 5
+                radius: height / 2
+                color: height > 8 ? Theme.gold : Theme.quiet
+            }
+        }
+    }
+
+    // Open the gift, or, once open, what may be done for its sender.
+    Item {
+        width: parent.width
+        height: 70
+        visible: view.self.hasGifts
+        clip: true
+
+        SlabButton {
+            objectName: "OpenGiftButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8 - view.self.openBlockY - 15
+            visible: view.self.openBlockShown
+            width: 200
+            tone: Theme.brass
+            text: Tr.text("Received-Gifts-Open")
+            onClicked: view.self.OpenGift()
+        }
+        Row {
+            objectName: "InteractionsRectTransform"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8 - view.self.afterBlockY - 15
+            visible: view.self.afterBlockShown
+            spacing: 8
+
+            SlabButton {
+                objectName: "AddFriendButton"
+                visible: view.self.addFriendShown
+                compact: true
+                icon: "icons/add_friend"
+                tone: Theme.teal
+                text: Tr.text("Received-Gifts-Add-Friend")
+                enabled: view.self.addFriendInteractable
+                onClicked: view.self.AddFriend()
+            }
+            SlabButton {
+                objectName: "LikeButton"
+                visible: view.self.likeShown
+                compact: true
+                icon: "icons/heart"
+                tone: Theme.ruby
+                text: Tr.text("Received-Gifts-Like")
+                enabled: view.self.likeInteractable
+                onClicked: view.self.Like()
+            }
+            SlabButton {
+                objectName: "GiftBackButton"
+                compact: true
+                icon: "icons/gift"
+                tone: Theme.brass
+                text: Tr.text("Received-Gifts-Gift-Back")
+                onClicked: view.self.GiftBack()
+            }
+        }
+    }
+
+    // With nothing to open.
+    Column {
+        objectName: "NoGiftsHolder"
+        width: parent.width
+        visible: !view.self.hasGifts
+        spacing: Theme.gap
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 120
+            name: "gift_box/closed"
+        }
+        Label {
+            width: parent.width
+            wrap: true
+            centered: true
+            color: Theme.quiet
+            text: Tr.text("Received-Gifts-None")
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#include "social/received_gifts/received_gift.h"
+
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "engine/find.h"
+#include "engine/random.h"
+#include "engine/tween.h"
+#include "framework/widgets/animation_curves.h"
+#include "store/packs/package_element.h"
+
+namespace {
+
+constexpr double kHoverSeconds = 1.5;
+constexpr double kHoverHeight = 30;
+constexpr double kShadowNear = 0.15, kShadowFar = 0.45;
+constexpr double kShadowSmall = 0.9, kShadowLarge = 1.6;
+
+Tween Sine(Tween tween) { return tween.Easing(QEasingCurve::InOutSine); }
+
+template <class T>
+Tween Accelerate(Property<T> property, std::type_identity_t<T> to, double seconds) {
+  return Tween::To(property, to, seconds).Easing(PelmorAnimationCurves::ACCELERATE_EASE);
+}
+
+template <class T>
+Tween EaseIn(Property<T> property, std::type_identity_t<T> to, double seconds) {
+  return Tween::To(property, to, seconds).Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+}
+
+}  // namespace
+
+void ReceivedGift::SetGiftProductId(const QString& productId) {
+  giftProductId_ = productId;
+  inGameGift_ = productId == kInGameGift;
+}
+
+void ReceivedGift::NewColor() {
+  set_tint(QColor::fromHsvF(Random::Shared().Range(0.0, 1.0), 1, 1));
+}
+
+void ReceivedGift::Hover() {
+  if (Opened() || !activeInHierarchy()) return;
+  Sine(Tween::To(shadowAlpha_property(), kShadowNear, kHoverSeconds));
+  Sine(Tween::To(shadowScale_property(), kShadowSmall, kHoverSeconds));
+  Sine(Tween::To(boxY_property(), kHoverHeight, kHoverSeconds)).OnComplete([this] {
+    Sine(Tween::To(boxY_property(), -kHoverHeight, kHoverSeconds)).OnComplete([this] { Hover(); });
+    Tween::Kill(shadowAlpha_property());
+    Tween::Kill(shadowScale_property());
+    Sine(Tween::To(shadowAlpha_property(), kShadowFar, kHoverSeconds));
+    Sine(Tween::To(shadowScale_property(), kShadowLarge, kHoverSeconds));
+  });
+}
+
+void ReceivedGift::KillTweens() {
+  Tween::Kill(boxY_property());
+  Tween::Kill(shadowAlpha_property());
+  Tween::Kill(shadowScale_property());
+}
+
+void ReceivedGift::OnDisable() {
+  KillTweens();
+  if (std::exchange(ActiveSeasonPassOnDisable, false)) {
+    // TODO(events): the season pass screen's AnimateAfterGetGifted, once that screen is here.
+  }
+}
+
+void ReceivedGift::Open() {
+  set_Opened(true);
+  ChoosePackage();
+  Start(Opening());
+}
+
+void ReceivedGift::ChoosePackage() {
+  if (auto* old = packageTile()) old->deleteLater();
+  set_packageTile(nullptr);
+  set_packageKind({});
+  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  if (inGameGift_) {
+    set_packageKind(kInGameGift);
+    if (catalogue) set_coinAmount(catalogue->GiftData.GiftAmount);
+    return;
+  }
+  if (!catalogue) return;
+  const auto find = [&](const std::vector<InAppPurchase>& packs) {
+    return FindBy(packs, &InAppPurchase::ProductId, giftProductId_);
+  };
+  if (const InAppPurchase* pack = find(catalogue->InAppPurchases)) {
+    if (giftProductId_.contains("season_pass")) {
+      set_packageKind("SeasonPass");
+      // TODO(events): set the season pass screen's MustAnimate, or ActiveSeasonPassOnDisable when
+      // that screen is showing.
+      return;
+    }
+    auto* tile = new CoinsPackageElement(this, PurchasePlace::ReceiveGiftsPopup, "coins");
+    tile->SetInAppPurchaseStats(*pack);
+    set_packageTile(tile);
+    set_packageKind("Coins");
+  } else if (const InAppPurchase* voice = find(catalogue->VoiceTicketPurchases)) {
+    auto* tile = new VoiceTicketPackageElement(this);
+    tile->SetVoiceTicketPurchaseStats(*voice);
+    set_packageTile(tile);
+    set_packageKind("Voice");
+  } else if (const InAppPurchase* gems = find(catalogue->GemPurchases)) {
+    auto* tile = new CoinsPackageElement(this, PurchasePlace::ReceiveGiftsPopup, "gems");
+    tile->SetInAppPurchaseStats(*gems);
+    set_packageTile(tile);
+    set_packageKind("Gems");
+  }
+}
+
+Routine ReceivedGift::Opening() {
+  KillTweens();
+  Accelerate(boxY_property(), 0, 0.25);
+  Accelerate(shadowAlpha_property(), kShadowNear, 0.25);
+  Accelerate(shadowScale_property(), 1, 0.25);
+  set_unwrapped(true);
+  co_await Seconds(0.5);
+
+  EaseIn(boxY_property(), -75, 0.5);
+  EaseIn(shadowAlpha_property(), kShadowFar, 0.5);
+  EaseIn(shadowScale_property(), kShadowLarge, 0.5);
+  EaseIn(lidY_property(), 50, 0.5);
+  EaseIn(lidAlpha_property(), 0, 0.5);
+  set_glowShown(true);
+  EaseIn(glowAlpha_property(), 1, 0.5);
+  co_await Seconds(0.2);
+
+  set_packageShown(true);
+  Accelerate(packageY_property(), 130, 0.35);
+  Accelerate(packageScale_property(), 1, 0.35);
+}
