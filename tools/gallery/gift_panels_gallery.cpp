@@ -2,11 +2,16 @@
 #include "app/game_statics.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/world.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "server/server.h"
 #include "social/gift_panels/mini_profile_gift_panels.h"
+#include "social/received_gifts/receive_gifts_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -83,4 +88,111 @@ GALLERY(GiftPanelsGemPackInBox) {
   panels->gems()->SelectPackage(1);
   pilot.Advance(3.6);
   Gallery::ShootAtOnce();
+}
+
+namespace {
+
+// Sami, signed in, with gifts from seeded players waiting; one sender has a name of sixty letters.
+// `senders` are the seeded players' numbers, `products` what each gift is (empty: the free coins).
+ReceiveGiftsPanel* OpenReceivedGifts(Pilot& pilot, const std::vector<int>& senders,
+                                     const QStringList& products = {}) {
+  server::Server& local = *pilot.app().local_server();
+  local.Admin({"config", "EnableOnboardingV2", "false"});
+  const QString longName = GameStatics::CurrentLanguage() == 1
+                               ? QString("عبد الرحمن بن سليمان ").repeated(3).left(60)
+                               : QString("Abdulrahman Alexander ").repeated(3).left(60);
+  local.Admin({"set", "Users-V2/pelmora-seed-04/ProfileData/MiniProfile/DisplayName",
+               Json(longName.toStdString()).dump()});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  Json gifts = Json::array();
+  for (size_t index = 0; index < senders.size(); ++index) {
+    const QString product = index < size_t(products.size()) ? products[int(index)] : QString();
+    gifts.push_back(
+        {{"GiftUid", "gallery-gift-" + std::to_string(index)},
+         {"GiftType", product.isEmpty() ? 0 : 1},
+         {"GiftItemId", product.isEmpty() ? "Coins" : product.toStdString()},
+         {"SenderId",
+          QString("pelmora-seed-%1").arg(senders[index], 2, 10, QChar('0')).toStdString()},
+         {"TimeReceived", {{"value", JDateTime::NowTimestamp().value}}}});
+  }
+  local.Admin({"set",
+               (PelmoraPlayer::LocalPlayerDataPath() + "ProfileStats/ReceivedGifts").toStdString(),
+               gifts.dump()});
+  auto* panel = LevelThreeParent::Get<ReceiveGiftsPanel>();
+  pilot.Until([panel] { return panel->IsShowing(); }, "the received gifts");
+  pilot.Advance(1);
+  return panel;
+}
+
+}  // namespace
+
+GALLERY(GiftPanelsReceivedOne) { OpenReceivedGifts(pilot, {1}); }
+
+// Three gifts; the second sender's name has sixty letters.
+GALLERY(GiftPanelsReceivedThree) {
+  OpenReceivedGifts(pilot, {2, 4, 3}, {"pelmora_gems_5", "pelmora_coins_3", ""});
+}
+
+GALLERY(GiftPanelsReceivedLongName) {
+  ReceiveGiftsPanel* panel = OpenReceivedGifts(pilot, {2, 4}, {"pelmora_gems_5", ""});
+  panel->Navigate(1);
+  pilot.Advance(1);
+}
+
+// The box comes undone, frame by frame, and shows the pack.
+GALLERY(GiftPanelsReceivedUnwrapping) {
+  OpenReceivedGifts(pilot, {2, 3}, {"pelmora_gems_5"});
+  pilot.Tap("OpenGiftButton");
+  pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
+  pilot.Advance(0.55);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(GiftPanelsReceivedOpened) {
+  OpenReceivedGifts(pilot, {2, 3}, {"pelmora_gems_5"});
+  pilot.Tap("OpenGiftButton");
+  pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
+  pilot.Advance(1.5);
+}
+
+GALLERY(GiftPanelsReceivedCoins) {
+  OpenReceivedGifts(pilot, {1});
+  pilot.Tap("OpenGiftButton");
+  pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
+  pilot.Advance(1.5);
+}
+
+// Leaving before every gift is open.
+GALLERY(GiftPanelsReceivedClaimAll) {
+  OpenReceivedGifts(pilot, {2, 3}, {"pelmora_gems_5"});
+  pilot.Back();
+  pilot.Advance(0.8);
+}
+
+// The sender's profile could not be had: a page under a default name.
+GALLERY(GiftPanelsReceivedUnknownSender) {
+  pilot.app().local_server()->Admin({"fail", "GetPlayerMiniProfile", "500"});
+  OpenReceivedGifts(pilot, {1});
+}
+
+GALLERY(GiftPanelsReceivedOpening) {
+  OpenReceivedGifts(pilot, {1});
+  GenericPopUp::ShowLoading(0.85);
+  Gallery::ShootAtOnce();
+}
+
+GALLERY(GiftPanelsReceivedFailed) {
+  pilot.app().local_server()->Admin({"fail", "ClaimGift", "500"});
+  OpenReceivedGifts(pilot, {1});
+  pilot.Tap("OpenGiftButton");
+  pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
+  pilot.Advance(0.3);
+}
+
+GALLERY(GiftPanelsReceivedNone) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  LevelThreeParent::Get<ReceiveGiftsPanel>()->ShowGifts(0);
+  pilot.Advance(1);
 }

@@ -67,7 +67,7 @@ PopupView {
     // The gifts, one a page.
     Item {
         width: parent.width
-        height: 250
+        height: 300
         visible: view.self.hasGifts
 
         Flickable {
@@ -81,9 +81,12 @@ PopupView {
             flickableDirection: Flickable.HorizontalFlick
             interactive: view.count > 1
             boundsBehavior: Flickable.StopAtBounds
+            // 0 to 1 across the pages, from the right in Arabic.
+            readonly property real range: Math.max(1, contentWidth - width)
+
             onContentXChanged: {
                 if (dragging || flicking)
-                    view.self.Scrolled(contentX / Math.max(1, contentWidth - width))
+                    view.self.Scrolled(Tr.arabic ? 1 - contentX / range : contentX / range)
             }
             onDragEnded: {
                 cancelFlick()
@@ -92,7 +95,8 @@ PopupView {
 
             Binding on contentX {
                 when: !scroll.dragging && !scroll.flicking
-                value: view.self.scrollPosition * Math.max(0, scroll.contentWidth - scroll.width)
+                value: (Tr.arabic ? 1 - view.self.scrollPosition : view.self.scrollPosition)
+                       * Math.max(0, scroll.contentWidth - scroll.width)
             }
 
             Row {
@@ -108,14 +112,16 @@ PopupView {
                         width: scroll.width
                         height: scroll.height
 
+                        // Where the box rests, and how far it has risen from there.
+                        readonly property real rest: 150
+
                         Rectangle {
                             objectName: "BoxShadow"
-                            anchors {
-                                horizontalCenter: parent.horizontalCenter
-                                bottom: parent.bottom; bottomMargin: 26
-                            }
-                            width: 110
-                            height: 22
+                            x: (parent.width - width) / 2
+                            // The ground that an opened box comes down to.
+                            y: page.rest + 137 - height / 2
+                            width: 84
+                            height: 16
                             radius: height / 2
                             color: "#000000"
                             opacity: page.item.shadowAlpha
@@ -123,10 +129,10 @@ PopupView {
                         }
                         GiftBoxArt {
                             objectName: "GiftBox"
-                            width: 130
-                            height: 130
+                            width: 124
+                            height: 124
                             x: (parent.width - width) / 2
-                            y: parent.height - height - 50 - page.item.boxY
+                            y: page.rest - height / 2 - page.item.boxY
                             tint: page.item.tint
                             glowAlpha: page.item.glowShown ? page.item.glowAlpha : 0
                             lidAlpha: page.item.lidAlpha
@@ -136,8 +142,10 @@ PopupView {
                         }
                         ReceivedGiftPackage {
                             gift: page.item
+                            width: 110
+                            height: 143
                             x: (parent.width - width) / 2
-                            y: parent.height - 50 - 65 - height / 2 - page.item.packageY
+                            y: page.rest + 75 - height / 2 - page.item.packageY
                             visible: page.item.packageShown
                             scale: page.item.packageScale
                         }
@@ -150,12 +158,12 @@ PopupView {
             objectName: "NavigationParent"
             anchors.fill: parent
             visible: view.self.navigationShown
-            layoutDirection: Qt.LeftToRight
 
             IconButton {
                 objectName: "PrevButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "icons/chevron_left"
+                directional: true
                 enabled: view.self.prevInteractable
                 opacity: enabled ? 1 : 0.35
                 onClicked: view.self.Navigate(view.self.currentIndex - 1)
@@ -165,6 +173,7 @@ PopupView {
                 objectName: "NextButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "icons/chevron_right"
+                directional: true
                 enabled: view.self.nextInteractable
                 opacity: enabled ? 1 : 0.35
                 onClicked: view.self.Navigate(view.self.currentIndex + 1)
@@ -178,7 +187,6 @@ PopupView {
         height: 12
         spacing: 5
         visible: view.self.hasGifts && view.count > 1
-        layoutDirection: Qt.LeftToRight
 
         Repeater {
             model: view.count
@@ -214,16 +222,25 @@ PopupView {
             onClicked: view.self.OpenGift()
         }
         Row {
+            id: interactions
+
+            readonly property int shown: 1 + (view.self.addFriendShown ? 1 : 0)
+                                         + (view.self.likeShown ? 1 : 0)
+            readonly property real cell: (width - spacing * (shown - 1)) / shown
+
             objectName: "InteractionsRectTransform"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: 0
             y: 8 - view.self.afterBlockY - 15
+            width: parent.width
             visible: view.self.afterBlockShown
-            spacing: 8
+            spacing: 6
 
             SlabButton {
                 objectName: "AddFriendButton"
                 visible: view.self.addFriendShown
+                width: interactions.cell
                 compact: true
+                size: Theme.small
                 icon: "icons/add_friend"
                 tone: Theme.teal
                 text: Tr.text("Received-Gifts-Add-Friend")
@@ -233,7 +250,9 @@ PopupView {
             SlabButton {
                 objectName: "LikeButton"
                 visible: view.self.likeShown
+                width: interactions.cell
                 compact: true
+                size: Theme.small
                 icon: "icons/heart"
                 tone: Theme.ruby
                 text: Tr.text("Received-Gifts-Like")
@@ -242,7 +261,9 @@ PopupView {
             }
             SlabButton {
                 objectName: "GiftBackButton"
+                width: interactions.cell
                 compact: true
+                size: Theme.small
                 icon: "icons/gift"
                 tone: Theme.brass
                 text: Tr.text("Received-Gifts-Gift-Back")

@@ -13,8 +13,8 @@ Item {
     required property ReceivedGift gift
     readonly property bool pack: gift.packageTile !== null
 
-    width: 120
-    height: 156
+    implicitWidth: 120
+    implicitHeight: 156
 
     Repeater {
         model: shown.pack ? 1 : 0
@@ -33,8 +33,8 @@ Item {
         objectName: "InGameGiftPackage"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
         visible: shown.gift.packageKind === "InGameGift" || shown.gift.packageKind === "SeasonPass"
-        width: 104
-        height: 104
+        width: Math.min(96, parent.width)
+        height: width
         name: shown.gift.packageKind === "SeasonPass" ? "currency/season_pass" : "currency/coins_3"
     }
     Amount {
