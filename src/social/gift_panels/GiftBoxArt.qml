@@ -103,6 +103,7 @@ Item {
     // How far the ribbon is tied, and how far it has come undone.
     QtObject {
         id: ribbon
+        objectName: "GiftWrap"
         property real tied: box.wrapped ? 1 : 0
         property real undone: box.unwrapped ? 1 : 0
         Behavior on tied {

@@ -27,7 +27,7 @@ Item {
     Flickable {
         id: list
 
-        objectName: "Scroll"
+        objectName: "ListCanvasGroup"
         anchors.fill: parent
         contentHeight: grid.height
         interactive: contentHeight > height && !page.panel.animating
@@ -105,7 +105,7 @@ Item {
     GiftBoxArt {
         id: box
 
-        objectName: "Box"
+        objectName: "BoxCanvasGroup"
         width: 220
         height: 220
         x: (page.width - width) / 2

@@ -66,6 +66,7 @@ PopupView {
 
     // The gifts, one a page.
     Item {
+        objectName: "GiftsHolder"
         width: parent.width
         height: 300
         visible: view.self.hasGifts
@@ -128,7 +129,7 @@ PopupView {
                             scale: page.item.shadowScale
                         }
                         GiftBoxArt {
-                            objectName: "GiftBox"
+                            objectName: "GiftBoxElement"
                             width: 124
                             height: 124
                             x: (parent.width - width) / 2
@@ -206,6 +207,7 @@ PopupView {
 
     // Open the gift, or, once open, what may be done for its sender.
     Item {
+        objectName: "OpenGiftRectTransform"
         width: parent.width
         height: 70
         visible: view.self.hasGifts

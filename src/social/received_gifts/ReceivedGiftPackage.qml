@@ -20,6 +20,7 @@ Item {
         model: shown.pack ? 1 : 0
 
         PackTile {
+            objectName: shown.gift.packageKind + "PackageElement"
             width: shown.width
             height: shown.height
             item: shown.gift.packageTile as PackageElement

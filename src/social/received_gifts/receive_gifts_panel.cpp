@@ -73,10 +73,11 @@ void ReceiveGiftsPanel::PopulateGifts() {
 void ReceiveGiftsPanel::Rebuild() {
   const int batch = ++batch_;
   showing_.Stop();
+  // The view lets go of the pages before they, and the tiles that they show, are gone.
+  pages_->Clear();
   for (ReceivedGift* page : slots_) {
     if (page) page->Destroy();
   }
-  pages_->Clear();
   slots_.clear();
   made_ = openedCount_ = 0;
   std::vector<GiftInfo> gifts;

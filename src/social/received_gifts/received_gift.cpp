@@ -3,6 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "engine/find.h"
+#include "engine/owner.h"
 #include "engine/random.h"
 #include "engine/tween.h"
 #include "framework/widgets/animation_curves.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr double kHoverSeconds = 1.5;
+constexpr int kFramesToLetGo = 2;
 constexpr double kHoverHeight = 30;
 constexpr double kShadowNear = 0.15, kShadowFar = 0.45;
 constexpr double kShadowSmall = 0.9, kShadowLarge = 1.6;
@@ -64,6 +66,14 @@ void ReceivedGift::OnDisable() {
   }
 }
 
+void ReceivedGift::OnDestroy() {
+  // The view's tile that shows it goes some frames after its list has let go of this page.
+  if (QObject* tile = packageTile()) {
+    tile->setParent(nullptr);
+    Scheduler::After(AppOwner(), Frames(kFramesToLetGo), [tile = QPointer(tile)] { delete tile; });
+  }
+}
+
 void ReceivedGift::Open() {
   set_Opened(true);
   ChoosePackage();
@@ -113,7 +123,7 @@ Routine ReceivedGift::Opening() {
   Accelerate(boxY_property(), 0, 0.25);
   Accelerate(shadowAlpha_property(), kShadowNear, 0.25);
   Accelerate(shadowScale_property(), 1, 0.25);
-  set_unwrapped(true);
+  SetTrigger("UnWrap");
   co_await Seconds(0.5);
 
   EaseIn(boxY_property(), -75, 0.5);

@@ -47,6 +47,10 @@ class ReceivedGift : public Component {
   // Play the season pass screen's after-gift animation when this page goes away.
   bool ActiveSeasonPassOnDisable = false;
 
+  // "UnWrap" undoes the ribbon.
+  void SetTrigger(const QString& trigger) {
+    if (trigger == "UnWrap") set_unwrapped(true);
+  }
   void NewColor();
   void Hover();
   void KillTweens();
@@ -55,6 +59,7 @@ class ReceivedGift : public Component {
  private:
   void OnEnable() override { Hover(); }
   void OnDisable() override;
+  void OnDestroy() override;
   void ChoosePackage();
   Routine Opening();
 
