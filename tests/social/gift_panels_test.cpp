@@ -165,6 +165,7 @@ TEST_F(GiftPanelsTest, AResetDuringTheAnimationGivesTheLockBackAndTakesNoStep) {
   panels_->Reset("mona", nullptr);
   panels_->coins()->SelectPackage(1);
   EXPECT_EQ(BackManager::CanBackLocker(), 0);
+  EXPECT_FALSE(panels_->coins()->animating());
 }
 
 TEST_F(GiftPanelsTest, AnOpenedGiftShowsWhatItsProductIsInTheCatalogue) {

@@ -133,15 +133,16 @@ void MiniProfileGiftPanel::Tap(int listIndex) {
 void MiniProfileGiftPanel::SelectPackage(int listIndex) {
   const bool freeGift = hasFreeGift() && listIndex == 0;
   PackageElement* tile = TileAt(listIndex);
-  if (animating() || (!freeGift && !tile)) return;
+  Component* host = routineHost;
+  // Without the popup to run it, the animation could never end and give the lock back.
+  if (!host || animating() || (!freeGift && !tile)) return;
   Hold lock = BackManager::Lock(name_);
   set_animating(true);
   set_blankIndex(listIndex);
   set_package(tile);
   set_packageShown(true);
   if (freeGift) set_giftButtonInteractable(false);
-  if (Component* host = routineHost)
-    animation_ = host->Start(Animate(lock, RestoresPackageScale()));
+  animation_ = host->Start(Animate(lock, RestoresPackageScale()));
 }
 
 Routine MiniProfileGiftPanel::Animate(Hold lock, bool restoreScale) {
