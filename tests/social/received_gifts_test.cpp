@@ -219,6 +219,15 @@ TEST_F(GiftPanelsReceived, TheFreeGiftIsToldWhenRefusedAndReachesTheReceiverWhen
   // Sent today: the next opening offers it no more.
   panels->Reset(omar_, host);
   EXPECT_FALSE(panels->coins()->giftButtonShown());
+
+  // An answer about Huda that comes once the view shows Omar again moves nothing for him.
+  panels->Reset(huda_, host);
+  panels->coins()->Tap(0);
+  panels->Reset(omar_, host);
+  ASSERT_TRUE(RunUntil([] { return !GenericPopUp::IsLoading(); }, 10));
+  RunFor(0.5);
+  EXPECT_FALSE(panels->coins()->animating());
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
 }
 
 }  // namespace
