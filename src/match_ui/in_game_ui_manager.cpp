@@ -24,6 +24,7 @@
 #include "match_ui/popups/in_game_settings_panel.h"
 #include "room/colyseus_manager.h"
 #include "room/room_events.h"
+#include "social/mini_profile/mini_profile.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
   spectators_ = Add<Spectators>();
   settings_ = Add<InGameSettingsPanel>();
   connection_ = Add<MatchConnection>();
+  mini_profile_ = Add<MiniProfile>();
   end_screen_ = Add<GameEndUI>(PlayersForView());
   ending_ = Add<MatchEnding>();
 }
@@ -126,7 +128,7 @@ PlayerInfoUI* InGameUIManager::PanelOf(int seat) const {
 
 bool InGameUIManager::IsPopupShowing() const {
   return settings_->IsShowing() || spectators_->shown() || connection_->panel().IsShowing() ||
-         end_screen_->shown();
+         end_screen_->shown() || mini_profile_->IsShowing();
 }
 
 bool InGameUIManager::OccludeTouches() const {

@@ -16,6 +16,7 @@ class InGamePopups;
 class InGameSettingsPanel;
 class MatchConnection;
 class MatchEnding;
+class MiniProfile;
 class VlDebugLogger;
 
 // All that lies over the table: the seat panels, the buttons, notices and toasts. It passes on what
@@ -52,6 +53,8 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   InGameSettingsPanel& settings() const { return *settings_; }
   GameEndUI& endScreen() const { return *end_screen_; }
   MatchConnection& connection() const { return *connection_; }
+  // The players' popup over the match.
+  MiniProfile& miniProfile() const { return *mini_profile_; }
 
   bool IsPopupShowing() const;
   bool OccludeTouches() const override;
@@ -86,6 +89,7 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   GameEndUI* end_screen_;
   MatchEnding* ending_;
   MatchConnection* connection_;
+  MiniProfile* mini_profile_;
   RoutineHandle hide_action_notice_;
   Tween toast_;
   bool leaving_ = false;

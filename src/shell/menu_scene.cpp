@@ -20,6 +20,7 @@
 #include "social/gifts/gifting_system.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
+#include "social/mini_profile/mini_profile.h"
 #include "social/profile/profile_panel.h"
 #include "social/received_gifts/receive_gifts_panel.h"
 #include "social/support/help_centre_panel.h"
@@ -73,6 +74,7 @@ void AddPopups(Component& popups) {
   popups.Add<SeasonPassPurchase>();
   popups.Add<SystemMailPopup>();
   popups.Add<BlockList>();
+  popups.Add<MiniProfile>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();
   popups.Add<SevenDaysLoginPopup>();

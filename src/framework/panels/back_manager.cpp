@@ -58,6 +58,13 @@ void BackManager::Back(VoidCallback nextAction) {
   });
 }
 
+void BackManager::UnwindAll() {
+  std::vector<Entry> handlers = std::exchange(Stack(), {});
+  for (auto entry = handlers.rbegin(); entry != handlers.rend(); ++entry) {
+    if (entry->handler) entry->handler();
+  }
+}
+
 void BackManager::DelayedClearAllBacks(double delayTime) {
   Instance()->After(delayTime, [] {
     SetCanBackLocker(0);

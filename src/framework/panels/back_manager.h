@@ -24,6 +24,9 @@ class BackManager : public Component, public AppService<BackManager> {
   // held or no handler registered, `nextAction` never runs.
   static void Back(VoidCallback nextAction = {});
   static void ConsumeBack() { ConsumeLastBack(); }
+  // Closes everything now, newest first, whether or not the lock is held: for a step that leaves
+  // every open screen behind. A handler that registers another while it runs leaves that one.
+  static void UnwindAll();
   // After the delay, opens the lock and closes everything through its handler, oldest first.
   static void DelayedClearAllBacks(double delayTime);
 

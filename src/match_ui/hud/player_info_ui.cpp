@@ -22,6 +22,7 @@
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/avatar/avatar_string.h"
+#include "social/mini_profile/mini_profile.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ QString MadeUpId(const QString& name, int seat) {
   QStringList groups;
   while (groups.size() < 3) groups << QString::number(random.Range(0, 999));
   return groups.join('-');
+}
+
+// Where the seat's card back stands in the catalogue; one that it lacks counts as the last.
+int CardBackIndex(const QString& cardback) {
+  constexpr int kUnknownCardBack = 25;
+  const auto& backs = GameStatics::AllData().Cardbacks;
+  const auto found = std::ranges::find(backs, cardback, &CardbackStats::Id);
+  return found == backs.end() ? kUnknownCardBack : int(found - backs.begin());
 }
 
 const CharacterStats& CharacterOf(const QString& id) {
@@ -175,8 +184,24 @@ void PlayerInfoUI::TapPicture() {
   emoteMenu_->activeSelf() ? emoteMenu_->Hide() : emoteMenu_->Show();
 }
 
+// A bot outside a friendly room passes for a player, with a profile made up from its seat.
 void PlayerInfoUI::ShowMiniProfile() {
-  // TODO(social): open the profile of `id()`; for a bot in a paid room a made-up one.
+  MiniProfile* popup = MiniProfile::Current();
+  if (!popup || !owner()) return;
+  Player& seat = *owner();
+  if (!seat.controlledByAI()) {
+    if (!userId().isEmpty()) popup->Show(userId());
+    return;
+  }
+  if (InFriendlyLobby()) return;
+  const PlayerData& looks = seat.playerData();
+  popup->ShowFakeProfile(looks.playerName, looks.avatarIndex, isLiked, status, infoIndex(), id_,
+                         CardBackIndex(looks.cardback), seat.FrameIndex);
+}
+
+void PlayerInfoUI::SetMute(bool mute) {
+  // TODO(voice): silence the seat's voice in the room's voice chat.
+  set_muted(mute);
 }
 
 void PlayerInfoUI::SitHere() {

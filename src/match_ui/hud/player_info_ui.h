@@ -65,6 +65,13 @@ class PlayerInfoUI : public Component {
 
   // A bot's is made up, and the same on every device.
   const QString& id() const { return id_; }
+  // Silences the seat's voice on this device alone, and marks it so.
+  void SetMute(bool mute);
+  bool isMuted() const { return muted(); }
+
+  // What the local player did on a bot's made-up profile, for the rest of the match.
+  bool isLiked = false;
+  int status = 0;
 
  private:
   void OnCreate() override;

@@ -5,9 +5,9 @@
 #include "engine/json.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/string_extension.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/side/sidebar_menu.h"
+#include "social/mini_profile/mini_profile.h"
 #include "social/records/player_mini_profile.h"
 
 namespace {
@@ -18,8 +18,8 @@ struct NewFriendPush {
 };
 
 void ShowMiniProfile(const QString& userId) {
-  // TODO(social): open the mini profile of `userId`.
-  if (!userId.isEmpty()) ComingSoon();
+  MiniProfile* popup = MiniProfile::Current();
+  if (popup && !userId.isEmpty()) popup->Show(userId);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ PopupView {
                 size: 44
                 avatarUrl: row.item?.AvatarUrl ?? ""
                 userId: row.item?.UserId ?? ""
+
+                TapHandler { onTapped: row.item.ProfileButton() }
             }
 
             IconButton {

@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/text/string_extension.h"
+#include "social/mini_profile/mini_profile.h"
 #include "social/records/player_mini_profile.h"
 
 void BlockedPlayerEntry::Set(const QString& userId, const QString& displayName,
@@ -29,5 +30,5 @@ void BlockedPlayerEntry::UnblockButton() {
 }
 
 void BlockedPlayerEntry::ProfileButton() {
-  // TODO(social): open the mini-profile of UserId().
+  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(UserId());
 }

@@ -8,17 +8,15 @@
 #include "engine/json.h"
 #include "engine/text.h"
 #include "framework/text/string_extension.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/notifications/notification_manager.h"
+#include "social/mini_profile/mini_profile.h"
 
 namespace {
 
 constexpr int kArabic = 1;
 
 void ShowSender(const PlayerMiniProfile& sender) {
-  // TODO(social): open the mini profile of `sender`.
-  Q_UNUSED(sender);
-  ComingSoon();
+  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(sender);
 }
 
 }  // namespace
