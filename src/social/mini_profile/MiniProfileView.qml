@@ -12,6 +12,8 @@ PopupLayer {
 
     required property MiniProfile self
 
+    panel: self
+
     readonly property color rimColor: self.premium ? "#ffd36b" : "#8a4f7e"
     readonly property color gradientTop: self.premium ? "#5b2f8f" : Theme.panelTop
     readonly property color gradientBottom: self.premium ? "#2a1147" : Theme.panelBottom
@@ -130,15 +132,16 @@ PopupLayer {
                 }
 
                 Column {
-                    width: parent.width - 92 - 14 - 36
+                    // Clear of the close button.
+                    width: parent.width - 92 - 14 - 44
                     spacing: 5
 
                     Label {
                         objectName: "ProfileName"
                         width: parent.width
                         wrap: true
-                        maxLines: 2
-                        size: Theme.title - 2
+                        maxLines: 3
+                        size: view.self.ProfileName.length > 24 ? Theme.body : Theme.title - 2
                         direction: Label.Content
                         shadow: Theme.dim
                         text: Tr.isolate(view.self.ProfileName)
