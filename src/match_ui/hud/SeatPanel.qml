@@ -124,6 +124,17 @@ Item {
             player: panel.seat.emote
         }
 
+        // This device has silenced the seat's voice.
+        Picture {
+            objectName: "MutedMark"
+            x: -6
+            y: -6
+            width: 26
+            height: 26
+            visible: panel.seat.muted
+            name: "mini_profile/unmute"
+        }
+
         Badge {
             objectName: "timerText"
             x: panel.size - width / 2 - 4
