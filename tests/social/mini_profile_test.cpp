@@ -1,15 +1,19 @@
 #include "social/mini_profile/mini_profile.h"
 
 #include "account/player/pelmora_player.h"
+#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "backend/firebase_remote_config_client.h"
 #include "engine/clock.h"
 #include "engine/device.h"
+#include "engine/files.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
+#include "server/database/seeds.h"
 #include "server/net/fetch.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/mini_profile/mini_profile_texts.h"
@@ -234,6 +238,61 @@ TEST_F(MiniProfileLive, ALikeIsGivenOnceAndTheGiftViewGoesBackBeforeThePopupClos
   PressBack();
   EXPECT_FALSE(popup_->IsShowing());
   EXPECT_EQ(hidden_, 2);
+}
+
+// Going into a friend's room closes every screen, the card first, and asks for a friendly room.
+TEST_F(MiniProfileLive, JoiningAFriendsRoomUnwindsEveryScreenAndChoosesAFriendlyGame) {
+  QObject behind;
+  int closedBehind = 0;
+  BackManager::RegisterBack({&behind, [&] { ++closedBehind; }});
+  PlayerMiniProfile friendInRoom;
+  friendInRoom.UserId = mona_;
+  friendInRoom.RoomName = "004217";
+  friendInRoom.FriendshipStatus.Status = FriendStatus::Friends;
+  popup_->Show(friendInRoom);
+  RunFor(0.5);
+  EXPECT_TRUE(popup_->JoinInRoomButton());
+  GameStatics::ComplexMode = true;
+  const Hold sliding = BackManager::Lock("a sliding panel");
+  popup_->JoinInRoom();
+  RunFor(0.5);
+  EXPECT_FALSE(popup_->IsShowing());
+  EXPECT_EQ(closedBehind, 1);
+  EXPECT_EQ(hidden_, 0);
+  EXPECT_EQ(BackManager::HandlerCount(), 0);
+  EXPECT_FALSE(GameStatics::ComplexMode);
+  EXPECT_EQ(GameStatics::SelectedGameType, GameStatics::GameType::Friendly);
+  EXPECT_EQ(GameStatics::SelectedLobbyType, GameStatics::LobbyType::Friendly);
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+
+  friendInRoom.FriendshipStatus.Status = FriendStatus::Default;
+  popup_->Show(friendInRoom);
+  EXPECT_FALSE(popup_->JoinInRoomButton()) << "only a friend's room is offered";
+}
+
+TEST_F(MiniProfileLive, ThePassIsOfferedAsAGiftOnlyToThoseWhoLackItAndMayHaveIt) {
+  // The shipped catalogue, dated from today as the server's seed is.
+  const QByteArray text = ReadFile(Content::Path("seed/database/GameData.json")).value();
+  server::Json dated = server::Json::parse(text.toStdString());
+  server::ResolveDates(dated, JDateTime::NowTimestamp().value);
+  auto catalogue = std::make_shared<GameData>(
+      FromJson<GameData>(ParseJson(QString::fromStdString(dated.dump())).value()).value());
+  catalogue->UnlockLevels.SeasonPass = 4;
+  GameStatics::GameData = catalogue;
+  ASSERT_TRUE(GameStatics::GameData->ActiveSeasonPass());
+  PlayerMiniProfile newcomer;
+  newcomer.UserId = mona_;
+  RemoteValues::EnableOnboarding = true;
+  popup_->Show(newcomer);
+  EXPECT_FALSE(popup_->GiftSeasonPassParent()) << "below the pass's level";
+  RemoteValues::EnableOnboarding = false;
+  popup_->Show(newcomer);
+  EXPECT_TRUE(popup_->GiftSeasonPassParent());
+  EXPECT_TRUE(popup_->Price().endsWith(".99")) << qPrintable(popup_->Price());
+  newcomer.PurchasedSeasonPasses = {GameStatics::GameData->ActiveSeasonPass()->Id};
+  popup_->Show(newcomer);
+  EXPECT_FALSE(popup_->GiftSeasonPassParent());
+  EXPECT_TRUE(popup_->premium());
 }
 
 TEST_F(MiniProfileLive, ReportingBlocksOnTheServerAndTheNextOpeningShowsTheBlock) {

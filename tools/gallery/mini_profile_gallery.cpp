@@ -95,3 +95,15 @@ GALLERY(MiniProfileGiftsView) {
   pilot.Tap("GiftButton");
   pilot.Advance(0.5);
 }
+
+GALLERY(MiniProfileUnfriendQuestion) {
+  Open(pilot, Mona());
+  pilot.Tap("FriendAction");
+  pilot.Advance(0.5);
+}
+
+GALLERY(MiniProfileReportQuestion) {
+  Open(pilot, Mona());
+  pilot.Tap("ReportButton");
+  pilot.Advance(0.5);
+}

@@ -131,7 +131,8 @@ void MiniProfile::JoinInRoom() {
   GameStatics::ComplexMode = false;
   GameStatics::SelectedGameType = GameStatics::GameType::Friendly;
   GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
-  if (ColyseusManager* rooms = ColyseusManager::Instance()) rooms->Connect();
+  ColyseusManager* rooms = ColyseusManager::Instance();
+  rooms ? rooms->Connect() : GenericPopUp::HideLoading();
 }
 
 void MiniProfile::SetUpMute(const PlayerMiniProfile& record) {
