@@ -7,6 +7,7 @@
 #include "server/base/text.h"
 #include "server/functions/bundles.h"
 #include "server/functions/catalogue.h"
+#include "server/functions/friends.h"
 #include "server/functions/functions.h"
 #include "server/functions/inventory.h"
 #include "server/services.h"
@@ -91,6 +92,9 @@ Json ReadPayload(const Call& call) {
   const std::string receiver = Text(payload, "other_player_id");
   if (!receiver.empty() && !Player::Exists(call.services, receiver)) {
     throw Refusal(kBadRequest, "no such player receives gifts");
+  }
+  if (!receiver.empty() && EitherBlocks(call.Caller(), {call.services, receiver})) {
+    throw Refusal(kBadRequest, "one of the two has blocked the other");
   }
   return payload;
 }
