@@ -3,6 +3,7 @@
 #include "social/mini_profile/mini_profile.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/sample_table.h"
 
 namespace {
 
@@ -106,4 +107,11 @@ GALLERY(MiniProfileReportQuestion) {
   Open(pilot, Mona());
   pilot.Tap("ReportButton");
   pilot.Advance(0.5);
+}
+
+// Over a match, a bot's seat opens its made-up card, with no gifts and no nudge.
+GALLERY(MiniProfileOverMatch) {
+  SampleTable::ShowMatch(pilot);
+  pilot.Tap("Seat1/playerPicture");
+  pilot.Advance(1.5);
 }
