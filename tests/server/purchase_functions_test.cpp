@@ -145,8 +145,7 @@ TEST_F(Purchases, TheSavedPayloadDecidesWhoReceivesAndWhatIsGranted) {
   // Nobody pays for a gift that a block would keep from its receiver.
   now_ += 6 * kSecondMs;
   Set("Users-V2/" + friend_.uid + "/ProfileData/BlockList/" + me_.uid, "\"Sami\""_j);
-  EXPECT_EQ(Save(me_, {{"product_id", "gems_1"}, {"other_player_id", friend_.uid}}).status,
-            400);
+  EXPECT_EQ(Save(me_, {{"product_id", "gems_1"}, {"other_player_id", friend_.uid}}).status, 400);
   Set("Users-V2/" + friend_.uid + "/ProfileData/BlockList", nullptr);
 
   now_ += 6 * kSecondMs;

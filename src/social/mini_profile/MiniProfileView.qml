@@ -98,6 +98,8 @@ PopupLayer {
         }
 
         IconButton {
+            id: close
+
             objectName: "CloseButton"
             anchors { right: parent.right; top: parent.top; margins: 10 }
             z: 2
@@ -106,6 +108,18 @@ PopupLayer {
             directional: view.self.GiftsView
             enabled: view.self.closeInteractable
             onClicked: view.self.Close()
+        }
+        // Apart from the actions, which a block hides: a player who was blocked may still report.
+        IconButton {
+            objectName: "ReportButton"
+            anchors { horizontalCenter: close.horizontalCenter; top: close.bottom; topMargin: 10 }
+            z: 2
+            size: 40
+            iconSize: 40
+            bare: true
+            visible: view.self.ReportShown && !view.self.GiftsView
+            icon: "mini_profile/report"
+            onClicked: view.self.Report()
         }
 
         ScrollColumn {
@@ -361,13 +375,6 @@ PopupLayer {
                             icon: "mini_profile/gift"
                             caption: Tr.text("MiniProfile-Gifts")
                             onClicked: view.self.OpenGifts()
-                        }
-                        Action {
-                            objectName: "ReportButton"
-                            visible: view.self.ReportShown
-                            icon: "mini_profile/report"
-                            caption: Tr.text("MiniProfile-Report")
-                            onClicked: view.self.Report()
                         }
                     }
                 }
