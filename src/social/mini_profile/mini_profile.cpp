@@ -204,7 +204,7 @@ void MiniProfile::OpenGifts() {
   set_GiftsView(true);
   ShowGiftPanels();
   // One back handler for the opening, however often the gifts are opened.
-  if (giftsBack_ && BackManager::HandlerCount() > 0) BackManager::Unregister(giftsBack_);
+  if (giftsBack_) BackManager::Unregister(giftsBack_);
   giftsBack_ = BackManager::RegisterBack(Bind([this] { set_GiftsView(false); }));
 }
 
