@@ -403,10 +403,11 @@ PopupLayer {
                     color: Theme.gold
                     text: Tr.text("MiniProfile-Gifts-Title")
                 }
-                Column {
+                MiniProfileGiftPages {
                     objectName: "GiftPanels"
                     width: parent.width
-                    spacing: 12
+                    height: 520
+                    panels: view.self.giftPanels
                 }
             }
         }

@@ -34,6 +34,7 @@ bool MatchRunning() { return GameManager::Instance() != nullptr; }
 MiniProfile::MiniProfile()
     : FriendAction_(Add<FriendStatusSprites>()),
       OnlineBadgeUi_(Add<OnlineBadge>()),
+      giftPanels_(new MiniProfileGiftPanels(this)),
       picture_(Add<FullProfilePicture>()) {}
 
 void MiniProfile::OnCreate() {
@@ -209,8 +210,8 @@ void MiniProfile::OpenGifts() {
 }
 
 void MiniProfile::ShowGiftPanels() {
-  // TODO(social): give MiniProfileGifts, MiniProfileGemsGifts and MiniProfileVoiceGifts this
-  // popup as their routine host, and Reset(userId()) them in that order.
+  // Coins, gems and voice tickets, each run by this popup, for the player shown.
+  giftPanels_->Reset(userId(), this);
 }
 
 void MiniProfile::ShowGiftsOnly(const PlayerMiniProfile& miniProfile, VoidCallback onHide) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/panels/level_three_panel.h"
+#include "social/gift_panels/mini_profile_gift_panels.h"
 #include "social/mini_profile/friend_status_sprites.h"
 #include "social/profile/full_profile_picture.h"
 
@@ -17,6 +18,7 @@ class MiniProfile : public LevelThreePanel {
   QML_UNCREATABLE("The menu and the match add it")
   VIEW_PART(FriendStatusSprites, FriendAction)
   VIEW_PART(OnlineBadge, OnlineBadgeUi)
+  VIEW_PART(MiniProfileGiftPanels, giftPanels)
 
   VIEW_STATE(bool, GiftsView)
   VIEW_STATE(bool, closeInteractable)

@@ -13,6 +13,7 @@
 #include "framework/widgets/animation_curves.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/mini_profile/mini_profile.h"
 #include "social/received_gifts/received_gift.h"
 
 namespace {
@@ -319,10 +320,10 @@ void ReceiveGiftsPanel::AddFriend() {
 
 void ReceiveGiftsPanel::GiftBack() {
   if (!CurrentPage()) return;
-  // TODO(social): open the mini-profile of CurrentPage()->UserID() on its gift view.
+  if (MiniProfile* popup = MiniProfile::Current()) popup->ShowGiftsOnly(CurrentPage()->UserID());
 }
 
 void ReceiveGiftsPanel::OpenSender() {
   if (!CurrentPage()) return;
-  // TODO(social): open the mini-profile of CurrentPage()->UserID().
+  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(CurrentPage()->UserID());
 }
