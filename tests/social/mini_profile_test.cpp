@@ -202,7 +202,7 @@ TEST_F(MiniProfileLive, ANudgeWaitsOnlyAfterItWentOutAndIsForFriendsOnly) {
   ASSERT_TRUE(OpenMona());
   EXPECT_FALSE(popup_->nudgeInteractable());
   EXPECT_TRUE(popup_->nudgeTimerShown());
-  EXPECT_TRUE(QRegularExpression("^\\d\\d \\d\\d$").match(popup_->NudgeTimer()).hasMatch())
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(popup_->NudgeTimer()).hasMatch())
       << qPrintable(popup_->NudgeTimer());
   EXPECT_TRUE(RunUntil([&] { return popup_->nudgeInteractable(); },
                        MiniProfile::NudgeTimeout / 1000.0 + 3));

@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/panels/level_parents.h"
 #include "social/mini_profile/mini_profile.h"
 #include "tools/gallery/gallery.h"
@@ -92,7 +93,11 @@ GALLERY(MiniProfileFailed) {
 }
 
 GALLERY(MiniProfileGiftsView) {
-  Open(pilot, Mona());
+  MiniProfile* popup = Popup(pilot);
+  Purchaser::Instance()->InitializeStore();
+  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  popup->Show(Mona());
+  pilot.Advance(1);
   pilot.Tap("GiftButton");
   pilot.Advance(0.5);
 }

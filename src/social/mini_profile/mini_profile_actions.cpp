@@ -93,7 +93,7 @@ void MiniProfile::StartNudgeCountdown(JDateTime end) {
 Routine MiniProfile::_StartTimer(JDateTime end, std::function<void()> onEnded) {
   for (;;) {
     const qint64 left = end.value - JDateTime::NowTimestamp().value;
-    set_NudgeTimer(Extensions::GetTimeLeft(end, "{2:D2} {3:D2}"));
+    set_NudgeTimer(Extensions::GetTimeLeft(end, "{2:D2}:{3:D2}"));
     co_await RealSeconds(1);
     if (left < 1000) break;
   }
