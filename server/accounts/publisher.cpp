@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
+#include "server/functions/publisher.h"
 #include "server/services.h"
 
 namespace server {
@@ -82,13 +83,20 @@ Response ServePlayer(Services& services, const Request& request) {
   if (Integer(services.database.At(token), "Expires") <= services.Now()) {
     throw Refusal(kUnauthorised, "invalid_token");
   }
-  const Path user = Record("Users", Text(services.database.At(token), "Login"));
+  const std::string login = Text(services.database.At(token), "Login");
+  const Path user = Record("Users", login);
   if (request.Path() == "api/player") return Results(services.database.At(user));
+  if (request.Path() == "api/player/inventory") {
+    return Results(PublisherInventory(services.database, login));
+  }
 
   request.RequireMethod("POST");
   if (request.Path() == "api/player/logout") {
     services.database.Set(token, nullptr);
     return Results(Json::object());
+  }
+  if (request.Path() == "api/player/inventory/redeem-all") {
+    return Results(RedeemPublisherInventory(services.database, login, services.Now()));
   }
   if (request.Path() != "api/player/set-player-id") throw Refusal(kNotFound, "no such operation");
   services.database.Set(user / "game_player_id",

@@ -66,12 +66,14 @@ void AddFunctions(Services& services) {
 
   AddBanFunctions(services);
   AddBoxFunctions(services);
+  AddChurnFunctions(services);
   AddExchangeFunctions(services);
   AddFriendFunctions(services);
   AddGiftFunctions(services);
   AddMailFunctions(services);
   AddMatchFunctions(services);
   AddProfileFunctions(services);
+  AddPublisherFunctions(services);
   AddBundleFunctions(services);
   AddDailyGiftFunctions(services);
   AddPurchaseFunctions(services);
