@@ -21,6 +21,7 @@ struct NewFetchThreadMessagesResponse;
 struct NewThreadMessage;
 struct PlayerInventory;
 struct PlayerMiniProfile;
+struct RedeemedSorvanePlusItems;
 struct ProfileStats;
 struct PurchaseCloudLogData;
 struct PurchaseInfo;
@@ -114,6 +115,8 @@ class PelmoraCloudMethods {
                              IntegerCallback onFailed);
   static void BuyBundle(const QString& bundleId, const PurchaseInfo* purchaseInfo,
                         IAPurchaseResult onComplete, IntegerCallback onFailed);
+  static void RedeemSorvanePlusItems(const RedeemedSorvanePlusItems& redeemedItems,
+                                     IAPurchaseResult onComplete, IntegerCallback onFailed);
   static void UseVoiceTicket(VoidCallback onComplete, VoidCallback onFailed);
   static void SkipSeasonPassLevel(VoidCallback onComplete, VoidCallback onFailed);
   // Completes with false when the server had this payload already.

@@ -30,6 +30,18 @@ struct IAPurchaseResponse {
   RECORD(IAPurchaseResponse, NewPlayerStats, NewUserInventory)
 };
 
+// The publisher's perks that the player has just redeemed there, for the game to grant.
+struct RedeemedSorvanePlusItem {
+  QString BundleId;   // The perk's id at the publisher.
+  QString ProductId;  // Its code, which names the catalogue's entry.
+  RECORD(RedeemedSorvanePlusItem, BundleId, ProductId)
+};
+
+struct RedeemedSorvanePlusItems {
+  std::vector<RedeemedSorvanePlusItem> RedeemedItems;
+  RECORD(RedeemedSorvanePlusItems, RedeemedItems)
+};
+
 struct IAPurchaseResponseV2 {
   struct ValidationReponse {
     QString id;  // Of the store's transaction.

@@ -13,6 +13,7 @@
 #include "shell/live_loop.h"
 #include "shell/local_server.h"
 #include "shell/scene_builders.h"
+#include "store/churn/churn_panel.h"
 
 Application::Application(const Options& options) : stage_(options.size.value_or(kPhoneSize)) {
   stage_.setTitle("Pelmora");
@@ -49,6 +50,7 @@ void Application::Launch() {
   ProfanityFilter::Reload();
   VL_GameVersion::Initialize();
   NewGenericRewardsPanel::Instance();
+  ChurnPanel::Instance();
   OverScenesElement::Instance()->PlayStartAnimation();
   Scenes::Load(SceneId::SignIn);
 }

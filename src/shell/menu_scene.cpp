@@ -35,6 +35,7 @@
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
+#include "store/publisher/sorvane_plus_redeem_popup.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "store/store_panel_new.h"
 
@@ -77,6 +78,7 @@ void AddPopups(Component& popups) {
   popups.Add<MiniProfile>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();
+  popups.Add<SorvanePlusRedeemPopup>();
   popups.Add<SevenDaysLoginPopup>();
   popups.Add<RewardedGifts>();
   popups.Add<ReceiveGiftsPanel>();

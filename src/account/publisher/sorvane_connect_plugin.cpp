@@ -22,6 +22,8 @@ constexpr auto POST_GET_TOKEN_ENDPOINT = "api/o/get-token/";
 constexpr auto POST_SET_PLAYER_ID_ENDPOINT = "api/player/set-player-id/";
 constexpr auto GET_GET_USER_INFO_ENDPOINT = "api/player/";
 constexpr auto POST_LOGOUT_ENDPOINT = "api/player/logout/";
+constexpr auto GET_INVENTORY_ENDPOINT = "api/player/inventory/";
+constexpr auto POST_REDEEM_ALL_ENDPOINT = "api/player/inventory/redeem-all/";
 
 constexpr auto kTokenKey = "SorvaneAccessToken";
 constexpr auto kPlayerIdKey = "SorvanePlayerID";
@@ -153,6 +155,19 @@ void SorvaneConnectPlugin::GetUserInfo() {
     const bool given = info && info->status_code == kOk;
     OnGetUserInfo.Raise(info.has_value(), given ? &info->results : nullptr);
   });
+}
+
+void SorvaneConnectPlugin::GetInventory() {
+  Send("GET", GET_INVENTORY_ENDPOINT, BearerHeaders(), {}, [this](const Reply& reply) {
+    const auto inventory = Read<RootGetInventoryResponse>(reply);
+    const bool given = inventory && inventory->status_code == kOk;
+    OnGetInventory.Raise(given, given ? inventory->results : InventoryDTO());
+  });
+}
+
+void SorvaneConnectPlugin::RedeemAllItems() {
+  Send("POST", POST_REDEEM_ALL_ENDPOINT, BearerHeaders(), {},
+       [this](const Reply& reply) { OnRedeemAllItems.Raise(SaysOk(reply)); });
 }
 
 void SorvaneConnectPlugin::Logout() {

@@ -8,8 +8,9 @@
 #include "engine/record.h"
 
 namespace SorvaneConnect {
+struct InventoryDTO;
 struct UserDTO;
-}
+}  // namespace SorvaneConnect
 
 // content/data/sorvane-connect-settings.json.
 struct SorvaneConnectSettings {
@@ -33,6 +34,10 @@ class SorvaneConnectPlugin : public Component, public InstancerPersistant<Sorvan
   void Connect();
   void GetConnectionStatus();
   void GetUserInfo();
+  // The perks not redeemed yet; a failed request answers an empty inventory and false.
+  void GetInventory();
+  // Marks all of the user's perks redeemed at the publisher.
+  void RedeemAllItems();
   // Forgets the token whatever the service answers.
   void Logout();
 
@@ -49,6 +54,8 @@ class SorvaneConnectPlugin : public Component, public InstancerPersistant<Sorvan
   // The user is null unless the service gave one.
   Event<bool, const SorvaneConnect::UserDTO*> OnGetUserInfo;
   Event<bool> OnLogout;
+  Event<bool, const SorvaneConnect::InventoryDTO&> OnGetInventory;
+  Event<bool> OnRedeemAllItems;
 
  private:
   // Absent after a failed request.

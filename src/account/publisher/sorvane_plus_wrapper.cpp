@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 
+using SorvaneConnect::InventoryDTO;
 using SorvaneConnect::UserDTO;
 
 namespace {
@@ -25,6 +26,9 @@ void SorvanePlusWrapper::OnStart() {
   Plugin().OnGetUserInfo.Subscribe(
       this, [this](bool ok, const UserDTO* user) { OnGetUserInfo(ok, user); });
   Plugin().OnLogout.Subscribe(this, [this](bool ok) { OnLogout(ok); });
+  Plugin().OnGetInventory.Subscribe(
+      this, [this](bool ok, const InventoryDTO& inventory) { OnGetInventory(ok, inventory); });
+  Plugin().OnRedeemAllItems.Subscribe(this, [this](bool ok) { OnRedeemAllItems(ok); });
   Device::Paused.Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
   Plugin().GetConnectionStatus();
 }
@@ -37,6 +41,27 @@ void SorvanePlusWrapper::Connect() {
 void SorvanePlusWrapper::Logout() {
   DebugLogger.Log("Logout called");
   Plugin().Logout();
+}
+
+void SorvanePlusWrapper::GetInventory() {
+  DebugLogger.Log("GetInventory called");
+  Plugin().GetInventory();
+}
+
+void SorvanePlusWrapper::RedeemAllItems() {
+  DebugLogger.Log("RedeemAllItems called");
+  Plugin().RedeemAllItems();
+}
+
+void SorvanePlusWrapper::OnGetInventory(bool state, const InventoryDTO& inventory) {
+  DebugLogger.Log(Format("OnGetInventory: state={0}, items={1}", Word(state),
+                         QString::number(inventory.items.size())));
+  if (state) OnGetInventoryCallback.Raise(inventory);
+}
+
+void SorvanePlusWrapper::OnRedeemAllItems(bool state) {
+  DebugLogger.Log(Format("OnRedeemAllItems: state={0}", Word(state)));
+  OnRedeemedItemsCallback.Raise(state);
 }
 
 void SorvanePlusWrapper::OnApplicationPause(bool paused) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "engine/json.h"
 
@@ -71,6 +72,26 @@ struct RootGetUserInfoResponse {
   UserDTO results;
   int status_code = 0;
   RECORD(RootGetUserInfoResponse, results, status_code)
+};
+
+// A perk of the publisher's membership, waiting in the user's account there.
+struct InventoryItem {
+  QString id;
+  QString name;
+  // Names the catalogue's entry for what the perk grants in the game.
+  QString code_value;
+  RECORD(InventoryItem, id, name, code_value)
+};
+
+struct InventoryDTO {
+  std::vector<InventoryItem> items;
+  RECORD(InventoryDTO, items)
+};
+
+struct RootGetInventoryResponse {
+  InventoryDTO results;
+  int status_code = 0;
+  RECORD(RootGetInventoryResponse, results, status_code)
 };
 
 }  // namespace SorvaneConnect

@@ -53,6 +53,21 @@ void PelmoraCloudMethods::BuyBundle(const QString& bundleId, const PurchaseInfo*
       .Send();
 }
 
+void PelmoraCloudMethods::RedeemSorvanePlusItems(const RedeemedSorvanePlusItems& redeemedItems,
+                                                 IAPurchaseResult onComplete,
+                                                 IntegerCallback onFailed) {
+  const auto onGranted = [=](const IAPurchaseResponse& reply) {
+    if (!reply.NewPlayerStats || !reply.NewUserInventory) return onFailed(-1);
+    onComplete(*reply.NewPlayerStats, *reply.NewUserInventory);
+  };
+  CloudCall("RedeemSorvanePlusItems")
+      .Field("redeemedItems", ToJsonText(redeemedItems))
+      .GameVersion()
+      .OnRecord<IAPurchaseResponse>(200, kCompleted, onGranted)
+      .FailWithStatus(onFailed)
+      .Send();
+}
+
 void PelmoraCloudMethods::UseVoiceTicket(VoidCallback onComplete, VoidCallback onFailed) {
   CloudCall("UseVoiceTicket")
       .GameVersion()

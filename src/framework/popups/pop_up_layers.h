@@ -60,7 +60,7 @@ class ChurnLayer {
  public:
   enum class Layout { Phone, Tablet };
 
-  // TODO(store): the churn panel implements this; it first sets the user property "ChurnValue".
+  // Sets the user property "ChurnValue" first, when the profile holds a churn record.
   virtual void ShowFirst(Layout layout) = 0;
   virtual void TurnOff() = 0;
   virtual bool IsUp() const = 0;

@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
+#include "account/publisher/sorvane_records.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
 #include "app/capture_logs.h"
@@ -29,6 +30,7 @@
 #include "social/mail/system_mail_handler.h"
 #include "social/mail/system_mail_popup.h"
 #include "social/support/helpshift_manager.h"
+#include "store/publisher/sorvane_plus_redeem_popup.h"
 
 namespace {
 
@@ -64,7 +66,10 @@ void SidebarMenu::OnStart() {
   publisher->OnConnectedCallback.Subscribe(this, [this] { UpdateSorvanePlusUI(); });
   publisher->OnLogoutCallback.Subscribe(this, [this] { UpdateSorvanePlusUI(); });
   publisher->StatusRefreshed.Subscribe(this, [this](bool) { UpdateSorvanePlusUI(); });
-  // TODO(store): subscribe here, once, to the publisher's inventory, and offer what it holds.
+  publisher->OnGetInventoryCallback.Subscribe(
+      this, [this](const SorvaneConnect::InventoryDTO& inventory) {
+        OnSorvanePlusGetInventory(inventory);
+      });
   UpdateSorvanePlusUI();
 }
 
@@ -189,5 +194,12 @@ void SidebarMenu::ToggleSorvanePlus() {
 
 void SidebarMenu::UpdateSorvanePlusUI() {
   set_sorvanePlusConnected(SorvanePlusWrapper::Instance()->IsConnected);
-  // TODO(store): when connected, ask for the items that are not redeemed yet.
+  if (!SorvanePlusWrapper::Instance()->IsConnected) return;
+  if (auto* popup = LevelThreeParent::Get<SorvanePlusRedeemPopup>()) popup->ShowKeptGrant();
+  SorvanePlusWrapper::Instance()->GetInventory();
+}
+
+void SidebarMenu::OnSorvanePlusGetInventory(const SorvaneConnect::InventoryDTO& inventory) {
+  auto* popup = LevelThreeParent::Get<SorvanePlusRedeemPopup>();
+  if (!inventory.items.empty() && popup && !popup->IsShowing()) popup->Show(inventory);
 }

@@ -6,6 +6,9 @@
 #include "menu/notifications/notification_views.h"
 
 class SidePage;
+namespace SorvaneConnect {
+struct InventoryDTO;
+}
 
 // The menu that slides in from the side: the account, the notifications, and the way to the
 // settings, the rules, the news and a training match.
@@ -61,6 +64,7 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   void UpdateAccount();
   void FollowMail();
   void UpdateSorvanePlusUI();
+  void OnSorvanePlusGetInventory(const SorvaneConnect::InventoryDTO& inventory);
   void MarkNotificationsRead();
 
   QList<SidePage*> pages_;
