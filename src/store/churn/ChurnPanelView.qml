@@ -127,7 +127,7 @@ Mirrored {
 
                     required property int index
                     readonly property bool chosen: view.self.chosenBox === index + 1
-                    property real bob: 0
+                    property real bob
 
                     objectName: "box" + (index + 1)
                     width: Math.min(110, (view.card - 28) / 3)
