@@ -85,8 +85,6 @@ GALLERY(ChurnRevealed) {
   ChurnPanel* panel = OpenChurn(pilot, 0, false);
   panel->ShowSecond();
   pilot.Advance(2.5);
-  panel->ChooseBox(1);
-  pilot.Advance(0.3);
   panel->Claimed(Rewards());
   pilot.Advance(5);
 }

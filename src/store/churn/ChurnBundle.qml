@@ -40,7 +40,8 @@ Item {
 
                 required property var modelData
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                // A repeated row meets its column a moment after it is made.
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                 spacing: 6
                 visible: modelData.count > 0
 

@@ -116,7 +116,7 @@ Mirrored {
         Row {
             objectName: "boxHolder"
             anchors { top: heading.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter }
-            visible: view.self.boxesShown
+            visible: view.self.boxesShown && view.self.revealed === 0
             spacing: 14
 
             Repeater {
@@ -148,7 +148,8 @@ Mirrored {
                         y: box.bob
                         width: parent.width
                         height: parent.height
-                        name: ["boxes/normal", "boxes/rare", "boxes/legendary"][box.index]
+                        // Alike: the pick is a surprise, not a choice of worth.
+                        name: "boxes/rare"
                     }
                     Pressable {
                         anchors.fill: parent
