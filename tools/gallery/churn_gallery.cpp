@@ -76,8 +76,9 @@ GALLERY(ChurnClaiming) {
   panel->ShowSecond();
   pilot.Advance(2.5);
   panel->ChooseBox(2);
-  pilot.Advance(0.6);
-  GenericPopUp::ShowLoadingOverGenericPanels(0.6);
+  // The claim goes out half a second after the pick, under the veil; here no server answers.
+  pilot.Advance(0.45);
+  GenericPopUp::ShowLoadingOverGenericPanels(0);
   Gallery::ShootAtOnce();
 }
 

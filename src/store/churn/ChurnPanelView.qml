@@ -103,7 +103,7 @@ Mirrored {
             Label {
                 objectName: "pickText"
                 width: parent.width
-                visible: view.self.holderShown
+                visible: view.self.holderShown && view.self.revealed === 0
                 wrap: true
                 centered: true
                 text: Tr.text(view.self.bundlesShown ? "Churn-Pick-Bundle" : "Churn-Pick-Box")
