@@ -112,4 +112,22 @@ TEST_F(ChurnPublisherJourney, LaterAndBackLeaveThePerksAtThePublisher) {
   EXPECT_TRUE(StoredSettings::GetString(SorvanePlusRedeemPopup::KeptGrantKey()).isEmpty());
 }
 
+// The publisher never answers the redeem: the veil gives up, and the perks stay there.
+TEST_F(ChurnPublisherJourney, ARedeemThatNeverAnswersEndsInAMessage) {
+  Connect();
+  ExpectHangs();
+  network.held = "redeem-all";
+  pilot->Tap("ClaimButton");
+  pilot->Advance(30);
+  EXPECT_TRUE(GenericPopUp::IsLoading());
+  pilot->Advance(35);
+  pilot->Wait("SingleButton");
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  pilot->Tap("SingleButton");
+  pilot->Advance(1);
+  ExpectAllGivenBack();
+  network.Release();
+  EXPECT_TRUE(StoredSettings::GetString(SorvanePlusRedeemPopup::KeptGrantKey()).isEmpty());
+}
+
 }  // namespace

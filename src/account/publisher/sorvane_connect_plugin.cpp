@@ -28,6 +28,8 @@ constexpr auto POST_REDEEM_ALL_ENDPOINT = "api/player/inventory/redeem-all/";
 constexpr auto kTokenKey = "SorvaneAccessToken";
 constexpr auto kPlayerIdKey = "SorvanePlayerID";
 constexpr int kOk = 200;
+// The player waits under the veil for the perks' calls, so they give up in the end.
+constexpr double kPerksTimeoutSeconds = 60;
 
 QString Address(const SorvaneConnectSettings& settings, const char* endpoint) {
   const QString address = settings.baseURL + endpoint;
@@ -158,15 +160,16 @@ void SorvaneConnectPlugin::GetUserInfo() {
 }
 
 void SorvaneConnectPlugin::GetInventory() {
-  Send("GET", GET_INVENTORY_ENDPOINT, BearerHeaders(), {}, [this](const Reply& reply) {
-    const auto inventory = Read<RootGetInventoryResponse>(reply);
-    const bool given = inventory && inventory->status_code == kOk;
-    OnGetInventory.Raise(given, given ? inventory->results : InventoryDTO());
-  });
+  Send("GET", GET_INVENTORY_ENDPOINT, BearerHeaders(), {}, kPerksTimeoutSeconds,
+       [this](const Reply& reply) {
+         const auto inventory = Read<RootGetInventoryResponse>(reply);
+         const bool given = inventory && inventory->status_code == kOk;
+         OnGetInventory.Raise(given, given ? inventory->results : InventoryDTO());
+       });
 }
 
 void SorvaneConnectPlugin::RedeemAllItems() {
-  Send("POST", POST_REDEEM_ALL_ENDPOINT, BearerHeaders(), {},
+  Send("POST", POST_REDEEM_ALL_ENDPOINT, BearerHeaders(), {}, kPerksTimeoutSeconds,
        [this](const Reply& reply) { OnRedeemAllItems.Raise(SaysOk(reply)); });
 }
 
@@ -180,9 +183,15 @@ void SorvaneConnectPlugin::Logout() {
 void SorvaneConnectPlugin::Send(const char* method, const char* endpoint,
                                 const HttpHeaders& headers, const QString& body,
                                 std::function<void(const Reply&)> done) {
+  Send(method, endpoint, headers, body, /*timeout_seconds=*/0, std::move(done));
+}
+
+void SorvaneConnectPlugin::Send(const char* method, const char* endpoint,
+                                const HttpHeaders& headers, const QString& body,
+                                double timeout_seconds, std::function<void(const Reply&)> done) {
   const auto* settings = SorvaneConnectSettings::Instance();
   if (!settings) return;
-  Http::Send({method, Address(*settings, endpoint), headers, body.toUtf8(), /*timeout_seconds=*/0},
+  Http::Send({method, Address(*settings, endpoint), headers, body.toUtf8(), timeout_seconds},
              Bind([done](const HttpReply& reply) {
                if (reply.Succeeded()) return done(reply.body);
                qCWarning(GameLog).noquote() << "ERROR: " + reply.error;

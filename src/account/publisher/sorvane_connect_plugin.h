@@ -67,6 +67,9 @@ class SorvaneConnectPlugin : public Component, public InstancerPersistant<Sorvan
   void ConnectPlayer();
   void Send(const char* method, const char* endpoint, const HttpHeaders& headers,
             const QString& body, std::function<void(const Reply&)> done);
+  // 0 waits for ever.
+  void Send(const char* method, const char* endpoint, const HttpHeaders& headers,
+            const QString& body, double timeout_seconds, std::function<void(const Reply&)> done);
 
   // Of the authorisation that is under way; empty otherwise.
   QString verifier_;
