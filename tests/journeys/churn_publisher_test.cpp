@@ -112,6 +112,30 @@ TEST_F(ChurnPublisherJourney, LaterAndBackLeaveThePerksAtThePublisher) {
   EXPECT_TRUE(StoredSettings::GetString(SorvanePlusRedeemPopup::KeptGrantKey()).isEmpty());
 }
 
+// Put off after a failed grant, the kept perks come back at the next start, without the publisher.
+TEST_F(ChurnPublisherJourney, PerksKeptFromAFailedGrantAreOfferedAgainAtTheNextStart) {
+  server.Admin({"fail", "RedeemSorvanePlusItems", "500"});
+  Connect();
+  pilot->Tap("ClaimButton");
+  pilot->WaitAndTap("RejectButton");
+  pilot->Advance(1);
+  ExpectAllGivenBack();
+  SorvanePlusWrapper::Instance()->Logout();
+  pilot->Until([] { return !SorvanePlusWrapper::Instance()->IsConnected; }, "the logout");
+
+  server.Admin({"fail", "RedeemSorvanePlusItems", "0"});
+  pilot.reset();
+  AwaitMenu(Launch());
+  pilot->Until([] { return popup().IsShowing(); }, "the kept perks");
+  EXPECT_TRUE(popup().keptGrant());
+  pilot->Advance(0.6);
+  pilot->Tap("ClaimButton");
+  CloseReward();
+  EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Frame_Pearl_3"));
+  EXPECT_TRUE(StoredSettings::GetString(SorvanePlusRedeemPopup::KeptGrantKey()).isEmpty());
+  ExpectAllGivenBack();
+}
+
 // The publisher never answers the redeem: the veil gives up, and the perks stay there.
 TEST_F(ChurnPublisherJourney, ARedeemThatNeverAnswersEndsInAMessage) {
   Connect();

@@ -194,9 +194,9 @@ void SidebarMenu::ToggleSorvanePlus() {
 
 void SidebarMenu::UpdateSorvanePlusUI() {
   set_sorvanePlusConnected(SorvanePlusWrapper::Instance()->IsConnected);
-  if (!SorvanePlusWrapper::Instance()->IsConnected) return;
+  // A grant that failed after the publisher redeemed its perks needs no connection to retry.
   if (auto* popup = LevelThreeParent::Get<SorvanePlusRedeemPopup>()) popup->ShowKeptGrant();
-  SorvanePlusWrapper::Instance()->GetInventory();
+  if (SorvanePlusWrapper::Instance()->IsConnected) SorvanePlusWrapper::Instance()->GetInventory();
 }
 
 void SidebarMenu::OnSorvanePlusGetInventory(const SorvaneConnect::InventoryDTO& inventory) {
