@@ -11,6 +11,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
 #include "menu/notifications/notification_manager.h"
+#include "menu/rate_us/rate_us_popup.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
@@ -80,6 +81,7 @@ void AddPopups(Component& popups) {
   popups.Add<RedeemPanel>();
   popups.Add<SorvanePlusRedeemPopup>();
   popups.Add<SevenDaysLoginPopup>();
+  popups.Add<RateUsPopup>();
   popups.Add<RewardedGifts>();
   popups.Add<ReceiveGiftsPanel>();
   popups.Add<HelpCentrePanel>();

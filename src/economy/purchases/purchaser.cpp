@@ -99,9 +99,10 @@ void Purchaser::GetPayloadCache(const QString& productId,
   }
 }
 
-void Purchaser::ProcessAllPending() {
-  kit_.FetchPending({this, [this](const std::vector<StoreOrder>& orders) {
+void Purchaser::ProcessAllPending(VoidCallback handedOver) {
+  kit_.FetchPending({this, [this, handedOver](const std::vector<StoreOrder>& orders) {
                        for (const StoreOrder& order : orders) ProcessPurchase(order);
+                       handedOver();
                      }});
 }
 

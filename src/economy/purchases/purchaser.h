@@ -38,7 +38,8 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
 
   // Orders that were paid for and never fulfilled, such as those of an app that died meanwhile.
   bool AnyPendingPurchases() const { return kit_.AnyPending(); }
-  void ProcessAllPending();
+  // `handedOver` runs once every pending order is on its way to fulfilment, before any is shown.
+  void ProcessAllPending(VoidCallback handedOver = {});
 
   void AddPayloadCache(const QString& productId, const PurchasePayload& payload,
                        BooleanCallback onComplete, StringCallback onFailed);

@@ -73,6 +73,15 @@ void LevelThreePanel::FinishHiding() {
 
 void LevelThreePanel::Dequeue() { QueuingManager::Instance()->Dequeue(); }
 
+void LevelThreePanel::HoldUntilHidden(Hold turn) {
+  if (!shown()) return turn.Release();
+  const auto subscription = std::make_shared<Subscription>();
+  *subscription = OnHide.Subscribe(this, [this, subscription, turn] {
+    OnHide.Unsubscribe(*subscription);
+    turn.Release();
+  });
+}
+
 void LevelThreePanel::TapBackground() {
   if (shown() && !sliding_.IsActive()) background_tap_();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/screen.h"
 #include "engine/tween.h"
+#include "framework/panels/hold.h"
 #include "framework/panels/queuing_manager.h"
 
 // A modal popup: it darkens the screen and slides up from below. Its view is a `PopupView`, or a
@@ -28,6 +29,8 @@ class LevelThreePanel : public Screen, public IQueuable {
   // What a tap on the background does, once the popup is in place.
   void SetBackButton(VoidCallback callback) { background_tap_ = std::move(callback); }
   void Dequeue() final;
+  // Gives `turn` back once the popup has slid away, however it goes; at once when it is not up.
+  void HoldUntilHidden(Hold turn);
 
   Q_INVOKABLE void TapBackground();
   Q_INVOKABLE void GoBack();

@@ -69,9 +69,3 @@ void HomePanel::OpenEvents() {
   // TODO(events): show EventsPanel, and log the screen "EventsPanel".
   ComingSoon();
 }
-
-void HomePanel::OpenSeasonPass(bool shouldDequeue) {
-  // TODO(events): show the season pass, and leave the dequeuing to it.
-  ComingSoon();
-  if (shouldDequeue) QueuingManager::Instance()->Dequeue();
-}

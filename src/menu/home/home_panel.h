@@ -58,6 +58,17 @@ class HomePanel : public Screen {
   void ShowPurchasePopup();
   void OpenSeasonPassForDequeue();
 
+  // start_up/start_up_prompts.cpp: the start-up's prompts, each through the popup queue.
+  void RateUs();
+  void ShowChurnPanel();
+  void ShowSevenDaysLoginPopup();
+  void ShowLinkAccountPopup();
+  void ShowSeasonPassNewsPopup();
+  void ProcessPendingOrders();
+  // The season's screen, or a word that no season runs. With `shouldDequeue` it gives the
+  // queue's turn back when it closes.
+  void OpenSeasonPass(bool shouldDequeue);
+
  private:
   void OnCreate() override;
   void OnStart() override;
@@ -70,7 +81,6 @@ class HomePanel : public Screen {
   void WireButtons();
   void OpenChallenges();
   void OpenEvents();
-  void OpenSeasonPass(bool shouldDequeue);
 
   // home_start_up.cpp
   void StartUp();

@@ -2,7 +2,6 @@
 // in which their popups queue up.
 
 #include "account/player/pelmora_player.h"
-#include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
@@ -10,7 +9,6 @@
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/gifts/seven_days_login_popup.h"
-#include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "engine/json.h"
@@ -32,6 +30,7 @@
 namespace {
 
 constexpr double kPopupDelay = 2.5;
+constexpr double kSeasonPassNewsDelay = 2.6;
 constexpr double kDeepLinkDelay = 2.3;
 // Orders that an earlier run paid for and never saw fulfilled.
 constexpr double kPendingOrdersDelay = 3;
@@ -46,13 +45,6 @@ bool IsLinkPromptDue(int games, int prompts, const ThresholdsData& thresholds) {
   return prompts == 0 || beyond_first == qint64(prompts) * (thresholds.GuestGameCountThreshold + 1);
 }
 
-void ShowLinkAccountPopup() {
-  auto* popup = LevelThreeParent::Get<LinkedAccountsPopup>();
-  if (popup->IsShowing()) return QueuingManager::Instance()->Dequeue();
-  popup->ShouldDequeue = true;
-  popup->Show();
-}
-
 }  // namespace
 
 void HomePanel::StartUp() {
@@ -63,7 +55,9 @@ void HomePanel::StartUp() {
   GameStatics::Onboarding = false;
   GameStatics::ResetValues();
   WireButtons();
-  // TODO(events): with the pass unlocked, ShowSeasonPassNewsPopup after 2.6 s.
+  if (!seasonPassButton_->IsLocked()) {
+    After(kSeasonPassNewsDelay, [this] { ShowSeasonPassNewsPopup(); });
+  }
   if (auto* store = LevelOneParent::Get<StorePanelNew>()) store->Init();
   CheckRateUs();
   PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
@@ -84,6 +78,9 @@ void HomePanel::RefreshAccount() {
   if (std::exchange(isFirstTime_, false)) {
     NavBar::Instance()->topBar()->ShowWallet(/*instant=*/false);
     GameStatics::HappyEvents = Random::Shared().Range(5, 7);
+    // Once a run, at its first menu: where the phone has asked already, this only turns tracking
+    // on.
+    ShowIOSAppTrackingPermission(/*forceShow=*/false);
     return;
   }
   PelmoraPlayer::GetPlayerInventory();
@@ -93,7 +90,7 @@ void HomePanel::RefreshAccount() {
 void HomePanel::CheckRateUs() {
   const int opened = GameStatics::APP_OPENED_COUNT();
   if (GameStatics::DidWinGame() && opened >= GameStatics::NextRateUsEligibleSession()) {
-    // TODO(store): RateUs after kPopupDelay.
+    After(kPopupDelay, [this] { RateUs(); });
     GameStatics::SetNextRateUsEligibleSession(opened +
                                               int(2 * RemoteValues::RateUsSessionInterval));
   }
@@ -141,12 +138,9 @@ void HomePanel::SchedulePopups() {
     // TODO(events): only if CheckBattlePassRewards finds none.
     After(kPopupDelay, NewGenericRewardsPanel::CheckMysteryBoxes);
   }
-  // TODO(store): ShowChurnPanel after kPopupDelay.
-  After(kPendingOrdersDelay, [] {
-    Purchaser* purchaser = Purchaser::Instance();
-    if (purchaser && purchaser->AnyPendingPurchases()) purchaser->ProcessAllPending();
-  });
-  if (SevenDaysLoginPopup::IsDue()) After(kPopupDelay, SevenDaysLoginPopup::Enqueue);
+  After(kPopupDelay, [this] { ShowChurnPanel(); });
+  After(kPendingOrdersDelay, [this] { ProcessPendingOrders(); });
+  if (SevenDaysLoginPopup::IsDue()) After(kPopupDelay, [this] { ShowSevenDaysLoginPopup(); });
   CheckGuestLinkPrompt();
 }
 
@@ -155,7 +149,7 @@ void HomePanel::CheckGuestLinkPrompt() {
   const int games = StoredSettings::GetInt(kGuestGamesKey);
   const int prompts = StoredSettings::GetInt(kLinkPromptsKey);
   if (!IsLinkPromptDue(games, prompts, MenuCatalogue()->ThresholdsData)) return;
-  After(kPopupDelay, [this] { QueuingManager::Instance()->Enqueue({this, ShowLinkAccountPopup}); });
+  After(kPopupDelay, [this] { ShowLinkAccountPopup(); });
   StoredSettings::SetInt(kLinkPromptsKey, prompts + 1);
   StoredSettings::SetInt(kGuestGamesKey, games + 1);
 }
