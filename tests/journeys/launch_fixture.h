@@ -66,7 +66,12 @@ class LaunchJourney : public testing::Test {
     return {};
   }
 
-  server::Server server{{.dataFolder = DataFolder::Path("host").toStdString()}};
+  // How far the server's date runs ahead of the system's, for a journey over several days.
+  std::atomic<qint64> serverDaysAhead = 0;
+  server::Server server{{.dataFolder = DataFolder::Path("host").toStdString(), .now = [this] {
+                           return QDateTime::currentMSecsSinceEpoch() +
+                                  serverDaysAhead * 86'400'000LL;
+                         }}};
   Gateway network{QUrl(server.Address().c_str())};
   std::optional<Pilot> pilot;
 };
