@@ -55,6 +55,11 @@ class StartUpPromptsJourney : public AccountJourney {
     server.Admin({"set", Node("ProfileStats/LastClaimedLevelReward"), "5"});
     Hear([] { return PelmoraPlayer::Stats().Level() == 5; }, "the level");
     Hear([] { return PelmoraPlayer::Stats().LastClaimedLevelReward == 5; }, "the claimed level");
+    // A player who has taken a reward of the season's track is offered the pass, not its news.
+    server.Admin({"set", Node("MissionsStats/SeasonPass"),
+                  R"({"Id": "season_1", "ClaimedNormalRewardLevels": [1]})"});
+    Hear([] { return PelmoraPlayer::LocalPlayer().MissionsStats.SeasonPass.has_value(); },
+         "the season's progress");
   }
   void TearDown() override {
     DesktopStore::script = {};

@@ -183,7 +183,7 @@ TEST_F(StartUpPromptsMenu, WithoutASeasonThePassSaysSoAndEitherWayOutGivesTheTur
 }
 
 TEST_F(StartUpPromptsMenu, ADeepLinkClosesWhatIsUpOneBackPressEveryHalfSecondThenOpensThePass) {
-  UseSeededMenu(7);
+  UseSeededMenu(7).SeasonPasses[0].HasPopup = false;
   LoadMenu(pilot);
   pilot.Advance(2);
   auto* offer = LevelThreeParent::Get<SeasonPassPurchase>();
