@@ -133,6 +133,8 @@ class StartUpPromptsJourney : public AccountJourney {
     QStringList came;
     while (const std::optional<Seen> seen = NextPopup()) {
       EXPECT_GE(seen->at, 2.5) << seen->popup.toStdString();
+      // The first comes in its step's time, not behind anything that stalls.
+      if (came.isEmpty()) EXPECT_LT(seen->at, 3.3) << seen->popup.toStdString();
       came << seen->popup;
       Close(seen->popup, came.size() % 2 == 0);
     }
