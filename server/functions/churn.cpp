@@ -40,12 +40,14 @@ std::int64_t AccountAge(const Call& call) {
   return call.services.Now() - Integer(call.services.accounts.Describe(call.uid), "createdAt");
 }
 
-// The record in the statistics, made on the first question while the account is young. An older
-// account gets an empty record, which offers nothing, and nothing is stored for it.
+// The record in the statistics, made on the first question while the account is young, from its
+// second day on: nobody is leaving on the day they came. An account on its first day, or an older
+// one, gets an empty record, which offers nothing, and nothing is stored for it.
 Json ChurnRecord(const Call& call, Player& player) {
   const Json& kept = Child(player.Stats(), "ChurnData");
   if (!Text(kept, "Dum_Date").empty()) return kept;
-  if (AccountAge(call) >= kYoungAccountMs) {
+  const std::int64_t age = AccountAge(call);
+  if (age < kDayMs || age >= kYoungAccountMs) {
     return {{"Dum_Date", ""}, {"TOTAL", 0}, {"percentage", 0}};
   }
   const std::int64_t games = std::max<std::int64_t>(0, Integer(player.Stats(), "Games"));

@@ -20,6 +20,10 @@ class ChurnJourney : public AccountJourney {
     server.Admin({"config", "ChurnSegment", "1"});
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(3);
+    // The gift is for an account in its first ten days, from its second day on: the menu's own
+    // offer has passed this account by on its first, and the journey opens the panel itself.
+    serverDaysAhead = 1;
+    Clock::SetUnixMs(Clock::UnixMs() + kDayMs);
   }
 
   qint64 Server(const char* stat) {

@@ -17,6 +17,7 @@
 #include "kits/store/desktop_store.h"
 #include "menu/home/home_panel.h"
 #include "menu/rate_us/rate_us_popup.h"
+#include "store/churn/churn_panel.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -26,19 +27,6 @@ constexpr qint64 kDay = 86'400'000;
 constexpr int kLevelFive = 900;
 
 // Stands for the churn offer's panel, and counts its openings.
-class ChurnOfferStandIn : public Component, public ChurnLayer {
- public:
-  void ShowFirst(Layout) override {
-    ++shown;
-    up = true;
-  }
-  void TurnOff() override { up = false; }
-  bool IsUp() const override { return up; }
-
-  int shown = 0;
-  bool up = false;
-};
-
 // A guest who keeps coming back to the menu over several days of the server's clock, and a list
 // of the popups that the menu shows them, in the order it shows them.
 class StartUpPromptsJourney : public AccountJourney {
@@ -151,6 +139,10 @@ class StartUpPromptsJourney : public AccountJourney {
 };
 
 TEST_F(StartUpPromptsJourney, AReturningPlayerSeesEachPromptInItsTurnAndTheGiftOnceADay) {
+  // This player does not look likely to leave: the churn gift has journeys of its own.
+  server.Admin({"set", Node("ProfileStats/ChurnData"),
+                R"({"Dum_Date": "2026-01-01", "TOTAL": 9, "percentage": 25})"});
+  Hear([] { return !PelmoraPlayer::Stats().ChurnData.Dum_Date.isEmpty(); }, "the churn data");
   // The first return of the run: today's gift, then the pass, which is offered once a run.
   EXPECT_EQ(ReturnToMenu(), (QStringList{"seven days", "season pass"}));
   EXPECT_EQ(ClaimedDays(), 1);
@@ -203,7 +195,7 @@ TEST_F(StartUpPromptsJourney, AnOrderPaidMeanwhileIsHandedOverAndItsBundleReveal
 // The offer's tests, each from the profile's record or, without one, from the server's reply.
 TEST_F(StartUpPromptsJourney, TheChurnOfferGoesOnlyToYoungAccountsInTheMiddleBand) {
   ReturnToMenu();
-  auto* offer = GenericPopUpUi::Instance()->Add<ChurnOfferStandIn>();
+  ChurnPanel* offer = ChurnPanel::Instance();
   const qint64 created = Authentication::ActiveFirebaseUser()->createdAt;
   const qint64 now = Clock::UnixMs();
   const JDateTime lastClaim = PelmoraPlayer::Stats().LastChurnClaimedDate;
@@ -241,10 +233,9 @@ TEST_F(StartUpPromptsJourney, TheChurnOfferGoesOnlyToYoungAccountsInTheMiddleBan
     } else if (c.replied < 0) {
       server.Admin({"fail", "GetChurnData", "500"});
     }
-    offer->shown = 0;
     LevelOneParent::Get<HomePanel>()->ShowChurnPanel();
     pilot->Advance(1);
-    EXPECT_EQ(offer->shown, c.offered ? 1 : 0) << what;
+    EXPECT_EQ(offer->IsUp(), c.offered) << what;
     EXPECT_EQ(QueuingManager::Instance()->IsShowing(), c.offered) << what;
     if (c.offered) GenericPopUp::HideGenericReward();
     EXPECT_FALSE(QueuingManager::Instance()->IsShowing()) << what;

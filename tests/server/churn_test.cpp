@@ -16,6 +16,8 @@ class ChurnServer : public ServerTest {
                       {"Data": [{"Id": "Gems", "Amount": 6}]}]}])"_j);
     Segment("1");
     for (const char* currency : {"Coins", "Gems"}) start_[currency] = Wallet(currency);
+    // The gift is offered from an account's second day on.
+    Later(kDayMs);
   }
 
   void Segment(const std::string& value) { Set("Private/RemoteConfig/ChurnSegment", value); }
@@ -103,6 +105,12 @@ TEST_F(ChurnServer, TheServersSegmentDecidesBetweenBoxesAndBundles) {
 }
 
 TEST_F(ChurnServer, OnlyAYoungAccountThatLooksLikelyToLeaveIsOffered) {
+  // Nobody is leaving on the day they came: no record yet, and nothing to claim.
+  const Account newcomer = NewPlayer();
+  EXPECT_EQ(Reply(newcomer, "GetChurnData")["Dum_Date"], "");
+  EXPECT_TRUE(Stat(newcomer, "ChurnData").is_null());
+  EXPECT_EQ(Call(newcomer, "ClaimChurnRewardItems", {{"bundleIndex", "0"}}).status, 219);
+
   // A player who has played many games is not.
   Set(me_.Node() + "/ProfileStats/Games", 7);
   EXPECT_EQ(Reply(me_, "GetChurnData")["percentage"], 35);
