@@ -1,5 +1,7 @@
 #include "engine/object_list.h"
 
+#include <algorithm>
+
 void ObjectList::Insert(int index, QObject* row) {
   beginInsertRows({}, index, index);
   rows_.insert(index, row);
@@ -16,6 +18,16 @@ void ObjectList::Remove(QObject* row) {
   rows_.remove(index);
   endRemoveRows();
   emit countChanged();
+}
+
+void ObjectList::Move(QObject* row, int index) {
+  const int from = int(rows_.indexOf(row));
+  index = std::clamp(index, 0, count() - 1);
+  if (from < 0 || from == index) return;
+  // The model's move names the place before which the row lands, counted before the move.
+  beginMoveRows({}, from, from, {}, index > from ? index + 1 : index);
+  rows_.move(from, index);
+  endMoveRows();
 }
 
 void ObjectList::Clear() {

@@ -23,6 +23,8 @@ class ObjectList : public QAbstractListModel {
   void Append(QObject* row) { Insert(count(), row); }
   void Insert(int index, QObject* row);
   void Remove(QObject* row);
+  // To `index` among the rows, as the view sees it; nothing for a row that is not listed.
+  void Move(QObject* row, int index);
   void Clear();
 
   int rowCount(const QModelIndex& = {}) const override { return count(); }

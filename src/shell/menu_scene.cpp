@@ -17,6 +17,8 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 #include "social/blocks/block_list.h"
+#include "social/friend_list/friend_list_section.h"
+#include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
 #include "social/mail/admin_messages_panel.h"
@@ -61,6 +63,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<StorePanel>();
   sections.AddInactive<InStorePanel>();
   sections.AddInactive<ProfilePanel>();
+  sections.AddInactive<FriendsTab>();
 }
 
 void AddPopups(Component& popups) {
@@ -102,6 +105,7 @@ void BuildMenuScene(Component& root) {
   root.Add<SidebarMenu>();
   root.Add<NotificationManager>();
   root.Add<FriendRequestsManager>();
+  root.Add<FriendListSection>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;
   SupportKit::Set(&supportKit);

@@ -58,10 +58,12 @@ void FriendRequestsManager::OnChanged(const std::vector<QString>& senders) {
     };
     PelmoraCloudMethods::GetPlayerMiniProfile(sender, {this, onProfile});
   }
+  RequestsChanged.Raise();
 }
 
 void FriendRequestsManager::OnProfile(const QString& requestId, const PlayerMiniProfile& profile) {
   Requests.push_back({.RequestId = requestId, .SenderProfile = profile});
+  RequestsChanged.Raise();
   if (Contains(RequestsNotified, requestId)) return;
   RequestsNotified.push_back(requestId);
   if (NotificationManager* notices = NotificationManager::Instance()) {

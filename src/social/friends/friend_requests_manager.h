@@ -20,6 +20,9 @@ class FriendRequestsManager : public Component, public Instancer<FriendRequestsM
   // The requests announced since the last change of the list.
   std::vector<QString> RequestsNotified;
 
+  // After every change of `Requests`.
+  static inline Event<> RequestsChanged;
+
   static QString NoticeText(const QString& displayName);
 
  private:

@@ -206,6 +206,12 @@ SectionView {
             tone: Theme.violet
             text: Tr.format(Tr.text("Profile-Friends"), view.self.friendsCount)
             onClicked: view.self.OpenFriends()
+
+            Badge {
+                objectName: "FriendsRequestToggleIndicator"
+                anchors { right: parent.right; top: parent.top; margins: -4 }
+                dot: view.self.FriendsRequestToggleIndicator
+            }
         }
 
         Panel {

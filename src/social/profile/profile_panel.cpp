@@ -15,7 +15,8 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "kits/share/share_sheet.h"
-#include "menu/coming_soon/coming_soon.h"
+#include "social/friend_list/friends_tab.h"
+#include "social/friends/friend_requests_manager.h"
 #include "social/profile/profile_texts.h"
 #include "store/season_pass/season_pass_purchase.h"
 
@@ -49,6 +50,7 @@ void ProfilePanel::OnCreate() {
   });
   Language::updateLanguage.Subscribe(this, refresh);
   SeasonPassPurchase::Bought.Subscribe(this, [] { ProfilePanelOnEnable(); });
+  FriendRequestsManager::RequestsChanged.Subscribe(this, [this] { ShowRequestsIndicator(); });
   OnPanelShow = Bind([this] {
     UpdatePlayerStats();
     ApplySeasonPassLooks();
@@ -96,7 +98,7 @@ void ProfilePanel::ApplySeasonPassLooks() {
   const bool holds = PelmoraPlayer::Stats().HasSeasonPass();
   set_premium(holds);
   set_seasonPassOffered(!holds && SeasonRuns());
-  // TODO(social): start listing the incoming friend requests while the panel is shown.
+  ShowRequestsIndicator();
 }
 
 void ProfilePanel::ShareIdButton() {
@@ -113,9 +115,11 @@ void ProfilePanel::ShareIdButton() {
 
 void ProfilePanel::BuySeasonPass() { SeasonPassPurchase::Open(); }
 
-void ProfilePanel::OpenFriends() {
-  // TODO(social): show FriendsTab, and log the screen "FriendsPanel".
-  ComingSoon();
+void ProfilePanel::OpenFriends() { FriendsTab::Open(); }
+
+void ProfilePanel::ShowRequestsIndicator() {
+  const auto* manager = FriendRequestsManager::Instance();
+  set_FriendsRequestToggleIndicator(manager && !manager->Requests.empty());
 }
 
 void ProfilePanel::WhenOnline(std::function<void()> action) {

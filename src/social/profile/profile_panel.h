@@ -40,6 +40,8 @@ class ProfilePanel : public LevelTwoPanel {
   VIEW_STATE(QString, maxGoldCollected)
   VIEW_STATE(QString, allTimeCollected)
   VIEW_STATE(QString, allTimeSpent)
+  // Friend requests wait for an answer.
+  VIEW_STATE(bool, FriendsRequestToggleIndicator)
 
  public:
   static constexpr auto kNameProduct = "pelmora_change_name";
@@ -64,6 +66,7 @@ class ProfilePanel : public LevelTwoPanel {
  private:
   void OnCreate() override;
   void ApplySeasonPassLooks();
+  void ShowRequestsIndicator();
   // Runs `action` when the internet is reachable, and says so in a popup when it is not.
   void WhenOnline(std::function<void()> action);
   // Opens the name popup with `typed` in its field.
