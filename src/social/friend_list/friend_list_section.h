@@ -27,7 +27,7 @@ class FriendListSection : public Component, public Instancer<FriendListSection> 
  public:
   FriendListSection();
 
-  void FetchFriendList();
+  Q_INVOKABLE void FetchFriendList();
   void UpdateFriendList();
   // Every 10 s while the tab is shown: the list again when the count of friends has changed
   // since, then the presence.
