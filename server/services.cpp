@@ -6,6 +6,7 @@
 #include "server/base/refusal.h"
 #include "server/database/disconnect_writes.h"
 #include "server/database/seeds.h"
+#include "server/functions/functions.h"
 #include "server/remote_config.h"
 #include "server/rooms/rooms.h"
 
@@ -51,6 +52,9 @@ void AddReports(Services& services) {
     }
     const Fields form = Fields::FromForm(request.body);
     if (form.empty()) throw Refusal(kBadRequest, "the report is empty");
+    if (IsContactScript(services, path[1])) {
+      return Response::Of(KeepContactMessage(services, form, request.address));
+    }
     Json report = {{"time", services.Now()}, {"script", path[1]}};
     for (const auto& [name, value] : form) report["fields"][name] = value;
     AppendLine(services.options.dataFolder / "reports.jsonl", report.dump());

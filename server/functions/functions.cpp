@@ -82,6 +82,7 @@ void AddFunctions(Services& services) {
   AddSocialFunctions(services);
   AddStoreFunctions(services);
   AddSupportFunctions(services);
+  AddContactCommands(services);
 }
 
 }  // namespace server

@@ -79,5 +79,11 @@ void AddShopFunctions(Services& services);
 void AddSocialFunctions(Services& services);
 void AddStoreFunctions(Services& services);
 void AddSupportFunctions(Services& services);
+void AddContactCommands(Services& services);
+
+// Whether reports to `script` are messages of the contact form.
+bool IsContactScript(const Services& services, const std::string& script);
+// Keeps a contact message until the operators answer it; refuses one that is empty or too long.
+Json KeepContactMessage(Services& services, const Fields& form, const std::string& address);
 
 }  // namespace server
