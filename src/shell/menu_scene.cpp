@@ -17,6 +17,7 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 #include "social/blocks/block_list.h"
+#include "social/contact/contact_us_form.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
@@ -80,6 +81,7 @@ void AddPopups(Component& popups) {
   popups.Add<SystemMailPopup>();
   popups.Add<BlockList>();
   popups.Add<MiniProfile>();
+  popups.Add<ContactUsForm>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();
   popups.Add<SorvanePlusRedeemPopup>();

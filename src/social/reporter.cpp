@@ -1,15 +1,24 @@
 #include "social/reporter.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include "app/game_statics.h"
 #include "backend/http_requests.h"
+#include "engine/routine.h"
+#include "engine/view/screen_capture.h"
 #include "framework/library/shipped_data.h"
+#include "framework/library/vl_debug_logger.h"
 #include "kits/cloud/cloud_app.h"
 
 namespace {
 
 struct Scripts {
+  QString ReportMessageID;
   QString ReportPlayerID;
   QString CustomerCareID;
-  RECORD(Scripts, ReportPlayerID, CustomerCareID)
+  RECORD(Scripts, ReportMessageID, ReportPlayerID, CustomerCareID)
 };
 
 const Scripts& Settings() {
@@ -17,27 +26,122 @@ const Scripts& Settings() {
   return scripts;
 }
 
+void Say(const QString& line) {
+  if (Reporter::DebugMode) GameStatics::GeneralDebugLogger().Log("[Message Reporter] - " + line);
+}
+
+QString Base64Png(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return QString::fromLatin1(png.toBase64());
+}
+
 }  // namespace
 
 void Reporter::SendContactUsMessage(const QString& messageType, const QString& senderId,
                                     const QString& senderEmail, const QString& message,
                                     const QString& userId, BooleanCallback onDelivered) {
-  SendReport(Settings().CustomerCareID, {messageType, senderId, senderEmail, message, userId},
-             std::move(onDelivered));
+  SendReport(Settings().CustomerCareID, false,
+             {messageType, senderId, senderEmail, message, userId}, std::move(onDelivered));
 }
 
 void Reporter::ReportPlayer(const QString& senderId, const QString& playerId, const QString& reason,
                             const QString& details) {
-  SendReport(Settings().ReportPlayerID, {senderId, playerId, reason, details}, {});
+  SendReport(Settings().ReportPlayerID, false, {senderId, playerId, reason, details}, {});
 }
 
-void Reporter::SendReport(const QString& script, const QStringList& data,
+void Reporter::ReportPlayer(const QString& senderFirebaseId, const QString& senderDeviceId,
+                            const QString& playerFirebaseId, const QString& playerDeviceId,
+                            const QString& reason, const QString& details) {
+  SendReport(Settings().ReportPlayerID, false,
+             {senderFirebaseId, senderDeviceId, playerFirebaseId, playerDeviceId, reason, details},
+             {});
+}
+
+void Reporter::ReportMessage(const QString& message, const QString& messageSenderID,
+                             const QString& messageSenderName, const QString& reporterID,
+                             const QString& reporterName, const QString& roomName,
+                             const QStringList& roomMembers, const QString& otherData) {
+  SendReport(Settings().ReportMessageID, true,
+             {message, messageSenderID, messageSenderName, reporterID, reporterName, roomName,
+              MembersText(roomMembers, messageSenderName), otherData},
+             {});
+}
+
+void Reporter::ReportMessage(const QString& message, const QString& messageSenderFirebaseID,
+                             const QString& messageSenderDeviceID, const QString& messageSenderName,
+                             const QString& reporterFirebaseID, const QString& reporterDeviceID,
+                             const QString& reporterName, const QString& roomName,
+                             const QStringList& roomMembers, const QString& otherData) {
+  SendReport(Settings().ReportMessageID, true,
+             {message, messageSenderFirebaseID, messageSenderDeviceID, messageSenderName,
+              reporterFirebaseID, reporterDeviceID, reporterName, roomName,
+              MembersText(roomMembers, messageSenderName), otherData},
+             {});
+}
+
+// Every entry but the last ends with a comma, the last with a full stop.
+QString Reporter::MembersText(const QStringList& roomMembers, const QString& messageSenderName) {
+  const QStringList members = roomMembers.isEmpty() ? QStringList{messageSenderName} : roomMembers;
+  QString text;
+  for (int i = 0; i < members.size(); ++i) {
+    text += QString("[%1] %2").arg(i + 1).arg(members[i]) + (i + 1 < members.size() ? ", " : ".");
+  }
+  return text;
+}
+
+void Reporter::SendReport(const QString& script, bool sendScreenShot, const QStringList& data,
                           BooleanCallback onDelivered) {
-  HttpPostRequest request(CloudApp::Endpoint("macros/s/" + script + "/exec"));
-  for (int i = 0; i < data.size(); ++i) request.AddParameter("p" + QString::number(i), data[i]);
-  QObject* owner = onDelivered.owner();
-  request.Then({owner, [=](const QString&, int status) { onDelivered(status == 200); }})
-      .Catch({owner, [=](const QString&) { onDelivered(false); }})
+  const QString url = CloudApp::Endpoint("macros/s/" + script + "/exec");
+  if (url.isEmpty()) {
+    GameStatics::GeneralDebugLogger().LogError("[Message Reporter] - Error: Post URL is empty!!");
+    return;
+  }
+  if (data.isEmpty()) {
+    GameStatics::GeneralDebugLogger().LogError("[Message Reporter] - Error: Report data is empty!");
+    return;
+  }
+  Say("Initiating Log Request...");
+  if (!sendScreenShot) return Post(url, data, {}, std::move(onDelivered));
+  // The picture is of the frame in which the report was filed, once it has been drawn.
+  QObject* owner = onDelivered ? onDelivered.owner() : qApp;
+  Scheduler::After(owner, EndOfFrame(), [=] {
+    Say("Taking a new screenshot...");
+    const QImage screenshot = ScreenCapture::Take();
+    Say("Screenshot taken...");
+    Post(url, data, screenshot, onDelivered);
+  });
+}
+
+void Reporter::Post(const QString& url, const QStringList& data, const QImage& screenshot,
+                    BooleanCallback onDelivered) {
+  HttpPostRequest request(url);
+  if (!screenshot.isNull()) {
+    request.AddParameter("image", Base64Png(screenshot));
+    request.AddParameter("img-w", QString::number(screenshot.width()));
+    request.AddParameter("img-h", QString::number(screenshot.height()));
+  }
+  Say("Processing report data...");
+  for (int i = 0; i < std::min<int>(data.size(), maxParams); ++i) {
+    request.AddParameter("p" + QString::number(i), data[i]);
+  }
+  Say("Sending report...");
+  QObject* owner = onDelivered ? onDelivered.owner() : qApp;
+  request
+      .Then({owner,
+             [=](const QString&, int status) {
+               Say("Report sent. Response => " +
+                   (status == 200 ? QString("Completed.")
+                                  : "Failed with code " + QString::number(status)));
+               onDelivered(status == 200);
+             }})
+      .Catch({owner,
+              [=](const QString& error) {
+                Say("Sending report failed with error => " + error);
+                onDelivered(false);
+              }})
       .OutliveScene()
       .Send();
 }

@@ -12,6 +12,7 @@
 #include "match_ui/popups/card_ui_helper.h"
 #include "match_ui/popups/in_game_options.h"
 #include "match_ui/popups/in_game_popups.h"
+#include "social/contact/contact_us_form.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tools/pilot/commands.h"
@@ -60,6 +61,7 @@ const QMap<QString, void (*)()> kPanels{
 // Over the main menu.
 const QMap<QString, void (*)()> kMenuPanels{
     {"older-store", [] { LevelTwoParent::Get<StorePanel>()->Show(); }},
+    {"contact-form", [] { LevelThreeParent::Get<ContactUsForm>()->ShowForm(); }},
     {"older-store-coins",
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Coins); }},
     {"older-store-boards",
