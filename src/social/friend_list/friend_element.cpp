@@ -65,10 +65,13 @@ void FriendElement::AcceptButton() {
   if (requestId.isEmpty() || !ButtonsInteractable()) return;
   SetBusy(true);
   const PlayerMiniProfile sender = profile_;
+  const int before = PelmoraPlayer::Stats().Friends;
   FriendListManager::AcceptRequest(requestId,
                                    {this,
-                                    [this, requestId, sender](int status) {
-                                      if (status == kAccepted) return Befriend(requestId, sender);
+                                    [this, requestId, sender, before](int status) {
+                                      if (status == kAccepted) {
+                                        return Befriend(requestId, sender, before);
+                                      }
                                       Refused(requestId, status == kLimitReached
                                                              ? "Friends-Limit-Reached"
                                                              : "General-Error-Occurred-Title");
@@ -79,7 +82,8 @@ void FriendElement::AcceptButton() {
                                     }});
 }
 
-void FriendElement::Befriend(const QString& requestId, const PlayerMiniProfile& sender) {
+void FriendElement::Befriend(const QString& requestId, const PlayerMiniProfile& sender,
+                             int friendsBefore) {
   if (Shows(requestId)) {
     set_Loading(false);
     SetActive(false);
@@ -88,8 +92,12 @@ void FriendElement::Befriend(const QString& requestId, const PlayerMiniProfile& 
                                            AcceptedText(sender.DisplayName, Language::IsArabic()));
   // Elsewhere than in the menu there is no friends list to show the new friend in.
   if (Scenes::Current() == SceneId::Main && onAccepted) onAccepted(sender);
-  ++PelmoraPlayer::Stats().Friends;
-  PelmoraPlayer::PlayerStatsUpdated.Raise();
+  // The server's own count is published after its answer, but may still reach this client first:
+  // then it already holds the new friend.
+  if (PelmoraPlayer::Stats().Friends == friendsBefore) {
+    ++PelmoraPlayer::Stats().Friends;
+    PelmoraPlayer::PlayerStatsUpdated.Raise();
+  }
   if (auto* requests = FriendRequestsManager::Instance()) {
     std::erase(requests->RequestsNotified, requestId);
   }

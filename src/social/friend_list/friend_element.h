@@ -60,7 +60,7 @@ class FriendElement : public PoolObjectBase {
   void SetBusy(bool busy);
   // The answer belongs to the request that the row showed when it was sent.
   bool Shows(const QString& requestId) const { return activeSelf() && RequestId() == requestId; }
-  void Befriend(const QString& requestId, const PlayerMiniProfile& sender);
+  void Befriend(const QString& requestId, const PlayerMiniProfile& sender, int friendsBefore);
   void Refused(const QString& requestId, const QString& key);
 
   PlayerMiniProfile profile_;
