@@ -98,7 +98,6 @@ SectionView {
                     objectName: "FriendList"
                     anchors { top: counts.bottom; topMargin: counts.visible ? 6 : 0; left: parent.left; right: parent.right; bottom: parent.bottom }
                     reuseItems: true
-                    cacheBuffer: 0
                     loading: (view.friends?.loading ?? true) && !view.friends?.failed
                     failed: (view.friends?.failed ?? false) && (view.friends?.rows.count ?? 0) === 0
                     emptyIcon: "friends/no_friends"
