@@ -148,7 +148,7 @@ TEST_F(SideMenu, TheContactFormKeepsAMessageThatDidNotArrive) {
   Taps({"SendButton"});
   Fill("Name", "Sami");
   Fill("Email", "sami@example.com");
-  EXPECT_EQ(FileText("host/reports.jsonl"), "");
+  EXPECT_EQ(server.Admin({"contact-list"}), "{}");
 
   network.cut = "POST /macros/";
   Taps({"SendButton"});
@@ -156,7 +156,7 @@ TEST_F(SideMenu, TheContactFormKeepsAMessageThatDidNotArrive) {
   network.cut.clear();
   Taps({"SendButton"});
   ExpectToast("SuccessPopUp", "Message-Sent");
-  EXPECT_EQ(FileText("host/reports.jsonl").count("More boards please"), 1);
+  EXPECT_EQ(QString::fromStdString(server.Admin({"contact-list"})).count("More boards please"), 1);
   EXPECT_FALSE(pilot->Text("Message").contains("boards"));
 }
 

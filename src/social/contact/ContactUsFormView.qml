@@ -17,7 +17,6 @@ PopupView {
         size: Theme.small
         color: Theme.quiet
         direction: Label.Content
-        horizontalAlignment: view.labelAlignment
     }
 
     panel: self
@@ -26,11 +25,11 @@ PopupView {
     goesBack: false
     onCloseClicked: self.CloseMethod()
 
-    FieldLabel { objectName: "NameLabel"; text: view.self.NameLabel }
+    FieldLabel { objectName: "NameLabel"; text: view.self.NameLabel; horizontalAlignment: view.labelAlignment }
     TextField { objectName: "Name"; width: parent.width; field: view.self.Name }
-    FieldLabel { objectName: "EmailLabel"; text: view.self.EmailLabel }
+    FieldLabel { objectName: "EmailLabel"; text: view.self.EmailLabel; horizontalAlignment: view.labelAlignment }
     TextField { objectName: "Email"; width: parent.width; field: view.self.Email }
-    FieldLabel { objectName: "MessageLabel"; text: view.self.MessageLabel }
+    FieldLabel { objectName: "MessageLabel"; text: view.self.MessageLabel; horizontalAlignment: view.labelAlignment }
     TextBox { objectName: "Message"; width: parent.width; field: view.self.Message }
 
     footer: SlabButton {
