@@ -2,6 +2,7 @@
 #include "framework/panels/level_parents.h"
 #include "server/server.h"
 #include "social/friend_list/friends_tab.h"
+#include "social/friends/friend_requests_manager.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_friends.h"
 #include "tools/pilot/signed_in.h"
@@ -91,4 +92,20 @@ GALLERY(FriendsTabSearching) {
   FriendsTab* panel = OpenFriends(pilot, 0, FriendsTab::Search);
   panel->search()->set_Loading(true);
   pilot.Advance(0.5);
+}
+
+// The own profile while requests wait: its friends button carries the mark.
+GALLERY(FriendsTabProfileMark) {
+  server::Server& local = *pilot.app().local_server();
+  local.Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  local.Admin({"set",
+               (PelmoraPlayer::LocalPlayerDataPath() + "ProfileData/FriendsRequests/Requests")
+                   .toStdString(),
+               SomeRequests()});
+  pilot.Until([] { return FriendRequestsManager::Instance()->Requests.size() == 3; },
+              "the requests");
+  pilot.WaitAndTap("ProfileButton");
+  pilot.Advance(1.5);
 }
