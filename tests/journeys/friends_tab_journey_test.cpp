@@ -7,6 +7,7 @@
 #include "menu/side/sidebar_menu.h"
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
+#include "social/mini_profile/mini_profile.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {
@@ -36,19 +37,28 @@ TEST_F(FriendsTabJourney, OneFindsTheOtherByIdAndBothBecomeFriends) {
   PilotProcess bilal("bilal", {"--server", server.Address().c_str()});
   SignInElsewhere(bilal, "Bilal");
   bilal.Play({"press ProfileButton", "press ProfilePage/ProfileButton", "press FindFriendsTab",
-              "press SearchInputField", "type " + amiraId, "press ResultElement/AddButton",
-              "wait ResultElement/SentTag 10"});
+              "press SearchInputField", "type " + amiraId, "wait ResultElement 10"});
   EXPECT_EQ(bilal.Text("ResultElement"), "Amira");
+  // The player found opens in a card, which asks.
+  bilal.Play({"press ResultElement/ProfileButton", "wait ProfileName 10", "press FriendAction",
+              "advance 1", "back", "advance 0.6"});
 
-  // The request arrives live, with its notice, which leads to the requests.
+  // The request arrives live, with its notice, which opens the sender's card.
   Hear([] { return FirstNotice().contains(IsolateName("Bilal") + " wants to be your friend!"); },
        "the notice");
   const auto& requests = FriendRequestsManager::Instance()->Requests;
   ASSERT_EQ(requests.size(), 1);
   const QString bilalUid = requests[0].RequestId;
   SidebarMenu::Instance()->notificationElements()->At<NotificationElement>(0)->Tap();
+  pilot->Until([&] { return MiniProfile::Current()->IsShowing(); }, "the sender's card");
+  EXPECT_EQ(MiniProfile::Current()->userId(), bilalUid);
+  EXPECT_EQ(MiniProfile::Current()->ProfileName(), "Bilal");
+  pilot->Back();
+  // The request waits on the friends tab.
+  pilot->WaitAndTap("ProfileButton");
+  pilot->WaitAndTap("ProfilePage/ProfileButton");
+  pilot->WaitAndTap("FriendRequestsTab");
   pilot->Until([] { return tab().IsShowing(); }, "the friends tab");
-  EXPECT_EQ(tab().currentTab(), FriendsTab::Requests);
   const QString row = "Friend_" + bilalUid;
   pilot->Wait(row);
   EXPECT_EQ(pilot->Text(row), "Bilal");

@@ -229,14 +229,6 @@ TEST_F(FriendsTabServer, ASearchFindsAPlayerByIdAndNeverTheOwnOrAMissingOne) {
   EXPECT_EQ(search->ResultElement()->UserId(), mona);
   EXPECT_EQ(search->ResultElement()->Name(), "Mona Lisa");
 
-  search->ResultElement()->AddButton();
-  ASSERT_TRUE(RunUntil([&] { return search->ResultElement()->Sent(); }, 5));
-  EXPECT_FALSE(search->ResultElement()->ButtonsShown());
-  EXPECT_FALSE(Json::parse(server_->Admin({"get", "Users-V2/" + mona.toStdString() +
-                                                      "/ProfileData/FriendsRequests/Requests/" +
-                                                      uid_.toStdString()}))
-                   .is_null());
-
   search->FindPlayer("999999999");
   ASSERT_TRUE(RunUntil([&] { return !search->Loading(); }, 5));
   EXPECT_TRUE(search->NotFoundText());

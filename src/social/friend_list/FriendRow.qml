@@ -31,6 +31,8 @@ ListRow {
             avatarUrl: row.element?.AvatarUrl ?? ""
             userId: row.element?.UserId ?? ""
             hasSeasonPass: row.element?.HasSeasonPass ?? false
+
+            TapHandler { onTapped: row.element.ProfileButton() }
         }
         Rectangle {
             objectName: "StatusBadge"
@@ -69,23 +71,5 @@ ListRow {
         tone: Theme.ruby
         size: Theme.target
         onClicked: row.element.RemoveButton()
-    }
-    IconButton {
-        objectName: "AddButton"
-        anchors.verticalCenter: parent.verticalCenter
-        visible: row.result && row.element.ButtonsShown
-        enabled: row.element?.ButtonsInteractable ?? false
-        icon: "icons/add_friend"
-        tone: Theme.violet
-        size: Theme.target
-        onClicked: row.element.AddButton()
-    }
-    Tag {
-        objectName: "SentTag"
-        anchors.verticalCenter: parent.verticalCenter
-        visible: row.result && (row.element?.Sent ?? false)
-        tone: Theme.teal
-        size: Theme.tiny
-        text: Tr.text("Friends-Request-Sent-Tag")
     }
 }

@@ -10,11 +10,11 @@
 #include "framework/text/translation.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/friends/friend_requests_manager.h"
+#include "social/mini_profile/mini_profile.h"
 
 namespace {
 
 constexpr int kAccepted = 200;
-constexpr int kRequestSent = 201;
 constexpr int kLimitReached = 216;
 
 void Fail(const QString& key) {
@@ -39,7 +39,6 @@ void FriendElement::SetFriendElement(const QString& displayName, const PlayerMin
   set_Loading(false);
   set_ButtonsShown(true);
   set_ButtonsInteractable(true);
-  set_Sent(false);
   set_StatusBadgeShown(kind != Kind::Result);
   SetIsOnline(profile.State);
 }
@@ -126,41 +125,10 @@ void FriendElement::RemoveButton() {
                                     }});
 }
 
-// From the search's result: asks the player found to be friends.
-void FriendElement::AddButton() {
-  const QString userId = UserId();
-  if (kind() != Kind::Result || userId.isEmpty() || !ButtonsInteractable()) return;
-  SetBusy(true);
-  // The row may show another player by the time the answer comes.
-  const auto done = [this, userId](bool sent) {
-    if (UserId() != userId) return;
-    SetBusy(false);
-    set_ButtonsShown(!sent);
-    set_Sent(sent);
-  };
-  FriendListManager::AddFriend(
-      userId,
-      {this,
-       [done](int status) {
-         const bool sent = status == kRequestSent;
-         done(sent);
-         if (sent) {
-           FeedbackManager::Instance()->ShowSuccess(Feedback::RequestSent,
-                                                    Translation::Get("Friend-Request-Sent"));
-           return;
-         }
-         Fail(status == kLimitReached ? "Friends-Limit-Reached" : "Friend-Request-Refused");
-       }},
-      {this, [done](SocialNetwork::ErrorCode) {
-         done(false);
-         Fail("General-Error-Occurred-Title");
-       }});
-}
-
 void FriendElement::ProfileButton() {
-  // TODO(social): open the mini-profile of UserId().
+  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(UserId());
 }
 
 void FriendElement::SendGiftButton() {
-  // TODO(social): open the gifts of the mini-profile of UserId().
+  if (MiniProfile* popup = MiniProfile::Current()) popup->ShowGiftsOnly(UserId());
 }

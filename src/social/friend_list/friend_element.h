@@ -33,7 +33,6 @@ class FriendElement : public PoolObjectBase {
   VIEW_STATE(bool, ButtonsShown, true)
   VIEW_STATE(bool, ButtonsInteractable, true)
   // The search's result, once it was asked to be friends.
-  VIEW_STATE(bool, Sent)
 
  public:
   // What the row does once its request was accepted: the friends list gains the sender.
@@ -49,7 +48,6 @@ class FriendElement : public PoolObjectBase {
 
   Q_INVOKABLE void AcceptButton();
   Q_INVOKABLE void RemoveButton();
-  Q_INVOKABLE void AddButton();
   Q_INVOKABLE void ProfileButton();
   Q_INVOKABLE void SendGiftButton();
 
