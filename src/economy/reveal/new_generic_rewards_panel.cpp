@@ -98,7 +98,7 @@ void NewGenericRewardsPanel::Hide() {
   lock_ = {};
   Closed.Raise();
   std::exchange(callback_, {})();
-  GenericPopUp::HideGenericReward();
+  GenericPopUp::EndGenericReward();
 }
 
 void NewGenericRewardsPanel::Continue() { set_canContinue(false); }

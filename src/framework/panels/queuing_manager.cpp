@@ -24,11 +24,14 @@ void QueuingManager::Enqueue(VoidCallback enqueueCallback) {
 }
 
 void QueuingManager::EnqueueHeld(Callback<Hold> action) {
-  Enqueue({action.owner(), [this, action] {
-             action(Hold([queue = Weak(this), turn = turn_] {
-               if (queue && queue->turn_ == turn) queue->Dequeue();
-             }));
-           }});
+  Enqueue({action.owner(), [this, action] { action(TakeTurn()); }});
+}
+
+Hold QueuingManager::TakeTurn() {
+  if (!showing_ || acting_ != turn_) return {};
+  return Hold([queue = Weak(this), turn = turn_] {
+    if (queue && queue->turn_ == turn) queue->Dequeue();
+  });
 }
 
 void QueuingManager::Dequeue() {
@@ -44,5 +47,7 @@ void QueuingManager::RunNext() {
   if (!showing_) return;
   const VoidCallback next = std::move(Queue.front());
   Queue.pop_front();
+  const int outer = std::exchange(acting_, turn_);
   next();
+  acting_ = outer;
 }

@@ -26,6 +26,9 @@ class QueuingManager : public Component, public AppService<QueuingManager> {
   // The same without the debt: the turn ends when the action's hold is released or dropped.
   void EnqueueHeld(Callback<Hold> action);
   void Dequeue();
+  // For what an action shows from within its turn, to end that turn when it closes. Outside an
+  // action, or once the turn has ended, it holds nothing.
+  Hold TakeTurn();
 
   bool IsShowing() const { return showing_; }
   int Count() const { return static_cast<int>(Queue.size()); }
@@ -40,4 +43,6 @@ class QueuingManager : public Component, public AppService<QueuingManager> {
   std::deque<VoidCallback> Queue;
   bool showing_ = false;
   int turn_ = 0;
+  // The turn whose action is running now, or -1.
+  int acting_ = -1;
 };

@@ -70,12 +70,14 @@ void GenericPopUp::HideConflictSessions() {
 
 void GenericPopUp::ShowGenericReward(const QString& title, VoidCallback callback,
                                      const std::vector<Reward>& rewards) {
+  // A reveal shown over another that holds a turn keeps that turn.
+  if (Hold turn = QueuingManager::Instance()->TakeTurn()) Ui().reward_turn_ = std::move(turn);
   if (RewardLayer* reveal = Ui().Find<RewardLayer>()) {
     reveal->Show(title, std::move(callback), rewards, EnterLayer());
     return;
   }
   callback();
-  HideGenericReward();
+  EndGenericReward();
 }
 
 void GenericPopUp::HideGenericReward() {
@@ -83,6 +85,13 @@ void GenericPopUp::HideGenericReward() {
   Ui().churn_lock_ = {};
   PanelEvents::SwipeAllowed.Raise(true);
   QueuingManager::Instance()->Dequeue();
+}
+
+void GenericPopUp::EndGenericReward() {
+  if (ChurnLayer* offer = Ui().Find<ChurnLayer>()) offer->TurnOff();
+  Ui().churn_lock_ = {};
+  PanelEvents::SwipeAllowed.Raise(true);
+  std::exchange(Ui().reward_turn_, {}).Release();
 }
 
 void GenericPopUp::ShowChurnPanel() {

@@ -50,7 +50,10 @@ class GenericPopUp {
   static void ShowGenericReward(const QString& title, const std::vector<Reward>& rewards) {
     ShowGenericReward(title, {}, rewards);
   }
-  // Where the reward reveal and the returning player's offer both end. It advances the popup queue.
+  // Where the returning player's offer ends. It advances the popup queue.
   static void HideGenericReward();
+  // Where the reward reveal ends. It advances the popup queue only when it was shown as a turn of
+  // its own: a reveal that a popup shows while it holds the queue leaves the turn to that popup.
+  static void EndGenericReward();
   static void ShowChurnPanel();
 };

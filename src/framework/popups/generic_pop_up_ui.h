@@ -78,6 +78,8 @@ class GenericPopUpUi : public Screen, public AppService<GenericPopUpUi> {
   int times_shown_ = 0;
   Hold stay_;
   Hold churn_lock_;
+  // The queue's turn that the reveal on screen ends, if it was shown as one.
+  Hold reward_turn_;
   QString LoadedTexturePath;
   LoadingVeil* LoadingPanel;
   SessionConflictPanel* ConflictPanel;

@@ -31,10 +31,11 @@ bool AnnouncesFeatures(const ProfileStats& stats) {
 }  // namespace
 
 void StartUpRewards::ClaimLevelUpRewards() {
-  QueuingManager::Instance()->Enqueue(Bind([this] { ClaimLevelUp(); }));
+  QueuingManager::Instance()->EnqueueHeld(Bind([this](Hold turn) { ClaimLevelUp(turn); }));
 }
 
-void StartUpRewards::ClaimLevelUp() {
+// The turn lasts until the reveal of what was claimed closes, or the failure's message does.
+void StartUpRewards::ClaimLevelUp(Hold turn) {
   const ProfileStats& stats = PelmoraPlayer::Stats();
   const int claimed = stats.LastClaimedLevelReward;
   if (AnnouncesFeatures(stats)) NewFeatures::Announce(claimed, stats.Level());
@@ -43,12 +44,12 @@ void StartUpRewards::ClaimLevelUp() {
   claiming_ = true;
   GenericPopUp::ShowLoading();
   PelmoraCloudMethods::ClaimLevelUpReward(
-      Bind([this, claimed](const RewardItemsInfo& granted) { ShowLevelUp(claimed, granted); }),
-      Bind([this](int) {
+      Bind([this, claimed, turn](const RewardItemsInfo& granted) {
+        ShowLevelUp(claimed, granted, turn);
+      }),
+      Bind([this, turn](int) {
         EndClaim();
-        KeyedNotice("General-Error-Occurred")
-            .OnClosed(Bind([] { QueuingManager::Instance()->Dequeue(); }))
-            .Show();
+        KeyedNotice("General-Error-Occurred").OnClosed(Bind([turn] { turn.Release(); })).Show();
       }));
 }
 
@@ -57,7 +58,7 @@ void StartUpRewards::EndClaim() {
   if (std::exchange(claiming_, false)) GenericPopUp::HideLoading();
 }
 
-void StartUpRewards::ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted) {
+void StartUpRewards::ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted, Hold turn) {
   EndClaim();
   const int level = PelmoraPlayer::Stats().Level();
   OnlineManager::LogEvent("level_up", "currentLevel", level);
@@ -65,9 +66,10 @@ void StartUpRewards::ShowLevelUp(int claimedLevel, const RewardItemsInfo& grante
   const bool opens_wallet =
       RemoteValues::EnableOnboarding && claimedLevel < wallet_level && wallet_level <= level;
   GenericPopUp::ShowGenericReward(Format(Translation::Get("Level-Rewards-Title"), level),
-                                  Bind([opens_wallet] {
+                                  Bind([opens_wallet, turn] {
                                     if (opens_wallet)
                                       NavBar::Instance()->topBar()->AnimateOnboardingCurrency();
+                                    turn.Release();
                                   }),
                                   ConsumeRewardItems(granted));
 }

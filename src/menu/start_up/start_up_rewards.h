@@ -2,6 +2,7 @@
 
 #include "economy/rewards.h"
 #include "engine/component.h"
+#include "framework/panels/hold.h"
 
 // Claims and shows what the player earned away from the menu, each in its turn of the popup queue.
 class StartUpRewards : public Component {
@@ -15,8 +16,8 @@ class StartUpRewards : public Component {
 
  private:
   void OnDestroy() override { EndClaim(); }
-  void ClaimLevelUp();
-  void ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted);
+  void ClaimLevelUp(Hold turn);
+  void ShowLevelUp(int claimedLevel, const RewardItemsInfo& granted, Hold turn);
   void EndClaim();
 
   bool claiming_ = false;

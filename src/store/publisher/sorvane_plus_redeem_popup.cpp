@@ -179,9 +179,12 @@ void SorvanePlusRedeemPopup::OnGranted(const PlayerInventory& inventory) {
   PelmoraPlayer::Inventory() = inventory;
   const QString title = Language::IsArabic() ? FixRtlLetters("مشتريات سورفان بلس")
                                              : QString("Sorvane Plus Purchases");
-  // The reward popup gives the queue's turn back as it closes.
-  owesTurn_ = false;
-  GenericPopUp::ShowGenericReward(title, {}, GetSorvanePlusItemsFromInventoryDto(itemsToRedeem));
+  // The turn goes back as the reveal of the perks closes, not as this popup's hiding ends.
+  const bool owed = std::exchange(owesTurn_, false);
+  GenericPopUp::ShowGenericReward(title, Bind([this, owed] {
+                                    if (owed) Dequeue();
+                                  }),
+                                  GetSorvanePlusItemsFromInventoryDto(itemsToRedeem));
 }
 
 void SorvanePlusRedeemPopup::OfferRetry() {
