@@ -16,8 +16,7 @@ struct FriendsStates {
   RECORD(FriendsStates, Friends)
 };
 
-// The local player's friends, as last fetched.
+// The local player's friends, as the friends list last fetched them.
 struct KnownFriends {
-  // TODO(social): fill it from the profile screen's friend list.
   static inline std::vector<PlayerMiniProfile> FriendList;
 };
