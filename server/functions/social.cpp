@@ -14,6 +14,7 @@ constexpr int kRefused = 220;
 constexpr int kArabic = 1;
 // A nudge is a push, which one friend may send another this often.
 constexpr std::int64_t kNudgeIntervalMs = kMinuteMs;
+constexpr std::int64_t kFriendsNotifiedIntervalMs = 10 * kMinuteMs;
 
 Json UserInfoOf(const Player& other, const std::string& viewerUid) {
   const Json& looks = other.MiniProfile();
@@ -56,8 +57,15 @@ Json GetFriendsStates(const Call& call) {
 }
 
 Json NotifyFriends(const Call& call) {
-  const std::vector<Player> friends = FriendsOf(call.Caller());
+  Player me = call.Caller();
+  const std::vector<Player> friends = FriendsOf(me);
   if (friends.empty()) throw Refusal(kNoFriendList, "no friends");
+  // Friends hear that a player is online at most once in a while, however often it is asked.
+  const Json notified = me.Private("FriendsNotified");
+  const std::int64_t lastNotified = notified.is_number_integer() ? notified.get<std::int64_t>() : 0;
+  if (call.services.Now() - lastNotified < kFriendsNotifiedIntervalMs) {
+    throw Refusal(kTooSoon, "the friends were told a moment ago");
+  }
   const std::string name = Text(call.Caller().MiniProfile(), "DisplayName");
   int reached = 0;
   for (const Player& other : friends) {
@@ -68,6 +76,7 @@ Json NotifyFriends(const Call& call) {
         {{"Type", "OnlineFriend"}, {"otherUserId", call.uid}});
   }
   if (reached == 0) throw Refusal(kNobodyNotified, "no friend is within reach");
+  me.SetPrivate(Path("FriendsNotified"), call.services.Now());
   return {};
 }
 

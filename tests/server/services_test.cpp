@@ -129,6 +129,8 @@ TEST_F(Services, PushesReachOnlyTheDevicesThatAPlayerRegistered) {
   Set(mate.Node() + "/PlayerInfo/FCM/" + tokenOf("theirs"), true);
   EXPECT_EQ(Call(me, "NotifyFriends").status, 200);
   EXPECT_EQ(theirs->NextEvent()["data"], Json({{"Type", "OnlineFriend"}, {"otherUserId", me.uid}}));
+  // Asked again at once, the friends are not told twice.
+  EXPECT_EQ(Call(me, "NotifyFriends").status, 218);
 
   EXPECT_EQ(server_->Admin({"push", mate.uid, R"({"data": {"ProgressData": {"a": 1}}})"}), "1");
   EXPECT_EQ(theirs->NextEvent()["data"]["ProgressData"], R"({"a":1})");
