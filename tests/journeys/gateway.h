@@ -3,6 +3,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <functional>
+#include <memory>
 
 // The network between a client and its server, for a test to spoil. Requests are known by a text
 // in their first line, such as "GET /socket".
@@ -14,12 +16,15 @@ class Gateway : public QTcpServer {
 
   // A request that holds this text has its connection cut.
   QByteArray cut;
-  // One that holds this is kept back until `Release`.
+  // One that holds this is kept back until `Release`, with all that follows it on its connection.
   QByteArray held;
   // While this is set, what the client sends is lost.
   bool deaf = false;
   // All that the client has sent.
   QByteArray sent;
+
+  // Whether a request is being kept back.
+  bool Holding() const { return !waiting_.empty(); }
 
   void Release() {
     held.clear();
@@ -35,6 +40,8 @@ class Gateway : public QTcpServer {
     connect(server, &QTcpSocket::readyRead, client, [=] { client->write(server->readAll()); });
     connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
     connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
+    // Once a connection is held, what it sends later, such as the rest of a request, waits too.
+    auto holding = std::make_shared<bool>(false);
     connect(client, &QTcpSocket::readyRead, server, [=, this] {
       const QByteArray bytes = client->readAll();
       sent += bytes;
@@ -44,8 +51,12 @@ class Gateway : public QTcpServer {
       };
       if (holds(cut)) {
         client->abort();
-      } else if (holds(held)) {
-        waiting_.push_back([=] { server->write(bytes); });
+      } else if (*holding || holds(held)) {
+        *holding = true;
+        waiting_.push_back([=] {
+          *holding = false;
+          server->write(bytes);
+        });
       } else {
         server->write(bytes);
       }
