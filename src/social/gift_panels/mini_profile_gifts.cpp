@@ -67,11 +67,11 @@ void MiniProfileGifts::SendFreeGift() {
             Translation::Get("General-Error-Occurred-Title"));
         return Reporter::ReportPlayer("Pelmora", PelmoraPlayer::MiniProfile().UserId,
                                       "Gift-Bad-Request", "To: " + receiver);
-      case GiftingSystem::Faulted:
+      default:
+        // A refusal, such as between players of whom one has blocked the other, or too few
+        // coins: the gift did not go, and the player hears of it.
         return FeedbackManager::Instance()->ShowSimpleInfoMessage(
             Translation::Get("General-Error-Occurred-Title"));
-      default:
-        return;
     }
   };
   GiftingSystem::SendGift(receiver, {this, onStatus});
