@@ -9,6 +9,8 @@ class ArtTextures : public QQuickImageProvider {
   ArtTextures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
 
   static QString Scheme() { return "art"; }
+  // How many times a picture's file has been decoded.
+  static int Decodes();
 
   QQuickTextureFactory* requestTexture(const QString& name, QSize* size,
                                        const QSize& requested) override;
