@@ -24,8 +24,8 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
   // TODO(guilds): SubscribeGuildListeners, its chain of the guild's profile, members, join
   // requests (LoadMoreGuildRequests, HasMoreGuildRequests), newest audit entry, last and pinned
   // message and missions, and UnSubscribeGuildListeners.
-  // TODO(menu): SubscribeNotificationsListener on the player's "Notifications" node, for the
-  // notification centre.
+  // TODO(guilds): SubscribeNotificationsListener on the player's "Notifications" node, for the
+  // guilds' invitations and notices in the notification centre.
 
   // The guild's, then the public chat's, then the notifications'.
   void UnsubscribeAll();
