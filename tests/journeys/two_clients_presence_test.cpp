@@ -85,10 +85,11 @@ TEST_F(TwoClientsPresence, EachSeesTheOtherThroughARoundAndThePushesWaitForTheMe
   mona.Do("press FriendAction");
   PassUntil([&] { return mona.Text("FriendAction") == "Request sent"; }, 20);
   Close(mona);
-  EXPECT_EQ(CardStatus(sami, monaUid), "Online");
+  PassUntil([&] { return CardStatus(sami, monaUid) == "Online"; }, 20);
   LookForMatch(mona);
   PassUntil([&] { return SeatedPlayers() == 1; }, 30);
-  EXPECT_EQ(CardStatus(sami, monaUid), "In Room");
+  // Her new state reaches the server a moment after her seat does.
+  PassUntil([&] { return CardStatus(sami, monaUid) == "In Room"; }, 20);
 
   // She plays; he accepts and likes her meanwhile, and she hears of both only in the menu.
   AwaitTable(mona);
