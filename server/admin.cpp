@@ -69,6 +69,9 @@ void AddAdmin(Services& services) {
   services.admin.Add("drop UID", [&services](const Admin::Arguments& arguments) {
     return std::to_string(services.network.Cut(arguments[0]));
   });
+  services.admin.Add("listeners UID", [&services](const Admin::Arguments& arguments) {
+    return std::to_string(services.network.Listeners(arguments[0]));
+  });
 }
 
 std::string RemoteAdmin(const std::filesystem::path& dataFolder,

@@ -19,6 +19,8 @@ class EventStream : public Session {
     KeepAlive();
   }
 
+  int Listeners() const override { return 1; }
+
  private:
   void OnWrite(const Path& written) {
     if (!gate_.MayRead(query_.path)) {

@@ -41,6 +41,8 @@ class DatabaseSocket : public Session {
     });
   }
 
+  int Listeners() const override { return int(listeners_.size()); }
+
   void OnMessage(const std::string& message) override {
     Json request;
     Json reply = {{"id", nullptr}, {"ok", true}};

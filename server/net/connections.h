@@ -84,6 +84,8 @@ class PeerConnection : public Connection, public Peer {
   void Send(std::string text) override { Queue({std::move(text), false}); }
   void SendBinary(std::string bytes) override { Queue({std::move(bytes), true}); }
 
+  int Listeners() const { return session_ ? session_->Listeners() : 0; }
+
   void Close(int code) override {
     if (closeCode_) return;
     closeCode_ = code;

@@ -64,6 +64,8 @@ class Session {
   virtual ~Session() = default;
 
   virtual void OnMessage(const std::string& /*message*/) {}
+  // How many database locations it follows for its peer.
+  virtual int Listeners() const { return 0; }
 };
 
 using SessionMaker = std::function<std::unique_ptr<Session>(Peer&)>;

@@ -110,4 +110,13 @@ int Network::Cut(const std::string& uid) {
   return count;
 }
 
+int Network::Listeners(const std::string& uid) const {
+  int count = 0;
+  for (net::Connection* connection : state_->connections) {
+    const auto* peer = dynamic_cast<const net::PeerConnection*>(connection);
+    if (peer && peer->uid == uid) count += peer->Listeners();
+  }
+  return count;
+}
+
 }  // namespace server

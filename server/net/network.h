@@ -32,6 +32,8 @@ class Network {
 
   // Cuts the player's sockets and streams without a goodbye, and returns how many there were.
   int Cut(const std::string& uid);
+  // How many database locations the player's sockets and streams follow.
+  int Listeners(const std::string& uid) const;
 
  private:
   struct State;

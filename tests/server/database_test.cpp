@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -333,6 +335,28 @@ TEST_F(Database, EveryListenerOfALocationHearsEachChangeOfItsWindow) {
   for (const auto& stream : streams) {
     EXPECT_EQ(stream->NextEvent()["data"], R"({"path": "/", "data": {"c": {"n": 3}}})"_j);
   }
+}
+
+TEST_F(Database, TheOperatorCountsWhatAPlayerFollowsOverBothWays) {
+  const Account me = NewPlayer();
+  const std::string info = me.Node() + "/PlayerInfo";
+  const auto count = [&] { return server_->Admin({"listeners", me.uid}); };
+  const auto socket = Connect(me);
+  const Json listener = socket->Ask({{"op", "listen"}, {"path", info}})["id"];
+  socket->Ask({{"op", "listen"}, {"path", "GameData/State"}});
+  auto stream =
+      std::make_unique<StreamClient>(server_->Address(), "/db/" + info + ".json?auth=" + me.token);
+  stream->NextEvent();
+  EXPECT_EQ(count(), "3");
+  EXPECT_EQ(server_->Admin({"listeners", NewPlayer().uid}), "0");
+
+  socket->Ask({{"op", "unlisten"}, {"listener", listener}});
+  stream.reset();
+  // The server hears of the stream's end a moment later.
+  for (int tries = 0; tries < 200 && count() != "1"; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(count(), "1");
 }
 
 TEST_F(Database, AListenerEndsWithTheRightToRead) {
