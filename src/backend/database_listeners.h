@@ -6,9 +6,9 @@
 #include "engine/instance.h"
 #include "engine/scenes.h"
 
-// Holds the main menu's long-lived database subscriptions in one place, so that screens ask here
-// rather than subscribing themselves, and so that going back to the sign-in or into a match ends
-// them all at once. It lasts for the whole run.
+// Holds every live database read of the scenes, under a name, so that a feature asks here whether
+// it follows a location rather than keeping a flag or a listener of its own, and so that going
+// back to the sign-in or into a match ends them all at once. It lasts for the whole run.
 class DatabaseListeners : public Component, public SingletonPersistant<DatabaseListeners> {
   Q_OBJECT
 

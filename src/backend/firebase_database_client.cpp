@@ -3,7 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/database/database_call.h"
-#include "backend/database/live_read.h"
+#include "backend/database/forms.h"
 #include "backend/firebase_manager.h"
 #include "backend/log_redaction.h"
 #include "backend/online_manager_settings.h"
@@ -19,13 +19,6 @@ bool CatalogueAllows(FetchMethod method) {
   const auto& catalogue = GameStatics::GameData;
   const FetchMethod forced = catalogue ? catalogue->ForceDatabaseFetchMethod : FetchMethod::None;
   return forced == FetchMethod::None || forced == method;
-}
-
-// The form of the permitted transport, or null.
-template <class Form>
-Form* Choose(Form* kit, std::type_identity_t<Form>* rest) {
-  if (Client::CanUseFirebaseSDK()) return kit;
-  return Client::CanUseFirebaseRequests() ? rest : nullptr;
 }
 
 }  // namespace
@@ -60,52 +53,79 @@ QString Client::GetDatabaseUri(const QString& location) {
          ".json";
 }
 
-void Client::GetRawDataFromLocation(const QString& location, StringCallback onRawDataLoaded,
-                                    VoidCallback onFailed, bool subscribeToValueChanges,
-                                    bool mustBeAuthenticated) {
-  const auto form = Choose(GetRawDataFromLocationSDK, GetRawDataFromLocationRequest);
-  if (!form) return onFailed();
-  form(location, onRawDataLoaded, onFailed, subscribeToValueChanges, mustBeAuthenticated);
+std::optional<DatabaseTransport> Client::Chosen(const Options& options) {
+  if (options.transport) return options.transport;
+  if (CanUseFirebaseSDK()) return Transport::Kit;
+  if (CanUseFirebaseRequests()) return Transport::Rest;
+  return std::nullopt;
+}
+
+const DatabaseForms* Client::FormsOf(const Options& options) {
+  const std::optional<Transport> transport = Chosen(options);
+  if (!transport) return nullptr;
+  return *transport == Transport::Kit ? &kKitForms : &kRestForms;
+}
+
+void Client::GetRawDataFromLocation(const DatabaseQuery& query, StringCallback onRawDataLoaded,
+                                    VoidCallback onFailed, Options options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->readRaw(query, onRawDataLoaded, onFailed, options.SignedIn());
 }
 
 void Client::CheckIfReferenceExists(const QString& location, CheckIfReferenceExistsResult onSuccess,
-                                    VoidCallback onFailed, bool mustBeAuthenticated) {
-  const auto form = Choose(CheckIfReferenceExistsSDK, CheckIfReferenceExistsRequest);
-  if (!form) return onFailed();
-  form(location, onSuccess, onFailed, mustBeAuthenticated);
+                                    VoidCallback onFailed, Options options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->checkExists(location, onSuccess, onFailed, options.SignedIn());
 }
 
 void Client::SetRawJsonDataToLocation(const QString& location, const QString& jsonObject,
                                       VoidCallback onSuccess, VoidCallback onFailed,
-                                      bool mustBeAuthenticated) {
-  const auto form = Choose(SetRawJsonDataToLocationSDK, SetRawJsonDataToLocationRequest);
-  if (!form) return onFailed();
-  form(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated);
+                                      Options options) {
+  WriteJson(location, jsonObject, onSuccess, onFailed, options, std::nullopt);
 }
 
 void Client::WriteJson(const QString& location, const QString& json, VoidCallback onSuccess,
-                       VoidCallback onFailed, const std::optional<Condition>& condition) {
-  const auto form = Choose(WriteJsonSDK, WriteJsonRequest);
-  if (!form) return onFailed();
-  form(location, json, onSuccess, onFailed, /*mustBeAuthenticated=*/true, condition);
+                       VoidCallback onFailed, const Options& options,
+                       const std::optional<Condition>& condition) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->writeJson(location, json, onSuccess, onFailed, options.SignedIn(),
+                   condition ? condition->etag : QString(),
+                   condition ? condition->onChanged : VoidCallback());
 }
 
 void Client::SetValue(const QString& location, const DatabaseValue& value, VoidCallback onSuccess,
-                      VoidCallback onFailed, bool mustBeAuthenticated) {
-  const auto form = Choose(SetValueSDK, SetValueRequest);
-  if (!form) return onFailed();
-  form(location, value, onSuccess, onFailed, mustBeAuthenticated);
+                      VoidCallback onFailed, Options options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->setValue(location, value, onSuccess, onFailed, options.SignedIn());
 }
 
-void Client::ReadRecord(const QString& location, StringCallback decode, StringCallback onFailed,
-                        bool live, bool mustBeAuthenticated) {
-  const auto form = Choose(ReadRecordSDK, ReadRecordRequest);
-  if (!form) return onFailed("[GetDataFromLocation]: Cannot fetch database in either method");
-  form(location, decode, onFailed, live, mustBeAuthenticated);
+void Client::RemoveDataFromLocation(const QString& location, VoidCallback onSuccess,
+                                    VoidCallback onFailed, Options options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->remove(location, onSuccess, onFailed, options.SignedIn());
+}
+
+void Client::ReadRecord(const DatabaseQuery& query, StringCallback decode, StringCallback onFailed,
+                        const Options& options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed("[GetDataFromLocation]: Cannot fetch database in either method");
+  forms->readRecord(query, decode, onFailed, options.SignedIn());
+}
+
+void Client::ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,
+                       const Options& options) {
+  const DatabaseForms* forms = FormsOf(options);
+  if (!forms) return onFailed();
+  forms->readValue(location, decode, onFailed, options.SignedIn());
 }
 
 void Client::WriteRecord(const QString& location, const Json& record, VoidCallback onSuccess,
-                         VoidCallback onFailed, bool mustBeAuthenticated) {
+                         VoidCallback onFailed, const Options& options) {
   const DatabaseCall call("SetRawJsonDataToLocation(object)", location, onFailed);
   if (record.is_null()) {
     call.LogError("rawObject is null !!");
@@ -114,25 +134,5 @@ void Client::WriteRecord(const QString& location, const Json& record, VoidCallba
   call.Log("Serializing object...");
   const QString text = JsonText(record);
   call.Log("Calling SetRawJsonDataToLocation with serialized value...");
-  SetRawJsonDataToLocation(location, text, onSuccess, onFailed, mustBeAuthenticated);
-}
-
-void Client::UnsubscribeFromLocation(const QString& location) {
-  Client& client = *Instance();
-  for (Subscriptions* table :
-       {&client.sdkQuerySubscriptions_, &client.sdkSubscriptions_, &client.requestSubscriptions_}) {
-    table->erase(location);
-  }
-}
-
-void Client::Register(Subscriptions& table, const QString& location,
-                      DatabaseSubscription subscription) {
-  if (!subscription.IsLive()) return;
-  DatabaseSubscription& entry = table[location];
-  if (entry.IsLive()) {
-    DatabaseLogger().LogError("Dublicate Reference in location: " + WithoutPushToken(location));
-    subscription.Release();
-  } else {
-    entry = std::move(subscription);
-  }
+  SetRawJsonDataToLocation(location, text, onSuccess, onFailed, options);
 }

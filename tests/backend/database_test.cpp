@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Db = FirebaseDatabaseClient;
+using Access = DatabaseOptions::Access;
 
 namespace {
 
@@ -35,6 +36,9 @@ class DatabaseTest : public BackendTest, public testing::WithParamInterface<cons
   }
 
   static bool UsesKit() { return GetParam() == std::string("Kit"); }
+  static DatabaseTransport Transport() {
+    return UsesKit() ? DatabaseTransport::Kit : DatabaseTransport::Rest;
+  }
 
   // Whether the operation succeeded; it must call exactly one callback, and not inside the call.
   static bool Succeeds(const std::function<void(VoidCallback, VoidCallback)>& operation) {
@@ -48,22 +52,27 @@ class DatabaseTest : public BackendTest, public testing::WithParamInterface<cons
   }
 
   // Nothing if the read failed.
-  static std::optional<QString> ReadRaw(const QString& location, bool signedIn = true) {
+  static std::optional<QString> ReadRaw(const DatabaseQuery& query, DatabaseOptions options = {}) {
     std::optional<QString> result;
     Succeeds([&](VoidCallback done, VoidCallback failed) {
       const auto keep = [&result, done](const QString& json) { result = json, done(); };
-      Db::GetRawDataFromLocation(location, {AppOwner(), keep}, failed, false, signedIn);
+      Db::GetRawDataFromLocation(query, {AppOwner(), keep}, failed, options);
     });
     return result;
   }
+  static std::optional<QString> ReadPublic(const QString& location) {
+    return ReadRaw({location}, {.access = Access::Public});
+  }
 
+  // Held until the test ends.
   void Follow(Heard<std::optional<Note>>& notes, QObject* owner = AppOwner()) {
-    Db::GetDataFromLocation<Note>(here_, notes.Receiver(owner), failures_.Receiver(), true);
+    held_.push_back(Db::Subscribe<Note>({here_}, notes.Receiver(owner), failures_.Receiver()));
     ASSERT_TRUE(Await([&] { return !notes.empty(); }));
   }
 
   QString here_;
   Heard<QString> failures_;
+  std::vector<DatabaseSubscription> held_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Over, DatabaseTest, testing::Values("Kit", "Rest"),
@@ -81,7 +90,7 @@ TEST_P(DatabaseTest, WritesAndReadsBackEveryKindOfValue) {
   for (const auto& [value, json] : cases) {
     EXPECT_TRUE(
         Succeeds([&](auto done, auto failed) { Db::SetValue(here_, value, done, failed); }));
-    const auto read = ReadRaw(here_);
+    const auto read = ReadRaw({here_});
     ASSERT_EQ(read, json);
     EXPECT_EQ(read->isNull(), json.isNull());
   }
@@ -93,11 +102,10 @@ TEST_P(DatabaseTest, ChecksExistenceAndRemoves) {
     const auto keep = [&, done](bool found, const QString&) { exists.push_back(found), done(); };
     Db::CheckIfReferenceExists(here_, {AppOwner(), keep}, failed);
   };
-  const auto remove = UsesKit() ? Db::RemoveDataFromLocation : Db::RemoveDataFromLocationWebRequest;
   EXPECT_TRUE(
       Succeeds([&](auto ok, auto no) { Db::SetRawJsonDataToLocation(here_, Note(), ok, no); }));
   EXPECT_TRUE(Succeeds(check));
-  EXPECT_TRUE(Succeeds([&](auto ok, auto no) { remove(here_, ok, no, true); }));
+  EXPECT_TRUE(Succeeds([&](auto ok, auto no) { Db::RemoveDataFromLocation(here_, ok, no); }));
   EXPECT_TRUE(Succeeds(check));
   EXPECT_THAT(exists, ElementsAre(true, false));
 }
@@ -114,7 +122,7 @@ TEST_P(DatabaseTest, RefusedOperationsFailAndChangeNothing) {
   EXPECT_FALSE(write(here_, std::optional<Note>()));
   EXPECT_FALSE(write("", "2"));
   EXPECT_FALSE(write("GameData/Scratch", "2"));
-  EXPECT_FALSE(ReadRaw("Users-V2/someone/PlayerInfo"));
+  EXPECT_FALSE(ReadRaw({"Users-V2/someone/PlayerInfo"}));
 
   Reachability::flight_mode = true;
   RunFor(11);
@@ -124,15 +132,38 @@ TEST_P(DatabaseTest, RefusedOperationsFailAndChangeNothing) {
 
 TEST_P(DatabaseTest, SignedOutOnlyPublicReadsWork) {
   FirebaseAuthClient::Instance()->SignOut();
-  EXPECT_FALSE(ReadRaw("GameData/State"));
-  EXPECT_TRUE(ReadRaw("GameData/State", false));
-  EXPECT_FALSE(ReadRaw(here_, false));
+  EXPECT_FALSE(ReadRaw({"GameData/State"}));
+  EXPECT_TRUE(ReadPublic("GameData/State"));
+  EXPECT_FALSE(ReadPublic(here_));
+}
+
+// As the start-up probe reads, before it has permitted either.
+TEST_P(DatabaseTest, ANamedTransportIsTakenWhateverTheProbeFound) {
+  Db::SetCanUseFirebaseSDK(false);
+  Db::SetCanUseFirebaseRequests(false);
+  const DatabaseOptions named{.transport = Transport()};
+  int refused = 0;
+  Db::GetRawDataFromLocation({"GameData/State"}, {}, {AppOwner(), [&] { ++refused; }});
+  EXPECT_EQ(refused, 1);
+  EXPECT_TRUE(ReadRaw({"GameData/State"}, named));
+  EXPECT_TRUE(Succeeds([&](auto ok, auto no) { Db::SetValue(here_, 3, ok, no, named); }));
+  EXPECT_EQ(Stored(here_), 3);
+
+  Heard<std::optional<int>> values;
+  const DatabaseSubscription held =
+      Db::Subscribe<int>({here_}, values.Receiver(), failures_.Receiver(), named);
+  ASSERT_TRUE(Await([&] { return values.size() == 1; }));
+  EXPECT_THAT(values, ElementsAre(3));
+  const QString kitLine = ":GetDataFromLocation : Subscribing";
+  const QString restLine = ":GetDataFromLocationRequest : Subscribing";
+  EXPECT_EQ(Log().filter(kitLine).size(), UsesKit() ? 1 : 0);
+  EXPECT_EQ(Log().filter(restLine).size(), UsesKit() ? 0 : 1);
 }
 
 TEST_P(DatabaseTest, ALocationCannotChangeTheRequest) {
   Store(here_, R"({"a": "wrong", "a?x=1&y %41": "right"})");
-  EXPECT_EQ(ReadRaw(here_ + "/a?x=1&y %41"), R"("right")");
-  EXPECT_FALSE(ReadRaw(here_ + "/a.json#"));
+  EXPECT_EQ(ReadRaw({here_ + "/a?x=1&y %41"}), R"("right")");
+  EXPECT_FALSE(ReadRaw({here_ + "/a.json#"}));
 }
 
 TEST_P(DatabaseTest, ALiveReadDeliversChangesAndGoesOnAfterBadData) {
@@ -149,29 +180,24 @@ TEST_P(DatabaseTest, ALiveReadDeliversChangesAndGoesOnAfterBadData) {
   EXPECT_THAT(notes, ElementsAre(std::nullopt, Note{"a", 7}, Note{"a", 2}, std::nullopt));
 }
 
-TEST_P(DatabaseTest, UnsubscribingEndsOnlyTheFirstRecordRead) {
+TEST_P(DatabaseTest, ReadsOfOneLocationEndApart) {
   Heard<std::optional<Note>> first, second;
-  Heard<QString> raw;
   Follow(first);
   Follow(second);
-  Db::GetRawDataFromLocation(here_, raw.Receiver(), {}, true);
-  ASSERT_TRUE(Await([&] { return raw.size() == 1; }));
-  EXPECT_EQ(Log().filter("Dublicate Reference in location: " + here_).size(), 1);
-
-  Db::UnsubscribeFromLocation(here_);
+  held_.front().End();
   Store(here_, R"({"Text": "a"})");
-  ASSERT_TRUE(Await([&] { return second.size() == 2 && raw.size() == 2; }));
+  ASSERT_TRUE(Await([&] { return second.size() == 2; }));
   Settle();
   EXPECT_EQ(first.size(), 1);
 }
 
-TEST_P(DatabaseTest, ALiveReadEndsWithItsOwnerAndFreesItsLocation) {
+TEST_P(DatabaseTest, ALiveReadEndsWithItsOwner) {
   Heard<std::optional<Note>> old, current;
   Component* screen = scene().Add();
   Follow(old, screen);
   screen->Destroy();
   Follow(current);
-  EXPECT_THAT(Log().filter("Dublicate"), IsEmpty());
+  EXPECT_FALSE(held_.front().IsLive());
   EXPECT_EQ(Db::Instance()->Children().size(), 1);
 }
 
@@ -193,27 +219,28 @@ TEST_P(DatabaseTest, ALiveReadOutlastsItsTokenAndTheServer) {
 }
 
 TEST_P(DatabaseTest, ManyLiveReadsDoNotStarveOtherRequests) {
-  Heard<QString> values;
-  for (int i = 0; i < 8; ++i) Db::GetRawDataFromLocation(here_, values.Receiver(), {}, true);
+  Heard<std::optional<Json>> values;
+  for (int i = 0; i < 8; ++i) {
+    held_.push_back(Db::Subscribe<Json>({here_}, values.Receiver(), failures_.Receiver()));
+  }
   ASSERT_TRUE(Await([&] { return values.size() == 8; }));
-  EXPECT_TRUE(ReadRaw("GameData/State"));
+  EXPECT_TRUE(ReadRaw({"GameData/State"}));
 }
 
 TEST_P(DatabaseTest, AReadFailsRatherThanHangsWithoutTheServer) {
-  EXPECT_TRUE(ReadRaw(here_));
+  EXPECT_TRUE(ReadRaw({here_}));
   server_.reset();
-  EXPECT_FALSE(ReadRaw(here_));
+  EXPECT_FALSE(ReadRaw({here_}));
   StartServer();
-  EXPECT_TRUE(ReadRaw(here_));
+  EXPECT_TRUE(ReadRaw({here_}));
 }
 
 TEST_P(DatabaseTest, AListQueryFollowsTheFirstChildrenByPriority) {
   Store(here_, R"({"a": {"Text": "a", ".priority": 3}, "b": {"Text": "b", ".priority": 1},
                    "c": {"Text": "c", ".priority": 2}})");
-  Heard<std::vector<Note>> replaced, lists;
-  Db::GetListFromLocationLimited<Note>(here_, 1, replaced.Receiver(), failures_.Receiver());
-  ASSERT_TRUE(Await([&] { return replaced.size() == 1; }));
-  Db::GetListFromLocationLimited<Note>(here_, 2, lists.Receiver(), failures_.Receiver());
+  Heard<std::vector<Note>> lists;
+  const DatabaseSubscription held =
+      Db::GetListFromLocationLimited<Note>(here_, 2, lists.Receiver(), failures_.Receiver());
   ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
   Store(here_ + "/b", "null");
   ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
@@ -222,7 +249,6 @@ TEST_P(DatabaseTest, AListQueryFollowsTheFirstChildrenByPriority) {
 
   EXPECT_THAT(lists, ElementsAre(ElementsAre(Note{"b"}, Note{"c"}),
                                  ElementsAre(Note{"c"}, Note{"a"}), IsEmpty()));
-  EXPECT_EQ(replaced.size(), 1);
 }
 
 TEST_P(DatabaseTest, QueriesSelectAndOrderChildrenAlike) {
@@ -250,6 +276,13 @@ TEST_P(DatabaseTest, QueriesSelectAndOrderChildrenAlike) {
     std::vector<QString> delivered;
     for (const Note& note : lists.front()) delivered.push_back(note.Text);
     EXPECT_EQ(delivered, texts) << int(query.order) << " " << query.child.toStdString();
+
+    // Read once, the same children come as an object, in no order.
+    const auto once = ParseJson(ReadRaw(query).value_or(""));
+    ASSERT_TRUE(once && once->is_object());
+    std::set<QString> keys;
+    for (const auto& [key, child] : once->items()) keys.insert(QString::fromStdString(key));
+    EXPECT_EQ(keys, std::set(texts.begin(), texts.end())) << int(query.order);
   }
   EXPECT_THAT(failures_, IsEmpty());
 }
@@ -328,7 +361,11 @@ TEST_P(DatabaseTest, ArraysAreAppendedToAndRemovedFrom) {
   }
 
   Heard<std::vector<QString>> lists;
-  Db::GetArrayFromLocation<QString>(here_, lists.Receiver(), {}, true);
+  const auto unwrap = [&](const std::optional<ArrayContainer<QString>>& stored) {
+    lists.push_back(stored ? stored->Value : std::vector<QString>());
+  };
+  const DatabaseSubscription held =
+      Db::Subscribe<ArrayContainer<QString>>({here_}, {AppOwner(), unwrap}, failures_.Receiver());
   ASSERT_TRUE(Await([&] { return lists.size() == 1; }));
   Db::SetArrayValue<QString>(here_, {}, {}, {});
   ASSERT_TRUE(Await([&] { return lists.size() == 2; }));
@@ -361,7 +398,6 @@ TEST_P(DatabaseTest, WhatIsNoArrayIsNotOverwritten) {
 }
 
 TEST_P(DatabaseTest, SingleValuesAreConvertedOrFail) {
-  const auto get = UsesKit() ? Db::GetValue<int> : Db::GetValueRequest<int>;
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"42", 42},
       {R"("text")", std::nullopt},
@@ -370,7 +406,7 @@ TEST_P(DatabaseTest, SingleValuesAreConvertedOrFail) {
     Store(here_, json);
     std::optional<int> value;
     Succeeds([&](VoidCallback done, VoidCallback failed) {
-      get(here_, {AppOwner(), [&, done](int read) { value = read, done(); }}, failed, true);
+      Db::GetValue<int>(here_, {AppOwner(), [&, done](int read) { value = read, done(); }}, failed);
     });
     EXPECT_EQ(value, expected) << json;
   }
@@ -382,8 +418,8 @@ TEST_P(DatabaseTest, PrivateDataStaysOutOfTheLog) {
   EXPECT_TRUE(
       Succeeds([&](auto done, auto failed) { Db::SetValue(location, true, done, failed); }));
   Store(Own("PlayerInfo/Email"), R"("sami@example.org")");
-  EXPECT_TRUE(ReadRaw(Own("PlayerInfo")));
-  EXPECT_TRUE(ReadRaw(Own()));
+  EXPECT_TRUE(ReadRaw({Own("PlayerInfo")}));
+  EXPECT_TRUE(ReadRaw({Own()}));
   EXPECT_THAT(Log().filter("sami@example.org"), IsEmpty());
   EXPECT_FALSE(Log().filter("PlayerInfo/FCM/***").isEmpty());
 }
@@ -409,20 +445,22 @@ TEST_F(DatabaseFrameTest, TheCatalogueCanOnlyWithdrawATransport) {
   }
 
   Heard<QString> failures;
-  Db::GetDataFromLocation<Note>("GameData/State", {}, failures.Receiver());
+  Db::GetDataFromLocation<Note>({"GameData/State"}, {}, failures.Receiver());
   EXPECT_THAT(failures,
               ElementsAre("[GetDataFromLocation]: Cannot fetch database in either method"));
 }
 
 TEST_F(DatabaseFrameTest, FailedChecksSayWhy) {
   Heard<QString> failures;
-  Db::GetDataFromLocationSDK<Note>("GameData", {}, failures.Receiver());
+  const DatabaseOptions kit{.transport = DatabaseTransport::Kit};
+  const DatabaseOptions rest{.transport = DatabaseTransport::Rest, .access = Access::Public};
+  Db::GetDataFromLocation<Note>({"GameData"}, {}, failures.Receiver(), kit);
   StartBackend();
-  Db::GetDataFromLocationSDK<Note>("GameData", {}, failures.Receiver());
-  Db::GetDataFromLocationRequest<Note>("", {}, failures.Receiver(), false, false);
+  Db::GetDataFromLocation<Note>({"GameData"}, {}, failures.Receiver(), kit);
+  Db::GetDataFromLocation<Note>({""}, {}, failures.Receiver(), rest);
   Heard<std::vector<Note>> lists;
-  Db::GetListFromLocationLimitedRequest<Note>("GameData", 1, lists.Receiver(), failures.Receiver(),
-                                              false);
+  const DatabaseSubscription held = Db::GetListFromLocationLimited<Note>(
+      "GameData", 1, lists.Receiver(), failures.Receiver(), rest);
   ASSERT_TRUE(Await([&] { return failures.size() == 4; }));
   EXPECT_THAT(failures,
               ElementsAre("Database client not initialized yet.", "User is not authenticated.",

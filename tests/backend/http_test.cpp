@@ -128,7 +128,12 @@ TEST_F(HttpTest, AStreamParsesEventsAcrossPacketsAndReconnects) {
 }
 
 TEST_F(HttpTest, ALiveReadDropsAReplyThatWasOvertaken) {
-  FirebaseDatabaseClient::GetRawDataFromLocationRequest("A", outcomes_.Receiver(), {}, true, false);
+  const auto note = [this](const std::optional<Json>& value) {
+    outcomes_.push_back(value ? JsonText(*value) : QString());
+  };
+  const DatabaseSubscription held = FirebaseDatabaseClient::Subscribe<Json>(
+      {"A"}, {AppOwner(), note}, {},
+      {.transport = DatabaseTransport::Rest, .access = DatabaseOptions::Access::Public});
   Next().Reply(204);
   const auto stream = Next();
   EXPECT_EQ(stream.line, "GET /db/A.json");

@@ -120,7 +120,7 @@ TEST_F(SignedInLaunch, AKilledClientLeavesNoPresence) {
 TEST_F(SignedInLaunch, NoTokenIsInAnyLog) {
   network.cut = "GET /socket";  // Over REST the token is part of every address.
   Launch().Advance(8);
-  FirebaseDatabaseClient::GetRawDataFromLocation("Users-V2/" + uid + "/PlayerInfo", {}, {});
+  FirebaseDatabaseClient::GetRawDataFromLocation({"Users-V2/" + uid + "/PlayerInfo"}, {}, {});
   pilot->Advance(1);
 
   QSet<QString> tokens;

@@ -79,7 +79,7 @@ void PelmoraPlayer::GetPlayerInventory(VoidCallback onComplete) {
   PlayerSession::Instance()->GetPlayerInventory(onComplete);
 }
 
-void PelmoraPlayer::InvokePlayerStatsUpdate() { PlayerSession::Instance()->ReadStats(false); }
+void PelmoraPlayer::InvokePlayerStatsUpdate() { PlayerSession::Instance()->ReadStats(); }
 
 void PelmoraPlayer::GetLocalPlayerClosePlayers() {
   if (MiniProfile().BestFriend.isEmpty()) return;

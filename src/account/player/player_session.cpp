@@ -7,6 +7,7 @@
 #include "app/firebase_analytics_client.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/main_queue.h"
@@ -17,6 +18,9 @@
 #include "social/presence_handler.h"
 
 namespace {
+
+constexpr auto kStatsListener = "ProfileStats";
+constexpr auto kMissionsListener = "MissionsStats";
 
 QString PathOf(const QString& child) { return PelmoraPlayer::LocalPlayerDataPath() + child; }
 
@@ -67,7 +71,7 @@ void PlayerSession::Init() {
 void PlayerSession::OnPlayerSignOut() {
   account_->Destroy();
   account_ = Add();
-  isLoadingProfile = isLoadingInventory = listensToStats_ = listensToMissions_ = false;
+  isLoadingProfile = isLoadingInventory = false;
   PlayerStore::Get().Forget();
   PlayerStore::Get().HoldProfile({});
   PelmoraPlayer::PlayerStatsUpdated.Raise();
@@ -102,33 +106,40 @@ void PlayerSession::TakeInventory(const PlayerInventory& inventory) {
   GameStatics::ItemSelection().CleanSelection();
 }
 
+// The menu's, which it starts again each time it fetches the inventory.
 void PlayerSession::StartListeners() {
-  if (!std::exchange(listensToStats_, true)) ReadStats(/*live=*/true);
-  if (std::exchange(listensToMissions_, true)) return;
+  DatabaseListeners& listeners = *DatabaseListeners::Instance();
+  const auto onStats = [this](const std::optional<ProfileStats>& stats) {
+    if (stats) OnStats(*stats);
+  };
+  if (!listeners.IsSubscribed(kStatsListener)) {
+    listeners.Hold(kStatsListener, FirebaseDatabaseClient::Subscribe<ProfileStats>(
+                                       {PathOf("ProfileStats")}, account_->Bind(onStats), {}));
+  }
+  if (listeners.IsSubscribed(kMissionsListener)) return;
 
-  // An owner of its own, so that a listener that has failed is not still there beside the next.
-  Component* listener = account_->Add();
   const auto onMissions = [](const std::optional<MissionsStats>& missions) {
     PelmoraPlayer::MissionsStatsUpdated = true;
     if (missions) PelmoraPlayer::LocalPlayer().MissionsStats = *missions;
     PelmoraPlayer::MissionsDelivered.Raise();
   };
-  const auto onFailed = [this, listener](const QString& error) {
+  // A listener that has failed is ended, so that the next fetch starts it again.
+  const auto onFailed = [](const QString& error) {
     PelmoraPlayer::MissionsStatsUpdated = true;
     PlayerStore::DebugLogger.LogError(error);
-    listensToMissions_ = false;
-    listener->Destroy();
+    DatabaseListeners::Instance()->Unsubscribe(kMissionsListener);
   };
-  FirebaseDatabaseClient::GetDataFromLocation<MissionsStats>(
-      PathOf("MissionsStats"), listener->Bind(onMissions), listener->Bind(onFailed), true);
+  listeners.Hold(kMissionsListener, FirebaseDatabaseClient::Subscribe<MissionsStats>(
+                                        {PathOf("MissionsStats")}, account_->Bind(onMissions),
+                                        account_->Bind(onFailed)));
 }
 
-void PlayerSession::ReadStats(bool live) {
+void PlayerSession::ReadStats() {
   const auto onRead = [this](const std::optional<ProfileStats>& stats) {
     if (stats) OnStats(*stats);
   };
-  FirebaseDatabaseClient::GetDataFromLocation<ProfileStats>(PathOf("ProfileStats"),
-                                                            account_->Bind(onRead), {}, live);
+  FirebaseDatabaseClient::GetDataFromLocation<ProfileStats>({PathOf("ProfileStats")},
+                                                            account_->Bind(onRead), {});
 }
 
 void PlayerSession::OnStats(const ProfileStats& stats) {

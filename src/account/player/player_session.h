@@ -18,7 +18,8 @@ class PlayerSession : public Component, public SingletonPersistant<PlayerSession
   void Init();
   void LoadUserProfile();
   void GetPlayerInventory(VoidCallback onComplete);
-  void ReadStats(bool live);
+  // Once, on request; the menu follows them live meanwhile.
+  void ReadStats();
 
  private:
   template <class T>
@@ -54,6 +55,4 @@ class PlayerSession : public Component, public SingletonPersistant<PlayerSession
   bool isInitialized = false;
   bool isLoadingProfile = false;
   bool isLoadingInventory = false;
-  bool listensToStats_ = false;
-  bool listensToMissions_ = false;
 };

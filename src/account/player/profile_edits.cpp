@@ -37,7 +37,7 @@ void PelmoraPlayer::UpdateNewlyCreatedProfile(VoidCallback onComplete, StringCal
     onComplete();
   };
   FirebaseDatabaseClient::GetDataFromLocation<UserMiniProfile>(
-      LocalPlayerDataPath() + "ProfileData/MiniProfile", {AppOwner(), onRead}, onFailed);
+      {LocalPlayerDataPath() + "ProfileData/MiniProfile"}, {AppOwner(), onRead}, onFailed);
 }
 
 void PelmoraPlayer::UpdatePlayerName(const QString& newName, VoidCallback onSuccess,

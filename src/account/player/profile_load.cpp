@@ -46,7 +46,7 @@ std::shared_ptr<std::optional<PlayerSession::Node<T>>> PlayerSession::Ask(const 
   // Shared with the callbacks, which may come after the time is up.
   const auto answer = std::make_shared<std::optional<Node<T>>>();
   FirebaseDatabaseClient::GetDataFromLocation<T>(
-      PelmoraPlayer::LocalPlayerDataPath() + child,
+      {PelmoraPlayer::LocalPlayerDataPath() + child},
       Bind([answer](const std::optional<T>& record) { *answer = Node<T>{true, record}; }),
       Bind([answer](const QString&) { answer->emplace(); }));
   return answer;
@@ -139,7 +139,7 @@ void PlayerSession::ReadSegment() {
     AnnounceLoadedProfile();
   };
   FirebaseDatabaseClient::GetDataFromLocation<Segment>(
-      "PelmoraSegments/" + QString::number(PelmoraPlayer::MiniProfile().SegmentId),
+      {"PelmoraSegments/" + QString::number(PelmoraPlayer::MiniProfile().SegmentId)},
       account_->Bind(goOn), account_->Bind([goOn](const QString&) { goOn({}); }));
 }
 

@@ -67,7 +67,7 @@ void ProfileArrival::GetProfileVersion() {
     Migrate();
   };
   FirebaseDatabaseClient::GetRawDataFromLocation(
-      PelmoraPlayer::LocalPlayerDataPath() + "ProfileVersion", Bind(onRead), Bind([this] {
+      {PelmoraPlayer::LocalPlayerDataPath() + "ProfileVersion"}, Bind(onRead), Bind([this] {
         DebugLogger.LogError("[GetProfileVersion]: Request is faulted.");
         OnLoadFailed();
       }));

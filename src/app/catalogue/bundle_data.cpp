@@ -24,5 +24,6 @@ void BundleData::IsAvailable(BundleAvailableCallback callback, bool useCache,
     BundleAvailabiltyCache[id] = *resetTime;
     callback(JDateTime::NowTimestamp() >= *resetTime, *resetTime);
   };
-  FirebaseDatabaseClient::GetDataFromLocation<JDateTime>(location, {AppOwner(), answer}, onFailed);
+  FirebaseDatabaseClient::GetDataFromLocation<JDateTime>({location}, {AppOwner(), answer},
+                                                         onFailed);
 }

@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/json.h"
@@ -25,18 +26,29 @@ void CatalogueLoader::GetGameData(VoidCallback onComplete, VoidCallback onFailed
   if (watchdog_.IsRunning()) return onFailed();
   onComplete_ = std::move(onComplete);
   onFailed_ = std::move(onFailed);
-  stateWatch_.reset();
+  DatabaseListeners::Instance()->Unsubscribe(kState);
   wholeRead_.reset();
   auto cached = FromJsonText<GameData>(StoredSettings::GetString(GameData::SETTINGS_CACHE_KEY));
   if (cached) {
-    WatchState(std::make_shared<GameData>(std::move(*cached)));
+    WatchState(std::make_shared<GameData>(std::move(*cached)), FailureOf(*this));
   } else {
     GetGameDataCloud();
   }
 }
 
-void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached) {
-  stateWatch_ = std::make_unique<QObject>();
+void CatalogueLoader::OnCreate() {
+  // The watch ends when the menu is left, as every live read does, and the menu starts it again.
+  // Its failure then is no failure of the start.
+  Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
+    if (scene != SceneId::Main || !GameStatics::GameData) return;
+    if (DatabaseListeners::Instance()->IsSubscribed(kState)) return;
+    WatchState(nullptr, Bind([](const QString& error) {
+                 GameStatics::GeneralDebugLogger().LogError("Failed to watch " + error);
+               }));
+  });
+}
+
+void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached, StringCallback onFailed) {
   // Once a catalogue is in force, the watch only follows it, and has nothing to wait for.
   if (cached) BeginRead(kState);
   const auto onState = [this, cached](const std::optional<GameDataState>& state) {
@@ -53,9 +65,9 @@ void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached) {
       GetGameDataCloud();
     }
   };
-  FirebaseDatabaseClient::GetDataFromLocation<GameDataState>(
-      kState, {stateWatch_.get(), onState}, FailureOf(*stateWatch_),
-      /*subscribeToValueChanges=*/true, /*mustBeAuthenticated=*/false);
+  DatabaseListeners::Instance()->Hold(kState, FirebaseDatabaseClient::Subscribe<GameDataState>(
+                                                  {kState}, {this, onState}, onFailed,
+                                                  {.access = DatabaseOptions::Access::Public}));
 }
 
 void CatalogueLoader::GetGameDataCloud() {
@@ -67,11 +79,11 @@ void CatalogueLoader::GetGameDataCloud() {
     StoredSettings::SetString(GameData::SETTINGS_CACHE_KEY, ToJsonText(*catalogue));
     PutInForce(std::make_shared<GameData>(*catalogue));
     // A run that began without a copy follows the server's stamp from now on, as one with a copy.
-    if (!stateWatch_) WatchState(nullptr);
+    if (!DatabaseListeners::Instance()->IsSubscribed(kState)) WatchState(nullptr, FailureOf(*this));
   };
   FirebaseDatabaseClient::GetDataFromLocation<GameData>(
-      kCatalogue, {wholeRead_.get(), onCatalogue}, FailureOf(*wholeRead_),
-      /*subscribeToValueChanges=*/false, /*mustBeAuthenticated=*/false);
+      {kCatalogue}, {wholeRead_.get(), onCatalogue}, FailureOf(*wholeRead_),
+      {.access = DatabaseOptions::Access::Public});
 }
 
 void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {

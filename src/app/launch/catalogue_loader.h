@@ -15,7 +15,8 @@ class CatalogueLoader : public Component {
   void GetGameData(VoidCallback onComplete, VoidCallback onFailed);
 
  private:
-  void WatchState(std::shared_ptr<const GameData> cached);
+  void OnCreate() override;
+  void WatchState(std::shared_ptr<const GameData> cached, StringCallback onFailed);
   void GetGameDataCloud();
   void PutInForce(std::shared_ptr<const GameData> catalogue);
   void BeginRead(const QString& location);
@@ -24,8 +25,7 @@ class CatalogueLoader : public Component {
 
   VoidCallback onComplete_;
   VoidCallback onFailed_;
-  // The owners of the reads' callbacks: replacing one discards the read that it stood for.
-  std::unique_ptr<QObject> stateWatch_;
+  // The owner of the whole read's callbacks: replacing it discards the read that it stood for.
   std::unique_ptr<QObject> wholeRead_;
   // Runs exactly while a read is awaited.
   RoutineHandle watchdog_;

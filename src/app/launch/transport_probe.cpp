@@ -24,12 +24,11 @@ void TransportProbe::CheckFirebaseDatabaseFetchMethod(VoidCallback successCallba
       Pass();
     });
   };
-  Database::GetRawDataFromLocationSDK(kProbedLocation, opens(Database::SetCanUseFirebaseSDK), {},
-                                      /*subscribeToValueChanges=*/false,
-                                      /*mustBeAuthenticated=*/false);
-  Database::GetRawDataFromLocationRequest(
-      kProbedLocation, opens(Database::SetCanUseFirebaseRequests), {},
-      /*subscribeToValueChanges=*/false, /*mustBeAuthenticated=*/false);
+  constexpr auto kPublic = DatabaseOptions::Access::Public;
+  Database::GetRawDataFromLocation({kProbedLocation}, opens(Database::SetCanUseFirebaseSDK), {},
+                                   {.transport = DatabaseTransport::Kit, .access = kPublic});
+  Database::GetRawDataFromLocation({kProbedLocation}, opens(Database::SetCanUseFirebaseRequests),
+                                   {}, {.transport = DatabaseTransport::Rest, .access = kPublic});
 }
 
 void TransportProbe::Pass() {

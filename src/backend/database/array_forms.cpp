@@ -20,32 +20,34 @@ constexpr int kAttempts = 5;
 }  // namespace
 
 void Client::ReadArray(const QString& location, StringCallback decode, VoidCallback onFailed,
-                       bool live, bool mustBeAuthenticated) {
-  const DatabaseCall call("GetArrayFromLocation", location, onFailed, mustBeAuthenticated);
+                       const Options& options) {
+  const DatabaseCall call("GetArrayFromLocation", location, onFailed, options.SignedIn());
   const StringCallback receiver(decode.owner(), [=](const QString& json) {
     if (json.isNull()) {
       call.Log("No data found at location {0}, Invoking onSuccess with new array...");
     }
     decode(json);
   });
-  call.Run(kKit, DatabaseCall::kAsking, [=] {
-    GetRawDataFromLocation(location, receiver, onFailed, live, mustBeAuthenticated);
-  });
+  call.Run(kKit, DatabaseCall::kAsking,
+           [=] { GetRawDataFromLocation({location}, receiver, onFailed, options); });
 }
 
 void Client::WriteArray(const QString& location, const Json& elements, VoidCallback onSuccess,
-                        VoidCallback onFailed, bool mustBeAuthenticated,
+                        VoidCallback onFailed, const Options& options,
                         const std::optional<Condition>& condition) {
-  const DatabaseCall call("SetArrayValue", location, onFailed, mustBeAuthenticated);
+  const DatabaseCall call("SetArrayValue", location, onFailed, options.SignedIn());
+  // The list is written for the signed-in player, whatever its reading needed.
+  const Options signedIn{.transport = options.transport};
   call.Run(kKit, {"Location and value must not be null or empty."}, [=] {
     const Json container = {{"Value", elements}};
-    if (!condition) return WriteRecord(location, container, onSuccess, onFailed, true);
-    WriteJson(location, JsonText(container), onSuccess, onFailed, condition);
+    if (!condition) return WriteRecord(location, container, onSuccess, onFailed, signedIn);
+    WriteJson(location, JsonText(container), onSuccess, onFailed, signedIn, condition);
   });
 }
 
-void Client::ChangeArray(const DatabaseCall& call, std::function<VoidCallback(Elements&)> change,
-                         VoidCallback onFailed, int attempt) {
+void Client::ChangeArray(const DatabaseCall& call, const Options& options,
+                         std::function<VoidCallback(Elements&)> change, VoidCallback onFailed,
+                         int attempt) {
   call.Log("Calling GetArrayFromLocation()");
   const auto writeBack = [=](const QString& stored) {
     QString error;
@@ -55,23 +57,21 @@ void Client::ChangeArray(const DatabaseCall& call, std::function<VoidCallback(El
     Elements elements = container->Value;
     const VoidCallback onSuccess = change(elements);
     const VoidCallback readAgain(AppOwner(), [=] {
-      if (attempt < kAttempts) return ChangeArray(call, change, onFailed, attempt + 1);
+      if (attempt < kAttempts) return ChangeArray(call, options, change, onFailed, attempt + 1);
       call.LogError("The list at {0} kept changing, so it was left as it is.");
       onFailed();
     });
     const Json read = stored.isNull() ? Json() : ParseJson(stored).value_or(Json());
     call.Log("Updating array at location {0} .");
-    WriteArray(call.location, elements, onSuccess, onFailed, call.mustBeAuthenticated,
+    WriteArray(call.location, elements, onSuccess, onFailed, options,
                Condition{DatabaseETag(read), readAgain});
   };
-  ReadArray(call.location, {Instance(), writeBack}, onFailed, /*live=*/false,
-            call.mustBeAuthenticated);
+  ReadArray(call.location, {Instance(), writeBack}, onFailed, options);
 }
 
 void Client::PushToArray(const QString& location, const DatabaseValue& value,
-                         IntegerCallback onSuccess, VoidCallback onFailed,
-                         bool mustBeAuthenticated) {
-  const DatabaseCall call("PushToArray", location, onFailed, mustBeAuthenticated);
+                         IntegerCallback onSuccess, VoidCallback onFailed, Options options) {
+  const DatabaseCall call("PushToArray", location, onFailed, options.SignedIn());
   if (!call.PassesChecks(kKit, DatabaseCall::kAsking)) return;
   if (value.json.is_null()) {
     call.LogError("Can not push 'null' to array.");
@@ -83,12 +83,12 @@ void Client::PushToArray(const QString& location, const DatabaseValue& value,
     elements.push_back(value.json);
     return VoidCallback(onSuccess.owner(), [onSuccess, index] { onSuccess(index); });
   };
-  ChangeArray(call, append, onFailed);
+  ChangeArray(call, options, append, onFailed);
 }
 
 void Client::RemoveFirst(const QString& location, std::function<bool(const Json&)> matches,
-                         VoidCallback onSuccess, VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("RemoveArrayElement", location, onFailed, mustBeAuthenticated);
+                         VoidCallback onSuccess, VoidCallback onFailed, const Options& options) {
+  const DatabaseCall call("RemoveArrayElement", location, onFailed, options.SignedIn());
   if (!call.PassesChecks(kKit, DatabaseCall::kPlain)) return;
   const auto remove = [=](Elements& elements) {
     call.Log("Trying to remove item from fetched array...");
@@ -97,5 +97,5 @@ void Client::RemoveFirst(const QString& location, std::function<bool(const Json&
     if (found != elements.end()) elements.erase(found);
     return onSuccess;
   };
-  ChangeArray(call, remove, onFailed);
+  ChangeArray(call, options, remove, onFailed);
 }

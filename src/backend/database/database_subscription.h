@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "backend/database/database_options.h"
 #include "engine/owner.h"
 
 class LiveRead;
 
-// The two ways to the database: the kit's socket, and REST with server-sent events.
-enum class DatabaseTransport { Kit, Rest };
-// What a live read delivers, which also decides how it words its log lines and failures: JSON
-// text, a record, or a list of the children.
-enum class LiveKind { Raw, Record, List };
+// What a live read delivers, which also decides how it words its log lines and failures: the
+// location as a record, or a list of its children.
+enum class LiveKind { Record, List };
 
 // The holder's end of a live database read. It delivers the value as it stands, then each change
 // in order, and after a reconnection the value as it stands then, until the holder lets it go, it

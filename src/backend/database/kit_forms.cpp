@@ -1,6 +1,7 @@
 // The database client's operations over the kit.
 
 #include "backend/database/database_call.h"
+#include "backend/database/forms.h"
 #include "backend/database/live_read.h"
 #include "backend/firebase_database_client.h"
 #include "engine/main_queue.h"
@@ -29,16 +30,21 @@ bool Completed(const DatabaseCall& call, const KitResult<T>& result, const char*
   return result.Completed();
 }
 
-void ReadOnce(const DatabaseCall& call, const char* faulted,
+// The query's own location is the reference's path, as the kit spells it.
+void ReadOnce(const DatabaseCall& call, const DatabaseQuery& query, const char* faulted,
               std::function<void(const DataSnapshot&)> deliver) {
-  At(call).Read({Client::Instance(), [=](const KitResult<DataSnapshot>& result) {
-                   if (Completed(call, result, faulted)) deliver(result.value);
-                 }});
+  DatabaseQuery normalised = query;
+  normalised.path = At(call).Path();
+  CloudApp::Instance()->database->Read(
+      normalised, {Client::Instance(), [=](const KitResult<DataSnapshot>& result) {
+                     if (Completed(call, result, faulted)) deliver(result.value);
+                   }});
 }
 
-void ReadJson(const DatabaseCall& call, const char* faulted, StringCallback receiver) {
+void ReadJson(const DatabaseCall& call, const DatabaseQuery& query, const char* faulted,
+              StringCallback receiver) {
   call.Log("Sending a Get request for data at location: {0}.");
-  ReadOnce(call, faulted, [=](const DataSnapshot& snapshot) {
+  ReadOnce(call, query, faulted, [=](const DataSnapshot& snapshot) {
     call.Log(snapshot.Exists() ? "Data loaded successfully from: {0}." : kNoData);
     receiver(snapshot.RawJson());
   });
@@ -55,39 +61,26 @@ KitCallback<> WriteOutcome(const DatabaseCall& call, VoidCallback onSuccess,
           }};
 }
 
-}  // namespace
-
-void Client::GetRawDataFromLocationSDK(const QString& location, StringCallback onRawDataLoaded,
-                                       VoidCallback onFailed, bool subscribeToValueChanges,
-                                       bool mustBeAuthenticated) {
-  const DatabaseCall call("GetRawDataFromLocation", location, onFailed, mustBeAuthenticated);
-  if (subscribeToValueChanges) {
-    return Follow(LiveKind::Raw, Transport::Kit, {location}, mustBeAuthenticated, onRawDataLoaded,
-                  call.Failure())
-        .Release();
-  }
-  call.Run(kKit, DatabaseCall::kReading, [=] { ReadJson(call, kFaulted, onRawDataLoaded); });
+void ReadRaw(const DatabaseQuery& query, StringCallback receiver, VoidCallback onFailed,
+             bool signedIn) {
+  const DatabaseCall call("GetRawDataFromLocation", query.path, onFailed, signedIn);
+  call.Run(kKit, DatabaseCall::kReading, [=] { ReadJson(call, query, kFaulted, receiver); });
 }
 
-void Client::ReadRecordSDK(const QString& location, StringCallback decode, StringCallback onFailed,
-                           bool live, bool mustBeAuthenticated) {
-  if (live) {
-    return FollowAt(&Client::sdkSubscriptions_, /*replaces=*/false, LiveKind::Record,
-                    Transport::Kit, {location}, mustBeAuthenticated, decode, onFailed);
-  }
-  const DatabaseCall call("GetDataFromLocation", location, onFailed, mustBeAuthenticated);
+void ReadRecord(const DatabaseQuery& query, StringCallback decode, StringCallback onFailed,
+                bool signedIn) {
+  const DatabaseCall call("GetDataFromLocation", query.path, onFailed, signedIn);
   call.Run(kKit, DatabaseCall::kReading,
-           [=] { ReadJson(call, "Request is faulted, location: {0}, error:{1}", decode); });
+           [=] { ReadJson(call, query, "Request is faulted, location: {0}, error:{1}", decode); });
 }
 
-void Client::ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
-                           LiveRead* read) {
+void Listen(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind, LiveRead* read) {
   if (kind != LiveKind::List) call.Log("Subscribing to value changes at DB location: {0}.");
   DatabaseQuery normalised = query;
   normalised.path = At(call).Path();
   const auto changed = [=](const KitResult<DataSnapshot>& event) {
     if (!event.Completed()) {
-      // The kit has given the listener up, so the location is free for a new one.
+      // The kit has given the listener up.
       read->Destroy();
       constexpr auto kError = "Encountered a Database error. Error message= {1}, location: {0}.";
       call.Log(kError, event.error);
@@ -100,59 +93,56 @@ void Client::ListenOverKit(const DatabaseCall& call, const DatabaseQuery& query,
   CloudApp::Instance()->database->Listen(normalised, {read, changed});
 }
 
-void Client::ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,
-                       bool mustBeAuthenticated) {
-  const DatabaseCall call("GetValue", location, onFailed, mustBeAuthenticated);
+void ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,
+               bool signedIn) {
+  const DatabaseCall call("GetValue", location, onFailed, signedIn);
   call.Run(kKit, DatabaseCall::kAsking, [=] {
-    ReadOnce(call, kFaulted, [=](const DataSnapshot& snapshot) { decode(snapshot.RawJson()); });
+    ReadOnce(call, {location}, kFaulted,
+             [=](const DataSnapshot& snapshot) { decode(snapshot.RawJson()); });
   });
 }
 
-void Client::CheckIfReferenceExistsSDK(const QString& location,
-                                       CheckIfReferenceExistsResult onSuccess,
-                                       VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("CheckIfReferenceExists", location, onFailed, mustBeAuthenticated);
+void CheckExists(const QString& location, Callback<bool, const QString&> onSuccess,
+                 VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("CheckIfReferenceExists", location, onFailed, signedIn);
   call.Run(kKit, DatabaseCall::kAsking, [=] {
     call.Log("Calling GetValueAsync at location {0}...");
-    ReadOnce(call, "Request is faulted, location: {0}, error ${1}",
+    ReadOnce(call, {location}, "Request is faulted, location: {0}, error ${1}",
              [=](const DataSnapshot& found) { onSuccess(found.Exists(), found.RawJson()); });
   });
 }
 
-void Client::SetRawJsonDataToLocationSDK(const QString& location, const QString& jsonObject,
-                                         VoidCallback onSuccess, VoidCallback onFailed,
-                                         bool mustBeAuthenticated) {
-  WriteJsonSDK(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated, std::nullopt);
-}
-
-void Client::WriteJsonSDK(const QString& location, const QString& json, VoidCallback onSuccess,
-                          VoidCallback onFailed, bool mustBeAuthenticated,
-                          const std::optional<Condition>& condition) {
-  const DatabaseCall call("SetRawJsonDataToLocation", location, onFailed, mustBeAuthenticated);
+void WriteJson(const QString& location, const QString& json, VoidCallback onSuccess,
+               VoidCallback onFailed, bool signedIn, const QString& ifMatch,
+               VoidCallback onChanged) {
+  const DatabaseCall call("SetRawJsonDataToLocation", location, onFailed, signedIn);
   const auto write = [=] {
     call.Log("Calling SetRawJsonValueAsync at location {0}...");
-    const KitCallback<> outcome =
-        WriteOutcome(call, onSuccess, condition ? condition->onChanged : VoidCallback());
+    const KitCallback<> outcome = WriteOutcome(call, onSuccess, onChanged);
     const auto value = ParseJson(json);
     if (!value) return MainQueue::Answer(outcome, KitResult<>::Fault("The text is not JSON."));
-    if (condition) return At(call).SetIfUnchanged(*value, condition->etag, outcome);
+    if (!ifMatch.isNull()) return At(call).SetIfUnchanged(*value, ifMatch, outcome);
     At(call).Set(*value, outcome);
   };
   call.Run(kKit, DatabaseCall::kWritingJson, write, !json.isEmpty());
 }
 
-void Client::SetValueSDK(const QString& location, const DatabaseValue& value,
-                         VoidCallback onSuccess, VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("SetValue", location, onFailed, mustBeAuthenticated);
+void SetValue(const QString& location, const DatabaseValue& value, VoidCallback onSuccess,
+              VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("SetValue", location, onFailed, signedIn);
   call.Run(kKit, DatabaseCall::kPlain,
            [=] { At(call).Set(value.json, WriteOutcome(call, onSuccess)); });
 }
 
-void Client::RemoveDataFromLocation(const QString& location, VoidCallback onSuccess,
-                                    VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("RemoveDataFromLocation", location, onFailed, mustBeAuthenticated);
+void Remove(const QString& location, VoidCallback onSuccess, VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("RemoveDataFromLocation", location, onFailed, signedIn);
   call.Run(kKit, DatabaseCall::kAsking, [=] {
     call.Log("Calling RemoveDataFromLocation at location {0}...");
     At(call).Remove(WriteOutcome(call, onSuccess));
   });
 }
+
+}  // namespace
+
+const DatabaseForms kKitForms{ReadRaw,   ReadRecord, ReadValue, CheckExists,
+                              WriteJson, SetValue,   Remove,    Listen};

@@ -1,6 +1,7 @@
 // The database client's operations over REST and server-sent events.
 
 #include "backend/database/database_call.h"
+#include "backend/database/forms.h"
 #include "backend/database/live_read.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
@@ -156,52 +157,22 @@ StringKeyValueDict ParametersOf(const DatabaseQuery& query) {
   return parameters;
 }
 
-}  // namespace
-
-void Client::GetRawDataFromLocationRequest(const QString& location, StringCallback onRawDataLoaded,
-                                           VoidCallback onFailed, bool subscribeToValueChanges,
-                                           bool mustBeAuthenticated) {
-  const DatabaseCall call("GetRawDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
-  if (subscribeToValueChanges) {
-    return Follow(LiveKind::Raw, Transport::Rest, {location}, mustBeAuthenticated, onRawDataLoaded,
-                  call.Failure())
-        .Release();
-  }
-  call.Run(kRest, DatabaseCall::kReading, [=] { ReadJson(call, {location}, onRawDataLoaded); });
-}
-
-void Client::GetRawDataFromLocationRequest(const QString& location,
-                                           const StringKeyValueDict& parameters,
-                                           StringCallback onRawDataLoaded, VoidCallback onFailed,
-                                           bool mustBeAuthenticated) {
-  const DatabaseCall call("GetRawDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
+void ReadRaw(const DatabaseQuery& query, StringCallback receiver, VoidCallback onFailed,
+             bool signedIn) {
+  const DatabaseCall call("GetRawDataFromLocationRequest", query.path, onFailed, signedIn);
   call.Run(kRest, DatabaseCall::kReading,
-           [=] { ReadJson(call, {location, parameters}, onRawDataLoaded); });
+           [=] { ReadJson(call, {query.path, ParametersOf(query)}, receiver); });
 }
 
-void Client::SubscribeToLocationRequest(const QString& location, EventSourceResult onSubscribed,
-                                        VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("SubscribeToLocationRequest", location, onFailed, mustBeAuthenticated);
-  call.Run(kRest, DatabaseCall::kReading, [=] {
-    call.Log(kSubscribing);
-    WithToken(call, [=](const QString& token) { onSubscribed(MakeStream({location}, token)); });
-  });
-}
-
-void Client::ReadRecordRequest(const QString& location, StringCallback decode,
-                               StringCallback onFailed, bool live, bool mustBeAuthenticated) {
-  if (live) {
-    return FollowAt(&Client::requestSubscriptions_, /*replaces=*/false, LiveKind::Record,
-                    Transport::Rest, {location}, mustBeAuthenticated, decode, onFailed);
-  }
-  const DatabaseCall call("GetDataFromLocationRequest", location, onFailed, mustBeAuthenticated);
+void ReadRecord(const DatabaseQuery& query, StringCallback decode, StringCallback onFailed,
+                bool signedIn) {
+  const DatabaseCall call("GetDataFromLocationRequest", query.path, onFailed, signedIn);
   Wording wording = DatabaseCall::kReading;
   wording.failsWithLogLine = true;
-  call.Run(kRest, wording, [=] { ReadJson(call, {location}, decode); });
+  call.Run(kRest, wording, [=] { ReadJson(call, {query.path, ParametersOf(query)}, decode); });
 }
 
-void Client::FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind,
-                            LiveRead* read) {
+void Follow(const DatabaseCall& call, const DatabaseQuery& query, LiveKind kind, LiveRead* read) {
   const Target target{query.path, ParametersOf(query)};
   if (kind != LiveKind::List) {
     call.Log(kSubscribing);
@@ -219,9 +190,9 @@ void Client::FollowOverRest(const DatabaseCall& call, const DatabaseQuery& query
   FollowStream(signedIn, target, read, deliver, [call] { call.Fail(kNoToken); });
 }
 
-void Client::ReadValueRequest(const QString& location, StringCallback decode, VoidCallback onFailed,
-                              bool mustBeAuthenticated) {
-  const DatabaseCall call("GetValueRequest", location, onFailed, mustBeAuthenticated);
+void ReadValue(const QString& location, StringCallback decode, VoidCallback onFailed,
+               bool signedIn) {
+  const DatabaseCall call("GetValueRequest", location, onFailed, signedIn);
   call.Run(kRest, DatabaseCall::kAsking, [=] {
     Get(call, {location}, [=](const QString& body) {
       if (!NullIfEmptyLocation(body).isNull()) return decode(body);
@@ -230,10 +201,9 @@ void Client::ReadValueRequest(const QString& location, StringCallback decode, Vo
   });
 }
 
-void Client::CheckIfReferenceExistsRequest(const QString& location,
-                                           CheckIfReferenceExistsResult onSuccess,
-                                           VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("CheckIfReferenceExistsRequest", location, onFailed, mustBeAuthenticated);
+void CheckExists(const QString& location, Callback<bool, const QString&> onSuccess,
+                 VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("CheckIfReferenceExistsRequest", location, onFailed, signedIn);
   call.Run(kRest, DatabaseCall::kAsking, [=] {
     call.Log("Calling GetValueAsync at location {0}...");
     Get(call, {location},
@@ -241,41 +211,34 @@ void Client::CheckIfReferenceExistsRequest(const QString& location,
   });
 }
 
-void Client::SetRawJsonDataToLocationRequest(const QString& location, const QString& jsonObject,
-                                             VoidCallback onSuccess, VoidCallback onFailed,
-                                             bool mustBeAuthenticated) {
-  WriteJsonRequest(location, jsonObject, onSuccess, onFailed, mustBeAuthenticated, std::nullopt);
+void WriteJson(const QString& location, const QString& json, VoidCallback onSuccess,
+               VoidCallback onFailed, bool signedIn, const QString& ifMatch,
+               VoidCallback onChanged) {
+  const DatabaseCall call("SetRawJsonDataToLocationRequest", location, onFailed, signedIn);
+  call.Run(
+      kRest, DatabaseCall::kWritingJson, [=] { Put(call, json, onSuccess, ifMatch, onChanged); },
+      !json.isEmpty());
 }
 
-void Client::WriteJsonRequest(const QString& location, const QString& json, VoidCallback onSuccess,
-                              VoidCallback onFailed, bool mustBeAuthenticated,
-                              const std::optional<Condition>& condition) {
-  const DatabaseCall call("SetRawJsonDataToLocationRequest", location, onFailed,
-                          mustBeAuthenticated);
-  const auto write = [=] {
-    if (!condition) return Put(call, json, onSuccess);
-    Put(call, json, onSuccess, condition->etag, condition->onChanged);
-  };
-  call.Run(kRest, DatabaseCall::kWritingJson, write, !json.isEmpty());
-}
-
-void Client::SetValueRequest(const QString& location, const DatabaseValue& value,
-                             VoidCallback onSuccess, VoidCallback onFailed,
-                             bool mustBeAuthenticated) {
-  const DatabaseCall call("SetValueRequest", location, onFailed, mustBeAuthenticated);
+void SetValue(const QString& location, const DatabaseValue& value, VoidCallback onSuccess,
+              VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("SetValueRequest", location, onFailed, signedIn);
   const QString json = value.json.is_null() ? "{}" : JsonText(value.json);
   call.Run(kRest, DatabaseCall::kPlain, [=] { Put(call, json, onSuccess); });
 }
 
-void Client::RemoveDataFromLocationWebRequest(const QString& location, VoidCallback onSuccess,
-                                              VoidCallback onFailed, bool mustBeAuthenticated) {
-  const DatabaseCall call("RemoveDataFromLocationWebRequest", location, onFailed,
-                          mustBeAuthenticated);
+void Remove(const QString& location, VoidCallback onSuccess, VoidCallback onFailed, bool signedIn) {
+  const DatabaseCall call("RemoveDataFromLocationWebRequest", location, onFailed, signedIn);
   call.Run(kRest, DatabaseCall::kAsking, [=] {
     call.Log("Calling RemoveDataFromLocationWebRequest at location {0}...");
     WithToken(call, [=](const QString& token) {
-      Send(call, HttpDeleteRequest(Target{location}.Address(token)), Instance(),
+      Send(call, HttpDeleteRequest(Target{location}.Address(token)), Client::Instance(),
            [=](const QString&) { onSuccess(); });
     });
   });
 }
+
+}  // namespace
+
+const DatabaseForms kRestForms{ReadRaw,   ReadRecord, ReadValue, CheckExists,
+                               WriteJson, SetValue,   Remove,    Follow};

@@ -315,5 +315,5 @@ void PelmoraCloudMethods::GetGuildProfileData(const QString& guildId,
     qWarning().noquote() << error;
   };
   FirebaseDatabaseClient::GetDataFromLocation<GuildProfileData>(
-      "Guilds/GuildsProfiles/" + guildId, {AppOwner(), onRead}, {AppOwner(), onError});
+      {"Guilds/GuildsProfiles/" + guildId}, {AppOwner(), onRead}, {AppOwner(), onError});
 }

@@ -92,7 +92,7 @@ void Purchaser::GetPayloadCache(const QString& productId,
     const auto onRead = [onComplete, onFailed](const std::optional<PurchasePayload>& payload) {
       payload ? onComplete(*payload) : onFailed("No payload is stored for this product.");
     };
-    FirebaseDatabaseClient::GetDataFromLocation<PurchasePayload>(location, {this, onRead},
+    FirebaseDatabaseClient::GetDataFromLocation<PurchasePayload>({location}, {this, onRead},
                                                                  onFailed);
   } catch (const std::exception& error) {
     onFailed(error.what());

@@ -62,9 +62,8 @@ void RemoteMessages::CheckNews() {
     const auto messages = FromJsonText<std::vector<RemoteMessage>>(json);
     messages ? Build(*messages) : Hide();
   });
-  FirebaseDatabaseClient::GetRawDataFromLocation("RemoteMessages-V2", loaded, {},
-                                                 /*subscribeToValueChanges=*/false,
-                                                 /*mustBeAuthenticated=*/false);
+  FirebaseDatabaseClient::GetRawDataFromLocation({"RemoteMessages-V2"}, loaded, {},
+                                                 {.access = DatabaseOptions::Access::Public});
 }
 
 void RemoteMessages::Build(const std::vector<RemoteMessage>& messages) {

@@ -92,7 +92,7 @@ void ProfilePictureManager::GetSeasonPassState(const QString& user, BooleanCallb
     InvokeSeasonPassStateCallbacks(user, false);
   };
   FirebaseDatabaseClient::GetDataFromLocation<QStringList>(
-      "Users-V2/" + user + "/ProfileStats/PurchasedSeasonPasses", {AppOwner(), onRead},
+      {"Users-V2/" + user + "/ProfileStats/PurchasedSeasonPasses"}, {AppOwner(), onRead},
       {AppOwner(), onFailed});
 }
 

@@ -39,7 +39,7 @@ void BlockListLoader::FetchBlockList(BooleanCallback onDone) {
   };
   if (!SocialPost::IsSignedIn()) return failed(" Not signed in.");
   FirebaseDatabaseClient::GetRawDataFromLocation(
-      PelmoraPlayer::LocalPlayerDataPath() + "ProfileData/BlockList",
+      {PelmoraPlayer::LocalPlayerDataPath() + "ProfileData/BlockList"},
       {AppOwner(),
        [onDone, failed](const QString& text) {
          QString error;

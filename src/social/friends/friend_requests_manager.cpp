@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/find.h"
@@ -41,7 +42,8 @@ void FriendRequestsManager::OnStart() {
     OnChanged(senders);
   };
   // Without a way to the database, nothing is followed and no requests arrive.
-  watched_ = FirebaseDatabaseClient::Subscribe<Json>({.path = path}, {this, onChanged}, {});
+  DatabaseListeners::Instance()->Hold(
+      "FriendRequests", FirebaseDatabaseClient::Subscribe<Json>({path}, {this, onChanged}, {}));
 }
 
 void FriendRequestsManager::OnChanged(const std::vector<QString>& senders) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "backend/database/database_subscription.h"
 #include "engine/instance.h"
 #include "social/records/player_mini_profile.h"
 
@@ -31,7 +30,6 @@ class FriendRequestsManager : public Component, public Instancer<FriendRequestsM
   void OnChanged(const std::vector<QString>& senders);
   void OnProfile(const QString& requestId, const PlayerMiniProfile& profile);
 
-  DatabaseSubscription watched_;
   // Each change of the list is a pass; the profiles that an earlier pass asked for are dropped.
   int pass_ = 0;
 };

@@ -39,10 +39,9 @@ void AdminMessagesPanel::FetchMessages() {
   set_loading(true);
   set_failed(false);
   for (const QString& location : {OwnNode(), QString("AdminMessages")}) {
-    FirebaseDatabaseClient::GetRawDataFromLocationRequest(
-        location, StringKeyValueDict{},
-        {this, [this, fetch](const QString& text) { Loaded(fetch, text); }},
-        {this, [this, fetch] { Faulted(fetch); }});
+    FirebaseDatabaseClient::GetRawDataFromLocation(
+        {location}, {this, [this, fetch](const QString& text) { Loaded(fetch, text); }},
+        {this, [this, fetch] { Faulted(fetch); }}, {.transport = DatabaseTransport::Rest});
   }
 }
 

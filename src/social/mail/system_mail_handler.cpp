@@ -1,11 +1,15 @@
 #include "social/mail/system_mail_handler.h"
 
 #include "account/player/pelmora_player.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"
 
 namespace {
+
+constexpr auto kListener = "SystemMail";
 
 const VlDebugLogger& Logger() {
   static const VlDebugLogger logger(DebugLoggingLevel::Informational, "[SystemMailHandler]::");
@@ -23,19 +27,21 @@ void SystemMailHandler::InitializeSystemMailHandler() {
   SystemMailHandler* self = Instance();
   // A player who signs in after another must not see the first one's mail.
   const QString uid = PelmoraPlayer::GetUserId();
-  if (self->listener_ && self->uid_ == uid) return;
-  delete self->listener_;
-  self->listener_ = new QObject(self);
+  DatabaseListeners& listeners = *DatabaseListeners::Instance();
+  if (listeners.IsSubscribed(kListener) && self->uid_ == uid) return;
   self->uid_ = uid;
   self->mailMessages_ = SystemMailBox{};
   const QStringList opened = StoredSettings::GetString(self->OpenedKey()).split(',');
   self->opened_ = QSet<QString>(opened.begin(), opened.end());
   self->opened_.remove({});
-  FirebaseDatabaseClient::GetRawDataFromLocation(
-      PelmoraPlayer::LocalPlayerDataPath() + "SystemMail",
-      {self->listener_, [self](const QString& text) { self->Deliver(text); }},
-      {self->listener_, [] { Logger().LogError("Failed to get system mail"); }},
-      /*subscribeToValueChanges=*/true);
+  const auto deliver = [self](const std::optional<Json>& mail) {
+    self->Deliver(mail ? JsonText(*mail) : QString());
+  };
+  listeners.Hold(
+      kListener,
+      FirebaseDatabaseClient::Subscribe<Json>(
+          {PelmoraPlayer::LocalPlayerDataPath() + "SystemMail"}, {self, deliver},
+          {self, [](const QString&) { Logger().LogError("Failed to get system mail"); }}));
 }
 
 void SystemMailHandler::Deliver(const QString& text) {

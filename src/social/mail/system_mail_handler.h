@@ -6,9 +6,9 @@
 #include "engine/instance.h"
 #include "social/mail/system_mail.h"
 
-// Keeps the signed-in player's system mail live from the first time anyone asks for it. It never
-// writes the mail: marking it read and granting its rewards are the server's work. Which letters
-// this device has opened is only remembered for the unread marks.
+// Keeps the signed-in player's system mail live from the first time the menu asks for it, until the
+// menu is left. It never writes the mail: marking it read and granting its rewards are the server's
+// work. Which letters this device has opened is only remembered for the unread marks.
 class SystemMailHandler : public Component, public SingletonPersistant<SystemMailHandler> {
   Q_OBJECT
 
@@ -32,8 +32,6 @@ class SystemMailHandler : public Component, public SingletonPersistant<SystemMai
   QString OpenedKey() const;
 
   QString uid_;
-  // Owns the live read, which ends with it.
-  QObject* listener_ = nullptr;
   std::optional<SystemMailBox> mailMessages_ = SystemMailBox{};
   QSet<QString> opened_;
 };

@@ -41,18 +41,20 @@ void HelpCentrePanel::FetchArticles() {
   const int fetch = ++fetch_;
   set_loading(true);
   set_failed(false);
-  FirebaseDatabaseClient::GetRawDataFromLocationRequest(
-      "HelpArticles", StringKeyValueDict{},
-      {this,
-       [this, fetch](const QString& text) {
-         if (fetch == fetch_ && !ShowArticles(text)) set_failed(true);
-       }},
-      {this, [this, fetch] {
-         if (fetch != fetch_) return;
-         Logger().LogError("Failed to get the articles");
-         set_loading(false);
-         set_failed(true);
-       }});
+  FirebaseDatabaseClient::GetRawDataFromLocation({"HelpArticles"},
+                                                 {this,
+                                                  [this, fetch](const QString& text) {
+                                                    if (fetch == fetch_ && !ShowArticles(text))
+                                                      set_failed(true);
+                                                  }},
+                                                 {this,
+                                                  [this, fetch] {
+                                                    if (fetch != fetch_) return;
+                                                    Logger().LogError("Failed to get the articles");
+                                                    set_loading(false);
+                                                    set_failed(true);
+                                                  }},
+                                                 {.transport = DatabaseTransport::Rest});
 }
 
 bool HelpCentrePanel::ShowArticles(const QString& text) {

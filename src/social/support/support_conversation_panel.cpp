@@ -1,6 +1,7 @@
 #include "social/support/support_conversation_panel.h"
 
 #include "account/player/pelmora_player.h"
+#include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "cloud/calls/cloud_call.h"
 #include "engine/json.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr auto kListener = "Support";
 constexpr int kTooSoon = 218;
 constexpr int kFull = 216;
 
@@ -31,8 +33,7 @@ void SupportConversationPanel::Show() {
   if (IsShowing()) return;
   set_error({});
   BackManager::RegisterBack(Bind([this] {
-    delete listener_;
-    listener_ = nullptr;
+    DatabaseListeners::Instance()->Unsubscribe(kListener);
     Hide();
   }));
   SetBackButton(Bind([] { BackManager::Back(); }));
@@ -42,32 +43,28 @@ void SupportConversationPanel::Show() {
 }
 
 void SupportConversationPanel::Follow() {
-  delete listener_;
-  listener_ = new QObject(this);
   set_loading(true);
   set_failed(false);
-  FirebaseDatabaseClient::GetRawDataFromLocation(
-      PelmoraPlayer::LocalPlayerDataPath() + "Support",
-      {listener_,
-       [this](const QString& text) {
-         if (!ShowConversation(text)) set_failed(true);
-       }},
-      {listener_,
-       [this] {
-         Logger().LogError("Failed to get the conversation");
-         set_loading(false);
-         set_failed(true);
-       }},
-      /*subscribeToValueChanges=*/true);
+  const auto show = [this](const std::optional<Json>& conversation) {
+    if (!ShowConversation(conversation.value_or(Json()))) set_failed(true);
+  };
+  const auto failed = [this](const QString&) {
+    Logger().LogError("Failed to get the conversation");
+    set_loading(false);
+    set_failed(true);
+  };
+  DatabaseListeners::Instance()->Hold(
+      kListener,
+      FirebaseDatabaseClient::Subscribe<Json>({PelmoraPlayer::LocalPlayerDataPath() + "Support"},
+                                              {this, show}, {this, failed}));
 }
 
-bool SupportConversationPanel::ShowConversation(const QString& text) {
+bool SupportConversationPanel::ShowConversation(const Json& node) {
   set_loading(false);
   pool_->ResetAllPooledObjects();
-  const std::optional<Json> node = ParseJson(text);
-  if (!node || !(node->is_object() || node->is_null())) return false;
-  if (node->is_null() || !node->contains("Messages")) return true;
-  const Json& messages = (*node)["Messages"];
+  if (!(node.is_object() || node.is_null())) return false;
+  if (node.is_null() || !node.contains("Messages")) return true;
+  const Json& messages = node["Messages"];
   if (!messages.is_object()) return false;
   // The keys sort in the order of sending.
   for (const auto& [id, message] : messages.items()) {

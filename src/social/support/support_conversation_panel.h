@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json.h"
 #include "framework/library/object_pooler.h"
 #include "framework/panels/level_three_panel.h"
 #include "framework/widgets/input_field.h"
@@ -27,8 +28,8 @@ class SupportConversationPanel : public LevelThreePanel {
   SupportConversationPanel();
 
   void Show();
-  // What the player's support node holds; false when it is unreadable.
-  bool ShowConversation(const QString& text);
+  // What the player's support node holds; false when it is not a conversation.
+  bool ShowConversation(const Json& node);
 
   Q_INVOKABLE void Send();
   Q_INVOKABLE void Retry() { Follow(); }
@@ -39,6 +40,4 @@ class SupportConversationPanel : public LevelThreePanel {
   void NotSent(int status);
 
   ObjectPooler<SupportEntry>* pool_;
-  // Owns the live read, which ends with it.
-  QObject* listener_ = nullptr;
 };
