@@ -1,0 +1,46 @@
+#include "app/game_statics.h"
+#include "match_ui/in_game_ui_manager.h"
+#include "menu/nav/nav_bar.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+// A signed-in player in the menu, whose mail, friend requests, stats and missions are live.
+class MenuListeners : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    uid = PelmoraPlayer::GetUserId().toStdString();
+    pilot->Until([] { return NavBar::Instance()->mailCount() == 3; }, "the new mail's count");
+  }
+  // The training's kind is kept for the run, which the next test begins anew.
+  void TearDown() override {
+    GameStatics::ComplexMode = false;
+    AccountJourney::TearDown();
+  }
+
+  // What the server follows for the player, over the socket and over REST.
+  int Listeners() { return std::stoi(server.Admin({"listeners", uid})); }
+
+  std::string uid;
+};
+
+TEST_F(MenuListeners, AMatchLeavesTheServerNothingToTellThePlayer) {
+  const int inMenu = Listeners();
+  EXPECT_GE(inMenu, 5) << "the catalogue, the stats, the missions, the mail and the requests";
+
+  for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
+    pilot->WaitAndTap(button);
+  }
+  pilot->Wait("Seat0");
+  Hear([&] { return Listeners() == 0; }, "the listeners to end");
+
+  InGameUIManager::Instance()->LeaveGame();
+  AwaitMenu(*pilot);
+  Hear([&] { return Listeners() == inMenu; }, "the menu to follow it all again");
+  server.Admin({"mail", uid, "Sorry", "A fix"});
+  pilot->Until([] { return NavBar::Instance()->mailCount() == 4; }, "the letter to count");
+}
+
+}  // namespace
