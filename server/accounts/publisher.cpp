@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
+#include "server/functions/player.h"
 #include "server/functions/publisher.h"
 #include "server/services.h"
 
@@ -18,6 +19,15 @@ constexpr std::int64_t kTokenLifeMs = 30 * kDayMs;
 // Each is filed under the digest of its secret or address.
 Path Record(const char* kind, const std::string& key) {
   return Path("Private/Publisher") / kind / Sha256Hex(key);
+}
+
+// Older links hold the publisher's own number, which names no game player.
+bool IsGamePlayer(const Services& services, const std::string& uid) {
+  try {
+    return !uid.empty() && Player::Exists(services, uid);
+  } catch (const Refusal&) {
+    return false;
+  }
 }
 
 Response Results(const Json& results) {
@@ -99,8 +109,13 @@ Response ServePlayer(Services& services, const Request& request) {
     return Results(RedeemPublisherInventory(services.database, login, services.Now()));
   }
   if (request.Path() != "api/player/set-player-id") throw Refusal(kNotFound, "no such operation");
-  services.database.Set(user / "game_player_id",
-                        RequiredText(ParseJson(request.body), "player_id"));
+  const std::string player = RequiredText(ParseJson(request.body), "player_id");
+  // The perks go to the game's player linked here, so a link to one is never moved to another.
+  const std::string linked = Text(services.database.At(user), "game_player_id");
+  if (linked != player && IsGamePlayer(services, linked)) {
+    throw Refusal(kConflict, "the account is linked to another player");
+  }
+  services.database.Set(user / "game_player_id", player);
   return Results("linked");
 }
 

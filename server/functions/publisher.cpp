@@ -63,9 +63,10 @@ std::vector<std::string> BroughtIds(const Call& call) {
   return ids;
 }
 
-// Grants what the catalogue's entry for each perk holds. The perk's code is the one the publisher
-// recorded, never the client's. A perk that this player was already granted passes, so that a
-// retry after a lost reply grants nothing twice and still succeeds.
+// Grants what the catalogue's entry for each perk holds, to the player linked with the account
+// that owns it. The perk's code is the one the publisher recorded, never the client's. A perk that
+// this player was already granted passes, so that a retry after a lost reply grants nothing twice
+// and still succeeds.
 Json RedeemSorvanePlusItems(const Call& call) {
   Player player = call.Caller();
   Database& database = call.services.database;
@@ -79,6 +80,11 @@ Json RedeemSorvanePlusItems(const Call& call) {
     const std::string grantee = Text(perk, "GrantedTo");
     if (grantee == call.uid) continue;
     if (!grantee.empty()) throw Refusal(kTakenElsewhere, "the item was granted to another player");
+    // Only to the player whom the perk's owner linked at the publisher.
+    const Json& owner = database.At(Path("Private/Publisher/Users") / Text(perk, "Owner"));
+    if (Text(owner, "game_player_id") != call.uid) {
+      throw Refusal(kTakenElsewhere, "the item belongs to another player's account");
+    }
     const Json& entry =
         catalogue.is_array() ? FindBy(catalogue, "Id", Text(perk, "Code")) : catalogue;
     for (const Json& reward : Child(entry, "BundleContents")) {

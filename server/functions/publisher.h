@@ -10,7 +10,7 @@ class Database;
 
 // The perks that the publisher's membership leaves in a user's account there. The publisher's
 // service lists and redeems them; the game's `RedeemSorvanePlusItems` then grants each redeemed
-// perk once, to the first player who brings it.
+// perk once, to the player whom its owner linked at the publisher.
 
 // The user's perks not redeemed yet, as the publisher's inventory reply.
 Json PublisherInventory(const Database& database, const std::string& login);

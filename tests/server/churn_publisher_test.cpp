@@ -10,6 +10,7 @@ constexpr auto kChallenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM";
 class ChurnPublisherServer : public ServerTest {
  protected:
   ChurnPublisherServer() : me_(NewPlayer()), bearer_(SignInAtPublisher("sami@sorvane.local")) {
+    EXPECT_EQ(Link(bearer_, me_).status, 200);
     Set("GameData/SorvanePlusItems", R"([
       {"Id": "plus_weekly", "BundleContents": [{"Id": "Coins", "Amount": 100}]},
       {"Id": "plus_monthly", "BundleContents": [{"Id": "Gems", "Amount": 7},
@@ -30,12 +31,18 @@ class ChurnPublisherServer : public ServerTest {
     const Json reply = Json::parse(Http("POST", "/publisher/api/o/get-token/", body.dump()).body);
     return {{"Authorization", "Bearer " + reply["results"]["access_token"].get<std::string>()}};
   }
-  Json Inventory() {
-    return Json::parse(Http("GET", "/publisher/api/player/inventory/", "", bearer_).body);
+  Response Link(const Fields& bearer, const Account& player) {
+    return Http("POST", "/publisher/api/player/set-player-id/",
+                Json{{"player_id", player.uid}}.dump(), bearer);
   }
-  Response RedeemAll() {
-    return Http("POST", "/publisher/api/player/inventory/redeem-all/", "", bearer_);
+  Json Inventory(const Fields& bearer) {
+    return Json::parse(Http("GET", "/publisher/api/player/inventory/", "", bearer).body);
   }
+  Json Inventory() { return Inventory(bearer_); }
+  Response RedeemAll(const Fields& bearer) {
+    return Http("POST", "/publisher/api/player/inventory/redeem-all/", "", bearer);
+  }
+  Response RedeemAll() { return RedeemAll(bearer_); }
   Response Grant(const Account& who, const Json& items) {
     return Call(who, "RedeemSorvanePlusItems",
                 {{"redeemedItems", Json{{"RedeemedItems", items}}.dump()}});
@@ -82,6 +89,35 @@ TEST_F(ChurnPublisherServer, RedeemedPerksAreGrantedOnceWhateverTheClientNamesTh
   const Account other = NewPlayer();
   EXPECT_EQ(Grant(other, Brought({weekly})).status, 217);
   EXPECT_EQ(added(other, "Coins"), 0);
+}
+
+// The stand-in vouches for whoever names an address, so another player may list and redeem the
+// perks there; they still go only to the player whom the account linked first.
+TEST_F(ChurnPublisherServer, APerkGoesOnlyToThePlayerLinkedWithTheAccountThatOwnsIt) {
+  server_->Admin({"perk", "sami@sorvane.local", "plus_weekly"});
+  const Account thief = NewPlayer();
+  const Fields thiefBearer = SignInAtPublisher("sami@sorvane.local");
+  const Json listed = Inventory(thiefBearer)["results"]["items"];
+  ASSERT_EQ(listed.size(), 1u) << listed;
+  const std::string perk = listed[0]["id"];
+  EXPECT_EQ(Link(thiefBearer, thief).status, 409);
+  EXPECT_EQ(Link(thiefBearer, me_).status, 200);
+  ASSERT_EQ(RedeemAll(thiefBearer).status, 200);
+
+  const Json thiefCoins = Stat(thief, "Coins"), myCoins = Stat(me_, "Coins");
+  EXPECT_EQ(Grant(thief, Brought({perk})).status, 217);
+  EXPECT_EQ(Stat(thief, "Coins"), thiefCoins);
+  ASSERT_EQ(Grant(me_, Brought({perk})).status, 200);
+  EXPECT_EQ(Stat(me_, "Coins").get<std::int64_t>(), myCoins.get<std::int64_t>() + 100);
+
+  // An account that linked no player of the game has its perks granted to nobody.
+  const Fields noor = SignInAtPublisher("noor@sorvane.local");
+  server_->Admin({"perk", "noor@sorvane.local", "plus_weekly"});
+  const std::string unlinked = Inventory(noor)["results"]["items"][0]["id"];
+  RedeemAll(noor);
+  EXPECT_EQ(Grant(me_, Brought({unlinked})).status, 217);
+  EXPECT_EQ(Link(noor, thief).status, 200);
+  EXPECT_EQ(Grant(thief, Brought({unlinked})).status, 200);
 }
 
 TEST_F(ChurnPublisherServer, MalformedRecordsAreRefusedWithNothingGranted) {

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
+#include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_records.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
@@ -140,9 +141,13 @@ void SorvaneConnectPlugin::OnTokenReply(const Reply& reply) {
   ConnectPlayer();
 }
 
+// The service grants the membership's perks to the game's player linked here; before the game's
+// sign-in there is none yet, and the publisher's own number stands in.
 void SorvaneConnectPlugin::ConnectPlayer() {
+  const QString player =
+      PelmoraPlayer::FirebaseUser() ? PelmoraPlayer::GetUserId() : QString::number(PlayerId());
   Send("POST", POST_SET_PLAYER_ID_ENDPOINT, BearerHeaders(),
-       ToJsonText(RootConnectPlayerRequest{QString::number(PlayerId())}),
+       ToJsonText(RootConnectPlayerRequest{player}),
        [this](const Reply& reply) { OnUserConnected.Raise(SaysOk(reply)); });
 }
 
