@@ -18,6 +18,7 @@ constexpr int kNoSuchProduct = 216;
 constexpr int kNoSuchOrder = 217;
 constexpr int kLargestAmountCents = 1'000'000;
 constexpr int kCentsPerDollar = 100;
+constexpr auto kDollars = "USD";
 // Orders of one player that are neither granted nor refused; a client that keeps opening new
 // ones without finishing them is stopped here.
 constexpr size_t kMostOpenOrders = 20;
@@ -38,6 +39,19 @@ std::int64_t SellingCents(const Json& product) {
   const Json& price = Child(product, "Price");
   if (!price.is_number()) return 0;
   return std::llround(double(float(price.get<double>())) * kCentsPerDollar) - 1;
+}
+
+// What the store charges for the product in the currency, in its cents: the catalogue's dollars,
+// or its price in another currency of "StorePrices"; 0 when it is not sold in that currency.
+// A bundle's card takes a cent off its listed price.
+std::int64_t PriceIn(const Services& services, const std::string& product,
+                     const std::string& currency, std::int64_t usdCents) {
+  if (currency == kDollars) return usdCents;
+  const Json& listed = services.database.At(Path("GameData/StorePrices") / product / currency);
+  if (!listed.is_number_integer() || listed.get<std::int64_t>() < 1) return 0;
+  const bool bundle =
+      !FindBy(services.database.At("GameData/BundlePurchases"), "ProductId", product).is_null();
+  return listed.get<std::int64_t>() - (bundle ? 1 : 0);
 }
 
 Json Answer(Json order, const std::string& id) {
@@ -69,11 +83,9 @@ Json Pay(const Call& call) {
   if (currency.size() != 3 || !std::all_of(currency.begin(), currency.end(), IsCapital)) {
     throw Refusal(kBadRequest, "a currency is three capital letters");
   }
-  // The dollar price is the catalogue's. Another currency's rate is the phone store's, so its
-  // amount is kept as the player was shown it.
   const std::int64_t amount = ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents);
-  if (currency == "USD" && amount != usdCents) {
-    throw Refusal(kConflict, "the price is not the catalogue's");
+  if (amount != PriceIn(call.services, product, currency, usdCents)) {
+    throw Refusal(kConflict, "the price is not the catalogue's in this currency");
   }
   const bool later = call.form.Get("outcome") == "later";
   if (player.Private(Path(kOpenOrders)).size() >= kMostOpenOrders) {

@@ -41,22 +41,6 @@ TEST_F(PurchasesTest, PricesAreWholeCentsEverywhere) {
   for (const auto& [dollars, rounded] : {std::pair{2.5f, 2}, {3.5f, 4}, {4.99f, 5}}) {
     EXPECT_EQ(Purchaser::RoundedPrice(dollars), rounded) << dollars;
   }
-  const struct {
-    qint64 usdCents;
-    const char* rate;
-    std::optional<qint64> cents;
-  } conversions[] = {{499, "1", 499},
-                     {499, "3.75", 1871},
-                     {499, "3.7502", 1871},
-                     {100, "0.5", 50},
-                     {1, "0.5", 1},
-                     {499, "0", std::nullopt},
-                     {499, "-1", std::nullopt},
-                     {499, "1e3", std::nullopt},
-                     {499, "", std::nullopt}};
-  for (const auto& c : conversions) {
-    EXPECT_EQ(ConvertCents(c.usdCents, c.rate), c.cents) << c.rate;
-  }
   EXPECT_EQ(CentsText(1871), "18.71");
   EXPECT_EQ(CentsText(1870, true), "18.7");
   EXPECT_EQ(CentsText(1800, true), "18");

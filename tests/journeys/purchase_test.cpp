@@ -78,7 +78,9 @@ class Purchase : public AccountJourney {
 };
 
 TEST_F(Purchase, ACoinAndAGemPackAreEachGrantedOnceAtThePriceOfTheirTile) {
-  StoredSettings::SetString(DesktopStore::kCurrencyKey, "SAR 3.75");
+  StoredSettings::SetString(DesktopStore::kCurrencyKey, "SAR");
+  // The catalogue prices this pack in dollars only, and the store sells it so.
+  server.Admin({"remove", "GameData/StorePrices/pelmora_gems_3"});
   Enter();
   const qint64 coins = Wallet("Coins"), gems = Wallet("Gems");
   Buy("pelmora_coins_5");
@@ -101,6 +103,12 @@ TEST_F(Purchase, ACoinAndAGemPackAreEachGrantedOnceAtThePriceOfTheirTile) {
   AwaitVeilLifted();
   EXPECT_EQ(Wallet("Gems"), gems + 160);
   EXPECT_EQ(Wallet("Coins"), coins + 30000);
+  const Json orders = Stored("Private/StoreOrders");
+  for (const auto& [id, order] : orders.items()) {
+    if (order["product_id"] != "pelmora_gems_3") continue;
+    EXPECT_EQ(order["currency"], "USD");
+    EXPECT_EQ(order["amount_cents"], 299);
+  }
   EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
   EXPECT_TRUE(failures.isEmpty()) << failures.join(", ").toStdString();
 }

@@ -28,6 +28,7 @@ class Purchases : public ServerTest {
     Set("GameData/Bundles", R"([{"BundleId": "purse", "ProductId": "bundle_10",
       "BundleContents": [{"Id": "Voice", "Amount": 2}]}])"_j);
     Set("GameData/BundlePurchases", R"([{"ProductId": "bundle_10", "Price": 10}])"_j);
+    Set("GameData/StorePrices", R"({"coins_3": {"SAR": 1121}, "bundle_10": {"SAR": 3750}})"_j);
   }
 
   Response Save(const Account& who, const Json& payload) {
@@ -95,12 +96,6 @@ TEST_F(Purchases, NobodyIsGrantedAnOrderThatTheyDidNotPayFor) {
   EXPECT_EQ(Process(me_, "PLM-forged").status, 403);
   EXPECT_EQ(Process(me_, "../Users-V2").status, 400);
   EXPECT_EQ(Charge(me_, "PLM-unknown-product", "gems_9").status, 216);
-  // The dollar price is the catalogue's; another currency keeps the amount that the player saw.
-  EXPECT_EQ(Charge(me_, "PLM-one-cent-for-a-pack", "coins_3", "pay", "USD", "1").status, 409);
-  EXPECT_EQ(Charge(me_, "PLM-riyals-for-a-pack-1", "coins_3", "pay", "SAR", "1121").status, 200);
-  EXPECT_EQ(Get("Private/StoreOrders/PLM-riyals-for-a-pack-1/amount_cents"), 1121);
-  EXPECT_EQ(Get("Private/StoreOrders/PLM-riyals-for-a-pack-1/usd_cents"), 299);
-  EXPECT_TRUE(Get("Private/StoreOrders/PLM-one-cent-for-a-pack").is_null());
 
   const std::string later = Pay(me_, "gems_1", "later");
   EXPECT_EQ(Process(me_, later).status, 409);
@@ -112,6 +107,32 @@ TEST_F(Purchases, NobodyIsGrantedAnOrderThatTheyDidNotPayFor) {
   const std::string unsaved = Pay(me_, "no_ads_5");
   EXPECT_EQ(Process(me_, unsaved).status, 404);
   EXPECT_EQ(Stat(me_, "Gems"), gems + 50);
+}
+
+// The store charges the catalogue's price in the currency of the charge, and a product that the
+// catalogue prices in dollars only is sold in dollars only.
+TEST_F(Purchases, AChargeIsTheCataloguesPriceInItsCurrencyAndNothingElse) {
+  const struct {
+    const char* product;
+    const char* currency;
+    const char* cents;
+    int status;
+  } charges[] = {
+      {"coins_3", "USD", "299", 200},    {"coins_3", "USD", "1", 409},
+      {"coins_3", "SAR", "1121", 200},   {"coins_3", "SAR", "1", 409},
+      {"coins_3", "XAF", "1", 409},      {"coins_3", "XAF", "299", 409},
+      {"gems_1", "USD", "99", 200},      {"gems_1", "SAR", "371", 409},
+      {"bundle_10", "SAR", "3749", 200}, {"bundle_10", "SAR", "3750", 409},
+  };
+  int order = 0;
+  for (const auto& c : charges) {
+    const std::string id = "PLM-currency-order-" + std::to_string(1000 + ++order);
+    const Response charged = Charge(me_, id, c.product, "pay", c.currency, c.cents);
+    EXPECT_EQ(charged.status, c.status) << c.product << " " << c.currency << " " << c.cents;
+    EXPECT_EQ(Get("Private/StoreOrders/" + id).is_null(), c.status != 200) << id;
+  }
+  EXPECT_EQ(Get("Private/StoreOrders/PLM-currency-order-1003/amount_cents"), 1121);
+  EXPECT_EQ(Get("Private/StoreOrders/PLM-currency-order-1003/usd_cents"), 299);
 }
 
 TEST_F(Purchases, APayloadIsKeptOutForSecondsAndUntilItsOrderIsFulfilled) {

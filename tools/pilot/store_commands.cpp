@@ -34,7 +34,7 @@ const PilotCommand kStore("store", [](Pilot&, const QString& arguments) {
   if (answer == kAnswers.end()) {
     throw PilotError(
         "usage: store manual|pay|cancel|fail|later|drop|lose-request|lose-reply|"
-        "currency CODE RATE");
+        "currency CODE");
   }
   DesktopStore::script = {.answer = answer->second};
   return Json();

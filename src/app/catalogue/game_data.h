@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct GameData {
   float BannerClampValue = 78;
   bool IAPLocalLog = false;
   QString AppleSignInMinVer;
+  // The app store's price of a product in a currency other than dollars, in cents: by product
+  // id, then by currency code. A product without one is sold in dollars.
+  std::map<QString, std::map<QString, qint64>> StorePrices;
 
   // Each of these is the first match in list order, or null.
   const SevenDaysLoginRewardDataObject* ActiveSevenDaysLoginDataObject() const;
@@ -115,5 +119,5 @@ struct GameData {
          WeeklyMissions, TestDailyMissions, TestWeeklyMissions, SeasonPassesRewards,
          SevenDaysLoginRewardData, SevenDaysLoginDataObjects, ChurnMysteryRewards,
          ChurnBundleRewards, NoAdsBundleData, GuildData, ThresholdsData, IsFacebookEnabled,
-         BannerClampValue, IAPLocalLog, AppleSignInMinVer)
+         BannerClampValue, IAPLocalLog, AppleSignInMinVer, StorePrices)
 };

@@ -71,6 +71,12 @@ std::vector<StoreProductDefinition> Definitions(const GameData& catalogue) {
                         {},
                         SellingCents(first.Price)});
   }
+  for (StoreProductDefinition& product : products) {
+    if (const auto prices = catalogue.StorePrices.find(product.id);
+        prices != catalogue.StorePrices.end()) {
+      product.prices = prices->second;
+    }
+  }
   return products;
 }
 

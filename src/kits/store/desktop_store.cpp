@@ -24,32 +24,30 @@ std::string StateOf(const Json& reply) {
   return reply.is_object() ? reply.value("state", "") : std::string();
 }
 
-struct Currency {
-  QString code = kDollars;
-  QString rate = "1";
-};
-
 // A setting that cannot be read leaves the store in dollars.
-Currency StoreCurrency() {
-  const QStringList parts = StoredSettings::GetString(DesktopStore::kCurrencyKey, kDollars)
+QString StoreCurrency() {
+  const QStringList words = StoredSettings::GetString(DesktopStore::kCurrencyKey, kDollars)
                                 .split(' ', Qt::SkipEmptyParts);
-  if (parts.size() != 2 || parts[0].size() != 3 || !ConvertCents(1, parts[1])) return {};
-  return {parts[0].toUpper(), parts[1]};
+  if (words.isEmpty() || words[0].size() != 3) return kDollars;
+  return words[0].toUpper();
 }
 
-StoreProduct Priced(const StoreProductDefinition& definition, const Currency& currency) {
-  const qint64 cents = ConvertCents(definition.usdCents, currency.rate).value_or(0);
-  const QString text =
-      currency.code == kDollars ? "$" + CentsText(cents) : currency.code + " " + CentsText(cents);
-  return {definition.id, definition.title, definition.description, cents, currency.code,
-          text,          definition.type};
+// A product without a price in the store's currency is sold in dollars.
+StoreProduct Priced(const StoreProductDefinition& definition, const QString& currency) {
+  const auto local = definition.prices.find(currency);
+  const bool dollars = local == definition.prices.end();
+  const qint64 cents = dollars ? definition.usdCents : local->second;
+  const QString text = dollars ? "$" + CentsText(cents) : currency + " " + CentsText(cents);
+  return {
+      definition.id, definition.title, definition.description, cents, dollars ? kDollars : currency,
+      text,          definition.type};
 }
 
 }  // namespace
 
 void DesktopStore::Initialize(const std::vector<StoreProductDefinition>& catalogue,
                               KitCallback<std::vector<StoreProduct>> done) {
-  const Currency currency = StoreCurrency();
+  const QString currency = StoreCurrency();
   std::vector<StoreProduct> products;
   for (const StoreProductDefinition& definition : catalogue) {
     products.push_back(Priced(definition, currency));

@@ -35,8 +35,9 @@ class DesktopStore : public StoreKit, public Instancer<DesktopStore> {
   VIEW_STATE(QString, priceText)
 
  public:
-  // The stored setting of the store's currency: "USD", or a code and its rate to the dollar,
-  // "SAR 3.75".
+  // The stored setting of the store's currency code, "USD" or "SAR". Older settings follow the
+  // code with a rate to the dollar, which the store no longer reads: its prices are the
+  // catalogue's.
   static constexpr auto kCurrencyKey = "StoreCurrency";
   static inline StoreScript script;
 

@@ -1,14 +1,10 @@
 #include "kits/store/order_book.h"
 
-#include <QRegularExpression>
-
 #include "engine/files.h"
 
 namespace {
 
 constexpr auto kFile = "store/orders.json";
-constexpr int kRateDigits = 4;
-constexpr qint64 kRateUnit = 10'000;
 constexpr qint64 kCentsPerUnit = 100;
 
 }  // namespace
@@ -66,16 +62,6 @@ QString CentsText(qint64 cents, bool trimmed) {
   while (text.endsWith('0')) text.chop(1);
   if (text.endsWith('.')) text.chop(1);
   return text;
-}
-
-std::optional<qint64> ConvertCents(qint64 usdCents, const QString& rate) {
-  static const QRegularExpression kDecimal(R"(^(\d{1,6})(?:\.(\d{1,4}))?$)");
-  const QRegularExpressionMatch match = kDecimal.match(rate);
-  if (!match.hasMatch()) return std::nullopt;
-  const QString fraction = match.captured(2).leftJustified(kRateDigits, '0');
-  const qint64 units = match.captured(1).toLongLong() * kRateUnit + fraction.toLongLong();
-  if (units == 0) return std::nullopt;
-  return (usdCents * units + kRateUnit / 2) / kRateUnit;
 }
 
 QString StoreProduct::LocalizedPrice(bool trimmed) const { return CentsText(priceCents, trimmed); }

@@ -24,6 +24,3 @@ class OrderBook {
 
 // Whole cents as decimal text: "4.99", or "4.9" and "4" when trimmed as "0.##" does.
 QString CentsText(qint64 cents, bool trimmed = false);
-// The cents of one dollar amount in a currency worth `rate` (a decimal text) to the dollar,
-// rounded half up; nothing for a rate that is not a positive decimal.
-std::optional<qint64> ConvertCents(qint64 usdCents, const QString& rate);

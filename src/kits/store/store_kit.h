@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/component.h"
@@ -16,6 +17,8 @@ struct StoreProductDefinition {
   QString description;
   qint64 usdCents = 0;
   Type type = Type::Consumable;
+  // The store's price in each other currency that it sells the product in, in cents, by code.
+  std::map<QString, qint64> prices;
 };
 
 // A product as the store sells it, priced in the store's currency. Prices are whole cents.
