@@ -10,6 +10,7 @@
 #include "server/functions/friends.h"
 #include "server/functions/functions.h"
 #include "server/functions/inventory.h"
+#include "server/remote_config.h"
 #include "server/services.h"
 
 // The fulfilment of what was bought with money: the payload that says what a product is for, and
@@ -27,6 +28,9 @@ constexpr std::int64_t kDefaultNoAdsDays = 30;
 constexpr int kIapGift = 1;
 
 enum Category { kProduct = 0, kOffer = 1, kBundle = 2 };
+constexpr auto kFirstTimeOffer = "FirstTimeOffer";
+
+enum class Sale { kSold, kNotSold, kBoughtAlready };
 
 Path PayloadNode(const std::string& uid, const std::string& product) {
   return Path("PurchasePayloads") / uid / product;
@@ -42,38 +46,68 @@ bool IsGrantable(const Json& pack) {
   return false;
 }
 
+bool HasBought(const Services& services, const std::string& uid, const std::string& offerId) {
+  return Holds(services.database.At(PlayerNode(uid) / "ProfileStats" / "BoughtOffers"), offerId);
+}
+
+// The scheduled offer that the payload names, when the schedule sells this product in this
+// segment under that id; the id is only the client's word until the schedule says so.
+Json ScheduledOffer(const Services& services, const Json& payload) {
+  const std::string offerId = Text(payload, "offer_id");
+  if (offerId.empty()) return nullptr;
+  Json schedule;
+  try {
+    schedule = Json::parse(Text(RemoteConfig(services.database), "Remote_Offers"));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  for (const Json& offer : Child(schedule, "Offers")) {
+    if (Text(offer, "OfferId") == offerId &&
+        Text(offer, "ProductId") == Text(payload, "product_id") &&
+        Text(offer, "SegmentId") == Text(payload, "offer_segment_id")) {
+      return offer;
+    }
+  }
+  return nullptr;
+}
+
 // Whether the catalogue can grant what the payload asks for, so that nobody pays for nothing.
-bool IsSold(const Call& call, const Json& payload) {
-  const Catalogue catalogue(call.services);
+Sale SaleOf(const Services& services, const std::string& uid, const Json& payload) {
+  const Catalogue catalogue(services);
   const std::string product = payload["product_id"];
-  if (catalogue.Product(product).is_null()) return false;
+  if (catalogue.Product(product).is_null()) return Sale::kNotSold;
   switch (Integer(payload, "category")) {
     case kOffer: {
-      const Json& first = call.services.database.At("GameData/FirstTimeOfferV2");
+      const Json& first = services.database.At("GameData/FirstTimeOfferV2");
       if (Text(first, "ProductId") == product) {
         // It is sold once.
-        return !Holds(Child(Player(call.services, call.uid).Stats(), "BoughtOffers"),
-                      "FirstTimeOffer");
-      }
-      // Each offer is sold once.
-      const std::string offerId = Text(payload, "offer_id");
-      if (!offerId.empty() &&
-          Holds(Child(Player(call.services, call.uid).Stats(), "BoughtOffers"), offerId)) {
-        return false;
+        return HasBought(services, uid, kFirstTimeOffer) ? Sale::kBoughtAlready : Sale::kSold;
       }
       const Json offer = catalogue.Offer(product);
-      return !FindBy(Child(offer, "Amount"), "Segment", Text(payload, "offer_segment_id"))
-                  .is_null();
+      if (FindBy(Child(offer, "Amount"), "Segment", Text(payload, "offer_segment_id")).is_null()) {
+        return Sale::kNotSold;
+      }
+      // Each scheduled offer is sold once.
+      const Json scheduled = ScheduledOffer(services, payload);
+      if (scheduled.is_null()) return Sale::kNotSold;
+      return HasBought(services, uid, Text(scheduled, "OfferId")) ? Sale::kBoughtAlready
+                                                                  : Sale::kSold;
     }
     case kBundle: {
-      // A bundle bought in this period is not sold again before the player pays.
-      const Json bundle = FindBundle(call.services, Text(payload, "bundle_id"));
-      return !bundle.is_null() && Text(bundle, "ProductId") == product &&
-             IsBundleAvailable(call.services, bundle, call.uid);
+      const Json bundle = FindBundle(services, Text(payload, "bundle_id"));
+      if (bundle.is_null() || Text(bundle, "ProductId") != product) return Sale::kNotSold;
+      // A bundle bought in this period is not sold again before the period ends.
+      return IsBundleAvailable(services, bundle, uid) ? Sale::kSold : Sale::kBoughtAlready;
     }
     default:
-      return IsGrantable(catalogue.Product(product));
+      return IsGrantable(catalogue.Product(product)) ? Sale::kSold : Sale::kNotSold;
   }
+}
+
+// Offers are sold once, bundles once in a period.
+bool IsOnceOnly(const Json& payload) {
+  const auto category = Integer(payload, "category");
+  return category == kBundle || category == kOffer;
 }
 
 // Only the payload's own members, each a short text, so that a stored payload stays small.
@@ -87,7 +121,9 @@ Json ReadPayload(const Call& call) {
     if (!text.empty()) payload[key] = text;
   }
   payload["category"] = std::clamp<std::int64_t>(Integer(given, "category"), 0, kLastCategory);
-  if (!IsSold(call, payload)) throw Refusal(kNoSuchProduct, "no such product is sold that way");
+  if (SaleOf(call.services, call.uid, payload) != Sale::kSold) {
+    throw Refusal(kNoSuchProduct, "no such product is sold that way");
+  }
   // Before anybody pays for a gift that could never be given.
   const std::string receiver = Text(payload, "other_player_id");
   if (!receiver.empty() && !Player::Exists(call.services, receiver)) {
@@ -173,7 +209,7 @@ void GrantOffer(const Call& call, Player& player, const Json& payload) {
              {"VoiceTicketsAmount", Child(firstTime, "VoiceTickets")},
              {"RemovesAds", Child(firstTime, "RemoveAds")},
              {"Items", Child(firstTime, "Items")}};
-    offerId = "FirstTimeOffer";
+    offerId = kFirstTimeOffer;
   } else {
     grant = FindBy(Child(grant, "Amount"), "Segment", Text(payload, "offer_segment_id"));
   }
@@ -236,6 +272,19 @@ Json PaidOrder(const Call& call, const std::string& transactionId) {
   return order;
 }
 
+// The store gives the money back and the order ends, answered, without a grant.
+Json Refund(const Call& call, Player& player, const std::string& transactionId,
+            const std::string& product) {
+  const Json reply = {{"success", false},
+                      {"refunded", true},
+                      {"validation", {{"id", transactionId}, {"isSandbox", false}}}};
+  call.services.database.Set(StoreOrderNode(transactionId) / "state", kRefunded);
+  call.services.database.Set(StoreOrderNode(transactionId) / "reply", reply);
+  player.SetPrivate(Path(kOpenOrders) / transactionId, nullptr);
+  player.SetPrivate(Path("PayloadSaved") / product, nullptr);
+  return reply;
+}
+
 Json ProcessIAPV2(const Call& call) {
   Player player = call.Caller();
   const Json details = ParseJson(call.form.Required("purchase_details"));
@@ -251,9 +300,17 @@ Json ProcessIAPV2(const Call& call) {
   // What the client saved before paying counts, never what it sends now.
   Json payload = call.services.database.At(PayloadNode(player.Uid(), product));
   if (payload.is_null()) throw Refusal(kNotFound, "no payload was saved for this product");
-  // The catalogue may have stopped selling it since the payment: the order is neither granted nor
-  // answered, and stays open until it can be settled.
-  if (!IsSold(call, payload)) throw Refusal(kNoSuchProduct, "what was paid for is no longer sold");
+  switch (SaleOf(call.services, call.uid, payload)) {
+    case Sale::kSold:
+      break;
+    // The catalogue may have stopped selling it since the payment: the order is neither granted
+    // nor answered, and stays open until it can be settled.
+    case Sale::kNotSold:
+      throw Refusal(kNoSuchProduct, "what was paid for is no longer sold");
+    // What is sold once was bought by an earlier order: this one can never be granted.
+    case Sale::kBoughtAlready:
+      return Refund(call, player, transactionId, product);
+  }
   Fulfil(call, player, payload);
 
   const Json reply = {{"success", true},
@@ -268,6 +325,21 @@ Json ProcessIAPV2(const Call& call) {
 }
 
 }  // namespace
+
+bool IsSoldOut(const Services& services, const std::string& uid, const std::string& product) {
+  const Json payload = services.database.At(PayloadNode(uid, product));
+  if (payload.is_null() || !IsOnceOnly(payload)) return false;
+  if (SaleOf(services, uid, payload) == Sale::kBoughtAlready) return true;
+  // Nor while an earlier order of it waits to be granted.
+  const Json& open = services.database.At(PrivateNode(uid) / kOpenOrders);
+  if (!open.is_object()) return false;
+  for (const auto& [transactionId, unused] : open.items()) {
+    if (Text(services.database.At(StoreOrderNode(transactionId)), "product_id") == product) {
+      return true;
+    }
+  }
+  return false;
+}
 
 Path StoreOrderNode(const std::string& transactionId) {
   return Path("Private/StoreOrders") / transactionId;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kNoSuchProduct = 216;
 constexpr int kNoSuchOrder = 217;
+constexpr int kSoldOut = 215;
 constexpr int kLargestAmountCents = 1'000'000;
 constexpr int kCentsPerDollar = 100;
 constexpr auto kDollars = "USD";
@@ -86,6 +87,9 @@ Json Pay(const Call& call) {
   const std::int64_t amount = ToInteger(call.form.Required("amount_cents"), 1, kLargestAmountCents);
   if (amount != PriceIn(call.services, product, currency, usdCents)) {
     throw Refusal(kConflict, "the price is not the catalogue's in this currency");
+  }
+  if (IsSoldOut(call.services, player.Uid(), product)) {
+    throw Refusal(kSoldOut, "what is sold once is bought already, or its order is on its way");
   }
   const bool later = call.form.Get("outcome") == "later";
   if (player.Private(Path(kOpenOrders)).size() >= kMostOpenOrders) {

@@ -50,9 +50,11 @@ struct IAPurchaseResponseV2 {
   };
 
   bool success = false;
+  // Nothing was granted and the store gave the money back: what is sold once was bought already.
+  bool refunded = false;
   ValidationReponse validation;
   IAPurchaseResponse result;
-  RECORD(IAPurchaseResponseV2, success, validation, result)
+  RECORD(IAPurchaseResponseV2, success, refunded, validation, result)
 };
 
 struct LikePlayerResponse {

@@ -5,6 +5,7 @@
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "kits/store/desktop_store.h"
 #include "tests/journeys/account_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(Purchase, WithoutLocalizedPricesTheSheetChargesTheCatalogueDollarsOfAnyPr
       {{.product_id = "pelmora_coins_5"}, "$4.99"},
       {{.product_id = "pelmora_offer_5",
         .offer_segment_id = "0",
-        .offer_id = "offer",
+        .offer_id = "desert_week",
         .category = PurchaseCategory::Offer},
        "$4.99"},
       {{.product_id = "pelmora_bundle_monthly",
@@ -299,6 +300,71 @@ TEST_F(Purchase, AVoicePackStatesTheTicketsThatItGrants) {
   pilot->Wait("MessageText");
   EXPECT_EQ(pilot->Text("MessageText"), "You have successfully purchased 20 voice tickets");
   EXPECT_EQ(Wallet("VoiceTickets"), tickets + 20);
+}
+
+// What is sold once is refused at the payment while an earlier order of it is on its way, and an
+// order that was paid all the same is refunded; the player is told each in her language.
+TEST_F(Purchase, ABundleSoldOnceIsRefusedOrRefundedAndThePlayerIsToldSo) {
+  Enter();
+  const PurchasePayload bundle = {.product_id = "pelmora_bundle_monthly",
+                                  .bundle_id = "monthly_treasure",
+                                  .category = PurchaseCategory::Bundle};
+  const std::string uid = PelmoraPlayer::GetUserId().toStdString();
+  const std::string lock = "Resettable/Monthly/Bundles/monthly_treasure/" + uid;
+  const qint64 coins = Wallet("Coins");
+  const struct {
+    int language;
+    const char* refused;
+    const char* refunded;
+  } cases[] = {
+      {Language::English, "You have bought this already, so nothing was charged",
+       "You had bought this already, so the store has given your money back"},
+      {Language::Arabic, "اشتريت هذا من قبل، فلم يُخصم منك شيء",
+       "سبق أن اشتريت هذا، فأعاد المتجر إليك ما دفعته"},
+  };
+  const auto buy = [&] {
+    Purchaser::Instance()->PurchaseProduct(
+        bundle.product_id, bundle, {},
+        {AppOwner(), [this](const QString& reason) { failures << reason; }});
+  };
+  for (const auto& c : cases) {
+    Language::Set(c.language);
+    // The first payment waits for an approval.
+    DesktopStore::script = {.answer = Answer::Later};
+    const size_t orders = Stored("Private/StoreOrders").size();
+    buy();
+    pilot->Until([&] { return Stored("Private/StoreOrders").size() == orders + 1; }, "the charge");
+    AwaitVeilLifted();
+    std::string waiting;
+    const Json recorded = Stored("Private/StoreOrders");
+    for (const auto& [id, order] : recorded.items()) {
+      if (order["state"] == "deferred") waiting = id;
+    }
+
+    // Past the seconds in which a second payload is taken for a double tap.
+    DesktopStore::script = {.answer = Answer::Pay};
+    server.Admin({"remove", "Private/Players/" + uid + "/PayloadSaved"});
+    buy();
+    EXPECT_EQ(Translation::GetRaw("Purchase_AlreadyBought"), QString(c.refused));
+    ExpectToast("FaliurePopUp", "Purchase_AlreadyBought");
+    AwaitVeilLifted();
+    EXPECT_EQ(Stored("Private/StoreOrders").size(), orders + 1);
+
+    // Granted by another order of this month meanwhile, the one approved now is refunded.
+    server.Admin({"set", lock, R"({"value": 99999999999999})"});
+    ASSERT_EQ(server.Admin({"store-settle", waiting, "paid"}), "ok");
+    Purchaser::Instance()->ProcessAllPending();
+    pilot->Wait("MessageText");
+    EXPECT_EQ(pilot->Text("MessageText"), QString(c.refunded));
+    pilot->Tap("SingleButton");
+    pilot->Gone("MessageText");
+    AwaitVeilLifted();
+    EXPECT_FALSE(Purchaser::Instance()->AnyPendingPurchases());
+    server.Admin({"remove", lock});
+  }
+  EXPECT_EQ(Wallet("Coins"), coins);
+  // Each refusal reaches its purchase's failure path; the refunds come with none in progress.
+  EXPECT_EQ(failures.size(), 2) << failures.join(", ").toStdString();
 }
 
 }  // namespace

@@ -42,8 +42,13 @@ TEST_F(OrdersShop, TheSeasonPassTakesTenPercentOffGemsOnlyAndALevelledFrameComes
 
 TEST_F(OrdersShop, DaysGrantedOnAnItemHeldForGoodLeaveItHeldForGood) {
   ASSERT_EQ(Buy("Marble_Pearl_2", "Marbles").status, 200);
-  ASSERT_EQ(Save({{"product_id", "offer_5"}, {"offer_segment_id", "0"}, {"category", 1}}).status,
-            200);
+  Set("Private/RemoteConfig/Remote_Offers",
+      R"({"Offers": [{"OfferId": "pearls", "ProductId": "offer_5", "SegmentId": "0"}]})");
+  const Json payload = {{"product_id", "offer_5"},
+                        {"offer_id", "pearls"},
+                        {"offer_segment_id", "0"},
+                        {"category", 1}};
+  ASSERT_EQ(Save(payload).status, 200);
   const std::string order = "PLM-orders-offer-0001";
   ASSERT_EQ(Call(me_, "StorePay",
                  {{"transaction_id", order},

@@ -29,6 +29,9 @@ class Purchases : public ServerTest {
       "BundleContents": [{"Id": "Voice", "Amount": 2}]}])"_j);
     Set("GameData/BundlePurchases", R"([{"ProductId": "bundle_10", "Price": 10}])"_j);
     Set("GameData/StorePrices", R"({"coins_3": {"SAR": 1121}, "bundle_10": {"SAR": 3750}})"_j);
+    Set("Private/RemoteConfig/Remote_Offers", R"({"Offers": [
+      {"OfferId": "o5", "ProductId": "offer_5", "SegmentId": "1"},
+      {"OfferId": "o5-plain", "ProductId": "offer_5", "SegmentId": "0"}]})");
   }
 
   Response Save(const Account& who, const Json& payload) {
@@ -135,6 +138,40 @@ TEST_F(Purchases, AChargeIsTheCataloguesPriceInItsCurrencyAndNothingElse) {
   EXPECT_EQ(Get("Private/StoreOrders/PLM-currency-order-1003/usd_cents"), 299);
 }
 
+// Nobody pays twice for what is sold once; an order that reached the store all the same is
+// refunded, and answered so, rather than kept paid and never granted.
+TEST_F(Purchases, WhatIsSoldOnceIsRefusedBeforePaymentAndASecondPaidOrderIsRefunded) {
+  ASSERT_EQ(
+      Save(me_, {{"product_id", "bundle_10"}, {"bundle_id", "purse"}, {"category", 2}}).status,
+      200);
+  const std::string bundle = Pay(me_, "bundle_10");
+  // Neither while the first order waits, nor once it is granted in this period.
+  EXPECT_EQ(Charge(me_, "PLM-second-bundle-0001", "bundle_10").status, 215);
+  ASSERT_EQ(Process(me_, bundle).status, 200);
+  EXPECT_EQ(Charge(me_, "PLM-second-bundle-0002", "bundle_10").status, 215);
+  EXPECT_EQ(Get("Private/StoreOrders").size(), 1);
+
+  // Two orders that were paid before the payload was saved: the first is granted, the second
+  // refunded, and a repeat answers the same.
+  const std::string early = Pay(me_, "first_1"), late = Pay(me_, "first_1");
+  ASSERT_EQ(Save(me_, {{"product_id", "first_1"}, {"category", 1}}).status, 200);
+  ASSERT_EQ(Process(me_, early).status, 200);
+  const Json stats = Get(me_.Node() + "/ProfileStats");
+  const Response refunded = Process(me_, late);
+  ASSERT_EQ(refunded.status, 200) << refunded.body;
+  const Json reply = Json::parse(refunded.body);
+  EXPECT_FALSE(reply["success"]);
+  EXPECT_TRUE(reply["refunded"]);
+  EXPECT_EQ(reply["validation"]["id"], late);
+  EXPECT_EQ(Get("Private/StoreOrders/" + late + "/state"), "refunded");
+  EXPECT_TRUE(Get("Private/Players/" + me_.uid + "/StoreOpenOrders/" + late).is_null());
+  EXPECT_EQ(Get(me_.Node() + "/ProfileStats"), stats);
+  const Response again = Process(me_, late);
+  EXPECT_EQ(again.status, 201);
+  EXPECT_EQ(again.body, refunded.body);
+  EXPECT_EQ(Charge(me_, "PLM-third-first-offer-01", "first_1").status, 215);
+}
+
 TEST_F(Purchases, APayloadIsKeptOutForSecondsAndUntilItsOrderIsFulfilled) {
   EXPECT_EQ(Save("gems_1").status, 200);
   EXPECT_EQ(Save("gems_1").status, 201);
@@ -187,10 +224,22 @@ TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
   } orders[] = {
       {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
        200},
-      // An offer is sold once.
+      // An offer is sold once, whatever id the client gives it: the schedule names it.
       {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
        216},
-      {{{"product_id", "offer_5"}, {"offer_segment_id", "9"}, {"category", 1}}, 216},
+      {{{"product_id", "offer_5"},
+        {"offer_id", "o5-again"},
+        {"offer_segment_id", "1"},
+        {"category", 1}},
+       216},
+      {{{"product_id", "offer_5"},
+        {"offer_id", "o5-plain"},
+        {"offer_segment_id", "1"},
+        {"category", 1}},
+       216},
+      {{{"product_id", "offer_5"}, {"offer_segment_id", "1"}, {"category", 1}}, 216},
+      {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "9"}, {"category", 1}},
+       216},
       {{{"product_id", "offer_5"}, {"category", 0}}, 216},
       {{{"product_id", "first_1"}, {"category", 1}}, 200},
       {{{"product_id", "bundle_10"}, {"bundle_id", "purse"}, {"category", 2}}, 200},
@@ -222,7 +271,7 @@ TEST_F(Purchases, WhatIsNoLongerSoldWhenItsOrderIsHandedOverIsRefusedAndTheOrder
       {{{"product_id", "coins_3"}},
        "GameData/InAppPurchases",
        R"([{"ProductId": "coins_3", "Price": 3, "Amount": 16000, "ItemId": "Hat"}])"_j},
-      {{{"product_id", "offer_5"}, {"offer_segment_id", "1"}, {"category", 1}},
+      {{{"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}},
        "GameData/Offers",
        R"([{"ProductId": "offer_5", "Amount": [{"Segment": "0", "CoinsAmount": 100}]}])"_j},
       {{{"product_id", "bundle_10"}, {"bundle_id", "purse"}, {"category", 2}},

@@ -29,8 +29,10 @@ const VlDebugLogger& Logger() {
 
 void Purchaser::OnCreate() {
   kit_.Purchased.Subscribe(this, [this](const StoreOrder& order) { ProcessPurchase(order); });
-  kit_.Failed.Subscribe(this,
-                        [this](const QString&, const QString& reason) { OnStoreFailed(reason); });
+  kit_.Failed.Subscribe(this, [this](const QString&, const QString& reason) {
+    OnStoreFailed(reason, reason == StoreKit::kDuplicateTransaction ? "Purchase_AlreadyBought"
+                                                                    : "Purchase_Failed");
+  });
   kit_.Deferred.Subscribe(this, [this](const QString& productId) {
     Logger().Log("The payment for " + productId + " waits for an approval.");
     GenericPopUp::HideLoading();
@@ -72,10 +74,10 @@ void Purchaser::PurchaseProduct(const StoreProduct* product, const PurchasePaylo
                   {this, [this](const QString& error) { OnStoreFailed(error); }});
 }
 
-void Purchaser::OnStoreFailed(const QString& reason) {
+void Purchaser::OnStoreFailed(const QString& reason, const QString& feedbackKey) {
   Logger().LogError("The purchase failed: " + reason);
   GenericPopUp::HideLoading();
-  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail, Translation::Get("Purchase_Failed"));
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail, Translation::Get(feedbackKey));
   Fail(reason);
 }
 
@@ -145,6 +147,7 @@ void Purchaser::ProcessOrder(const StoreOrder& order, const PurchasePayload& pay
 
 void Purchaser::OnFulfilled(const StoreOrder& order, const PurchasePayload& payload,
                             const IAPurchaseResponseV2* reply) {
+  if (reply && reply->refunded) return OnRefunded(order);
   // Without a record nothing can be shown; the order stays with the store for the next start.
   if (!reply || !reply->success) return FailWithPopup("The purchase was not fulfilled.");
   kit_.Finish(order.transactionId);
@@ -164,6 +167,19 @@ void Purchaser::OnFulfilled(const StoreOrder& order, const PurchasePayload& payl
   }
   if (onPurchaseConfirmed) onPurchaseConfirmed(reply->result);
   ClearCallbacks();
+}
+
+// The order has ended without a grant, so the store forgets it, and the player learns why.
+void Purchaser::OnRefunded(const StoreOrder& order) {
+  Logger().Log("The order " + order.transactionId + " was refunded.");
+  kit_.Finish(order.transactionId);
+  GenericPopUp::HideLoading();
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Purchasing-Refunded-Title"))
+      .SetMessage(Translation::GetRaw("Purchasing-Refunded-Message"))
+      .OnSubmit(Translation::Get("Close"))
+      .Show();
+  Fail("The order was refunded.");
 }
 
 void Purchaser::FailWithPopup(const QString& error) {

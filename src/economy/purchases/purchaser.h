@@ -59,7 +59,9 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
 
  private:
   void OnCreate() override;
-  void OnStoreFailed(const QString& reason);
+  // Shows the failure feedback of the key and hands the reason to the failure callback.
+  void OnStoreFailed(const QString& reason, const QString& feedbackKey = "Purchase_Failed");
+  void OnRefunded(const StoreOrder& order);
   void OnFulfilled(const StoreOrder& order, const PurchasePayload& payload,
                    const IAPurchaseResponseV2* reply);
   // The general error popup, then the failure callback.

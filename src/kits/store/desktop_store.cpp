@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto kDollars = "USD";
 constexpr int kOk = 200;
+constexpr int kSoldOut = 215;
 constexpr int kNoSuchOrder = 217;
 constexpr int kFirstServerError = 500;
 constexpr auto kPaidState = "paid";
@@ -122,7 +123,8 @@ void DesktopStore::Charge(bool later) {
     charging_.clear();
     if (status != kOk) {
       orders_.Remove(asked.transactionId);
-      return Failed.Raise(asked.productId, kStoreUnavailable);
+      return Failed.Raise(asked.productId,
+                          status == kSoldOut ? kDuplicateTransaction : kStoreUnavailable);
     }
     Record(asked, reply);
   };

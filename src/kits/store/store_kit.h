@@ -64,6 +64,8 @@ class StoreKit : public Component {
   static constexpr auto kUserCancelled = "UserCancelled";
   static constexpr auto kPaymentDeclined = "PaymentDeclined";
   static constexpr auto kStoreUnavailable = "PurchasingUnavailable";
+  // What is sold once was bought already, or its earlier order is on its way: nothing is charged.
+  static constexpr auto kDuplicateTransaction = "DuplicateTransaction";
 
   virtual void Initialize(const std::vector<StoreProductDefinition>& catalogue,
                           KitCallback<std::vector<StoreProduct>> done) = 0;
