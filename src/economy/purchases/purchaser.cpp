@@ -173,20 +173,14 @@ void Purchaser::OnFulfilled(const StoreOrder& order, const PurchasePayload& payl
 void Purchaser::OnRefunded(const StoreOrder& order) {
   Logger().Log("The order " + order.transactionId + " was refunded.");
   kit_.Finish(order.transactionId);
-  GenericPopUp::HideLoading();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Purchasing-Refunded-Title"))
-      .SetMessage(Translation::GetRaw("Purchasing-Refunded-Message"))
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-  Fail("The order was refunded.");
+  FailWithPopup("The order was refunded.", "Purchasing-Refunded");
 }
 
-void Purchaser::FailWithPopup(const QString& error) {
+void Purchaser::FailWithPopup(const QString& error, const QString& keys) {
   GenericPopUp::HideLoading();
   GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
+      .SetTitle(Translation::Get(keys + "-Title"))
+      .SetMessage(Translation::GetRaw(keys + "-Message"))
       .OnSubmit(Translation::Get("Close"))
       .Show();
   Fail(error);

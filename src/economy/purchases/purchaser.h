@@ -64,8 +64,9 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
   void OnRefunded(const StoreOrder& order);
   void OnFulfilled(const StoreOrder& order, const PurchasePayload& payload,
                    const IAPurchaseResponseV2* reply);
-  // The general error popup, then the failure callback.
-  void FailWithPopup(const QString& error);
+  // The popup of the keys' "-Title" and "-Message", the general error's unless told otherwise,
+  // then the failure callback.
+  void FailWithPopup(const QString& error, const QString& keys = "General-Error-Occurred");
   void Fail(const QString& error);
   void ClearCallbacks();
   std::optional<PurchaseCloudLogData> LogDataOf(const StoreOrder& order) const;
