@@ -4,23 +4,25 @@ void DatabaseListeners::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
 }
 
-void DatabaseListeners::Hold(const QString& name, DatabaseSubscription subscription) {
-  held_[name] = std::move(subscription);
+void DatabaseListeners::Hold(const QString& name, DatabaseSubscription subscription, Lasts lasts) {
+  held_.insert_or_assign(name, Held{std::move(subscription), lasts});
 }
 
 bool DatabaseListeners::IsSubscribed(const QString& name) const {
   const auto found = held_.find(name);
-  return found != held_.end() && found->second.IsLive();
+  return found != held_.end() && found->second.subscription.IsLive();
 }
 
 void DatabaseListeners::Unsubscribe(const QString& name) { held_.erase(name); }
 
 void DatabaseListeners::UnsubscribeAll() {
   // TODO(guilds): UnSubscribeGuildListeners, which also clears the guild's data in GameStatics.
-  held_.clear();
+  std::erase_if(held_, [](const auto& held) { return held.second.lasts == Lasts::WhileInMenu; });
 }
 
 // The menu subscribes again to what its screens need when it opens.
 void DatabaseListeners::OnSceneLoaded(SceneId scene) {
-  if (scene == SceneId::SignIn || scene == SceneId::Match) UnsubscribeAll();
+  if (scene == SceneId::SignIn) return held_.clear();
+  if (scene != SceneId::Match) return;
+  UnsubscribeAll();
 }

@@ -6,16 +6,22 @@
 #include "engine/instance.h"
 #include "engine/scenes.h"
 
-// Holds every live database read of the scenes, under a name, so that a feature asks here whether
-// it follows a location rather than keeping a flag or a listener of its own, and so that going
-// back to the sign-in or into a match ends them all at once. It lasts for the whole run.
+// Holds every live database read, under a name, so that a feature asks here whether it follows a
+// location rather than keeping a flag or a listener of its own, and so that leaving the menu ends
+// the menu's at once. It lasts for the whole run.
 class DatabaseListeners : public Component, public SingletonPersistant<DatabaseListeners> {
   Q_OBJECT
 
  public:
+  // How long a read is held: the menu's end when the menu is left, for the sign-in or a match;
+  // the player's own records (the stats that a match's fee and prize change, the catalogue's
+  // stamp) are followed through the match too, and end when the game goes back to the sign-in.
+  enum class Lasts { WhileInMenu, WhileSignedIn };
+
   // Keeps the subscription under a name, in place of any earlier one of that name, until it is
-  // unsubscribed, it ends by itself or the menu is left.
-  void Hold(const QString& name, DatabaseSubscription subscription);
+  // unsubscribed, it ends by itself or its time is over.
+  void Hold(const QString& name, DatabaseSubscription subscription,
+            Lasts lasts = Lasts::WhileInMenu);
   bool IsSubscribed(const QString& name) const;
   void Unsubscribe(const QString& name);
 
@@ -34,5 +40,9 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
   void OnCreate() override;
   void OnSceneLoaded(SceneId scene);
 
-  std::map<QString, DatabaseSubscription> held_;
+  struct Held {
+    DatabaseSubscription subscription;
+    Lasts lasts;
+  };
+  std::map<QString, Held> held_;
 };

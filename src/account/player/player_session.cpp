@@ -106,15 +106,18 @@ void PlayerSession::TakeInventory(const PlayerInventory& inventory) {
   GameStatics::ItemSelection().CleanSelection();
 }
 
-// The menu's, which it starts again each time it fetches the inventory.
+// The player's own records, followed into matches too; the menu starts them again, should they
+// have ended, each time it fetches the inventory.
 void PlayerSession::StartListeners() {
   DatabaseListeners& listeners = *DatabaseListeners::Instance();
   const auto onStats = [this](const std::optional<ProfileStats>& stats) {
     if (stats) OnStats(*stats);
   };
   if (!listeners.IsSubscribed(kStatsListener)) {
-    listeners.Hold(kStatsListener, FirebaseDatabaseClient::Subscribe<ProfileStats>(
-                                       {PathOf("ProfileStats")}, account_->Bind(onStats), {}));
+    listeners.Hold(kStatsListener,
+                   FirebaseDatabaseClient::Subscribe<ProfileStats>({PathOf("ProfileStats")},
+                                                                   account_->Bind(onStats), {}),
+                   DatabaseListeners::Lasts::WhileSignedIn);
   }
   if (listeners.IsSubscribed(kMissionsListener)) return;
 
@@ -129,9 +132,11 @@ void PlayerSession::StartListeners() {
     PlayerStore::DebugLogger.LogError(error);
     DatabaseListeners::Instance()->Unsubscribe(kMissionsListener);
   };
-  listeners.Hold(kMissionsListener, FirebaseDatabaseClient::Subscribe<MissionsStats>(
-                                        {PathOf("MissionsStats")}, account_->Bind(onMissions),
-                                        account_->Bind(onFailed)));
+  listeners.Hold(
+      kMissionsListener,
+      FirebaseDatabaseClient::Subscribe<MissionsStats>(
+          {PathOf("MissionsStats")}, account_->Bind(onMissions), account_->Bind(onFailed)),
+      DatabaseListeners::Lasts::WhileSignedIn);
 }
 
 void PlayerSession::ReadStats() {

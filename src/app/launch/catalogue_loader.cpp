@@ -37,8 +37,9 @@ void CatalogueLoader::GetGameData(VoidCallback onComplete, VoidCallback onFailed
 }
 
 void CatalogueLoader::OnCreate() {
-  // The watch ends when the menu is left, as every live read does, and the menu starts it again.
-  // Its failure then is no failure of the start.
+  // The watch goes on through matches, so that a new catalogue is taken up after the one running;
+  // should it have ended, the menu starts it again, and its failure then is no failure of the
+  // start.
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene != SceneId::Main || !GameStatics::GameData) return;
     if (DatabaseListeners::Instance()->IsSubscribed(kState)) return;
@@ -65,9 +66,11 @@ void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached, StringC
       GetGameDataCloud();
     }
   };
-  DatabaseListeners::Instance()->Hold(kState, FirebaseDatabaseClient::Subscribe<GameDataState>(
-                                                  {kState}, {this, onState}, onFailed,
-                                                  {.access = DatabaseOptions::Access::Public}));
+  DatabaseListeners::Instance()->Hold(
+      kState,
+      FirebaseDatabaseClient::Subscribe<GameDataState>({kState}, {this, onState}, onFailed,
+                                                       {.access = DatabaseOptions::Access::Public}),
+      DatabaseListeners::Lasts::WhileSignedIn);
 }
 
 void CatalogueLoader::GetGameDataCloud() {
