@@ -7,6 +7,7 @@
 #include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
 #include "cloud/player_inventory.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
 #include "framework/text/language.h"
@@ -36,6 +37,11 @@ StorePanelNew::StorePanelNew()
       gifts_(Add<StoreGifts>()),
       boxes_(Add<StoreBoxes>()),
       clocks_(Add<Component>()) {
+  // The packs' and bundles' pages show only what the app store sells.
+  Purchaser::ProductsListed.Subscribe(this, [this] {
+    const StoreItemGroups group = CurrentGroup();
+    if (group == StoreItemGroups::Coins || group == StoreItemGroups::Shards) SwitchItemGroups();
+  });
   // A page that waits for the player's things is built once they come.
   PelmoraPlayer::PlayerReady.Subscribe(this, [this] {
     if (loading()) SwitchItemGroups();

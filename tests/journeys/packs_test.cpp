@@ -86,6 +86,20 @@ TEST_F(PacksStore, TheCoinsPageSellsTheOfferedPacksInOrderAndHidesTheVoiceTicket
   EXPECT_TRUE(pilot->Sees("SeasonPassBuyButton"));
 }
 
+// A slow app store answers after the page is built: its packs come in then.
+TEST_F(PacksStore, PacksListedAfterTheCoinsPageOpenedAreShownOnIt) {
+  GameStatics::AvailableIaps().clear();
+  store->SwitchItemGroups();
+  StoreCoinsPage& page = StoreCoinsPage::Of(*store);
+  ASSERT_TRUE(page.CoinTiles().empty());
+  Purchaser::Instance()->InitializeStore();
+  pilot->Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  pilot->Advance(0.2);
+  EXPECT_EQ(page.CoinTiles().size(), 6u);
+  EXPECT_EQ(page.GemTiles().size(), 6u);
+  EXPECT_TRUE(pilot->Sees("Pack_pelmora_gems_5"));
+}
+
 TEST_F(PacksStore, APackBoughtFromItsTileIsChargedAtItsPriceAndGrantedOnce) {
   const qint64 gems = Wallet("Gems");
   pilot->Wait("Pack_pelmora_gems_5/Price");
@@ -278,15 +292,20 @@ TEST_F(PacksStore, ASeasonPassThatTheServerRefusedIsOwnedOnceTheOrderIsHandedOve
 }
 
 TEST_F(PacksStore, ACollectionsItemKnowsWhatThePlayerOwnsAndOpensItsPreview) {
-  CollectionPreviewItem owned(AppOwner()), unknown(AppOwner());
+  CollectionPreviewItem owned(AppOwner()), unknown(AppOwner()), bubble(AppOwner());
   owned.Init("Character_Male_0");
   unknown.Init("Nothing_Known_1");
+  bubble.Init("Bubble_Sand_3");
   EXPECT_TRUE(owned.owned());
   EXPECT_TRUE(owned.hasLook());
   EXPECT_EQ(owned.icon(), "icons/profile");
   EXPECT_FALSE(unknown.owned());
   EXPECT_FALSE(unknown.hasLook());
   EXPECT_TRUE(unknown.icon().isEmpty());
+  // A tile with no picture of its item is never blank: it shows its kind, or the store.
+  EXPECT_FALSE(bubble.hasLook());
+  EXPECT_EQ(bubble.picture(), "store/category_bubbles");
+  EXPECT_EQ(unknown.picture(), "store/special");
   owned.Info();
   pilot->Until([] { return LevelThreeParent::Get<ItemsPreview>()->IsShowing(); }, "the preview");
 }

@@ -52,7 +52,15 @@ GALLERY(AudioAdFailed) {
   pilot.Advance(1.8);
 }
 
-GALLERY(AudioAdCountDown) { AdCountDown::_Instance()->ShowLoading({}); }
+// Over the home screen, where an advert comes; the count has moved on and its beat is over.
+GALLERY(AudioAdCountDown) {
+  WithAudioAdverts(pilot);
+  AdCountDown& countDown = *AdCountDown::_Instance();
+  countDown.ShowLoading({});
+  pilot.Until([&countDown] { return countDown.Counter() == "2"; }, "the count");
+  pilot.Advance(0.3);
+  Gallery::ShootAtOnce();
+}
 
 // The store's daily gift while its audio advert plays.
 GALLERY(AudioAdStoreDailyGift) {

@@ -79,7 +79,7 @@ GALLERY(BundlesLongNames) {
   pilot.Advance(0.6);
 }
 
-// Halfway through the waves of a grid that fits four columns in its width.
+// A grid that fits four columns in its width, once its last wave has come in.
 GALLERY(BundlesGridReveal) {
   auto* reveal = World::Scene()->Add<GridReveal>();
   reveal->scaled = false;
@@ -97,6 +97,13 @@ GALLERY(BundlesGridReveal) {
   }
   Gallery::ShowSheet(pilot, "GridRevealSheet",
                      {{"reveal", QVariant::fromValue(reveal)}, {"tiles", tiles}});
-  pilot.Advance(0.12);
-  Gallery::ShootAtOnce();
+  pilot.Until(
+      [reveal, count = int(tiles.size())] {
+        for (int index = 0; index < count; ++index) {
+          const RevealCell* cell = reveal->cellAt(index);
+          if (!cell || cell->alpha() < 1 || cell->scale() < 1) return false;
+        }
+        return true;
+      },
+      "the last wave");
 }

@@ -1,6 +1,5 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
-#include "economy/purchases/purchaser.h"
 #include "engine/world.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
@@ -22,8 +21,7 @@ MiniProfileGiftPanels* OpenGiftView(Pilot& pilot, int page = 0,
   GameData& catalogue = UseSeededMenu(7);
   if (prepare) prepare(catalogue);
   LoadMenu(pilot);
-  Purchaser::Instance()->InitializeStore();
-  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  ListProducts(pilot);
   Component* host = World::Scene()->Add<Component>();
   auto* panels = new MiniProfileGiftPanels(host);
   panels->Reset("sample-mona", host);

@@ -1,5 +1,4 @@
 #include "app/game_statics.h"
-#include "economy/purchases/purchaser.h"
 #include "framework/panels/level_parents.h"
 #include "social/mini_profile/mini_profile.h"
 #include "tools/gallery/gallery.h"
@@ -94,8 +93,7 @@ GALLERY(MiniProfileFailed) {
 
 GALLERY(MiniProfileGiftsView) {
   MiniProfile* popup = Popup(pilot);
-  Purchaser::Instance()->InitializeStore();
-  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  ListProducts(pilot);
   popup->Show(Mona());
   pilot.Advance(1);
   pilot.Tap("GiftButton");

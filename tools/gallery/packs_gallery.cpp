@@ -1,7 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
-#include "economy/purchases/purchaser.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "kits/store/desktop_store.h"
@@ -23,8 +22,7 @@ void EnterMenu(Pilot& pilot, const std::function<void(GameData&)>& prepare = {})
   GameData& catalogue = UseSeededMenu(7);
   if (prepare) prepare(catalogue);
   LoadMenu(pilot);
-  Purchaser::Instance()->InitializeStore();
-  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  ListProducts(pilot);
 }
 
 StorePanelNew* OpenCoinsPage(Pilot& pilot) {

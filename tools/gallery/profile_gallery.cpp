@@ -1,5 +1,8 @@
+#include <QPainter>
+
 #include "account/player/pelmora_player.h"
 #include "app/profile/local_player.h"
+#include "engine/files.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/default_avatar_picker.h"
 #include "social/profile/full_profile_picture.h"
@@ -106,8 +109,17 @@ GALLERY(ProfileFullPicture) {
 
 GALLERY(ProfileFullPicturePhoto) {
   OpenProfile(pilot);
+  // A photo wider than it is tall, as a camera takes one: the player against an evening sky.
   QImage photo(640, 480, QImage::Format_RGB32);
-  photo.fill(QColor("#12897d"));
+  QPainter painter(&photo);
+  QLinearGradient sky(0, 0, 0, 480);
+  sky.setColorAt(0, QColor("#f2a72b"));
+  sky.setColorAt(0.55, QColor("#e0456a"));
+  sky.setColorAt(1, QColor("#4a1640"));
+  painter.fillRect(photo.rect(), sky);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(150, 60, 420, 420), QImage(Content::Path("art/avatars/3.png")));
+  painter.end();
   auto* viewer = World::Scene()->Add<FullProfilePicture>();
   viewer->SetPicture(photo);
   viewer->Show();

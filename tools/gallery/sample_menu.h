@@ -3,6 +3,7 @@
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
@@ -56,4 +57,10 @@ inline void LoadMenu(Pilot& pilot) {
   pilot.Advance(1.5);
   // The menu's views are made over frames, which a slow build needs more of.
   pilot.Until([] { return !Screen::ViewsComing(); }, "the menu's views");
+}
+
+// Asks the app store for its products, as the launch does, and waits for the list.
+inline void ListProducts(Pilot& pilot) {
+  Purchaser::Instance()->InitializeStore();
+  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
 }

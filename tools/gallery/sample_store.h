@@ -11,6 +11,7 @@ inline StorePanelNew* OpenSeededStore(Pilot& pilot, const QString& category = "c
   GameData& catalogue = UseSeededMenu(7);
   if (edit) edit(catalogue);
   LoadMenu(pilot);
+  ListProducts(pilot);
   pilot.Tap("StoreTab");
   pilot.Advance(0.5);
   auto* store = LevelOneParent::Get<StorePanelNew>();

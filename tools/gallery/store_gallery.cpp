@@ -72,6 +72,21 @@ GALLERY(StorePreviewLongName) {
           [] { PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5); });
 }
 
+GALLERY(StoreLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  OpenStore(pilot);
+}
+
+// The app store lists its products only once the page is open: the packs come in then.
+GALLERY(StoreCoinsListedLate) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  pilot.Tap("StoreTab");
+  pilot.Advance(1);
+  ListProducts(pilot);
+  pilot.Advance(1);
+}
+
 GALLERY(StoreLoading) {
   UseSampleMenu(7);
   LoadMenu(pilot);

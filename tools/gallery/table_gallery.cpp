@@ -101,6 +101,14 @@ void ShowTurnBanner(Pilot& pilot, double seconds) {
 // At rest, once its bands have swept in and its words have landed.
 GALLERY(MatchTurnBanner) { ShowTurnBanner(pilot, 0.7); }
 
+GALLERY(MatchTurnBannerLandscape) {
+  Stage& stage = pilot.app().stage();
+  stage.resize(1020, 470);
+  // The picture is taken at once, so the window must have its new shape before the banner comes.
+  pilot.Until([&stage] { return stage.size() == QSize(1020, 470); }, "the wider window");
+  ShowTurnBanner(pilot, 0.7);
+}
+
 GALLERY(MatchEmotes) {
   ShowMatch(pilot);
   pilot.Tap("Seat0/playerPicture");

@@ -2,8 +2,8 @@
 stack in one 160-unit square. The box's own layers are in greys, so that a view can tint them with
 any colour; the ribbon and the bow are brass."""
 
-from draw import (BRASS, BRASS_LIP, RUBY, blur, darker, group, lighter, linear, path, radial, rect,
-                  shadow, sparkle, star, svg)
+from draw import (BRASS, BRASS_LIP, RUBY, blur, darker, ellipse, group, lighter, linear, path,
+                  radial, rect, shadow, sparkle, star, svg)
 
 SIZE = 160
 # The box's body, the lid and the ribbon's band, in the square's units.
@@ -100,6 +100,11 @@ def glow():
         + sparkle(116, 34, 5) + sparkle(46, 116, 5)))
 
 
+def ground_shadow():
+    """The soft dark patch that a box casts on the floor below it, 100 by 28."""
+    return svg(100, 28, ellipse(50, 14, 48, 12, radial("#12040f", "#12040fb3", "#12040f00")))
+
+
 def closed():
     """A whole ruby box, tied, for a screen with no gift in it."""
     x, y, width, height = BODY
@@ -132,3 +137,4 @@ def generate():
     yield "bow", bow()
     yield "glow", glow()
     yield "closed", closed()
+    yield "shadow", ground_shadow()

@@ -91,6 +91,7 @@ void Purchaser::InitializeStore() {
                                  return GameStatics::GeneralDebugLogger().LogError("[Purchaser]: " +
                                                                                    listed.error);
                                GameStatics::AvailableIaps() = listed.value;
+                               ProductsListed.Raise();
                              }});
 }
 

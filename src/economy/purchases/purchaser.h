@@ -5,6 +5,7 @@
 #include "app/catalogue/products.h"
 #include "cloud/reply_records.h"
 #include "cloud/request_records.h"
+#include "engine/callback.h"
 #include "engine/instance.h"
 #include "kits/store/store_kit.h"
 
@@ -25,6 +26,9 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
 
   // Lists the catalogue's products with the store, once a catalogue is in force.
   void InitializeStore();
+  // The store's products are listed in `GameStatics::AvailableIaps`; a page of packs that was
+  // built before has none to show until it is built again.
+  static inline Event<> ProductsListed;
   bool IsInitialized() const { return kit_.IsInitialized(); }
   const StoreProduct* GetProductById(const QString& productId) const;
   const std::vector<StoreProduct>& GetAllProducts() const { return kit_.Products(); }

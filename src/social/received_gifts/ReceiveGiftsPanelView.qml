@@ -116,15 +116,14 @@ PopupView {
                         // Where the box rests, and how far it has risen from there.
                         readonly property real rest: 150
 
-                        Rectangle {
+                        Picture {
                             objectName: "BoxShadow"
                             x: (parent.width - width) / 2
                             // The ground that an opened box comes down to.
                             y: page.rest + 137 - height / 2
-                            width: 84
-                            height: 16
-                            radius: height / 2
-                            color: "#000000"
+                            width: 100
+                            height: 28
+                            name: "gift_box/shadow"
                             opacity: page.item.shadowAlpha
                             scale: page.item.shadowScale
                         }

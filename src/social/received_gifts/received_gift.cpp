@@ -1,5 +1,7 @@
 #include "social/received_gifts/received_gift.h"
 
+#include <array>
+
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "engine/find.h"
@@ -16,6 +18,9 @@ constexpr int kFramesToLetGo = 2;
 constexpr double kHoverHeight = 30;
 constexpr double kShadowNear = 0.15, kShadowFar = 0.45;
 constexpr double kShadowSmall = 0.9, kShadowLarge = 1.6;
+// Ruby, teal, violet and green, the gems of the walls; the ribbon is brass on each.
+const std::array<QColor, 4> kBoxColours = {QColor(0xe0, 0x45, 0x6a), QColor(0x2c, 0xc4, 0xb2),
+                                           QColor(0x8a, 0x66, 0xe6), QColor(0x4c, 0xc8, 0x6c)};
 
 Tween Sine(Tween tween) { return tween.Easing(QEasingCurve::InOutSine); }
 
@@ -37,7 +42,7 @@ void ReceivedGift::SetGiftProductId(const QString& productId) {
 }
 
 void ReceivedGift::NewColor() {
-  set_tint(QColor::fromHsvF(Random::Shared().Range(0.0, 1.0), 1, 1));
+  set_tint(kBoxColours[size_t(Random::Shared().Range(0, int(kBoxColours.size())))]);
 }
 
 void ReceivedGift::Hover() {

@@ -18,6 +18,13 @@ Item {
         radius: Theme.smallRadius
         color: tile.item.owned ? "#80ffffff" : "#80000000"
     }
+    Picture {
+        objectName: "templateImage"
+        anchors { fill: parent; margins: 18 }
+        visible: !tile.item.hasLook
+        opacity: tile.item.owned ? 1 : 0.5
+        name: tile.item.picture
+    }
     StoreLook {
         objectName: "itemImage"
         anchors { fill: parent; margins: 14 }

@@ -31,6 +31,21 @@ QString IconOf(Stats::Type kind) {
   }
 }
 
+// The store's picture of a kind that has no picture of each item.
+QString KindPicture(Stats::Type kind) {
+  using enum Stats::Type;
+  switch (kind) {
+    case Bubble:
+      return "store/category_bubbles";
+    case FontColor:
+      return "store/category_fontcolors";
+    case Bundle:
+      return "store/category_bundles";
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 void CollectionItem::Init(const QStringList& names, const QString& picture,
@@ -48,6 +63,7 @@ void CollectionPreviewItem::Init(const QString& id) {
   set_itemId(id);
   set_owned(PelmoraPlayer::Inventory().ContainsItem(id));
   const std::optional<Stats::Type> kind = Stats::KindOf(id);
+  if (kind && !KindPicture(*kind).isEmpty()) set_picture(KindPicture(*kind));
   if (!kind || IconOf(*kind).isEmpty()) return;
   const Stats* stats = GameStatics::AllData().FindStatsObjectWithId(id);
   if (!stats) return;

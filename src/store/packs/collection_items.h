@@ -34,8 +34,10 @@ class CollectionPreviewItem : public QObject {
   VIEW_STATE(bool, owned)
   // The icon of the item's kind; empty for a kind without one.
   VIEW_STATE(QString, icon)
-  // Whether `look` shows the item; else the picture stays as it was.
+  // Whether `look` shows the item; else the tile keeps its own picture, of the kind when the kind
+  // is known.
   VIEW_STATE(bool, hasLook)
+  VIEW_STATE(QString, picture, "store/special")
   VIEW_PART(StoreGridItem, look)
 
  public:
