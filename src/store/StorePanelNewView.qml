@@ -74,6 +74,8 @@ MenuPage {
         objectName: "CategoryTitle"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.margin }
         anchors.topMargin: 6
+        // A wide window is too short for it; the chosen button names the page.
+        visible: !Device.landscape
         height: 30
         text: Tr.of(view.self.title)
         size: Theme.title
@@ -86,10 +88,13 @@ MenuPage {
         id: page
 
         objectName: "MainScroll"
+        // A wide window keeps the page to a phone's width, so that its rows of three keep their
+        // shape; and the page ends above the raised tab of the bar below.
         anchors {
-            left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom
-            topMargin: 42; leftMargin: Theme.margin - 4; rightMargin: Theme.margin - 4
+            top: bar.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter
+            topMargin: Device.landscape ? 6 : 42; bottomMargin: 14
         }
+        width: Math.min(parent.width - 2 * (Theme.margin - 4), Device.landscape ? 560 : 100000)
         clip: true
         model: view.self.rows
         // Rows that scroll out are used again. A row that scrolls in takes a tenth of a frame's

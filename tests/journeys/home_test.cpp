@@ -167,6 +167,26 @@ TEST_F(Home, AWindowOnItsSideShowsEveryTileWhole) {
       EXPECT_NEAR(box.height(), item.height(), 0.5) << name.toStdString() << " in " << language;
       EXPECT_LE(box.bottom(), barTop) << name.toStdString() << " in " << language;
     }
+    EXPECT_LE(pilot.Box("CompetitiveSubtitle").bottom(), pilot.Box("CompetitivePlay").top())
+        << language;
+  }
+}
+
+// On its side the store keeps its rows to a phone's width, and both gifts' buttons clear the
+// navigation bar and its raised tab, in either language.
+TEST_F(Home, TheStoreOnItsSideShowsTheGiftsButtonsAboveTheBar) {
+  pilot.app().stage().resize(pilot.app().stage().size().transposed());
+  UseSampleMenu(7);
+  for (const int language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    LoadMenu(pilot);
+    pilot.Tap("StoreTab");
+    pilot.Advance(0.8);
+    const double barTop = pilot.Box("StoreTab").top();
+    for (const char* name : {"DailyGift/RedeemButton", "WeeklyGift/RedeemButton"}) {
+      EXPECT_LE(pilot.Box(name).bottom(), barTop) << name << " in " << language;
+    }
+    EXPECT_LT(pilot.Box("MainScroll").width(), pilot.app().stage().canvas()->width() * 0.7);
   }
 }
 

@@ -10,6 +10,8 @@ Pressable {
     property bool play: false
     property bool isNew: false
     readonly property real boardSize: Math.min(height - 22, width * 0.56)
+    // As a window on its side has it: the words and the button share less height.
+    readonly property bool squat: height < 180
 
     objectName: "CompetitiveButton"
 
@@ -37,11 +39,12 @@ Pressable {
             Label {
                 width: parent.width
                 text: Tr.text("Home-Competitive")
-                size: Theme.huge
+                size: card.squat ? Theme.title : Theme.huge
                 shadow: Theme.ruby.lip
             }
 
             Label {
+                objectName: "CompetitiveSubtitle"
                 anchors.left: parent.left
                 width: parent.width - 24
                 text: Tr.text(card.play ? "Home-First-Match" : "Home-Two-Against-Two")
@@ -53,9 +56,11 @@ Pressable {
         Slab {
             id: playSlab
 
-            anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+            objectName: "CompetitivePlay"
+            anchors { left: parent.left; bottom: parent.bottom; margins: card.squat ? 12 : 20 }
+            anchors.leftMargin: 20
             width: Math.min(170, card.width - card.boardSize - 34)
-            height: card.height < 220 ? 50 : 60
+            height: card.squat ? 44 : card.height < 220 ? 50 : 60
             sunk: card.pressed
 
             Label {
