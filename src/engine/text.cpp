@@ -157,13 +157,16 @@ QString DateText(const QDateTime& when, const QString& style, bool arabic) {
 void FollowLanguageForDates(bool (*is_arabic)()) { dates_in_arabic = is_arabic; }
 
 QString CountedText(qint64 count, const QString& forms) {
+  return CountedText(count, forms, QString::number(count));
+}
+
+QString CountedText(qint64 count, const QString& forms, const QString& number) {
   constexpr int kArabicForms = 5;
   const QStringList words = forms.split('|');
   // A negative count reads as its size; the sign, where one is shown, goes before the words.
   const qint64 size = count < 0 ? -count : count;
   const int form = words.size() == kArabicForms ? ArabicForm(size) : size == 1 ? 0 : 1;
-  return QString(words.value(std::min<int>(form, int(words.size()) - 1)))
-      .replace('#', QString::number(count));
+  return QString(words.value(std::min<int>(form, int(words.size()) - 1))).replace('#', number);
 }
 
 QString IsolateName(const QString& name) {

@@ -17,6 +17,8 @@ QString FormatList(const QString& pattern, const QVariantList& arguments);
 // after 3 to 10, the singular of 11 to 99 ("يومًا") and the singular of 0 and of whole hundreds.
 // Arabic picks by the last two digits, so 103 takes the plural and 111 the singular of 11.
 QString CountedText(qint64 count, const QString& forms);
+// The same where the number is written otherwise, "+12.5k" say: the form is still the count's.
+QString CountedText(qint64 count, const QString& forms, const QString& number);
 
 // A date in the words of the language that `FollowLanguageForDates` names: MMMM and MMM are the
 // month, dddd and ddd the weekday, tt the half of the day; the digits are Western in both.

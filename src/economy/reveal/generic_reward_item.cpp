@@ -20,16 +20,20 @@ QString ShortLine(const Reward& reward) {
 }
 
 QString LongLine(const Reward& reward) {
-  const auto over = [&](const QString& name) { return ShortLine(reward) + '\n' + name; };
+  const auto counted = [&](const QString& english, const QString& arabic) {
+    return Language::Pick(Extensions::ToAddedAmountLines(reward.Amount, english, arabic));
+  };
   switch (reward.RewardType) {
     case Coins:
-      return over(Language::Pick("Coins", "الذهب"));
+      // Gold is not counted: the word stays as it is after any amount.
+      return counted("Coins", "# الذهب");
     case Voice:
-      return over(Language::Pick("Voice Tickets", "بطاقات الصوت"));
+      return counted("Voice Tickets",
+                     "بطاقة صوت واحدة|بطاقتا صوت|# بطاقات صوت|# بطاقة صوت|# بطاقة صوت");
     case Gem:
-      return over(Language::Pick("Gems", "جواهر"));
+      return counted("Gems", "جوهرة واحدة|جوهرتان|# جواهر|# جوهرة|# جوهرة");
     case Box:
-      return over(Language::Pick("Boxes", "صناديق"));
+      return counted("Boxes", "صندوق واحد|صندوقان|# صناديق|# صندوقًا|# صندوق");
     case Shards:
       return Language::Pick(Extensions::ToSeparatedLineUnitStrings(reward.Amount, {"Shard", "قطعة"},
                                                                    {"Shards", "قطع"}));
@@ -37,7 +41,7 @@ QString LongLine(const Reward& reward) {
       if (!reward.ItemStats) return ShortLine(reward);
       // Arabic puts its adjective after the noun: the item's name, then how long it is kept.
       return Language::IsArabic() ? NameOf(*reward.ItemStats) + '\n' + ShortLine(reward)
-                                  : over(NameOf(*reward.ItemStats));
+                                  : ShortLine(reward) + '\n' + NameOf(*reward.ItemStats);
   }
 }
 

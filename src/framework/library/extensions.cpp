@@ -96,6 +96,12 @@ QStringList ToSeparatedLineUnitStrings(int value, const QStringList& singular,
   return WithUnit(value, singular, plural, '\n');
 }
 
+QStringList ToAddedAmountLines(qint64 value, const QString& english, const QString& arabicForms) {
+  const QString number = "+" + ToKFormat(value);
+  return {number + '\n' + english,
+          CountedText(value, QString(arabicForms).replace("# ", "#\n"), IsolateNumber(number))};
+}
+
 QString ToAbsoluteDays(int value) { return ToUnitString(value, kDay, kDays); }
 
 QStringList ToAbsoluteDaysStrings(int value) { return ToUnitStrings(value, kDay, kDays); }

@@ -29,6 +29,9 @@ QString ToUnitString(int value, const QStringList& singular, const QStringList& 
 QStringList ToUnitStrings(int value, const QStringList& singular, const QStringList& plural);
 QStringList ToSeparatedLineUnitStrings(int value, const QStringList& singular,
                                        const QStringList& plural);
+// "+12.5k" over the word that it counts, as a reward's tile shows it. The Arabic forms are those of
+// `CountedText`, and one and two are said by the word alone, without the sign.
+QStringList ToAddedAmountLines(qint64 value, const QString& english, const QString& arabicForms);
 QString ToAbsoluteDays(int value);
 QStringList ToAbsoluteDaysStrings(int value);
 // "+7 Days" for display: the signed number keeps its sign before it on a right-to-left line.
