@@ -5,6 +5,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
@@ -179,6 +180,10 @@ TEST_F(BoxesStore, TheFreeGiftIsClaimedAfterAVideoAndThenWaitsSixHours) {
   const qint64 coins = Server("Coins");
   Open("coins");
   EXPECT_EQ(pilot->Text("WeeklyGift/Amount"), "X1500");
+  Language::Set(Language::Arabic);
+  pilot->Advance(0.2);
+  EXPECT_EQ(pilot->Text("WeeklyGift/Amount"), "×1500");
+  Language::Set(Language::English);
   EXPECT_TRUE(pilot->Sees("Category_coins/Indicator"));
   pilot->WaitAndTap("WeeklyGift/RedeemButton");
   pilot->WaitAndTap("AdFinish");

@@ -75,8 +75,8 @@ Item {
         Tag {
             objectName: "Amount"
             anchors { right: parent.right; top: parent.top; rightMargin: 10 }
-            visible: view.slot.amount !== ""
-            text: Tr.ltr(view.slot.amount)
+            visible: view.slot.amount.length > 0
+            text: Tr.ltr(Tr.of(view.slot.amount))
             tone: Theme.brass
             size: Theme.small
         }

@@ -54,7 +54,9 @@ void GiftDetails::Init(qint64 claimDurationMs, JDateTime lastGiftTime, const QSt
   claimTime_ = ClaimTimeAfter(lastGiftTime_, claimDuration_);
   if (withAmount && GameStatics::GameData) {
     const int coins = GameStatics::GameData->RewardsItems.Weekly_Gift_V4.CoinsAmount;
-    set_amount("X" + Extensions::ToKFormat(coins));
+    // Arabic takes the times sign, not a Latin letter.
+    const QString amount = Extensions::ToKFormat(coins);
+    set_amount({"X" + amount, QString(QChar(0x00D7)) + amount});
   }
   const bool ready = IsReadyToClaim();
   set_indicator(ready);

@@ -15,8 +15,8 @@ class GiftDetails : public Component {
   // The countdown, or the word that an advert is playing; shown with its holder while waiting.
   VIEW_STATE(QString, timer)
   VIEW_STATE(bool, timerParent)
-  // The amount caption; empty for a slot without one.
-  VIEW_STATE(QString, amount)
+  // The amount caption in English and Arabic; empty for a slot without one.
+  VIEW_STATE(QStringList, amount)
   // The veil over a waiting slot.
   VIEW_STATE(bool, inActiveFade)
   VIEW_STATE(bool, redeemInteractable)
