@@ -71,6 +71,16 @@ MenuPage {
     }
 
     Label {
+        objectName: "CategoryTitleShadow"
+        anchors { left: title.left; right: title.right; top: title.top; topMargin: 1 }
+        height: title.height
+        text: Tr.of(view.self.titleShadow)
+        size: Theme.title
+        color: Theme.dim
+    }
+    Label {
+        id: title
+
         objectName: "CategoryTitle"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: Theme.margin }
         anchors.topMargin: 6
@@ -80,7 +90,6 @@ MenuPage {
         text: Tr.of(view.self.title)
         size: Theme.title
         color: Theme.gold
-        shadow: Theme.dim
     }
 
     // The page: headings and rows of tiles, made as they scroll into sight.

@@ -108,6 +108,7 @@ StorePanelNew::StoreItemGroups StorePanelNew::CurrentGroup() const {
 
 void StorePanelNew::SwitchItemGroups() {
   set_title(Categories()[size_t(selected())].title);
+  set_titleShadow(title());
   // A page is built only while it shows; the next opening builds it.
   if (!activeInHierarchy()) return;
   clocks_->StopRoutines();

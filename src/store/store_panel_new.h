@@ -41,6 +41,9 @@ class StorePanelNew : public Screen {
   VIEW_STATE(int, selected)
   // English and Arabic.
   VIEW_STATE(QStringList, title)
+  // The category's own title: on the Coins page it stays "Store" while the title follows the
+  // scroll.
+  VIEW_STATE(QStringList, titleShadow)
   // What the page says while it has no tiles.
   VIEW_STATE(bool, loading)
   VIEW_STATE(bool, failed)

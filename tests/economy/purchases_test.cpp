@@ -1,3 +1,6 @@
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
+#include "economy/purchases/payment_sheet.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "kits/store/order_book.h"
@@ -45,6 +48,28 @@ TEST_F(PurchasesTest, PricesAreWholeCentsEverywhere) {
   EXPECT_EQ(CentsText(1870, true), "18.7");
   EXPECT_EQ(CentsText(1800, true), "18");
   EXPECT_EQ(CentsText(5), "0.05");
+}
+
+// Each pack of coins or gems is shown on the payment sheet by its own tile's picture.
+TEST_F(PurchasesTest, ThePaymentSheetShowsThePacksOwnPicture) {
+  const auto catalogue = std::make_shared<GameData>();
+  for (int graphic = 0; graphic < 3; ++graphic) {
+    InAppPurchase coins, gems;
+    coins.ProductId = QString("pelmora_coins_%1").arg(graphic);
+    gems.ProductId = QString("pelmora_gems_%1").arg(graphic);
+    coins.GraphicID = gems.GraphicID = graphic;
+    catalogue->InAppPurchases.push_back(coins);
+    catalogue->GemPurchases.push_back(gems);
+  }
+  catalogue->InAppPurchases[2].GraphicID = 99;
+  GameStatics::GameData = catalogue;
+  EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_1"), "store/pack_coins_2");
+  EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_0"), "store/pack_coins_1");
+  EXPECT_EQ(PaymentSheet::PictureOf("pelmora_gems_1"), "store/pack_gems_2");
+  // Without a tile's picture, the kind's own.
+  EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_2"), "currency/coins_3");
+  EXPECT_EQ(PaymentSheet::PictureOf("pelmora_no_ads_5"), "currency/no_ads");
+  GameStatics::GameData.reset();
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(ExchangeJourney, ShardsBuyAnItemForGoodWhichTheRowThenShowsOwned) {
   ASSERT_EQ(ServerShards("Cardbacks"), 60);
   EXPECT_EQ(pilot->Text("Listing_Cardback_Pearl_6/Slider"), "50/50");
   Exchange("Cardback_Pearl_6");
-  pilot->WaitAndTap("AcceptButton");
+  pilot->Wait("AcceptButton");
+  EXPECT_FALSE(pilot->Text("MessageText").contains("box")) << "shards buy no box";
+  pilot->Tap("AcceptButton");
   pilot->WaitAndTap("continueButton");
   EXPECT_EQ(ServerShards("Cardbacks"), 10);
   ASSERT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Cardback_Pearl_6"));

@@ -8,6 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "kits/store/desktop_store.h"
@@ -84,6 +85,14 @@ TEST_F(PacksStore, TheCoinsPageSellsTheOfferedPacksInOrderAndHidesTheVoiceTicket
   EXPECT_EQ(popular->art(), "store/pack_coins_3");
   EXPECT_TRUE(pilot->Sees("NoAdsBuyButton"));
   EXPECT_TRUE(pilot->Sees("SeasonPassBuyButton"));
+
+  // The title follows the page as it scrolls; its shadow keeps the store's name.
+  for (const auto& [position, title] : {std::pair{0.1, "Coins"}, {0.9, "Gems"}}) {
+    store->Scrolled(position);
+    pilot->Advance(0.1);
+    EXPECT_EQ(pilot->Text("CategoryTitle"), title);
+    EXPECT_EQ(pilot->Text("CategoryTitleShadow"), "Store");
+  }
 }
 
 // A slow app store answers after the page is built: its packs come in then.
@@ -160,6 +169,7 @@ TEST_F(PacksStore, TheAdvertOfTheOutOfGoldPanelIsGrantedByTheServerAndCanBeWatch
   DesktopAds::script.fills = true;
   pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
   const qint64 coins = Wallet("Coins");
+  Translation::TakeMissingKeys();
   OutOfGoldPanel::Show(Currency::Gem);
   pilot->Advance(0.5);
   ASSERT_TRUE(outOfGold->watchAdVisible());
@@ -169,6 +179,8 @@ TEST_F(PacksStore, TheAdvertOfTheOutOfGoldPanelIsGrantedByTheServerAndCanBeWatch
   pilot->WaitAndTap("AdFinish");
   pilot->Wait("MessageText");
   EXPECT_EQ(pilot->Text("MessageText"), "You have received 250 coins");
+  EXPECT_EQ(GenericPopUpUi::Instance()->title(), Translation::Get("WatchAd-Success-Title"));
+  EXPECT_THAT(Translation::TakeMissingKeys(), testing::IsEmpty());
   pilot->WaitAndTap("SingleButton");
   pilot->Gone("GenericPopUpUi/Background");
   EXPECT_EQ(Wallet("Coins"), coins + 250);

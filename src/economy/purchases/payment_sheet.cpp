@@ -1,8 +1,32 @@
 #include "economy/purchases/payment_sheet.h"
 
+#include "app/catalogue/game_data.h"
+#include "app/game_statics.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "framework/panels/back_manager.h"
+
+namespace {
+
+constexpr int kPackPictures = 6;
+
+// A pack of coins or gems shows the picture of its tile in the store.
+QString PackPicture(const QString& productId) {
+  if (!GameStatics::GameData) return {};
+  const std::pair<const std::vector<InAppPurchase>*, const char*> shelves[] = {
+      {&GameStatics::GameData->InAppPurchases, "coins"},
+      {&GameStatics::GameData->GemPurchases, "gems"}};
+  for (const auto& [packs, kind] : shelves) {
+    for (const InAppPurchase& pack : *packs) {
+      if (pack.ProductId != productId) continue;
+      if (pack.GraphicID < 0 || pack.GraphicID >= kPackPictures) return {};
+      return QString("store/pack_%1_%2").arg(kind).arg(pack.GraphicID + 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 void PaymentSheet::OnCreate() {
   connect(store_, &DesktopStore::pageChanged, this, &PaymentSheet::Follow);
@@ -19,6 +43,7 @@ void PaymentSheet::Follow() {
 }
 
 QString PaymentSheet::PictureOf(const QString& productId) {
+  if (const QString pack = PackPicture(productId); !pack.isEmpty()) return pack;
   static const std::pair<const char*, const char*> kArt[] = {
       {"coins", "currency/coins_3"},
       {"gems", "currency/gems_3"},
