@@ -211,6 +211,19 @@ TEST_F(Home, TheLobbyOnItsSideLeadsWithItsFirstCardAndCutsNone) {
   }
 }
 
+// The chosen table's card grows to 350 x 550, taller than it grows wide.
+TEST_F(Home, TheChosenTablesCardGrowsToItsOwnSize) {
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  LevelTwoParent::Get<CompetitiveLobby>()->Show();
+  pilot.WaitAndTap("Tier0");
+  pilot.Advance(1);
+  const QQuickItem& card = *items::Find(*pilot.app().stage().canvas(), "SecondBetOption");
+  EXPECT_EQ(QSizeF(card.width(), card.height()), QSizeF(350, 550));
+  const QRectF box = pilot.Box("SecondBetOption");
+  EXPECT_NEAR(box.width() / box.height(), 350.0 / 550, 0.005);
+}
+
 // The entrance of a new profile's menu blocks the menu. However it ends, the menu is given back,
 // also when a section that comes up over the home page switches the page off half way through.
 TEST_F(Home, ANewProfilesEntranceGivesTheMenuBackHoweverItEnds) {

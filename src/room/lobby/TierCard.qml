@@ -4,7 +4,8 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Room
 
-// A table to play at: its board, what it costs and what it pays. Drawn at 300 x 450.
+// A table to play at: its board, what it costs and what it pays. Drawn at 300 x 450; the chosen
+// table's card is made larger by its size, not by its scale.
 Pressable {
     id: root
 
@@ -40,6 +41,17 @@ Pressable {
             border.width: 2
             border.color: root.special.dressed ? root.special.border : Theme.hairline
         }
+    }
+
+    // The card's face is drawn at 300 x 450 and grows evenly with the card, centred in it.
+    Item {
+        id: face
+
+        anchors.centerIn: parent
+        width: 300
+        height: 450
+        scale: Math.min(root.width / width, root.height / height)
+
         Picture { x: 0; y: 50; width: 300; height: 300; name: "backgrounds/glow"; opacity: 0.6 }
         Picture {
             objectName: "BoardImage"
@@ -81,7 +93,7 @@ Pressable {
 
             Tag {
                 objectName: "RemainingText"
-                x: (root.width - width) / 2
+                x: (face.width - width) / 2
                 y: 80
                 tone: Theme.brass
                 text: root.special.remainingText

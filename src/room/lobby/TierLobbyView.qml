@@ -169,7 +169,9 @@ SectionView {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: (view.wide ? -stage.y / 2 : -50) * view.self.second
                 anchors.horizontalCenterOffset: view.wide ? -170 * view.self.second : 0
-                scale: view.fit * (1 + 0.2 * view.self.second)
+                width: 300 + 50 * view.self.second
+                height: 450 + 100 * view.self.second
+                scale: view.fit
                 shrinks: false
                 card: modelData
                 complex: view.self.complex
