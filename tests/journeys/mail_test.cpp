@@ -2,6 +2,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "menu/nav/nav_bar.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_element.h"
@@ -125,6 +126,18 @@ TEST_F(MailJourney, ATappedNoticeIsDimmedMarkedReadAndThePlayersCopyRemoved) {
   pilot->Until([&] { return !notices->loading(); }, "the notices");
   ASSERT_EQ(notices->entries()->count(), 1);
   EXPECT_EQ(notices->entries()->At<AdminMessageEntry>(0)->MessageId(), "maintenance");
+}
+
+// A player who starts in Arabic is welcomed in Arabic: the new profile says which language it
+// reads.
+TEST_F(AccountJourney, ANewcomerInArabicGetsTheWelcomeLettersInArabic) {
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  auto& launched = Launch();
+  Language::Set(Language::Arabic);
+  SignInAsGuest(launched, "Sami");
+  pilot->Until([] { return NavBar::Instance()->mailCount() == 3; }, "the new mail's count");
+  EXPECT_EQ(Own("/ProfileData/MiniProfile/SelectedLanguage"), 1);
+  EXPECT_EQ(Own("/SystemMail/welcome-1/subject"), "أهلًا بك في بيلمورا!");
 }
 
 }  // namespace

@@ -160,7 +160,9 @@ void PlayerSession::CreateNewProfile() {
   const int avatars = int(DefaultAvatarPicker::DefaultAvatars().size());
   const UserMiniProfile mini{.UserId = user->uid,
                              .AvatarUrl = AvatarString::First(Random::Shared().Range(0, avatars)),
-                             .DisplayName = user->displayName};
+                             .DisplayName = user->displayName,
+                             // The server writes the welcome letters in this language.
+                             .SelectedLanguage = GameStatics::CurrentLanguage()};
   PlayerStore::Get().SetLocalPlayer(
       {.PlayerInfo = NewPlayerInfo(*user), .ProfileData = {.MiniProfile = mini}});
 
