@@ -14,6 +14,9 @@ namespace {
 
 QString data_folder;
 
+QMutex set_aside_mutex;
+QStringList set_aside;
+
 QString Inside(const QString& folder, const QString& relative) {
   return relative.isEmpty() ? folder : folder + '/' + relative;
 }
@@ -92,7 +95,15 @@ QString SetDamagedFileAside(const QString& path) {
     aside = info.dir().filePath(
         QString("%1.damaged-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
   }
-  return QFile::rename(path, aside) ? aside : QString();
+  if (!QFile::rename(path, aside)) return {};
+  const QMutexLocker locked(&set_aside_mutex);
+  set_aside << info.fileName();
+  return aside;
+}
+
+QStringList TakeFilesSetAside() {
+  const QMutexLocker locked(&set_aside_mutex);
+  return std::exchange(set_aside, {});
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {

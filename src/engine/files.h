@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -39,6 +40,8 @@ std::optional<QByteArray> ReadFile(const QString& path);
 // "name.damaged-N.json", so that what it held can still be looked at; the new path, or empty when
 // it could not be moved.
 QString SetDamagedFileAside(const QString& path);
+// The names, "name.json", of the files set aside since the last call, for telling the player.
+QStringList TakeFilesSetAside();
 
 enum class FileAccess { Default, OwnerOnly };
 // Makes the folders on the way. A reader sees the old bytes or the new ones, never a mixture.

@@ -3,12 +3,14 @@
 #include <QThread>
 
 #include "backend/firebase_database_client.h"
+#include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "social/bans/banning_manager.h"
 #include "social/presence_handler.h"
 #include "social/records/location_info.h"
 #include "tests/journeys/launch_fixture.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ TEST_F(SignedInLaunch, AHungReadSendsTheLogsAndDoesNotBlockRetry) {
   EXPECT_TRUE(FileText("host/requests.log").contains("PlayersLogs/" + uid + "/stuck_startup.log"));
   network.held.clear();
   pilot->WaitAndTap("OfflineRetryButton");
+}
+
+// Damaged settings are told of also to a player whom the launch takes past the sign-in.
+TEST_F(SignedInLaunch, DamagedSettingsAreToldOfInTheMenu) {
+  ReplaceFile(DataFolder::Path("settings.json"), "{\"Language\": ");
+  NameAccount(Launch(), "Sami");
+  pilot->Wait("MessageText", 10);
+  EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Damaged-Settings-Message"));
 }
 
 TEST_F(SignedInLaunch, TheShortcutSaysLogsSentOnlyWhenTheyWere) {

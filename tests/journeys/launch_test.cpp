@@ -1,3 +1,4 @@
+#include "account/screens/login_screen.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
@@ -7,6 +8,7 @@
 #include "engine/world.h"
 #include "framework/library/game_version.h"
 #include "framework/panels/over_scenes_element.h"
+#include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "social/bans/bans_pop_ups.h"
 #include "social/device_fingerprint.h"
@@ -131,6 +133,10 @@ TEST_F(LaunchJourney, DamagedSettingsAreSetAside) {
   Launch();
   ReachSignIn();
   EXPECT_EQ(FileText("settings.damaged-1.json"), "{\"Language\": ");
+  pilot->Wait("MessageText");
+  EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Damaged-Settings-Message"));
+  pilot->Tap("SingleButton");
+  pilot->Gone("MessageText");
 }
 
 TEST_F(LaunchJourney, TheCoverShowsTheBuildsVersionFromTheStart) {
@@ -148,6 +154,14 @@ TEST_F(LaunchJourney, ADamagedSignInIsSetAsideAndSaidSo) {
   ReachSignIn();
   EXPECT_FALSE(QFile::exists(DataFolder::Path("sign_in.json")));
   EXPECT_EQ(FileText("sign_in.damaged-1.json"), "{\"user\": ");
+  pilot->Wait("MessageText");
+  EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Damaged-Sign-In-Message"));
+  // Told once: the sign-in screen met again says nothing more.
+  pilot->Tap("SingleButton");
+  pilot->Gone("MessageText");
+  LoginScreen::Instance()->ShowMainPanel();
+  pilot->Advance(1);
+  EXPECT_FALSE(pilot->Sees("MessageText"));
 }
 
 TEST_F(LaunchJourney, AForcedUpdateLeadsOnlyToTheStore) {

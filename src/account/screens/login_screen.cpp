@@ -17,6 +17,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/feedback_manager.h"
+#include "framework/popups/files_set_aside.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/match_setup.h"
@@ -69,6 +70,8 @@ void LoginScreen::ShowHideLoginPanels(FadingPanel* show) {
 
 void LoginScreen::ShowMainPanel() {
   ShowHideLoginPanels(mainLoginScreen_);
+  // A damaged sign-in is why the player meets this screen at all.
+  TellOfFilesSetAside(this);
   OnlineManager::LogScreenView("LoginScreen");
 }
 

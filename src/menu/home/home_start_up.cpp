@@ -18,6 +18,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/files_set_aside.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
@@ -124,6 +125,7 @@ void HomePanel::CheckCustomSplash() {
 }
 
 void HomePanel::SchedulePopups() {
+  After(kPopupDelay, [this] { TellOfFilesSetAside(this); });
   After(kPopupDelay, [this] { CheckScheduledMaintenance(this); });
   Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
   if (auto* gifts = LevelThreeParent::Get<RewardedGifts>()) gifts->Init();
