@@ -99,6 +99,10 @@ class MatchStatics {
   static int RandomSeed();
   // Display names for the bots and the onboarding opponents.
   static const QStringList& CompetitiveBotNames();
+  // The names take turns, a man's and a woman's, as the built-in faces do: a name and a face at
+  // places of the same evenness belong together. One of the `faces` that fits the name at `name`.
+  static int FaceForName(int name, int faces, Random& random);
+  static bool FaceFitsName(int face, int name) { return face % 2 == name % 2; }
   // The cosmetics that ship with the game, named as the catalogue names them.
   static const Unlockables& AllData();
 

@@ -1,3 +1,4 @@
+#include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "game/match_setup.h"
 #include "kits/permissions.h"
@@ -77,6 +78,27 @@ TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {
   Permissions::Refusing = false;
   Permissions::Request(Permissions::kMicrophone);
   EXPECT_TRUE(RunUntil([&] { return granted; }));
+}
+
+// The bot names take turns, a man's at an even place and a woman's at an odd one, as the faces do.
+TEST_F(GameStaticsTest, TheBotNamesTakeTurnsAsTheFacesDo) {
+  const QStringList& names = GameStatics::CompetitiveBotNames();
+  const std::pair<const char*, int> kinds[] = {
+      {"Omar", 0},        {"عمر", 0},      {"Abu_Ali", 0},    {"أبو فهد", 0},
+      {"صقر الصحراء", 0}, {"Layla", 1},    {"ليلى", 1},       {"Um_Saad", 1},
+      {"أم خالد", 1},     {"QueenBee", 1}, {"نجمة الليل", 1}, {"Noor_K", 1},
+  };
+  for (const auto& [name, odd] : kinds) {
+    const qsizetype place = names.indexOf(name);
+    ASSERT_GE(place, 0) << name;
+    EXPECT_EQ(place % 2, odd) << name;
+  }
+  Random random(7);
+  for (int name = 0; name < 40; ++name) {
+    const int face = GameStatics::FaceForName(name, 24, random);
+    EXPECT_TRUE(face >= 0 && face < 24 && GameStatics::FaceFitsName(face, name)) << face;
+  }
+  EXPECT_EQ(GameStatics::FaceForName(3, 1, random), 0) << "one face fits every name";
 }
 
 }  // namespace

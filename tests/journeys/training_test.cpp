@@ -1,5 +1,6 @@
 #include "app/game_statics.h"
 #include "engine/stored_settings.h"
+#include "framework/text/string_extension.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
 #include "game/seats/player.h"
@@ -130,6 +131,42 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
     EXPECT_FALSE(GameStatics::CardActive());
     EXPECT_FALSE(GameStatics::PawnMoving());
   }
+}
+
+// A bot's name and face fit together, and the onboarding's opponents keep the faces that the lobby
+// showed them with, which their seats and cards then show.
+TEST(BotsAtATable, WearFacesThatFitTheirNames) {
+  Pilot pilot(TestOptions());
+  const QStringList& names = MatchStatics::CompetitiveBotNames();
+  const auto placeOfName = [&](const QString& shown) {
+    for (int at = 0; at < names.size(); ++at) {
+      if (FixRtlLetters(names[at]) == shown) return at;
+    }
+    return -1;
+  };
+  for (int match = 0; match < 4; ++match) {
+    SCOPED_TRACE(match);
+    SampleTable::ShowTable(pilot);
+    for (int seat = 1; seat < rules::kSeats; ++seat) {
+      const PlayerData& looks = Player::At(seat)->playerData();
+      const int name = placeOfName(looks.playerName);
+      ASSERT_GE(name, 0) << looks.playerName.toStdString();
+      EXPECT_TRUE(MatchStatics::FaceFitsName(looks.avatarIndex, name))
+          << looks.playerName.toStdString() << " " << looks.avatarIndex;
+    }
+    InGameUIManager::Instance()->LeaveGame();
+    pilot.Wait("PlayOffline");
+  }
+
+  GameStatics::Onboarding = true;
+  GameStatics::OnboardingNames = {"Sami", "Layla", "Omar", "Noura"};
+  GameStatics::OnboardingSprites = {"avatars/4", "avatars/7", "avatars/2", "avatars/9"};
+  SampleTable::ShowTable(pilot);
+  for (const auto& [seat, face] : {std::pair{1, 7}, {2, 2}, {3, 9}}) {
+    EXPECT_EQ(Player::At(seat)->playerData().playerName, GameStatics::OnboardingNames[seat]);
+    EXPECT_EQ(Player::At(seat)->playerData().avatarIndex, face) << seat;
+  }
+  GameStatics::Onboarding = false;
 }
 
 TEST_F(Training, LeavingSpeaksOfNoFee) {

@@ -69,7 +69,19 @@ int UnwornAvatar() {
                      [](const PlayerData& worn, int at) { return worn.avatarIndex == at; });
 }
 
-PlayerData BotLooks(int seat, const QString& character, const QString& name) {
+// A face that goes with the bot's name, and that no one at the table wears while there are enough.
+int UnwornAvatarFor(int name) {
+  std::vector<int> avatars;
+  for (int at = 0; at < int(DefaultAvatarPicker::DefaultAvatars().size()); ++at) {
+    if (MatchStatics::FaceFitsName(at, name)) avatars.push_back(at);
+  }
+  if (avatars.empty()) return UnwornAvatar();
+  return UnwornEntry(avatars,
+                     [](const PlayerData& worn, int at) { return worn.avatarIndex == at; });
+}
+
+// `shown` is the face that the bot was shown with before the match, or -1.
+PlayerData BotLooks(int seat, const QString& character, const QString& name, int drawn, int shown) {
   const Unlockables& all = MatchStatics::AllData();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
   if (MatchStatics::doTest && MatchServices::WornLooks) {
@@ -83,7 +95,7 @@ PlayerData BotLooks(int seat, const QString& character, const QString& name) {
                        return worn.cardback == back.Id;
                      }).Id;
   }
-  looks.avatarIndex = UnwornAvatar();
+  looks.avatarIndex = shown >= 0 ? shown : UnwornAvatarFor(drawn);
   return looks;
 }
 
@@ -171,16 +183,23 @@ void GameManager::AddPlayer(int seat, bool ai) {
       UnwornEntry(MatchStatics::AllData().Characters, [](auto& worn, auto& it) {
         return worn.character == it.Id;
       }).Id;
-  QString name = FixRtlLetters(RandomEntry(MatchStatics::CompetitiveBotNames()));
-  if (MatchStatics::Onboarding && !InFriendlyLobby()) {
-    name = MatchStatics::OnboardingNames.value(seat, name);
-  }
-
+  const QStringList& names = MatchStatics::CompetitiveBotNames();
+  const int drawn = MatchStatics::RNG().Range(0, static_cast<int>(names.size()));
+  QString name = FixRtlLetters(names.value(drawn));
   Player* player = Player::Create(seat);
   player->SetControlledByAI(ai);
-  PlayerData looks = ai ? BotLooks(seat, character, name) : HumanLooks(seat, setup_.offline);
-  if (!ai) looks.avatarIndex = UnwornAvatar();
-  player->offlineData = looks;
+  if (!ai) {
+    PlayerData looks = HumanLooks(seat, setup_.offline);
+    looks.avatarIndex = UnwornAvatar();
+    player->offlineData = looks;
+    return;
+  }
+  // The onboarding's opponents were shown in the lobby by their names and faces.
+  const int shown =
+      DefaultAvatarPicker::DefaultAvatars().indexOf(MatchStatics::OnboardingSprites.value(seat));
+  const bool onboarding = MatchStatics::Onboarding && !InFriendlyLobby();
+  if (onboarding) name = MatchStatics::OnboardingNames.value(seat, name);
+  player->offlineData = BotLooks(seat, character, name, drawn, onboarding ? shown : -1);
 }
 
 Routine GameManager::SetUpMatch() {

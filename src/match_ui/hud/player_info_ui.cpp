@@ -108,7 +108,8 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
   id_ = MadeUpId(looks.playerName, infoIndex());
   if (!MatchRoom::IsInRoom()) {
     set_avatarUrl(AvatarString::First(looks.avatarIndex));
-    if (GameStatics::Onboarding) set_picture(GameStatics::OnboardingSprites.value(infoIndex()));
+    // The face that the lobby showed for this seat, which its card shows too.
+    if (GameStatics::Onboarding) set_picture(GameStatics::OnboardingSprites.value(looks.index));
     return;
   }
   // In a paid match a bot passes for a player.

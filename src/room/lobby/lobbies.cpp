@@ -56,8 +56,10 @@ Routine CompetitiveLobby::OnBoardingContinue() {
   const QStringList& names = GameStatics::CompetitiveBotNames();
   const QStringList& avatars = DefaultAvatarPicker::DefaultAvatars();
   for (int seat = 0; seat < GameStatics::kSeatCount; ++seat) {
-    GameStatics::OnboardingNames << names[random.Range(0, int(names.size()))];
-    GameStatics::OnboardingSprites << avatars[random.Range(0, int(avatars.size()))];
+    const int name = random.Range(0, int(names.size()));
+    GameStatics::OnboardingNames << names[name];
+    GameStatics::OnboardingSprites
+        << avatars[GameStatics::FaceForName(name, int(avatars.size()), random)];
   }
   co_await Seconds(random.Range(3, 6));
   LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();
