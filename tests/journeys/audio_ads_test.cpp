@@ -119,8 +119,7 @@ TEST_F(AudioAdsJourney, TheFreeGiftsWaitForARewardedAudioAdvertAndNotForOneStopp
   auto& gifts = *LevelThreeParent::Get<RewardedGifts>();
   gifts.Present();
   pilot->Until([&] { return gifts.IsShowing(); }, "the free gifts");
-  pilot->Advance(0.6);
-  pilot->Tap("ClaimButtons/ClaimButton_0/Button");
+  pilot->WaitAndTap("ClaimButtons/ClaimButton_0/Button");
   pilot->Wait("SingleButton");
   EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("Ads-Playing-Message"));
   pilot->Tap("SingleButton");

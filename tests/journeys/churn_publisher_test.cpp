@@ -128,8 +128,7 @@ TEST_F(ChurnPublisherJourney, PerksKeptFromAFailedGrantAreOfferedAgainAtTheNextS
   AwaitMenu(Launch());
   pilot->Until([] { return popup().IsShowing(); }, "the kept perks");
   EXPECT_TRUE(popup().keptGrant());
-  pilot->Advance(0.6);
-  pilot->Tap("ClaimButton");
+  pilot->WaitAndTap("ClaimButton");
   CloseReward();
   EXPECT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Frame_Pearl_3"));
   EXPECT_TRUE(StoredSettings::GetString(SorvanePlusRedeemPopup::KeptGrantKey()).isEmpty());

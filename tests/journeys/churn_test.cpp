@@ -67,8 +67,7 @@ class ChurnJourney : public AccountJourney {
           return bundles.count() == 3 && bundles.At<ChurnBundleItem>(2)->risen();
         },
         "the bundles");
-    pilot->Advance(0.6);
-    pilot->Tap("ChurnBundle_1/select");
+    pilot->WaitAndTap("ChurnBundle_1/select");
   }
   void PickAndReveal() {
     Pick();

@@ -125,8 +125,7 @@ TEST_F(PacksStore, APackBoughtFromItsTileIsChargedAtItsPriceAndGrantedOnce) {
   // Refused by the server: the veil lifts, the error is told, and nothing is granted.
   server.Admin({"fail", "ProcessIAPV2", "500"});
   DesktopStore::script.answer = Answer::Pay;
-  pilot->Advance(1);
-  pilot->Tap("Pack_pelmora_gems_1");
+  pilot->WaitAndTap("Pack_pelmora_gems_1");
   pilot->Wait("MessageText");
   AwaitVeilLifted();
   EXPECT_EQ(pilot->Text("MessageText"), Translation::GetRaw("General-Error-Occurred-Message"));

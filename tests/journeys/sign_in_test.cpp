@@ -94,8 +94,7 @@ TEST_F(SignIn, ARelaunchSignsInByItself) {
   const QString number = PelmoraPlayer::MiniProfile().PlayerId;
   EXPECT_TRUE(version.contains(Extensions::SplitBy(number, "-", 3))) << version.toStdString();
   Language::Set(Language::Arabic);
-  pilot->Advance(1);
-  EXPECT_EQ(Own("ProfileData/MiniProfile/SelectedLanguage"), 1);
+  Hear([this] { return Own("ProfileData/MiniProfile/SelectedLanguage") == 1; }, "the language");
 }
 
 TEST_F(SignIn, ByEmailAfterAWrongPasswordAndAReset) {
@@ -227,8 +226,8 @@ TEST_F(SignIn, ASecondDeviceRaisesTheConflictOnTheFirst) {
                "press ProviderConfirm", "gone LoginLogo", "gone BackgroundHolder"});
   Hear([this] { return pilot->Sees("SessionConflictUseHere"); }, "the conflict");
   pilot->WaitAndTap("SessionConflictUseHere");
+  Hear([&] { return Own("ProfileStats/CurrentDeviceId") == first; }, "this device's claim");
   pilot->Advance(1);
-  EXPECT_EQ(Own("ProfileStats/CurrentDeviceId"), first);
   EXPECT_FALSE(pilot->Sees("SessionConflictUseHere") || pilot->Sees("LoadingPanel"));
 
   // The tablet takes it back, and this time the phone gives it up.

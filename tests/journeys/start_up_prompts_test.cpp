@@ -175,9 +175,7 @@ TEST_F(StartUpPromptsMenu, WithoutASeasonThePassSaysSoAndEitherWayOutGivesTheTur
   }
   // The home screen's own button holds no turn.
   pilot.Tap("SeasonPassButton");
-  pilot.Wait("MessageText");
-  pilot.Advance(1);
-  pilot.Tap("SingleButton");
+  pilot.WaitAndTap("SingleButton");
   pilot.Gone("MessageText");
   EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
 }

@@ -195,14 +195,12 @@ TEST_F(Store, ThePreviewClosesWithBackAndLeavesNoHandlerBehind) {
   pilot->Advance(0.5);
   EXPECT_FALSE(pilot->Sees("StoreItemDetail"));
   pilot->WaitAndTap("StoreTile_Character_GulfMale_2");
-  pilot->Advance(0.4);
-  pilot->Tap("StoreItemDetail/RentButton");
+  pilot->WaitAndTap("StoreItemDetail/RentButton");
   EXPECT_EQ(Outcome(), Translation::Get("Rent-Success-Message"));
   EXPECT_EQ(BackManager::HandlerCount(), handlers) << "buying closed the preview for good";
   EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_GulfMale_2") << "it is worn";
   pilot->WaitAndTap("StoreTile_Character_Male_0");
-  pilot->Advance(0.4);
-  pilot->Tap("SelectButton");
+  pilot->WaitAndTap("SelectButton");
   pilot->Advance(0.4);
   EXPECT_EQ(BackManager::HandlerCount(), handlers) << "and so did wearing another";
   EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_Male_0");

@@ -47,7 +47,7 @@ GALLERY(BoxesLongTitles) {
 
 GALLERY(BoxesConfirmPurchase) {
   OpenSeededStore(pilot, "boxes");
-  pilot.Tap("MysteryBox_Rare_Box/buyButton");
+  pilot.WaitAndTap("MysteryBox_Rare_Box/buyButton");
   pilot.Advance(0.6);
 }
 

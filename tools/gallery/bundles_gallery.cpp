@@ -16,7 +16,7 @@ const BundleData& SeededBundle(const QString& id) {
 
 GenericBuyPopup* BuyPopup(Pilot& pilot) {
   OpenSeededStore(pilot, "boxes");
-  pilot.Tap("HomeTab");
+  pilot.WaitAndTap("HomeTab");
   pilot.Advance(0.5);
   return LevelThreeParent::Get<GenericBuyPopup>();
 }
@@ -73,7 +73,7 @@ GALLERY(BundlesLongNames) {
                              {"Voice", 40},         {"RemoveAds", -1},    {"Frame_Pearl_3", 30},
                              {"Marble_Swirl_1", -1}};
   });
-  pilot.Tap("HomeTab");
+  pilot.WaitAndTap("HomeTab");
   pilot.Advance(0.5);
   LevelThreeParent::Get<GenericBuyPopup>()->ShowBundle(SeededBundle("weekly_chest"), false);
   pilot.Advance(0.6);

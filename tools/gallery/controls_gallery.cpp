@@ -17,22 +17,22 @@
 
 GALLERY(ControlsInput) {
   Gallery::ShowSheet(pilot, "ControlsInputSheet");
-  pilot.Tap("RoomCode");
+  pilot.WaitAndTap("RoomCode");
   pilot.Type("4821907");
 }
 
 // Mixed scripts and digits, a name longer than its limit, and a box that grows to its last line.
 GALLERY(ControlsInputTyped) {
   Gallery::ShowSheet(pilot, "ControlsInputSheet");
-  pilot.Tap("NameInput");
+  pilot.WaitAndTap("NameInput");
   pilot.Type("Sami سامي 2024 Abdulrahman Al-Hashimi عبدالرحمن الهاشمي 9876543210");
-  pilot.Tap("NoteInput");
+  pilot.WaitAndTap("NoteInput");
   pilot.Type(" Abdulrahman عبدالرحمن 12 Al-Hashimi الهاشمي 345 and friends");
 }
 
 GALLERY(ControlsButtons) {
   Gallery::ShowSheet(pilot, "ControlsButtonsSheet");
-  pilot.Tap("Arrow");
+  pilot.WaitAndTap("Arrow");
 }
 
 GALLERY(ControlsButtonMask) {

@@ -58,13 +58,13 @@ GALLERY(DailyGiftsSevenDaysEmpty) {
 
 GALLERY(DailyGiftsSevenDaysNoVideo) {
   OpenCalendar(pilot, 1);
-  pilot.Tap("ClaimButtonX2");
+  pilot.WaitAndTap("ClaimButtonX2");
   pilot.Advance(0.8);
 }
 
 GALLERY(DailyGiftsSevenDaysClaiming) {
   OpenCalendar(pilot, 3);
-  pilot.Tap("ClaimButton");
+  pilot.WaitAndTap("ClaimButton");
   Gallery::ShootAtOnce();
 }
 
@@ -80,16 +80,16 @@ GALLERY(RedeemPanelEmpty) { OpenRedeem(pilot); }
 
 GALLERY(RedeemPanelTyped) {
   OpenRedeem(pilot);
-  pilot.Tap("RedeemText");
+  pilot.WaitAndTap("RedeemText");
   pilot.Type("AHLAN");
   pilot.Advance(0.3);
 }
 
 GALLERY(RedeemPanelSending) {
   OpenRedeem(pilot);
-  pilot.Tap("RedeemText");
+  pilot.WaitAndTap("RedeemText");
   pilot.Type("PEARL7");
-  pilot.Tap("RedeemButton");
+  pilot.WaitAndTap("RedeemButton");
   Gallery::ShootAtOnce();
 }
 

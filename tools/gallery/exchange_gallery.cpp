@@ -19,7 +19,7 @@ ExchangePanel* OpenExchange(Pilot& pilot, const std::function<void(GameData&)>& 
                                    .Frames = 0};
   if (prepare) prepare(catalogue);
   LoadMenu(pilot);
-  pilot.Tap("ExchangeTab");
+  pilot.WaitAndTap("ExchangeTab");
   pilot.Advance(1.5);
   return LevelOneParent::Get<ExchangePanel>();
 }
@@ -58,7 +58,7 @@ GALLERY(ExchangeLoading) {
   UseSeededMenu(7);
   LoadMenu(pilot);
   LocalPlayer::Install(nullptr);
-  pilot.Tap("ExchangeTab");
+  pilot.WaitAndTap("ExchangeTab");
 }
 
 GALLERY(ExchangeFailed) {
@@ -69,12 +69,12 @@ GALLERY(ExchangeFailed) {
 
 GALLERY(ExchangeNotEnough) {
   OpenExchange(pilot);
-  pilot.Tap("Listing_Marble_Ember_6/ExchangeButton");
+  pilot.WaitAndTap("Listing_Marble_Ember_6/ExchangeButton");
 }
 
 GALLERY(ExchangeConfirm) {
   OpenExchange(pilot);
-  pilot.Tap("Listing_Cardback_Pearl_6/ExchangeButton");
+  pilot.WaitAndTap("Listing_Cardback_Pearl_6/ExchangeButton");
 }
 
 // The items preview, of each kind that it shows in its own way.

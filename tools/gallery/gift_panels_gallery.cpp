@@ -141,7 +141,7 @@ GALLERY(GiftPanelsReceivedLongName) {
 // The box comes undone, frame by frame, and shows the pack.
 GALLERY(GiftPanelsReceivedUnwrapping) {
   OpenReceivedGifts(pilot, {2, 3}, {"pelmora_gems_5"});
-  pilot.Tap("OpenGiftButton");
+  pilot.WaitAndTap("OpenGiftButton");
   pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
   pilot.Advance(0.55);
   Gallery::ShootAtOnce();
@@ -149,14 +149,14 @@ GALLERY(GiftPanelsReceivedUnwrapping) {
 
 GALLERY(GiftPanelsReceivedOpened) {
   OpenReceivedGifts(pilot, {2, 3}, {"pelmora_gems_5"});
-  pilot.Tap("OpenGiftButton");
+  pilot.WaitAndTap("OpenGiftButton");
   pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
   pilot.Advance(1.5);
 }
 
 GALLERY(GiftPanelsReceivedCoins) {
   OpenReceivedGifts(pilot, {1});
-  pilot.Tap("OpenGiftButton");
+  pilot.WaitAndTap("OpenGiftButton");
   pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
   pilot.Advance(1.5);
 }
@@ -183,7 +183,7 @@ GALLERY(GiftPanelsReceivedOpening) {
 GALLERY(GiftPanelsReceivedFailed) {
   pilot.app().local_server()->Admin({"fail", "ClaimGift", "500"});
   OpenReceivedGifts(pilot, {1});
-  pilot.Tap("OpenGiftButton");
+  pilot.WaitAndTap("OpenGiftButton");
   pilot.Until([] { return !GenericPopUp::IsLoading(); }, "the claim");
   pilot.Advance(0.3);
 }

@@ -29,7 +29,7 @@ GALLERY(HomeNewlyUnlocked) {
 GALLERY(HomeOtherTab) {
   UseSampleMenu(7);
   LoadMenu(pilot);
-  pilot.Tap("StoreTab");
+  pilot.WaitAndTap("StoreTab");
 }
 
 // The rooms that are coming soon, each with a picture of its own.

@@ -96,25 +96,25 @@ GALLERY(MiniProfileGiftsView) {
   ListProducts(pilot);
   popup->Show(Mona());
   pilot.Advance(1);
-  pilot.Tap("GiftButton");
+  pilot.WaitAndTap("GiftButton");
   pilot.Advance(0.5);
 }
 
 GALLERY(MiniProfileUnfriendQuestion) {
   Open(pilot, Mona());
-  pilot.Tap("FriendAction");
+  pilot.WaitAndTap("FriendAction");
   pilot.Advance(0.5);
 }
 
 GALLERY(MiniProfileReportQuestion) {
   Open(pilot, Mona());
-  pilot.Tap("ReportButton");
+  pilot.WaitAndTap("ReportButton");
   pilot.Advance(0.5);
 }
 
 // Over a match, a bot's seat opens its made-up card, with no gifts and no nudge.
 GALLERY(MiniProfileOverMatch) {
   SampleTable::ShowMatch(pilot);
-  pilot.Tap("Seat1/playerPicture");
+  pilot.WaitAndTap("Seat1/playerPicture");
   pilot.Advance(1.5);
 }

@@ -32,7 +32,7 @@ InStorePanel* OpenGroup(Pilot& pilot, Group group) {
 
 void Preview(Pilot& pilot, Group group, const QString& id) {
   OpenGroup(pilot, group);
-  pilot.Tap("StoreTile_" + id);
+  pilot.WaitAndTap("StoreTile_" + id);
   pilot.Advance(0.6);
 }
 
@@ -57,7 +57,7 @@ static const bool kGalleryHasOlderStoreGroups = [] {
 
 GALLERY(OlderStoreCollapsed) {
   OpenGroup(pilot, Group::Marbles);
-  pilot.Tap("ExpandButton");
+  pilot.WaitAndTap("ExpandButton");
   pilot.Advance(0.5);
 }
 
@@ -69,7 +69,7 @@ GALLERY(OlderStoreRented) {
   LoadMenu(pilot);
   LevelTwoParent::Get<InStorePanel>()->Show(Group::Marbles);
   pilot.Advance(1);
-  pilot.Tap("StoreTile_Marble_Swirl_1");
+  pilot.WaitAndTap("StoreTile_Marble_Swirl_1");
   pilot.Advance(0.6);
 }
 

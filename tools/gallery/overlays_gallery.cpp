@@ -72,7 +72,7 @@ const bool kBothWaysUp = [] {
 
 GALLERY(OverlayGiftConfirmation) {
   ShowGiftShop(pilot);
-  pilot.Tap("Tile_coffee");
+  pilot.WaitAndTap("Tile_coffee");
 }
 
 GALLERY(OverlayGiftFlight) {

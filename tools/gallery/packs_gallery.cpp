@@ -26,7 +26,7 @@ void EnterMenu(Pilot& pilot, const std::function<void(GameData&)>& prepare = {})
 }
 
 StorePanelNew* OpenCoinsPage(Pilot& pilot) {
-  pilot.Tap("StoreTab");
+  pilot.WaitAndTap("StoreTab");
   pilot.Advance(0.8);
   return LevelOneParent::Get<StorePanelNew>();
 }

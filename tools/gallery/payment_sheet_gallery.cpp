@@ -9,7 +9,7 @@
 GALLERY(PaymentSheet) {
   UseSampleMenu(7);
   LoadMenu(pilot);
-  pilot.Tap("StoreTab");
+  pilot.WaitAndTap("StoreTab");
   pilot.Advance(0.5);
   DesktopStore& store = *DesktopStore::Instance();
   const QString title = Format(Translation::Get("Store-Title-Coin"), qint64(30000));

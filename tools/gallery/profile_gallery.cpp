@@ -22,9 +22,10 @@ ProfilePanel* OpenProfile(Pilot& pilot, const std::function<void()>& prepare = {
   PelmoraPlayer::Stats().AllTimeSpent = 1'904'000;
   if (prepare) prepare();
   LoadMenu(pilot);
-  pilot.Tap("ProfileButton");
-  pilot.Advance(1);
-  return LevelTwoParent::Get<ProfilePanel>();
+  pilot.WaitAndTap("ProfileButton");
+  auto* profile = LevelTwoParent::Get<ProfilePanel>();
+  pilot.Until([profile] { return profile->IsShowing() && profile->loaded(); }, "the profile");
+  return profile;
 }
 
 }  // namespace
@@ -69,31 +70,31 @@ GALLERY(ProfileLoading) {
 
 GALLERY(ProfileNameLimit) {
   OpenProfile(pilot, [] { PelmoraPlayer::Stats().DisplayNameChanges = 0; });
-  pilot.Tap("ChangeNameButton");
+  pilot.WaitAndTap("ChangeNameButton");
   pilot.Advance(1);
 }
 
 GALLERY(ProfileNamePopup) {
   OpenProfile(pilot);
-  pilot.Tap("ChangeNameButton");
+  pilot.WaitAndTap("ChangeNameButton");
   pilot.Advance(1);
 }
 
 GALLERY(ProfileBioPopup) {
   OpenProfile(pilot);
-  pilot.Tap("ChangeCaptionButton");
+  pilot.WaitAndTap("ChangeCaptionButton");
   pilot.Advance(1);
 }
 
 GALLERY(ProfileAvatarPopup) {
   OpenProfile(pilot);
-  pilot.Tap("ChangeAvatarButton");
+  pilot.WaitAndTap("ChangeAvatarButton");
   pilot.Advance(1);
 }
 
 GALLERY(ProfileIdShared) {
   OpenProfile(pilot);
-  pilot.Tap("SharePlayerId");
+  pilot.WaitAndTap("SharePlayerId");
   pilot.Advance(0.3);
   Gallery::ShootAtOnce();
 }

@@ -92,7 +92,7 @@ GALLERY(StoreLoading) {
   LoadMenu(pilot);
   // The player's things have yet to come.
   LocalPlayer::Install(nullptr);
-  pilot.Tap("StoreTab");
+  pilot.WaitAndTap("StoreTab");
 }
 
 GALLERY(StoreFailed) {

@@ -111,31 +111,31 @@ GALLERY(MatchTurnBannerLandscape) {
 
 GALLERY(MatchEmotes) {
   ShowMatch(pilot);
-  pilot.Tap("Seat0/playerPicture");
+  pilot.WaitAndTap("Seat0/playerPicture");
   PlayerInfoUI::SendEmojy(2, 1);
 }
 
 GALLERY(MatchSettings) {
   ShowMatch(pilot);
-  pilot.Tap("SettingButton");
+  pilot.WaitAndTap("SettingButton");
 }
 
 GALLERY(MatchSettingsTablet) {
   pilot.app().stage().resize(768, 1024);
   ShowMatch(pilot);
-  pilot.Tap("SettingButton");
+  pilot.WaitAndTap("SettingButton");
 }
 
 GALLERY(MatchSettingsLandscape) {
   pilot.app().stage().resize(1020, 470);
   ShowMatch(pilot);
-  pilot.Tap("SettingButton");
+  pilot.WaitAndTap("SettingButton");
 }
 
 // The hands stay where they were, and the seats too.
 GALLERY(TableZoomed) {
   ShowTable(pilot);
-  pilot.Tap("ZoomButton");
+  pilot.WaitAndTap("ZoomButton");
   pilot.Advance(1);
 }
 
