@@ -1,6 +1,8 @@
 #include "app/launch/forced_update.h"
 #include "app/scene_pieces/splash_screen.h"
 #include "economy/status_icon.h"
+#include "engine/files.h"
+#include "framework/popups/files_set_aside.h"
 #include "server/server.h"
 #include "social/bans/ban_records.h"
 #include "social/bans/banned_panel.h"
@@ -42,6 +44,14 @@ GALLERY(LaunchForcedUpdate) {
   pilot.app().Launch();
   pilot.Wait("SingleButton");
   pilot.Advance(1);
+}
+// A kept sign-in that could not be read: the player starts signed out, and is told why.
+GALLERY(LaunchDamagedSignIn) {
+  pilot.app().Launch();
+  pilot.Wait("GuestLogin");
+  ReplaceFile(DataFolder::Path("sign_in.json"), "{\"user\": ");
+  SetDamagedFileAside(DataFolder::Path("sign_in.json"));
+  TellOfFilesSetAside(AppOwner());
 }
 GALLERY(LaunchBannedPanel) { World::Scene()->Add<BannedPanel>()->Apply(SampleBan(true)); }
 // The frame rate is for a developer to add to a scene, and no player sees it.

@@ -12,9 +12,10 @@ GALLERY(PaymentSheet) {
   pilot.WaitAndTap("StoreTab");
   pilot.Advance(0.5);
   DesktopStore& store = *DesktopStore::Instance();
-  const QString title = Format(Translation::Get("Store-Title-Coin"), qint64(30000));
-  store.Initialize({{"pelmora_coins_5", title, {}, 499}}, {});
+  // The pack on sale, which gives 20,000 for the price of 16,000, with its own picture.
+  const QString title = Format(Translation::Get("Store-Title-Coin"), qint64(20000));
+  store.Initialize({{"pelmora_coins_3", title, {}, 299}}, {});
   pilot.Advance(0.2);
-  const StoreProduct& product = *store.Find("pelmora_coins_5");
+  const StoreProduct& product = *store.Find("pelmora_coins_3");
   store.Purchase(product, Purchaser::PriceOf(product));
 }
