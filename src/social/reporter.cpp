@@ -10,6 +10,7 @@
 #include "engine/view/screen_capture.h"
 #include "framework/library/shipped_data.h"
 #include "framework/library/vl_debug_logger.h"
+#include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 
 namespace {
@@ -40,11 +41,20 @@ QString Base64Png(const QImage& image) {
 
 }  // namespace
 
+// The operators keep a message only from a signed-in player, whose token goes with it.
 void Reporter::SendContactUsMessage(const QString& messageType, const QString& senderId,
                                     const QString& senderEmail, const QString& message,
                                     const QString& userId, BooleanCallback onDelivered) {
-  SendReport(Settings().CustomerCareID, false,
-             {messageType, senderId, senderEmail, message, userId}, std::move(onDelivered));
+  QObject* owner = onDelivered ? onDelivered.owner() : qApp;
+  const QStringList data = {messageType, senderId, senderEmail, message, userId};
+  CloudApp::Instance()->auth->FetchToken(
+      false, {owner, [data, onDelivered](const KitResult<QString>& token) {
+                if (!token.Completed()) {
+                  Say("No signed-in player to send the message as: " + token.error);
+                  return onDelivered(false);
+                }
+                SendReport(Settings().CustomerCareID, false, data, onDelivered, token.value);
+              }});
 }
 
 void Reporter::ReportPlayer(const QString& senderId, const QString& playerId, const QString& reason,
@@ -93,7 +103,7 @@ QString Reporter::MembersText(const QStringList& roomMembers, const QString& mes
 }
 
 void Reporter::SendReport(const QString& script, bool sendScreenShot, const QStringList& data,
-                          BooleanCallback onDelivered) {
+                          BooleanCallback onDelivered, const QString& token) {
   const QString url = CloudApp::Endpoint("macros/s/" + script + "/exec");
   if (url.isEmpty()) {
     GameStatics::GeneralDebugLogger().LogError("[Message Reporter] - Error: Post URL is empty!!");
@@ -104,7 +114,7 @@ void Reporter::SendReport(const QString& script, bool sendScreenShot, const QStr
     return;
   }
   Say("Initiating Log Request...");
-  if (!sendScreenShot) return Post(url, data, {}, std::move(onDelivered));
+  if (!sendScreenShot) return Post(url, data, {}, std::move(onDelivered), token);
   // The picture is of the frame in which the report was filed, once it has been drawn.
   QObject* owner = onDelivered ? onDelivered.owner() : qApp;
   Scheduler::After(owner, EndOfFrame(), [=] {
@@ -116,8 +126,9 @@ void Reporter::SendReport(const QString& script, bool sendScreenShot, const QStr
 }
 
 void Reporter::Post(const QString& url, const QStringList& data, const QImage& screenshot,
-                    BooleanCallback onDelivered) {
+                    BooleanCallback onDelivered, const QString& token) {
   HttpPostRequest request(url);
+  if (!token.isEmpty()) request.AddParameter("token", token);
   if (!screenshot.isNull()) {
     request.AddParameter("image", Base64Png(screenshot));
     request.AddParameter("img-w", QString::number(screenshot.width()));

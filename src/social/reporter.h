@@ -37,8 +37,9 @@ class Reporter {
   static QString MembersText(const QStringList& roomMembers, const QString& messageSenderName);
 
  private:
+  // With a token, the report comes from the signed-in player who holds it.
   static void SendReport(const QString& script, bool sendScreenShot, const QStringList& data,
-                         BooleanCallback onDelivered);
+                         BooleanCallback onDelivered, const QString& token = {});
   static void Post(const QString& url, const QStringList& data, const QImage& screenshot,
-                   BooleanCallback onDelivered);
+                   BooleanCallback onDelivered, const QString& token = {});
 };
