@@ -36,8 +36,8 @@ void AddConnectivity(Services& services) {
 constexpr size_t kLargestReport = 64 << 10;
 constexpr int kTooManyRequests = 429;
 
-// Contact messages and player reports, posted to "/macros/s/<script>/exec". They need no sign-in,
-// so what one address may send is bounded: a few at once, then one a minute.
+// Contact messages and player reports, posted to "/macros/s/<script>/exec". Reports need no
+// sign-in, so what one address may send is bounded: a few at once, then one a minute.
 void AddReports(Services& services) {
   const auto perAddress = std::make_shared<Bucket>(10, kMinuteMs);
   services.router.Add("macros", [&services, perAddress](const Request& request) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "server/accounts/accounts.h"
+#include "server/accounts/throttle.h"
 #include "server/admin.h"
 #include "server/base/fault_share.h"
 #include "server/base/sql.h"
@@ -39,6 +40,7 @@ struct Services {
   std::mt19937_64 random;
   // The clients' database writes that are refused as if the server were overloaded.
   FaultShare failingWrites;
+  Throttles throttles;
   Functions functions;
   Admin admin;
   Router router;

@@ -22,6 +22,11 @@ bool Accounts::Exists(const std::string& uid) {
   return !sql_.One("SELECT uid FROM accounts WHERE uid = ?", {uid}).empty();
 }
 
+bool Accounts::IsNewcomer(const std::string& uid) {
+  const std::string created = sql_.One("SELECT created FROM accounts WHERE uid = ?", {uid});
+  return created.empty() || now_() - std::stoll(created) < kDayMs;
+}
+
 void Accounts::Delete(const std::string& uid) {
   sql_.Run("DELETE FROM accounts WHERE uid = ?", {uid});
 }

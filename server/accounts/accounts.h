@@ -30,6 +30,8 @@ class Accounts {
   // Returns the uid of a new account with no identity: a guest.
   std::string Create();
   bool Exists(const std::string& uid);
+  // Made within the last day: one of those that a crowd can make in numbers.
+  bool IsNewcomer(const std::string& uid);
   // With its identities and tokens.
   void Delete(const std::string& uid);
   void Rename(const std::string& uid, const std::string& name);

@@ -14,8 +14,12 @@ constexpr int kTooManyRequests = 429;
 
 // What one address or one account may try. A guest is made once, and a household may share an
 // address: twenty accounts at once, then one a minute. A person mistypes a password a few times.
+// However many addresses ask, no more than two hundred accounts are made at once, then two a
+// second; each time they run out, new accounts wait twice as long as the last time.
 struct Limits {
   Bucket signUps{20, kMinuteMs};
+  Bucket allSignUps{200, kSecondMs / 2};
+  Lockout signUpsPaused{0, 5 * kSecondMs, 15 * kMinuteMs};
   Lockout wrongPasswordsPerAccount{5, kSecondMs, 15 * kMinuteMs};
   Lockout wrongPasswordsPerAddress{20, kSecondMs, 15 * kMinuteMs};
 };
@@ -27,9 +31,23 @@ struct Context {
   const std::string& address;
 };
 
+std::string InSeconds(std::int64_t ms) {
+  return std::to_string((ms + kSecondMs - 1) / kSecondMs) + " seconds.";
+}
+
 void CheckSignUp(Context& context) {
-  if (!context.limits.signUps.Take(context.address, context.services.Now())) {
+  Limits& limits = context.limits;
+  const std::int64_t now = context.services.Now();
+  if (const std::int64_t wait = limits.signUpsPaused.LockedFor("", now); wait > 0) {
+    throw Refusal(kTooManyRequests, "Too many new accounts. Try again in " + InSeconds(wait));
+  }
+  if (!limits.signUps.Take(context.address, now)) {
     throw Refusal(kTooManyRequests, "Too many new accounts from this address. Try again later.");
+  }
+  if (!limits.allSignUps.Take("", now)) {
+    limits.signUpsPaused.Failed("", now);
+    throw Refusal(kTooManyRequests, "Too many new accounts. Try again in " +
+                                        InSeconds(limits.signUpsPaused.LockedFor("", now)));
   }
 }
 
@@ -113,9 +131,7 @@ void CheckPassword(Context& context, const Identity& identity) {
       std::max(limits.wrongPasswordsPerAccount.LockedFor(identity.email, now),
                limits.wrongPasswordsPerAddress.LockedFor(context.address, now));
   if (wait > 0) {
-    throw Refusal(kTooManyRequests, "Too many wrong passwords. Try again in " +
-                                        std::to_string((wait + kSecondMs - 1) / kSecondMs) +
-                                        " seconds.");
+    throw Refusal(kTooManyRequests, "Too many wrong passwords. Try again in " + InSeconds(wait));
   }
   if (!context.services.accounts.PasswordIsRight(identity)) {
     limits.wrongPasswordsPerAccount.Failed(identity.email, now);

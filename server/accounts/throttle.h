@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "server/base/json.h"
+
 namespace server {
 
 // How often something may happen per key, such as an address: a bucket of `capacity` that gains
@@ -48,6 +50,14 @@ class Lockout {
   int allowance_;
   std::int64_t firstLockMs_, longestLockMs_;
   std::map<std::string, Record> failures_;
+};
+
+// The limits that hold for all callers together, which no number of addresses or accounts gets
+// around. Each is shared by the accounts of the last day, which anyone can make in numbers; older
+// accounts are held by their own limits alone.
+struct Throttles {
+  // Claims of promotional codes.
+  Bucket newcomersCodes{60, 2 * kSecondMs};
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/database/database.h"
+#include "server/database/inboxes.h"
 
 namespace server {
 namespace {
@@ -37,13 +38,35 @@ bool GuildMembers(const Attempt& a) {
   return Players(a) && Text(a.OwnStats(), "GuildId") == a.named;
 }
 
+bool AreFriends(const Attempt& a, const std::string& other) {
+  const Json& friends =
+      a.database.At(Path("Users-V2") / other + Path("ProfileData/FriendsList/Friends"));
+  return friends.is_array() && std::ranges::find(friends, Json(a.uid)) != friends.end();
+}
+
 // The key is the inviter's id, "_", and the invitee's.
 bool ThePair(const Attempt& a) {
   return Players(a) && (a.named.starts_with(a.uid + "_") || a.named.ends_with("_" + a.uid));
 }
 
+// Invitations go between friends, so that each player's share of the handshakes is bounded by
+// their friends. The inviter opens and ends a handshake; the invitee only answers one that is open.
+bool TheInviterOrAnInvitee(const Attempt& a) {
+  const std::vector<std::string> pair = Split(a.named, '_');
+  if (!Players(a) || pair.size() != 2 || pair[0] == pair[1]) return false;
+  if (pair[0] == a.uid) return a.value.is_null() || AreFriends(a, pair[1]);
+  const bool open =
+      !a.database.At(Path("Game-Invites/Competitive") / a.named / "SenderId").is_null();
+  return pair[1] == a.uid && !a.exact && open;
+}
+
 // Only at the list itself, of which the gate shows and changes the caller's own invitations alone.
 bool Inviters(const Attempt& a) { return Players(a) && a.exact; }
+// And only a friend of its owner may leave invitations there; anyone may take theirs away.
+bool Friends(const Attempt& a) {
+  return Inviters(a) &&
+         (!AddsInvitations(a.uid, a.database.At(a.path), a.value) || AreFriends(a, a.named));
+}
 
 // A rule covers its location and everything below. "*" is any one key, "$me" the caller's id.
 // What no rule allows is denied.
@@ -84,8 +107,8 @@ constexpr Rule kRules[] = {
     {"Resettable/*/Bundles/*/$me",                          Players,      Nobody},
 
     {"Game-Invites/$me/In",                                 Players,      Players},
-    {"Game-Invites/*/In",                                   Inviters,     Inviters},
-    {"Game-Invites/Competitive/*",                          ThePair,      ThePair},
+    {"Game-Invites/*/In",                                   Inviters,     Friends},
+    {"Game-Invites/Competitive/*",                          ThePair,      TheInviterOrAnInvitee},
 
     {"Guilds/GuildsProfiles/*",                             Players,      Nobody},
     {"Guilds/GuildsPlayers/*",                              Players,      Nobody},

@@ -33,6 +33,9 @@ class Database {
   // changed. Listeners hear of it after the commit. A nested call joins the running transaction.
   void Transact(const std::function<void()>& work);
 
+  // The locations that the running transaction has written so far.
+  const std::vector<Path>& Written() const { return written_; }
+
   // A trigger sees every write before the commit, and may write more.
   void AddTrigger(Observer trigger) { triggers_.push_back(std::move(trigger)); }
 

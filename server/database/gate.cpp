@@ -11,9 +11,24 @@
 namespace server {
 namespace {
 
-// What a client may keep at one key below a top-level location, such as "Users-V2/<uid>". A whole
-// profile is a few kilobytes.
+// What may be kept at one key below a top-level location, such as "Users-V2/<uid>", whoever wrote
+// it. A whole profile is a few kilobytes; a handshake of two players holds one invitation.
 constexpr size_t kQuotaPerKey = 1 << 20;
+constexpr size_t kQuotaPerHandshake = 4 << 10;
+
+struct Quota {
+  Path key;
+  size_t bytes;
+};
+
+// The players' own nodes below "Private" and the handshakes lie a level deeper than the rest.
+Quota QuotaOf(const Path& path) {
+  const bool handshake = path.Depth() > 2 && path[0] == "Game-Invites" && path[1] == "Competitive";
+  const bool own = handshake || (path.Depth() > 2 && path[0] == "Private" && path[1] == "Players");
+  Path key;
+  for (size_t i = 0; i < std::min<size_t>(own ? 3 : 2, path.Depth()); ++i) key = key / path[i];
+  return {key, handshake ? kQuotaPerHandshake : kQuotaPerKey};
+}
 
 // About the size of the value's JSON text, found without writing it.
 size_t SizeOf(const Json& value) {
@@ -86,15 +101,22 @@ void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
         services_.database.Set(write.path, write.value);
       }
     }
-    for (const Write& write : checked) {
-      Path key;
-      for (size_t i = 0; i < std::min<size_t>(2, write.path.Depth()); ++i)
-        key = key / write.path[i];
-      if (SizeOf(services_.database.At(key)) > kQuotaPerKey) {
-        throw Refusal(kTooLarge, "the data kept at " + key.Text() + " would pass its quota");
-      }
-    }
+    std::vector<Path> written;
+    for (const Write& write : checked) written.push_back(write.path);
+    RequireWithinQuotas(services_.database, written);
   });
+}
+
+void RequireWithinQuotas(const Database& database, const std::vector<Path>& written) {
+  std::vector<Path> checked;
+  for (const Path& path : written) {
+    const Quota quota = QuotaOf(path);
+    if (std::ranges::find(checked, quota.key) != checked.end()) continue;
+    checked.push_back(quota.key);
+    if (SizeOf(database.At(quota.key)) > quota.bytes) {
+      throw Refusal(kTooLarge, "the data kept at " + quota.key.Text() + " would pass its quota");
+    }
+  }
 }
 
 }  // namespace server

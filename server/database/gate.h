@@ -47,6 +47,10 @@ class Gate {
   std::string uid_;
 };
 
+// Refuses the running transaction when what it wrote passed the space that a key below a
+// top-level location may take.
+void RequireWithinQuotas(const Database& database, const std::vector<Path>& written);
+
 // The two transports.
 void AddDatabaseRest(Services& services);
 void AddDatabaseSocket(Services& services);

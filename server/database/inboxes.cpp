@@ -9,8 +9,14 @@ namespace {
 constexpr const char* kList = "Value";
 constexpr std::int64_t kInvitationTypes = 3;  // Friendly, competitive and quick.
 constexpr std::int64_t kPending = 0;
+// A sender's share of one inbox: a friendly invitation lives twenty seconds, a partner invitation
+// as long as its handshake, and one player has only so many open at a time.
+constexpr size_t kMostFromOneSender = 4;
+constexpr size_t kLongestText = 256;
 
-bool AText(const Json& value) { return value.is_string(); }
+bool AText(const Json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().size() <= kLongestText;
+}
 bool ABoolean(const Json& value) { return value.is_boolean(); }
 bool AnInteger(const Json& value) { return value.is_number_integer(); }
 bool AType(const Json& value) {
@@ -76,12 +82,20 @@ Json SendersView(const std::string& uid, const Json& inbox) {
   return WithList(Json::object(), own);
 }
 
+bool AddsInvitations(const std::string& uid, const Json& before, const Json& after) {
+  const Json& kept = ListOf(before);
+  return std::ranges::any_of(ListOf(after), [&](const Json& invitation) {
+    return IsFrom(uid, invitation) && std::ranges::find(kept, invitation) == kept.end();
+  });
+}
+
 std::optional<Json> SendersEdit(const std::string& uid, const Json& inbox, const Json& view) {
   const bool aList = view.is_object() && view.size() == 1 && Child(view, kList).is_array();
   if (!view.is_null() && !aList) return std::nullopt;
   const Json& written = ListOf(view);
-  if (!std::ranges::all_of(written,
-                           [&](const Json& item) { return IsInvitationFrom(uid, item); })) {
+  if (written.size() > kMostFromOneSender || !std::ranges::all_of(written, [&](const Json& item) {
+        return IsInvitationFrom(uid, item);
+      })) {
     return std::nullopt;
   }
   // What they kept stays in its place, what they left out goes, and what is new comes last.

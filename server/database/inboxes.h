@@ -19,7 +19,10 @@ bool IsAnothersInbox(const std::string& uid, const Path& path);
 Json SendersView(const std::string& uid, const Json& inbox);
 
 // `inbox` after the sender `uid` has written `view` in place of what they saw; none when `view`
-// holds anything but well-formed invitations from them.
+// holds anything but well-formed invitations from them, or more than their share.
 std::optional<Json> SendersEdit(const std::string& uid, const Json& inbox, const Json& view);
+
+// Whether `after` holds an invitation from `uid` that `before` lacks.
+bool AddsInvitations(const std::string& uid, const Json& before, const Json& after);
 
 }  // namespace server

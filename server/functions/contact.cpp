@@ -17,8 +17,12 @@ constexpr size_t kLongestName = 60;
 constexpr size_t kLongestEmail = 254;
 constexpr size_t kLongestMessage = 2000;
 constexpr size_t kLongestAnswer = 4000;
-// Messages not yet answered; beyond them new ones are refused until the operators catch up.
+// Messages not yet answered; beyond them new ones are refused until the operators catch up. A
+// player has a few waiting at most, and the accounts of the last day, which a crowd can make in
+// numbers, share a tenth of the queue.
 constexpr size_t kMostWaiting = 1000;
+constexpr size_t kMostWaitingPerPlayer = 3;
+constexpr size_t kMostWaitingFromNewcomers = 100;
 
 std::string Field(const Fields& form, const char* name, size_t longest) {
   std::string value = Trimmed(form.Get(name));
@@ -60,23 +64,40 @@ bool IsContactScript(const Services& services, const std::string& script) {
          script == "customer-care";
 }
 
-// The form's fields: p0 the kind of message, p1 the sender's name, p2 the address to answer,
-// p3 the message, p4 the sender's user id when signed in.
+void CheckRoomFor(Services& services, const std::string& uid, bool newcomer) {
+  size_t waiting = 0, fromThem = 0, fromNewcomers = 0;
+  for (const auto& [id, message] : services.database.At(kContactMessages).items()) {
+    if (message.contains("Answer")) continue;
+    ++waiting;
+    fromThem += Text(message, "UserId") == uid;
+    fromNewcomers += Flag(message, "Newcomer");
+  }
+  if (fromThem >= kMostWaitingPerPlayer) {
+    throw Refusal(kTooLarge, "your earlier messages still wait for an answer");
+  }
+  if (waiting >= kMostWaiting || (newcomer && fromNewcomers >= kMostWaitingFromNewcomers)) {
+    throw Refusal(kTooLarge, "too many messages wait for an answer");
+  }
+}
+
+// The form's fields: "token" the sender's, p0 the kind of message, p1 the sender's name, p2 the
+// address to answer, p3 the message. The user id is the token's, whatever p4 says.
 Json KeepContactMessage(Services& services, const Fields& form, const std::string& address) {
+  const std::string uid = services.accounts.Caller(form.Get("token"));
+  const bool newcomer = services.accounts.IsNewcomer(uid);
   Json message = {{"Type", Field(form, "p0", kLongestName)},
                   {"Name", Field(form, "p1", kLongestName)},
                   {"Email", Field(form, "p2", kLongestEmail)},
                   {"Message", Field(form, "p3", kLongestMessage)},
-                  {"UserId", Field(form, "p4", kLongestName)},
+                  {"UserId", uid},
                   {"Address", address},
                   {"Time", services.Now()}};
+  if (newcomer) message["Newcomer"] = true;
   if (message["Message"].get<std::string>().empty() ||
       message["Email"].get<std::string>().empty()) {
     throw Refusal(kBadRequest, "a message needs its text and an address to answer");
   }
-  if (services.database.At(kContactMessages).size() >= kMostWaiting) {
-    throw Refusal(kTooLarge, "too many messages wait for an answer");
-  }
+  CheckRoomFor(services, uid, newcomer);
   std::string time = std::to_string(services.Now());
   time.insert(0, time.size() < 13 ? 13 - time.size() : 0, '0');
   const std::string id = time + "-" + RandomHex().substr(0, 6);

@@ -17,9 +17,13 @@ constexpr int kArabic = 1;
 
 constexpr std::int64_t kBaseFriendsLimit = 35;
 constexpr std::int64_t kLimitPerPerk = 20;
-// Who may send more lies with the receiver: beyond this, a request waits for room.
+// Who may send more lies with the receiver: beyond this, a request waits for room. Accounts of
+// the last day, which anyone can make in numbers, have a fifth of the room between them.
 constexpr size_t kMostWaitingRequests = 100;
+constexpr size_t kMostWaitingFromNewcomers = 20;
 constexpr size_t kLongestName = 60;
+// Longer than any account's id.
+constexpr size_t kLongestId = 64;
 
 enum class Friendship { kNone, kFriends, kRequestSent, kRequestReceived, kBlocked };
 
@@ -148,6 +152,7 @@ Json ReportAndBlock(const Call& call) {
   Player me = call.Caller();
   const std::string uid = call.form.Required("otherPlayerId");
   if (uid == me.Uid()) throw Refusal(kBadRequest, "one cannot block oneself");
+  if (uid.size() > kLongestId) throw Refusal(kBadRequest, "no player has such an id");
   std::string name = Trimmed(call.form.Get("otherPlayerName"));
   if (CountCharacters(name) > kLongestName) name.clear();
   if (Player::Exists(call.services, uid)) {
@@ -180,8 +185,16 @@ void SendRequest(Services& services, Player& me, Player& other) {
   if (AreFriends(me, other.Uid())) throw Refusal(kRefused, "already friends");
   if (IsFull(services, me)) throw Refusal(kLimitReached, "the friend list is full");
   if (HasRequestFrom(other, me.Uid())) return;
-  if (other.Get(kFriendRequests).size() >= kMostWaitingRequests) {
+  const Json waiting = other.Get(kFriendRequests);
+  if (waiting.size() >= kMostWaitingRequests) {
     throw Refusal(kRefused, "too many requests wait for this player");
+  }
+  Accounts& accounts = services.accounts;
+  if (accounts.IsNewcomer(me.Uid()) &&
+      std::ranges::count_if(waiting.items(), [&](const auto& request) {
+        return accounts.IsNewcomer(request.key());
+      }) >= std::ptrdiff_t(kMostWaitingFromNewcomers)) {
+    throw Refusal(kRefused, "too many requests from new players wait for this player");
   }
   other.Set(RequestFrom(me.Uid()), {{"DateCreated", MakeDate(services.Now())}});
 }

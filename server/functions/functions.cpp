@@ -2,10 +2,28 @@
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/database/gate.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
 namespace server {
+
+namespace {
+
+// A function writes for its caller, so the players' nodes that it wrote keep to the quotas that
+// the caller's own writes keep to. What the server keeps for itself has no quota.
+void RequireWithinPlayersQuotas(const Services& services) {
+  std::vector<Path> players;
+  for (const Path& path : services.database.Written()) {
+    if (path.Depth() < 2) continue;
+    const bool own = path[0] == "Users-V2" || path[0] == "Game-Invites" ||
+                     (path[0] == "Private" && path[1] == "Players" && path.Depth() > 2);
+    if (own) players.push_back(path);
+  }
+  RequireWithinQuotas(services.database, players);
+}
+
+}  // namespace
 
 Player Call::Caller() const { return {services, uid}; }
 
@@ -42,7 +60,10 @@ Response Functions::Serve(Services& services, const Request& request) {
   Database::Hold held;
   if (entry->second.news == News::kAfterReply) held = services.database.HoldNews();
   Json reply;
-  services.database.Transact([&] { reply = entry->second.function(call); });
+  services.database.Transact([&] {
+    reply = entry->second.function(call);
+    RequireWithinPlayersQuotas(services);
+  });
   // The reply is on its way once this handler returns; the news follows it.
   if (held) services.network.Post([held = std::move(held)] {});
   return Response::Of(reply.is_null() ? Json::object() : reply, call.status);

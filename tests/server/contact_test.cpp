@@ -5,14 +5,18 @@
 namespace server {
 namespace {
 
-using FriendsTabContact = ServerTest;
+class FriendsTabContact : public ServerTest {
+ protected:
+  std::string Form(const std::string& name, const std::string& email, const std::string& message) {
+    return Fields{{"token", sender_.token}, {"p0", "Contact Us"}, {"p1", name}, {"p2", email},
+                  {"p3", message},          {"p4", "someone"}}
+        .ToForm();
+  }
+
+  Account sender_ = NewPlayer();
+};
 
 constexpr const char* kContact = "/macros/s/customer-care/exec";
-
-std::string Form(const std::string& name, const std::string& email, const std::string& message) {
-  return Fields{{"p0", "Contact Us"}, {"p1", name}, {"p2", email}, {"p3", message}, {"p4", ""}}
-      .ToForm();
-}
 
 TEST_F(FriendsTabContact, AMessageIsKeptUntilItIsAnsweredByMail) {
   const Response sent = Http("POST", kContact, Form("Sami", "sami@example.com", "Hello <b>&"));
@@ -22,6 +26,7 @@ TEST_F(FriendsTabContact, AMessageIsKeptUntilItIsAnsweredByMail) {
   ASSERT_TRUE(waiting.contains(id));
   EXPECT_EQ(waiting[id]["Message"], "Hello <b>&");
   EXPECT_EQ(waiting[id]["Email"], "sami@example.com");
+  EXPECT_EQ(waiting[id]["UserId"], sender_.uid);
   EXPECT_FALSE(ReadFile(DataFolder() / "reports.jsonl")) << "a contact message is no report";
 
   EXPECT_EQ(server_->Admin({"contact-answer", id, "Thank you, fixed."}), "ok");
@@ -37,10 +42,14 @@ TEST_F(FriendsTabContact, AnEmptyOrOverlongMessageIsRefusedAndAnAddressIsRateLim
   EXPECT_EQ(Http("POST", kContact, Form("Sami", "s@e.com", "  ")).status, 400);
   EXPECT_EQ(Http("POST", kContact, Form("Sami", "s@e.com", std::string(2001, 'x'))).status, 400);
   EXPECT_EQ(Http("POST", kContact, Form(std::string(61, 'n'), "s@e.com", "Hi")).status, 400);
-  int accepted = 0;
-  for (int i = 0; i < 20; ++i)
-    accepted += Http("POST", kContact, Form("Sami", "s@e.com", "Hi")).status == 200;
-  EXPECT_LT(accepted, 10);
+  // A player has three messages waiting at most; an address sends ten at once, refused ones too.
+  std::vector<int> statuses;
+  for (int i = 0; i < 7; ++i) {
+    if (i == 4) sender_ = NewPlayer();
+    statuses.push_back(Http("POST", kContact, Form("Sami", "s@e.com", "Hi")).status);
+  }
+  EXPECT_EQ(statuses, std::vector<int>({200, 200, 200, 413, 200, 200, 429}));
+  const size_t accepted = 5;
   EXPECT_EQ(Json::parse(server_->Admin({"contact-list"})).size(), accepted);
 }
 

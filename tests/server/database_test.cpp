@@ -158,8 +158,11 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
   const Account other = NewPlayer();
   const Account newcomer = Guest();
   Set(me.Node() + "/ProfileStats/GuildId", "ours");
+  Befriend(me, other);
   const std::string stats = me.Node() + "/ProfileStats";
   const std::string inbox = "Game-Invites/" + other.uid + "/In";
+  const std::string handshakes = "Game-Invites/Competitive/";
+  Set(handshakes + other.uid + "_" + me.uid, {{"SenderId", other.uid}});
   const auto invitationFrom = [](const std::string& uid) {
     return Json{{"Value", Json::array({{{"Id", 7}, {"InvitationType", 0}, {"SenderId", uid}}})}};
   };
@@ -195,7 +198,7 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
       {me, "set", inbox, invitationFrom(newcomer.uid), 403},
       {me, "set", inbox, invitationFrom(me.uid), 200},
       {newcomer, "set", inbox, {{"Value", {{{"SenderId", me.uid}, {"Room", "forged"}}}}}, 403},
-      {newcomer, "set", inbox, invitationFrom(newcomer.uid), 200},
+      {newcomer, "set", inbox, invitationFrom(newcomer.uid), 403},
       {nobody, "set", stats + "/Coins", 1, 401},
       {nobody, "get", "UniqueIds/123456789", {}, 401},
       {other, "get", stats, {}, 403},
@@ -207,8 +210,11 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
       {other, "remove", me.Node(), {}, 403},
       {other, "update", "", {{other.Node() + "/PlayerInfo/A", 1}, {stats + "/Coins", 1}}, 403},
       {other, "update", other.Node() + "/PlayerInfo", {{"../../" + me.uid + "/A", 1}}, 400},
-      {me, "set", "Game-Invites/Competitive/" + other.uid + "_" + me.uid + "/Status", 1, 200},
-      {me, "get", "Game-Invites/Competitive/" + other.uid + "_" + newcomer.uid, {}, 403},
+      {me, "set", handshakes + other.uid + "_" + me.uid + "/Status", 1, 200},
+      {me, "set", handshakes + newcomer.uid + "_" + me.uid + "/Status", 1, 403},
+      {me, "set", handshakes + me.uid + "_" + newcomer.uid, invitationFrom(me.uid), 403},
+      {other, "set", handshakes + other.uid + "_" + me.uid + "/Status", 3, 200},
+      {me, "get", handshakes + other.uid + "_" + newcomer.uid, {}, 403},
       {me, "get", "Chat-Threads/Messages_V3/ours/LastMessage", {}, 200},
       {me, "get", "Chat-Threads/Messages_V3/theirs/LastMessage", {}, 403},
   };
@@ -224,6 +230,8 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
 TEST_P(EitherTransport, AnInboxShowsEachSenderTheirOwnInvitationsAlone) {
   const Account owner = NewPlayer(), ana = NewPlayer(), ben = NewPlayer(), stranger = NewPlayer();
   const Account nobody;
+  Befriend(owner, ana);
+  Befriend(owner, ben);
   const std::string inbox = "Game-Invites/" + owner.uid + "/In";
   const auto invitation = [](const Account& from, int id, Json extra = Json::object()) {
     Json record = {{"Id", id},
@@ -260,6 +268,12 @@ TEST_P(EitherTransport, AnInboxShowsEachSenderTheirOwnInvitationsAlone) {
       {ana, "set", inbox, list({a2}), 200, list({b1, a2})},
       {stranger, "remove", inbox, {}, 200, list({b1, a2})},
       {stranger, "set", inbox, list({b1}), 403, list({b1, a2})},
+      {stranger, "set", inbox, list({invitation(stranger, 9)}), 403, list({b1, a2})},
+      {ana, "set", inbox,
+       list({a2, a1, invitation(ana, 5), invitation(ana, 6), invitation(ana, 7)}), 403,
+       list({b1, a2})},
+      {ana, "set", inbox, list({invitation(ana, 4, {{"AvatarUrl", std::string(300, 'a')}})}), 403,
+       list({b1, a2})},
       {ana, "set", inbox, list({a2, b1}), 403, list({b1, a2})},
       {ana, "set", inbox, list({invitation(ana, 4, {{"InvitationType", 3}})}), 403, list({b1, a2})},
       {ana, "set", inbox, list({invitation(ana, 4, {{"Status", 1}})}), 403, list({b1, a2})},
@@ -393,6 +407,7 @@ TEST_F(Database, AStreamBeginsWithTheValueAndFollowsItsChanges) {
 
 TEST_F(Database, AStreamOnAnotherPlayersInboxCarriesOnlyTheSendersOwnInvitations) {
   const Account owner = NewPlayer(), sender = NewPlayer();
+  Befriend(owner, sender);
   const std::string inbox = "Game-Invites/" + owner.uid + "/In";
   StreamClient stream(server_->Address(), "/db/" + inbox + ".json?auth=" + sender.token);
   EXPECT_EQ(stream.NextEvent()["data"], R"({"path": "/", "data": null})"_j);

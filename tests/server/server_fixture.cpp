@@ -2,6 +2,10 @@
 
 #include <stb/stb_image_write.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
 #include "server/base/files.h"
 #include "server/base/secrets.h"
 
@@ -84,6 +88,30 @@ Response ServerTest::Http(const std::string& method, const std::string& target,
   return Fetch(server_->Address(), method, target, body, headers);
 }
 
+Response ServerTest::HttpFrom(const std::string& source, const std::string& method,
+                              const std::string& target, const std::string& body,
+                              const Fields& headers) {
+  namespace asio = boost::asio;
+  namespace http = boost::beast::http;
+  const std::string& address = server_->Address();
+  const auto port =
+      static_cast<asio::ip::port_type>(std::stoi(address.substr(address.rfind(':') + 1)));
+  asio::io_context io;
+  asio::ip::tcp::socket socket(io);
+  socket.open(asio::ip::tcp::v4());
+  socket.bind({asio::ip::make_address(source), 0});
+  socket.connect({asio::ip::address_v4::loopback(), port});
+  http::request<http::string_body> request(http::string_to_verb(method), target, 11, body);
+  request.set(http::field::host, "127.0.0.1");
+  for (const auto& [name, value] : headers) request.set(name, value);
+  request.prepare_payload();
+  http::write(socket, request);
+  boost::beast::flat_buffer inbox;
+  http::response<http::string_body> reply;
+  http::read(socket, inbox, reply);
+  return {static_cast<int>(reply.result_int()), std::move(reply.body()), {}, {}};
+}
+
 Response ServerTest::Auth(const std::string& operation, const Json& body) {
   return Http("POST", "/auth/" + operation, body.dump());
 }
@@ -105,6 +133,13 @@ Account ServerTest::Guest() {
   return {session["user"]["uid"], session["idToken"], session["refreshToken"]};
 }
 
+std::optional<Account> ServerTest::GuestFrom(const std::string& source) {
+  const Response reply = HttpFrom(source, "POST", "/auth/guest", "{}");
+  if (reply.status != 200) return {};
+  const Json session = Json::parse(reply.body);
+  return Account{session["user"]["uid"], session["idToken"], session["refreshToken"]};
+}
+
 Account ServerTest::NewPlayer() {
   const Account player = Guest();
   const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
@@ -117,6 +152,16 @@ std::unique_ptr<SocketClient> ServerTest::Connect(const Account& account) {
   auto socket = std::make_unique<SocketClient>(server_->Address());
   EXPECT_EQ(socket->Ask({{"op", "auth"}, {"token", account.token}})["ok"], true);
   return socket;
+}
+
+void ServerTest::Befriend(const Account& one, const Account& other) {
+  for (const auto& [to, from] : {std::pair(one, other), std::pair(other, one)}) {
+    const std::string list = to.Node() + "/ProfileData/FriendsList/Friends";
+    Json friends = Get(list);
+    if (friends.is_null()) friends = Json::array();
+    friends.push_back(from.uid);
+    Set(list, friends);
+  }
 }
 
 Json ServerTest::Get(const std::string& path) { return Json::parse(server_->Admin({"get", path})); }

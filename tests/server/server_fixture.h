@@ -40,15 +40,22 @@ class ServerTest : public testing::Test {
 
   Response Http(const std::string& method, const std::string& target, const std::string& body = {},
                 const Fields& headers = {});
+  // The same from another loopback address, such as "127.3.2.1", as a crowd of callers has.
+  Response HttpFrom(const std::string& source, const std::string& method, const std::string& target,
+                    const std::string& body = {}, const Fields& headers = {});
   Response Auth(const std::string& operation, const Json& body);
   Response Call(const Account& caller, const std::string& function, Fields fields = {});
   // The reply of a call that must succeed.
   Json Reply(const Account& caller, const std::string& function, const Fields& fields = {});
 
   Account Guest();
+  // Empty when the server refused it.
+  std::optional<Account> GuestFrom(const std::string& source);
   // A guest with a profile.
   Account NewPlayer();
   std::unique_ptr<SocketClient> Connect(const Account& account);
+  // On both friends lists, however the two came to be friends.
+  void Befriend(const Account& one, const Account& other);
 
   Json Get(const std::string& path);
   void Set(const std::string& path, const Json& value);

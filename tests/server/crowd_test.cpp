@@ -1,0 +1,273 @@
+// What a crowd of callers, each from an address and an account of its own, may cost one player
+// who was there before them: neither their answers' speed nor what they stored.
+
+#include <chrono>
+#include <thread>
+
+#include "server/base/refusal.h"
+#include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
+
+namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr int kThreads = 4;
+constexpr const char* kContact = "/macros/s/customer-care/exec";
+constexpr size_t kQuota = 1 << 20;
+
+struct Measured {
+  milliseconds p99;
+  int asked = 0;
+  int failed = 0;
+};
+
+class Crowd : public ServerTest {
+ protected:
+  // The player is a day old when the crowd comes, and has a friend as old.
+  Crowd() : player_(NewPlayer()), friend_(NewPlayer()) {
+    Befriend(player_, friend_);
+    now_ += 2 * kDayMs;
+    Renew(player_);
+    Renew(friend_);
+  }
+
+  // The attacker's `n`th address, none of them the player's.
+  static std::string AddressOf(int n) {
+    return "127." + std::to_string(10 + n / 62500 % 200) + "." + std::to_string(n / 250 % 250) +
+           "." + std::to_string(1 + n % 250);
+  }
+
+  void Renew(Account& account) {
+    const Response renewed = Auth("refresh", {{"refreshToken", account.refreshToken}});
+    ASSERT_EQ(renewed.status, 200) << renewed.body;
+    account.token = Json::parse(renewed.body)["idToken"];
+  }
+
+  // A new player with a profile, from that address; empty when the server refused the account.
+  std::optional<Account> PlayerFrom(const std::string& address) {
+    std::optional<Account> player = GuestFrom(address);
+    const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "X"}})";
+    if (player &&
+        HttpFrom(address, "PUT", "/db/" + player->Node() + ".json?auth=" + player->token, profile)
+                .status != 200) {
+      return {};
+    }
+    return player;
+  }
+
+  Response CallFrom(const std::string& address, const Account& caller, const std::string& function,
+                    Fields fields) {
+    fields.emplace(fields.begin(), "token", caller.token);
+    return HttpFrom(address, "POST", "/functions/" + function + "/", fields.ToForm(),
+                    {{"Content-Type", "application/x-www-form-urlencoded"}});
+  }
+
+  Response WriteFrom(const std::string& address, const Account& writer, const std::string& path,
+                     const Json& value) {
+    return HttpFrom(address, "PUT", "/db/" + path + ".json?auth=" + writer.token, value.dump());
+  }
+
+  // Runs `attack(thread, stop)` on a few threads for at most `seconds` while the player asks for
+  // their friends' states and reads their profile over the socket every 10 ms.
+  template <class Attack>
+  Measured WhileAttacking(int seconds, Attack attack) {
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+      threads.emplace_back([&, thread] { attack(thread, stop); });
+    }
+    const auto socket = Connect(player_);
+    Measured measured;
+    std::vector<Clock::duration> times;
+    for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+      auto start = Clock::now();
+      measured.failed += Call(player_, "GetFriendsStates").status != 200;
+      times.push_back(Clock::now() - start);
+      start = Clock::now();
+      measured.failed +=
+          socket->Ask({{"op", "get"}, {"path", player_.Node() + "/PlayerInfo"}})["ok"] != true;
+      times.push_back(Clock::now() - start);
+      measured.asked += 2;
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+    std::sort(times.begin(), times.end());
+    measured.p99 = std::chrono::duration_cast<milliseconds>(times[times.size() * 99 / 100]);
+    std::printf("the player's p99 %lld ms, %d of %d failed\n",
+                static_cast<long long>(measured.p99.count()), measured.failed, measured.asked);
+    return measured;
+  }
+
+  static void ExpectAnswered(const Measured& measured) {
+    EXPECT_GT(measured.asked, 40);
+    EXPECT_EQ(measured.failed, 0);
+    EXPECT_LT(measured.p99.count(), 50 * kSanitisedSlowdown);
+  }
+
+  // New players from the attacker's addresses, twenty to an address, made while `stop` is not.
+  std::vector<Account> Newcomers(int thread, int count, const std::atomic<bool>& stop) {
+    std::vector<Account> made;
+    for (int n = 0; n < count * 2 && int(made.size()) < count && !stop; ++n) {
+      if (auto player = PlayerFrom(AddressOf(thread * 1000 + n / 20))) made.push_back(*player);
+    }
+    return made;
+  }
+
+  Account player_;
+  Account friend_;
+};
+
+TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndBackOff) {
+  std::atomic<int> made = 0;
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    for (int n = 0; n < 20'000 && !stop; ++n) made += bool(GuestFrom(AddressOf(thread * 5000 + n)));
+  });
+  std::printf("%d new accounts in 3 s\n", made.load());
+  ExpectAnswered(measured);
+  EXPECT_LE(made, 200);
+  // Refusals go on for a while after the crowd has gone, and then a newcomer is welcome again.
+  now_ += 500;
+  EXPECT_FALSE(GuestFrom(AddressOf(99'999)));
+  now_ += 20 * kMinuteMs;
+  EXPECT_TRUE(GuestFrom(AddressOf(99'998)));
+}
+
+TEST_F(Crowd, GuessingCodesWithFreshAccountsIsBoundedInAll) {
+  Set("RedeemCodes", R"([{"Id": "RIGHT", "Rewards": [{"Id": "Coins", "Amount": 7}]}])"_j);
+  std::atomic<int> answered = 0;
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    for (const Account& guesser : Newcomers(thread, 60, stop)) {
+      for (int guess = 0; guess < 6 && !stop; ++guess) {
+        const std::string code =
+            "G" + std::to_string(thread) + "-" + guesser.uid.substr(0, 6) + std::to_string(guess);
+        answered += CallFrom(AddressOf(thread * 1000), guesser, "ClaimRedeemCode", {{"code", code}})
+                        .status == 211;
+      }
+    }
+  });
+  std::printf("%d wrong codes answered in 3 s\n", answered.load());
+  ExpectAnswered(measured);
+  EXPECT_LE(answered, 100);
+  EXPECT_EQ(Call(player_, "ClaimRedeemCode", {{"code", "RIGHT"}}).status, 200);
+}
+
+TEST_F(Crowd, NewAccountsCannotFillTheContactQueue) {
+  const auto form = [](const Account& sender) {
+    return Fields{{"token", sender.token}, {"p0", "Contact Us"}, {"p1", "Sami"},
+                  {"p2", "s@example.com"}, {"p3", "Hello"},      {"p4", sender.uid}}
+        .ToForm();
+  };
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    int address = thread * 1000;
+    for (const Account& sender : Newcomers(thread, 40, stop)) {
+      for (int message = 0; message < 10 && !stop; ++message) {
+        HttpFrom(AddressOf(address++ / 10), "POST", kContact, form(sender));
+      }
+    }
+  });
+  const size_t kept = Json::parse(server_->Admin({"contact-list"})).size();
+  std::printf("%zu messages kept\n", kept);
+  ExpectAnswered(measured);
+  EXPECT_EQ(Http("POST", kContact, form(player_)).status, 200);
+  // A message needs its sender signed in.
+  EXPECT_EQ(Http("POST", kContact, form({"", "", ""})).status, kUnauthorised);
+}
+
+TEST_F(Crowd, NewAccountsCannotUseUpAPlayersFriendRequests) {
+  const Account old = NewPlayer();
+  now_ += 2 * kDayMs;
+  Account late = old;
+  Renew(late);
+  Renew(player_);
+  std::atomic<int> sent = 0;
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    for (const Account& stranger : Newcomers(thread, 30, stop)) {
+      sent += CallFrom(AddressOf(thread * 1000), stranger, "addFriend",
+                       {{"OtherPlayerId", player_.uid}})
+                  .status == 201;
+    }
+  });
+  std::printf("%d requests from new accounts\n", sent.load());
+  ExpectAnswered(measured);
+  EXPECT_EQ(Call(late, "addFriend", {{"OtherPlayerId", player_.uid}}).status, 201);
+}
+
+// Each player's share of another's invitations, and of the handshakes, is their own.
+TEST_F(Crowd, InvitationsStayWithinTheWritersShare) {
+  const Account attacker = NewPlayer();
+  Befriend(attacker, player_);
+  const auto invitation = [](const Account& from, int id, const std::string& avatar = "") {
+    return Json{
+        {"Id", id},        {"InvitationType", 1}, {"Status", 0},       {"SenderId", from.uid},
+        {"TierId", "low"}, {"IsComplex", false},  {"SenderName", "A"}, {"AvatarUrl", avatar},
+        {"RoomName", ""}};
+  };
+  std::atomic<int> stored = 0;
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    const std::string address = AddressOf(thread);
+    for (int n = 0; n < 2000 && !stop; ++n) {
+      const std::string other = "made-up-" + std::to_string(thread) + "-" + std::to_string(n);
+      Json list = Json::array();
+      for (int i = 0; i < 8; ++i)
+        list.push_back(invitation(attacker, n * 8 + i, std::string(900, 'a')));
+      stored +=
+          WriteFrom(address, attacker, "Game-Invites/" + other + "/In", {{"Value", list}}).status ==
+          200;
+      stored +=
+          WriteFrom(address, attacker, "Game-Invites/Competitive/" + attacker.uid + "_" + other,
+                    invitation(attacker, n, std::string(3000, 'a')))
+              .status == 200;
+      if (thread == 0) {
+        WriteFrom(address, attacker, "Game-Invites/" + player_.uid + "/In", {{"Value", list}});
+      }
+    }
+  });
+  std::printf("%d made-up invitation nodes written\n", stored.load());
+  ExpectAnswered(measured);
+  EXPECT_EQ(stored, 0);
+  EXPECT_LE(Get("Game-Invites").dump().size(), 64u << 10);
+  // The player's friend still reaches them, and the two still have their handshake.
+  const Json mine = invitation(friend_, 1);
+  EXPECT_EQ(WriteFrom("127.0.0.1", friend_, "Game-Invites/" + player_.uid + "/In",
+                      {{"Value", Json::array({mine})}})
+                .status,
+            200);
+  EXPECT_EQ(WriteFrom("127.0.0.1", friend_,
+                      "Game-Invites/Competitive/" + friend_.uid + "_" + player_.uid, mine)
+                .status,
+            200);
+  const std::string answer =
+      "Game-Invites/Competitive/" + friend_.uid + "_" + player_.uid + "/Status";
+  EXPECT_EQ(WriteFrom("127.0.0.1", player_, answer, 1).status, 200);
+  EXPECT_EQ(WriteFrom("127.0.0.1", attacker, answer, 2).status, kForbidden);
+}
+
+TEST_F(Crowd, BlockingMadeUpPlayersKeepsWithinTheQuota) {
+  const Account attacker = NewPlayer();
+  // Most of a quota's worth of blocked names, in a few long ones that are quickly stored.
+  Json blocked = Json::object();
+  for (int i = 0; i < 90; ++i) blocked["x" + std::to_string(i)] = std::string(10'000, 'n');
+  Set(attacker.Node() + "/ProfileData/BlockList", blocked);
+  ASSERT_LT(Get(attacker.Node()).dump().size(), kQuota);
+  EXPECT_EQ(Call(attacker, "ReportAndBlock", {{"otherPlayerId", std::string(700, 'a')}}).status,
+            kBadRequest);
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    for (int n = 0; n < 5000 && !stop; ++n) {
+      const std::string id =
+          std::to_string(thread) + "-" + std::to_string(n) + std::string(50, 'b');
+      CallFrom(AddressOf(thread), attacker, "ReportAndBlock",
+               {{"otherPlayerId", id}, {"otherPlayerName", std::string(60, 'n')}});
+    }
+  });
+  const size_t size = Get(attacker.Node()).dump().size();
+  std::printf("the profile holds %zu bytes\n", size);
+  ExpectAnswered(measured);
+  EXPECT_LE(size, kQuota);
+}
+
+}  // namespace
+}  // namespace server
