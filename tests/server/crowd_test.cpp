@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/base/refusal.h"
+#include "tests/server/room_line.h"
 #include "tests/server/server_fixture.h"
 #include "tests/server/time_limit.h"
 
@@ -70,16 +71,18 @@ class Crowd : public ServerTest {
     return HttpFrom(address, "PUT", "/db/" + path + ".json?auth=" + writer.token, value.dump());
   }
 
-  // Runs `attack(thread, stop)` on a few threads for at most `seconds` while the player asks for
-  // their friends' states and reads their profile over the socket every 10 ms.
+  // Runs `attack(thread, stop)` on a few threads for at most `seconds` while the player, every
+  // 10 ms, asks for their friends' states, reads their profile over the socket and asks their room.
   template <class Attack>
   Measured WhileAttacking(int seconds, Attack attack) {
+    const Json kept = Get(player_.Node() + "/PlayerInfo");
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
       threads.emplace_back([&, thread] { attack(thread, stop); });
     }
     const auto socket = Connect(player_);
+    const auto room = SeatAlone(server_->Address(), player_);
     Measured measured;
     std::vector<Clock::duration> times;
     for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
@@ -90,11 +93,15 @@ class Crowd : public ServerTest {
       measured.failed +=
           socket->Ask({{"op", "get"}, {"path", player_.Node() + "/PlayerInfo"}})["ok"] != true;
       times.push_back(Clock::now() - start);
-      measured.asked += 2;
+      start = Clock::now();
+      measured.failed += !RoomAnswers(*room);
+      times.push_back(Clock::now() - start);
+      measured.asked += 3;
       std::this_thread::sleep_for(milliseconds(10));
     }
     stop = true;
     for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(Get(player_.Node() + "/PlayerInfo"), kept);
     std::sort(times.begin(), times.end());
     measured.p99 = std::chrono::duration_cast<milliseconds>(times[times.size() * 99 / 100]);
     std::printf("the player's p99 %lld ms, %d of %d failed\n",

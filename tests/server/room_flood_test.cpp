@@ -2,60 +2,18 @@
 
 #include <sys/socket.h>
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <thread>
 
 #include "server/net/rate_bound.h"
+#include "tests/server/room_line.h"
 #include "tests/server/server_fixture.h"
-#include "wire/room_frames.h"
 
 namespace server {
 namespace {
 
-namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-// A room's socket without the game's kit: frames as the wire has them, read with patience.
-class RoomLine {
- public:
-  RoomLine(const std::string& address, const std::string& ticket) : stream_(io_) {
-    const auto port = std::stoi(address.substr(address.rfind(':') + 1));
-    stream_.next_layer().connect(
-        {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
-    stream_.set_option(boost::beast::websocket::stream_base::decorator(
-        [ticket](auto& request) { request.set("Authorization", "Bearer " + ticket); }));
-    const timeval patience{5, 0};
-    setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    stream_.handshake("localhost", "/rooms/socket");
-    stream_.binary(true);
-  }
-
-  int Descriptor() { return stream_.next_layer().native_handle(); }
-
-  void Send(const wire::Frame& frame) { stream_.write(asio::buffer(wire::Pack(frame))); }
-
-  // The next frame, or nothing after five seconds of silence.
-  std::optional<wire::Frame> Next() {
-    boost::beast::flat_buffer bytes;
-    boost::beast::error_code error;
-    stream_.read(bytes, error);
-    if (error) return {};
-    return wire::Unpack(boost::beast::buffers_to_string(bytes.data()));
-  }
-
- private:
-  asio::io_context io_;
-  boost::beast::websocket::stream<asio::ip::tcp::socket, false> stream_;
-};
-
-wire::Frame RoomCall(const char* method, Json parameters = Json::array()) {
-  return {wire::FrameKind::Message,
-          {"customMethod", {{"method", method}, {"param", std::move(parameters)}}}};
-}
 
 // A WebSocket frame as a client sends it, masked with a key of zeros.
 std::string Masked(const std::string& payload) {
@@ -71,18 +29,7 @@ std::string Masked(const std::string& payload) {
 class ServerLoad : public ServerTest {
  protected:
   // A player alone in a room of their own.
-  std::unique_ptr<RoomLine> Seated() {
-    const Account player = NewPlayer();
-    const Json request = {{"name", "PelmoraRoom"},
-                          {"options", {{"OnlineVersion", "3.28.6"}, {"LobbyType", 1}}}};
-    const Response reply = Http("POST", "/rooms/create", request.dump(),
-                                {{"Authorization", "Bearer " + player.token}});
-    EXPECT_EQ(reply.status, 200) << reply.body;
-    auto line = std::make_unique<RoomLine>(server_->Address(), Json::parse(reply.body)["ticket"]);
-    const std::optional<wire::Frame> welcome = line->Next();
-    EXPECT_TRUE(welcome && welcome->kind == wire::FrameKind::Welcome);
-    return line;
-  }
+  std::unique_ptr<RoomLine> Seated() { return SeatAlone(server_->Address(), NewPlayer()); }
 };
 
 // A socket that sent its room a long chat line as fast as it could kept the server's one thread
@@ -114,10 +61,7 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   std::vector<Clock::duration> waits;
   for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
     const auto start = Clock::now();
-    other->Send(RoomCall("requestResync"));
-    for (std::optional<wire::Frame> frame; (frame = other->Next());) {
-      if (frame->kind == wire::FrameKind::Receipt) break;
-    }
+    RoomAnswers(*other);
     waits.push_back(Clock::now() - start);
     std::this_thread::sleep_for(milliseconds(25));
   }
