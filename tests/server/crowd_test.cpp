@@ -224,9 +224,10 @@ TEST_F(Crowd, InvitationsStayWithinTheWritersShare) {
       stored +=
           WriteFrom(address, attacker, "Game-Invites/" + other + "/In", {{"Value", list}}).status ==
           200;
+      // Handshakes of ever smaller sizes, which leave no room where a quota was shared.
       stored +=
           WriteFrom(address, attacker, "Game-Invites/Competitive/" + attacker.uid + "_" + other,
-                    invitation(attacker, n, std::string(3000, 'a')))
+                    invitation(attacker, n, std::string(3000 >> n % 6, 'a')))
               .status == 200;
       if (thread == 0) {
         WriteFrom(address, attacker, "Game-Invites/" + player_.uid + "/In", {{"Value", list}});
