@@ -15,7 +15,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kThreads = 4;
+constexpr int kThreads = 2;
 constexpr const char* kContact = "/macros/s/customer-care/exec";
 constexpr size_t kQuota = 1 << 20;
 
@@ -25,10 +25,17 @@ struct Measured {
   int failed = 0;
 };
 
+// A crowd writes a lot, and on a machine that many share the disk's waits would drown what the
+// server's own work costs, so its files are kept in memory where the machine can.
+std::filesystem::path InMemory() {
+  const std::filesystem::path memory = "/dev/shm";
+  return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+}
+
 class Crowd : public ServerTest {
  protected:
   // The player is a day old when the crowd comes, and has a friend as old.
-  Crowd() : player_(NewPlayer()), friend_(NewPlayer()) {
+  Crowd() : ServerTest(InMemory()), player_(NewPlayer()), friend_(NewPlayer()) {
     Befriend(player_, friend_);
     now_ += 2 * kDayMs;
     Renew(player_);
@@ -168,9 +175,9 @@ TEST_F(Crowd, NewAccountsCannotFillTheContactQueue) {
                   {"p2", "s@example.com"}, {"p3", "Hello"},      {"p4", sender.uid}}
         .ToForm();
   };
-  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+  const Measured measured = WhileAttacking(4, [&](int thread, const std::atomic<bool>& stop) {
     int address = thread * 1000;
-    for (const Account& sender : Newcomers(thread, 40, stop)) {
+    for (const Account& sender : Newcomers(thread, 60, stop)) {
       for (int message = 0; message < 10 && !stop; ++message) {
         HttpFrom(AddressOf(address++ / 10), "POST", kContact, form(sender));
       }
@@ -179,6 +186,7 @@ TEST_F(Crowd, NewAccountsCannotFillTheContactQueue) {
   const size_t kept = Json::parse(server_->Admin({"contact-list"})).size();
   std::printf("%zu messages kept\n", kept);
   ExpectAnswered(measured);
+  EXPECT_LE(kept, 100u);
   EXPECT_EQ(Http("POST", kContact, form(player_)).status, 200);
   // A message needs its sender signed in.
   EXPECT_EQ(Http("POST", kContact, form({"", "", ""})).status, kUnauthorised);
@@ -192,7 +200,7 @@ TEST_F(Crowd, NewAccountsCannotUseUpAPlayersFriendRequests) {
   Renew(player_);
   std::atomic<int> sent = 0;
   const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
-    for (const Account& stranger : Newcomers(thread, 30, stop)) {
+    for (const Account& stranger : Newcomers(thread, 60, stop)) {
       sent += CallFrom(AddressOf(thread * 1000), stranger, "addFriend",
                        {{"OtherPlayerId", player_.uid}})
                   .status == 201;
@@ -200,6 +208,7 @@ TEST_F(Crowd, NewAccountsCannotUseUpAPlayersFriendRequests) {
   });
   std::printf("%d requests from new accounts\n", sent.load());
   ExpectAnswered(measured);
+  EXPECT_LE(sent, 20);
   EXPECT_EQ(Call(late, "addFriend", {{"OtherPlayerId", player_.uid}}).status, 201);
 }
 

@@ -61,8 +61,8 @@ std::string Jpeg(int width, int height) {
   return jpeg;
 }
 
-ServerTest::ServerTest()
-    : folder_(std::filesystem::temp_directory_path() / ("pelmora-server-" + RandomHex(6))) {
+ServerTest::ServerTest(const std::filesystem::path& base)
+    : folder_(base / ("pelmora-server-" + RandomHex(6))) {
   WriteContent("seed/database/GameData.json", kCatalogue);
   Restart();
 }

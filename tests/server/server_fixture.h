@@ -31,7 +31,8 @@ class ServerTest : public testing::Test {
  protected:
   static constexpr std::int64_t kMidnight = 20'000 * kDayMs;
 
-  ServerTest();
+  // With its files in a folder below `base`.
+  explicit ServerTest(const std::filesystem::path& base = std::filesystem::temp_directory_path());
   ~ServerTest() override;
 
   void Restart();
