@@ -70,10 +70,15 @@ TableLayout::Plan TableLayout::Squat(QRectF area) {
   return plan;
 }
 
-// The board as tall as the window, with the hand to its right.
+// The board as tall as the window, in the middle if the hand still fits to its right, else as
+// near the middle as the hand lets it be.
 TableLayout::Plan TableLayout::Wide(QRectF area) {
+  constexpr double kLeftSeats = 124;  // The seats on the board's left, and the menu button.
+  constexpr double kHandRoom = 340;   // Five cards a little closer than upright, and a margin.
   Plan plan{.boardWidth = std::min(area.height() - 8, area.width() - 470), .portrait = 60};
-  const double left = std::max(124.0, (area.width() - plan.boardWidth - 370));
+  const double centred = (area.width() - plan.boardWidth) / 2;
+  const double left =
+      std::max(kLeftSeats, std::min(centred, area.width() - plan.boardWidth - kHandRoom));
   const double right = area.left() + left + plan.boardWidth;
   plan.board = {right - plan.boardWidth / 2, area.center().y()};
   plan.seats = {QPointF(area.left() + left - 44, area.bottom() - 76),
