@@ -29,10 +29,10 @@ QString BoardMusic() {
   // An unknown theme is the default one.
   QString theme = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
   if (const auto* room = MatchRoom::CurrentState()) {
-    if (GameStatics::SelectedLobbyType == GameStatics::LobbyType::Friendly) {
+    if (GameStatics::SelectedLobbyType() == GameStatics::LobbyType::Friendly) {
       if (!room->themeId.isEmpty()) theme = room->themeId;
-    } else if (GameStatics::SelectedTier) {
-      theme = GameStatics::SelectedTier->ThemeId;
+    } else if (GameStatics::SelectedTier()) {
+      theme = GameStatics::SelectedTier()->ThemeId;
     }
   }
   return GameStatics::AllData().Find<BattlegroundStats>(theme)->music;

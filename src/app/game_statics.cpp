@@ -8,6 +8,7 @@
 #include "framework/library/game_version.h"
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "kits/permissions.h"
 #include "kits/store/store_kit.h"
 
@@ -32,14 +33,11 @@ void GameStatics::ResetValues() {
   Reconnecting = Ready = InGame = false;
   BufferedPlayerActions.clear();
   SetSpectating(true);
-  isParticipant_ = WasParticipant = false;
-  CurrentRoom.clear();
-  SelectedTier.reset();
+  isParticipant_ = false;
+  ForgetMatchSetup();
   CompetitivePartnerInfo.reset();
-  DisconnectedManually = false;
   IsGameStartedEventLogged = false;
   CurrentGameLoadingState = GameLoadingState::None;
-  SelectedLobbyType = LobbyType::None;
 }
 
 bool GameStatics::QuickModeTutorial() {

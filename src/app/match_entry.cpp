@@ -29,14 +29,16 @@ constexpr double kLongestPauseSeconds = 10;
 // Past this, as after a while in the background, the match has gone on without the answer.
 constexpr qint64 kLongestSafeGapMs = 60'000;
 
-QString TierId() { return GameStatics::SelectedTier ? GameStatics::SelectedTier->Id : QString(); }
+QString TierId() {
+  return GameStatics::SelectedTier() ? GameStatics::SelectedTier()->Id : QString();
+}
 
 void LogGameStart() {
   AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
-                                 {"mode", GameStatics::ComplexMode ? "Complex" : "Basic"}};
-  if (GameStatics::SelectedTier) parameters.push_back({"roomTierID", TierId()});
-  if (!GameStatics::CurrentRoom.isEmpty()) {
-    parameters.push_back({"roomName", GameStatics::CurrentRoom});
+                                 {"mode", GameStatics::ComplexMode() ? "Complex" : "Basic"}};
+  if (GameStatics::SelectedTier()) parameters.push_back({"roomTierID", TierId()});
+  if (!GameStatics::CurrentRoom().isEmpty()) {
+    parameters.push_back({"roomName", GameStatics::CurrentRoom()});
   }
   FirebaseAnalyticsClient::LogEvent(FirebaseAnalyticsClient::EventName::game_start, parameters);
 }
@@ -62,7 +64,7 @@ void LogPaidGame() {
     StoredSettings::SetInt("entered_first_game", 1);
     OnlineManager::LogEvent("entered_first_game");
   }
-  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom}};
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom()}};
   if (TierId().contains("Event")) OnlineManager::LogEvent("played_event_game", table);
   LogNewPlayersGame();
   OnlineManager::LogEvent("played_competitive_game", table);
@@ -77,7 +79,7 @@ void MatchEntry::Install() {
 void MatchEntry::Enter() {
   if (GameStatics::IsParticipant()) LogGameStart();
 
-  const LobbyType lobby = GameStatics::SelectedLobbyType;
+  const LobbyType lobby = GameStatics::SelectedLobbyType();
   if (lobby != LobbyType::Competitive && lobby != LobbyType::QuickMode &&
       !GameStatics::Onboarding) {
     return;
@@ -86,7 +88,7 @@ void MatchEntry::Enter() {
   if (MatchServices::IsAnonymous && MatchServices::IsAnonymous()) {
     StoredSettings::SetInt("Guest_Game_Count", StoredSettings::GetInt("Guest_Game_Count") + 1);
   }
-  if (MatchServices::EnterGame && GameStatics::SelectedTier) EnterFirebaseGame();
+  if (MatchServices::EnterGame && GameStatics::SelectedTier()) EnterFirebaseGame();
 }
 
 void MatchEntry::EnterFirebaseGame() {

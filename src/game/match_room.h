@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "game/match_setup.h"
 #include "kits/rooms/room_state.h"
 
 // What a match asks of the room client, which installs itself here. Without one, or while it holds
@@ -14,6 +15,8 @@ class MatchRoom {
   // Null outside a room. Valid until the next patch: never keep it across frames.
   virtual const PelmoraColyseus::RoomState* State() const = 0;
   virtual QString SessionId() const = 0;
+  // The match of the room that is being entered or held; the default setup outside one.
+  virtual MatchSetup Setup() const { return {}; }
 
   // A room method without parameters.
   virtual void Send(const QString& method) = 0;

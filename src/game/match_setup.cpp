@@ -8,33 +8,29 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
+#include "game/match_room.h"
 #include "game/match_services.h"
 
-MatchSetup MatchSetup::Training(bool complex, bool offline) {
+MatchSetup MatchSetup::Training(bool complex, bool offline, std::shared_ptr<const Tier> tier) {
   return {.mode = MatchStatics::GameType::Training,
-          .lobby = MatchStatics::SelectedLobbyType,
-          .tier = MatchStatics::Onboarding ? MatchStatics::SelectedTier : nullptr,
+          .lobby = MatchStatics::SelectedLobbyType(),
+          .tier = MatchStatics::Onboarding ? std::move(tier) : nullptr,
           .complex = complex,
           .offline = offline};
-}
-
-MatchSetup MatchSetup::OfRoom() {
-  return {.mode = MatchStatics::SelectedGameType,
-          .lobby = MatchStatics::SelectedLobbyType,
-          .tier = MatchStatics::SelectedTier,
-          .room = MatchStatics::CurrentRoom,
-          .complex = MatchStatics::ComplexMode};
-}
-
-MatchSetup MatchSetup::OfStatics() {
-  MatchSetup setup = OfRoom();
-  setup.offline = MatchStatics::IsOffline;
-  return setup;
 }
 
 namespace {
 
 std::optional<MatchSetup> handed;
+// What the last table was made with. The seats and cards that its scene makes before the
+// controller is in place go by it, and so do the features that look back on the match after its
+// end, until the match values are reset.
+std::optional<MatchSetup> taken;
+
+MatchSetup OfRoom() {
+  const MatchRoom* room = MatchRoom::Installed();
+  return room ? room->Setup() : MatchSetup{};
+}
 
 MatchSetup WithTheme(MatchSetup setup) {
   if (setup.theme.isEmpty() && MatchServices::ThemeFor)
@@ -46,25 +42,20 @@ MatchSetup WithTheme(MatchSetup setup) {
 
 MatchSetup MatchSetup::Current() {
   if (const GameManager* game = GameManager::Instance()) return game->setup();
-  return handed.value_or(OfStatics());
+  if (handed) return *handed;
+  return taken ? *taken : OfRoom();
 }
 
-// The features above the match read the same values from the statics.
-void HandMatchSetup(const MatchSetup& chosen) {
-  const MatchSetup setup = WithTheme(chosen);
-  MatchStatics::SelectedGameType = setup.mode;
-  MatchStatics::SelectedLobbyType = setup.lobby;
-  MatchStatics::SelectedTier = setup.tier;
-  MatchStatics::CurrentRoom = setup.room;
-  MatchStatics::ComplexMode = setup.complex;
-  MatchStatics::IsOffline = setup.offline;
-  handed = setup;
-}
+// The features above the match read it through `MatchStatics` until the scene takes it.
+void HandMatchSetup(const MatchSetup& setup) { handed = WithTheme(setup); }
 
 MatchSetup TakeMatchSetup() {
-  std::optional<MatchSetup> taken = std::exchange(handed, std::nullopt);
-  return taken ? *std::move(taken) : WithTheme(MatchSetup::OfStatics());
+  taken = std::exchange(handed, std::nullopt);
+  if (!taken) taken = WithTheme(OfRoom());
+  return *taken;
 }
+
+void ForgetMatchSetup() { taken.reset(); }
 
 void LoadMatchScene(const MatchSetup& setup) {
   HandMatchSetup(setup);

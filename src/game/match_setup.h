@@ -5,8 +5,8 @@
 
 #include "game/match_statics.h"
 
-// How the next match is to be played, in one value: the lobby or the button that starts a match
-// fills it in, and `StartMatch` hands it to the match scene.
+// How the next match is to be played, in one value: the button that starts a match, or the room
+// session, fills it in, and `StartMatch` hands it to the match scene.
 struct MatchSetup {
   MatchStatics::GameType mode = MatchStatics::GameType::Training;
   MatchStatics::LobbyType lobby = MatchStatics::LobbyType::None;  // The lobby the player came from.
@@ -19,14 +19,11 @@ struct MatchSetup {
   QString theme;
 
   // Three bots and the local player, from whichever lobby the player came; only the onboarding
-  // match keeps the tier that its lobby chose.
-  static MatchSetup Training(bool complex, bool offline);
-  // The joined room's match, as its lobby chose it.
-  static MatchSetup OfRoom();
-  // As the statics stand, for a match scene that was loaded without a setup.
-  static MatchSetup OfStatics();
-  // The setup of the match on the table; before its scene is there, of the match being readied,
-  // whose seats a room makes in its lobby.
+  // match keeps `tier`, the one that its lobby chose, so that its fee and its result are booked.
+  static MatchSetup Training(bool complex, bool offline, std::shared_ptr<const Tier> tier = {});
+  // The setup of the match on the table; before its scene is there, the one handed to it; after
+  // its end, the last table's until the match values are reset; and else that of the room being
+  // entered (`MatchRoom::Setup`).
   static MatchSetup Current();
 
   bool InFriendlyLobby() const { return lobby == MatchStatics::LobbyType::Friendly; }
@@ -43,3 +40,5 @@ void HandMatchSetup(const MatchSetup& setup);
 void LoadMatchScene(const MatchSetup& setup);
 // The setup handed to the match scene that is loading; its controller takes it once.
 MatchSetup TakeMatchSetup();
+// Lets the last table's setup go, as the match values are reset.
+void ForgetMatchSetup();

@@ -6,6 +6,7 @@
 #include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
+#include "game/match_setup.h"
 
 Card* MatchStatics::CardActive() {
   const GameManager* game = GameManager::Instance();
@@ -17,7 +18,19 @@ bool MatchStatics::PawnMoving() {
   return game && game->pawnMoving;
 }
 
-QString MatchStatics::LobbyTypeName() { return LobbyTypeName(SelectedLobbyType); }
+MatchStatics::GameType MatchStatics::SelectedGameType() { return MatchSetup::Current().mode; }
+
+MatchStatics::LobbyType MatchStatics::SelectedLobbyType() { return MatchSetup::Current().lobby; }
+
+std::shared_ptr<const Tier> MatchStatics::SelectedTier() { return MatchSetup::Current().tier; }
+
+QString MatchStatics::CurrentRoom() { return MatchSetup::Current().room; }
+
+bool MatchStatics::ComplexMode() { return MatchSetup::Current().complex; }
+
+bool MatchStatics::IsOffline() { return MatchSetup::Current().offline; }
+
+QString MatchStatics::LobbyTypeName() { return LobbyTypeName(SelectedLobbyType()); }
 
 QString MatchStatics::LobbyTypeName(LobbyType lobby) {
   static const QStringList names = {"Friendly", "Competitive", "VIP", "None", "QuickMode"};
@@ -29,10 +42,7 @@ void MatchStatics::SetSpectating(bool spectating) {
   SpectatingSet.Raise(spectating);
 }
 
-void MatchStatics::SetIsParticipant(bool participant) {
-  isParticipant_ = participant;
-  if (participant) WasParticipant = true;
-}
+void MatchStatics::SetIsParticipant(bool participant) { isParticipant_ = participant; }
 
 int MatchStatics::PlayerIndex() {
   if (!MatchRoom::IsInRoom()) return 0;
@@ -41,12 +51,8 @@ int MatchStatics::PlayerIndex() {
 }
 
 bool MatchStatics::RoomVoiceChatEnabled() {
-  return SelectedGameType == GameType::Friendly && MatchRoom::IsInRoom() &&
+  return SelectedGameType() == GameType::Friendly && MatchRoom::IsInRoom() &&
          MatchRoom::CurrentState()->isVoiceActive;
-}
-
-void MatchStatics::ClearTierForOfflineGame() {
-  if (!Onboarding) SelectedTier.reset();
 }
 
 Random& MatchStatics::RNG() { return Random::Shared(); }

@@ -23,9 +23,10 @@ struct PlayerActionMessage {
   QString senderId;
 };
 
-// The run's state of the match: what the lobbies chose, the seats, and where the match is between
-// the lobby and its end. The match reads and writes it here; the features above reach the same
-// members through `GameStatics`, which extends it with the state of the rest of the app.
+// The run's state of the match: the seats, and where the match is between the lobby and its end,
+// with a read-only view of the match being set up. The match reads and writes it here; the
+// features above reach the same members through `GameStatics`, which extends it with the state of
+// the rest of the app.
 class MatchStatics {
  public:
   MatchStatics() = delete;
@@ -54,13 +55,8 @@ class MatchStatics {
   static inline bool Ready = false;  // The match is set up and takes moves.
   static inline bool InGame = false;
   static inline bool Reconnecting = false;
-  static inline bool WasParticipant = false;
-  static inline bool DisconnectedManually = false;
   static inline bool IsGameStartedEventLogged = false;
-  static inline QString CurrentRoom;
-  static inline std::shared_ptr<const Tier> SelectedTier;
   static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
-  static inline LobbyType SelectedLobbyType = LobbyType::None;
   static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps
@@ -83,18 +79,22 @@ class MatchStatics {
   // Raised by `GameStatics::ResetValues`; the seats go, and the settings switch voice chat off.
   static inline Event<> ValuesReset;
 
+  // The match on the table or being set up, as `MatchSetup::Current` has it: only a match's start
+  // or the room session changes them.
+  static GameType SelectedGameType();
+  static LobbyType SelectedLobbyType();
+  static std::shared_ptr<const Tier> SelectedTier();
+  static QString CurrentRoom();
+  static bool ComplexMode();
+  static bool IsOffline();  // Started without a signed-in profile.
+
   // The next match.
-  static inline GameType SelectedGameType = GameType::Training;
-  static inline bool ComplexMode = false;
   static inline bool QuickMode = false;
   static inline bool Onboarding = false;
   static inline QStringList OnboardingNames;
   static inline QStringList OnboardingSprites;  // Picture names.
-  static inline bool IsOffline = false;         // Started without a signed-in profile.
   static inline bool doTest = false;            // Bots wear the local player's marbles and cards.
 
-  // The onboarding match keeps its tier, so that its fee and its result are booked.
-  static void ClearTierForOfflineGame();
   static Random& RNG();
   static int RandomSeed();
   // Display names for the bots and the onboarding opponents.

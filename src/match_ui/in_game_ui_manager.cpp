@@ -182,7 +182,7 @@ void InGameUIManager::LeaveGame() {
   // The table must not play on, or reach its end, behind the advert.
   ColyseusManager::HaltTable();
   if (MatchRoom::IsInRoom()) {
-    GameStatics::DisconnectedManually = true;
+    ColyseusManager::Instance()->LeftByPlayer();
     ColyseusManager::Instance()->LeaveRoom();
   }
   // TODO(voice): leave the channel.
@@ -192,6 +192,5 @@ void InGameUIManager::LeaveGame() {
 void InGameUIManager::AfterVideoAd() {
   MatchAnalytics::LogGameEnded();
   const bool signedOut = MatchSetup::Current().offline;
-  GameStatics::IsOffline = false;
   OverScenesElement::LoadScene(signedOut ? SceneId::SignIn : SceneId::Main);
 }

@@ -28,6 +28,7 @@ void ColyseusManager::Initialize() {
                                             [this](const auto& move) { OnPlayerAction(move); });
   ColyseusWrapper::onPlayerSeated.Subscribe(this,
                                             [this](const auto& seat) { OnPlayerSeated(seat); });
+  GameStatics::ValuesReset.Subscribe(this, [this] { session_.Reset(); });
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     loadingMatchScene_ = false;
     if (scene != SceneId::Match) ForgetRoom();

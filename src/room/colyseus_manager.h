@@ -3,6 +3,7 @@
 #include "engine/instance.h"
 #include "game/match_room.h"
 #include "room/room_messages.h"
+#include "room/session/room_session.h"
 
 class VlDebugLogger;
 class WaitingForPlayersPanel;
@@ -18,12 +19,17 @@ class ColyseusManager : public Component,
 
  public:
   static const VlDebugLogger DebugLogger;
-  // A friend's room, to be joined by the next `Connect`.
-  static inline QString FriendRoomName;
 
-  // Opens the lobby of `GameStatics::SelectedLobbyType`, or joins a room directly.
-  void Connect();
+  // The one way into a room, whichever button or invitation it comes from: opens the entry's
+  // lobby, or asks for its room.
+  void Enter(const RoomEntry& entry);
+  // Where the local player stands with the room; an idle session without the manager.
+  static const RoomSession& Session();
   void LeaveRoom();
+  // The player closed the lobby or is leaving the room: the drop that follows is a quiet one.
+  void LeftByPlayer() { session_.LeftByPlayer(); }
+  // The room has said why it ends, in a popup of its own.
+  void EndedByRoom() { session_.EndedByRoom(); }
   void OnJoinRoomFailed();
   // Takes down the waiting panel, and forgets the match that it was waiting for.
   void StopWaiting();
@@ -55,6 +61,7 @@ class ColyseusManager : public Component,
   void Initialize();
 
   const PelmoraColyseus::RoomState* State() const override;
+  MatchSetup Setup() const override { return session_.Setup(); }
   QString SessionId() const override;
   void Send(const QString& method) override;
   void SendPlayerAction(int turnCount, const std::vector<int>& actionList,
@@ -67,6 +74,7 @@ class ColyseusManager : public Component,
   void OnJoinedLobby();
   void OpenLobbyScreen();
   void OnJoinedRoom();
+  void TakePart(const QString& type);
   void EnterFriendlyRoom();
   void EnterPaidRoom();
   void GetAllPlayerMiniProfiles();
@@ -96,6 +104,8 @@ class ColyseusManager : public Component,
   void StopGhostSeatWatcher() { ghostSeatWatcherCoroutine.Stop(); }
   Routine _GhostSeatWatcher();
   bool SeatOwnedByMe() const { return MatchRoom::CurrentPlayer() != nullptr; }
+  // The table's view of the seat follows the session's.
+  void TakeSeat();
 
   // session/losing.cpp
   void OnBackground();
@@ -113,6 +123,7 @@ class ColyseusManager : public Component,
   void AbortReconnect();
   void AbortReseat();
 
+  RoomSession session_;
   RoutineHandle _waitUntilGameStartsCoroutine;
   RoutineHandle _goToMainSceneCoroutine;
   RoutineHandle onReconnectedCoroutine;

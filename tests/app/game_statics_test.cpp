@@ -21,25 +21,19 @@ TEST_F(GameStaticsTest, ARunCountsAsOneOpeningHoweverManyMatchesItHas) {
 TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
   GameStatics::SetIsParticipant(true);
   GameStatics::SetSpectating(false);
-  GameStatics::SelectedTier = std::make_shared<Tier>();
   GameStatics::BufferedPlayerActions.emplace_back();
-  GameStatics::Onboarding = true;
-  GameStatics::ClearTierForOfflineGame();
-  EXPECT_TRUE(GameStatics::SelectedTier && GameStatics::WasParticipant);
 
   GameStatics::ResetValues();
-  EXPECT_FALSE(GameStatics::SelectedTier || GameStatics::WasParticipant);
+  EXPECT_FALSE(GameStatics::IsParticipant());
   EXPECT_TRUE(GameStatics::Spectating() && GameStatics::BufferedPlayerActions.empty());
   EXPECT_EQ(GameStatics::Players.size(), 4);
 }
 
 TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
-  GameStatics::SelectedTier = std::make_shared<Tier>();
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
-  GameStatics::CurrentRoom = "left";
+  HandMatchSetup({.lobby = GameStatics::LobbyType::Competitive, .room = "left"});
   for (const bool onboarding : {false, true}) {
     GameStatics::Onboarding = onboarding;
-    const MatchSetup setup = MatchSetup::Training(true, !onboarding);
+    const MatchSetup setup = MatchSetup::Training(true, !onboarding, std::make_shared<Tier>());
     EXPECT_EQ(setup.mode, GameStatics::GameType::Training);
     EXPECT_EQ(setup.lobby, GameStatics::LobbyType::Competitive);
     EXPECT_EQ(setup.tier != nullptr, onboarding);
@@ -51,21 +45,21 @@ TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
 
 TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) {
   HandMatchSetup({.lobby = GameStatics::LobbyType::QuickMode, .complex = true, .theme = "Neon"});
-  EXPECT_EQ(GameStatics::SelectedLobbyType, GameStatics::LobbyType::QuickMode) << "for the menus";
+  EXPECT_EQ(GameStatics::SelectedLobbyType(), GameStatics::LobbyType::QuickMode) << "for the menus";
   const MatchSetup taken = TakeMatchSetup();
   EXPECT_TRUE(taken.complex);
   EXPECT_EQ(taken.theme, "Neon");
-  GameStatics::ComplexMode = false;
   EXPECT_FALSE(TakeMatchSetup().complex) << "a scene that was loaded without a setup";
   EXPECT_TRUE(TakeMatchSetup().theme.isEmpty());
 
-  // Between matches the seats of the match being readied go by its setup, then by the lobby's.
+  // Between matches the seats of the match being readied go by its setup, then by the room's.
   HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly, .room = "R"});
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
   EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby());
-  EXPECT_EQ(MatchSetup::Current().room, "R");
+  EXPECT_EQ(GameStatics::CurrentRoom(), "R");
   TakeMatchSetup();
-  EXPECT_EQ(MatchSetup::Current().lobby, GameStatics::LobbyType::Competitive);
+  EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby()) << "the cards made before the controller";
+  GameStatics::ResetValues();
+  EXPECT_EQ(MatchSetup::Current().lobby, GameStatics::LobbyType::None) << "no room is held";
 }
 
 TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {

@@ -1,6 +1,7 @@
 #include "app/game_statics.h"
 #include "cloud/request_records.h"
 #include "framework/library/game_version.h"
+#include "game/match_setup.h"
 #include "social/records/chat_records.h"
 #include "social/records/friends.h"
 #include "tests/app/fake_player.h"
@@ -75,7 +76,7 @@ constexpr auto kWithStatus = "done record | failed 203 | failed -1";
 constexpr auto kMinusOne = "done record | failed -1 | failed -1";
 
 TEST_F(WireFormat, MatchesAndRewards) {
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::QuickMode;
+  HandMatchSetup({.lobby = GameStatics::LobbyType::QuickMode});
   GameStats stats{.EnemyMarbles = 3};
   const QString counters =
       R"(gameStats={"GameType":"QuickMode","EnemyMarbles":3,"FriendMarbles":0,"MarbleSwitcher":0,)"

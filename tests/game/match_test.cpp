@@ -27,8 +27,10 @@ void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, boo
   if (game) game->Destroy();
   GameStatics::ResetValues();
   GameStatics::InGame = true;
-  HandMatchSetup({.lobby = quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::None,
-                  .complex = table.complex});
+  MatchSetup setup = next;
+  if (quick) setup.lobby = GameStatics::LobbyType::QuickMode;
+  setup.complex = table.complex;
+  HandMatchSetup(setup);
   room = std::make_unique<FakeRoom>(localSeat, seed);
   room->table = table;
   room->Publish();

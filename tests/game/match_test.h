@@ -24,6 +24,8 @@ class MatchTest : public EngineTest, public MatchScreen {
   void Join(int seat, const rules::Table& table, quint64 seed = 1, bool quick = false);
   // The same, with the room's first deal made.
   void Open(int seat, bool complex, bool quick, quint64 seed);
+  // What the next match is set up with, besides its rules and a quick mode's lobby.
+  MatchSetup next;
   // Joins a Complex match in its last deal, and waits for seat 0's decision window.
   void Sit(int seat, const rules::Board& board, const Hands& hands);
   // What the room client does once the room's state is there.

@@ -158,10 +158,10 @@ TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
   EXPECT_TRUE(Agrees());
   EXPECT_FALSE(room->sent.contains("playerAction"));
 
-  // Outside a friendly room the bot goes on under the leaver's name, whatever lobby the menu
-  // chooses meanwhile.
+  // Outside a friendly room the bot goes on under the leaver's name, whatever the next match is
+  // set up with meanwhile.
   EXPECT_TRUE(seat(0).controlledByAI());
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
+  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
   EXPECT_EQ(seat(0).playerData().playerName, "User 0");
 }
 
@@ -229,8 +229,8 @@ TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
   int kicks = 0;
   MatchEvents::InactivityKick.Subscribe(&scene(), [&] { ++kicks; });
   Sit(0, BoardOf({10, 40}), {{{kSix, {2}, {3}, {8}}}});
-  // The match counts by the lobby that it was set up with, whatever the menu chooses meanwhile.
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
+  // The match counts by the lobby that it was set up with, whatever the next match's setup is.
+  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
   outOfTime = true;
   ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 2; }));
   EXPECT_EQ(kicks, 0);
@@ -248,9 +248,9 @@ TEST_F(RoomTurns, TheFeeIsRetriedEverLessOftenButAGuestsMatchCountsOnce) {
       calls.push_back(Clock::Time());
       scene().After(0.1, [=] { failed(status); });
     };
+    next = {.lobby = GameStatics::LobbyType::Competitive,
+            .tier = std::make_shared<Tier>(Tier{.Id = "gold"})};
     Open(0, false, false, 1);
-    GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
-    GameStatics::SelectedTier = std::make_shared<Tier>(Tier{.Id = "gold"});
     EXPECT_TRUE(Agrees());
     RunFor(120);
     EXPECT_EQ(StoredSettings::GetInt("Guest_Game_Count"), 1);
@@ -276,9 +276,9 @@ TEST_F(RoomTurns, AFeeIsNotTriedAgainAfterALongGapLestItBePaidTwice) {
     ++calls;
     failed(-1);
   };
+  next = {.lobby = GameStatics::LobbyType::Competitive,
+          .tier = std::make_shared<Tier>(Tier{.Id = "gold"})};
   Open(0, false, false, 1);
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
-  GameStatics::SelectedTier = std::make_shared<Tier>(Tier{.Id = "gold"});
   EXPECT_TRUE(Agrees());
   const int before = calls;
   // As if the device had slept in the background.
@@ -292,8 +292,8 @@ TEST_F(RoomTurns, ADropBeforeTheFirstTurnStillPaysTheFeeOnce) {
   for (const double dropAt : {0.2, 0.8, 2.0}) {
     int calls = 0;
     MatchServices::EnterGame = [&](const QString&, VoidCallback, IntegerCallback) { ++calls; };
+    next.tier = std::make_shared<Tier>();
     Open(1, false, true, 1);
-    GameStatics::SelectedTier = std::make_shared<Tier>();
     room->state.serverGameState = PelmoraColyseus::ServerGameState::LoadingGame;
     game->After(
         0.5, [&] { room->state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame; });

@@ -86,8 +86,8 @@ TEST_F(LaunchJourney, WithoutAServerATrainingMatchStillStarts) {
   Launch().WaitAndTap("OfflineOfflineButton");
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
   pilot->Advance(5);
-  EXPECT_TRUE(GameStatics::IsOffline && GameStatics::InGame);
-  EXPECT_EQ(GameStatics::SelectedGameType, GameStatics::GameType::Training);
+  EXPECT_TRUE(GameStatics::IsOffline() && GameStatics::InGame);
+  EXPECT_EQ(GameStatics::SelectedGameType(), GameStatics::GameType::Training);
 }
 
 // The storage keeps logs only for a signed-in player: see the signed-in launch for the upload.

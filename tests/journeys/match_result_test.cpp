@@ -19,9 +19,8 @@ class MatchResult : public AccountJourney {
     SignInAsGuest(Launch(), "Sami");
     const qint64 before = PelmoraPlayer::Stats().Coins;
     GameStatics::Onboarding = true;
-    GameStatics::SelectedLobbyType = GameStatics::LobbyType::Competitive;
-    GameStatics::SelectedTier = std::make_shared<Tier>(GameStatics::GameData->Tiers.at(0));
-    TrainingMatch::Start(/*complexMode=*/false);
+    TrainingMatch::Start(/*complexMode=*/false,
+                         std::make_shared<Tier>(GameStatics::GameData->Tiers.at(0)));
     Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
     paidUp = PelmoraPlayer::Stats().Coins;
     pilot->Gone("BackgroundHolder");
@@ -49,7 +48,7 @@ TEST_F(MatchResult, AWinIsTriedThreeTimesAndThenOnceForEachRetry) {
   pilot->WaitAndTap("AcceptButton");
   pilot->Wait("NewEndScreen/Reward");
   pilot->Advance(3);
-  const qint64 reward = GameStatics::SelectedTier->Reward;
+  const qint64 reward = GameStatics::SelectedTier()->Reward;
   EXPECT_EQ(Own("/ProfileStats/Coins"), paidUp + reward);
   EXPECT_EQ(pilot->Text("Reward"), QString("+%1").arg(reward));
   EXPECT_EQ(pilot->Text("LevelFill"), PelmoraPlayer::Stats().LevelProgressText());
@@ -77,7 +76,7 @@ TEST_F(MatchResult, TheWinnersAdvertPaysOnceThroughTheRewardBox) {
   pilot->WaitAndTap("AdFinish");
   pilot->Wait("RewardText");
   pilot->Advance(5);
-  const qint64 won = paidUp + GameStatics::SelectedTier->Reward;
+  const qint64 won = paidUp + GameStatics::SelectedTier()->Reward;
   const qint64 bonus = Own("/ProfileStats/Coins").get<qint64>() - won;
   EXPECT_GT(bonus, 0);
   EXPECT_EQ(Calls("ClaimReward"), 1);

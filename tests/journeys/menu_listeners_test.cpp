@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"
 #include "tests/journeys/account_fixture.h"
@@ -16,7 +17,7 @@ class MenuListeners : public AccountJourney {
   }
   // The training's kind is kept for the run, which the next test begins anew.
   void TearDown() override {
-    GameStatics::ComplexMode = false;
+    ForgetMatchSetup();
     AccountJourney::TearDown();
   }
 

@@ -177,8 +177,8 @@ TEST_F(OnlineFaults, AFeeIsPaidOnceWhetherOrNotTheDeviceHearsOfIt) {
 
 TEST_F(OnlineFaults, AFeeThatTheServerChangesIsTheOneShownAndTheOnePaid) {
   const auto& tiers = GameStatics::GameData->Tiers;
-  const auto index =
-      std::ranges::find(tiers, GameStatics::SelectedTier->Id, &Tier::Id) - tiers.begin();
+  const QString chosen = LevelTwoParent::Get<CompetitiveLobby>()->selectedTier()->tierId();
+  const auto index = std::ranges::find(tiers, chosen, &Tier::Id) - tiers.begin();
   const std::string price = "GameData/Tiers/" + std::to_string(index) + "/Price";
   server.Admin({"set", price, "300"});
   Hear([&] { return GameStatics::GameData->Tiers.at(index).Price == 300; }, "the new fee");
@@ -296,7 +296,7 @@ TEST_F(OnlineFaults, AWrongVersionAndAnUnknownRoomLeaveTheLobbyUsable) {
 
   LevelTwoParent::Get<CompetitiveLobby>()->EnterCompetitiveGameAfterInvite();
   pilot->Wait("SearchRadar");
-  EXPECT_TRUE(GameStatics::CurrentRoom.startsWith(PelmoraPlayer::MiniProfile().PlayerId + "-6"));
+  EXPECT_TRUE(GameStatics::CurrentRoom().startsWith(PelmoraPlayer::MiniProfile().PlayerId + "-6"));
   Device::Paused.Raise(true);
   pilot->Advance(1);
   Device::Paused.Raise(false);
@@ -315,8 +315,8 @@ TEST_F(AccountJourney, TheFirstMatchOnlyLooksOnlineButTakesItsFee) {
   pilot->Until(kDeal.reached, "the deal");
   pilot->Advance(2);
   EXPECT_EQ(server.Admin({"rooms"}), "[]");
-  EXPECT_EQ(GameStatics::SelectedTier->TierType, Tier::Type::Onboarding);
-  EXPECT_EQ(Own("/ProfileStats/Coins"), coins - GameStatics::SelectedTier->Price);
+  EXPECT_EQ(GameStatics::SelectedTier()->TierType, Tier::Type::Onboarding);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), coins - GameStatics::SelectedTier()->Price);
   EXPECT_EQ(BackManager::CanBackLocker(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "game/cards/card.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -219,7 +220,7 @@ TEST_F(Overlays, TheHandKeepsClearOfTheBannerAndAnAdvertLeadsOutOfTheMatch) {
   DesktopAds::script.fills = true;
   RemoteValues::BannerAdConfig = {.ShowAd = true};
   Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
-  GameStatics::IsOffline = true;
+  HandMatchSetup({.offline = true});
   LoadQuietMatch(pilot);
   pilot.Wait("AdBanner");
   EXPECT_NEAR(Hud().layout()->bottomInset(), pilot.Box("AdBanner").height(), 0.5);

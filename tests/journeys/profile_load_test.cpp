@@ -150,7 +150,7 @@ TEST_F(ProfileLoad, TheLoginScreenStopsListeningWhenTheOfflineMatchReplacesIt) {
   EXPECT_TRUE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
   pilot->WaitAndTap("RejectButton");
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
-  EXPECT_TRUE(GameStatics::ComplexMode && GameStatics::IsOffline);
+  EXPECT_TRUE(GameStatics::ComplexMode() && GameStatics::IsOffline());
   EXPECT_FALSE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
 }
 

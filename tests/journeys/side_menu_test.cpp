@@ -227,7 +227,7 @@ TEST_F(SideMenu, NoticesFromAMatchWaitForTheMenu) {
   push("Ignored in the menu", {{"Type", "New-Like"}, {"otherUserId", "a"}});
   Taps({"MenuButton", "TrainingButton", "RejectButton"});
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
-  EXPECT_TRUE(GameStatics::ComplexMode);
+  EXPECT_TRUE(GameStatics::ComplexMode());
   push("<b>Huda</b> likes you", {{"Type", "New-Like"}, {"otherUserId", "a"}});
   push("No profile", {{"Type", "New-Friend"}});
   push("Lina is online", {{"Type", "OnlineFriend"}, {"otherUserId", "b"}});

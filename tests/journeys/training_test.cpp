@@ -66,14 +66,14 @@ TEST_F(Training, ABasicMatchNeedsNeitherServerNorAccountOnAFirstLaunch) {
   Language::Set(Language::English);
   pilot->WaitAndTap("OfflineOfflineButton", 120);
   PlayToEndScreen();
-  EXPECT_FALSE(GameStatics::ComplexMode);
+  EXPECT_FALSE(GameStatics::ComplexMode());
   EXPECT_FALSE(GameStatics::GameData);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 1);
 
   pilot->WaitAndTap("ContinueButton");
   pilot->Wait("OfflineRetryButton", 120);
   EXPECT_EQ(Scenes::Current(), SceneId::SignIn);
-  EXPECT_FALSE(GameStatics::IsOffline);
+  EXPECT_FALSE(GameStatics::IsOffline());
 }
 
 TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
@@ -90,7 +90,7 @@ TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
       pilot->WaitAndTap(button);
     }
     PlayToEndScreen();
-    EXPECT_TRUE(GameStatics::ComplexMode);
+    EXPECT_TRUE(GameStatics::ComplexMode());
     pilot->WaitAndTap("ContinueButton");
     AwaitMenu(*pilot);
   }

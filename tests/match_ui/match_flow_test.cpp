@@ -115,7 +115,7 @@ TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
 
   pilot.Tap("SingleButton");
   pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
-  EXPECT_FALSE(GameStatics::IsOffline);
+  EXPECT_FALSE(GameStatics::IsOffline());
   ASSERT_EQ(Logged("PelmoraV2Events_Game_Ended").size(), 1);
   EXPECT_EQ(Logged("PelmoraV2Events_Game_Ended")[0]["Type"], "Training");
 }

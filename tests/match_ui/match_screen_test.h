@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "engine/files.h"
 #include "framework/text/language.h"
+#include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/pilot/commands.h"
@@ -20,8 +21,7 @@ class MatchScreenTest : public testing::Test {
   // The table again, as a lobby of this kind starts it; the match keeps to what it started with.
   void Reopen(GameStatics::LobbyType lobby, const QString& room = {}) {
     GameStatics::ResetValues();  // The seats go with the old table.
-    GameStatics::SelectedLobbyType = lobby;
-    GameStatics::CurrentRoom = room;
+    HandMatchSetup({.lobby = lobby, .room = room});
     SampleTable::ShowTable(pilot);
   }
 

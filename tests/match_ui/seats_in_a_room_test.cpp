@@ -4,6 +4,7 @@
 #include "engine/stored_settings.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tests/match_ui/competitive_room.h"
@@ -17,7 +18,6 @@ class SeatsInARoom : public CompetitiveRoom {
   ~SeatsInARoom() override {
     // A test that stops early must not leave the sound listener holding its locals.
     Sound::SetListener({});
-    GameStatics::SelectedLobbyType = LobbyType::None;
   }
 
   static std::vector<PlayerInfoUI*> Panels(bool bots) {
@@ -44,8 +44,8 @@ TEST_F(SeatsInARoom, BotsPassForPlayersAndKeepTheirLooksOutsideAFriendlyRoom) {
   EXPECT_EQ(bot.playerName(), "Someone who left");
   EXPECT_EQ(bot.id(), id) << "the same on every device";
 
-  // The match keeps to the lobby it was started from, whatever the menu chooses meanwhile.
-  GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  // The match keeps to the lobby it was started from, whatever the next match is set up with.
+  HandMatchSetup({.lobby = LobbyType::Friendly});
   bot.Init(bot.infoIndex());
   EXPECT_EQ(bot.playerName(), "Someone who left");
   EXPECT_TRUE(bot.crowned());

@@ -80,9 +80,8 @@ TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
     SCOPED_TRACE(&each - cases);
     room.state.reset();
     if (each.lobby) room.state.emplace().themeId = each.room;
-    // What the menus chose last has no say.
-    GameStatics::SelectedLobbyType = LobbyType::Friendly;
-    GameStatics::SelectedTier = TierOf("menu");
+    // What was set up last has no say.
+    HandMatchSetup({.lobby = LobbyType::Friendly, .tier = TierOf("menu")});
     const MatchSetup setup{.lobby = each.lobby.value_or(LobbyType::None),
                            .tier = TierOf(each.tier)};
     EXPECT_EQ(ThemeSpawner::ThemeFor(setup), each.expected);

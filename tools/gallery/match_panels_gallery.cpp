@@ -2,6 +2,7 @@
 
 #include "app/game_statics.h"
 #include "game/board/pawn.h"
+#include "game/match_setup.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tools/gallery/gallery.h"
@@ -48,7 +49,7 @@ GALLERY(MatchPanelWonGlowing) { ShowPanel(pilot, "won-glowing", 1.5); }
 GALLERY(MatchPanelLost) { ShowPanel(pilot, "lost", 2); }
 
 GALLERY(MatchPanelWatched) {
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
+  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
   ShowMatch(pilot);
   Open(pilot, "watched");
   pilot.Advance(1);

@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "engine/engine.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
 #include "match_ui/themes/theme_spawner.h"
@@ -15,8 +16,8 @@ namespace {
 void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = GameStatics::AllData().Battlegrounds.at(position).Id;
-  GameStatics::SelectedTier = tier;
-  GameStatics::InGame = GameStatics::IsOffline = true;
+  HandMatchSetup({.tier = tier, .offline = true});
+  GameStatics::InGame = true;
   Component& scene = *World::Scene();
   scene.Add<ThemeSpawner>(scene.Add<MatchTable>(scene.Add<GameManager>()));
   pilot.Advance(3);

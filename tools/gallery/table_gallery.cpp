@@ -2,6 +2,7 @@
 #include "app/game_statics.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/connection/match_connection.h"
@@ -21,7 +22,7 @@ void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
   UseSampleMenu(kLevel);
   DesktopAds::script.fills = true;
   // A table that is paid for shows the reward.
-  if (result.watchAdCallback) GameStatics::SelectedTier = std::make_shared<Tier>();
+  if (result.watchAdCallback) HandMatchSetup({.tier = std::make_shared<Tier>()});
   GameEndUI& screen = ShowMatch(pilot).endScreen();
   PelmoraPlayer::Stats().Experience += kGain;
   result.enemyKills = 7;

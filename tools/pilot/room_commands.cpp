@@ -37,9 +37,11 @@ const PilotCommand lobby("lobby", [](Pilot&, const QString& kind) {
   if (kind != "competitive" && kind != "quick") throw PilotError("usage: lobby competitive|quick");
   if (Scenes::Current() != SceneId::Main) throw PilotError("the main menu is not open");
   GameStatics::ResetValues();
-  GameStatics::SelectedLobbyType =
-      kind == "quick" ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
-  ColyseusManager::Instance()->Connect();
+  ColyseusManager::Instance()->Enter(
+      kind == "quick"
+          ? RoomEntry::Lobby(GameStatics::GameType::QuickMode, GameStatics::LobbyType::QuickMode)
+          : RoomEntry::Lobby(GameStatics::GameType::Competitive,
+                             GameStatics::LobbyType::Competitive));
   return Json();
 });
 
@@ -53,8 +55,7 @@ const PilotCommand server("server", [](Pilot& pilot, const QString&) {
 const PilotCommand watch("watch", [](Pilot&, const QString& roomId) {
   if (Scenes::Current() != SceneId::Main) throw PilotError("the main menu is not open");
   GameStatics::ResetValues();
-  ColyseusManager::FriendRoomName = roomId;
-  ColyseusManager::Instance()->Connect();
+  ColyseusManager::Instance()->Enter(RoomEntry::FriendsRoom(roomId));
   return Json();
 });
 

@@ -28,7 +28,7 @@ void Redeal(GameManager& game, Player& seat, const rules::Hand& hand) {
 }  // namespace
 
 Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
-  MatchSetup setup = MatchSetup::OfStatics();
+  MatchSetup setup = TakeMatchSetup();
   setup.complex = setup.offline = true;
   LoadMatchScene(setup);
   pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");

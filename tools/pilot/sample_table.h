@@ -14,7 +14,8 @@ inline const rules::Hand kHand{{rules::kQueen, rules::Suit::Hearts},
                                {6, rules::Suit::Hearts},
                                {rules::kKing, rules::Suit::Clubs}};
 
-// A signed-out Complex training match some way in, with the local seat about to decide.
+// A signed-out Complex training match some way in, with the local seat about to decide; the
+// setup handed to the next match, if any, says the rest.
 Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting,
                   const rules::Hand& hand = kHand);
 InGameUIManager& ShowMatch(Pilot& pilot);

@@ -9,7 +9,7 @@
 
 // A device's table as the value that the room server keeps, by seat and not by screen seat.
 inline rules::Table SnapshotOf(const GameManager& game) {
-  rules::Table table = rules::Table::Opening(GameStatics::ComplexMode, false);
+  rules::Table table = rules::Table::Opening(GameStatics::ComplexMode(), false);
   table.turnCount = game.turnCount();
   table.deckIndex = game.deck()->index;
   std::ranges::transform(game.deck()->cards, table.deck.begin(), &Card::face);

@@ -105,7 +105,7 @@ void MatchConnection::Leave() {
 void MatchConnection::DisconnectWhenInactive() {
   MatchAnalytics::LogGameQuit(MatchAnalytics::QuitReasonInactivityKick);
   if (ColyseusWrapper::IsInRoom()) {
-    GameStatics::DisconnectedManually = true;
+    ColyseusManager::Instance()->LeftByPlayer();
     ColyseusManager::Instance()->LeaveRoom();
   }
   ColyseusManager::HaltTable();

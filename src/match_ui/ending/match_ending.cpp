@@ -61,7 +61,7 @@ void MatchEnding::GameOver(bool hasWon) {
     }
   }
   if (MatchRoom::IsInRoom()) {
-    GameStatics::DisconnectedManually = true;
+    ColyseusManager::Instance()->LeftByPlayer();
     Start(LeaveRoomAfterFinalActionFlushes());
   }
 

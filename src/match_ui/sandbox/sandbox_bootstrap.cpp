@@ -49,7 +49,7 @@ Routine SandboxBootstrapSceneLoader::Load() {
   co_await Frames(2);
   // Before the load, as the scene chooses its theme and its music from these.
   GameStatics::SetSpectating(false);
-  MatchSetup setup = MatchSetup::OfStatics();
+  MatchSetup setup = MatchSetup::Current();
   setup.mode = GameStatics::GameType::Training;
   setup.offline = true;
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {

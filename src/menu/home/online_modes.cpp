@@ -21,10 +21,7 @@ using LobbyType = GameStatics::LobbyType;
 void Connect(GameType game, LobbyType lobby) {
   GenericPopUp::ShowLoading();
   GameStatics::ResetValues();
-  GameStatics::ComplexMode = false;
-  GameStatics::SelectedGameType = game;
-  GameStatics::SelectedLobbyType = lobby;
-  ColyseusManager::Instance()->Connect();
+  ColyseusManager::Instance()->Enter(RoomEntry::Lobby(game, lobby));
 }
 
 void Enter(GameType game, LobbyType lobby) {

@@ -10,20 +10,19 @@
 
 namespace {
 
-void GoToOffline(bool complexMode) {
+void GoToOffline(bool complexMode, const std::shared_ptr<const Tier>& tier) {
   OnlineManager::LogEvent("Game_Started", "Type", "Training");
-  StartMatch(MatchSetup::Training(complexMode, false));
+  StartMatch(MatchSetup::Training(complexMode, false, tier));
 }
 
 }  // namespace
 
-void TrainingMatch::Start(bool complexMode) {
-  GameStatics::ComplexMode = complexMode;
+void TrainingMatch::Start(bool complexMode, std::shared_ptr<const Tier> tier) {
   AudioMobManager::BeforeStopping(
-      {AppOwner(), [complexMode] {
-         const auto afterAdvert = [complexMode] {
+      {AppOwner(), [complexMode, tier] {
+         const auto afterAdvert = [complexMode, tier] {
            Ads::Instance()->ShowInterstitial(
-               {AppOwner(), [complexMode] { GoToOffline(complexMode); }});
+               {AppOwner(), [complexMode, tier] { GoToOffline(complexMode, tier); }});
          };
          OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
                                                     Translation::Get("Preparing-Game"));

@@ -44,7 +44,7 @@ void CompetitiveLobby::EnterGame() {
   if (!onboarding()) return TierLobby::EnterGame();
   auto* waiting = LevelThreeParent::Get<WaitingForPlayersPanel>();
   if (waiting->IsShowing()) return;
-  waiting->Show(*GameStatics::SelectedTier);
+  waiting->Show(*chosen().tier);
   Start(OnBoardingContinue());
 }
 
@@ -64,7 +64,7 @@ Routine CompetitiveLobby::OnBoardingContinue() {
   co_await Seconds(random.Range(3, 6));
   LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();
   co_await Seconds(kOnboardingRevealSeconds);
-  TrainingMatch::Start(/*complexMode=*/false);
+  TrainingMatch::Start(/*complexMode=*/false, chosen().tier);
 }
 
 std::vector<TierLobby::Page> QuickModeLobby::BuildPages() {

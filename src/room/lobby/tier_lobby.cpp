@@ -13,6 +13,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/seats/player_basic_info.h"
+#include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 
@@ -26,18 +27,6 @@ constexpr double kTitleDelaySeconds = 0.2;
 constexpr qint64 kTicksPerMs = 10'000;
 constexpr qint64 kMsFromYearOneToUnixEpoch = 62'135'596'800'000;
 
-enum class Segment { Everybody, NewWithBots, NewWithPeople };
-
-Segment MatchmakingSegment() {
-  const ProfileStats& stats = PelmoraPlayer::Stats();
-  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
-  if (stats.Games + stats.FriendlyGames >= threshold ||
-      !stats.ShouldApplyFirstGameSegmentFeature()) {
-    return Segment::Everybody;
-  }
-  return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
-}
-
 // The tier of this id in the catalogue in force: its own tiers, the events' and the pass's.
 const Tier* LiveTier(const QString& id) {
   const auto* catalogue = GameStatics::GameData.get();
@@ -50,23 +39,6 @@ const Tier* LiveTier(const QString& id) {
     if (found != tiers->end()) return &*found;
   }
   return nullptr;
-}
-
-Json JoinOptions(Segment segment) {
-  const Tier& tier = *GameStatics::SelectedTier;
-  Json options = {{"logic", "pelmora"},
-                  {"LobbyType", GameStatics::SelectedLobbyType},
-                  {"IsComplexMode", GameStatics::ComplexMode},
-                  {"ThemeId", ToJson(tier.ThemeId)},
-                  {"TierId", ToJson(tier.Id)}};
-  const auto& partner = GameStatics::CompetitivePartnerInfo;
-  if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
-  options["Segment"] = segment;
-  if (segment == Segment::NewWithBots) {
-    options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
-  }
-  options["OnlineVersion"] = ToJson(GameStatics::OnlineVersion);
-  return options;
 }
 
 }  // namespace
@@ -157,11 +129,9 @@ void TierLobby::SelectFirst(int index) {
   set_tab(index);
   if (!locked && !onboarding()) {
     const bool quick = page.mode == Mode::QuickMode || page.mode == Mode::QuickComplex;
-    GameStatics::ComplexMode = page.mode == Mode::Complex || page.mode == Mode::QuickComplex;
-    GameStatics::SelectedGameType =
-        quick ? GameStatics::GameType::QuickMode : GameStatics::GameType::Competitive;
-    GameStatics::SelectedLobbyType =
-        quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
+    chosen_.mode = quick ? GameStatics::GameType::QuickMode : GameStatics::GameType::Competitive;
+    chosen_.lobby = quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
+    chosen_.complex = page.mode == Mode::Complex || page.mode == Mode::QuickComplex;
   }
   switching_.Stop();
   switching_ = Start(SwitchRow(locked ? QVariantList() : page.cards));
@@ -175,14 +145,14 @@ Routine TierLobby::SwitchRow(QVariantList cards) {
   set_blocked(true);
   if (!this->cards().isEmpty()) co_await slideTo(0);
   set_rowSlide(0);
-  set_complex(GameStatics::ComplexMode);
+  set_complex(chosen_.complex);
   set_cards(cards);
   co_await slideTo(1);
   set_blocked(false);
 }
 
 bool TierLobby::CanAffordSelectedTier() const {
-  if (PelmoraPlayer::Stats().Coins >= GameStatics::SelectedTier->Price) return true;
+  if (PelmoraPlayer::Stats().Coins >= chosen_.tier->Price) return true;
   OutOfGoldPanel::Show(Item::CurrencyTypes::Coin);
   return false;
 }
@@ -190,7 +160,7 @@ bool TierLobby::CanAffordSelectedTier() const {
 void TierLobby::SelectTier(BetOptionElement* card) {
   if (selectedTier() || !card->lockTexts().isEmpty()) return;
   FollowCatalogue();
-  GameStatics::SelectedTier = card->tier();
+  chosen_.tier = card->tier();
   DebugLogger.Log(Format("{0} Selected tier {1} for price of {2}",
                          onboarding() ? "SelectOnBoardingTier" : "SelectTier", card->tierId(),
                          card->price()));
@@ -228,20 +198,18 @@ bool TierLobby::FollowCatalogue() {
 void TierLobby::EnterGame() {
   // A fee that moved since the card was shown is shown first, and the player taps again.
   if (selectedTier() && FollowCatalogue()) {
-    GameStatics::SelectedTier = selectedTier()->tier();
+    chosen_.tier = selectedTier()->tier();
     return;
   }
-  // A refusal or a lost connection resets the match values under the open lobby.
-  if (!GameStatics::SelectedTier || ColyseusWrapper::IsInRoom() || !CanAffordSelectedTier()) return;
-  GenericPopUp::ShowLoading();
-  ColyseusWrapper::Instance()->JoinOrCreateRoom(JoinOptions(MatchmakingSegment()));
+  if (!chosen_.tier || ColyseusWrapper::IsInRoom() || !CanAffordSelectedTier()) return;
+  ColyseusManager::Instance()->Enter(RoomEntry::ForTier(chosen_));
 }
 
 void TierLobby::EnterCompetitiveGameAfterInvite() {
   GenericPopUp::HideLoading();
-  if (!GameStatics::SelectedTier) return;
+  if (!chosen_.tier) return;
   const qint64 ticks = (Clock::UnixMs() + kMsFromYearOneToUnixEpoch) * kTicksPerMs;
-  ColyseusWrapper::Instance()->CreateNewRoom(
-      Format("{0}-{1}", PelmoraPlayer::MiniProfile().PlayerId, ticks),
-      JoinOptions(Segment::Everybody));
+  ColyseusManager::Instance()->Enter(
+      RoomEntry::PartnerRoom(RoomEntry::ForTier(chosen_),
+                             Format("{0}-{1}", PelmoraPlayer::MiniProfile().PlayerId, ticks)));
 }

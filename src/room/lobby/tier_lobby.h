@@ -2,6 +2,7 @@
 
 #include "framework/panels/level_two_panel.h"
 #include "room/lobby/bet_option_element.h"
+#include "room/session/room_session.h"
 
 // What the lobbies share: tabs for the modes, a row of tier cards for each, and a second step with
 // the chosen card and the play button.
@@ -51,6 +52,8 @@ class TierLobby : public LevelTwoPanel {
   // `look` gives the name, the picture and, with an unlock level, the lock.
   static QVariantMap Tab(Mode look, int unlockLevel = 0);
   QVariantList MakeCards(Tier::Type type);
+  // The mode, rules and tier that the player has picked so far.
+  const RoomEntry& chosen() const { return chosen_; }
 
  private:
   bool CanAffordSelectedTier() const;
@@ -58,6 +61,7 @@ class TierLobby : public LevelTwoPanel {
   Routine SwitchRow(QVariantList cards);
   Routine MoveSecond(bool in);
 
+  RoomEntry chosen_;
   std::vector<Page> pages_;
   bool builtForOnboarding_ = false;
   RoutineHandle switching_;

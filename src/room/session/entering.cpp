@@ -1,13 +1,16 @@
 // From a mode button to a joined room.
 
+#include "account/player/pelmora_player.h"
 #include "app/catalogue/events.h"
 #include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "app/profile/collective_profile.h"
 #include "app/profile/local_player.h"
+#include "backend/firebase_remote_config_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/audio_ads/audio_mob_manager.h"
+#include "engine/json.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
@@ -26,23 +29,66 @@ namespace {
 
 using LoadingState = GameStatics::GameLoadingState;
 using LobbyType = GameStatics::LobbyType;
+using Way = RoomEntry::Way;
+using Json = nlohmann::ordered_json;
+
+enum class Segment { Everybody, NewWithBots, NewWithPeople };
 
 bool IsPaid(LobbyType lobby) {
   return lobby == LobbyType::Competitive || lobby == LobbyType::QuickMode;
 }
 
-void TakePart(const QString& type) {
-  GameStatics::SetSpectating(false);
-  GameStatics::SetIsParticipant(true);
-  if (std::exchange(GameStatics::IsGameStartedEventLogged, true)) return;
-  OnlineManager::LogEvent("Game_Started", {{"Type", type}, {"RoomID", GameStatics::CurrentRoom}});
+// A player's first matches are made among newcomers, with bots or without as the server's remote
+// value says.
+Segment MatchmakingSegment() {
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  if (stats.Games + stats.FriendlyGames >= threshold ||
+      !stats.ShouldApplyFirstGameSegmentFeature()) {
+    return Segment::Everybody;
+  }
+  return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
+}
+
+Json JoinOptions(const RoomEntry& entry, Segment segment) {
+  const Tier& tier = *entry.tier;
+  Json options = {{"logic", "pelmora"},
+                  {"LobbyType", entry.lobby},
+                  {"IsComplexMode", entry.complex},
+                  {"ThemeId", ToJson(tier.ThemeId)},
+                  {"TierId", ToJson(tier.Id)}};
+  const auto& partner = GameStatics::CompetitivePartnerInfo;
+  if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
+  options["Segment"] = segment;
+  if (segment == Segment::NewWithBots) {
+    options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
+  }
+  options["OnlineVersion"] = ToJson(GameStatics::OnlineVersion);
+  return options;
 }
 
 }  // namespace
 
-void ColyseusManager::Connect() {
-  ColyseusWrapper::Instance()->Initialize("PelmoraRoom");
-  OnConnected();
+const RoomSession& ColyseusManager::Session() {
+  static const RoomSession idle;
+  return Instance() ? Instance()->session_ : idle;
+}
+
+void ColyseusManager::Enter(const RoomEntry& entry) {
+  session_.Enter(entry);
+  ColyseusWrapper& wrapper = *ColyseusWrapper::Instance();
+  wrapper.Initialize("PelmoraRoom");
+  switch (entry.way) {
+    case Way::Tier:
+      GenericPopUp::ShowLoading();
+      return wrapper.JoinOrCreateRoom(JoinOptions(entry, MatchmakingSegment()));
+    case Way::PartnerRoom:
+      GenericPopUp::HideLoading();
+      return wrapper.CreateNewRoom(entry.room, JoinOptions(entry, Segment::Everybody));
+    case Way::Lobby:
+    case Way::FriendsRoom:
+      return OnConnected();
+  }
 }
 
 void ColyseusManager::OnConnected() {
@@ -57,24 +103,22 @@ void ColyseusManager::OnJoinedLobby() {
   }
   ColyseusWrapper& wrapper = *ColyseusWrapper::Instance();
   if (InMatchScene()) {
-    if (!GameStatics::CurrentRoom.isEmpty()) wrapper.JoinExistingRoom(GameStatics::CurrentRoom);
+    if (!session_.room().isEmpty()) wrapper.JoinExistingRoom(session_.room());
     return;
   }
   GenericPopUp::HideLoading();
   // TODO(friendly): follow an accepted invitation, to its room or to the waiting panel.
-  if (!FriendRoomName.isEmpty()) {
-    GameStatics::SelectedGameType = GameStatics::GameType::Friendly;
-    GameStatics::SelectedLobbyType = LobbyType::Friendly;
+  if (session_.entry().way == Way::FriendsRoom) {
     GenericPopUp::ShowLoading();
-    wrapper.JoinExistingRoom(std::exchange(FriendRoomName, {}));
+    return wrapper.JoinExistingRoom(session_.entry().room);
   }
   OpenLobbyScreen();
 }
 
 void ColyseusManager::OpenLobbyScreen() {
-  const LobbyType type = GameStatics::SelectedLobbyType;
+  const LobbyType type = session_.entry().lobby;
   // One who has closed the lobby need not hear of a connection that ends afterwards.
-  const CallBack closed = Bind([] { GameStatics::DisconnectedManually = true; });
+  const CallBack closed = Bind([this] { session_.LeftByPlayer(); });
   if (type == LobbyType::Competitive) LevelTwoParent::Get<CompetitiveLobby>()->Show(closed);
   if (type == LobbyType::QuickMode) LevelTwoParent::Get<QuickModeLobby>()->Show(closed);
   // TODO(friendly): show the friendly lobby.
@@ -107,23 +151,42 @@ void ColyseusManager::OnJoinedRoom() {
   GenericPopUp::HideLoading();
   // A new connection to the room that the player is already waiting in.
   if (_waitUntilGameStartsCoroutine || _goToMainSceneCoroutine || loadingMatchScene_) return;
+  const RoomSession::Join join =
+      session_.Joined(ColyseusWrapper::CurrentRoom()->id(), State()->isComplex);
+  if (join == RoomSession::Join::Again) return;
+  if (join == RoomSession::Join::Discarded) {
+    // The answer to a join that was given up, or superseded by another way in, whose own
+    // answer is still to come: it must not open a waiting panel or a table.
+    DebugLogger.Log("OnJoinedRoom: nobody waits for this room any more");
+    StopGhostSeatWatcher();
+    return ColyseusWrapper::Instance()->AbandonRoom();
+  }
 
-  GameStatics::CurrentRoom = ColyseusWrapper::CurrentRoom()->id();
   GetAllPlayerMiniProfiles();
   GameStatics::SetSpectating(true);
   GameStatics::SetIsParticipant(false);
-  GameStatics::WasParticipant = false;
-  GameStatics::DisconnectedManually = false;
   GameStatics::Ready = true;
-  GameStatics::ComplexMode = State()->isComplex;
   GameStatics::CurrentGameLoadingState = LoadingState::JoinedRoom;
-  if (GameStatics::SelectedLobbyType == LobbyType::Friendly) EnterFriendlyRoom();
-  if (IsPaid(GameStatics::SelectedLobbyType)) EnterPaidRoom();
+  const LobbyType lobby = session_.entry().lobby;
+  if (lobby == LobbyType::Friendly) EnterFriendlyRoom();
+  if (IsPaid(lobby)) EnterPaidRoom();
+}
+
+void ColyseusManager::TakeSeat() {
+  session_.TookSeat();
+  GameStatics::SetSpectating(false);
+  GameStatics::SetIsParticipant(true);
+}
+
+void ColyseusManager::TakePart(const QString& type) {
+  TakeSeat();
+  if (std::exchange(GameStatics::IsGameStartedEventLogged, true)) return;
+  OnlineManager::LogEvent("Game_Started", {{"Type", type}, {"RoomID", session_.room()}});
 }
 
 void ColyseusManager::EnterFriendlyRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom,
-                                                 GameStatics::CurrentRoom);
+                                                 session_.room());
   if (State()->isStarted) {
     GameStatics::Ready = false;
     GameStatics::InGame = true;
@@ -136,7 +199,8 @@ void ColyseusManager::EnterFriendlyRoom() {
 
 void ColyseusManager::EnterPaidRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InCompetitiveRoom, {});
-  TakePart(GameStatics::SelectedLobbyType == LobbyType::QuickMode ? "QuickMode" : "Competitive");
+  const RoomEntry& entry = session_.entry();
+  TakePart(entry.lobby == LobbyType::QuickMode ? "QuickMode" : "Competitive");
   GameStatics::InGame = true;
   CreatePlayerObjects();
 
@@ -146,7 +210,7 @@ void ColyseusManager::EnterPaidRoom() {
     DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: CompetitivePartnerInfo=" + partner->UserId);
     _waitUntilGameStartsCoroutine = Start(WaitUntilTeamGameStarts());
   } else {
-    WaitingPanel()->Show(*GameStatics::SelectedTier);
+    WaitingPanel()->Show(*entry.tier);
     _waitUntilGameStartsCoroutine = Start(WaitUntilGameStarts());
   }
 }
@@ -171,7 +235,9 @@ void ColyseusManager::OnJoinRoomFailed() {
     GenericPopUp::HideLoading();
     return (friendly ? RoomEvents::LeaveWanted : RoomEvents::RejoinFailed).Raise();
   }
-  if (!friendly && !IsPaid(GameStatics::SelectedLobbyType)) return;
+  const LobbyType lobby = session_.entry().lobby;
+  session_.Refused(RoomSession::Why::Refused);
+  if (!friendly && !IsPaid(lobby)) return;
   StopWaiting();
   GenericPopUp::HideLoading();
   GenericPopUp::SimpleMessagePopUp()

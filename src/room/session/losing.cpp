@@ -61,7 +61,7 @@ void ColyseusManager::OnDisconnected() {
     GenericPopUp::HideLoading();
   // A match scene that is on its way will find the room gone, and report that itself.
   if (loadingMatchScene_) return;
-  if (std::exchange(GameStatics::DisconnectedManually, false) || MatchIsOver()) return;
+  if (!session_.Dropped() || MatchIsOver()) return;
   if (InMatchScene()) {
     HaltTable();
     return RoomEvents::ConnectionLost.Raise();

@@ -62,7 +62,8 @@ Routine ColyseusManager::_GoToMainScene() {
 
 void ColyseusManager::LoadMatchScene() {
   loadingMatchScene_ = true;
-  StartMatch(MatchSetup::OfRoom());
+  session_.MatchBegan();
+  StartMatch(session_.Setup());
 }
 
 void ColyseusManager::StopWaiting() {

@@ -35,14 +35,14 @@ void ColyseusManager::OnReconnected(bool isReseat) {
 Routine ColyseusManager::_OnReconnected(bool isReseat) {
   DebugLogger.Log("_OnReconnected");
   const bool joinedMidGame =
-      isReseat && !GameStatics::WasParticipant && State() && IsFriendly(*State());
+      isReseat && !session_.wasParticipant() && State() && IsFriendly(*State());
   if (isReseat) {
     co_await WaitForSeat(ReseatConfirmTimeout);
     if (State() && !SeatOwnedByMe()) {
       AbortReseat();
       isReseat = false;
     }
-  } else if (State() && !IsFriendly(*State()) && GameStatics::WasParticipant) {
+  } else if (State() && !IsFriendly(*State()) && session_.wasParticipant()) {
     // The server hands a paid seat back with the connection. One who only watches has none to wait
     // for.
     co_await WaitForSeat(SeatResolveTimeout);
@@ -87,6 +87,7 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   GameManager::CurrentPlayer()->StartTurn();
 
   GameStatics::Ready = true;
+  session_.Reconnected(SeatOwnedByMe());
   game.ForgetInactivity();
   Send("setUserReady");
   RoomEvents::Resynced.Raise(isReseat, joinedMidGame);
@@ -98,6 +99,7 @@ bool ColyseusManager::MissedGameOver() const {
 }
 
 void ColyseusManager::RecoverMissedGameOver(bool isReseat, bool joinedMidGame) {
+  session_.Reconnected(SeatOwnedByMe());
   if (SeatOwnedByMe()) GameStatics::SetSpectating(false);
   GameStatics::SetIsParticipant(SeatOwnedByMe());
   EndReconnecting();
@@ -120,6 +122,7 @@ void ColyseusManager::AbortReseat() {
 void ColyseusManager::OnDeclinedSeat() {
   // TODO(friendly): refresh the waiting room's page.
   if (!State() || State()->serverGameState < ServerGameState::PlayingGame) return;
+  session_.LostSeat();
   GameStatics::SetSpectating(true);
   AbortReseat();
   OnReconnected(false);

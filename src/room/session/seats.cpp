@@ -49,8 +49,7 @@ Routine ColyseusManager::_onPlayerSeated(PlayerSeatChangedMessage message) {
   if (!State()) co_return;
 
   if (message.userId == SessionId()) {
-    GameStatics::SetSpectating(false);
-    GameStatics::SetIsParticipant(true);
+    TakeSeat();
     if (GameStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
   }
   // TODO(voice): refresh the participants. TODO(friendly): refresh the waiting room's page.

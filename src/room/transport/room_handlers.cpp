@@ -154,7 +154,7 @@ void PelmoraRoomController::OnRoomEnded(const char* line, int code) {
 }
 
 void PelmoraRoomController::ShowServerRestartedPopup() {
-  GameStatics::DisconnectedManually = true;
+  ColyseusManager::Instance()->EndedByRoom();
   ColyseusManager::Instance()->StopWaiting();
   const VoidCallback leave(AppOwner(), [] { RoomEvents::LeaveWanted.Raise(); });
   GenericPopUp::SimpleMessagePopUp()

@@ -57,7 +57,7 @@ Routine BansPopUps::CountDown(JDateTime end) {
   }
 }
 
-void BansPopUps::Offline() { StartMatch(MatchSetup::Training(GameStatics::ComplexMode, true)); }
+void BansPopUps::Offline() { StartMatch(MatchSetup::Training(GameStatics::ComplexMode(), true)); }
 
 void BansPopUps::TryConnectionAgian() {
   // The overlay first: a run that fails at once hides it again.

@@ -126,13 +126,9 @@ void MiniProfile::JoinInRoom() {
   const QString room = record_->RoomName;
   GenericPopUp::ShowLoading(kVeilAlpha);
   BackManager::UnwindAll();
-  ColyseusManager::FriendRoomName = room;
   GameStatics::ResetValues();
-  GameStatics::ComplexMode = false;
-  GameStatics::SelectedGameType = GameStatics::GameType::Friendly;
-  GameStatics::SelectedLobbyType = GameStatics::LobbyType::Friendly;
   ColyseusManager* rooms = ColyseusManager::Instance();
-  rooms ? rooms->Connect() : GenericPopUp::HideLoading();
+  rooms ? rooms->Enter(RoomEntry::FriendsRoom(room)) : GenericPopUp::HideLoading();
 }
 
 void MiniProfile::SetUpMute(const PlayerMiniProfile& record) {

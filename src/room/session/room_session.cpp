@@ -1,0 +1,137 @@
+#include "room/session/room_session.h"
+
+#include <utility>
+
+RoomEntry RoomEntry::Lobby(MatchStatics::GameType mode, MatchStatics::LobbyType lobby) {
+  return {.way = Way::Lobby, .mode = mode, .lobby = lobby};
+}
+
+RoomEntry RoomEntry::ForTier(const RoomEntry& chosen) {
+  RoomEntry entry = chosen;
+  entry.way = Way::Tier;
+  return entry;
+}
+
+RoomEntry RoomEntry::FriendsRoom(const QString& room) {
+  return {.way = Way::FriendsRoom,
+          .mode = MatchStatics::GameType::Friendly,
+          .lobby = MatchStatics::LobbyType::Friendly,
+          .room = room};
+}
+
+RoomEntry RoomEntry::PartnerRoom(const RoomEntry& forTier, const QString& room) {
+  RoomEntry entry = forTier;
+  entry.way = Way::PartnerRoom;
+  entry.room = room;
+  return entry;
+}
+
+bool RoomSession::InRoom() const {
+  return state_ == State::Spectating || state_ == State::Seated || state_ == State::Playing;
+}
+
+void RoomSession::Enter(const RoomEntry& entry) {
+  entry_ = entry;
+  room_.clear();
+  complex_ = entry.complex;
+  wasParticipant_ = seated_ = false;
+  leftBy_ = Leaver::Nobody;
+  why_ = Why::None;
+  Become(entry.way == RoomEntry::Way::Lobby ? State::Searching : State::Joining);
+}
+
+RoomSession::Join RoomSession::Joined(const QString& room, bool complex) {
+  // The room client opens a fresh connection to the room it holds after a drop or a reseat.
+  if ((InRoom() || state_ == State::Reconnecting) && room == room_) return Join::Again;
+  // The player gave up on this join, or took another way in meanwhile.
+  if (state_ != State::Joining) return Join::Discarded;
+  if (entry_.NamesRoom() && room != entry_.room) return Join::Discarded;
+  room_ = room;
+  complex_ = complex;
+  Become(State::Spectating);
+  return Join::First;
+}
+
+void RoomSession::Refused(Why why) {
+  if (state_ == State::Joining) Leave(Leaver::Room, why);
+}
+
+void RoomSession::TookSeat() {
+  if (!InRoom()) return;
+  seated_ = wasParticipant_ = true;
+  if (state_ == State::Spectating) Become(State::Seated);
+}
+
+void RoomSession::LostSeat() {
+  seated_ = false;
+  if (state_ == State::Seated) Become(State::Spectating);
+}
+
+void RoomSession::MatchBegan() {
+  if (state_ == State::Spectating || state_ == State::Seated) Become(State::Playing);
+}
+
+bool RoomSession::Dropped() {
+  switch (state_) {
+    case State::Left:
+      return false;
+    case State::Playing:
+      beforeDrop_ = state_;
+      Become(State::Reconnecting);
+      return true;
+    case State::Reconnecting:
+    case State::Idle:
+      return true;
+    case State::Joining:
+      Leave(Leaver::Room, Why::Failed);
+      return true;
+    default:
+      Leave(Leaver::Room, Why::Dropped);
+      return true;
+  }
+}
+
+void RoomSession::Reconnected(bool seated) {
+  if (state_ != State::Reconnecting && !InRoom()) return;
+  seated_ = seated;
+  wasParticipant_ |= seated;
+  if (state_ == State::Reconnecting) Become(beforeDrop_);
+}
+
+void RoomSession::LeftByPlayer() {
+  if (state_ != State::Idle) Leave(Leaver::Player, Why::Closed);
+}
+
+void RoomSession::EndedByRoom() {
+  if (state_ != State::Idle) Leave(Leaver::Room, Why::Ended);
+}
+
+void RoomSession::Reset() {
+  entry_ = {};
+  room_.clear();
+  complex_ = wasParticipant_ = seated_ = false;
+  leftBy_ = Leaver::Nobody;
+  why_ = Why::None;
+  Become(State::Idle);
+}
+
+MatchSetup RoomSession::Setup() const {
+  if (state_ == State::Idle) return {};
+  return {.mode = entry_.mode,
+          .lobby = entry_.lobby,
+          .tier = entry_.tier,
+          .room = room_,
+          .complex = complex_,
+          .theme = entry_.theme};
+}
+
+void RoomSession::Become(State state) {
+  if (std::exchange(state_, state) != state) Changed.Raise(state);
+}
+
+void RoomSession::Leave(Leaver by, Why why) {
+  leftBy_ = by;
+  why_ = why;
+  seated_ = false;
+  Become(State::Left);
+}

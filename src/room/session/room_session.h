@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "engine/callback.h"
+#include "game/match_setup.h"
+
+// The one value by which every way into a room is taken: the mode buttons, a tier's card, a
+// friend's room and the room that an invited partner follows.
+struct RoomEntry {
+  enum class Way {
+    Lobby,        // Opens the lobby of `lobby`, in which a tier is chosen.
+    Tier,         // Any room of `tier`, made if there is none.
+    FriendsRoom,  // The room `room`, to watch or to sit down in.
+    PartnerRoom,  // A new room named `room`, which an invited partner follows.
+  };
+
+  Way way = Way::Lobby;
+  MatchStatics::GameType mode = MatchStatics::GameType::Competitive;
+  MatchStatics::LobbyType lobby = MatchStatics::LobbyType::Competitive;
+  std::shared_ptr<const Tier> tier;
+  QString room;
+  bool complex = false;  // The lobby's choice; the joined room's own rules win.
+  QString theme;         // Empty lets the table choose.
+
+  static RoomEntry Lobby(MatchStatics::GameType mode, MatchStatics::LobbyType lobby);
+  // Any room of the tier, mode and rules that `chosen` names.
+  static RoomEntry ForTier(const RoomEntry& chosen);
+  static RoomEntry FriendsRoom(const QString& room);
+  static RoomEntry PartnerRoom(const RoomEntry& forTier, const QString& room);
+
+  bool NamesRoom() const { return way != Way::Lobby && way != Way::Tier; }
+};
+
+// Where the local player stands with the room, from the first button to the end: one state,
+// changed only by the named transitions below, which the room client calls as its events come
+// in. A transition that does not fit the state, as the late answer to a join that was given up,
+// changes nothing and says so.
+class RoomSession {
+ public:
+  enum class State {
+    Idle,          // No room is wanted.
+    Searching,     // A lobby is open; no room has been asked for yet.
+    Joining,       // A room has been asked for.
+    Spectating,    // In the room without a seat.
+    Seated,        // In the room, on a seat.
+    Playing,       // The match is on the table.
+    Reconnecting,  // The connection was lost in mid-match, and is being restored.
+    Left,          // The room is gone: see `leftBy` and `why`.
+  };
+  enum class Leaver { Nobody, Player, Room };
+  enum class Why { None, Closed, Refused, Failed, Dropped, Ended };
+  enum class Join { First, Again, Discarded };
+
+  State state() const { return state_; }
+  const RoomEntry& entry() const { return entry_; }
+  const QString& room() const { return room_; }
+  bool complex() const { return complex_; }
+  Leaver leftBy() const { return leftBy_; }
+  Why why() const { return why_; }
+  // Has held a seat since the room was joined; the server keeps a paid one through a drop.
+  bool wasParticipant() const { return wasParticipant_; }
+  // Holds a seat: before the match `Seated`, and on the table too.
+  bool seated() const { return seated_; }
+  bool InRoom() const;
+
+  // A new way in supersedes whatever came before, and forgets the room.
+  void Enter(const RoomEntry& entry);
+  // `First` for the room that the entry asked for; `Again` for a new connection to the room
+  // that is held; `Discarded` for an answer that nothing waits for any more.
+  Join Joined(const QString& room, bool complex);
+  void Refused(Why why);
+  void TookSeat();
+  void LostSeat();
+  void MatchBegan();
+  // The connection is gone. True when the player must hear of it: not after they left, or the
+  // room said why itself. Mid-match it waits for a reconnection, elsewhere the room is left.
+  bool Dropped();
+  void Reconnected(bool seated);
+  // The player closed the lobby or left the room, or the room announced its end itself; the
+  // drop that follows is a quiet one.
+  void LeftByPlayer();
+  void EndedByRoom();
+  void Reset();
+
+  // The match that the joined room holds, as its entry chose it and the room's rules have it.
+  MatchSetup Setup() const;
+
+  // Raised on every change of state.
+  Event<State> Changed;
+
+ private:
+  void Become(State state);
+  void Leave(Leaver by, Why why);
+
+  RoomEntry entry_;
+  State state_ = State::Idle;
+  State beforeDrop_ = State::Idle;
+  QString room_;
+  bool complex_ = false;
+  bool wasParticipant_ = false;
+  bool seated_ = false;
+  Leaver leftBy_ = Leaver::Nobody;
+  Why why_ = Why::None;
+};
