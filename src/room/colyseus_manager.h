@@ -23,8 +23,6 @@ class ColyseusManager : public Component,
   // The one way into a room, whichever button or invitation it comes from: opens the entry's
   // lobby, or asks for its room.
   void Enter(const RoomEntry& entry);
-  // Where the local player stands with the room; an idle session without the manager.
-  static const RoomSession& Session();
   void LeaveRoom();
   // The player closed the lobby or is leaving the room: the drop that follows is a quiet one.
   void LeftByPlayer() { session_.LeftByPlayer(); }

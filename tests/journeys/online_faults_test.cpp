@@ -236,6 +236,20 @@ TEST_F(OnlineFaults, AReconnectionTimesOutAndItsLateRoomRejoinsOnlyWhileTheMatch
   }
 }
 
+// The room that answers a join after the player gave it up is left at once, and opens nothing.
+TEST_F(OnlineFaults, ARoomThatAnswersAGivenUpJoinIsLeftWithoutAWord) {
+  int joins = 0;
+  ColyseusWrapper::Instance()->OnJoinedRoom.Subscribe(World::Scene(), [&] { ++joins; });
+  pilot->WaitAndTap("ContinueButton");
+  ColyseusManager::Instance()->LeftByPlayer();  // As the lobby's Back does, before the answer.
+  Hear([&] { return joins == 1 && Rooms().empty(); }, "the late room to be left");
+  pilot->Advance(2);
+  EXPECT_FALSE(ColyseusWrapper::IsInRoom());
+  EXPECT_FALSE(pilot->Sees("SearchRadar"));
+  EXPECT_FALSE(pilot->Sees("SingleButton")) << "the player left it";
+  EXPECT_EQ(Own("/ProfileStats/Coins"), kCoins);
+}
+
 TEST_F(OnlineFaults, ALeaveThatIsNeverAnsweredDoesNotDisturbTheNextMatch) {
   StartMatch();
   ExpectHangs();

@@ -69,11 +69,6 @@ Json JoinOptions(const RoomEntry& entry, Segment segment) {
 
 }  // namespace
 
-const RoomSession& ColyseusManager::Session() {
-  static const RoomSession idle;
-  return Instance() ? Instance()->session_ : idle;
-}
-
 void ColyseusManager::Enter(const RoomEntry& entry) {
   session_.Enter(entry);
   ColyseusWrapper& wrapper = *ColyseusWrapper::Instance();
