@@ -29,6 +29,9 @@ void ColyseusManager::Initialize() {
   ColyseusWrapper::onPlayerSeated.Subscribe(this,
                                             [this](const auto& seat) { OnPlayerSeated(seat); });
   GameStatics::ValuesReset.Subscribe(this, [this] { session_.Reset(); });
+  session_.Changed.Subscribe(this, [](RoomSession::State state) {
+    DebugLogger.Log(QString("Room session: ") + RoomSession::Name(state));
+  });
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     loadingMatchScene_ = false;
     if (scene != SceneId::Match) ForgetRoom();

@@ -110,6 +110,7 @@ void TierLobby::Show(CallBack backCallback) {
   set_tabs(tabs);
   set_second(0);
   set_selectedTier(nullptr);
+  chosen_.tier.reset();
   set_blocked(false);
   set_cards({});
   set_titleAlpha(0);

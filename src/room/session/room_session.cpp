@@ -125,6 +125,12 @@ MatchSetup RoomSession::Setup() const {
           .theme = entry_.theme};
 }
 
+const char* RoomSession::Name(State state) {
+  static constexpr const char* kNames[] = {"Idle",   "Searching", "Joining",      "Spectating",
+                                           "Seated", "Playing",   "Reconnecting", "Left"};
+  return kNames[static_cast<int>(state)];
+}
+
 void RoomSession::Become(State state) {
   if (std::exchange(state_, state) != state) Changed.Raise(state);
 }

@@ -86,6 +86,7 @@ class RoomSession {
 
   // The match that the joined room holds, as its entry chose it and the room's rules have it.
   MatchSetup Setup() const;
+  static const char* Name(State state);
 
   // Raised on every change of state.
   Event<State> Changed;
