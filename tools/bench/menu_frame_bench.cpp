@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "server/server.h"
 #include "tools/bench/bench.h"
@@ -7,16 +8,26 @@
 
 namespace {
 
+// Answers the messages that the menu may show and closes any popup it offers, such as a bundle
+// on sale, with Back.
 void DismissPopups(Pilot& pilot) {
-  while (GenericPopUpUi::Instance()->shown()) {
-    for (const char* button : {"RejectButton", "SingleButton", "AcceptButton"}) {
-      if (pilot.WhyNotTappable(button).isEmpty()) {
-        pilot.Tap(button);
-        break;
+  constexpr int kMostPopups = 20;
+  for (int popup = 0; popup < kMostPopups; ++popup) {
+    if (GenericPopUpUi::Instance()->shown()) {
+      for (const char* button : {"RejectButton", "SingleButton", "AcceptButton"}) {
+        if (pilot.WhyNotTappable(button).isEmpty()) {
+          pilot.Tap(button);
+          break;
+        }
       }
+    } else if (LevelThreeParent::IsAnyShowing()) {
+      pilot.Back();
+    } else {
+      return;
     }
     pilot.Advance(1);
   }
+  throw PilotError("the menu kept showing popups");
 }
 
 // The settings close to the side menu or to the home screen.
