@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/rooms_load/rooms_load.h"
+
+namespace {
+
+void Usage() {
+  std::fputs(
+      "pelmora-rooms-load [--rooms N] [--pace MOVES_PER_SECOND] [--seconds S] [--spread]\n"
+      "                   [--server ADDRESS]\n"
+      "Plays N rooms of four headless players on loopback and prints the relay latency. The\n"
+      "rooms move all at once, or with --spread at different moments within the pace.\n",
+      stderr);
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tools::RoomsLoad load;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--spread") {
+      load.spread = true;
+      continue;
+    }
+    if (i + 1 >= argc) Usage();
+    const char* value = argv[++i];
+    if (option == "--rooms") {
+      load.rooms = std::atoi(value);
+    } else if (option == "--pace") {
+      load.movesPerSecond = std::atof(value);
+    } else if (option == "--seconds") {
+      load.seconds = std::atof(value);
+    } else if (option == "--server") {
+      load.address = value;
+    } else {
+      Usage();
+    }
+  }
+  if (load.rooms < 1 || load.rooms > 500 || load.movesPerSecond <= 0 || load.seconds <= 0) {
+    Usage();
+  }
+  const tools::RoomsLoadFigures figures = tools::RunRoomsLoad(load);
+  std::printf(
+      "rooms %d, pace %g: %.1f moves/s, relay p50 %.2f ms, p99 %.2f ms, max %.2f ms, "
+      "server cpu %.0f %%, %d relays, %d refused\n",
+      load.rooms, load.movesPerSecond, figures.movesPerSecond, figures.relayMs50, figures.relayMs99,
+      figures.relayMsMax, figures.serverCpuShare * 100, figures.relays, figures.resyncs);
+  return figures.relays > 0 ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace tools {
+
+struct RoomsLoad {
+  int rooms = 25;
+  double movesPerSecond = 4;  // In each room.
+  double seconds = 20;        // Measured, after the matches have begun.
+  // Whether the rooms move at different moments within the pace, as rooms that players open do,
+  // rather than all at once.
+  bool spread = false;
+  // Drives the server that listens here, such as "http://127.0.0.1:40123"; empty starts one in
+  // the process.
+  std::string address;
+};
+
+struct RoomsLoadFigures {
+  double movesPerSecond = 0;  // Played in all rooms together.
+  double relayMs50 = 0, relayMs99 = 0, relayMsMax = 0;
+  // Of one core, by the server; only for a server in the process.
+  double serverCpuShare = 0;
+  int resyncs = 0;  // Moves that the server refused.
+  int relays = 0;
+};
+
+// Seats four players in each room over loopback, each a socket without a window, and plays the
+// first legal move of the seat on turn at the given pace. A relay's latency runs from the move's
+// sending to its arrival at each of the three other players.
+RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load);
+
+}  // namespace tools
