@@ -7,6 +7,7 @@ endif()
 
 set(PELMORA_OPTIMISE 1 CACHE STRING "Optimisation level, 0 to 3")
 set(PELMORA_SANITISE "" CACHE STRING "Sanitisers, as for -fsanitize")
+option(PELMORA_ASSERTIONS "Keep assertions, ours and the libraries'" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,7 +22,12 @@ add_compile_options(-O${PELMORA_OPTIMISE} -gline-tables-only -Wall -Wextra -Werr
                     -Wno-missing-field-initializers -Wno-unused-parameter)
 # The standard library of Debian 12 trips its own deprecation mark in std::stable_sort.
 add_compile_options(-U__DEPRECATED)
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+if(PELMORA_ASSERTIONS)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+else()
+  # What is measured runs as it would be shipped.
+  add_compile_definitions(NDEBUG)
+endif()
 add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 

@@ -25,8 +25,11 @@ class Outlet {
   }
 
   void Send(const wire::Frame& frame) {
+    if (peer_) SendPacked(wire::Pack(frame));
+  }
+  void SendPacked(std::string bytes) {
     if (!peer_) return;
-    held_.push_back(wire::Pack(frame));
+    held_.push_back(std::move(bytes));
     if (stalledUntil_ == 0) Release();
   }
 

@@ -78,6 +78,7 @@ int Room::SeatToOffer(const User& user) const {
 }
 
 void Room::Connect(const std::string& uid, Peer& peer, const std::string& token) {
+  Changed();
   User* user = UserByUid(uid);
   if (!user) {
     user = &users_.emplace_back(
@@ -139,6 +140,7 @@ void Room::Disconnected(const Peer& peer) {
 }
 
 void Room::Depart(User& user, bool forGood) {
+  Changed();
   const User* decider = IsRunning() ? Decider() : nullptr;
   if (decider == &user) waitingSince_ = now_;
   const int seat = SeatOf(user);
@@ -165,9 +167,10 @@ void Room::ChooseMaster() {
 void Room::Tick(double now) {
   now_ = now;
   for (User& user : users_) user.outlet.Tick(now);
-  users_.remove_if([now](const User& user) {
+  const size_t gone = users_.remove_if([now](const User& user) {
     return !user.outlet.IsOpen() && now - user.droppedAt > kKeepDroppedSession;
   });
+  if (gone > 0) Changed();
   Progress();
 }
 

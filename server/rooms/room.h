@@ -89,13 +89,27 @@ class Room {
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);
   void RequestSeat(User& user, const Json& seat);
 
-  Json EncodeState() const;
+  // What the state shows of the deck.
+  struct ShownDeck {
+    bool shown = false;
+    int index = 0;
+    rules::DeckOrder order{};
+    bool operator==(const ShownDeck&) const = default;
+  };
+  ShownDeck DeckToShow() const;
+  // `withDeck` false leaves the deck's field null.
+  Json EncodeState(bool withDeck = true) const;
   Json EncodeSeat(int seat) const;
   Json EncodeUser(const User& user) const;
+  // For whatever may have changed the state: only then does `Publish` build it again, so that
+  // pings and ticks of a quiet room cost next to nothing.
+  void Changed() { changed_ = true; }
   // Sends what has changed since the last time.
   void Publish(const User* except = nullptr);
   static void SendMessage(User& user, Json type, Json payload);
   static void Tell(User& user, const char* action, Json data = {});
+  // A notice for everybody, packed once.
+  static std::string Notice(const char* action, Json data = {});
 
   std::string id_;
   RoomSettings settings_;
@@ -109,6 +123,8 @@ class Room {
   std::array<Seat, rules::kSeats> seats_;
   std::string masterId_;
   Json published_;
+  ShownDeck publishedDeck_;
+  bool changed_ = true;
 
   double now_;
   double createdAt_;

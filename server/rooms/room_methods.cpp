@@ -42,10 +42,12 @@ void Room::CallMethod(User& user, const std::string& method, const Json& paramet
   } else if (method == "setUserReady") {
     SetReady(user);
   } else if (method == "setUserData") {
+    Changed();
     // Its "UserId" is not read: the token has said who this is.
     user.name = Text(Parameter(parameters, 0), "DisplayName");
     user.avatarUrl = Text(Parameter(parameters, 0), "AvatarUrl");
   } else if (method == "setUserItemSelection") {
+    Changed();
     SelectItems(user, parameters);
   } else if (method == "requestSeat") {
     RequestSeat(user, Parameter(parameters, 0));
@@ -80,6 +82,7 @@ void Room::RequestSeat(User& user, const Json& wanted) {
     if (wanted != seat || !seats_[seat].ownerId.empty()) continue;
     if (previous != kNoSeat) seats_[previous] = {};
     seats_[seat].ownerId = user.sessionId;
+    Changed();
     return AnnounceSeated(user, previous);
   }
   Tell(user, "onDeclinedSeat");

@@ -35,6 +35,7 @@ void Room::Progress() {
   const double waited = now_ - waitingSince_;
   if (phase_ == Phase::GettingPlayers && settings_.lobbyType != LobbyType::Friendly) {
     if (settings_.botsAtOnce || waited >= kWaitForPlayers || SeatToOffer({}) == kNoSeat) {
+      Changed();
       phase_ = Phase::LoadingGame;
       waitingSince_ = now_;
     }
@@ -52,6 +53,7 @@ void Room::Progress() {
 }
 
 void Room::BeginMatch() {
+  Changed();
   phase_ = Phase::PlayingGame;
   waitingSince_ = now_;
   ChargeSeats();
@@ -75,6 +77,7 @@ Room::User* Room::Decider() {
 }
 
 void Room::SetReady(User& user) {
+  Changed();
   // One whose scene loaded after the deadline has missed the first deal.
   const bool late = phase_ == Phase::PlayingGame && !user.isReady;
   user.isReady = true;
@@ -89,18 +92,19 @@ void Room::PlayAction(User& user, const Json& parameters) {
     return Tell(user, "onForceResync");
   }
   waitingSince_ = now_;
+  Changed();
   const std::vector<Match::Deal> deals = match_.Advance();
   Publish();
 
-  const Json relay = {{"turnCount", action->turn},
-                      {"actionList", action->list},
-                      {"originalCardIndex", action->card},
-                      {"senderId", user.sessionId}};
+  const std::string relay = Notice("onPlayerAction", {{"turnCount", action->turn},
+                                                      {"actionList", action->list},
+                                                      {"originalCardIndex", action->card},
+                                                      {"senderId", user.sessionId}});
   for (User& receiver : users_) {
     if (&receiver != &user && receiver.outlet.relaysToWithhold > 0) {
       --receiver.outlet.relaysToWithhold;
     } else {
-      Tell(receiver, "onPlayerAction", relay);
+      receiver.outlet.SendPacked(relay);
     }
   }
   AnnounceDeals(deals);

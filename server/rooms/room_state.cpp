@@ -5,6 +5,8 @@ namespace server {
 namespace {
 
 constexpr int kNobody = -1;
+// The place of the deck among the state's fields.
+constexpr size_t kDeckField = 2;
 
 Json EncodeCards(std::span<const rules::Card> cards, int owner) {
   Json encoded = Json::array();
@@ -48,7 +50,12 @@ Json Room::EncodeUser(const User& user) const {
           /*isCatchingUp=*/false};
 }
 
-Json Room::EncodeState() const {
+Room::ShownDeck Room::DeckToShow() const {
+  const rules::Table& table = match_.Table();
+  return {phase_ == Phase::PlayingGame, table.deckIndex, table.deck};
+}
+
+Json Room::EncodeState(bool withDeck) const {
   const rules::Table& table = match_.Table();
   const Json& options = settings_.options;
   const bool started = phase_ == Phase::PlayingGame;
@@ -60,7 +67,7 @@ Json Room::EncodeState() const {
 
   return {seats,
           users,
-          Json::array({table.deckIndex, EncodeCards(deck, kNobody)}),
+          withDeck ? Json::array({table.deckIndex, EncodeCards(deck, kNobody)}) : Json(),
           id_,
           Text(options, "Creator"),
           Flag(options, "IsPublic"),
@@ -80,13 +87,31 @@ Json Room::EncodeState() const {
           table.board.WinningTeam().value_or(kNobody)};
 }
 
+// Field by field, so that what has not changed is neither built again nor compared in depth: the
+// deck, the largest part, only after a deal.
 void Room::Publish(const User* except) {
-  Json state = EncodeState();
-  if (state == published_) return;
-  const wire::Frame patch{wire::FrameKind::Patch, Json::array({Json::diff(published_, state)})};
+  if (!std::exchange(changed_, false)) return;
+  const ShownDeck deck = DeckToShow();
+  const bool sameDeck = published_.is_array() && deck == publishedDeck_;
+  Json state = EncodeState(/*withDeck=*/!sameDeck);
+  Json changes = Json::array();
+  if (!published_.is_array()) {
+    changes = Json::diff(published_, state);
+  } else {
+    if (sameDeck) state[kDeckField] = std::move(published_[kDeckField]);
+    for (size_t field = 0; field < state.size(); ++field) {
+      if (published_[field] == state[field] || (sameDeck && field == kDeckField)) continue;
+      for (Json& change : Json::diff(published_[field], state[field], "/" + std::to_string(field)))
+        changes.push_back(std::move(change));
+    }
+  }
   published_ = std::move(state);
+  publishedDeck_ = deck;
+  if (changes.empty()) return;
+  const std::string patch =
+      wire::Pack({wire::FrameKind::Patch, wire::Json::array({std::move(changes)})});
   for (User& user : users_) {
-    if (&user != except) user.outlet.Send(patch);
+    if (&user != except) user.outlet.SendPacked(patch);
   }
 }
 
@@ -100,7 +125,14 @@ void Room::Tell(User& user, const char* action, Json data) {
 
 void Room::Announce(const char* action, Json data) {
   Publish();
-  for (User& user : users_) Tell(user, action, data);
+  const std::string notice = Notice(action, std::move(data));
+  for (User& user : users_) user.outlet.SendPacked(notice);
+}
+
+std::string Room::Notice(const char* action, Json data) {
+  return wire::Pack({wire::FrameKind::Message,
+                     wire::Json::array({"serverMessage",
+                                        {{"action", action}, {"dataObject", std::move(data)}}})});
 }
 
 Json Room::Describe() const {

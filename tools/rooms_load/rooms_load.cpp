@@ -31,7 +31,7 @@ using tcp = asio::ip::tcp;
 using Json = wire::Json;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kThreads = 4;
+constexpr int kThreads = 6;
 constexpr auto kRetry = std::chrono::milliseconds(5);
 constexpr auto kPingEvery = std::chrono::seconds(1);
 constexpr auto kSettling = std::chrono::seconds(2);
@@ -144,6 +144,8 @@ class Player {
   void Open(const Address& to, const std::string& ticket) {
     beast::get_lowest_layer(socket_).connect(
         tcp::resolver(socket_.get_executor()).resolve(to.host, to.port));
+    // A move sent just after a ping would otherwise wait for the ping's acknowledgement.
+    beast::get_lowest_layer(socket_).socket().set_option(tcp::no_delay(true));
     socket_.set_option(
         beast::websocket::stream_base::decorator([ticket](beast::websocket::request_type& request) {
           request.set(http::field::authorization, "Bearer " + ticket);
@@ -278,7 +280,7 @@ void Player::Heard(const std::string& bytes) {
   const auto frame = wire::Unpack(bytes);
   if (!frame) return;
   if (frame->kind == wire::FrameKind::Patch) {
-    state = state.patch(frame->parts[0]);
+    state.patch_inplace(frame->parts[0]);
   } else if (frame->kind == wire::FrameKind::Message && frame->parts[0] == "serverMessage") {
     const Json& action = frame->parts[1]["action"];
     if (action == "onPlayerAction") room_.Relayed(*this, frame->parts[1]["dataObject"]);
