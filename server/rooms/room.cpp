@@ -32,6 +32,7 @@ Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, s
       waitingSince_(now) {
   std::mt19937_64 random(~seed);
   bots_ = wardrobe.Dress(random);
+  random_.seed(random());
 }
 
 Room::User* Room::UserByUid(const std::string& uid) {

@@ -9,9 +9,10 @@
 
 namespace server {
 
-// One match room: who is in it, who sits where, and the table. It never chooses a move; the
-// master's device plays the seats that have no owner. Whatever changes the state is sent as a patch
-// before the notice that tells of it. Time is handed in through `Tick`.
+// One match room: who is in it, who sits where, and the table. It plays the seats that have no
+// owner itself, with the bot that a device plays offline, and takes no client's move for them.
+// Whatever changes the state is sent as a patch before the notice that tells of it. Time is handed
+// in through `Tick`.
 //
 // room.cpp has the comings and goings, room_play.cpp the match, room_methods.cpp the requests, and
 // room_state.cpp the state as it travels.
@@ -75,8 +76,16 @@ class Room {
   void BeginMatch();
   void AnnounceDeals(const std::vector<Match::Deal>& deals);
   bool IsRunning() const;
+  // The owner of the seat on turn; null for a seat that the room plays.
   User* Decider();
   void PlayAction(User& user, const Json& parameters);
+  // Plays the seat on turn when nobody holds it, once its bot has thought for a moment, and only
+  // while somebody is connected to see it.
+  void PlayBotWhenDue();
+  // For the turn that comes next.
+  void DrawBotPause();
+  // Relays an action that the table has taken, and goes on to the next decision.
+  void Played(int turn, const std::vector<int>& list, int card, const std::string& senderId);
   void SetReady(User& user);
   // room_fees.cpp: the fee of each player seated as a paid match begins, and the result of each
   // one still on their seat as it ends.
@@ -114,6 +123,8 @@ class Room {
   std::string id_;
   RoomSettings settings_;
   std::array<BotLook, rules::kSeats> bots_;
+  std::mt19937_64 random_;
+  double botThinks_ = 0;  // Seconds, for the next turn that a bot plays.
   Match match_;
   MatchBook* book_;
   std::array<std::string, rules::kSeats> paidUids_;

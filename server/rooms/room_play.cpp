@@ -1,9 +1,16 @@
 #include <algorithm>
 
+#include "game/rules/turn_choice.h"
 #include "server/rooms/room.h"
 
 namespace server {
 namespace {
+
+// How long a bot takes over its turn, as a device showed it: the turn's opening, then a pause that
+// varies at a competitive table.
+constexpr double kBotOpening = 1;
+constexpr double kBotPauseFriendly = 1;
+constexpr double kBotPauseLeast = 0.5, kBotPauseMost = 4;
 
 std::optional<int> SmallInteger(const Json& value) {
   constexpr std::int64_t kLargest = 1 << 30;
@@ -48,6 +55,8 @@ void Room::Progress() {
              decider && waited >= kWaitForAction) {
     decider->outlet.Close(wire::kCloseSilent);
     Depart(*decider, /*forGood=*/false);
+  } else {
+    PlayBotWhenDue();
   }
   Publish();
 }
@@ -56,6 +65,7 @@ void Room::BeginMatch() {
   Changed();
   phase_ = Phase::PlayingGame;
   waitingSince_ = now_;
+  DrawBotPause();
   ChargeSeats();
   AnnounceDeals(match_.Advance());
 }
@@ -66,14 +76,20 @@ void Room::AnnounceDeals(const std::vector<Match::Deal>& deals) {
   }
 }
 
+void Room::DrawBotPause() {
+  botThinks_ =
+      kBotOpening + (settings_.lobbyType == LobbyType::Friendly
+                         ? kBotPauseFriendly
+                         : std::uniform_real_distribution(kBotPauseLeast, kBotPauseMost)(random_));
+}
+
 bool Room::IsRunning() const {
   return phase_ == Phase::PlayingGame && !match_.Table().board.WinningTeam();
 }
 
-// Null while nobody is connected: the match then pauses.
 Room::User* Room::Decider() {
   const std::string& owner = seats_[match_.Table().SeatOnTurn()].ownerId;
-  return UserBySession(owner.empty() ? masterId_ : owner);
+  return owner.empty() ? nullptr : UserBySession(owner);
 }
 
 void Room::SetReady(User& user) {
@@ -91,17 +107,46 @@ void Room::PlayAction(User& user, const Json& parameters) {
     // Its device has played the move, and would wait for the echo for ever.
     return Tell(user, "onForceResync");
   }
+  Played(action->turn, action->list, action->card, user.sessionId);
+}
+
+// While nobody is connected the match pauses.
+void Room::PlayBotWhenDue() {
+  const rules::Table& table = match_.Table();
+  const int seat = table.SeatOnTurn();
+  if (!IsRunning() || !seats_[seat].ownerId.empty() || masterId_.empty() ||
+      now_ - waitingSince_ < botThinks_) {
+    return;
+  }
+  const bool discarding = table.states[seat] == rules::PlayerState::Discarding;
+  const rules::Decision decision{
+      .board = table.board,
+      .seat = seat,
+      .hand = table.hands[seat],
+      .state = discarding ? rules::PlayerState::Discarding : rules::PlayerState::Playing,
+      .nextHandSize = static_cast<int>(table.hands[rules::NextSeat(seat)].size()),
+      .complex = table.complex};
+  const rules::Action action = rules::TurnChoice(decision, table.turnCount).Chosen();
+  const int turn = table.turnCount;
+  const int card = table.hands[seat].at(action.handIndex).DeckIndex();
+  const std::vector<int> list = rules::Encode(action);
+  if (!match_.Play(list, card)) return;
+  Played(turn, list, card, /*senderId=*/"");
+}
+
+void Room::Played(int turn, const std::vector<int>& list, int card, const std::string& senderId) {
   waitingSince_ = now_;
+  DrawBotPause();
   Changed();
   const std::vector<Match::Deal> deals = match_.Advance();
   Publish();
 
-  const std::string relay = Notice("onPlayerAction", {{"turnCount", action->turn},
-                                                      {"actionList", action->list},
-                                                      {"originalCardIndex", action->card},
-                                                      {"senderId", user.sessionId}});
+  const std::string relay = Notice("onPlayerAction", {{"turnCount", turn},
+                                                      {"actionList", list},
+                                                      {"originalCardIndex", card},
+                                                      {"senderId", senderId}});
   for (User& receiver : users_) {
-    if (&receiver != &user && receiver.outlet.relaysToWithhold > 0) {
+    if (receiver.sessionId != senderId && receiver.outlet.relaysToWithhold > 0) {
       --receiver.outlet.relaysToWithhold;
     } else {
       receiver.outlet.SendPacked(relay);

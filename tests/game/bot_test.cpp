@@ -1,5 +1,5 @@
-#include "game/bot/bot_scores.h"
-#include "game/bot/turn_choice.h"
+#include "game/rules/bot_scores.h"
+#include "game/rules/turn_choice.h"
 #include "game/seats/player_utilities.h"
 #include "tests/game/match_test.h"
 
@@ -11,7 +11,7 @@ using rules::Suit;
 
 TEST(BotScores, ValueHomeKillsAndPushingOpponentsPastTheirLane) {
   const auto walk = [](const rules::Board& board, int steps) {
-    return BotScores(board, 0).PawnScore({0, 0}, steps);
+    return rules::BotScores(board, 0).PawnScore({0, 0}, steps);
   };
   EXPECT_EQ(walk(BoardOf({70}), 9), 100);
   EXPECT_EQ(walk(BoardOf({10}, {Facing(1, 16)}), 6), 50);
@@ -19,9 +19,9 @@ TEST(BotScores, ValueHomeKillsAndPushingOpponentsPastTheirLane) {
   EXPECT_EQ(walk(BoardOf({rules::kStartPlace}), 6), -15);
   EXPECT_EQ(walk(BoardOf({10}), -4), 0);
 
-  EXPECT_EQ(BotScores(BoardOf({}, {72}), 0).FiveScore({1, 0}), 50);
+  EXPECT_EQ(rules::BotScores(BoardOf({}, {72}), 0).FiveScore({1, 0}), 50);
   const int aheadOfIt = rules::PlaceAt(0, rules::CellAt(1, 72 + 5));
-  EXPECT_EQ(BotScores(BoardOf({aheadOfIt}, {72}), 0).FiveScore({1, 0}), 0);
+  EXPECT_EQ(rules::BotScores(BoardOf({aheadOfIt}, {72}), 0).FiveScore({1, 0}), 0);
 }
 
 // What is played for a player whose time has run out: the first card that can play, its first
@@ -96,7 +96,7 @@ TEST(HouseTurnChoice, TheTimeOutTakesTheFirstListedWay) {
   for (const Case& c : cases) {
     const rules::Decision decision{
         .board = c.board, .seat = 0, .hand = c.hand, .nextHandSize = c.hand1, .complex = c.complex};
-    const std::optional<rules::Choice> first = TurnChoice(decision, 40).First();
+    const std::optional<rules::Choice> first = rules::TurnChoice(decision, 40).First();
     ASSERT_TRUE(first) << c.what;
     EXPECT_EQ(first->action.handIndex, c.index) << c.what;
     EXPECT_EQ(first->slot, c.slot) << c.what;
@@ -107,9 +107,8 @@ TEST(HouseTurnChoice, TheTimeOutTakesTheFirstListedWay) {
   }
 }
 
-using Bot = MatchTest;
-
-TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
+// The bot's whole turn, on a Complex table at turn 40 where seat 0 decides.
+TEST(HouseTurnChoice, PlaysItsBestCardOnItsBestPawn) {
   struct Case {
     const char* what;
     rules::Board board;
@@ -151,37 +150,40 @@ TEST_F(Bot, PlaysItsBestCardOnItsBestPawn) {
        {{2}, {3}, {4}}},
   };
   for (const Case& c : cases) {
-    Sit(2, c.board, {c.hand, c.next});
-    room->HandToBot(0);
-    PlayerUtilities::ReInitPlayer(&seat(0));
-    ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); })) << c.what;
-    EXPECT_EQ(room->turns[0].actionList, c.action) << c.what;
+    const rules::Decision decision{.board = c.board,
+                                   .seat = 0,
+                                   .hand = c.hand,
+                                   .nextHandSize = static_cast<int>(c.next.size()),
+                                   .complex = true};
+    EXPECT_EQ(rules::Encode(rules::TurnChoice(decision, 40).Chosen()), c.action) << c.what;
   }
 }
 
-// A bot that takes a seat over in the middle of a swap keeps the first pick made, and chooses the
+// A bot that takes a turn over in the middle of a swap keeps the first pick made, and chooses the
 // second by its worth: the seat-1 pawn near its home, though the pick offers seat 3's first.
-TEST_F(Bot, HouseTakesOverATurnThatTouchesBegan) {
-  Sit(2, BoardOf({40}, {70}, {}, {5}), {rules::Hand{{rules::kJack}}, rules::Hand{{2}}});
-  seat(0).ActivateCard(0);
-  RunFor(1.5);
-  seat(0).Pick(pawn(0, 0));
-  RunFor(0.1);
-  room->HandToBot(0);
-  PlayerUtilities::ReInitPlayer(&seat(0));
-  ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); }));
-  EXPECT_TRUE(Agrees());
-  EXPECT_NE(room->table.board.places[1][0], 70);
-  EXPECT_EQ(room->table.board.places[3][0], 5);
+TEST(HouseTurnChoice, TakesOverATurnThatTouchesBegan) {
+  const rules::Board board = BoardOf({40}, {70}, {}, {5});
+  const rules::Hand hand = {{rules::kJack}};
+  const rules::Decision decision{
+      .board = board, .seat = 0, .hand = hand, .nextHandSize = 1, .complex = true};
+  std::vector<rules::Choice> open = rules::CardChoices(decision, 0);
+  std::erase_if(open, [](const rules::Choice& way) { return way.first != rules::PawnId{0, 0}; });
+  const std::optional<rules::Choice> chosen = rules::TurnChoice(decision, 40).BestOf(open, hand[0]);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->second, (rules::PawnId{1, 0}));
 }
 
-TEST_F(Bot, IsPlayedOnTheMastersDeviceOnly) {
+using Bot = MatchTest;
+
+// The room plays the seats that nobody holds, so no device plays them, the master's neither.
+TEST_F(Bot, IsNeverPlayedOnADeviceInARoom) {
   Sit(2, BoardOf({10}), {{{{6}}}});
-  room->state.networkUsers[room->SessionId()].isMaster = false;
+  ASSERT_TRUE(room->state.networkUsers[room->SessionId()].isMaster);
   room->HandToBot(0);
   PlayerUtilities::ReInitPlayer(&seat(0));
   RunFor(10);
-  EXPECT_TRUE(room->turns.empty());
+  EXPECT_FALSE(room->sent.contains("playerAction"));
+  EXPECT_TRUE(Agrees());
 }
 
 TEST(PlayerAction, PacksIntoOneOrTwoBytes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_manager.h"
+#include "game/rules/turn_choice.h"
 
 namespace {
 
@@ -38,6 +39,24 @@ void FakeRoom::Advance() {
                 {.dealt = [&](bool anew, int) { shuffled |= anew; }});
   Publish();
   if (shuffled) GameManager::Instance()->deck()->SyncWithOnlineDeck();
+  PlayBots();
+}
+
+void FakeRoom::PlayBots() {
+  while (!table.board.WinningTeam() && state.players[table.SeatOnTurn()].ownerId.isEmpty()) {
+    const int seat = table.SeatOnTurn();
+    const rules::Decision decision{
+        .board = table.board,
+        .seat = seat,
+        .hand = table.hands[seat],
+        .state = table.states[seat],
+        .nextHandSize = static_cast<int>(table.hands[rules::NextSeat(seat)].size()),
+        .complex = table.complex};
+    const rules::Action action = rules::TurnChoice(decision, table.turnCount).Chosen();
+    const int turn = table.turnCount;
+    Relay(rules::Encode(action), table.hands[seat].at(action.handIndex).DeckIndex());
+    if (table.turnCount == turn) return;
+  }
 }
 
 void FakeRoom::Publish() {
@@ -73,7 +92,10 @@ void FakeRoom::Relay(const std::vector<int>& actionList, int cardIndex) {
   }
 }
 
-void FakeRoom::HandToBot(int seat) { state.players[seat].ownerId.clear(); }
+void FakeRoom::HandToBot(int seat) {
+  state.players[seat].ownerId.clear();
+  PlayBots();
+}
 
 void FakeRoom::SendPlayerAction(int turnCount, const std::vector<int>& actionList, int cardIndex) {
   sent.append("playerAction");

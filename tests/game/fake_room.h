@@ -6,7 +6,8 @@
 #include "game/match_room.h"
 #include "game/rules/table.h"
 
-// A room that keeps its table as the server does, with a user on every seat.
+// A room that keeps its table as the server does, with a user on every seat; it plays the seats
+// that a user has left with the server's bot, at once.
 class FakeRoom : public MatchRoom {
  public:
   static constexpr int kSpectator = -1;
@@ -27,7 +28,7 @@ class FakeRoom : public MatchRoom {
   bool Accept(const std::vector<int>& actionList, int cardIndex);
   // Another device's turn: accepted here, and relayed to this one.
   void Relay(const std::vector<int>& actionList, int cardIndex);
-  // The user leaves, and this device as the master takes the seat's bot over.
+  // The user leaves, and the room plays the seat from then on.
   void HandToBot(int seat);
 
   const PelmoraColyseus::RoomState* State() const override { return connected ? &state : nullptr; }
@@ -46,6 +47,8 @@ class FakeRoom : public MatchRoom {
   bool connected = true;
 
  private:
+  void PlayBots();
+
   const QString session_;
   Random random_;
 };

@@ -99,14 +99,16 @@ TEST_F(Touch, OnlyTheQueensOwnerPicksHerCard) {
   Stroke(At(seat(1).handCards[1]));
   EXPECT_EQ(room->table.hands[1], (rules::Hand{{2}}));
 
-  // The bot takes card 40 mod 2, whatever its victim touches.
+  // The room's bot takes card 40 mod 2, whatever its victim touches.
   Sit(1, BoardOf({10}, {30}), {{{kRedQueen}, {{2}, {3}}}});
   room->HandToBot(0);
   PlayerUtilities::ReInitPlayer(&seat(0));
-  ASSERT_TRUE(RunUntil([] { return seat(0).state == PlayerState::DiscardFromOther; }));
-  Stroke(At(seat(1).handCards[1]));
-  ASSERT_TRUE(RunUntil([&] { return !room->turns.empty(); }));
+  ASSERT_EQ(room->turns.size(), 1u);
   EXPECT_EQ(room->turns[0].actionList[2], 0);
+  Stroke(At(seat(1).handCards[1]));
+  RunFor(3);
+  EXPECT_EQ(room->table.hands[1], (rules::Hand{{3}}));
+  EXPECT_TRUE(Agrees());
 }
 
 }  // namespace

@@ -108,16 +108,18 @@ TEST_P(WholeMatch, ResetsAtAnyTurnFromAnySeat) {
   }
 }
 
-TEST_P(WholeMatch, TheMastersBotsAndTheTimeOutPlayItOut) {
+TEST_P(WholeMatch, TheRoomsBotsAndTheTimeOutPlayItOut) {
   Open(1, GetParam().complex, GetParam().quick, 3);
   for (const int other : {0, 2, 3}) room->HandToBot(other);
   outOfTime = true;
-  while (!game->gameOver) {
+  // The room may win on a bot's move while this device has yet to play it out.
+  const auto won = [&] { return room->table.board.WinningTeam().has_value(); };
+  while (!won()) {
     ASSERT_TRUE(Agrees());
     const std::size_t played = room->turns.size();
-    ASSERT_TRUE(RunUntil([&] { return room->turns.size() > played || game->gameOver; }));
+    ASSERT_TRUE(RunUntil([&] { return room->turns.size() > played || won(); }));
   }
-  EXPECT_TRUE(room->table.board.WinningTeam());
+  ASSERT_TRUE(RunUntil([&] { return game->gameOver; }, 120));
   EXPECT_TRUE(Agrees());
 }
 

@@ -28,6 +28,7 @@ class Rooms : public EngineTest {
     std::string uid, token;
     std::vector<std::string> heard;
     Json last_data;
+    std::string relayed_by;  // Of the last relayed action.
   };
 
   Rooms() { RoomClient::DefaultServer = QString::fromStdString(server.Address()); }
@@ -141,6 +142,21 @@ class Rooms : public EngineTest {
     return {state.turnCount, rules::Encode(action), hand.at(action.handIndex).DeckIndex()};
   }
 
+  // The bot on turn has had time to think, and the room has played its seat: everybody hears of
+  // it from nobody's session.
+  void PlayBotTurn() {
+    const int turn = guests[0].state().turnCount;
+    Pass(0.9);
+    ASSERT_EQ(guests[0].state().turnCount, turn) << "a bot that plays at once";
+    Pass(4.2);
+    ASSERT_GT(guests[0].state().turnCount, turn);
+    for (Guest& guest : guests) {
+      if (!guest.room) continue;
+      EXPECT_EQ(guest.TakeHeard().at(0), "onPlayerAction");
+      EXPECT_EQ(guest.relayed_by, "");
+    }
+  }
+
   void Pass(double seconds) {
     now += qint64(seconds * 1000);
     server.Admin({"rooms"});
@@ -170,6 +186,8 @@ class Rooms : public EngineTest {
       if (type != "serverMessage") return;
       guest.heard.push_back(payload["action"]);
       guest.last_data = payload["dataObject"];
+      if (payload["action"] == "onPlayerAction")
+        guest.relayed_by = payload["dataObject"]["senderId"];
     });
     room.Left.Subscribe(&guest,
                         [&](int code) { guest.heard.push_back("left " + std::to_string(code)); });

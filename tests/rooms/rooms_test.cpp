@@ -96,7 +96,11 @@ TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) 
   std::set<int> seats_played;
   while (guests[0].state().turnCount < 60) {
     const int turn = guests[0].state().turnCount, seat = rules::SeatOnTurn(turn);
-    // Seats 2 and 3 are bots, which the master, on seat 0, plays.
+    if (seat >= 2) {
+      ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
+      seats_played.insert(seat);
+      continue;
+    }
     Guest &decider = guests[seat == 1], &other = guests[seat != 1];
     const Json action = FirstLegalAction(decider.state());
     const Json bad[] = {{turn + 1, action[1], action[2]},
@@ -123,6 +127,36 @@ TEST_F(Rooms, OnlyTheDecidersActionForThisTurnIsPlayedAndAnyOtherForcesAResync) 
     seats_played.insert(seat);
   }
   EXPECT_EQ(seats_played.size(), 4u);
+}
+
+// A lone player at a paid table must not decide how the opponents play: the room plays their
+// seats, and also those of the partner.
+TEST_F(Rooms, TheRoomPlaysTheBotsAndRefusesAnyClientsMoveForThem) {
+  Guest& lone = Player(1000);
+  lone.client.JoinOrCreate("PelmoraRoom", Options({{"TierId", "majlis"}}), Attach(lone));
+  Sync();
+  Pass(8);
+  lone.Call("setUserReady");
+  Sync();
+  ASSERT_EQ(lone.state().serverGameState, ServerGameState::PlayingGame);
+  ASSERT_TRUE(lone.state().User(lone.room->sessionId())->isMaster);
+  lone.heard.clear();
+  std::set<int> bots_played;
+  while (lone.state().turnCount < 40) {
+    const int turn = lone.state().turnCount, seat = rules::SeatOnTurn(turn);
+    const Json action = FirstLegalAction(lone.state());
+    lone.Call("playerAction", action);
+    Sync();
+    if (seat == 0) {
+      EXPECT_EQ(lone.TakeHeard().at(0), "onPlayerAction");
+      continue;
+    }
+    EXPECT_THAT(lone.TakeHeard(), ElementsAre("onForceResync"));
+    EXPECT_EQ(lone.state().turnCount, turn);
+    ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
+    bots_played.insert(seat);
+  }
+  EXPECT_EQ(bots_played, (std::set{1, 2, 3}));
 }
 
 TEST_F(Rooms, ADroppedMasterHandsOverAndComesBackToItsSeatOnce) {

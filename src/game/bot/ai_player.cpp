@@ -3,10 +3,10 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
-#include "game/bot/turn_choice.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_statics.h"
+#include "game/rules/turn_choice.h"
 #include "game/seats/player.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Sight {
   const rules::Board board;
   const rules::Hand hand;
   const rules::Decision decision;
-  const TurnChoice turn;
+  const rules::TurnChoice turn;
 };
 
 // The card in play makes its next pick; a turn that touches began is first given a plan, of the

@@ -151,7 +151,8 @@ bool Player::DrivesBot() const {
   if (const auto* holder = PlayerUtilities::GetNetworkUser(this)) {
     return holder == local && !holder->isCatchingUp;
   }
-  return local && local->isMaster;
+  // The room plays the seats that nobody holds.
+  return false;
 }
 
 void Player::DriveBot() {

@@ -2,6 +2,8 @@
 
 #include "game/rules/board.h"
 
+namespace rules {
+
 // How the bot of `seat` values moves on a board. The numbers are rules of thumb; players know how
 // these bots behave, so change them only on purpose.
 class BotScores {
@@ -28,3 +30,5 @@ class BotScores {
   const rules::Board board_;
   const int seat_;
 };
+
+}  // namespace rules

@@ -1,9 +1,11 @@
-#include "game/bot/bot_scores.h"
+#include "game/rules/bot_scores.h"
 
 #include <algorithm>
 
 #include "game/rules/card.h"
 #include "game/rules/moves.h"
+
+namespace rules {
 
 using rules::PawnId;
 
@@ -83,3 +85,5 @@ int BotScores::SwitchingScore(PawnId pawn) const {
   const int cell = board_.PlaceOf(pawn).place;
   return board_[pawn] + rules::PlaceAt(board_.MovedSeat(seat_), cell) - 40;
 }
+
+}  // namespace rules

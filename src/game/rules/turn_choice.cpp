@@ -1,10 +1,12 @@
-#include "game/bot/turn_choice.h"
+#include "game/rules/turn_choice.h"
 
 #include <algorithm>
 #include <array>
 
-#include "game/bot/bot_scores.h"
+#include "game/rules/bot_scores.h"
 #include "game/rules/card_rules.h"
+
+namespace rules {
 
 namespace {
 
@@ -175,6 +177,15 @@ std::optional<Choice> TurnChoice::BestOf(std::span<const Choice> open, rules::Ca
   return best.choice;
 }
 
+rules::Action TurnChoice::Chosen() const {
+  if (decision_.state != rules::PlayerState::Discarding) {
+    if (const std::optional<Choice> best = Best()) return best->action;
+  }
+  return {.handIndex = Worst(),
+          .type = rules::MovementMessageType::Discard,
+          .blocks = {{decision_.seat, decision_.board.places[decision_.seat]}}};
+}
+
 int TurnChoice::Worst() const {
   const Weights weights(decision_);
   int worst = 0;
@@ -212,3 +223,5 @@ std::optional<Choice> TurnChoice::FirstOf(std::span<const Choice> open) const {
   }
   return first;
 }
+
+}  // namespace rules

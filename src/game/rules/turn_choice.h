@@ -6,6 +6,8 @@
 
 #include "game/rules/legal_moves.h"
 
+namespace rules {
+
 // How a seat that nobody plays picks its turn from the ways that the rules list: each way is
 // scored whole, card, option and pawns together, and one is played through. `turnCount` picks the
 // card that a red Queen takes blind.
@@ -20,6 +22,8 @@ class TurnChoice {
   std::optional<rules::Choice> Best() const;
   // The card that the bot throws when it must, or when none can play.
   int Worst() const;
+  // The whole turn that the bot plays: its best way, or else the throw of its worst card.
+  rules::Action Chosen() const;
   // What is played for a player whose time has run out: the first card that can play, with its
   // first option, its first pawns and its shortest share.
   std::optional<rules::Choice> First() const;
@@ -45,3 +49,5 @@ class TurnChoice {
   const rules::Decision& decision_;
   const int turnCount_;
 };
+
+}  // namespace rules
