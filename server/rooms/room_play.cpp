@@ -118,15 +118,8 @@ void Room::PlayBotWhenDue() {
       now_ - waitingSince_ < botThinks_) {
     return;
   }
-  const bool discarding = table.states[seat] == rules::PlayerState::Discarding;
-  const rules::Decision decision{
-      .board = table.board,
-      .seat = seat,
-      .hand = table.hands[seat],
-      .state = discarding ? rules::PlayerState::Discarding : rules::PlayerState::Playing,
-      .nextHandSize = static_cast<int>(table.hands[rules::NextSeat(seat)].size()),
-      .complex = table.complex};
-  const rules::Action action = rules::TurnChoice(decision, table.turnCount).Chosen();
+  const rules::Action action =
+      rules::TurnChoice(rules::DecisionOnTurn(table), table.turnCount).Chosen();
   const int turn = table.turnCount;
   const int card = table.hands[seat].at(action.handIndex).DeckIndex();
   const std::vector<int> list = rules::Encode(action);

@@ -45,14 +45,8 @@ void FakeRoom::Advance() {
 void FakeRoom::PlayBots() {
   while (!table.board.WinningTeam() && state.players[table.SeatOnTurn()].ownerId.isEmpty()) {
     const int seat = table.SeatOnTurn();
-    const rules::Decision decision{
-        .board = table.board,
-        .seat = seat,
-        .hand = table.hands[seat],
-        .state = table.states[seat],
-        .nextHandSize = static_cast<int>(table.hands[rules::NextSeat(seat)].size()),
-        .complex = table.complex};
-    const rules::Action action = rules::TurnChoice(decision, table.turnCount).Chosen();
+    const rules::Action action =
+        rules::TurnChoice(rules::DecisionOnTurn(table), table.turnCount).Chosen();
     const int turn = table.turnCount;
     Relay(rules::Encode(action), table.hands[seat].at(action.handIndex).DeckIndex());
     if (table.turnCount == turn) return;

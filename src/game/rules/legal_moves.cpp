@@ -237,14 +237,16 @@ std::vector<Action> LegalActions(const Decision& decision) {
   return legal;
 }
 
-std::vector<Action> LegalActions(const Table& table) {
+std::vector<Action> LegalActions(const Table& table) { return LegalActions(DecisionOnTurn(table)); }
+
+Decision DecisionOnTurn(const Table& table) {
   const int seat = table.SeatOnTurn();
-  return LegalActions({.board = table.board,
-                       .seat = seat,
-                       .hand = table.hands[seat],
-                       .state = table.states[seat],
-                       .nextHandSize = static_cast<int>(std::ssize(table.hands[NextSeat(seat)])),
-                       .complex = table.complex});
+  return {.board = table.board,
+          .seat = seat,
+          .hand = table.hands[seat],
+          .state = table.states[seat],
+          .nextHandSize = static_cast<int>(std::ssize(table.hands[NextSeat(seat)])),
+          .complex = table.complex};
 }
 
 bool IsAmong(const Action& action, std::span<const Action> legal, const Board& board, Card card) {

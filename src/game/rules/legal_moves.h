@@ -29,6 +29,9 @@ struct Decision {
 std::vector<Action> LegalActions(const Decision& decision);
 std::vector<Action> LegalActions(const Table& table);
 
+// What the seat on turn decides on; it refers to the table, which must outlive it.
+Decision DecisionOnTurn(const Table& table);
+
 // The actions of one card of the hand, none when it can do nothing.
 std::vector<Action> CardActions(const Decision& decision, int handIndex);
 
