@@ -1,5 +1,5 @@
-// Five users come, go, wait and send a room anything. Only whoever decides the turn moves the
-// table.
+// Five users come, go, wait and send a room anything. Only whoever holds the seat on turn moves the
+// table, or the room itself for a seat that nobody holds.
 
 #include "server/rooms/room.h"
 #include "tools/fuzz/fuzz.h"
@@ -23,15 +23,13 @@ struct Client : server::Peer {
   void Close(int) override {}
 };
 
-// The owner of the seat on turn, or else the master.
+// The owner of the seat on turn; empty for a seat that the room plays.
 std::string Decider(const server::Room& room) {
-  std::string master;
   const Json description = room.Describe();
   for (const Json& user : description["users"]) {
     if (user["seat"] == room.CurrentMatch().Table().SeatOnTurn()) return user["uid"];
-    if (user["master"] == true) master = user["uid"];
   }
-  return master;
+  return "";
 }
 
 wire::Frame Call(const char* method, const Json& parameters) {
@@ -82,7 +80,9 @@ void Try(std::string_view bytes) {
       room.Tick(now += input.ConsumeIntegralInRange(0, 100));
     } else if (const auto frame = SomeFrame(input, room.CurrentMatch().Table())) {
       const int played = room.CurrentMatch().LastPlayedTurn();
-      const bool decides = room.CurrentMatch().Table().turnCount >= 0 && Decider(room) == uid;
+      const std::string decider = Decider(room);
+      const bool decides =
+          room.CurrentMatch().Table().turnCount >= 0 && (decider == uid || decider.empty());
       room.Receive(clients[who], *frame, 0);
       REQUIRE(decides || room.CurrentMatch().LastPlayedTurn() == played);
     }
