@@ -35,8 +35,10 @@ constexpr int kThreads = 6;
 constexpr auto kRetry = std::chrono::milliseconds(5);
 constexpr auto kPingEvery = std::chrono::seconds(1);
 constexpr auto kSettling = std::chrono::seconds(2);
-// One loopback address makes this many guests at once.
+// One loopback address makes this many guests at once, and the server this many in all; beyond
+// them a guest plays in more than one room.
 constexpr int kGuestsPerAddress = 20;
+constexpr int kGuests = 200;
 
 // Where the fields of the room state lie (docs/protocol.md).
 enum StateField { kSeats = 0, kTurnCount = 14, kPhase = 17, kGameState = 18, kWinner = 19 };
@@ -313,13 +315,17 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
       std::chrono::duration<double>(1 / load.movesPerSecond));
   const std::string tag = std::to_string(std::random_device()() % 100000);
   std::mt19937 random(load.rooms);
+  std::vector<std::string> tokens;
   for (int r = 0; r < load.rooms; ++r) {
     LoadRoom& room = rooms.emplace_back(ios[r % kThreads], tallies[r % kThreads], between);
     const std::string roomId = "load-" + tag + "-" + std::to_string(r);
     for (int seat = 0; seat < rules::kSeats; ++seat) {
-      const int guest = r * rules::kSeats + seat;
-      const std::string from = "127.0.1." + std::to_string(1 + guest / kGuestsPerAddress);
-      const std::string token = Post(address, "/auth/guest", Json::object(), {}, from)["idToken"];
+      const int guest = (r * rules::kSeats + seat) % kGuests;
+      if (guest >= std::ssize(tokens)) {
+        const std::string from = "127.0.1." + std::to_string(1 + guest / kGuestsPerAddress);
+        tokens.push_back(Post(address, "/auth/guest", Json::object(), {}, from)["idToken"]);
+      }
+      const std::string& token = tokens[guest];
       const Json options = {{"logic", "pelmora"}, {"LobbyType", 1},     {"IsComplexMode", false},
                             {"TierId", "Load"},   {"ThemeId", "Theme"}, {"OnlineVersion", "3.28.6"},
                             {"roomId", roomId}};
