@@ -6,11 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "server/base/keyed_hash.h"
+
 namespace server {
 
 // An object's members in the order they were first written, found by a hash of their key once
 // there are more than a few. Looking each key up among all those before it made an object cost
-// the square of its size, to parse and to fill.
+// the square of its size, to parse and to fill; so did a hash that anyone could compute, with
+// keys chosen to crowd one run of slots. The hash is keyed, so the order of the slots tells
+// nothing, and only the members' order is ever shown.
 template <class Key, class T, class IgnoredLess = std::less<Key>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
 class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
@@ -133,7 +137,7 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
   }
 
   const value_type& Member(size_t index) const { return this->begin()[index]; }
-  static size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+  static size_t Hash(std::string_view key) { return KeyedHash(key); }
 
   // The member's index, or size() when there is none.
   size_t Position(std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "server/base/refusal.h"
+#include "tests/server/clashing_keys.h"
 #include "tests/server/time_limit.h"
 
 namespace server {
@@ -59,6 +60,20 @@ TEST(Json, ALargeObjectIsReadInLinearTime) {
   EXPECT_EQ(value["k399999"], 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(3));
   EXPECT_EQ(StatusOf(text), 413);
+}
+
+// Keys that a fixed hash sends to one run of the index's slots took a second to read, and as long
+// to copy or to load again.
+TEST(Json, KeysChosenToClashAreReadInLinearTime) {
+  const std::string text = ClashingKeys(kMostJsonValues - 10);
+  const auto start = std::chrono::steady_clock::now();
+  const Json value = ParseJson(text);
+  const Json copy = Json::parse(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(100 * kSanitisedSlowdown));
+  EXPECT_EQ(value, copy);
+  EXPECT_EQ(value.dump(), text);
+  for (const auto& [key, member] : value.items()) ASSERT_TRUE(copy.contains(key)) << key;
 }
 
 // The same edits made to a plainly ordered object give the same object, in the same order.
