@@ -1,5 +1,6 @@
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/database/access_rules.h"
 #include "server/database/gate.h"
 #include "server/services.h"
 
@@ -117,6 +118,8 @@ void AddDatabaseRest(Services& services) {
   services.router.Add("db", [&services](const Request& request) {
     const std::string uid = services.accounts.CallerIfAny(request.query.Get("auth"));
     if (request.method == "GET") return Read(services, uid, request);
+    // No rule lets a signed-out caller write, so their body is not read.
+    if (uid.empty()) Deny(uid);
     Gate(services, uid).Apply(WritesOf(request), request.headers.Get("if-match"));
     return Response::Of(nullptr);
   });

@@ -51,12 +51,15 @@ Response Functions::Serve(Services& services, const Request& request) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) throw Refusal(kNotFound, "no such function");
 
-  Call call{services, {}, Fields::FromForm(request.body)};
+  Call call{services, {}, {}};
+  // Who calls is known before the rest of the form is read.
   if (entry->second.token == Token::kRequired) {
-    const std::string token = call.form.Get("token");
-    call.uid = services.accounts.Caller(token.empty() ? call.form.Get("Token") : token);
+    const std::string token = Fields::FromForm(request.body, "token");
+    call.uid =
+        services.accounts.Caller(token.empty() ? Fields::FromForm(request.body, "Token") : token);
     if (IsBanned(services, call.uid)) throw Refusal(kForbidden, "this player is banned");
   }
+  call.form = Fields::FromForm(request.body);
   Database::Hold held;
   if (entry->second.news == News::kAfterReply) held = services.database.HoldNews();
   Json reply;

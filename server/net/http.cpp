@@ -5,15 +5,54 @@
 
 namespace server {
 
+namespace {
+
+std::string FormDecoded(std::string_view encoded) {
+  std::string text(encoded);
+  std::replace(text.begin(), text.end(), '+', ' ');
+  return PercentDecoded(text);
+}
+
+// Calls `take(name, value)` with each field's text as sent, until it returns true. Counting them
+// as it goes, it reads no further than the bound.
+template <class Take>
+void EachField(std::string_view encoded, Take take) {
+  size_t count = 0;
+  for (size_t start = 0; start < encoded.size();) {
+    const size_t end = std::min(encoded.find('&', start), encoded.size());
+    if (end > start) {
+      if (++count > kMostFormFields) {
+        throw Refusal(kTooLarge,
+                      "the form holds over " + std::to_string(kMostFormFields) + " fields");
+      }
+      const std::string_view pair = encoded.substr(start, end - start);
+      const size_t equals = std::min(pair.find('='), pair.size());
+      if (take(pair.substr(0, equals), pair.substr(std::min(equals + 1, pair.size())))) return;
+    }
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
 Fields Fields::FromForm(std::string_view encoded) {
   Fields fields;
-  for (std::string& pair : Split(encoded, '&')) {
-    std::replace(pair.begin(), pair.end(), '+', ' ');
-    const size_t equals = pair.find('=');
-    fields.emplace_back(PercentDecoded(pair.substr(0, equals)),
-                        equals == pair.npos ? "" : PercentDecoded(pair.substr(equals + 1)));
-  }
+  EachField(encoded, [&](std::string_view name, std::string_view value) {
+    fields.emplace_back(FormDecoded(name), FormDecoded(value));
+    return false;
+  });
   return fields;
+}
+
+std::string Fields::FromForm(std::string_view encoded, std::string_view name) {
+  std::string found;
+  EachField(encoded, [&](std::string_view sent, std::string_view value) {
+    const bool plain = sent.find_first_of("%+") == sent.npos;
+    if (plain ? sent != name : FormDecoded(sent) != name) return false;
+    found = FormDecoded(value);
+    return true;
+  });
+  return found;
 }
 
 std::string Fields::ToForm() const {

@@ -11,12 +11,20 @@
 
 namespace server {
 
+// What a form from outside may hold, as a JSON text may hold so many values.
+inline constexpr size_t kMostFormFields = kMostJsonValues;
+
 // Name and value pairs in the order they were sent: a query, a form or headers.
 class Fields : public std::vector<std::pair<std::string, std::string>> {
  public:
   using vector::vector;
 
+  // Refuses a form that is badly encoded (400), or that holds more than kMostFormFields (413).
   static Fields FromForm(std::string_view encoded);
+  // The value of the form's first field of that name, or an empty text, decoding no other value:
+  // who sends a request is known before the rest of it is read. Refuses as the whole form would,
+  // on the part of it that it reads.
+  static std::string FromForm(std::string_view encoded, std::string_view name);
   std::string ToForm() const;
 
   // An empty text when there is no such field.

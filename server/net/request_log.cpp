@@ -21,12 +21,18 @@ std::string WithoutPushToken(const std::string& path) {
   return parent == path.npos ? path : path.substr(0, parent + kTokenParent.size()) + kMask;
 }
 
+// What a line shows of a form: the fields that its first bytes hold. A form of many megabytes
+// would take longer to log than to refuse.
+constexpr size_t kLongestForm = 16 << 10;
+
 Fields FormOf(const Request& request) {
   const bool isForm =
       request.method == "POST" && !request.body.starts_with('{') &&
       request.headers.Get("content-type").starts_with("application/x-www-form-urlencoded");
+  std::string_view shown = request.body;
+  if (shown.size() > kLongestForm) shown = shown.substr(0, shown.rfind('&', kLongestForm) + 1);
   try {
-    return isForm ? Fields::FromForm(request.body) : Fields();
+    return isForm ? Fields::FromForm(shown) : Fields();
   } catch (const Refusal&) {
     return {};  // The status already says that it was unreadable.
   }
