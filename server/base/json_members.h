@@ -92,7 +92,15 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
     erase(this->begin() + found);
     return 1;
   }
-  iterator erase(iterator member) { return erase(member, member + 1); }
+  // Those after the member move down a place, and their slots with them. Hashing every key again
+  // instead made taking many members out one by one cost the square of their number.
+  iterator erase(iterator member) {
+    const size_t position = member - this->begin();
+    if (repeats_ || this->size() <= kSearchedUpTo + 1) return erase(member, member + 1);
+    Unindex(position);
+    for (std::uint32_t& slot : slots_) slot -= slot != kFree && slot > position;
+    return Base::erase(member, member + 1);
+  }
   iterator erase(iterator first, iterator last) {
     const auto kept = Base::erase(first, last);
     Reindex();
@@ -116,6 +124,7 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
   void clear() {
     Base::clear();
     slots_.clear();
+    repeats_ = false;
   }
 
   // A member added behind the index's back could not be found.
@@ -164,8 +173,25 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
     slots_[slot] = static_cast<std::uint32_t>(position);
   }
 
+  // Frees the member's slot. Those after it in the same run move back where a search from their
+  // own slot still meets them before a free one.
+  void Unindex(size_t position) {
+    const size_t mask = slots_.size() - 1;
+    size_t hole = Hash(Member(position).first) & mask;
+    while (slots_[hole] != position) hole = (hole + 1) & mask;
+    for (size_t next = (hole + 1) & mask; slots_[next] != kFree; next = (next + 1) & mask) {
+      const size_t home = Hash(Member(slots_[next]).first) & mask;
+      if (((next - home) & mask) >= ((next - hole) & mask)) {
+        slots_[hole] = slots_[next];
+        hole = next;
+      }
+    }
+    slots_[hole] = kFree;
+  }
+
   void Reindex() {
     slots_.clear();
+    repeats_ = false;
     if (this->size() <= kSearchedUpTo) return;
     size_t capacity = 16;
     while (capacity < this->size() * 4) capacity *= 2;
@@ -179,10 +205,14 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
       }
       // A key given twice is found at its first place, as a search from the front would.
       if (!repeated) slots_[slot] = static_cast<std::uint32_t>(position);
+      repeats_ = repeats_ || repeated;
     }
   }
 
   std::vector<std::uint32_t> slots_;
+  // Whether a key is held twice, as a list of members given at once may have it: only its first
+  // is in the index, and taking that out shows the other.
+  bool repeats_ = false;
 };
 
 }  // namespace server
