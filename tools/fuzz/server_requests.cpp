@@ -3,17 +3,20 @@
 //   METHOD TARGET BODY   with the attacker's token as bearer; it may open a socket or a stream
 //   SEND - MESSAGE       on what was last opened; JSON for a room is packed first
 //
-// $TOKEN, $ME and $VICTIM stand for what an attacker knows; $KEYS<n> for an object of n keys and
-// $NEST<n> for n lists one inside the other, which reach the server's bounds on what a text may
-// hold from an input short enough to fuzz; $TAG for the tag of the value that they last read, as a
+// $TOKEN, $ME and $VICTIM stand for what an attacker knows; $KEYS<n> for an object of n keys,
+// $CLASHING<n> for one of n keys chosen to clash in the standard library's hash, and $NEST<n> for
+// n lists one inside the other, which reach the server's bounds on what a text may hold from an
+// input short enough to fuzz; $TAG for the tag of the value that they last read, as a
 // conditional write names it; a METHOD that ends in "?" sends it as the header `if-match`. No
-// answer is a failure of the server or tells the victim's secret, the victim's data stay as they
-// are, the invitations that others sent the victim stay where they are, a write with a stale tag
-// changes nothing, and no upload leaves the storage.
+// request or message holds the server's thread for long, no answer is a failure of the server or
+// tells the victim's secret, the victim's data stay as they are, the invitations that others sent
+// the victim stay where they are, a write with a stale tag changes nothing, and no upload leaves
+// the storage.
 
 #include <unistd.h>
 
 #include <boost/algorithm/string/replace.hpp>
+#include <chrono>
 #include <set>
 
 #include "server/base/files.h"
@@ -21,12 +24,15 @@
 #include "server/database/gate.h"
 #include "server/functions/player.h"
 #include "server/services.h"
+#include "tests/server/clashing_keys.h"
+#include "tests/server/time_limit.h"
 #include "tools/fuzz/fuzz.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 // Starting a server costs as much as many scripts, so one serves several.
 constexpr int kScriptsPerServer = 500;
@@ -43,8 +49,12 @@ struct ScratchFolder {
   fs::path path = ScratchBase() / ("pelmora-fuzz-" + std::to_string(getpid()));
 };
 
-// What $KEYS<n> or $NEST<n> stands for, with n at most 500,000 so that an input costs a few
-// megabytes.
+// Whatever a request or a message costs, others wait for: a few milliseconds, or a second
+// where a password is hashed on a machine that runs many tests at once.
+const auto kLongestTurn = std::chrono::milliseconds(1000 * kSanitisedSlowdown);
+
+// What $KEYS<n>, $CLASHING<n> or $NEST<n> stands for, with n at most 500,000 so that an input
+// costs a few megabytes.
 void ExpandLarge(std::string& script, std::string_view name) {
   for (size_t at = script.find(name); at != script.npos; at = script.find(name, at)) {
     size_t digits = at + name.size();
@@ -53,7 +63,9 @@ void ExpandLarge(std::string& script, std::string_view name) {
       count = count * 10 + (script[digits] - '0');
     }
     std::string large;
-    if (name == "$KEYS") {
+    if (name == "$CLASHING") {
+      large = ClashingKeys(std::min<size_t>(count, ClashingKeyList().size()));
+    } else if (name == "$KEYS") {
       for (int key = 0; key < count; ++key)
         large += (key ? ",\"k" : "\"k") + std::to_string(key) + "\":0";
       large = "{" + large + "}";
@@ -93,6 +105,7 @@ class Attack : Peer {
     boost::replace_all(script, "$TOKEN", token_);
     boost::replace_all(script, "$ME", me_);
     boost::replace_all(script, "$VICTIM", victim_);
+    ExpandLarge(script, "$CLASHING");
     ExpandLarge(script, "$KEYS");
     ExpandLarge(script, "$NEST");
     // The fuzzer may learn the secret from how it is compared, but an attacker cannot. Whoever
@@ -151,7 +164,9 @@ class Attack : Peer {
                 target.find('%') == target.npos
             ? StaleWrite(target.substr(4, target.find(".json") - 4), tag_)
             : std::nullopt;
+    const auto start = Clock::now();
     const Response response = services_.router.Handle(request, target);
+    REQUIRE(Clock::now() - start < kLongestTurn);
     REQUIRE(response.status != 500);
     REQUIRE(!stale || (response.status != 200 && Unchanged(*stale)));
     Send(response.body);
@@ -178,7 +193,9 @@ class Attack : Peer {
         stale = StaleWrite(Text(parsed, "path"), Text(parsed, "ifMatch"));
       }
     }
+    const auto start = Clock::now();
     if (session_) session_->OnMessage(message);
+    REQUIRE(Clock::now() - start < kLongestTurn);
     REQUIRE(!stale || Unchanged(*stale));
   }
 
