@@ -54,9 +54,9 @@ Response Functions::Serve(Services& services, const Request& request) {
   Call call{services, {}, {}};
   // Who calls is known before the rest of the form is read.
   if (entry->second.token == Token::kRequired) {
-    const std::string token = Fields::FromForm(request.body, "token");
+    const std::string token = Fields::OneOfForm(request.body, "token");
     call.uid =
-        services.accounts.Caller(token.empty() ? Fields::FromForm(request.body, "Token") : token);
+        services.accounts.Caller(token.empty() ? Fields::OneOfForm(request.body, "Token") : token);
     if (IsBanned(services, call.uid)) throw Refusal(kForbidden, "this player is banned");
   }
   call.form = Fields::FromForm(request.body);

@@ -44,7 +44,7 @@ Fields Fields::FromForm(std::string_view encoded) {
   return fields;
 }
 
-std::string Fields::FromForm(std::string_view encoded, std::string_view name) {
+std::string Fields::OneOfForm(std::string_view encoded, std::string_view name) {
   std::string found;
   EachField(encoded, [&](std::string_view sent, std::string_view value) {
     const bool plain = sent.find_first_of("%+") == sent.npos;

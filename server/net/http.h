@@ -24,7 +24,7 @@ class Fields : public std::vector<std::pair<std::string, std::string>> {
   // The value of the form's first field of that name, or an empty text, decoding no other value:
   // who sends a request is known before the rest of it is read. Refuses as the whole form would,
   // on the part of it that it reads.
-  static std::string FromForm(std::string_view encoded, std::string_view name);
+  static std::string OneOfForm(std::string_view encoded, std::string_view name);
   std::string ToForm() const;
 
   // An empty text when there is no such field.

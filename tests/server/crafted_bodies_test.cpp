@@ -172,6 +172,32 @@ TEST_F(CraftedBodies, AHugeFormIsRefusedWithoutHoldingUpOthers) {
   }
 }
 
+int StatusOf(const std::function<void()>& read) {
+  try {
+    read();
+    return 200;
+  } catch (const Refusal& refusal) {
+    return refusal.status;
+  }
+}
+
+TEST(CraftedForms, AreReadUpToTheirBoundAndTheirTokenAlone) {
+  std::string most;
+  for (size_t field = 0; field < kMostFormFields; ++field) most += "a&";
+  EXPECT_EQ(Fields::FromForm(most).size(), kMostFormFields);
+  EXPECT_EQ(StatusOf([&] { Fields::FromForm(most + "b"); }), kTooLarge);
+  EXPECT_EQ(StatusOf([&] { Fields::OneOfForm(most + "token=t", "token"); }), kTooLarge);
+  const struct {
+    std::string form, token;
+  } cases[] = {
+      {"tierId=%zz&token=t%20x", "t x"},  // What is not the token is not decoded.
+      {"to%6Ben=x", "x"},
+      {"token=&token=y", ""},  // The first, as the whole form shows it.
+      {"Token=z", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fields::OneOfForm(c.form, "token"), c.token) << c.form;
+}
+
 // A form of 20,000 fields of 410 bytes each was written whole to the log for every request, even
 // one refused for want of a token: 8 MB a line, and a stall as long as a write of as many.
 TEST(CraftedForms, AreLoggedByTheirFirstFieldsAlone) {
