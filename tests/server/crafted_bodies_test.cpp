@@ -23,6 +23,9 @@ using std::chrono::milliseconds;
 
 const Fields kForm = {{"Content-Type", "application/x-www-form-urlencoded"}};
 
+// What another player may wait, at the 99th percentile, while an attack goes on.
+const milliseconds kLongestWait(50 * kSanitisedSlowdown);
+
 // As many empty fields after `first` as the largest body holds.
 std::string HugeForm(const std::string& first) {
   std::string form = first;
@@ -95,7 +98,7 @@ TEST_F(CraftedBodies, KeysChosenToClashInARefusedBodyHoldUpNobody) {
       failed += Http(attack.method, attack.target, clashing).status >= 500;
     });
     EXPECT_EQ(failed, 0) << attack.name;
-    EXPECT_LT(cost.waited.count(), 50) << attack.name;
+    EXPECT_LT(cost.waited, kLongestWait) << attack.name;
   }
 }
 
@@ -168,7 +171,7 @@ TEST_F(CraftedBodies, AHugeFormIsRefusedWithoutHoldingUpOthers) {
       refused += Http("POST", "/functions/EnterGame/", attack.form, kForm).status == attack.status;
     });
     EXPECT_EQ(refused, 10) << attack.name;
-    EXPECT_LT(cost.waited.count(), 50) << attack.name;
+    EXPECT_LT(cost.waited, kLongestWait) << attack.name;
   }
 }
 
