@@ -14,9 +14,12 @@ std::string FormDecoded(std::string_view encoded) {
 }
 
 // Calls `take(name, value)` with each field's text as sent, until it returns true. Counting them
-// as it goes, it reads no further than the bound.
+// as it goes, it reads no further than the bound, and nothing of a form that is too long.
 template <class Take>
 void EachField(std::string_view encoded, Take take) {
+  if (encoded.size() > kLongestForm) {
+    throw Refusal(kTooLarge, "the form is over " + std::to_string(kLongestForm) + " bytes long");
+  }
   size_t count = 0;
   for (size_t start = 0; start < encoded.size();) {
     const size_t end = std::min(encoded.find('&', start), encoded.size());

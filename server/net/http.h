@@ -11,7 +11,8 @@
 
 namespace server {
 
-// What a form from outside may hold, as a JSON text may hold so many values.
+// What a form from outside may hold, as a JSON text may be so long and hold so many values.
+inline constexpr size_t kLongestForm = kLongestJson;
 inline constexpr size_t kMostFormFields = kMostJsonValues;
 
 // Name and value pairs in the order they were sent: a query, a form or headers.
@@ -19,7 +20,7 @@ class Fields : public std::vector<std::pair<std::string, std::string>> {
  public:
   using vector::vector;
 
-  // Refuses a form that is badly encoded (400), or that holds more than kMostFormFields (413).
+  // Refuses a form that is badly encoded (400), or longer or of more fields than the bounds (413).
   static Fields FromForm(std::string_view encoded);
   // The value of the form's first field of that name, or an empty text, decoding no other value:
   // who sends a request is known before the rest of it is read. Refuses as the whole form would,

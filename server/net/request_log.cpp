@@ -23,14 +23,16 @@ std::string WithoutPushToken(const std::string& path) {
 
 // What a line shows of a form: the fields that its first bytes hold. A form of many megabytes
 // would take longer to log than to refuse.
-constexpr size_t kLongestForm = 16 << 10;
+constexpr size_t kLongestShownForm = 16 << 10;
 
 Fields FormOf(const Request& request) {
   const bool isForm =
       request.method == "POST" && !request.body.starts_with('{') &&
       request.headers.Get("content-type").starts_with("application/x-www-form-urlencoded");
   std::string_view shown = request.body;
-  if (shown.size() > kLongestForm) shown = shown.substr(0, shown.rfind('&', kLongestForm) + 1);
+  if (shown.size() > kLongestShownForm) {
+    shown = shown.substr(0, shown.rfind('&', kLongestShownForm) + 1);
+  }
   try {
     return isForm ? Fields::FromForm(shown) : Fields();
   } catch (const Refusal&) {

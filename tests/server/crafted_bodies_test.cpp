@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <thread>
 
 #include "server/base/files.h"
@@ -22,9 +21,6 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 const Fields kForm = {{"Content-Type", "application/x-www-form-urlencoded"}};
-
-// What another player may wait, at the 99th percentile, while an attack goes on.
-const milliseconds kLongestWait(50 * kSanitisedSlowdown);
 
 // As many empty fields after `first` as the largest body holds.
 std::string HugeForm(const std::string& first) {
@@ -77,67 +73,69 @@ class CraftedBodies : public ServerTest {
     return cost;
   }
 
+  // Sends `attack` and then, as a control, `ordinary`, each so many times in a row, and expects
+  // the attack to cost no more. Their sums show the machine's load less than the slowest few
+  // waits of the victim do.
+  void ExpectNoDearer(const std::string& name, int times, const std::function<void(int)>& attack,
+                      const std::function<void(int)>& ordinary) {
+    int turn = 0;
+    const Cost control =
+        WhileAttacking(name + ", ordinary", times, [&] { ordinary(turn++ % times); });
+    const Cost cost = WhileAttacking(name + ", crafted", times, [&] { attack(turn++ % times); });
+    EXPECT_LT(cost.took, 2 * control.took + milliseconds(100)) << name;
+  }
+
   Account victim_;
   std::unique_ptr<RoomLine> room_;
 };
 
 // 19,990 keys that the standard library's hash sends to one run of slots, in a 291 KB body
-// within every bound, stalled the server for a second or two each time it read them.
-TEST_F(CraftedBodies, KeysChosenToClashInARefusedBodyHoldUpNobody) {
+// within every bound, stalled the server for a second or two each time it read them, and ten
+// players who each stored such an object stalled it for seconds again each time it started.
+TEST_F(CraftedBodies, KeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
   const std::string clashing = ClashingKeys(kMostJsonValues - 10);
-  const struct {
-    const char* name;
-    std::string method, target;
-  } attacks[] = {
-      {"signing in as a guest", "POST", "/auth/guest"},
-      {"writing without a token", "PUT", "/db/" + victim_.Node() + "/PlayerInfo/Bag.json"},
-  };
-  for (const auto& attack : attacks) {
-    int failed = 0;
-    const Cost cost = WhileAttacking(attack.name, 10, [&] {
-      failed += Http(attack.method, attack.target, clashing).status >= 500;
-    });
-    EXPECT_EQ(failed, 0) << attack.name;
-    EXPECT_LT(cost.waited, kLongestWait) << attack.name;
-  }
-}
-
-// Ten players who each stored such an object stalled the server for seconds as it read them, and
-// again each time it started. They now cost no more than as many keys of any other kind, which
-// is what any write of a few hundred kilobytes costs. Five of each, so that the journal stays
-// below the size that has it folded whole.
-TEST_F(CraftedBodies, StoredKeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
   std::string ordinary = "{";
   for (size_t key = 0; key < kMostJsonValues - 10; ++key) {
     ordinary += (key ? ",\"o" : "\"o") + std::to_string(key) + "\":0";
   }
   ordinary += "}";
+  // Five of each, so that the journal stays below the size that has it folded whole.
   std::vector<Account> players;
   for (int player = 0; player < 5; ++player) players.push_back(NewPlayer());
   const auto socket = Connect(players[0]);
   const std::string frame =
       R"({"id": 1, "op": "set", "path": ")" + players[0].Node() + R"(/PlayerInfo/Frame", "data": )";
-  std::map<std::string, Cost> costs;
-  for (const std::string& keys : {ordinary, ClashingKeys(kMostJsonValues - 10)}) {
-    const std::string kind = keys == ordinary ? " of ordinary keys" : " of clashing keys";
-    size_t stored = 0, sent = 0;
-    costs["storing" + kind] = WhileAttacking("storing profiles" + kind, 5, [&] {
-      const Account& player = players[stored];
-      const std::string bag = player.Node() + "/PlayerInfo/Bag.json?auth=" + player.token;
-      stored += Http("PUT", "/db/" + bag, keys).status == 200;
-    });
-    EXPECT_EQ(stored, players.size());
-    costs["sending" + kind] = WhileAttacking("sending frames" + kind, 5, [&] {
-      socket->SendText(frame + keys + "}");
-      sent += socket->NextEvent().value("ok", false);
-    });
-    EXPECT_EQ(sent, 5u);
-  }
-  // Their sum, rather than the slowest wait of a few, shows the machine's load less.
-  for (const std::string way : {"storing", "sending"}) {
-    EXPECT_LT(costs[way + " of clashing keys"].took,
-              2 * costs[way + " of ordinary keys"].took + milliseconds(100))
-        << way;
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& keys, int turn)> send;  // Whether it was answered.
+  } attacks[] = {
+      {"signing in as a guest",
+       [&](const std::string& keys, int) {
+         return Http("POST", "/auth/guest", keys).status < 500;
+       }},
+      {"writing without a token",
+       [&](const std::string& keys, int) {
+         return Http("PUT", "/db/" + victim_.Node() + "/PlayerInfo/Bag.json", keys).status ==
+                kUnauthorised;
+       }},
+      {"storing profiles",
+       [&](const std::string& keys, int turn) {
+         const Account& player = players[turn];
+         const std::string bag = player.Node() + "/PlayerInfo/Bag.json?auth=" + player.token;
+         return Http("PUT", "/db/" + bag, keys).status == 200;
+       }},
+      {"sending frames",
+       [&](const std::string& keys, int) {
+         socket->SendText(frame + keys + "}");
+         return socket->NextEvent().value("ok", false);
+       }},
+  };
+  for (const auto& attack : attacks) {
+    int answered = 0;
+    ExpectNoDearer(
+        attack.name, 5, [&](int turn) { answered += attack.send(clashing, turn); },
+        [&](int turn) { answered += attack.send(ordinary, turn); });
+    EXPECT_EQ(answered, 10) << attack.name;
   }
 
   room_.reset();
@@ -154,24 +152,23 @@ TEST_F(CraftedBodies, StoredKeysChosenToClashCostNoMoreThanOthersAndLoadQuickly)
 }
 
 // 2.8 million empty fields in 8 MB, sent with or without a token, stalled everyone for over two
-// seconds.
+// seconds. They cost no more than one field of as many bytes, and neither is read.
 TEST_F(CraftedBodies, AHugeFormIsRefusedWithoutHoldingUpOthers) {
   const Account attacker = NewPlayer();
-  const struct {
-    const char* name;
-    std::string form;
-    int status;
-  } attacks[] = {
-      {"millions of fields without a token", HugeForm(""), kTooLarge},
-      {"millions of fields with a token", HugeForm("token=" + attacker.token + "&"), kTooLarge},
-  };
-  for (const auto& attack : attacks) {
+  for (const std::string& first : {std::string(), "token=" + attacker.token + "&"}) {
+    const std::string name = first.empty() ? "millions of fields" : "millions of fields, signed";
+    const std::string many = HugeForm(first);
+    const std::string one = first + "x=" + std::string(many.size() - first.size() - 2, 'x');
     int refused = 0;
-    const Cost cost = WhileAttacking(attack.name, 10, [&] {
-      refused += Http("POST", "/functions/EnterGame/", attack.form, kForm).status == attack.status;
-    });
-    EXPECT_EQ(refused, 10) << attack.name;
-    EXPECT_LT(cost.waited, kLongestWait) << attack.name;
+    ExpectNoDearer(
+        name, 5,
+        [&](int) {
+          refused += Http("POST", "/functions/EnterGame/", many, kForm).status == kTooLarge;
+        },
+        [&](int) {
+          refused += Http("POST", "/functions/EnterGame/", one, kForm).status == kTooLarge;
+        });
+    EXPECT_EQ(refused, 10) << name;
   }
 }
 
@@ -190,6 +187,9 @@ TEST(CraftedForms, AreReadUpToTheirBoundAndTheirTokenAlone) {
   EXPECT_EQ(Fields::FromForm(most).size(), kMostFormFields);
   EXPECT_EQ(StatusOf([&] { Fields::FromForm(most + "b"); }), kTooLarge);
   EXPECT_EQ(StatusOf([&] { Fields::OneOfForm(most + "token=t", "token"); }), kTooLarge);
+  const std::string longest = "token=t&x=" + std::string(kLongestForm - 10, 'x');
+  EXPECT_EQ(Fields::OneOfForm(longest, "token"), "t");
+  EXPECT_EQ(StatusOf([&] { Fields::OneOfForm(longest + "x", "token"); }), kTooLarge);
   const struct {
     std::string form, token;
   } cases[] = {
