@@ -19,6 +19,8 @@ struct Options {
   double speed = 1;
   // The date in Unix milliseconds, asked on the server's thread. Empty means the system's.
   std::function<std::int64_t()> now;
+  // More connections than this from one address are refused as they come.
+  int connectionsPerAddress = 256;
 };
 
 // The local stand-in for the game's hosted services (docs/protocol.md), on a thread of its own.

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "server/base/refusal.h"
 #include "server/database/disconnect_writes.h"
 #include "server/database/gate.h"
@@ -31,15 +33,33 @@ Writes WritesOf(const std::string& action, const Json& request) {
   throw Refusal(kBadRequest, "not a request");
 }
 
+// How many listeners one socket, and one player on all their sockets, may hold. A client holds a
+// few dozen.
+constexpr size_t kListenersPerSocket = 128;
+constexpr int kListenersPerPlayer = 256;
+constexpr int kListenersUsedUp = 429;
+
+// The query as a text that is the same for the same query.
+std::string KeyOf(const Query& query) {
+  return Json::array({query.path.Text(), static_cast<int>(query.order), query.child.Text(),
+                      query.limitToFirst.value_or(0), query.limitToLast.value_or(0)})
+      .dump();
+}
+
+// How many listeners each player holds, on all their sockets.
+using ListenerCounts = std::map<std::string, int>;
+
 // One client's database socket, which also brings it pushes and configuration updates.
 class DatabaseSocket : public Session {
  public:
-  DatabaseSocket(Services& services, Peer& peer)
-      : services_(services), peer_(peer), disconnectWrites_(services) {
+  DatabaseSocket(Services& services, Peer& peer, std::shared_ptr<ListenerCounts> counts)
+      : services_(services), peer_(peer), counts_(std::move(counts)), disconnectWrites_(services) {
     configUpdates_ = services.database.Listen(kRemoteConfigNode, [this](const Path&) {
       Send({{"event", "config"}, {"values", RemoteConfig(services_.database)}});
     });
   }
+
+  ~DatabaseSocket() override { Count(-static_cast<int>(listeners_.size())); }
 
   int Listeners() const override { return int(listeners_.size()); }
 
@@ -60,13 +80,17 @@ class DatabaseSocket : public Session {
     const std::string op = Text(request, "op");
     services_.log.Add("SOCKET", op + " " + Text(request, "path"), status);
     Send(reply);
-    if (op == "listen" && status == 200) Deliver(Integer(request, "id"));
+    if (op == "listen" && status == 200)
+      Deliver(watches_.at(listeners_.at(Integer(request, "id"))));
   }
 
  private:
-  struct Listener {
+  // What the listeners of one query have in common: they hear of the same writes, and read the
+  // same value, once for all of them.
+  struct Watch {
     Query query;
-    std::optional<Json> sent;
+    // With the value's text that each was sent last, which they share.
+    std::map<std::int64_t, std::shared_ptr<const std::string>> listeners;
     Database::Listening listening;
   };
 
@@ -81,7 +105,7 @@ class DatabaseSocket : public Session {
     } else if (op == "listen") {
       Listen(Integer(request, "id"), QueryOf(request));
     } else if (op == "unlisten") {
-      listeners_.erase(Integer(request, "listener"));
+      Unlisten(Integer(request, "listener"));
     } else if (op == "push-token") {
       pushes_ = services_.pushes.Attach(RequiredText(request, "token"), peer_);
     } else if (op != "on-disconnect") {
@@ -94,37 +118,81 @@ class DatabaseSocket : public Session {
   }
 
   void SignIn(const std::string& token) {
-    peer_.uid = services_.accounts.CallerIfAny(token);
-    for (auto next = listeners_.begin(); next != listeners_.end();) Deliver((next++)->first);
+    const std::string uid = services_.accounts.CallerIfAny(token);
+    Count(-static_cast<int>(listeners_.size()));
+    peer_.uid = uid;
+    Count(static_cast<int>(listeners_.size()));
+    for (auto next = watches_.begin(); next != watches_.end();) Deliver((next++)->second);
+  }
+
+  // Moves the socket's listeners to or from its player's count.
+  void Count(int listeners) {
+    if (peer_.uid.empty() || listeners == 0) return;
+    if (((*counts_)[peer_.uid] += listeners) <= 0) counts_->erase(peer_.uid);
   }
 
   void Listen(std::int64_t id, const Query& query) {
     Access().RequireReadable(query.path);
-    auto listening =
-        services_.database.Listen(query.path, [this, id](const Path&) { Deliver(id); });
-    listeners_[id] = {query, std::nullopt, std::move(listening)};
+    // A listener named again is the new one.
+    Unlisten(id);
+    const auto held = counts_->find(peer_.uid);
+    if (listeners_.size() >= kListenersPerSocket ||
+        (held != counts_->end() && held->second >= kListenersPerPlayer)) {
+      throw Refusal(kListenersUsedUp, "too many listeners; end some first");
+    }
+    const std::string key = KeyOf(query);
+    auto [at, fresh] = watches_.try_emplace(key);
+    if (fresh) {
+      at->second.query = query;
+      at->second.listening = services_.database.Listen(
+          query.path, [this, key](const Path&) { Deliver(watches_.at(key)); });
+    }
+    at->second.listeners.emplace(id, nullptr);
+    listeners_[id] = key;
+    Count(1);
   }
 
-  // Sends the value if it is news, or ends a listener that has lost the right to it.
-  void Deliver(std::int64_t id) {
-    Listener& listener = listeners_.at(id);
-    if (!Access().MayRead(listener.query.path)) {
-      listeners_.erase(id);
-      return Send({{"event", "cancel"}, {"listener", id}, {"error", "Permission denied"}});
+  void Unlisten(std::int64_t id) {
+    const auto listener = listeners_.find(id);
+    if (listener == listeners_.end()) return;
+    const auto watch = watches_.find(listener->second);
+    watch->second.listeners.erase(id);
+    if (watch->second.listeners.empty()) watches_.erase(watch);
+    listeners_.erase(listener);
+    Count(-1);
+  }
+
+  // Sends the value to each listener for which it is news, or ends the listeners that have lost
+  // the right to it. The value is read and written out once, however many listen.
+  void Deliver(Watch& watch) {
+    if (!Access().MayRead(watch.query.path)) {
+      const auto ids = std::views::keys(watch.listeners);
+      for (const std::int64_t id : std::vector(ids.begin(), ids.end())) {
+        Unlisten(id);
+        Send({{"event", "cancel"}, {"listener", id}, {"error", "Permission denied"}});
+      }
+      return;
     }
-    Json value = Access().Read(listener.query);
-    if (listener.sent && *listener.sent == value) return;
-    Send({{"event", "value"}, {"listener", id}, {"data", value}});
-    listener.sent.emplace(std::move(value));
+    auto value = std::make_shared<const std::string>(Access().Read(watch.query).dump());
+    for (auto& [id, sent] : watch.listeners) {
+      if (sent && (sent == value || *sent == *value)) continue;
+      // As the event's JSON would be written, without writing the value again.
+      peer_.Send(R"({"event":"value","listener":)" + std::to_string(id) + R"(,"data":)" + *value +
+                 "}");
+      sent = value;
+    }
   }
 
   void Send(const Json& message) { peer_.Send(message.dump()); }
 
   Services& services_;
   Peer& peer_;
+  std::shared_ptr<ListenerCounts> counts_;
   // Declared first so that it goes last, when nothing here listens any more.
   DisconnectWrites disconnectWrites_;
-  std::map<std::int64_t, Listener> listeners_;
+  std::map<std::string, Watch> watches_;
+  // The key of each listener's watch.
+  std::map<std::int64_t, std::string> listeners_;
   Database::Listening configUpdates_;
   Pushes::Attachment pushes_;
 };
@@ -132,9 +200,10 @@ class DatabaseSocket : public Session {
 }  // namespace
 
 void AddDatabaseSocket(Services& services) {
-  services.router.Add("socket", [&services](const Request& request) {
-    return Response::WebSocket(request, [&services](Peer& peer) {
-      return std::make_unique<DatabaseSocket>(services, peer);
+  auto counts = std::make_shared<ListenerCounts>();
+  services.router.Add("socket", [&services, counts](const Request& request) {
+    return Response::WebSocket(request, [&services, counts](Peer& peer) {
+      return std::make_unique<DatabaseSocket>(services, peer, counts);
     });
   });
 }

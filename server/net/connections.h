@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "server/base/text.h"
 #include "server/net/rate_bound.h"
 #include "server/net/router.h"
+#include "server/net/turns.h"
 
 namespace server::net {
 
@@ -37,20 +39,67 @@ inline constexpr size_t kLargestBacklog = 32 << 20;
 inline constexpr double kMessagesPerSecond = 50;
 inline constexpr double kMessagesAtOnce = 200;
 
+// How long a connection may keep the server waiting, in the server's seconds. A request comes
+// whole within a while of the one before it, a body at no less than a slow phone's pace, and a
+// reply is taken as fast.
+inline constexpr double kRequestSeconds = 15;
+inline constexpr double kSlowestBytesPerSecond = 64 << 10;
+// What a connection that was told it ends has to hang up.
+inline constexpr double kLingerSeconds = 5;
+
+class Connection;
+
+// What every connection shares: who is connected from where, and the server's thread.
+struct Hub {
+  Hub(asio::io_context& io, double speed) : turns(io), speed(speed) {}
+
+  std::set<Connection*> all;
+  std::map<std::string, int> perAddress;
+  Turns turns;
+  double speed;
+  ServerClock clock;
+};
+
 // Any open connection. It lives as long as one of its reads or writes is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  using All = std::set<Connection*>;
+  using Clock = std::chrono::steady_clock;
 
-  explicit Connection(All& all) : all_(all) { all_.insert(this); }
-  virtual ~Connection() { all_.erase(this); }
+  Connection(Hub& hub, std::string address) : hub_(hub), address_(std::move(address)) {
+    hub_.all.insert(this);
+    ++hub_.perAddress[address_];
+  }
+  virtual ~Connection() {
+    hub_.all.erase(this);
+    if (--hub_.perAddress[address_] == 0) hub_.perAddress.erase(address_);
+  }
 
   virtual Socket& Wire() = 0;
+  // Whether it only waits for a request, and may go to make room for others.
+  virtual bool Idle() const { return false; }
 
   void Cut() {
     Error ignored;
     Wire().close(ignored);
   }
+
+  // When it is cut for keeping the server waiting; never, by default.
+  Clock::time_point Deadline() const { return deadline_; }
+
+ protected:
+  void ExpireIn(double seconds) {
+    deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(seconds / hub_.speed));
+  }
+  void NeverExpire() { deadline_ = Clock::time_point::max(); }
+
+  // Runs `work` in this connection's turn (see `Turns`).
+  void InTurn(std::function<void()> work) {
+    hub_.turns.Wait(Payer(), [keep = shared_from_this(), work = std::move(work)] { work(); });
+  }
+
+  // Who pays for its turns: its address, unless a player is known.
+  virtual std::string Payer() const { return "@" + address_; }
 
  protected:
   // A completion handler that keeps the connection alive. Every operation uses this one type, which
@@ -70,10 +119,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
                            }));
   }
 
-  All& all_;
+  Hub& hub_;
+  const std::string address_;
 
  private:
   std::array<char, 4096> waste_;
+  Clock::time_point deadline_ = Clock::time_point::max();
 };
 
 // A connection that stays open for a Session, and sends its messages one at a time.
@@ -109,12 +160,8 @@ class PeerConnection : public Connection, public Peer {
   bool IsClosing() const { return closeCode_.has_value(); }
 
   // The player's id where it is known, else the address.
-  std::string Who() {
-    if (!uid.empty()) return uid;
-    Error error;
-    const auto end = Wire().remote_endpoint(error);
-    return error ? "a socket" : end.address().to_string();
-  }
+  std::string Who() { return uid.empty() ? address_ : uid; }
+  std::string Payer() const override { return uid.empty() ? Connection::Payer() : uid; }
 
   std::unique_ptr<Session> session_;
 
@@ -144,8 +191,8 @@ class PeerConnection : public Connection, public Peer {
 
 class EventStreamConnection : public PeerConnection {
  public:
-  EventStreamConnection(All& all, Socket socket)
-      : PeerConnection(all), socket_(std::move(socket)) {}
+  EventStreamConnection(Hub& hub, std::string address, Socket socket)
+      : PeerConnection(hub, std::move(address)), socket_(std::move(socket)) {}
 
   Socket& Wire() override { return socket_; }
 
@@ -169,8 +216,8 @@ class EventStreamConnection : public PeerConnection {
 
 class WebSocketConnection : public PeerConnection {
  public:
-  WebSocketConnection(All& all, Socket socket, const ServerClock& clock)
-      : PeerConnection(all), stream_(std::move(socket)), clock_(clock) {}
+  WebSocketConnection(Hub& hub, std::string address, Socket socket)
+      : PeerConnection(hub, std::move(address)), stream_(std::move(socket)) {}
 
   Socket& Wire() override { return stream_.next_layer(); }
 
@@ -187,20 +234,23 @@ class WebSocketConnection : public PeerConnection {
   }
 
  private:
+  // The next message is read once this one has had its turn.
   void Read() {
     stream_.async_read(inbox_, Then([this](Error error) {
                          if (error) return End();
-                         const std::string message = beast::buffers_to_string(inbox_.data());
-                         inbox_.clear();
-                         // Reading on first lets the connection end even if the session throws.
-                         Read();
-                         if (!IsClosing() && Admitted()) session_->OnMessage(message);
+                         InTurn([this] {
+                           const std::string message = beast::buffers_to_string(inbox_.data());
+                           inbox_.clear();
+                           // Reading on first lets the connection end even if the session throws.
+                           Read();
+                           if (!IsClosing() && Admitted()) session_->OnMessage(message);
+                         });
                        }));
   }
 
   // Dropping what comes too fast spares everyone else the server's time that it would take.
   bool Admitted() {
-    switch (bound_.Admit(RateBound::Clock::now(), clock_())) {
+    switch (bound_.Admit(RateBound::Clock::now(), hub_.clock())) {
       case RateBound::Verdict::Take:
         return true;
       case RateBound::Verdict::Drop:
@@ -231,28 +281,42 @@ class WebSocketConnection : public PeerConnection {
 
   beast::websocket::stream<Socket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
-  const ServerClock& clock_;
-  RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, clock_()};
+  RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
 };
 
 // Answers one request after another, until one of them turns it into a stream or a WebSocket.
 class HttpConnection : public Connection {
  public:
-  HttpConnection(All& all, Socket socket, Router& router, const ServerClock& clock)
-      : Connection(all), socket_(std::move(socket)), router_(router), clock_(clock) {}
+  HttpConnection(Hub& hub, std::string address, Socket socket, Router& router)
+      : Connection(hub, std::move(address)), socket_(std::move(socket)), router_(router) {}
 
   Socket& Wire() override { return socket_; }
+  bool Idle() const override { return idle_; }
 
   void Read() {
     parser_.emplace();
     parser_->body_limit(kLargestBody);
-    http::async_read(socket_, inbox_, *parser_, Then([this](Error error) {
-                       error ? RefuseUnreadable(error) : Answer(parser_->release());
-                     }));
+    idle_ = true;
+    ExpireIn(kRequestSeconds);
+    http::async_read_header(socket_, inbox_, *parser_, Then([this](Error error) {
+                              idle_ = false;
+                              if (error) return RefuseUnreadable(error);
+                              ExpireIn(kRequestSeconds + SecondsToSend(parser_->content_length()));
+                              http::async_read(socket_, inbox_, *parser_, Then([this](Error error) {
+                                                 if (error) return RefuseUnreadable(error);
+                                                 NeverExpire();
+                                                 InTurn([this] { Answer(parser_->release()); });
+                                               }));
+                            }));
   }
 
  private:
+  // At the slowest pace that is let by; a body of unknown length may be as large as any.
+  static double SecondsToSend(boost::optional<std::uint64_t> bytes) {
+    return static_cast<double>(bytes.value_or(kLargestBody)) / kSlowestBytesPerSecond;
+  }
+
   void RefuseUnreadable(Error error) {
     if (error == http::error::end_of_stream || !socket_.is_open()) return;
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
@@ -260,11 +324,11 @@ class HttpConnection : public Connection {
   }
 
   void Answer(Message message) {
+    if (!socket_.is_open()) return;
     Request request;
     request.method = message.method_string();
     request.body = std::move(message.body());
-    if (Error error; socket_.is_open())
-      request.address = socket_.remote_endpoint(error).address().to_string();
+    request.address = address_;
     for (const auto& header : message) {
       request.headers.emplace_back(LowerCase(header.name_string()), header.value());
     }
@@ -272,10 +336,11 @@ class HttpConnection : public Connection {
     if (!response.open) {
       Write(std::move(response), message.keep_alive(), message.version());
     } else if (response.status == Response::kSwitchingProtocols) {
-      std::make_shared<WebSocketConnection>(all_, std::move(socket_), clock_)
+      std::make_shared<WebSocketConnection>(hub_, address_, std::move(socket_))
           ->Start(message, response.open);
     } else {
-      std::make_shared<EventStreamConnection>(all_, std::move(socket_))->Start(response.open);
+      std::make_shared<EventStreamConnection>(hub_, address_, std::move(socket_))
+          ->Start(response.open);
     }
   }
 
@@ -292,18 +357,20 @@ class HttpConnection : public Connection {
       reply_.body() = std::move(response.body);
     }
     reply_.prepare_payload();
+    ExpireIn(kRequestSeconds + SecondsToSend(std::uint64_t(reply_.body().size())));
     http::async_write(socket_, reply_, Then([this, keepAlive](Error error) {
                         if (error) return;
                         if (keepAlive) return Read();
                         // Closing with unread input would reset the connection and lose the reply.
                         socket_.shutdown(Socket::shutdown_send, error);
+                        ExpireIn(kLingerSeconds);
                         AwaitHangUp([] {});
                       }));
   }
 
   Socket socket_;
   Router& router_;
-  const ServerClock& clock_;
+  bool idle_ = false;
   beast::flat_buffer inbox_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> reply_;

@@ -1,6 +1,7 @@
 #include "server/net/network.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -13,6 +14,28 @@ namespace server {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
+namespace {
+
+// Descriptors that the process keeps for its files and the database, beyond its connections.
+constexpr rlim_t kDescriptorsKept = 128;
+constexpr double kSweepSeconds = 1;
+// How long an accept that found the process out of descriptors waits before it tries again.
+constexpr auto kOutOfDescriptorsWait = std::chrono::milliseconds(100);
+
+bool OutOfDescriptors(const net::Error& error) {
+  return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+         error == asio::error::no_memory || error.value() == ENFILE;
+}
+
+size_t MostConnections() {
+  rlimit open{};
+  if (getrlimit(RLIMIT_NOFILE, &open) != 0 || open.rlim_cur == RLIM_INFINITY) return 1 << 16;
+  return open.rlim_cur > 2 * kDescriptorsKept ? open.rlim_cur - kDescriptorsKept
+                                              : open.rlim_cur / 2;
+}
+
+}  // namespace
+
 struct Network::State {
   // The server may share a process with the game: a program that the game starts must not keep the
   // port, or a client's connection, open.
@@ -21,13 +44,63 @@ struct Network::State {
   void Accept(Router& router) {
     acceptor.async_accept([this, &router](net::Error error, tcp::socket socket) {
       if (!acceptor.is_open()) return;
-      if (!error) {
-        KeepFromChildren(socket.native_handle());
-        socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<net::HttpConnection>(connections, std::move(socket), router, clock)
-            ->Read();
-      }
+      if (OutOfDescriptors(error)) return AwaitDescriptors(router);
+      outOfDescriptors = false;
+      if (!error) Admit(std::move(socket), router);
       Accept(router);
+    });
+  }
+
+  // The waiting connection stays in the queue of the port until a descriptor is free: another
+  // try at once would find none again, as fast as the thread can go.
+  void AwaitDescriptors(Router& router) {
+    if (!outOfDescriptors) {
+      std::cerr << "server: out of descriptors with " << hub.all.size()
+                << " connections; new ones wait\n";
+    }
+    outOfDescriptors = true;
+    ShedIdle();
+    retry.expires_after(kOutOfDescriptorsWait);
+    retry.async_wait([this, &router](net::Error error) {
+      if (!error && acceptor.is_open()) Accept(router);
+    });
+  }
+
+  void Admit(tcp::socket socket, Router& router) {
+    net::Error error;
+    const std::string address = socket.remote_endpoint(error).address().to_string();
+    if (error) return;
+    const auto from = hub.perAddress.find(address);
+    if (from != hub.perAddress.end() && from->second >= connectionsPerAddress) return;
+    // One that only waits for its next request makes room for a new one.
+    if (hub.all.size() >= mostConnections && !ShedIdle()) return;
+    KeepFromChildren(socket.native_handle());
+    socket.set_option(tcp::no_delay(true), error);
+    std::make_shared<net::HttpConnection>(hub, address, std::move(socket), router)->Read();
+  }
+
+  // Cuts the connection that has waited longest for a request, if one does.
+  bool ShedIdle() {
+    net::Connection* longest = nullptr;
+    for (net::Connection* connection : hub.all) {
+      if (connection->Idle() && (!longest || connection->Deadline() < longest->Deadline()))
+        longest = connection;
+    }
+    if (longest) longest->Cut();
+    return longest;
+  }
+
+  // Cuts the connections that have kept the server waiting too long.
+  void Sweep() {
+    const auto now = net::Connection::Clock::now();
+    for (net::Connection* connection : hub.all) {
+      if (connection->Deadline() < now) connection->Cut();
+    }
+    hub.turns.Forget();
+    sweeping.expires_after(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(kSweepSeconds / hub.speed)));
+    sweeping.async_wait([this](net::Error error) {
+      if (!error) Sweep();
     });
   }
 
@@ -39,17 +112,23 @@ struct Network::State {
     }
   }
 
-  double speed = 1;
-  net::ServerClock clock;
-  net::Connection::All connections;
+  int connectionsPerAddress = 1;
+  size_t mostConnections = MostConnections();
+  bool outOfDescriptors = false;
+  // Before the thread, which holds what the connections' handlers keep alive: a connection that
+  // goes with the thread still finds the hub.
+  net::Hub hub{io, 1};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
+  asio::steady_timer retry{io};
+  asio::steady_timer sweeping{io};
 };
 
-Network::Network(double speed, std::function<std::int64_t()> dateMs)
+Network::Network(double speed, std::function<std::int64_t()> dateMs, int connectionsPerAddress)
     : state_(std::make_unique<State>()) {
-  state_->speed = speed;
-  state_->clock = [speed, dateMs = std::move(dateMs)] {
+  state_->hub.speed = speed;
+  state_->connectionsPerAddress = connectionsPerAddress;
+  state_->hub.clock = [speed, dateMs = std::move(dateMs)] {
     return dateMs ? static_cast<double>(dateMs()) / 1000 * speed : 0.0;
   };
 }
@@ -67,6 +146,7 @@ std::string Network::Listen(const std::string& address, int port, Router& router
   }
   State::KeepFromChildren(state_->acceptor.native_handle());
   state_->Accept(router);
+  state_->Sweep();
 
   std::string host = endpoint.address().is_v6() ? "[" + address + "]" : address;
   if (endpoint.address().is_unspecified()) host = "127.0.0.1";
@@ -76,20 +156,24 @@ std::string Network::Listen(const std::string& address, int port, Router& router
 void Network::Run() {
   while (state_->acceptor.is_open()) state_->RunOneHandler();
   // Cutting is repeated because a request that had already arrived may still open a stream.
-  while (!state_->connections.empty() && !state_->io.stopped()) {
-    for (net::Connection* connection : state_->connections) connection->Cut();
+  while (!state_->hub.all.empty() && !state_->io.stopped()) {
+    for (net::Connection* connection : state_->hub.all) connection->Cut();
     state_->RunOneHandler();
   }
 }
 
 void Network::Stop() {
-  Post([this] { state_->acceptor.close(); });
+  Post([this] {
+    state_->acceptor.close();
+    state_->retry.cancel();
+    state_->sweeping.cancel();
+  });
 }
 
 void Network::Post(std::function<void()> action) { asio::post(state_->io, std::move(action)); }
 
 Timer Network::After(double seconds, std::function<void()> action) {
-  const std::chrono::duration<double> delay(seconds / state_->speed);
+  const std::chrono::duration<double> delay(seconds / state_->hub.speed);
   auto timer = std::make_shared<asio::steady_timer>(
       state_->io, std::chrono::duration_cast<std::chrono::nanoseconds>(delay));
   // A timer that has expired cannot be cancelled any more, so its being held is what counts.
@@ -101,7 +185,7 @@ Timer Network::After(double seconds, std::function<void()> action) {
 
 int Network::Cut(const std::string& uid) {
   int count = 0;
-  for (net::Connection* connection : state_->connections) {
+  for (net::Connection* connection : state_->hub.all) {
     const auto* peer = dynamic_cast<Peer*>(connection);
     if (!peer || peer->uid != uid) continue;
     connection->Cut();
@@ -112,7 +196,7 @@ int Network::Cut(const std::string& uid) {
 
 int Network::Listeners(const std::string& uid) const {
   int count = 0;
-  for (net::Connection* connection : state_->connections) {
+  for (net::Connection* connection : state_->hub.all) {
     const auto* peer = dynamic_cast<const net::PeerConnection*>(connection);
     if (peer && peer->uid == uid) count += peer->Listeners();
   }

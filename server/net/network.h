@@ -16,8 +16,10 @@ using Timer = std::shared_ptr<void>;
 // and `Stop` may be called from another thread.
 class Network {
  public:
-  // `dateMs` is the server's date, which may be stepped; the speed runs its timers faster.
-  explicit Network(double speed, std::function<std::int64_t()> dateMs = {});
+  // `dateMs` is the server's date, which may be stepped; the speed runs its timers faster. More
+  // connections than `connectionsPerAddress` from one address are refused as they come.
+  explicit Network(double speed, std::function<std::int64_t()> dateMs = {},
+                   int connectionsPerAddress = 256);
   ~Network();
 
   // Returns the address that clients use. Throws when the port cannot be had.

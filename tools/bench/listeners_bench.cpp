@@ -134,7 +134,9 @@ void Measure(server::Server& server, asio::io_context& io, Latencies& sockets, L
 
 BENCH(Listeners) {
   const QTemporaryDir data;
-  server::Server server({.dataFolder = data.path().toStdString()});
+  // All of them come from one address.
+  server::Server server(
+      {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 3 * kListenersEach});
   server.Admin({"set", kLocation, R"({"n": 0})"});
 
   asio::io_context io;
