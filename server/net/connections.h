@@ -38,6 +38,9 @@ inline constexpr size_t kLargestBacklog = 32 << 20;
 // starts listening.
 inline constexpr double kMessagesPerSecond = 50;
 inline constexpr double kMessagesAtOnce = 200;
+// What a player may send on all their sockets together: two sockets' worth.
+inline constexpr double kPlayersMessagesPerSecond = 2 * kMessagesPerSecond;
+inline constexpr double kPlayersMessagesAtOnce = 2 * kMessagesAtOnce;
 
 // How long a connection may keep the server waiting, in the server's seconds. A request comes
 // whole within a while of the one before it, a body at no less than a slow phone's pace, and a
@@ -53,8 +56,22 @@ class Connection;
 struct Hub {
   Hub(asio::io_context& io, double speed) : turns(io), speed(speed) {}
 
+  // The bound of the messages that a player sends on all their sockets, and whether the log has
+  // said that they pass it.
+  struct PlayersBound {
+    RateBound bound;
+    bool warned = false;
+  };
+  PlayersBound& PlayersBoundOf(const std::string& uid) {
+    return playersBounds
+        .try_emplace(uid, RateBound(kPlayersMessagesPerSecond, kPlayersMessagesAtOnce, clock(),
+                                    /*closes=*/false))
+        .first->second;
+  }
+
   std::set<Connection*> all;
   std::map<std::string, int> perAddress;
+  std::map<std::string, PlayersBound> playersBounds;
   Turns turns;
   double speed;
   ServerClock clock;
@@ -85,6 +102,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // When it is cut for keeping the server waiting; never, by default.
   Clock::time_point Deadline() const { return deadline_; }
+  // Who pays for its turns and its messages: its address, unless a player is known.
+  virtual std::string Payer() const { return "@" + address_; }
 
  protected:
   void ExpireIn(double seconds) {
@@ -98,10 +117,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
     hub_.turns.Wait(Payer(), [keep = shared_from_this(), work = std::move(work)] { work(); });
   }
 
-  // Who pays for its turns: its address, unless a player is known.
-  virtual std::string Payer() const { return "@" + address_; }
-
- protected:
   // A completion handler that keeps the connection alive. Every operation uses this one type, which
   // saves the compiler a copy of Beast's machinery per call.
   using Handler = std::function<void(Error)>;
@@ -252,7 +267,7 @@ class WebSocketConnection : public PeerConnection {
   bool Admitted() {
     switch (bound_.Admit(RateBound::Clock::now(), hub_.clock())) {
       case RateBound::Verdict::Take:
-        return true;
+        return uid.empty() || AdmittedForPlayer();
       case RateBound::Verdict::Drop:
         if (!warned_) {
           std::cerr << "server: " << Who() << " sends more than " << bound_.PerSecond()
@@ -266,6 +281,17 @@ class WebSocketConnection : public PeerConnection {
         End();
         return false;
     }
+    return false;
+  }
+
+  bool AdmittedForPlayer() {
+    auto& [bound, warned] = hub_.PlayersBoundOf(uid);
+    if (bound.Admit(RateBound::Clock::now(), hub_.clock()) == RateBound::Verdict::Take) return true;
+    if (!warned) {
+      std::cerr << "server: " << uid << " sends more than " << bound.PerSecond()
+                << " messages a second on all their sockets; what comes faster is dropped\n";
+    }
+    warned = true;
     return false;
   }
 

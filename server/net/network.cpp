@@ -93,10 +93,14 @@ struct Network::State {
   // Cuts the connections that have kept the server waiting too long.
   void Sweep() {
     const auto now = net::Connection::Clock::now();
+    std::set<std::string> payers;
     for (net::Connection* connection : hub.all) {
       if (connection->Deadline() < now) connection->Cut();
+      payers.insert(connection->Payer());
     }
     hub.turns.Forget();
+    std::erase_if(hub.playersBounds,
+                  [&payers](const auto& bound) { return !payers.contains(bound.first); });
     sweeping.expires_after(std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(kSweepSeconds / hub.speed)));
     sweeping.async_wait([this](net::Error error) {

@@ -23,17 +23,6 @@ namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A WebSocket frame as a client sends it, masked with a key of zeros.
-std::string Masked(const std::string& payload) {
-  std::string frame = {'\x81'};
-  if (payload.size() < 126) {
-    frame += static_cast<char>(0x80 | payload.size());
-  } else {
-    frame += {'\xfe', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
-  }
-  return frame + std::string(4, '\0') + payload;
-}
-
 std::string ManyKeys(int count) {
   std::string text = "{";
   for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
@@ -76,7 +65,7 @@ class Flood {
       auto next = Clock::now();
       for (int n = 0; running_; ++n) {
         for (size_t socket = 0; socket < streams_.size(); ++socket) {
-          const std::string frame = Masked(message(socket, n));
+          const std::string frame = Masked(message(socket, n), false);
           if (send(Descriptor(socket), frame.data(), frame.size(), MSG_NOSIGNAL) > 0) ++sent_;
         }
         if (n < burst) continue;
@@ -89,7 +78,7 @@ class Flood {
   // Once every socket is open.
   void Send(size_t socket, const std::string& message) {
     Drain();
-    const std::string frame = Masked(message);
+    const std::string frame = Masked(message, false);
     send(Descriptor(socket), frame.data(), frame.size(), MSG_NOSIGNAL);
   }
 

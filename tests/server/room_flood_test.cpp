@@ -15,17 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A WebSocket frame as a client sends it, masked with a key of zeros.
-std::string Masked(const std::string& payload) {
-  std::string frame = {'\x82'};
-  if (payload.size() < 126) {
-    frame += static_cast<char>(0x80 | payload.size());
-  } else {
-    frame += {'\xfe', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
-  }
-  return frame + std::string(4, '\0') + payload;
-}
-
 class ServerLoad : public ServerTest {
  protected:
   // A player alone in a room of their own.
@@ -37,8 +26,8 @@ class ServerLoad : public ServerTest {
 TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   const auto flooder = Seated();
   const auto other = Seated();
-  const std::string line =
-      Masked(wire::Pack(RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')}))));
+  const std::string line = Masked(
+      wire::Pack(RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')}))), true);
   std::string burst;
   while (burst.size() < (256 << 10)) burst += line;
 
@@ -121,6 +110,16 @@ TEST(ServerLoadBound, LetsASteadyClientByAndStopsOneThatFloods) {
     taken += bound.Admit(now, message * 0.05) == RateBound::Verdict::Take;
   }
   EXPECT_EQ(taken, 1000);
+
+  // One that never closes runs into no debt: past a flood, it lets the steady rate by at once.
+  RateBound players(50, 200, 0, /*closes=*/false);
+  for (int message = 0; message < 10'000; ++message) players.Admit(now);
+  taken = 0;
+  for (int message = 1; message <= 50; ++message) {
+    taken +=
+        players.Admit(now + std::chrono::milliseconds(20 * message)) == RateBound::Verdict::Take;
+  }
+  EXPECT_NEAR(taken, 50, 1);
 }
 
 }  // namespace

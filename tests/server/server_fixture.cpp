@@ -61,6 +61,16 @@ std::string Jpeg(int width, int height) {
   return jpeg;
 }
 
+std::string Masked(const std::string& payload, bool binary) {
+  std::string frame = {binary ? '\x82' : '\x81'};
+  if (payload.size() < 126) {
+    frame += static_cast<char>(0x80 | payload.size());
+  } else {
+    frame += {'\xfe', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
+  }
+  return frame + std::string(4, '\0') + payload;
+}
+
 ServerTest::ServerTest(const std::filesystem::path& base)
     : folder_(base / ("pelmora-server-" + RandomHex(6))) {
   WriteContent("seed/database/GameData.json", kCatalogue);
