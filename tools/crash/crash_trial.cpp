@@ -17,6 +17,8 @@ const QStringList kJourney = {"wait GuestLogin", "press GuestLogin",      kStart
                               "press Tier0",     "press ContinueButton",  "advance 20"};
 
 constexpr int kLongestDelayMs = 400;
+// What the busy player must have had acknowledged before the kill, for the trial to mean anything.
+constexpr int kFewestWrites = 12;
 constexpr int kSecondsToMenu = 90;
 
 }  // namespace
@@ -90,6 +92,7 @@ void CrashTrial::PlayUntilKilled() {
   if (step_ > kJourney.indexOf(kStartNaming)) uid_ = client_->Do("room")["uid"];
 
   busy_.emplace(address_.toStdString());
+  busy_->AwaitAcknowledged(kFewestWrites);
   client_->Send(kJourney[step_]);
   QThread::msleep(delay_ms_);
   if (victim_ != Victim::Server) client_->Kill();
