@@ -22,12 +22,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-std::string ManyKeys(int count) {
-  std::string text = "{";
-  for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
-  return text + "}";
-}
-
 class Load : public ServerTest {
  protected:
   // The 99th percentile of how long `ask` takes, asked every 10 ms while `busy` holds.

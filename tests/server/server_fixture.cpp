@@ -61,6 +61,12 @@ std::string Jpeg(int width, int height) {
   return jpeg;
 }
 
+std::string ManyKeys(int count) {
+  std::string text = "{";
+  for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+  return text + "}";
+}
+
 std::string Masked(const std::string& payload, bool binary) {
   std::string frame = {binary ? '\x82' : '\x81'};
   if (payload.size() < 126) {

@@ -18,6 +18,9 @@ inline Json operator""_j(const char* text, size_t length) {
 // A grey picture of that size.
 std::string Jpeg(int width, int height);
 
+// A JSON object of that many members, "k0": 0 and on.
+std::string ManyKeys(int count);
+
 // A WebSocket frame of text or bytes as a client sends it, masked with a key of zeros.
 std::string Masked(const std::string& payload, bool binary);
 
