@@ -14,6 +14,7 @@
 #include <csignal>
 #include <thread>
 
+#include "server/net/turns.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -123,6 +124,33 @@ class Flood {
   std::atomic<size_t> sent_ = 0, heard_ = 0;
   std::thread sending_, draining_;
 };
+
+// A payer whose work has lately cost the thread less goes ahead of a busy one's waiting work.
+TEST(Turns, TakeTheQuietPayerFirst) {
+  asio::io_context io;
+  net::Turns turns(io);
+  std::vector<std::string> ran;
+  const auto busyWork = [&ran] {
+    ran.push_back("busy");
+    const auto end = Clock::now() + milliseconds(2);
+    while (Clock::now() < end) {
+    }
+  };
+  for (int work = 0; work < 10; ++work) turns.Wait("busy", busyWork);
+  io.run_one();
+  io.run_one();
+  turns.Wait("quiet", [&ran] { ran.push_back("quiet"); });
+  turns.Wait("busy", busyWork);
+  io.run();
+  ASSERT_EQ(ran.size(), 12u);
+  EXPECT_EQ(ran[2], "quiet") << "after the two that had begun";
+  // Among payers who have cost nothing, the first to come goes first.
+  turns.Wait("a", [&ran] { ran.push_back("a"); });
+  turns.Wait("b", [&ran] { ran.push_back("b"); });
+  io.restart();
+  io.run();
+  EXPECT_EQ(ran.back(), "b");
+}
 
 class ConnectionFlood : public ServerTest {
  protected:
