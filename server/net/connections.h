@@ -49,6 +49,7 @@ inline constexpr double kRequestSeconds = 15;
 inline constexpr double kSlowestBytesPerSecond = 64 << 10;
 // What a connection that was told it ends has to hang up.
 inline constexpr double kLingerSeconds = 5;
+inline constexpr double kShortestWait = 1;
 
 class Connection;
 
@@ -106,9 +107,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   virtual std::string Payer() const { return "@" + address_; }
 
  protected:
+  // In the server's time, but never less than a second of the wall's: a server that runs many
+  // times faster does not have its clients answer any faster.
   void ExpireIn(double seconds) {
-    deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(seconds / hub_.speed));
+    deadline_ = Clock::now() +
+                std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(std::max(kShortestWait, seconds / hub_.speed)));
   }
   void NeverExpire() { deadline_ = Clock::time_point::max(); }
 

@@ -18,7 +18,9 @@ namespace {
 
 // Descriptors that the process keeps for its files and the database, beyond its connections.
 constexpr rlim_t kDescriptorsKept = 128;
+// In the server's time, but no more often than ten times a second.
 constexpr double kSweepSeconds = 1;
+constexpr double kShortestSweep = 0.1;
 // How long an accept that found the process out of descriptors waits before it tries again.
 constexpr auto kOutOfDescriptorsWait = std::chrono::milliseconds(100);
 
@@ -102,7 +104,7 @@ struct Network::State {
     std::erase_if(hub.playersBounds,
                   [&payers](const auto& bound) { return !payers.contains(bound.first); });
     sweeping.expires_after(std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::duration<double>(kSweepSeconds / hub.speed)));
+        std::chrono::duration<double>(std::max(kShortestSweep, kSweepSeconds / hub.speed))));
     sweeping.async_wait([this](net::Error error) {
       if (!error) Sweep();
     });
