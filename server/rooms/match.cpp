@@ -14,19 +14,42 @@ Match::Match(bool complex, bool quick, std::uint64_t seed)
   transcript_ = heading.dump() + '\n';
 }
 
-std::vector<Match::Deal> Match::Advance() {
-  std::vector<Deal> deals;
+std::vector<Match::Event> Match::Advance() {
+  std::vector<Event> events;
+  const auto dealt = [&](bool shuffled, int each) {
+    events.push_back({.kind = Event::Kind::Dealt,
+                      .turn = table_.turnCount,
+                      .shuffled = shuffled,
+                      .cardsEach = each,
+                      .hands = table_.hands});
+  };
+  const auto passed = [&] {
+    const int seat = table_.SeatOnTurn();
+    if (!openHand_.empty() && table_.hands[seat].empty()) {
+      Event& thrown = events.emplace_back(
+          Event{.kind = Event::Kind::Thrown, .turn = table_.turnCount, .seat = seat});
+      thrown.hands[seat] = openHand_;
+    }
+    CloseTurn(0);
+  };
   table_.Advance([this](int bound) { return static_cast<int>(random_() % bound); },
-                 {.dealt = [&](bool shuffled, int each) { deals.push_back({shuffled, each}); },
-                  .turnOpened = [this] { OpenTurn(); },
-                  .turnPassed = [this] { CloseTurn(0); }});
+                 {.dealt = dealt, .turnOpened = [this] { OpenTurn(); }, .turnPassed = passed});
   assert(table_.IsSound());
-  return deals;
+  return events;
 }
 
 bool Match::Play(std::span<const int> actionList, int originalCardIndex) {
+  std::optional<rules::Card> taken;
+  if (const auto action = rules::Decode(actionList);
+      action && action->type == rules::MovementMessageType::DiscardQueen) {
+    const rules::Hand& next = table_.hands[rules::NextSeat(table_.SeatOnTurn())];
+    if (action->otherCardIndex >= 0 && action->otherCardIndex < std::ssize(next)) {
+      taken = next[action->otherCardIndex];
+    }
+  }
   const std::optional<rules::Card> card = table_.Play(actionList, originalCardIndex);
   if (!card) return false;
+  lastTaken_ = taken;
   lastPlayedTurn_ = table_.turnCount;
   CloseTurn(card->Code());
   if (const auto winner = table_.board.WinningTeam()) {
@@ -50,6 +73,7 @@ Json Match::Hands() const {
 
 void Match::OpenTurn() {
   const int seat = table_.SeatOnTurn();
+  openHand_ = table_.hands[seat];
   openTurn_ = {{"turn", table_.turnCount},
                {"seat", seat},
                {"hands", Hands()},

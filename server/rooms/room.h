@@ -74,7 +74,8 @@ class Room {
 
   void Progress();
   void BeginMatch();
-  void AnnounceDeals(const std::vector<Match::Deal>& deals);
+  // Each seat is told the cards that it was dealt, and everybody the dead hands that were thrown.
+  void AnnounceEvents(const std::vector<Match::Event>& events);
   bool IsRunning() const;
   // The owner of the seat on turn; null for a seat that the room plays.
   User* Decider();

@@ -35,6 +35,12 @@ std::optional<SentAction> ReadAction(const Json& parameters) {
   return SentAction{*turn, parameters[1], *card};
 }
 
+Json DeckIndices(const rules::Hand& hand) {
+  Json indices = Json::array();
+  for (const rules::Card card : hand) indices.push_back(card.DeckIndex());
+  return indices;
+}
+
 }  // namespace
 
 // Takes whichever step has become due, through time or through what somebody did.
@@ -67,12 +73,26 @@ void Room::BeginMatch() {
   waitingSince_ = now_;
   DrawBotPause();
   ChargeSeats();
-  AnnounceDeals(match_.Advance());
+  AnnounceEvents(match_.Advance());
 }
 
-void Room::AnnounceDeals(const std::vector<Match::Deal>& deals) {
-  for (const auto& [shuffled, cardsEach] : deals) {
-    Announce("onDrawCards", {{"didShuffleDeck", shuffled}, {"drawnCardsAmount", cardsEach}});
+void Room::AnnounceEvents(const std::vector<Match::Event>& events) {
+  Publish();
+  for (const Match::Event& event : events) {
+    if (event.kind == Match::Event::Kind::Thrown) {
+      Announce("onHandThrown", {{"turnCount", event.turn},
+                                {"seat", event.seat},
+                                {"cards", DeckIndices(event.hands[event.seat])}});
+      continue;
+    }
+    for (User& user : users_) {
+      const int seat = SeatOf(user);
+      Tell(user, "onDrawCards",
+           {{"didShuffleDeck", event.shuffled},
+            {"drawnCardsAmount", event.cardsEach},
+            {"turnCount", event.turn},
+            {"cards", seat == kNoSeat ? Json::array() : DeckIndices(event.hands[seat])}});
+    }
   }
 }
 
@@ -131,13 +151,16 @@ void Room::Played(int turn, const std::vector<int>& list, int card, const std::s
   waitingSince_ = now_;
   DrawBotPause();
   Changed();
-  const std::vector<Match::Deal> deals = match_.Advance();
+  const std::optional<rules::Card> taken = match_.LastTaken();
+  const std::vector<Match::Event> events = match_.Advance();
   Publish();
 
-  const std::string relay = Notice("onPlayerAction", {{"turnCount", turn},
-                                                      {"actionList", list},
-                                                      {"originalCardIndex", card},
-                                                      {"senderId", senderId}});
+  Json relayed = {{"turnCount", turn},
+                  {"actionList", list},
+                  {"originalCardIndex", card},
+                  {"senderId", senderId}};
+  if (taken) relayed["takenCardIndex"] = taken->DeckIndex();
+  const std::string relay = Notice("onPlayerAction", std::move(relayed));
   for (User& receiver : users_) {
     if (receiver.sessionId != senderId && receiver.outlet.relaysToWithhold > 0) {
       --receiver.outlet.relaysToWithhold;
@@ -145,7 +168,7 @@ void Room::Played(int turn, const std::vector<int>& list, int card, const std::s
       receiver.outlet.SendPacked(relay);
     }
   }
-  AnnounceDeals(deals);
+  AnnounceEvents(events);
   if (const auto winner = match_.Table().board.WinningTeam()) {
     BookResult(*winner);
     Announce("onGameWon", {{"winningTeamParity", *winner}});

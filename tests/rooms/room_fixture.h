@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <map>
+#include <optional>
 
 #include "engine/files.h"
 #include "engine/http.h"
@@ -28,7 +31,8 @@ class Rooms : public EngineTest {
     std::string uid, token;
     std::vector<std::string> heard;
     Json last_data;
-    std::string relayed_by;  // Of the last relayed action.
+    std::string relayed_by;                         // Of the last relayed action.
+    std::map<std::string, std::vector<Json>> told;  // Every notice's data, by its action.
   };
 
   Rooms() { RoomClient::DefaultServer = QString::fromStdString(server.Address()); }
@@ -113,8 +117,10 @@ class Rooms : public EngineTest {
     return {state.turnCount, rules::Encode(action), 13 * card.type + card.value - 1};
   }
 
-  // The first of the legal actions of the seat on turn, as the room state shows the table.
-  static Json FirstLegalAction(const PelmoraColyseus::RoomState& state) {
+  // The first of the legal actions of the seat on turn, as the room state shows the table, or the
+  // first of the `preferred` type if it has one.
+  static Json FirstLegalAction(const PelmoraColyseus::RoomState& state,
+                               std::optional<rules::MovementMessageType> preferred = {}) {
     const int seat = rules::SeatOnTurn(state.turnCount);
     rules::Board board;
     for (int owner = 0; owner < rules::kSeats; ++owner) {
@@ -129,16 +135,16 @@ class Rooms : public EngineTest {
     for (const PelmoraColyseus::Card card : state.players[seat].cards) {
       hand.push_back({card.value, static_cast<rules::Suit>(card.type)});
     }
-    const rules::Action action =
-        rules::LegalActions(
-            {.board = board,
-             .seat = seat,
-             .hand = hand,
-             .state = state.gameState == 1 ? rules::PlayerState::Discarding
-                                           : rules::PlayerState::Playing,
-             .nextHandSize = static_cast<int>(state.players[rules::NextSeat(seat)].cards.size()),
-             .complex = state.isComplex})
-            .at(0);
+    const std::vector<rules::Action> legal = rules::LegalActions(
+        {.board = board,
+         .seat = seat,
+         .hand = hand,
+         .state =
+             state.gameState == 1 ? rules::PlayerState::Discarding : rules::PlayerState::Playing,
+         .nextHandSize = static_cast<int>(state.players[rules::NextSeat(seat)].cards.size()),
+         .complex = state.isComplex});
+    const auto chosen = std::ranges::find(legal, preferred, &rules::Action::type);
+    const rules::Action action = chosen == legal.end() ? legal.at(0) : *chosen;
     return {state.turnCount, rules::Encode(action), hand.at(action.handIndex).DeckIndex()};
   }
 
@@ -186,6 +192,7 @@ class Rooms : public EngineTest {
       if (type != "serverMessage") return;
       guest.heard.push_back(payload["action"]);
       guest.last_data = payload["dataObject"];
+      guest.told[payload["action"]].push_back(payload["dataObject"]);
       if (payload["action"] == "onPlayerAction")
         guest.relayed_by = payload["dataObject"]["senderId"];
     });

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/rooms/room_fixture.h"
 
 using PelmoraColyseus::ServerGameState;
@@ -216,6 +218,73 @@ TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
   server.Admin({"restart"});
   Sync();
   EXPECT_EQ(late.heard.back(), "left 4001");
+}
+
+// What devices cannot work out from their own cards comes from the room: each seat's deal to that
+// seat alone, a dead hand's cards as it is thrown, and the card that a Queen takes. Each is checked
+// against the table as the room's transcript shows it.
+TEST_F(Rooms, TheRoomTellsEachSeatItsDealAndEverybodyTheCardsThatLeaveAHand) {
+  server.Admin({"room-seed", "7"});
+  Guest& lone = Join(Options({{"IsComplexMode", true}}));
+  Pass(8);
+  lone.Call("setUserReady");
+  Sync();
+  while (lone.state().winningTeamParity < 0 && lone.state().turnCount < 300) {
+    lone.heard.clear();
+    if (rules::SeatOnTurn(lone.state().turnCount) != 0) {
+      ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
+      continue;
+    }
+    lone.Call("playerAction",
+              FirstLegalAction(lone.state(), rules::MovementMessageType::DiscardQueen));
+    Sync();
+  }
+
+  std::map<int, Json> turns;  // By turn: the hands as it opened, and the card played.
+  std::istringstream transcript(server.Admin({"transcript", lone.state().name.toStdString()}));
+  for (std::string line; std::getline(transcript, line);) {
+    const Json entry = *ParseJson(QByteArray::fromStdString(line));
+    if (entry.contains("turn")) turns[entry["turn"]] = entry;
+  }
+  const auto codes = [](const Json& indices) {
+    Json codes = Json::array();
+    for (const int index : indices) codes.push_back(rules::Card::AtDeckIndex(index).Code());
+    return codes;
+  };
+
+  const std::vector<Json>& deals = lone.told["onDrawCards"];
+  ASSERT_GE(deals.size(), 4u);
+  for (const Json& deal : deals) {
+    EXPECT_EQ(codes(deal["cards"]), turns.at(deal["turnCount"])["hands"][0]) << deal;
+    EXPECT_EQ(deal["cards"].size(), deal["drawnCardsAmount"]);
+  }
+  const std::vector<Json>& thrown = lone.told["onHandThrown"];
+  int passed_with_cards = 0;
+  for (const auto& [turn, entry] : turns) {
+    const int seat = entry["seat"];
+    const bool dead = entry["card"] == 0 && !entry["hands"][seat].empty() &&
+                      turns.contains(turn + 1) && turns.at(turn + 1)["hands"][seat].empty();
+    passed_with_cards += dead;
+  }
+  EXPECT_GT(passed_with_cards, 0) << "a seed without a dead hand";
+  EXPECT_EQ(std::ssize(thrown), passed_with_cards);
+  for (const Json& hand : thrown) {
+    const Json& entry = turns.at(hand["turnCount"]);
+    EXPECT_EQ(hand["seat"], entry["seat"]);
+    EXPECT_EQ(codes(hand["cards"]), entry["hands"][entry["seat"].get<int>()]) << hand;
+  }
+  int queens = 0;
+  for (const Json& relay : lone.told["onPlayerAction"]) {
+    if (!relay.contains("takenCardIndex")) continue;
+    ++queens;
+    const Json& entry = turns.at(relay["turnCount"]);
+    const Json& victim = entry["hands"][rules::NextSeat(entry["seat"])];
+    const std::vector<int> list = relay["actionList"];
+    EXPECT_EQ(rules::Card::AtDeckIndex(relay["originalCardIndex"]).value, rules::kQueen);
+    EXPECT_EQ(victim.at(rules::Decode(list)->otherCardIndex),
+              rules::Card::AtDeckIndex(relay["takenCardIndex"]).Code());
+  }
+  EXPECT_GT(queens, 0) << "a seed where no Queen took a card";
 }
 
 TEST(RoomFrames, BadBytesAndBadPatchesChangeNothing) {
