@@ -14,6 +14,14 @@ Json EncodeCards(std::span<const rules::Card> cards, int owner) {
   return encoded;
 }
 
+// Only the cards that have been dealt: those still to be drawn are an unknown card each, so that
+// nobody reads the deals to come.
+Json EncodeDeck(const rules::DeckOrder& order, int drawnFrom) {
+  Json encoded = EncodeCards(order, kNobody);
+  for (int position = 0; position < drawnFrom; ++position) encoded[position] = {kNobody, 0, 0};
+  return encoded;
+}
+
 }  // namespace
 
 Json Room::EncodeSeat(int seat) const {
@@ -63,11 +71,12 @@ Json Room::EncodeState(bool withDeck) const {
   Json seats = Json::array(), users = Json::object();
   for (int seat = 0; seat < rules::kSeats; ++seat) seats.push_back(EncodeSeat(seat));
   for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
-  const auto deck = std::span(table.deck).first(started ? rules::kDeckSize : 0);
 
   return {seats,
           users,
-          withDeck ? Json::array({table.deckIndex, EncodeCards(deck, kNobody)}) : Json(),
+          withDeck ? Json::array({table.deckIndex, started ? EncodeDeck(table.deck, table.deckIndex)
+                                                           : Json::array()})
+                   : Json(),
           id_,
           Text(options, "Creator"),
           Flag(options, "IsPublic"),

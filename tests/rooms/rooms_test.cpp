@@ -220,10 +220,10 @@ TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
   EXPECT_EQ(late.heard.back(), "left 4001");
 }
 
-// What devices cannot work out from their own cards comes from the room: each seat's deal to that
-// seat alone, a dead hand's cards as it is thrown, and the card that a Queen takes. Each is checked
-// against the table as the room's transcript shows it.
-TEST_F(Rooms, TheRoomTellsEachSeatItsDealAndEverybodyTheCardsThatLeaveAHand) {
+// Nobody sees the cards still to be drawn. What devices cannot work out from their own cards comes
+// from the room: each seat's deal to that seat alone, a dead hand's cards as it is thrown, and the
+// card that a Queen takes. Each is checked against the table as the room's transcript shows it.
+TEST_F(Rooms, NobodySeesTheCardsToDrawAndEachSeatIsToldItsDealAndTheCardsThatLeaveAHand) {
   server.Admin({"room-seed", "7"});
   Guest& lone = Join(Options({{"IsComplexMode", true}}));
   Pass(8);
@@ -231,6 +231,11 @@ TEST_F(Rooms, TheRoomTellsEachSeatItsDealAndEverybodyTheCardsThatLeaveAHand) {
   Sync();
   while (lone.state().winningTeamParity < 0 && lone.state().turnCount < 300) {
     lone.heard.clear();
+    const PelmoraColyseus::Deck& deck = lone.state().deck;
+    ASSERT_EQ(deck.cards.size(), 52u);
+    for (int position = 0; position < 52; ++position) {
+      ASSERT_EQ(deck.cards[position].value == 0, position < deck.index) << "a card still to draw";
+    }
     if (rules::SeatOnTurn(lone.state().turnCount) != 0) {
       ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
       continue;

@@ -99,6 +99,17 @@ void Deck::DoSyncWithOnlineDeck() {
   if (const auto* room = MatchRoom::CurrentState()) Arrange(OrderOf(room->deck));
 }
 
+void Deck::TakeDealtFromRoom() {
+  const auto* room = MatchRoom::CurrentState();
+  if (!room || index <= 0 || index > std::ssize(cards)) return;
+  const rules::DeckOrder order = OrderOf(room->deck);
+  const auto drawn = std::span(order).subspan(index);
+  if (!std::ranges::equal(drawn, std::span(cards).subspan(index), {}, {}, &Card::face)) return;
+  for (int position = 0; position < index; ++position) {
+    cards[position] = originalCards[order[position].DeckIndex()];
+  }
+}
+
 std::vector<Card*> Deck::DrawDownTo(int left) {
   index = std::clamp<int>(left, 0, cards.size());
   return {cards.begin() + index, cards.end()};

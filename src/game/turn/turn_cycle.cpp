@@ -62,6 +62,7 @@ Routine GameManager::Deal() {
   if (deck_->index <= 0 && !MatchRoom::IsInRoom()) deck_->Shuffle(MatchStatics::RandomSeed());
   co_await Until([this] { return deck_->Refill(); });
   co_await Seconds(kPauseBeforeDeal);
+  if (MatchRoom::IsInRoom()) deck_->TakeDealtFromRoom();
   for (Player* seat : Player::All()) seat->Draw(rules::DealSize(turnCount()));
   co_await Seconds(kDealTime);
 }
