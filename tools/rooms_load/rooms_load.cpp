@@ -298,7 +298,12 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   if (load.address.empty()) {
     data = std::filesystem::temp_directory_path() /
            ("pelmora-rooms-load-" + std::to_string(std::random_device()()));
-    own = std::make_unique<server::Server>(server::Options{.dataFolder = data});
+    // Every player of the load comes from one address, past what the server lets one address hold.
+    constexpr int kSpareConnections = 64;
+    own = std::make_unique<server::Server>(server::Options{
+        .dataFolder = data,
+        .connectionsPerAddress = 4 * load.rooms + kSpareConnections,
+    });
   }
   const Address address = Parse(own ? own->Address() : load.address);
 

@@ -127,6 +127,8 @@ bool Dispatch(PelmoraRoomController& controller, const QString& action, const Js
     manager.OnReconnected(false);
   } else if (action == "onForceHardReconnect") {
     controller.RecoverWithFreshDecoder("Server requested a room-wide hard reconnect");
+  } else if (action == "onHandThrown") {
+    // The device still finds dead hands by the rules, as the table shows every hand.
   } else {
     RoomLog().LogWarning("Unrecognised serverMessage " + action);
   }
