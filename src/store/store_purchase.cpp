@@ -33,14 +33,7 @@ constexpr auto kFirstRentalKey = "Rented_First_Item";
 
 const VlDebugLogger DebugLogger("[StorePanelNew]:");
 
-void Tell(const QString& key) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMessage(Translation::Get(key + "-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
+void Tell(const QString& key) { GenericPopUp::KeyedNotice(key).Show(); }
 
 void OutOfGold(bool gems) {
   OutOfGoldPanel::Show(gems ? Item::CurrencyTypes::Gem : Item::CurrencyTypes::Coin);

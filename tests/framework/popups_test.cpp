@@ -60,6 +60,40 @@ TEST_F(Popups, EveryWayOutReleasesTheLockOnceAndAfterItsCallback) {
   }
 }
 
+TEST_F(Popups, ANoticeHasOneCloseButtonAndGivesItsTurnBackHoweverItGoes) {
+  const std::function<void()> ways_out[] = {
+      [] { ui().Accept(); },
+      [] { ui().TapBackground(); },
+      [] { GenericPopUp::SimpleMessagePopUp().SetTitle("Next").Show(); },
+  };
+  for (const auto& way_out : ways_out) {
+    notes_.clear();
+    QueuingManager::Instance()->EnqueueHeld(
+        {&owner_, [](Hold turn) {
+           GenericPopUp::Notice("Title", "Text").OnClosed({}).HoldTurn(turn).Show();
+         }});
+    QueuingManager::Instance()->Enqueue(Note("next"));
+    RunFor(0.5);
+    EXPECT_EQ(ui().title(), "Title");
+    EXPECT_EQ(ui().message(), "Text");
+    EXPECT_EQ(ui().buttons(), GenericPopUpUi::OneButton);
+    EXPECT_EQ(ui().submitText(), Translation::Get("Close"));
+    EXPECT_TRUE(notes_.isEmpty());
+    way_out();
+    RunFor(0.5);
+    EXPECT_EQ(notes_.size(), 1);
+    ui().Accept();
+    RunFor(0.5);
+    QueuingManager::Instance()->Dequeue();
+  }
+
+  GenericPopUp::Notice<IconTextMessagePopUp>("Coins", "Text").SetIcon("icons/coin").Show();
+  RunFor(0.5);
+  EXPECT_EQ(ui().content(), GenericPopUpUi::IconMessage);
+  EXPECT_EQ(ui().icon(), "icons/coin");
+  EXPECT_EQ(ui().buttons(), GenericPopUpUi::OneButton);
+}
+
 TEST_F(Popups, AHideClosesOnlyItsOwnPopup) {
   auto first = GenericPopUp::SimpleMessagePopUp().OnSubmit("OK", Note("first"));
   auto second = GenericPopUp::SimpleMessagePopUp().SetBackBackable(false);

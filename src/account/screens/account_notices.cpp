@@ -18,12 +18,7 @@ void AccountNotices::ShowGeneralFailure() {
 
 bool AccountNotices::RefuseIfReserved(const QString& name) {
   if (!GameStatics::GameData || !GameStatics::GameData->IsNameReserved(name)) return false;
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Reserved-Name-Title"))
-      .SetMessage(Translation::Get("Reserved-Name-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::KeyedNotice("Reserved-Name").Show();
   return true;
 }
 
@@ -35,9 +30,7 @@ void AccountNotices::ShowUpdateFailed() {
   // The overlay lies above every popup.
   OverScenesElement::Instance()->HideLoading();
   ShowGeneralFailure();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetMessage(Translation::Get(kGeneralFailure))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice({}, Translation::Get(kGeneralFailure))
       .SetBackBackable(false)
       .OnSubmit(Translation::Get("Submit"), {AppOwner(), startAgain})
       .Show();

@@ -38,9 +38,7 @@ void ForcedUpdate::ShowForceUpdatePopup() {
   GameStatics::PendingForceUpdate = false;
   // The overlay lies above every popup and swallows its taps.
   OverScenesElement::Instance()->HideLoading();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Outdated-Version-Title"))
-      .SetMessage(Translation::Get("Outdated-Version-Message"))
+  GenericPopUp::KeyedNotice("Outdated-Version")
       .SetBackBackable(false)
       .OnSubmit(Translation::Get("Close"), {AppOwner(), LeaveForTheStore})
       .Show();

@@ -96,12 +96,7 @@ void SevenDaysLoginPopup::ClaimX2() {
   OnlineManager::LogEvent("Seven_Days_WatchAds", "Day", day);
   if (!RewardedVideoReady()) {
     set_claimX2Interactable(true);
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("WatchAd-NoAds-Title"))
-        .SetMessage(Translation::GetRaw("WatchAd-NoAds-Message"))
-        .SetType(ButtonType::OneButton)
-        .OnSubmit(Translation::Get("Close"))
-        .Show();
+    GenericPopUp::KeyedNotice("WatchAd-NoAds").Show();
     return;
   }
   // The popup is the claim's until the advert has answered.
@@ -117,10 +112,8 @@ void SevenDaysLoginPopup::ClaimX2() {
 }
 
 void SevenDaysLoginPopup::NoAdsPopups(VoidCallback callback, bool noAds) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(noAds ? "No-Ads-Available-Title" : "WatchAd-Failed-Title"))
-      .SetMessage(Translation::GetRaw("No-Ads-Available-Message"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice(Translation::Get(noAds ? "No-Ads-Available-Title" : "WatchAd-Failed-Title"),
+                       Translation::Get("No-Ads-Available-Message"))
       .OnSubmit(Translation::Get("Submit"), std::move(callback))
       .SetBackBackable(false)
       .Show();

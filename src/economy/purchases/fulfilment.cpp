@@ -54,10 +54,7 @@ QString Purchaser::InLanguage(const QString& english, const QString& arabic) {
 }
 
 void Purchaser::ShowSuccessMessage(const QString& message, VoidCallback onClose) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
-      .SetMessage(message)
-      .OnSubmit(Translation::Get("Close"))
+  GenericPopUp::Notice(Translation::Get("Purchasing-PurchaseSuccess-Title"), message)
       .OnClosed(onClose)
       .Show();
 }

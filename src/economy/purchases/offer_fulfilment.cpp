@@ -48,10 +48,9 @@ void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseRes
   if (IsFirstTimeOffer(productId)) {
     if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
     // The rewards follow however the player closes the message.
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Purchasing-PurchaseSuccess-Title"))
-        .SetMessage(InLanguage("You have successfully purchased the offer", "لقد قمت بشراء العرض"))
-        .OnSubmit(Translation::Get("Close"))
+    GenericPopUp::Notice(
+        Translation::Get("Purchasing-PurchaseSuccess-Title"),
+        InLanguage("You have successfully purchased the offer", "لقد قمت بشراء العرض"))
         .OnClosed(Bind(
             [this] { After(kFirstTimeRewardsDelay, [this] { ShowFirstTimeofferRewards(); }); }))
         .Show();

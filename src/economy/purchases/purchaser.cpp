@@ -178,11 +178,7 @@ void Purchaser::OnRefunded(const StoreOrder& order) {
 
 void Purchaser::FailWithPopup(const QString& error, const QString& keys) {
   GenericPopUp::HideLoading();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(keys + "-Title"))
-      .SetMessage(Translation::GetRaw(keys + "-Message"))
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::KeyedNotice(keys).Show();
   Fail(error);
 }
 

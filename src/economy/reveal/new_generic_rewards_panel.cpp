@@ -203,12 +203,7 @@ void NewGenericRewardsPanel::OnBoxesRefused(int status) {
     });
     return;
   }
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
-      .OnSubmit(Translation::Get("Close"))
-      .OnClosed(Bind([this] { Hide(); }))
-      .Show();
+  GenericPopUp::KeyedNotice("General-Error-Occurred").OnClosed(Bind([this] { Hide(); })).Show();
 }
 
 Routine NewGenericRewardsPanel::AwaitContinue() {

@@ -28,11 +28,7 @@ void GenericPopUp::ShowLoading(double backgroundAlpha) {
 
 void GenericPopUp::ShowMessage(const QString& titleKey, const QString& messageKey,
                                VoidCallback closed) {
-  SimpleMessagePopUp()
-      .SetTitle(Translation::Get(titleKey))
-      .SetMessage(Translation::GetRaw(messageKey))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
+  Notice(Translation::Get(titleKey), Translation::Get(messageKey))
       .OnClosed(std::move(closed))
       .Show();
 }

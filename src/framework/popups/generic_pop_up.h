@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/popups/pop_up_window.h"
+#include "framework/text/translation.h"
 
 struct Reward;
 
@@ -24,8 +25,22 @@ class GenericPopUp {
   static ::MultiLinePopUp MultiLinePopUp() { return ::MultiLinePopUp(); }
   static ::SelectImagePopUp SelectImagePopUp() { return ::SelectImagePopUp(); }
 
-  // A message whose title and text are the translations of two keys, with one Close button;
-  // `closed` runs however it closes.
+  // A message with the one button "Close", not yet shown, so that a caller can still give it a
+  // button of its own (`OnSubmit`), a way out (`OnClosed`) or an icon. The texts are shown as
+  // given: translations, or `Language::Pick` of an English and an Arabic text.
+  template <class Builder = TextMessagePopUp>
+  static Builder Notice(const QString& title, const QString& message) {
+    return Builder(title)
+        .SetMessage(message)
+        .SetType(ButtonType::OneButton)
+        .OnSubmit(Translation::Get("Close"));
+  }
+  // The same for the translations of "<key>-Title" and "<key>-Message".
+  static TextMessagePopUp KeyedNotice(const QString& key) {
+    return Notice(Translation::Get(key + "-Title"), Translation::Get(key + "-Message"));
+  }
+
+  // Shows the notice of two keys' translations; `closed` runs however it closes.
   static void ShowMessage(const QString& titleKey, const QString& messageKey,
                           VoidCallback closed = {});
   // The same for a key whose texts are "<key>-Title" and "<key>-Message".

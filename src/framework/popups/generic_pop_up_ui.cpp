@@ -35,9 +35,10 @@ void GenericPopUpUi::Show(const PopUpRequest& request) {
   open_ = true;
   ++times_shown_;
   stay_ = Hold([lock = BackManager::Lock(kBuilderNames.at(static_cast<size_t>(request.content))),
-                closed = request.OnClosedCallback] {
+                closed = request.OnClosedCallback, turn = request.Turn] {
     lock.Release();
     closed();
+    turn.Release();
   });
   Fill();
   BringToFront();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/panels/hold.h"
 #include "framework/widgets/input_field.h"
 
 enum class ButtonType { OneButton = 0, TwoButtons = 1, TwoButtonsRedAccept = 2 };
@@ -19,6 +20,8 @@ struct PopUpRequest {
   VoidCallback OnCancelCallback;
   QString CancelBttnText;
   VoidCallback OnClosedCallback;
+  // Given back once, after `OnClosedCallback`, however the popup goes.
+  Hold Turn;
   bool IsHidableOnSubmit = true;
   bool IsBackBackable = true;
 

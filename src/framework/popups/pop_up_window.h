@@ -41,6 +41,8 @@ class PopUpWindow : public PopUpHandle {
   }
   // Runs once however the popup goes, also when another replaces it.
   T& OnClosed(VoidCallback callback) { return Set(request_.OnClosedCallback, callback); }
+  // Keeps the popup queue's turn while it is up, and gives it back however it goes.
+  T& HoldTurn(Hold turn) { return Set(request_.Turn, turn); }
 
   void Show() const { Present(); }
 

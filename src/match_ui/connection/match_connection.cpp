@@ -110,10 +110,7 @@ void MatchConnection::DisconnectWhenInactive() {
   }
   ColyseusManager::HaltTable();
   // TODO(voice): leave the channel.
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Inactivity-Kicked-Popup-Title"))
-      .SetMessage(Translation::GetRaw("Inactivity-Kicked-Popup-Message"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::KeyedNotice("Inactivity-Kicked-Popup")
       .SetBackBackable(false)
       .OnSubmit(Translation::Get("Leave"), Bind([this] { Leave(); }))
       .Show();

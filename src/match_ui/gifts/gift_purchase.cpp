@@ -45,10 +45,8 @@ QString WalletText(const Item& item, const QString& englishLead) {
 
 void Tell(const QString& key, VoidCallback closed = {}, const QString& more = {},
           const QString& button = "Close") {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(key + "-Title"))
-      .SetMarkupMessage(Translation::GetRaw(key + "-Message") + more)
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice(Translation::Get(key + "-Title"), {})
+      .SetMarkupMessage(Translation::Get(key + "-Message") + more)
       .OnSubmit(Translation::Get(button), closed)
       .Show();
 }

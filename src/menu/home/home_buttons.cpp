@@ -6,13 +6,13 @@
 #include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/home/home_panel.h"
 #include "menu/home/online_modes.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
-#include "menu/start_up/notices.h"
 #include "social/profile/profile_panel.h"
 #include "store/offers_popup/offers_panel.h"
 
@@ -55,7 +55,7 @@ void HomePanel::WireButtons() {
 
 void HomePanel::OpenChallenges() {
   if (!MenuCatalogue()->ActiveBattlePass()) {
-    return Notice({}, Translation::GetRaw("No_Active_BattlePass")).Show();
+    return GenericPopUp::Notice({}, Translation::Get("No_Active_BattlePass")).Show();
   }
   // TODO(events): show the challenge pass, and log the screen "ChallengesPanel".
   ComingSoon();
@@ -64,7 +64,7 @@ void HomePanel::OpenChallenges() {
 void HomePanel::OpenEvents() {
   // TODO(minigames): an active mini-game counts as an event.
   if (GameStatics::ActiveEvents.empty()) {
-    return Notice({}, Translation::GetRaw("No_Active_Event")).Show();
+    return GenericPopUp::Notice({}, Translation::Get("No_Active_Event")).Show();
   }
   // TODO(events): show EventsPanel, and log the screen "EventsPanel".
   ComingSoon();

@@ -26,9 +26,7 @@ void OpenWebPage(const QUrl& url) {
 }
 
 void Tell(const char* titleKey, const QString& message, const char* buttonKey = "Close") {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(titleKey))
-      .SetMessage(message)
+  GenericPopUp::Notice(Translation::Get(titleKey), message)
       .OnSubmit(Translation::Get(buttonKey))
       .Show();
 }

@@ -43,10 +43,8 @@ void SettingsPage::Logout() {
 void SettingsPage::DeleteAccount() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
   if (!stats.GuildId.isEmpty() && stats.IsGuildLeader()) {
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Warning"))
-        .SetMessage(Translation::GetRaw("Leader-Can-Not-Delete-Acoount"))
-        .OnSubmit(Translation::Get("Close"))
+    GenericPopUp::Notice(Translation::Get("Warning"),
+                         Translation::Get("Leader-Can-Not-Delete-Acoount"))
         .Show();
     return;
   }

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "menu/locks/features.h"
@@ -22,14 +23,6 @@ QString TimeLeftText(qint64 milliseconds) {
 
 }  // namespace
 
-TextMessagePopUp Notice(const QString& title, const QString& message) {
-  return TextMessagePopUp(title).SetMessage(message).OnSubmit(Translation::Get("Close"));
-}
-
-TextMessagePopUp KeyedNotice(const QString& key) {
-  return Notice(Translation::Get(key + "-Title"), Translation::GetRaw(key + "-Message"));
-}
-
 void CheckScheduledMaintenance(QObject* owner) {
   const ScheduledMaintenanceData maintenance = MenuCatalogue()->ScheduledMaintenance;
   if (!maintenance.IsActive()) return;
@@ -37,8 +30,8 @@ void CheckScheduledMaintenance(QObject* owner) {
       Format(Translation::Get("Maintenance-Notice-Message"), maintenance.EndDate.ToLocal(),
              TimeLeftText(maintenance.EndDate.value - Clock::UnixMs()));
   const auto show = [=](Hold turn) {
-    Notice(Translation::Get("Maintenance-Notice-Title"), message)
-        .OnClosed({owner, [turn] { turn.Release(); }})
+    GenericPopUp::Notice(Translation::Get("Maintenance-Notice-Title"), message)
+        .HoldTurn(turn)
         .Show();
   };
   QueuingManager::Instance()->EnqueueHeld({owner, show});

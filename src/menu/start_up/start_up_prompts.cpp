@@ -21,7 +21,6 @@
 #include "menu/locks/features.h"
 #include "menu/pacing/showing_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
-#include "menu/start_up/notices.h"
 #include "store/season_pass/season_pass_purchase.h"
 
 namespace {
@@ -114,7 +113,8 @@ void HomePanel::ProcessPendingOrders() {
 void HomePanel::OpenSeasonPass(bool shouldDequeue) {
   const auto catalogue = MenuCatalogue();
   if (!catalogue || !catalogue->ActiveSeasonPass()) {
-    TextMessagePopUp message = Notice({}, Translation::GetRaw("No_Active_SeasonPass"));
+    TextMessagePopUp message =
+        GenericPopUp::Notice({}, Translation::GetRaw("No_Active_SeasonPass"));
     if (shouldDequeue) message.OnClosed(Bind([] { Queue().Dequeue(); }));
     return message.Show();
   }

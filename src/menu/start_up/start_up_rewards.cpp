@@ -15,7 +15,6 @@
 #include "menu/locks/features.h"
 #include "menu/locks/onboarding_manager.h"
 #include "menu/nav/nav_bar.h"
-#include "menu/start_up/notices.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void StartUpRewards::ClaimLevelUp(Hold turn) {
       }),
       Bind([this, turn](int) {
         EndClaim();
-        KeyedNotice("General-Error-Occurred").OnClosed(Bind([turn] { turn.Release(); })).Show();
+        GenericPopUp::KeyedNotice("General-Error-Occurred").HoldTurn(turn).Show();
       }));
 }
 

@@ -14,7 +14,6 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "menu/locks/features.h"
-#include "menu/start_up/notices.h"
 
 namespace {
 
@@ -42,7 +41,9 @@ void TrackingConsent::Ask(IOSNative::PermissionState state, bool forceShow) {
     IOSNative::OpenSettings(title, message, Translation::Get("Tracking-Open-Settings"),
                             Translation::Get("Tracking-Allow-Later"));
   } else if (in_review) {
-    Notice(title, message).OnSubmit(Translation::Get("Continue"), {this, Allow}).Show();
+    GenericPopUp::Notice(title, message)
+        .OnSubmit(Translation::Get("Continue"), {this, Allow})
+        .Show();
   } else {
     Explain(texts);
   }
@@ -71,14 +72,15 @@ void TrackingConsent::Explain(const IDFAPopUp& texts) {
 }
 
 void TrackingConsent::ClaimGift(const QString& rewardId) {
-  if (StoredSettings::HasKey(rewardId)) return KeyedNotice(kAlreadyClaimedKey).Show();
+  if (StoredSettings::HasKey(rewardId)) return GenericPopUp::KeyedNotice(kAlreadyClaimedKey).Show();
   GenericPopUp::ShowLoading();
   PelmoraCloudMethods::ClaimRewardItems(
       rewardId,
       Bind([this, rewardId](const RewardItemsInfo& granted) { OnGiftClaimed(rewardId, granted); }),
       Bind([](int status) {
         GenericPopUp::HideLoading();
-        KeyedNotice(status == kAlreadyClaimed ? kAlreadyClaimedKey : "General-Error-Occurred")
+        GenericPopUp::KeyedNotice(status == kAlreadyClaimed ? kAlreadyClaimedKey
+                                                            : "General-Error-Occurred")
             .Show();
       }));
 }

@@ -235,10 +235,5 @@ void ColyseusManager::OnJoinRoomFailed() {
   if (!friendly && !IsPaid(lobby)) return;
   StopWaiting();
   GenericPopUp::HideLoading();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Room-Joining-Failed-Title"))
-      .SetMessage(Translation::GetRaw("Room-Joining-Failed-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::KeyedNotice("Room-Joining-Failed").Show();
 }

@@ -69,10 +69,7 @@ void ColyseusManager::OnDisconnected() {
 
   StopWaiting();
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::Online, {});
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Connection-Issue-Title"))
-      .SetMessage(Translation::GetRaw("Connection-Issue-Message"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::KeyedNotice("Connection-Issue")
       .OnSubmit(Translation::Get("Close"), Bind(&GiveUpMatch))
       .OnCancel(Translation::Get("Close"), Bind(&GiveUpMatch))
       .Show();

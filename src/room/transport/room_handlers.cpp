@@ -157,10 +157,7 @@ void PelmoraRoomController::ShowServerRestartedPopup() {
   ColyseusManager::Instance()->EndedByRoom();
   ColyseusManager::Instance()->StopWaiting();
   const VoidCallback leave(AppOwner(), [] { RoomEvents::LeaveWanted.Raise(); });
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Server-Restarted-Popup-Title"))
-      .SetMessage(Translation::GetRaw("Server-Restarted-Popup-Message"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::KeyedNotice("Server-Restarted-Popup")
       .OnSubmit(Translation::Get("Leave"), leave)
       .OnCancel(Translation::Get("Leave"), leave)
       .Show();

@@ -15,10 +15,7 @@ constexpr int VersionMismatchErrorCode = wire::kVersionMismatch;
 void ShowRefusal(const QString& title, const QString& message, VoidCallback close) {
   GenericPopUp::HideLoading();
   ColyseusManager::Instance()->StopWaiting();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(title))
-      .SetMessage(Translation::GetRaw(message))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice(Translation::Get(title), Translation::Get(message))
       .OnSubmit(Translation::Get("Close"), close)
       .OnCancel(Translation::Get("Close"), close)
       .Show();

@@ -49,11 +49,7 @@ void MiniProfileGifts::SendFreeGift() {
     // An answer about a player whom the page no longer shows changes nothing here.
     if (receiver != Receiver()) return;
     const auto message = [](const QString& key) {
-      GenericPopUp::SimpleMessagePopUp()
-          .SetMessage(Translation::GetRaw(key))
-          .SetType(ButtonType::OneButton)
-          .OnSubmit(Translation::Get("Close"))
-          .Show();
+      GenericPopUp::Notice({}, Translation::Get(key)).Show();
     };
     switch (status) {
       case GiftingSystem::Success:

@@ -23,19 +23,14 @@ const VlDebugLogger DebugLogger("[ProfilePanel]:");
 
 void ShowMessage(const QString& title, const QString& message, const QString& button,
                  VoidCallback onClosed = {}) {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get(title))
-      .SetMessage(Translation::GetRaw(message))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice(Translation::Get(title), Translation::Get(message))
       .OnSubmit(Translation::Get(button))
       .OnClosed(onClosed)
       .Show();
 }
 
 void ShowOperationFailed() {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetMessage(Translation::GetRaw("Operation-Failed"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice({}, Translation::Get("Operation-Failed"))
       .OnSubmit(Translation::Get("Okay"))
       .Show();
 }
@@ -59,10 +54,7 @@ bool IsReserved(const QString& name) {
 void ProfilePanel::ChangePlayerName() {
   WhenOnline([this] {
     if (PelmoraPlayer::Stats().DisplayNameChanges > 0) return ShowChangePlayerNamePopup();
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Change-Name-Limit-Reached-Title"))
-        .SetMessage(Translation::GetRaw("Change-Name-Limit-Reached-Message"))
-        .SetType(ButtonType::OneButton)
+    GenericPopUp::KeyedNotice("Change-Name-Limit-Reached")
         .OnSubmit(Translation::Get("Okay"), Bind([this] {
                     After(kNamePopupAfterLimit, [this] { ShowChangePlayerNamePopup(); });
                   }))

@@ -125,11 +125,6 @@ void ProfilePanel::ShowRequestsIndicator() {
 void ProfilePanel::WhenOnline(std::function<void()> action) {
   ConnectivityTest::CheckInternetConnection(Bind([action](bool online) {
     if (online) return action();
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Connection-Issue-Title"))
-        .SetMessage(Translation::GetRaw("Connection-Issue-Message"))
-        .SetType(ButtonType::OneButton)
-        .OnSubmit(Translation::Get("Close"))
-        .Show();
+    GenericPopUp::KeyedNotice("Connection-Issue").Show();
   }));
 }

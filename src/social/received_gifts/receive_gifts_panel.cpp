@@ -233,10 +233,7 @@ bool ReceiveGiftsPanel::BatchDone() const {
 
 void ReceiveGiftsPanel::Back() {
   if (BatchDone()) return HideGifts();
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Claim-All-Gifts-Title"))
-      .SetMessage(Translation::GetRaw("Claim-All-Gifts-Message"))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::KeyedNotice("Claim-All-Gifts")
       .OnSubmit(Translation::Get("Okay"))
       .OnClosed(Bind([this] {
         if (IsShowing()) backTicket_ = BackManager::RegisterBack(Bind([this] { Back(); }));

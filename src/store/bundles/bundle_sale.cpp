@@ -53,14 +53,7 @@ void BuyWithGems(const BundleData& bundle) {
       }));
 }
 
-void ShowGeneralError() {
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
-}
+void ShowGeneralError() { GenericPopUp::KeyedNotice("General-Error-Occurred").Show(); }
 
 void ShowOutOfGems() { OutOfGoldPanel::Show(Item::CurrencyTypes::Gem); }
 

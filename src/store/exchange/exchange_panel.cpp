@@ -107,12 +107,7 @@ void ExchangePanel::UpdateShards() {
 
 void ExchangePanel::ShowInfo() {
   // TODO(chat): the overlay's own explanation of the exchange (ShowExchangeInfo).
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("Exchange-Info-Title"))
-      .SetMessage(Translation::GetRaw("Exchange-Info-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
-      .Show();
+  GenericPopUp::KeyedNotice("Exchange-Info").Show();
 }
 
 void ExchangePanel::BuyShards() {
@@ -135,10 +130,8 @@ void ExchangePanel::AskToExchange(const ExchangeListingUI& row) {
     return;
   }
   const QString owned = Language::Pick("You own {0} shards", "عدد القطع المقتناة {0}");
-  GenericPopUp::SimpleMessagePopUp()
-      .SetMessage(Translation::GetRaw("Insufficient-Shards-Message") + "\n" +
-                  Format(owned, IsolateNumber(QString::number(row.Balance()))))
-      .SetType(ButtonType::OneButton)
+  GenericPopUp::Notice({}, Translation::Get("Insufficient-Shards-Message") + "\n" +
+                               Format(owned, IsolateNumber(QString::number(row.Balance()))))
       .OnSubmit(Translation::Get("Buy-Shards"),
                 Bind([] { NavBar::Instance()->Tab(NavBar::Store)->OnClick(); }))
       .Show();

@@ -123,11 +123,7 @@ Routine GiftDetails::CountDown() {
 
 void GiftDetails::Claim() {
   if (AudioAds::IsRewardedAdPlayed()) {
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Notification"))
-        .SetMessage(Translation::GetRaw("Ads-Playing-Message"))
-        .SetType(ButtonType::OneButton)
-        .OnSubmit(Translation::Get("Close"))
+    GenericPopUp::Notice(Translation::Get("Notification"), Translation::Get("Ads-Playing-Message"))
         .Show();
     return;
   }

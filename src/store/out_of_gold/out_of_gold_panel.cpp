@@ -168,24 +168,21 @@ void OutOfGoldPanel::OnAdWatched(bool earned) {
     UpdateAdButtonInteractable();
     return Tell("WatchAd-Failed");
   }
-  PelmoraCloudMethods::ClaimReward(
-      kWatchAdReward, {}, Bind([this](int granted) {
-        watching_ = false;
-        UpdateAdButtonInteractable();
-        const QString amount = QString::number(granted);
-        GenericPopUp::IconTextMessagePopUp()
-            .SetTitle(Translation::Get("WatchAd-Success-Title"))
-            .SetIcon(TopBar::CoinSprite)
-            .SetMessage(GameStatics::CurrentLanguage() == 1
-                            ? "لقد حصلت على " + amount + " قطعة من النقود"
-                            : "You have received " + amount + " coins")
-            .SetType(ButtonType::OneButton)
-            .OnSubmit(Translation::Get("Close"))
-            .Show();
-      }),
-      Bind([this](int) {
-        watching_ = false;
-        UpdateAdButtonInteractable();
-        Tell("General-Error-Occurred");
-      }));
+  PelmoraCloudMethods::ClaimReward(kWatchAdReward, {}, Bind([this](int granted) {
+                                     watching_ = false;
+                                     UpdateAdButtonInteractable();
+                                     const QString amount = QString::number(granted);
+                                     GenericPopUp::Notice<IconTextMessagePopUp>(
+                                         Translation::Get("WatchAd-Success-Title"),
+                                         GameStatics::CurrentLanguage() == 1
+                                             ? "لقد حصلت على " + amount + " قطعة من النقود"
+                                             : "You have received " + amount + " coins")
+                                         .SetIcon(TopBar::CoinSprite)
+                                         .Show();
+                                   }),
+                                   Bind([this](int) {
+                                     watching_ = false;
+                                     UpdateAdButtonInteractable();
+                                     Tell("General-Error-Occurred");
+                                   }));
 }

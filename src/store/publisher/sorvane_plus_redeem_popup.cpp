@@ -210,11 +210,7 @@ void SorvanePlusRedeemPopup::OfferRetry() {
 
 void SorvanePlusRedeemPopup::ShowError() {
   redeeming_ = false;
-  GenericPopUp::SimpleMessagePopUp()
-      .SetTitle(Translation::Get("General-Error-Occurred-Title"))
-      .SetMessage(Translation::GetRaw("General-Error-Occurred-Message"))
-      .SetType(ButtonType::OneButton)
-      .OnSubmit(Translation::Get("Close"))
+  GenericPopUp::KeyedNotice("General-Error-Occurred")
       .OnClosed(Bind([this] { GiveTurnBack(); }))
       .Show();
 }
