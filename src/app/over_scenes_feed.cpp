@@ -9,13 +9,13 @@
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "framework/controls/remote/asset_bundle_loader.h"
 #include "framework/library/extensions.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "framework/widgets/remote/asset_bundle_loader.h"
 
 namespace {
 

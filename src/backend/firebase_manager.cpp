@@ -10,7 +10,7 @@
 #include "engine/device.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "framework/controls/remote/ui_remote_image.h"
+#include "framework/widgets/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/crash_reports.h"
 

@@ -4,12 +4,12 @@
 #include "engine/device.h"
 #include "engine/particles.h"
 #include "engine/view/stage.h"
-#include "framework/controls/buttons/button_mask.h"
-#include "framework/controls/effects/particle_tail_wave.h"
-#include "framework/controls/effects/swing_effect.h"
-#include "framework/controls/layout/notch_manager.h"
 #include "framework/panels/back_manager.h"
 #include "framework/text/language.h"
+#include "framework/widgets/buttons/button_mask.h"
+#include "framework/widgets/effects/particle_tail_wave.h"
+#include "framework/widgets/effects/swing_effect.h"
+#include "framework/widgets/layout/notch_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "engine/device.h"
 #include "engine/files.h"
-#include "framework/controls/phone/android_photo_picker_manager.h"
-#include "framework/controls/phone/photo_dialog.h"
-#include "framework/controls/remote/asset_bundle_loader.h"
-#include "framework/controls/remote/texture_view.h"
-#include "framework/controls/remote/ui_remote_image.h"
 #include "framework/library/storage_cache.h"
 #include "framework/panels/back_manager.h"
+#include "framework/widgets/phone/android_photo_picker_manager.h"
+#include "framework/widgets/phone/photo_dialog.h"
+#include "framework/widgets/remote/asset_bundle_loader.h"
+#include "framework/widgets/remote/texture_view.h"
+#include "framework/widgets/remote/ui_remote_image.h"
 #include "tests/support/engine_test.h"
 
 namespace {

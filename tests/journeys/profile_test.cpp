@@ -2,11 +2,11 @@
 
 #include "account/player/pelmora_player.h"
 #include "engine/files.h"
-#include "framework/controls/phone/android_photo_picker_manager.h"
-#include "framework/controls/phone/photo_dialog.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
+#include "framework/widgets/phone/android_photo_picker_manager.h"
+#include "framework/widgets/phone/photo_dialog.h"
 #include "kits/share/share_sheet.h"
 #include "kits/store/desktop_store.h"
 #include "social/profile/profile_panel.h"

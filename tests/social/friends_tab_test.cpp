@@ -3,7 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
 #include "engine/text.h"
-#include "framework/controls/input/separated_input_field.h"
+#include "framework/widgets/input/separated_input_field.h"
 #include "server/net/fetch.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friend_search.h"

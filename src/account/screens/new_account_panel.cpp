@@ -4,13 +4,13 @@
 #include "account/screens/account_notices.h"
 #include "app/online_manager.h"
 #include "engine/http.h"
-#include "framework/controls/remote/picture_decoder.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/translation.h"
+#include "framework/widgets/remote/picture_decoder.h"
 #include "social/avatar/avatar_string.h"
 
 namespace {

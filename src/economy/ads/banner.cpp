@@ -1,7 +1,7 @@
 #include "app/connectivity_test.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/ads/mediation_statics.h"
-#include "framework/controls/layout/notch_manager.h"
+#include "framework/widgets/layout/notch_manager.h"
 #include "kits/reachability.h"
 
 namespace {

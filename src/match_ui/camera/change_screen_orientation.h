@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/controls/layout/screen_orientation_base.h"
+#include "framework/widgets/layout/screen_orientation_base.h"
 
 // Which way up the app wants the screen. A window is turned when that wish changes, but the player
 // may reshape it at any time; the screens lay themselves out for whatever shape it has.

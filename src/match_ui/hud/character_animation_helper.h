@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio_manager.h"
-#include "framework/controls/remote/ui_remote_image.h"
+#include "framework/widgets/remote/ui_remote_image.h"
 #include "match_ui/animation/graphic.h"
 
 // The emotes of a character that has no rig: its portrait hops, droops or shakes, and speaks.

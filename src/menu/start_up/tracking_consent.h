@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "framework/controls/phone/ios_native.h"
+#include "framework/widgets/phone/ios_native.h"
 
 struct IDFAPopUp;
 struct RewardItemsInfo;

@@ -4,9 +4,9 @@
 #include "backend/firebase_database_client.h"
 #include "engine/find.h"
 #include "engine/json.h"
-#include "framework/controls/input/separated_input_field.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
+#include "framework/widgets/input/separated_input_field.h"
 #include "social/profile/profile_panel.h"
 #include "social/records/friends.h"
 

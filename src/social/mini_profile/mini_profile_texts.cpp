@@ -1,7 +1,7 @@
 #include "social/mini_profile/mini_profile_texts.h"
 
 #include "engine/text.h"
-#include "framework/controls/input/separated_input_field.h"
+#include "framework/widgets/input/separated_input_field.h"
 #include "store/packs/pack_prices.h"
 
 namespace MiniProfileTexts {

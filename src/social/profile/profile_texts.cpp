@@ -3,8 +3,8 @@
 #include <QLocale>
 
 #include "engine/text.h"
-#include "framework/controls/input/separated_input_field.h"
 #include "framework/profanity/profanity_filter.h"
+#include "framework/widgets/input/separated_input_field.h"
 
 namespace ProfileTexts {
 

@@ -1,4 +1,4 @@
-#include "framework/controls/remote/asset_bundle_loader.h"
+#include "framework/widgets/remote/asset_bundle_loader.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -6,8 +6,8 @@
 
 #include "engine/http.h"
 #include "engine/json.h"
-#include "framework/controls/remote/picture_decoder.h"
 #include "framework/library/storage_cache.h"
+#include "framework/widgets/remote/picture_decoder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/controls/remote/texture_view.h"
+#include "framework/widgets/remote/texture_view.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "framework/controls/layout/notch_manager.h"
+#include "framework/widgets/layout/notch_manager.h"
 
 #include <algorithm>
 #include <cmath>

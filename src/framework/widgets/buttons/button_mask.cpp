@@ -1,4 +1,4 @@
-#include "framework/controls/buttons/button_mask.h"
+#include "framework/widgets/buttons/button_mask.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/controls/layout/screen_orientation_base.h"
+#include "framework/widgets/layout/screen_orientation_base.h"
 
 #include "engine/device.h"
 

@@ -1,4 +1,4 @@
-#include "framework/controls/buttons/slider_fill.h"
+#include "framework/widgets/buttons/slider_fill.h"
 
 void SliderFill::SetValue(double value) {
   beadSet_ = value != 0;

@@ -1,4 +1,4 @@
-#include "framework/controls/effects/particle_tail_wave.h"
+#include "framework/widgets/effects/particle_tail_wave.h"
 
 #include <algorithm>
 #include <cmath>

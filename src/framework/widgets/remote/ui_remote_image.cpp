@@ -1,10 +1,10 @@
-#include "framework/controls/remote/ui_remote_image.h"
+#include "framework/widgets/remote/ui_remote_image.h"
 
 #include <QCryptographicHash>
 
 #include "engine/http.h"
-#include "framework/controls/remote/picture_decoder.h"
 #include "framework/library/storage_cache.h"
+#include "framework/widgets/remote/picture_decoder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "framework/controls/phone/photo_thumbnail.h"
+#include "framework/widgets/phone/photo_thumbnail.h"
 
 #include <QPromise>
 #include <QThreadPool>
 
 #include "engine/files.h"
-#include "framework/controls/remote/picture_decoder.h"
+#include "framework/widgets/remote/picture_decoder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/controls/effects/swing_effect.h"
+#include "framework/widgets/effects/swing_effect.h"
 
 #include "engine/particles.h"
 #include "engine/tween.h"

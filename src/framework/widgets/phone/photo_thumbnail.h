@@ -2,7 +2,7 @@
 
 #include <QFutureWatcher>
 
-#include "framework/controls/remote/texture_view.h"
+#include "framework/widgets/remote/texture_view.h"
 
 // A small picture of a photo file, which is decoded off the main thread. A file that is no
 // picture shows nothing.

@@ -1,4 +1,4 @@
-#include "framework/controls/remote/picture_decoder.h"
+#include "framework/widgets/remote/picture_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>

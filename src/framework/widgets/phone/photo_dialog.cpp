@@ -1,4 +1,4 @@
-#include "framework/controls/phone/photo_dialog.h"
+#include "framework/widgets/phone/photo_dialog.h"
 
 #include <QDir>
 #include <QDirIterator>

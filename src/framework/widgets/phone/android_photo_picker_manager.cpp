@@ -1,11 +1,11 @@
-#include "framework/controls/phone/android_photo_picker_manager.h"
+#include "framework/widgets/phone/android_photo_picker_manager.h"
 
 #include <utility>
 
 #include "engine/files.h"
-#include "framework/controls/phone/photo_dialog.h"
-#include "framework/controls/remote/picture_decoder.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/widgets/phone/photo_dialog.h"
+#include "framework/widgets/remote/picture_decoder.h"
 
 namespace {
 
