@@ -30,14 +30,14 @@ void GameStatics::ResetValues() {
   Players.assign(kSeatCount, {});
   PlayerMiniProfiles.clear();
   ValuesReset.Raise();
-  Reconnecting = Ready = InGame = false;
+  InGame = ready_ = false;
   BufferedPlayerActions.clear();
   SetSpectating(true);
   isParticipant_ = false;
   ForgetMatchSetup();
   CompetitivePartnerInfo.reset();
   IsGameStartedEventLogged = false;
-  CurrentGameLoadingState = GameLoadingState::None;
+  loadingState_ = GameLoadingState::None;
 }
 
 bool GameStatics::QuickModeTutorial() {

@@ -47,7 +47,7 @@ void GameManager::OnCreate() {
     ForgetInactivity();
   });
   gameState = GameState::GoingToNextTurn;
-  MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::LoadedGameScene;
+  MatchStatics::SetLoadingState(MatchStatics::GameLoadingState::LoadedGameScene);
   Analytics::LogScreenView("GameScene");
 }
 
@@ -112,5 +112,5 @@ void GameManager::SendMovement(int originalCardIndex) {
 
 void GameManager::ReceiveMovement(int receivedTurnCount, const std::vector<int>& info,
                                   int originalCardIndex) {
-  if (!MatchStatics::Reconnecting) replay_->Receive({receivedTurnCount, info, originalCardIndex});
+  if (!MatchStatics::Reconnecting()) replay_->Receive({receivedTurnCount, info, originalCardIndex});
 }

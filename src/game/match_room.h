@@ -17,6 +17,21 @@ class MatchRoom {
   virtual QString SessionId() const = 0;
   // The match of the room that is being entered or held; the default setup outside one.
   virtual MatchSetup Setup() const { return {}; }
+  // True while a room is being entered or held, and the match on the table, if any, is its.
+  virtual bool HoldsMatch() const { return false; }
+  // Where the local player and the room's match stand, as the room client keeps it.
+  struct Standing {
+    bool spectating = true;
+    bool participant = false;
+    bool reconnecting = false;  // A reconnection or a reseat is under way.
+    bool ready = false;         // The table takes moves.
+    MatchStatics::GameLoadingState step = MatchStatics::GameLoadingState::None;
+  };
+  virtual Standing LocalStanding() const { return {}; }
+  // What the table reports of the room's match.
+  virtual void SeatResolved(bool seated) {}
+  virtual void TableReady(bool ready) {}
+  virtual void StartStepped(MatchStatics::GameLoadingState step) {}
 
   // A room method without parameters.
   virtual void Send(const QString& method) = 0;

@@ -37,12 +37,58 @@ QString MatchStatics::LobbyTypeName(LobbyType lobby) {
   return names.value(static_cast<int>(lobby));
 }
 
+MatchRoom* MatchStatics::RoomOfMatch() {
+  MatchRoom* room = MatchRoom::Installed();
+  return room && room->HoldsMatch() ? room : nullptr;
+}
+
+bool MatchStatics::Spectating() {
+  const MatchRoom* room = RoomOfMatch();
+  return room ? room->LocalStanding().spectating : spectating_;
+}
+
+bool MatchStatics::IsParticipant() {
+  const MatchRoom* room = RoomOfMatch();
+  return room ? room->LocalStanding().participant : isParticipant_;
+}
+
+bool MatchStatics::Reconnecting() {
+  const MatchRoom* room = RoomOfMatch();
+  return room && room->LocalStanding().reconnecting;
+}
+
+bool MatchStatics::Ready() {
+  const MatchRoom* room = RoomOfMatch();
+  return room ? room->LocalStanding().ready : ready_;
+}
+
+MatchStatics::GameLoadingState MatchStatics::CurrentGameLoadingState() {
+  const MatchRoom* room = RoomOfMatch();
+  return room ? room->LocalStanding().step : loadingState_;
+}
+
 void MatchStatics::SetSpectating(bool spectating) {
   spectating_ = spectating;
   SpectatingSet.Raise(spectating);
 }
 
 void MatchStatics::SetIsParticipant(bool participant) { isParticipant_ = participant; }
+
+void MatchStatics::SeatResolved(bool seated) {
+  if (MatchRoom* room = RoomOfMatch()) return room->SeatResolved(seated);
+  SetIsParticipant(seated);
+  SetSpectating(!seated);
+}
+
+void MatchStatics::SetReady(bool ready) {
+  if (MatchRoom* room = RoomOfMatch()) return room->TableReady(ready);
+  ready_ = ready;
+}
+
+void MatchStatics::SetLoadingState(GameLoadingState step) {
+  if (MatchRoom* room = RoomOfMatch()) return room->StartStepped(step);
+  loadingState_ = step;
+}
 
 int MatchStatics::PlayerIndex() {
   if (!MatchRoom::IsInRoom()) return 0;

@@ -8,6 +8,7 @@
 #include "engine/callback.h"
 
 class Card;
+class MatchRoom;
 class Player;
 class Random;
 class VlDebugLogger;
@@ -52,12 +53,9 @@ class MatchStatics {
   // The current match. `GameStatics::ResetValues` returns all of it to the state between matches.
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
-  static inline bool Ready = false;  // The match is set up and takes moves.
   static inline bool InGame = false;
-  static inline bool Reconnecting = false;
   static inline bool IsGameStartedEventLogged = false;
   static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
-  static inline GameLoadingState CurrentGameLoadingState = GameLoadingState::None;
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps
   // them with the rest of the turn. Null and false outside a match.
@@ -66,15 +64,28 @@ class MatchStatics {
   // Of the selected lobby type, or of `lobby`, as analytics and the result calls write it.
   static QString LobbyTypeName();
   static QString LobbyTypeName(LobbyType lobby);
-  static bool Spectating() { return spectating_; }
+  // Where the table has the local player, whether it takes moves and how far the match's start
+  // has come: while a room is entered or holds the match, as its session keeps them; else as the
+  // match without a room sets them itself. The setters write the room's session while it holds
+  // the match, except `SetSpectating` and `SetIsParticipant`, which only a match without a room
+  // calls.
+  static bool Spectating();
+  static bool IsParticipant();
+  static bool Reconnecting();  // A reconnection or a reseat; never without a room.
+  static bool Ready();         // The match is set up and takes moves.
+  static GameLoadingState CurrentGameLoadingState();
   static void SetSpectating(bool spectating);
-  static bool IsParticipant() { return isParticipant_; }
   static void SetIsParticipant(bool participant);
+  // The table has found the local player's seat, or found none.
+  static void SeatResolved(bool seated);
+  static void SetReady(bool ready);
+  static void SetLoadingState(GameLoadingState step);
   // The local seat: 0 outside a room, -1 in a room without a seat.
   static int PlayerIndex();
   static bool RoomVoiceChatEnabled();
 
-  // Raised by every SetSpectating, also with an unchanged value; the match screen listens.
+  // Raised by every setting of `Spectating`, also to an unchanged value; the match screen
+  // listens.
   static inline Event<bool> SpectatingSet;
   // Raised by `GameStatics::ResetValues`; the seats go, and the settings switch voice chat off.
   static inline Event<> ValuesReset;
@@ -112,6 +123,12 @@ class MatchStatics {
  protected:
   static Unlockables& ShippedCosmetics();
 
+  // Of the match without a room.
   static inline bool spectating_ = true;
   static inline bool isParticipant_ = false;
+  static inline bool ready_ = false;
+  static inline GameLoadingState loadingState_ = GameLoadingState::None;
+
+ private:
+  static MatchRoom* RoomOfMatch();
 };

@@ -114,7 +114,7 @@ void InGameUIManager::SpectatingUI() {
   const bool inRoom = MatchRoom::IsInRoom();
   const bool friendly = MatchSetup::Current().InFriendlyLobby();
   // A player who is reconnecting is marked as spectating too, but is only waiting for the seat.
-  set_spectating(inRoom && GameStatics::Spectating() && !GameStatics::Reconnecting);
+  set_spectating(inRoom && GameStatics::Spectating() && !GameStatics::Reconnecting());
   set_hosting(inRoom && friendly && !GameStatics::Spectating());
   for (PlayerInfoUI* panel : players_) {
     panel->set_offersSeat(spectating() && panel->owner() && panel->owner()->controlledByAI());

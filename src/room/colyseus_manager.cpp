@@ -29,6 +29,8 @@ void ColyseusManager::Initialize() {
   ColyseusWrapper::onPlayerSeated.Subscribe(this,
                                             [this](const auto& seat) { OnPlayerSeated(seat); });
   GameStatics::ValuesReset.Subscribe(this, [this] { session_.Reset(); });
+  session_.SpectatingSet.Subscribe(
+      this, [](bool spectating) { GameStatics::SpectatingSet.Raise(spectating); });
   session_.Changed.Subscribe(this, [](RoomSession::State state) {
     DebugLogger.Log(QString("Room session: ") + RoomSession::Name(state));
   });
@@ -43,6 +45,17 @@ void ColyseusManager::Initialize() {
 
 const PelmoraColyseus::RoomState* ColyseusManager::State() const {
   return ColyseusWrapper::CurrentRoomState();
+}
+
+// A match without a room that starts after a room was left is the match's own.
+bool ColyseusManager::HoldsMatch() const {
+  return session_.state() != RoomSession::State::Idle &&
+         MatchSetup::Current().room == session_.room();
+}
+
+void ColyseusManager::ResyncBegan() {
+  GameStatics::BufferedPlayerActions.clear();
+  session_.ResyncBegan();
 }
 
 QString ColyseusManager::SessionId() const {
@@ -76,7 +89,7 @@ void ColyseusManager::GiveUpMatch() {
 }
 
 void ColyseusManager::HaltTable() {
-  GameStatics::Ready = false;
+  GameStatics::SetReady(false);
   GameManager* game = GameManager::Instance();
   if (!game || game->gameOver) return;
   game->isStarted = false;
@@ -84,8 +97,7 @@ void ColyseusManager::HaltTable() {
 }
 
 bool ColyseusManager::InMatchScene() {
-  return GameStatics::CurrentGameLoadingState >
-         GameStatics::GameLoadingState::StartedLoadingGameScene;
+  return GameStatics::CurrentGameLoadingState() > LoadingState::StartedLoadingGameScene;
 }
 
 bool ColyseusManager::MatchIsOver() {

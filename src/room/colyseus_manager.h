@@ -19,6 +19,7 @@ class ColyseusManager : public Component,
 
  public:
   static const VlDebugLogger DebugLogger;
+  using LoadingState = MatchStatics::GameLoadingState;
 
   // The one way into a room, whichever button or invitation it comes from: opens the entry's
   // lobby, or asks for its room.
@@ -29,6 +30,12 @@ class ColyseusManager : public Component,
   // The room has said why it ends, in a popup of its own.
   void EndedByRoom() { session_.EndedByRoom(); }
   void OnJoinRoomFailed();
+  // A new connection to the room is under way; the table stays as it is.
+  void ReconnectBegan() { session_.ReconnectBegan(); }
+  // The player reconnects or asks for a seat: the table is watched until the seat is known.
+  void ResyncBegan();
+  // True when a reconnection was under way.
+  bool ReconnectEnded() { return session_.ReconnectEnded(); }
   // Takes down the waiting panel, and forgets the match that it was waiting for.
   void StopWaiting();
 
@@ -60,6 +67,11 @@ class ColyseusManager : public Component,
 
   const PelmoraColyseus::RoomState* State() const override;
   MatchSetup Setup() const override { return session_.Setup(); }
+  bool HoldsMatch() const override;
+  Standing LocalStanding() const override { return session_.Standing(); }
+  void SeatResolved(bool seated) override { session_.SeatResolved(seated); }
+  void TableReady(bool ready) override { session_.TableReady(ready); }
+  void StartStepped(LoadingState step) override { session_.StartStepped(step); }
   QString SessionId() const override;
   void Send(const QString& method) override;
   void SendPlayerAction(int turnCount, const std::vector<int>& actionList,
@@ -119,6 +131,7 @@ class ColyseusManager : public Component,
   bool MissedGameOver() const;
   void RecoverMissedGameOver(bool isReseat, bool joinedMidGame);
   void AbortReconnect();
+  void EndReconnecting();
   void AbortReseat();
 
   RoomSession session_;

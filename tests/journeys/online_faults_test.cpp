@@ -48,7 +48,7 @@ class OnlineFaults : public AccountJourney {
     Hear(
         [&] {
           const GameManager* game = GameManager::Instance();
-          if (!game || !game->isStarted || !GameStatics::Ready) return false;
+          if (!game || !game->isStarted || !GameStatics::Ready()) return false;
           const Json mine = DescribeTable(), theirs = Rooms().back()["table"];
           return mine["hands"] == theirs["hands"] && mine["places"] == theirs["places"];
         },
@@ -82,7 +82,7 @@ struct Moment {
   bool (*reached)();
 };
 
-bool Revealing() { return GameStatics::CurrentGameLoadingState == LoadingState::ShowingPlayers; }
+bool Revealing() { return GameStatics::CurrentGameLoadingState() == LoadingState::ShowingPlayers; }
 
 const Moment kReveal{"Reveal", Revealing};
 const Moment kSceneLoad{"SceneLoad", [] { return OverScenesElement::Instance()->shown(); }};
@@ -90,7 +90,7 @@ const Moment kSceneUp{"SceneUp", [] { return GameManager::Instance() != nullptr;
 const Moment kSeating{"Seating",
                       [] { return kSceneUp.reached() && GameManager::Instance()->isStarted; }};
 const Moment kDeal{
-    "Deal", [] { return GameStatics::CurrentGameLoadingState == LoadingState::StartedGame; }};
+    "Deal", [] { return GameStatics::CurrentGameLoadingState() == LoadingState::StartedGame; }};
 
 class OnlineOpening : public OnlineFaults, public testing::WithParamInterface<Moment> {
  protected:

@@ -94,7 +94,7 @@ TEST_F(SeatsInARoom, AnEmoteWaitsForTheRoomAndATakenSeatCannotBeAskedFor) {
 
   own.SitHere();
   EXPECT_FALSE(GenericPopUp::IsLoading());
-  EXPECT_FALSE(GameStatics::Reconnecting);
+  EXPECT_FALSE(GameStatics::Reconnecting());
 }
 
 TEST_F(SeatsInARoom, AnUploadedPictureThatCannotBeHadIsReported) {

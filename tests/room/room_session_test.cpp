@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/catalogue/tier.h"
+#include "app/game_statics.h"
+#include "game/match_room.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ using Leaver = RoomSession::Leaver;
 using Why = RoomSession::Why;
 using LobbyType = MatchStatics::LobbyType;
 using GameType = MatchStatics::GameType;
+using LoadingState = MatchStatics::GameLoadingState;
 
 RoomEntry Gold() {
   RoomEntry chosen = RoomEntry::Lobby(GameType::Competitive, LobbyType::Competitive);
@@ -207,4 +210,156 @@ TEST(RoomSession, EveryChangeOfStateIsRaisedOnce) {
   session.Reconnected(true);
   EXPECT_EQ(seen, (std::vector{State::Joining, State::Spectating, State::Seated, State::Playing,
                                State::Reconnecting, State::Playing}));
+}
+
+namespace {
+
+// What the table sees of the local player and of the room's match.
+struct View {
+  bool spectating = true;
+  bool participant = false;
+  bool reconnecting = false;
+  bool ready = false;
+  LoadingState step = LoadingState::None;
+  bool operator==(const View&) const = default;
+};
+
+View ViewOf(const RoomSession& s) {
+  const MatchRoom::Standing standing = s.Standing();
+  return {standing.spectating, standing.participant, standing.reconnecting, standing.ready,
+          standing.step};
+}
+
+struct ViewCase {
+  const char* name;
+  std::function<void(RoomSession&)> steps;
+  View view;
+};
+
+}  // namespace
+
+TEST(RoomSession, TheTableSeesTheSeatThatTheRoomGaveIt) {
+  const View seated{false, true, false, true, LoadingState::JoinedRoom};
+  const std::vector<ViewCase> cases = {
+      {"a joined room is watched, and its table takes moves",
+       [](RoomSession& s) {
+         s.Enter(Gold());
+         s.Joined("R", false);
+       },
+       {true, false, false, true, LoadingState::JoinedRoom}},
+      {"a new connection to the held room keeps the seat",
+       [](RoomSession& s) {
+         s = Playing();
+         EXPECT_EQ(s.Joined("R", false), Join::Again);
+       },
+       seated},
+      {"a reconnection is watched until the table finds the seat again",
+       [](RoomSession& s) {
+         s = Playing();
+         s.Dropped();
+         s.ResyncBegan();
+         EXPECT_TRUE(s.spectating() && s.reconnecting());
+         EXPECT_FALSE(s.tableReady()) << "the table stops";
+         s.SeatResolved(true);
+         EXPECT_TRUE(s.ReconnectEnded());
+         EXPECT_FALSE(s.ReconnectEnded()) << "it ends once";
+         s.TableReady(true);
+         s.Reconnected(true);
+       },
+       seated},
+      {"a reconnection that finds no seat goes on watching, and no longer takes part",
+       [](RoomSession& s) {
+         s = Playing();
+         s.ResyncBegan();
+         s.SeatResolved(false);
+         s.ReconnectEnded();
+       },
+       {true, false, false, false, LoadingState::JoinedRoom}},
+      {"a new connection of the room client leaves the table's seat alone",
+       [](RoomSession& s) {
+         s = Playing();
+         s.ReconnectBegan();
+       },
+       {false, true, true, true, LoadingState::JoinedRoom}},
+      {"a declined seat returns the table to watching",
+       [](RoomSession& s) {
+         s = Playing();
+         s.ResyncBegan();
+         s.LostSeat();
+         s.ReconnectEnded();
+       },
+       {true, true, false, false, LoadingState::JoinedRoom}},
+      {"the room's end keeps the table's view for the result",
+       [](RoomSession& s) {
+         s = Playing();
+         s.StartStepped(LoadingState::StartedGame);
+         s.TableReady(false);
+         s.EndedByRoom();
+       },
+       {false, true, false, false, LoadingState::StartedGame}},
+      {"the reset between matches forgets all of it",
+       [](RoomSession& s) {
+         s = Playing();
+         s.ResyncBegan();
+         s.Reset();
+       },
+       {}},
+  };
+  for (const ViewCase& c : cases) {
+    RoomSession session;
+    c.steps(session);
+    EXPECT_EQ(ViewOf(session), c.view) << c.name;
+  }
+}
+
+namespace {
+
+// A room client that holds the match or not, and keeps its view in a session.
+class HoldingRoom : public MatchRoom {
+ public:
+  const PelmoraColyseus::RoomState* State() const override { return nullptr; }
+  QString SessionId() const override { return {}; }
+  void Send(const QString&) override {}
+  void SendPlayerAction(int, const std::vector<int>&, int) override {}
+  void OnDisconnected() override {}
+  void OnReconnected(bool) override {}
+  bool HoldsMatch() const override { return holds; }
+  Standing LocalStanding() const override { return session.Standing(); }
+  void SeatResolved(bool seated) override { session.SeatResolved(seated); }
+  void TableReady(bool ready) override { session.TableReady(ready); }
+  void StartStepped(LoadingState step) override { session.StartStepped(step); }
+
+  RoomSession session;
+  bool holds = true;
+};
+
+}  // namespace
+
+TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
+  HoldingRoom room;
+  MatchRoom::Install(&room);
+  room.session = Playing();
+  room.session.ResyncBegan();
+  GameStatics::SetSpectating(false);
+  GameStatics::SetIsParticipant(true);
+
+  EXPECT_TRUE(GameStatics::Spectating() && GameStatics::Reconnecting()) << "the room's";
+  GameStatics::SeatResolved(true);
+  GameStatics::SetReady(false);
+  GameStatics::SetLoadingState(LoadingState::LoadedGameScene);
+  EXPECT_EQ(ViewOf(room.session), (View{false, true, true, false, LoadingState::LoadedGameScene}))
+      << "the table's writes reach the session";
+
+  // As a training match after a room was left: the room no longer answers for the table.
+  room.session.LostSeat();
+  room.holds = false;
+  GameStatics::SetReady(true);
+  EXPECT_FALSE(GameStatics::Spectating()) << "a training match seats the player";
+  EXPECT_TRUE(GameStatics::IsParticipant() && GameStatics::Ready());
+  EXPECT_FALSE(GameStatics::Reconnecting());
+  EXPECT_FALSE(room.session.tableReady()) << "the room's view stays as it was";
+  GameStatics::ResetValues();
+  EXPECT_FALSE(GameStatics::IsParticipant() || GameStatics::Ready());
+  EXPECT_EQ(GameStatics::CurrentGameLoadingState(), LoadingState::None);
+  MatchRoom::Install(nullptr);
 }

@@ -15,7 +15,7 @@ namespace {
 
 // A seat must decide and nothing is under way, so the table can be compared with the server's.
 bool TableIsAtRest(const GameManager& game) {
-  return game.isStarted && !game.gameOver && GameStatics::Ready && !GameStatics::Reconnecting &&
+  return game.isStarted && !game.gameOver && GameStatics::Ready() && !GameStatics::Reconnecting() &&
          GameManager::gameState == GameManager::GameState::WaitingForPlayer &&
          !Player::ActionInFlight() && !GameStatics::CardActive() &&
          !game.awaitingActionConfirmation;

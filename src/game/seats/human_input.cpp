@@ -46,7 +46,7 @@ bool HumanInput::IsListening() const { return seat_.mine() && seat_.MayDecide() 
 void HumanInput::CheckTimeOut() {
   if (!IsTimeUp() || Player::ActionInFlight()) return;
   GameManager& game = *GameManager::Instance();
-  if (!game.addedInactivityCountThisTurn && !MatchStatics::Reconnecting && CountsInactivity()) {
+  if (!game.addedInactivityCountThisTurn && !MatchStatics::Reconnecting() && CountsInactivity()) {
     game.addedInactivityCountThisTurn = true;
     if (++game.inactivityPlayCount >= MatchStatics::INACTIVITY_PLAY_THRESHOLD) {
       MatchEvents::InactivityKick.Raise();

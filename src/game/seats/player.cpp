@@ -130,7 +130,7 @@ std::shared_ptr<const PlayerBasicInfo> Player::PlayerBasicInfo() {
 
 bool Player::MayDecide() const {
   const GameManager* game = GameManager::Instance();
-  if (!myTurn || !game || !game->isStarted || !MatchStatics::Ready) return false;
+  if (!myTurn || !game || !game->isStarted || !MatchStatics::Ready()) return false;
   const bool replaying = game->activeCard() && !decidedHere_;
   const bool ending = GameManager::gameState == GameManager::GameState::EndTurn;
   return !replaying && !ending && !game->awaitingActionConfirmation;

@@ -67,7 +67,7 @@ void ReInitPlayer(Player* player) {
   const GameManager* game = GameManager::Instance();
   if (!game || player->realBase()->unSortedPawns.empty()) return;
   player->ownedPawns()->UpdateMarbles();
-  if (!MatchStatics::Reconnecting && !game->handRevealPending) {
+  if (!MatchStatics::Reconnecting() && !game->handRevealPending) {
     for (Card* card : player->handCards) {
       card->Flip(player->mine() ? Card::CardSide::Up : Card::CardSide::Down);
     }

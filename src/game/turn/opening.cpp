@@ -152,7 +152,7 @@ Routine GameManager::OpenWatching() {
     MatchRoom::Installed()->Send("requestResync");
     co_await Seconds(1);
   }
-  if (MatchRoom::IsInRoom() && !MatchStatics::Reconnecting) {
+  if (MatchRoom::IsInRoom() && !MatchStatics::Reconnecting()) {
     isStarted = false;
     MatchRoom::Installed()->OnReconnected(false);
   }
@@ -212,7 +212,7 @@ Routine GameManager::SetUpMatch() {
   // After a lost connection it is the reset that sets the count and starts the turn.
   if (!interrupted_) {
     set_turnCount(-1);
-    MatchStatics::Ready = true;
+    MatchStatics::SetReady(true);
     NextTurn();
   }
   if (!MatchStatics::Spectating()) MatchStatics::SetIsParticipant(true);
@@ -226,7 +226,7 @@ void GameManager::EnterMatch() {
   if (!std::exchange(entryDue_, false)) return;
   HideLoadingOverlay();
   if (MatchServices::EnterMatch) MatchServices::EnterMatch(*this);
-  MatchStatics::CurrentGameLoadingState = MatchStatics::GameLoadingState::StartedGame;
+  MatchStatics::SetLoadingState(MatchStatics::GameLoadingState::StartedGame);
 }
 
 void GameManager::SetLocalPlaces() {

@@ -45,7 +45,7 @@ void Replay::Cancel() {
 void Replay::Update() {
   if (waiting_.empty()) return;
   DropStaleActions();
-  if (!MatchStatics::Ready || game_.gameOver ||
+  if (!MatchStatics::Ready() || game_.gameOver ||
       GameManager::gameState != GameManager::GameState::WaitingForPlayer) {
     return;
   }

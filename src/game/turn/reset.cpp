@@ -67,7 +67,7 @@ bool GameManager::RequestResync() {
 
 void GameManager::WatchDivergence() {
   const auto* room = MatchRoom::CurrentState();
-  const bool idle = isStarted && MatchStatics::Ready && !MatchStatics::Reconnecting &&
+  const bool idle = isStarted && MatchStatics::Ready() && !MatchStatics::Reconnecting() &&
                     gameState == GameState::WaitingForPlayer && !Player::ActionInFlight() &&
                     !activeCard_;
   if (!room || !idle || room->turnCount <= turnCount()) {
@@ -81,7 +81,7 @@ void GameManager::WatchDivergence() {
 void GameManager::Interrupt() {
   interrupted_ = true;
   gameState = GameState::GoingToNextTurn;
-  MatchStatics::Ready = false;
+  MatchStatics::SetReady(false);
   activeCard_ = nullptr;
   pawnMoving = false;
 
@@ -157,9 +157,8 @@ void GameManager::RestoreFromRoom() {
 
 void GameManager::SetSpectating() {
   const bool takesPart = MatchRoom::CurrentPlayer() != nullptr;
-  MatchStatics::SetSpectating(!takesPart);
-  MatchStatics::SetIsParticipant(takesPart);
-  MatchStatics::Ready = true;
+  MatchStatics::SeatResolved(takesPart);
+  MatchStatics::SetReady(true);
   if (takesPart && MatchStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
 }
 

@@ -25,7 +25,7 @@ constexpr double ForceGameOverMaxWait = 4.0;
 // A pawn that is still gliding may yet kill, and the next hand check must see the same board on
 // every device.
 bool TableHasSettled() {
-  return MatchStatics::Ready && !Player::ActionInFlight() &&
+  return MatchStatics::Ready() && !Player::ActionInFlight() &&
          !GameManager::Instance()->activeCard() &&
          std::ranges::none_of(Pawn::GetAllPawns(), &Pawn::IsLanding);
 }

@@ -83,10 +83,7 @@ void MatchConnection::Reconnect() {
   if (MatchSetup::Current().room.isEmpty()) return ShowNoConnectionPopup();
   countdown_.Stop();
   panel_->Hide();
-  GameStatics::Ready = false;
-  GameStatics::Reconnecting = true;
-  GameStatics::SetSpectating(true);
-  GameStatics::BufferedPlayerActions.clear();
+  ColyseusManager::Instance()->ResyncBegan();
   GenericPopUp::ShowLoading();
   ColyseusWrapper::Instance()->ReconnectToRoom(
       Bind([] { ColyseusManager::Instance()->OnReconnected(false); }));

@@ -174,7 +174,7 @@ void PlayerInfoUI::EndTurn() {
 
 void PlayerInfoUI::Update() {
   const GameManager* game = GameManager::Instance();
-  if (!myTurn() || !MatchRoom::IsInRoom() || !GameStatics::Ready || !game->isStarted) return;
+  if (!myTurn() || !MatchRoom::IsInRoom() || !GameStatics::Ready() || !game->isStarted) return;
   set_timer(timer() - Clock::DeltaTime());
   set_countingDown(timer() > 0);
 }
@@ -208,10 +208,7 @@ void PlayerInfoUI::SetMute(bool mute) {
 void PlayerInfoUI::SitHere() {
   if (!owner() || !MatchRoom::IsInRoom() || PlayerUtilities::GetNetworkUser(owner())) return;
   GenericPopUp::ShowLoading();
-  GameStatics::Ready = false;
-  GameStatics::Reconnecting = true;
-  GameStatics::SetSpectating(true);
-  GameStatics::BufferedPlayerActions.clear();
+  ColyseusManager::Instance()->ResyncBegan();
   ColyseusWrapper::CustomServerMethod("requestSeat", Json::array({infoIndex()}));
   ColyseusManager::Instance()->OnReconnected(true);
 }

@@ -67,7 +67,7 @@ void WaitingForPlayersPanel::Show(const Tier& tier, const QString& partnerId,
   set_searching(true);
   StopRoutines();
   Start(CountTime());
-  GameStatics::CurrentGameLoadingState = LoadingState::Searching;
+  GameStatics::SetLoadingState(LoadingState::Searching);
   // From the start: a back press during the slide would close the lobby under it.
   lock_ = BackManager::Lock("WaitingForPlayersPanel");
   LevelThreePanel::Show();
@@ -85,7 +85,7 @@ void WaitingForPlayersPanel::Hide() {
   lock_.Release();
   StopRoutines();
   set_searching(false);
-  GameStatics::CurrentGameLoadingState = LoadingState::None;
+  GameStatics::SetLoadingState(LoadingState::None);
   LevelThreePanel::Hide();
 }
 
@@ -96,7 +96,7 @@ void WaitingForPlayersPanel::OnboardingHideSearch() { Start(ShowTeamVsTeam(Onboa
 Routine WaitingForPlayersPanel::ShowTeamVsTeam(QVariantList (*people)()) {
   set_searching(false);
   co_await Seconds(kSearchLeavesSeconds);
-  GameStatics::CurrentGameLoadingState = LoadingState::ShowingPlayers;
+  GameStatics::SetLoadingState(LoadingState::ShowingPlayers);
   set_seats(people());
   AudioManager::PlaySFX("sfx/match_found");
 }

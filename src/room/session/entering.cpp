@@ -27,7 +27,6 @@
 
 namespace {
 
-using LoadingState = GameStatics::GameLoadingState;
 using LobbyType = GameStatics::LobbyType;
 using Way = RoomEntry::Way;
 using Json = nlohmann::ordered_json;
@@ -93,9 +92,7 @@ void ColyseusManager::OnConnected() {
 
 void ColyseusManager::OnJoinedLobby() {
   DebugLogger.Log("OnJoinedLobby");
-  if (GameStatics::CurrentGameLoadingState == LoadingState::None) {
-    GameStatics::CurrentGameLoadingState = LoadingState::InLobby;
-  }
+  if (session_.startStep() == LoadingState::None) session_.StartStepped(LoadingState::InLobby);
   ColyseusWrapper& wrapper = *ColyseusWrapper::Instance();
   if (InMatchScene()) {
     if (!session_.room().isEmpty()) wrapper.JoinExistingRoom(session_.room());
@@ -142,7 +139,7 @@ void ColyseusManager::OnJoinedRoom() {
   AudioMobManager::StopAny();
   StartGhostSeatWatcher();
   // Whoever reconnected lifts the veil, and starts the resync that makes the missing seats.
-  if (InMatchScene() || GameStatics::Reconnecting) return;
+  if (InMatchScene() || GameStatics::Reconnecting()) return;
   GenericPopUp::HideLoading();
   // A new connection to the room that the player is already waiting in.
   if (_waitUntilGameStartsCoroutine || _goToMainSceneCoroutine || loadingMatchScene_) return;
@@ -158,20 +155,12 @@ void ColyseusManager::OnJoinedRoom() {
   }
 
   GetAllPlayerMiniProfiles();
-  GameStatics::SetSpectating(true);
-  GameStatics::SetIsParticipant(false);
-  GameStatics::Ready = true;
-  GameStatics::CurrentGameLoadingState = LoadingState::JoinedRoom;
   const LobbyType lobby = session_.entry().lobby;
   if (lobby == LobbyType::Friendly) EnterFriendlyRoom();
   if (IsPaid(lobby)) EnterPaidRoom();
 }
 
-void ColyseusManager::TakeSeat() {
-  session_.TookSeat();
-  GameStatics::SetSpectating(false);
-  GameStatics::SetIsParticipant(true);
-}
+void ColyseusManager::TakeSeat() { session_.TookSeat(); }
 
 void ColyseusManager::TakePart(const QString& type) {
   TakeSeat();
@@ -183,7 +172,7 @@ void ColyseusManager::EnterFriendlyRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom,
                                                  session_.room());
   if (State()->isStarted) {
-    GameStatics::Ready = false;
+    session_.TableReady(false);
     GameStatics::InGame = true;
     return LoadMatchScene();
   }

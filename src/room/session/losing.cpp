@@ -47,7 +47,7 @@ void ColyseusManager::ForgetRoom() {
   _waitUntilGameStartsCoroutine.Stop();
   _goToMainSceneCoroutine.Stop();
   previousConnectionStatus = droppedConnectionForBackground = false;
-  if (std::exchange(GameStatics::Reconnecting, false)) GenericPopUp::HideLoading();
+  if (session_.ReconnectEnded()) GenericPopUp::HideLoading();
   ColyseusWrapper::Instance()->AbandonRoom();
 }
 
@@ -57,8 +57,7 @@ void ColyseusManager::OnDisconnected() {
   // A resync that outlived its room would wake up in the next one.
   if (!ColyseusWrapper::IsInRoom()) onReconnectedCoroutine.Stop();
   // After the last move the veil belongs to the booking of the result.
-  if (std::exchange(GameStatics::Reconnecting, false) || !MatchIsOver())
-    GenericPopUp::HideLoading();
+  if (session_.ReconnectEnded() || !MatchIsOver()) GenericPopUp::HideLoading();
   // A match scene that is on its way will find the room gone, and report that itself.
   if (loadingMatchScene_) return;
   if (!session_.Dropped() || MatchIsOver()) return;

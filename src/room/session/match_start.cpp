@@ -35,7 +35,7 @@ Routine ColyseusManager::WaitUntilTeamGameStarts() {
 
 Routine ColyseusManager::PollForMatch() {
   // While a reconnection is under way there is no state, and the wait must outlast that.
-  while (State() || GameStatics::Reconnecting) {
+  while (State() || session_.reconnecting()) {
     if (State() && State()->serverGameState >= PelmoraColyseus::ServerGameState::LoadingGame) {
       DebugLogger.Log("AfterWaitingUntilGameStarts");
       co_return GoToMainScene();
@@ -47,7 +47,7 @@ Routine ColyseusManager::PollForMatch() {
 void ColyseusManager::GoToMainScene() {
   if (InMatchScene()) return;
   DebugLogger.Log("GoToMainScene");
-  GameStatics::CurrentGameLoadingState = GameStatics::GameLoadingState::StartedLoadingGameScene;
+  session_.StartStepped(LoadingState::StartedLoadingGameScene);
   WaitingPanel()->HideSearch();
   _goToMainSceneCoroutine = Start(_GoToMainScene());
 }
@@ -82,7 +82,7 @@ void ColyseusManager::OnPlayerAction(const PlayerActionMessage& message) {
   if (!game) return;
   if (message.senderId == SessionId()) {
     game->awaitingActionConfirmation = false;
-  } else if (GameStatics::Reconnecting) {
+  } else if (session_.reconnecting()) {
     GameStatics::BufferedPlayerActions.push_back(message);
   } else {
     game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex);

@@ -19,12 +19,12 @@ constexpr double SeatResolveTimeout = 3;
 constexpr double ReseatConfirmTimeout = 5;
 constexpr double kPauseBeforeReset = 1;
 
-void EndReconnecting() {
-  GameStatics::Reconnecting = false;
+}  // namespace
+
+void ColyseusManager::EndReconnecting() {
+  session_.ReconnectEnded();
   GenericPopUp::HideLoading();
 }
-
-}  // namespace
 
 void ColyseusManager::OnReconnected(bool isReseat) {
   DebugLogger.Log("Reconnected.. Waiting to be seated");
@@ -78,7 +78,7 @@ Routine ColyseusManager::WaitForSeat(double seconds) {
 
 void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   GameManager& game = *GameManager::Instance();
-  GameStatics::Ready = false;
+  session_.TableReady(false);
   EndReconnecting();
   for (const PlayerActionMessage& move : std::exchange(GameStatics::BufferedPlayerActions, {})) {
     if (move.turnCount < game.turnCount()) continue;
@@ -86,7 +86,7 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   }
   GameManager::CurrentPlayer()->StartTurn();
 
-  GameStatics::Ready = true;
+  session_.TableReady(true);
   session_.Reconnected(SeatOwnedByMe());
   game.ForgetInactivity();
   Send("setUserReady");
@@ -100,8 +100,7 @@ bool ColyseusManager::MissedGameOver() const {
 
 void ColyseusManager::RecoverMissedGameOver(bool isReseat, bool joinedMidGame) {
   session_.Reconnected(SeatOwnedByMe());
-  if (SeatOwnedByMe()) GameStatics::SetSpectating(false);
-  GameStatics::SetIsParticipant(SeatOwnedByMe());
+  session_.SeatResolved(SeatOwnedByMe());
   EndReconnecting();
   RoomEvents::Resynced.Raise(isReseat, joinedMidGame);
   GameManager::Instance()->ForceGameOver(State()->winningTeamParity);
@@ -123,7 +122,6 @@ void ColyseusManager::OnDeclinedSeat() {
   // TODO(friendly): refresh the waiting room's page.
   if (!State() || State()->serverGameState < ServerGameState::PlayingGame) return;
   session_.LostSeat();
-  GameStatics::SetSpectating(true);
   AbortReseat();
   OnReconnected(false);
 }

@@ -48,6 +48,10 @@ RoomSession::Join RoomSession::Joined(const QString& room, bool complex) {
   if (entry_.NamesRoom() && room != entry_.room) return Join::Discarded;
   room_ = room;
   complex_ = complex;
+  participant_ = false;
+  tableReady_ = true;
+  startStep_ = LoadingState::JoinedRoom;
+  SetSpectating(true);
   Become(State::Spectating);
   return Join::First;
 }
@@ -57,6 +61,9 @@ void RoomSession::Refused(Why why) {
 }
 
 void RoomSession::TookSeat() {
+  // The table takes the seat that the room gives it, also while a reconnection settles.
+  participant_ = true;
+  SetSpectating(false);
   if (!InRoom()) return;
   seated_ = wasParticipant_ = true;
   if (state_ == State::Spectating) Become(State::Seated);
@@ -64,6 +71,7 @@ void RoomSession::TookSeat() {
 
 void RoomSession::LostSeat() {
   seated_ = false;
+  SetSpectating(true);
   if (state_ == State::Seated) Become(State::Spectating);
 }
 
@@ -98,6 +106,21 @@ void RoomSession::Reconnected(bool seated) {
   if (state_ == State::Reconnecting) Become(beforeDrop_);
 }
 
+void RoomSession::ReconnectBegan() { reconnecting_ = true; }
+
+void RoomSession::ResyncBegan() {
+  ReconnectBegan();
+  tableReady_ = false;
+  SetSpectating(true);
+}
+
+bool RoomSession::ReconnectEnded() { return std::exchange(reconnecting_, false); }
+
+void RoomSession::SeatResolved(bool seated) {
+  participant_ = seated;
+  SetSpectating(!seated);
+}
+
 void RoomSession::LeftByPlayer() {
   if (state_ != State::Idle) Leave(Leaver::Player, Why::Closed);
 }
@@ -109,10 +132,20 @@ void RoomSession::EndedByRoom() {
 void RoomSession::Reset() {
   entry_ = {};
   room_.clear();
-  complex_ = wasParticipant_ = seated_ = false;
+  complex_ = wasParticipant_ = seated_ = participant_ = reconnecting_ = tableReady_ = false;
+  startStep_ = LoadingState::None;
   leftBy_ = Leaver::Nobody;
   why_ = Why::None;
+  SetSpectating(true);
   Become(State::Idle);
+}
+
+MatchRoom::Standing RoomSession::Standing() const {
+  return {.spectating = spectating_,
+          .participant = participant_,
+          .reconnecting = reconnecting_,
+          .ready = tableReady_,
+          .step = startStep_};
 }
 
 MatchSetup RoomSession::Setup() const {
@@ -133,6 +166,11 @@ const char* RoomSession::Name(State state) {
 
 void RoomSession::Become(State state) {
   if (std::exchange(state_, state) != state) Changed.Raise(state);
+}
+
+void RoomSession::SetSpectating(bool spectating) {
+  spectating_ = spectating;
+  SpectatingSet.Raise(spectating);
 }
 
 void RoomSession::Leave(Leaver by, Why why) {

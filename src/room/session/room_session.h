@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/callback.h"
+#include "game/match_room.h"
 #include "game/match_setup.h"
 
 // The one value by which every way into a room is taken: the mode buttons, a tier's card, a
@@ -52,6 +53,7 @@ class RoomSession {
   enum class Leaver { Nobody, Player, Room };
   enum class Why { None, Closed, Refused, Failed, Dropped, Ended };
   enum class Join { First, Again, Discarded };
+  using LoadingState = MatchStatics::GameLoadingState;
 
   State state() const { return state_; }
   const RoomEntry& entry() const { return entry_; }
@@ -64,6 +66,23 @@ class RoomSession {
   // Holds a seat: before the match `Seated`, and on the table too.
   bool seated() const { return seated_; }
   bool InRoom() const;
+  // Where the table has the local player, which the match reads as its `Spectating` and
+  // `IsParticipant`. Apart from `seated()`, which follows the room's seats: the table learns a
+  // seat when it takes it or resyncs, and keeps it past the room's end for the result.
+  bool spectating() const { return spectating_; }
+  bool participant() const { return participant_; }
+  // A reconnection or a reseat is under way, and the table waits for it: not the same as the
+  // `Reconnecting` state, which is a drop in mid-match, as a reseat drops nothing.
+  bool reconnecting() const { return reconnecting_; }
+  // How far the start of the room's match has come, and whether its table takes moves. They are
+  // the session's rather than the table's: the steps run from the lobby to the first deal, most
+  // of them before the table exists, and it is the room that halts the table on a drop or a
+  // reseat and starts it again when the resync is done. The table's own steps reach them
+  // through the match (`MatchRoom`).
+  LoadingState startStep() const { return startStep_; }
+  bool tableReady() const { return tableReady_; }
+  // All of the above, as the match reads it.
+  MatchRoom::Standing Standing() const;
 
   // A new way in supersedes whatever came before, and forgets the room.
   void Enter(const RoomEntry& entry);
@@ -78,6 +97,17 @@ class RoomSession {
   // room said why itself. Mid-match it waits for a reconnection, elsewhere the room is left.
   bool Dropped();
   void Reconnected(bool seated);
+  // A new connection to the room is being made; the table stays as it is.
+  void ReconnectBegan();
+  // The player reconnects, or asks for a seat: the table stops, and is only watched until the
+  // room tells which seat is theirs (`SeatResolved`).
+  void ResyncBegan();
+  // True when a reconnection was under way.
+  bool ReconnectEnded();
+  // The table has found the local player's seat, or found none.
+  void SeatResolved(bool seated);
+  void StartStepped(LoadingState step) { startStep_ = step; }
+  void TableReady(bool ready) { tableReady_ = ready; }
   // The player closed the lobby or left the room, or the room announced its end itself; the
   // drop that follows is a quiet one.
   void LeftByPlayer();
@@ -90,10 +120,13 @@ class RoomSession {
 
   // Raised on every change of state.
   Event<State> Changed;
+  // Raised whenever the table's view of the seat is set, also to the value it had.
+  Event<bool> SpectatingSet;
 
  private:
   void Become(State state);
   void Leave(Leaver by, Why why);
+  void SetSpectating(bool spectating);
 
   RoomEntry entry_;
   State state_ = State::Idle;
@@ -102,6 +135,11 @@ class RoomSession {
   bool complex_ = false;
   bool wasParticipant_ = false;
   bool seated_ = false;
+  bool spectating_ = true;
+  bool participant_ = false;
+  bool reconnecting_ = false;
+  bool tableReady_ = false;
+  LoadingState startStep_ = LoadingState::None;
   Leaver leftBy_ = Leaver::Nobody;
   Why why_ = Why::None;
 };

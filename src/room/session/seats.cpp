@@ -21,7 +21,7 @@ constexpr double GhostSeatCheckInterval = 2;
 constexpr double kDepartedProfileSeconds = 2.5;
 
 bool MatchSceneIsNear() {
-  return GameStatics::CurrentGameLoadingState >=
+  return GameStatics::CurrentGameLoadingState() >=
          GameStatics::GameLoadingState::StartedLoadingGameScene;
 }
 
@@ -120,10 +120,10 @@ void ColyseusManager::StartGhostSeatWatcher() {
 Routine ColyseusManager::_GhostSeatWatcher() {
   while (true) {
     co_await Seconds(GhostSeatCheckInterval);
-    if (!GameStatics::Spectating() || GameStatics::Reconnecting || !SeatOwnedByMe()) continue;
+    if (!session_.spectating() || session_.reconnecting() || !SeatOwnedByMe()) continue;
     DebugLogger.Log(
         "GhostSeatWatcher: found a granted seat while still marked spectating - resuming reseat");
-    GameStatics::Reconnecting = true;
+    session_.ReconnectBegan();
     GenericPopUp::ShowLoading();
     OnReconnected(true);
   }

@@ -149,7 +149,7 @@ void PelmoraRoomController::OnRoomEnded(const char* line, int code) {
   RoomLog().Log(Format(line, CloseCodeName(code), code));
   if (code == ServerShutdownCloseCode || _receivedShutdownWarning) ShowServerRestartedPopup();
   ClearRoomHandlers();
-  GameStatics::Ready = false;
+  GameStatics::SetReady(false);
   ColyseusWrapper::Instance()->OnLeftRoom.Raise();
 }
 

@@ -86,14 +86,14 @@ void PelmoraRoomController::RecoverWithFreshDecoder(const QString& reason) {
   const bool matchRunning = ColyseusManager::InMatchScene();
   const int seatBeforeLoss = matchRunning ? GameStatics::PlayerIndex() : -1;
   if (matchRunning) ColyseusManager::HaltTable();
-  GameStatics::Reconnecting = true;
+  ColyseusManager::Instance()->ReconnectBegan();
   GenericPopUp::ShowLoading();
   Reconnect(Bind([seatBeforeLoss, this](bool reconnected) {
     _recoveringFromStateCorruption = false;
     if (!reconnected) return;
     // The match scene may have come up meanwhile, and found no room to open with.
     if (ColyseusManager::InMatchScene()) return ResumeMatch(seatBeforeLoss);
-    GameStatics::Reconnecting = false;
+    ColyseusManager::Instance()->ReconnectEnded();
     GenericPopUp::HideLoading();
   }));
 }
