@@ -6,6 +6,7 @@
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
+#include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
@@ -14,10 +15,6 @@
 #include "kits/analytics.h"
 
 const VlDebugLogger GameManager::DebugLogger("[GameManager]:");
-
-void GameManager::MovementInfo::AddPlayer(int seat) {
-  if (std::ranges::find(players, seat) == players.end()) players.push_back(seat);
-}
 
 GameManager::GameManager() {
   layout_ = Add<TableLayout>();
@@ -46,6 +43,8 @@ void GameManager::OnCreate() {
     pawnMoving = false;
     ForgetInactivity();
   });
+  // Also for a turn that a reset starts.
+  MatchEvents::TurnStarted.Subscribe(this, [this](Player*) { OpenTableCheck(); });
   gameState = GameState::GoingToNextTurn;
   MatchStatics::SetLoadingState(MatchStatics::GameLoadingState::LoadedGameScene);
   Analytics::LogScreenView("GameScene");
@@ -90,18 +89,11 @@ void GameManager::ForgetInactivity() {
   addedInactivityCountThisTurn = false;
 }
 
-void GameManager::SendMovement(int originalCardIndex) {
+void GameManager::SendMovement(const rules::Action& played, int originalCardIndex) {
+  rules::Action action = played;
+  for (auto& block : action.blocks) block.seat = bases[block.seat]->baseIndex();
+  NotePlayed(action, originalCardIndex);
   if (!MatchRoom::IsInRoom()) return;
-
-  rules::Action action{.handIndex = CurrentPlayer()->currentAction.c,
-                       .type = movementInfo.type,
-                       .otherCardIndex = movementInfo.otherCardIndex};
-  std::vector<int> seats = movementInfo.players;
-  if (seats.empty()) seats.push_back(currentPlayerIndex());
-  for (const int seat : seats) {
-    action.blocks.push_back({seat, Base::OfSeat(seat)->DesiredPlaces()});
-  }
-
   awaitingActionConfirmation = true;
   MatchRoom::Installed()->SendPlayerAction(turnCount(), rules::Encode(action), originalCardIndex);
   // The master also sends the bots' turns, which say nothing of whether its player is there.

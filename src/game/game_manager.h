@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -9,6 +11,7 @@
 #include "game/cards/deck.h"
 #include "game/match_setup.h"
 #include "game/rules/action.h"
+#include "game/rules/table.h"
 #include "game/table/table_layout.h"
 #include "game/table/table_pointer.h"
 #include "game/table/table_shade.h"
@@ -39,15 +42,6 @@ class GameManager : public Component, public Instancer<GameManager> {
   enum class GameState { GoingToNextTurn, StartTurn, WaitingForPlayer, WaitingForCard, EndTurn };
   using MovementMessageType = rules::MovementMessageType;
 
-  // What the current turn has done so far.
-  struct MovementInfo {
-    MovementMessageType type = MovementMessageType::None;
-    std::vector<int> players;  // The seats whose pawns moved, in the order of their first move.
-    int otherCardIndex = 0;
-
-    void AddPlayer(int seat);
-  };
-
   static const VlDebugLogger DebugLogger;
   static inline GameState gameState = GameState::GoingToNextTurn;
 
@@ -64,6 +58,8 @@ class GameManager : public Component, public Instancer<GameManager> {
 
   // The pawns as the rules see them, by screen seat.
   rules::Board board() const;
+  // The whole table as the room keeps it, by seat.
+  rules::Table table() const;
 
   // The turn cycle.
   void NextTurn();
@@ -74,8 +70,13 @@ class GameManager : public Component, public Instancer<GameManager> {
   void Interrupt();
 
   // Turns in a room.
-  void SendMovement(int originalCardIndex);
+  // Sends `played`, seats counted as on the screen, as the turn that this device decided.
+  void SendMovement(const rules::Action& played, int originalCardIndex);
   void ReceiveMovement(int receivedTurnCount, const std::vector<int>& info, int originalCardIndex);
+  // The action of the turn under way, seats counted as in the room, played here or replayed.
+  void NotePlayed(const rules::Action& action, int originalCardIndex);
+  // Turns in this run after which the table was not what the rules make of the turn's action.
+  static inline int tableDifferences = 0;
   // False outside a room, and within a few seconds of the last request.
   bool RequestResync();
   // Rebuilds the table from the room state, at once, unless `isStarted` is set. The caller then
@@ -99,7 +100,6 @@ class GameManager : public Component, public Instancer<GameManager> {
   void ForgetInactivity();
 
   std::array<Base*, rules::kSeats> bases{};  // By screen seat.
-  MovementInfo movementInfo;
   int nextDiscardSortingOrder = 0;
   bool isStarted = false;
   bool gameOver = false;
@@ -134,6 +134,11 @@ class GameManager : public Component, public Instancer<GameManager> {
   Routine EndWhenSettled(int winningTeamParity);
   void EndMatch(bool hasWon);
 
+  // turn/table_check.cpp
+  void OpenTableCheck();
+  void CheckTable();
+  void TakeBoard(const rules::Board& board);
+
   // turn/reset.cpp
   void WatchDivergence();
   void RestoreFromRoom();
@@ -143,6 +148,9 @@ class GameManager : public Component, public Instancer<GameManager> {
   const MatchSetup setup_ = TakeMatchSetup();
   Replay* replay_ = nullptr;
   Card* activeCard_ = nullptr;
+  // The table as the current turn opened, and what was played in it.
+  std::optional<rules::Table> turnStart_;
+  std::optional<std::pair<rules::Action, int>> played_;
   RoutineHandle turnRoutine_;
   RoutineHandle forceGameOverRoutine_;
   bool entryDue_ = false;  // This device opened the match, and has yet to book that.

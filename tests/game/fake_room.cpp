@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/game_manager.h"
+#include "game/rules/legal_moves.h"
 #include "game/rules/turn_choice.h"
 
 namespace {
@@ -94,6 +97,12 @@ void FakeRoom::HandToBot(int seat) {
 void FakeRoom::SendPlayerAction(int turnCount, const std::vector<int>& actionList, int cardIndex) {
   sent.append("playerAction");
   EXPECT_EQ(turnCount, table.turnCount);
+  // The device sends the very action that it chose from the list, not one made up after it.
+  const std::optional<rules::Action> action = rules::Decode(actionList);
+  const std::vector<rules::Action> legal = rules::LegalActions(table);
+  EXPECT_TRUE(action && std::ranges::find(legal, *action) != legal.end())
+      << "turn " << table.turnCount << " sent " << testing::PrintToString(actionList)
+      << ", which the list does not hold";
   Accept(actionList, cardIndex);
   GameManager* game = GameManager::Instance();
   if (echoes) game->After(0.1, [game] { game->awaitingActionConfirmation = false; });

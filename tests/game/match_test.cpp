@@ -23,6 +23,11 @@ MatchTest::MatchTest() {
   MatchEntry::Install();
 }
 
+void MatchTest::TearDown() {
+  EXPECT_EQ(GameManager::tableDifferences - tableDifferencesBefore_, allowedTableDifferences)
+      << "turns left the table apart from the rules'";
+}
+
 void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, bool quick) {
   if (game) game->Destroy();
   GameStatics::ResetValues();

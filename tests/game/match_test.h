@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_screen.h"
 #include "tests/game/fake_room.h"
@@ -19,6 +20,8 @@ class MatchTest : public EngineTest, public MatchScreen {
   using Hands = std::array<rules::Hand, rules::kSeats>;
 
   MatchTest();
+  // Every turn must have left the table where the rules put it, unless the test says otherwise.
+  void TearDown() override;
 
   // A new match scene, which takes the place of any earlier one. The match has yet to open.
   void Join(int seat, const rules::Table& table, quint64 seed = 1, bool quick = false);
@@ -47,4 +50,8 @@ class MatchTest : public EngineTest, public MatchScreen {
   GameManager* game = nullptr;
   bool occluded = false;
   bool outOfTime = false;
+  int allowedTableDifferences = 0;
+
+ private:
+  const int tableDifferencesBefore_ = GameManager::tableDifferences;
 };

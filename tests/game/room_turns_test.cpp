@@ -189,6 +189,23 @@ TEST_F(RoomTurns, ATableThatStaysBehindAsksForAResyncButNotTooOften) {
   EXPECT_TRUE(game->RequestResync());
 }
 
+TEST_F(RoomTurns, ATurnThatLeavesTheTableApartFromTheRulesIsCountedAndResynced) {
+  const int before = GameManager::tableDifferences;
+  Sit(0, BoardOf({10}, {30}), {{{kSix}, {{2}}}});
+  seat(0).ActivateCard(0);
+  pawn(1, 0)->PlaceAt(40);
+  RunFor(3);
+  EXPECT_EQ(GameManager::tableDifferences - before, 1);
+  EXPECT_EQ(room->resyncs, 1);
+  allowedTableDifferences = 1;
+
+  // A turn played as the rules say is left alone.
+  Sit(0, BoardOf({10}, {30}), {{{kSix}, {{2}}}});
+  seat(0).ActivateCard(0);
+  RunFor(3);
+  EXPECT_EQ(GameManager::tableDifferences - before, 1);
+}
+
 TEST_F(RoomTurns, LosingTheSeatsInMidTurnFreezesTheTableUntilTheReset) {
   const rules::Card queen{rules::kQueen, rules::Suit::Hearts};
   for (const rules::Card card : {kSix, queen, rules::Card{rules::kJack}}) {

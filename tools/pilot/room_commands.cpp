@@ -21,7 +21,8 @@ bool TableIsAtRest(const GameManager& game) {
          !game.awaitingActionConfirmation;
 }
 
-// {"uid", "roomId", "seat", "over", "table"}; the table only while it is at rest.
+// {"uid", "roomId", "seat", "over", "table", "tableDifferences"}; the table only while it is at
+// rest, and the count of turns in this run that left it apart from the rules'.
 const PilotCommand room("room", [](Pilot&, const QString&) {
   const Room* held = ColyseusWrapper::CurrentRoom();
   const GameManager* game = GameManager::Instance();
@@ -29,7 +30,8 @@ const PilotCommand room("room", [](Pilot&, const QString&) {
               {"roomId", held ? ToJson(held->id()) : Json()},
               {"seat", held ? GameStatics::PlayerIndex() : -1},
               {"over", game && game->gameOver},
-              {"table", game && TableIsAtRest(*game) ? DescribeTable() : Json()}};
+              {"table", game && TableIsAtRest(*game) ? DescribeTable() : Json()},
+              {"tableDifferences", GameManager::tableDifferences}};
 });
 
 // Opens a lobby as its button on the home screen does, past any advert or start-up popup.

@@ -1,8 +1,13 @@
 #include "tools/selfplay/self_play.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -25,6 +30,67 @@ Line OpeningLine(const SelfPlayMatch& match) {
   return line;
 }
 
+// The turn lines are written by hand, as JSON would write them: there is one for every turn of
+// every match, and building a JSON value for each cost a fifth of a whole self-play run.
+class LineWriter {
+ public:
+  LineWriter& operator<<(std::string_view text) {
+    line_ += text;
+    return *this;
+  }
+  LineWriter& operator<<(int number) {
+    std::array<char, 12> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    line_.append(digits.begin(), end);
+    return *this;
+  }
+  template <class Numbers>
+  LineWriter& List(const Numbers& numbers) {
+    line_ += '[';
+    for (auto number = std::begin(numbers); number != std::end(numbers); ++number) {
+      if (number != std::begin(numbers)) line_ += ',';
+      *this << *number;
+    }
+    line_ += ']';
+    return *this;
+  }
+  template <class Nested>
+  LineWriter& Lists(const Nested& lists) {
+    line_ += '[';
+    for (auto list = std::begin(lists); list != std::end(lists); ++list) {
+      if (list != std::begin(lists)) line_ += ',';
+      List(*list);
+    }
+    line_ += ']';
+    return *this;
+  }
+  void WriteTo(std::ostream& out) {
+    line_ += '\n';
+    out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  }
+
+ private:
+  std::string line_;
+};
+
+// One turn's line: who played, from which hands, which card, and where the pawns then stood.
+struct TurnLine {
+  int turn = 0;
+  int seat = 0;
+  std::vector<std::vector<int>> hands;
+  bool forced = false;
+  int card = 0;
+
+  void WriteTo(std::ostream& out, const rules::Table& after) const {
+    LineWriter line;
+    line << "{\"turn\":" << turn << ",\"seat\":" << seat << ",\"hands\":";
+    line.Lists(hands) << ",\"forced\":" << (forced ? "true" : "false") << ",\"card\":" << card
+                      << ",\"places\":";
+    line.Lists(after.board.places) << "}";
+    line.WriteTo(out);
+  }
+};
+
 // Every card is in exactly one place: the deck, a hand or the pile.
 bool HoldsAllCards(const Deck& deck) {
   const auto onPile = [](const Card* card) { return card->shown() && !card->IsInHand(); };
@@ -39,8 +105,9 @@ class Scribe : public Component {
   Scribe(const GameManager& game, std::ostream& out) : game_(game), out_(out) {
     MatchEvents::SeatsPlaced.Subscribe(this, [] { Player::At(0)->SetControlledByAI(true); });
     MatchEvents::TurnOpening.Subscribe(this, [this](Player* seat) { OpenTurn(*seat); });
-    MatchEvents::CardEnded.Subscribe(this,
-                                     [this](Card* card) { turn_["card"] = card->face().Code(); });
+    MatchEvents::CardEnded.Subscribe(this, [this](Card* card) {
+      if (turn_) turn_->card = card->face().Code();
+    });
     MatchEvents::GameOver.Subscribe(this, [this](bool seatZeroWon) {
       CloseTurn();
       out_ << Line{{"winner", seatZeroWon ? 0 : 1}} << '\n';
@@ -52,25 +119,30 @@ class Scribe : public Component {
 
  private:
   void OpenTurn(const Player& seat) {
-    if (!turn_.is_null()) CloseTurn();
+    if (turn_) CloseTurn();
     lastTurnAt = Clock::Time();
-    turn_ = {{"turn", game_.turnCount()},
-             {"seat", seat.playerIndex},
-             {"hands", HandCodes(SnapshotOf(game_))},
-             {"forced", seat.state == PlayerState::Discarding},
-             {"card", 0}};
+    turn_ = TurnLine{.turn = game_.turnCount(),
+                     .seat = seat.playerIndex,
+                     .hands = HandCodes(SnapshotOf(game_)),
+                     .forced = seat.state == PlayerState::Discarding};
   }
 
   void CloseTurn() {
     const rules::Table table = SnapshotOf(game_);
-    turn_["places"] = table.board.places;
-    out_ << turn_ << '\n';
+    if (turn_) {
+      turn_->WriteTo(out_, table);
+    } else {
+      LineWriter line;
+      line << "{\"places\":";
+      line.Lists(table.board.places) << "}";
+      line.WriteTo(out_);
+    }
     if (!table.IsSound() || !HoldsAllCards(*game_.deck())) error = "the table is unsound";
   }
 
   const GameManager& game_;
   std::ostream& out_;
-  Line turn_;
+  std::optional<TurnLine> turn_;
 };
 
 void SetUpTraining(const SelfPlayMatch& match) {
@@ -94,10 +166,14 @@ SelfPlayResult PlayMatch(const SelfPlayMatch& match, std::ostream& transcript) {
   Scribe& scribe = *World::Scene()->Add<Scribe>(game, transcript);
 
   transcript << OpeningLine(match) << '\n';
+  const int differencesBefore = GameManager::tableDifferences;
   while (!game.gameOver && scribe.error.empty()) {
     Engine::Step(match.frame);
     if (Clock::Time() - scribe.lastTurnAt > kHangSeconds) scribe.error = "the match hangs";
     if (game.turnCount() > kEndlessTurns) scribe.error = "the match does not end";
+    if (GameManager::tableDifferences != differencesBefore) {
+      scribe.error = "a turn left the table apart from the rules'";
+    }
   }
   if (!scribe.error.empty()) scribe.error += " at turn " + std::to_string(game.turnCount());
   return {scribe.error, Clock::Time()};

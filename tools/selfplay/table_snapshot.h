@@ -8,22 +8,7 @@
 #include "game/seats/player.h"
 
 // A device's table as the value that the room server keeps, by seat and not by screen seat.
-inline rules::Table SnapshotOf(const GameManager& game) {
-  rules::Table table = rules::Table::Opening(GameStatics::ComplexMode(), false);
-  table.turnCount = game.turnCount();
-  table.deckIndex = game.deck()->index;
-  std::ranges::transform(game.deck()->cards, table.deck.begin(), &Card::face);
-
-  const rules::Board onScreen = game.board();
-  for (const Base* base : game.bases) {
-    table.board.places[base->baseIndex()] = onScreen.places[base->screenSeat()];
-  }
-  for (const Player* seat : Player::All()) {
-    table.hands[seat->playerIndex] = seat->hand();
-    table.states[seat->playerIndex] = seat->state;
-  }
-  return table;
-}
+inline rules::Table SnapshotOf(const GameManager& game) { return game.table(); }
 
 // The hands as transcripts write them.
 inline std::vector<std::vector<int>> HandCodes(const rules::Table& table) {

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   parser.process(qt);
   const int matches = CountOption(parser, "matches"), first_seed = CountOption(parser, "seed");
 
-  int faults = 0, diverged = 0, hung = 0, wallets_wrong = 0;
+  int faults = 0, diverged = 0, hung = 0, wallets_wrong = 0, table_differences = 0;
   for (int seed = first_seed; seed < first_seed + matches; ++seed) {
     QTemporaryDir folder;
     const SoakMatch::Outcome outcome = SoakMatch(seed, folder.path()).Run();
@@ -27,12 +27,15 @@ int main(int argc, char** argv) {
     diverged += outcome.diverged;
     hung += outcome.hung;
     wallets_wrong += outcome.wallets_wrong;
+    table_differences += outcome.table_differences;
     if (outcome.IsClean()) continue;
     folder.setAutoRemove(false);
     std::fprintf(stderr, "seed %d went wrong; its logs are in %s\n  %s\n", seed,
                  qPrintable(folder.path()), qPrintable(outcome.story.join("\n  ")));
   }
-  std::fprintf(stderr, "%d matches, %d faults, %d diverged, %d hung, %d wallets wrong\n", matches,
-               faults, diverged, hung, wallets_wrong);
-  return diverged + hung + wallets_wrong == 0 ? 0 : 1;
+  std::fprintf(stderr,
+               "%d matches, %d faults, %d diverged, %d hung, %d wallets wrong, %d table-hash "
+               "differences\n",
+               matches, faults, diverged, hung, wallets_wrong, table_differences);
+  return diverged + hung + wallets_wrong + table_differences == 0 ? 0 : 1;
 }

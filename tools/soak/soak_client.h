@@ -28,6 +28,8 @@ class SoakClient {
   // As of the last advance. The table is null while something is under way on it.
   const Json& table() const { return status_.at("table"); }
   bool SeesResult() const { return sees_result_; }
+  // Turns that left this client's table apart from the rules', as of the last advance.
+  int TableDifferences() const { return status_.value("tableDifferences", 0); }
 
  private:
   bool Succeeds(const QString& command);

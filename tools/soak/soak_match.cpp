@@ -48,6 +48,9 @@ SoakMatch::Outcome SoakMatch::Run() {
     Note(error.what());
     outcome_.hung = true;
   }
+  for (const SoakClient& client : clients_) {
+    outcome_.table_differences += client.TableDifferences();
+  }
   if (room_.is_object()) outcome_.transcript = server_.Admin({"transcript", room_["roomId"]});
   return outcome_;
 }

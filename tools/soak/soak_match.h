@@ -17,9 +17,12 @@ class SoakMatch {
     bool diverged = false;
     bool hung = false;
     int wallets_wrong = 0;
+    int table_differences = 0;
     QStringList story;  // What was done to it, and what went wrong.
 
-    bool IsClean() const { return !diverged && !hung && wallets_wrong == 0; }
+    bool IsClean() const {
+      return !diverged && !hung && wallets_wrong == 0 && table_differences == 0;
+    }
   };
 
   // `folder` takes the data and the logs of the server and each client.

@@ -43,12 +43,6 @@ rules::PawnPlace Base::GetGlobalPlaceAt(int localPlace) const {
   return rules::GetGlobalPlaceAt(screenSeat_, localPlace);
 }
 
-rules::Places Base::DesiredPlaces() const {
-  rules::Places desired;
-  std::ranges::transform(unSortedPawns, desired.begin(), &Pawn::desiredPlace);
-  return desired;
-}
-
 void Base::Init(int seat) {
   set_baseIndex(seat);
   std::ranges::for_each(std::exchange(unSortedPawns, {}), &Pawn::Destroy);

@@ -30,8 +30,6 @@ class Base : public Component {
 
   int GetLocalPlaceAt(rules::PawnPlace place) const;
   rules::PawnPlace GetGlobalPlaceAt(int localPlace) const;
-  // Where the pawns will stand once their walks have ended.
-  rules::Places DesiredPlaces() const;
 
   // Seats the base with four new pawns, on `places` if it has any.
   void Init(int seat);

@@ -28,16 +28,16 @@ int Mover() { return GameManager::CurrentPlayer()->localIndex; }
 
 int ActiveCardValue() { return Game().activeCard() ? Game().activeCard()->value : 0; }
 
+// A walk without a card sweeps nothing.
+rules::Card ActiveCardFace() {
+  return Game().activeCard() ? Game().activeCard()->face() : rules::Card{};
+}
+
 // Bots show their feelings among friends only.
 void React(const Player& seat, Expression expression) {
   if (seat.controlledByAI() && Game().InFriendlyLobby()) {
     MatchEvents::BotReacted.Raise(expression, seat.playerIndex);
   }
-}
-
-void Record(rules::MovementMessageType type, const Base& base) {
-  Game().movementInfo.type = type;
-  Game().movementInfo.AddPlayer(base.baseIndex());
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ bool Pawn::Move(int steps, CallBack done) {
                ActiveCardValue() ? QString::number(ActiveCardValue()) : "null"));
     return false;
   }
-  Record(rules::MovementMessageType::Move, base_);
   desiredPlace_ = rules::GetExpectedPlace(Game().board(), id(), steps, Mover());
+  victims_ = VictimsOfGoingTo(desiredPlace_, rules::MovementMessageType::Move);
 
   const bool pastItsLane = !rules::SameTeam(id().seat, Mover()) && desiredPlace_ < localPlace_;
   if (pastItsLane && GameManager::CurrentPlayer()->mine()) {
@@ -101,7 +101,7 @@ bool Pawn::Move(int steps, CallBack done) {
   if (Card* card = Game().activeCard(); card && card->value != rules::kSeven) {
     card->EndActive();
   }
-  Start(Walk(steps, steps == rules::kSweepSteps, std::move(done)));
+  Start(Walk(steps, std::move(done)));
   return true;
 }
 
@@ -111,12 +111,25 @@ void Pawn::MoveTo(int target, CallBack done) {
     return done();
   }
   desiredPlace_ = target;
+  victims_ = VictimsOfGoingTo(target, rules::MovementMessageType::Move);
   const int steps = rules::StepsBetween(localPlace_, target).value();
-  Start(Walk(steps, ActiveCardValue() == rules::kKing, std::move(done)));
+  Start(Walk(steps, std::move(done)));
+}
+
+std::vector<Pawn*> Pawn::VictimsOf(const rules::Action& unit) {
+  std::vector<Pawn*> victims = Of(rules::Victims(Game().board(), unit, ActiveCardFace()));
+  std::erase_if(victims, &Pawn::aboutToWalk);
+  return victims;
+}
+
+std::vector<Pawn*> Pawn::VictimsOfGoingTo(int target, rules::MovementMessageType type) const {
+  rules::Places places = Game().board().places[id().seat];
+  places[index_] = target;
+  return VictimsOf({.type = type, .blocks = {{id().seat, places}}});
 }
 
 // Walks to `desiredPlace_`, which also says whether the way turns into the lane.
-Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
+Routine Pawn::Walk(int steps, CallBack done) {
   const bool entersLane = rules::OnRing(localPlace_) && rules::InLane(desiredPlace_);
   Game().pawnMoving = true;
   Game().preview()->HideTrailFor(this);
@@ -127,7 +140,7 @@ Routine Pawn::Walk(int steps, bool killEverything, CallBack done) {
     const int next = localPlace_ + (steps > 0 ? 1 : -1);
     if (next == rules::kRingCells && !entersLane) MovedOutFromBase();
     StepTo(rules::InLane(desiredPlace_) ? next : rules::WrapCell(next), steps < 0);
-    if (killEverything || remaining == 1) Attack();
+    Attack();
     effects_->Step();
     co_await Seconds(kStepTime);
   }
@@ -158,10 +171,15 @@ void Pawn::JumpTo(int place) {
 
 bool Pawn::Teleport(rules::PawnPlace place) {
   const int target = base_.GetLocalPlaceAt(place);
+  return Teleport(place, VictimsOfGoingTo(target, rules::MovementMessageType::Teleport));
+}
+
+bool Pawn::Teleport(rules::PawnPlace place, std::vector<Pawn*> victims) {
+  const int target = base_.GetLocalPlaceAt(place);
   if (target == localPlace_) return false;
+  victims_ = std::move(victims);
   const bool comesOut = localPlace_ == rules::IN_BASE;
   Game().preview()->HideTrailFor(this);
-  Record(rules::MovementMessageType::Teleport, base_);
 
   JumpTo(target);
   if (rules::OnRing(target)) landing_ = Start(Land());
@@ -183,7 +201,13 @@ void Pawn::Activate() { Teleport(base_.GetGlobalPlaceAt(rules::kStartPlace)); }
 
 void Pawn::Kill() { JumpTo(rules::IN_BASE); }
 
+void Pawn::PlaceAt(int localPlace) {
+  Stop();
+  JumpTo(localPlace);
+}
+
 void Pawn::WalkInEarly(int place, double delay) {
+  desiredPlace_ = place;
   Start([=, this]() -> Routine {
     effects_->StartWalk();
     co_await Seconds(delay);
@@ -198,6 +222,7 @@ void Pawn::WalkInEarly(int place, double delay) {
 
 void Pawn::Stop() {
   StopRoutines();
+  victims_.clear();
   effects_->EndWalk();
   set_travelling(false);
   lockHighlight_ = false;
@@ -206,8 +231,9 @@ void Pawn::Stop() {
 
 void Pawn::Attack() {
   if (!rules::OnRing(localPlace_)) return;
-  for (Pawn* victim : GetAllNotReachedPawns()) {
-    if (victim == this || victim->aboutToWalk || victim->pawnPlace() != pawnPlace()) continue;
+  for (Pawn* victim : victims_) {
+    if (victim->pawnPlace() != pawnPlace()) continue;
+    std::erase(victims_, victim);
     victim->Kill();
     effects_->Kill();
     MatchEvents::PawnKilled.Raise(this);

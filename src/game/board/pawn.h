@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "game/board/pawn_effects.h"
+#include "game/rules/action.h"
 #include "game/rules/board.h"
 
 class Base;
@@ -55,10 +56,18 @@ class Pawn : public Component {
   bool Move(int steps, CallBack done);
   // Replays another device's move to a local place.
   void MoveTo(int target, CallBack done);
-  // False when the pawn already stands there. A pawn on that cell dies when the glide ends.
+  // False when the pawn already stands there. Whom the rules send home for it dies when the
+  // glide ends: `victims` when the pawn is one of a pair that change places, and otherwise those
+  // of a lone jump.
   bool Teleport(rules::PawnPlace place);
+  bool Teleport(rules::PawnPlace place, std::vector<Pawn*> victims);
+  // Whom the rules send home for `unit`, one walk, jump or swap, on the table as it stands. A
+  // replayed pawn that is about to walk away moves in the same turn, so no kill of it takes it.
+  static std::vector<Pawn*> VictimsOf(const rules::Action& unit);
   void Activate();
   void Kill();
+  // Straight to a local place, killing nobody: a table put right after it fell out of step.
+  void PlaceAt(int localPlace);
   // The quick opening: into the lane after `delay`, as no part of any turn.
   void WalkInEarly(int place, double delay);
   // It glides towards a ring cell, and has yet to see who stands there.
@@ -83,10 +92,12 @@ class Pawn : public Component {
  private:
   void OnCreate() override;
 
-  Routine Walk(int steps, bool killEverything, CallBack done);
+  Routine Walk(int steps, CallBack done);
   void StepTo(int place, bool backwards);
   void JumpTo(int place);
   Routine Land();
+  std::vector<Pawn*> VictimsOfGoingTo(int target, rules::MovementMessageType type) const;
+  // Kills whichever of `victims_` stands where this pawn has just arrived.
   void Attack();
   void ReactToKill(const Pawn& victim) const;
   void MovedOutFromBase() const;
@@ -104,4 +115,5 @@ class Pawn : public Component {
   bool mustRotate_ = false;
   double rotateValueModifier_ = 0;
   RoutineHandle landing_;
+  std::vector<Pawn*> victims_;  // Of the walk or jump under way.
 };

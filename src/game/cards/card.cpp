@@ -23,7 +23,13 @@ std::vector<rules::Choice> Card::Choices() const {
   // A card that has left the hand is asked about on its own.
   const int index = owner_->IndexOf(this);
   const rules::Hand hand = index >= 0 ? owner_->hand() : rules::Hand{face()};
-  return rules::CardChoices(owner_->DecisionOn(board, hand), std::max(index, 0));
+  const rules::Decision decision = owner_->DecisionOn(board, hand);
+  const ChoicesAsked asked{board, decision.seat, std::max(index, 0), decision.nextHandSize,
+                           decision.complex};
+  if (!lastChoices_ || lastChoices_->first != asked) {
+    lastChoices_.emplace(asked, rules::CardChoices(decision, asked.handIndex));
+  }
+  return lastChoices_->second;
 }
 
 bool Card::CanActivate() { return !Choices().empty(); }
@@ -88,15 +94,12 @@ void Card::AnswerFromPlan(const rules::Choice& plan) {
   plan_.reset();
 }
 
-void Card::SetActivated(bool activated) {
-  activated_ = activated;
-  if (!activated) GameManager::Instance()->movementInfo.type = rules::MovementMessageType::Discard;
-}
+void Card::SetActivated(bool activated) { activated_ = activated; }
 
 void Card::EndActive() {
   if (GameManager::Instance()->activeCard() != this) return;
   plan_.reset();
-  if (owner_->decidedHere()) GameManager::Instance()->SendMovement(face().DeckIndex());
+  if (owner_->decidedHere()) GameManager::Instance()->SendMovement(Played(), face().DeckIndex());
   ThrowCard(true);
   GameManager::Instance()->SetActiveCard(nullptr);
   MatchEvents::CardEnded.Raise(this);
@@ -120,11 +123,30 @@ std::vector<rules::Choice> Card::OpenChoices() const {
   };
   for (const rules::Choice& choice : choices_) {
     if ((!picks_.slot || choice.slot == *picks_.slot) && pickedAs(0, choice.first) &&
-        pickedAs(1, choice.second) && (!picks_.share || choice.share == *picks_.share)) {
+        pickedAs(1, choice.second) && (!picks_.share || choice.share == *picks_.share) &&
+        (!picks_.otherCard || choice.action.otherCardIndex == *picks_.otherCard)) {
       open.push_back(choice);
     }
   }
   return open;
+}
+
+rules::Action Card::Played() const {
+  const int handIndex = owner_->currentAction.c;
+  if (activated_) {
+    const std::vector<rules::Choice> open = OpenChoices();
+    const auto same = [&](const rules::Choice& choice) {
+      return choice.action == open.front().action;
+    };
+    if (!open.empty() && std::ranges::all_of(open, same)) return open.front().action;
+    MatchStatics::GeneralDebugLogger().LogError(
+        Format("{0}:{1}: {2} ways to play {3} are still open, sending it as thrown", "Card",
+               "Played", open.size(), face().Code()));
+  }
+  const int seat = owner_->localIndex;
+  return {.handIndex = handIndex,
+          .type = rules::MovementMessageType::Discard,
+          .blocks = {{seat, GameManager::Instance()->board().places[seat]}}};
 }
 
 std::vector<Pawn*> Card::NextPawns() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -65,6 +66,9 @@ class Card : public Component {
   // The ways to play the card that the picks made so far leave open: touches narrow them down to
   // the one that is played.
   std::vector<rules::Choice> OpenChoices() const;
+  // What the card has been played as, seats counted as on the screen: the way that the picks
+  // have settled, or a throw without effect.
+  rules::Action Played() const;
   // Ends the active card and the turn. Harmless when no card is active.
   void EndActive();
   // A card that is not activated goes out as a discard.
@@ -111,6 +115,7 @@ class Card : public Component {
     std::optional<int> slot;
     std::vector<rules::PawnId> pawns;  // The first, then the second.
     std::optional<int> share;          // Of a Seven's first pawn.
+    std::optional<int> otherCard;      // Taken from the next seat's hand.
   };
 
   bool Does(rules::Option::Kind kind) const;
@@ -135,6 +140,18 @@ class Card : public Component {
   void MoveToHand(int screenSeat);
   // The owner is asked something, and a player could answer now.
   bool IsAsked() const;
+
+  // What `Choices` was last asked about, and its answer: a turn asks it several times.
+  struct ChoicesAsked {
+    rules::Board board;
+    int seat = 0;
+    int handIndex = 0;
+    int nextHandSize = 0;
+    bool complex = false;
+
+    bool operator==(const ChoicesAsked&) const = default;
+  };
+  mutable std::optional<std::pair<ChoicesAsked, std::vector<rules::Choice>>> lastChoices_;
 
   Weak<Player> owner_;
   QString faceUpSpirte_;

@@ -50,10 +50,11 @@ void J_Card::SetFirstPick(Pawn* pawn) {
 // Both cells change hands before either pawn lands, so neither kills the other.
 void J_Card::Swap(Pawn* first, Pawn* second) {
   MatchEvents::CardMessageHidden.Raise();
-  picks().pawns.push_back(second->id());
+  picks().pawns = {first->id(), second->id()};
+  const std::vector<Pawn*> victims = Pawn::VictimsOf(Played());
   const rules::PawnPlace firstPlace = first->pawnPlace();
-  first->Teleport(second->pawnPlace());
-  second->Teleport(firstPlace);
+  first->Teleport(second->pawnPlace(), victims);
+  second->Teleport(firstPlace, victims);
   first->ShowSwapped();
   second->ShowSwapped();
 

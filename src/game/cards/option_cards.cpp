@@ -73,7 +73,6 @@ void OptionCard::ActivatePawn() {
 
 void OptionCard::MakeNextSeatDiscard() {
   if (owner()->mine()) MatchEvents::Counted.Raise(MatchCounter::Burner);
-  GameManager::Instance()->movementInfo.type = rules::MovementMessageType::DiscardFromOpponent;
   GameManager::NextPlayer()->state = PlayerState::Discarding;
   EndActive();
 }

@@ -59,10 +59,8 @@ bool Queen::Take(Card* card) {
   if (owner()->state != PlayerState::DiscardFromOther || !listed) return false;
   owner()->state = PlayerState::Waiting;
 
+  picks().otherCard = handIndex;
   card->SetActivated(false);
-  GameManager::MovementInfo& info = GameManager::Instance()->movementInfo;
-  info.type = rules::MovementMessageType::DiscardQueen;
-  info.otherCardIndex = handIndex;
   card->ThrowCard(true);
   MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
   EndActive();

@@ -14,21 +14,10 @@
 
 using rules::kSeven;
 
+// The ways that the rules list say it all: which pawn may go first, how far, and who takes the
+// rest. A lone way is played without asking.
 void Seven::Activate() {
-  const rules::Board board = GameManager::Instance()->board();
-  const rules::PawnIds onTheWay = board.NotFinishedPawns(board.MovedSeat(owner()->localIndex));
-  if (onTheWay.size() == 1) return WalkLonePawn(Pawn::Of(onTheWay.front()));
-
   PickOneOf(NextPawns(), [this](Pawn* pawn) { ShowSevenUIOptions(pawn); });
-}
-
-// A lone pawn that stops short of seven has got home, so its seat now moves the partner's pawns.
-void Seven::WalkLonePawn(Pawn* pawn) {
-  picks().pawns.push_back(pawn->id());
-  const int reach = pawn->CanMove(kSeven);
-  if (reach == kSeven) return MoveSeven(kSeven, pawn);
-  picks().share = reach;
-  pawn->Move(reach, Bind([this, reach] { WalkOneOf(NextPawns(), kSeven - reach); }));
 }
 
 // The amounts that the rules list for the pawn, as slots one to seven.
@@ -50,28 +39,17 @@ void Seven::ShowSevenUIOptions(Pawn* pawn) {
   MatchEvents::OptionsOffered.Raise(choice);
 }
 
+// The card ends after the first share when no way lists a pawn for the rest.
 void Seven::MoveSeven(int amount, Pawn* pawn) {
   picks().share = amount;
   const bool started = pawn->Move(amount, Bind([=, this] {
-                                    if (amount == kSeven) return EndActive();
-                                    steps = kSeven - amount;
-                                    WalkTheRest();
+                                    std::vector<Pawn*> able = NextPawns();
+                                    if (able.empty()) return EndActive();
+                                    WalkOneOf(std::move(able), kSeven - amount);
                                   }));
   if (started) return;
   MatchStatics::GeneralDebugLogger().LogWarning(Format(
       "{0}:{1}: move refused, discarding bookkeeping [amount={2} pawn={3} remainingSteps kept at "
       "{4}]",
       "Seven", "MoveSeven", amount, pawn->objectName(), kSeven));
-}
-
-// The first pawn takes the rest itself only when no other can.
-void Seven::WalkTheRest() {
-  std::vector<Pawn*> able = NextPawns();
-  if (able.empty()) {
-    MatchStatics::GeneralDebugLogger().LogWarning(
-        Format("{0}:{1}: nothing can take the remaining {2} steps, ending the card", "Seven",
-               "ActivateSeven", steps));
-    return EndActive();
-  }
-  WalkOneOf(std::move(able), steps);
 }

@@ -10,8 +10,6 @@ class Seven : public Card {
 
  private:
   void Activate() override;
-  void WalkLonePawn(Pawn* pawn);
   void ShowSevenUIOptions(Pawn* pawn);
   void MoveSeven(int amount, Pawn* pawn);
-  void WalkTheRest();
 };

@@ -141,4 +141,16 @@ Board AfterAction(const Board& board, const Action& action, Card card) {
   return after;
 }
 
+PawnIds Victims(const Board& board, const Action& action, Card card) {
+  const Board after = AfterAction(board, action, card);
+  PawnIds victims;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    for (int index = 0; index < kPawnsPerSeat; ++index) {
+      const PawnId pawn{seat, index};
+      if (board[pawn] != IN_BASE && after[pawn] == IN_BASE) victims.push_back(pawn);
+    }
+  }
+  return victims;
+}
+
 }  // namespace rules

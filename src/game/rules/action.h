@@ -21,8 +21,9 @@ enum class MovementMessageType {
 
 std::string_view NameOf(MovementMessageType type);
 
-// The outcome of one turn, as it travels between devices. It names no kills: a walk is sent as it
-// starts, and every receiver finds the victims itself.
+// The outcome of one turn, as it travels between devices: the seats whose pawns moved, with their
+// places once the whole turn is over. A victim of another seat is not named; every receiver finds
+// the kills itself.
 struct Action {
   struct Block {
     int seat = 0;
@@ -57,5 +58,8 @@ bool Fits(const Action& action, int deckIndex, std::span<const Card> hand, int n
 
 // The board after an action that fits it, with the kills that the action implies.
 Board AfterAction(const Board& board, const Action& action, Card card);
+
+// The pawns that were out and that `AfterAction` sends home, seat by seat.
+PawnIds Victims(const Board& board, const Action& action, Card card);
 
 }  // namespace rules

@@ -70,13 +70,22 @@ class CardMoves {
 
   std::vector<Choice> Run() && {
     for (const Option option : OptionsOf(card_, d_.complex)) {
-      if (IsPossible(option, d_.board, d_.seat, d_.nextHandSize > 0)) Add(option);
+      if (ListsNothingWhenImpossible(option) ||
+          IsPossible(option, d_.board, d_.seat, d_.nextHandSize > 0)) {
+        Add(option);
+      }
       ++slot_;
     }
     return std::move(found_);
   }
 
  private:
+  // These find their pawns as `IsPossible` would, so asking it first only doubles the work.
+  static bool ListsNothingWhenImpossible(Option option) {
+    using enum Option::Kind;
+    return option.kind == Walk || option.kind == WalkAny || option.kind == Swap;
+  }
+
   void Add(Option option) {
     using enum Option::Kind;
     switch (option.kind) {

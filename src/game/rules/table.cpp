@@ -61,24 +61,32 @@ void Table::Advance(const RandomBelow& random, const Observer& observer) {
 }
 
 std::optional<Card> Table::Play(std::span<const int> actionList, int originalCardIndex) {
+  const std::optional<Action> action = Decode(actionList);
+  if (!action || !Fits(*action, originalCardIndex)) return std::nullopt;
+  const Card card = hands[SeatOnTurn()][action->handIndex];
+  if (!IsAmong(*action, LegalActions(*this), board, card)) return std::nullopt;
+  return Apply(*action);
+}
+
+bool Table::Fits(const Action& action, int originalCardIndex) const {
+  const int seat = SeatOnTurn();
+  return states[seat] != PlayerState::Waiting &&
+         rules::Fits(action, originalCardIndex, hands[seat], std::ssize(hands[NextSeat(seat)]),
+                     board);
+}
+
+Card Table::Apply(const Action& action) {
   const int seat = SeatOnTurn();
   const int next = NextSeat(seat);
-  const std::optional<Action> action = Decode(actionList);
-  if (!action || states[seat] == PlayerState::Waiting ||
-      !Fits(*action, originalCardIndex, hands[seat], std::ssize(hands[next]), board)) {
-    return std::nullopt;
-  }
-  const Card card = hands[seat][action->handIndex];
-  if (!IsAmong(*action, LegalActions(*this), board, card)) return std::nullopt;
-
-  hands[seat].erase(hands[seat].begin() + action->handIndex);
+  const Card card = hands[seat][action.handIndex];
+  hands[seat].erase(hands[seat].begin() + action.handIndex);
   states[seat] = PlayerState::Waiting;
-  board = AfterAction(board, *action, card);
-  if (action->type == MovementMessageType::DiscardFromOpponent) {
+  board = AfterAction(board, action, card);
+  if (action.type == MovementMessageType::DiscardFromOpponent) {
     states[next] = PlayerState::Discarding;
-  } else if (action->type == MovementMessageType::DiscardQueen) {
+  } else if (action.type == MovementMessageType::DiscardQueen) {
     states[next] = PlayerState::Skip;
-    hands[next].erase(hands[next].begin() + action->otherCardIndex);
+    hands[next].erase(hands[next].begin() + action.otherCardIndex);
   }
   return card;
 }
@@ -104,6 +112,25 @@ bool Table::IsSound() const {
     }
   }
   return inDeck.all();
+}
+
+std::uint64_t Table::Hash() const {
+  // 64-bit FNV-1a, over the numbers rather than the bytes of the value.
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&hash](int number) {
+    hash = (hash ^ static_cast<std::uint32_t>(number)) * 1099511628211ULL;
+  };
+  add(complex);
+  add(turnCount);
+  add(deckIndex);
+  for (const Card card : deck) add(card.DeckIndex());
+  for (const Hand& hand : hands) {
+    add(static_cast<int>(hand.size()));
+    for (const Card card : hand) add(card.DeckIndex());
+  }
+  for (const PlayerState state : states) add(static_cast<int>(state));
+  for (const Places& places : board.places) std::ranges::for_each(places, add);
+  return hash;
 }
 
 }  // namespace rules

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -43,9 +44,19 @@ struct Table {
   // changed, when the list is malformed, does not fit the table or is not among the seat's legal
   // actions. Call `Advance` next.
   std::optional<Card> Play(std::span<const int> actionList, int originalCardIndex);
+  // Whether the seat on turn can play `action` with the card of `originalCardIndex` on this
+  // table, whatever the card allows.
+  bool Fits(const Action& action, int originalCardIndex) const;
+  // Plays an action that fits, without asking the move list again: one that was chosen from it,
+  // or that the room has checked against it.
+  Card Apply(const Action& action);
 
   // One pawn a cell, 52 different cards, and hands made of drawn cards only.
   bool IsSound() const;
+
+  // Of everything above, the same on every machine: two tables that differ hash apart but by
+  // chance.
+  std::uint64_t Hash() const;
 
   bool operator==(const Table&) const = default;
 };

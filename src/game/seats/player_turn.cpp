@@ -50,7 +50,6 @@ void Player::StartTurn() {
   selectCallBack_ = {};
   currentAction = {};
   decidedHere_ = false;
-  Game().movementInfo = {};
 }
 
 void Player::FirstTurnCheck() {

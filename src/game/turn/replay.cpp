@@ -66,7 +66,8 @@ void Replay::DropStaleActions() {
 }
 
 void Replay::Check(const Message& message) {
-  std::optional<rules::Action> action = rules::Decode(message.info);
+  const std::optional<rules::Action> sent = rules::Decode(message.info);
+  std::optional<rules::Action> action = sent;
   if (action) action = OnScreen(*action);
   const int nextHandSize = std::ssize(GameManager::NextPlayer()->handCards);
   if (!action || !rules::Fits(*action, message.originalCardIndex,
@@ -78,6 +79,7 @@ void Replay::Check(const Message& message) {
   GameManager::DebugLogger.Log(Format("{0}: {1} - Received {2} message : {3}", "_ReceiveMovement",
                                       message.turnCount, rules::NameOf(action->type).data(),
                                       ListText(message.info)));
+  game_.NotePlayed(*sent, message.originalCardIndex);
   Play(*action);
 }
 
@@ -92,17 +94,19 @@ void Replay::Play(const rules::Action& action) {
     case Type::Move:
       card->ThrowCard(true);
       steps_ = StepsOf(action);
-      for (const Step& step : steps_) step.pawn->aboutToWalk = step.place != rules::IN_BASE;
+      for (const Step& step : steps_) step.pawn->aboutToWalk = true;
       return MoveNextPawn();
     case Type::DiscardQueen:
       Start(TakeCard(card, action.otherCardIndex));
       return;
-    case Type::Teleport:
+    case Type::Teleport: {
+      const std::vector<Pawn*> victims = Pawn::VictimsOf(action);
       for (const auto [pawn, place] : StepsOf(action)) {
-        pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(place));
+        pawn->Teleport(pawn->ownedBase()->GetGlobalPlaceAt(place), victims);
       }
       if (action.blocks.size() > 1) MatchEvents::NoticeShown.Raise(ActionNotice::Swap);
       break;
+    }
     case Type::Discard:
       if (forcedByTen) MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
       break;
@@ -116,14 +120,15 @@ void Replay::Play(const rules::Action& action) {
   card->EndActive();
 }
 
-// Only the pawns that the action moves. A walk is sent as it starts, so its victim may be listed
-// where it stood, and must not be put back there.
+// Only the pawns that the action moves. A pawn listed at home is one that the walks kill, which
+// dies when its killer arrives; one listed where it stood, as a victim of an older sender's walk,
+// must not be put back there.
 std::deque<Replay::Step> Replay::StepsOf(const rules::Action& action) const {
   std::deque<Step> steps;
   for (const auto& [screenSeat, places] : action.blocks) {
     for (Pawn* pawn : game_.bases[screenSeat]->unSortedPawns) {
       const int place = places[pawn->id().index];
-      if (place != pawn->LocalPlace()) steps.push_back({pawn, place});
+      if (place != pawn->LocalPlace() && place != rules::IN_BASE) steps.push_back({pawn, place});
     }
   }
   return steps;

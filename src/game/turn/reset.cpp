@@ -86,6 +86,8 @@ void GameManager::Interrupt() {
   pawnMoving = false;
 
   turnRoutine_.Stop();
+  turnStart_.reset();
+  played_.reset();
   // Without the room there is no telling which team is the player's. The resync ends it anew.
   forceGameOverRoutine_.Stop();
   replay_->Cancel();

@@ -45,6 +45,7 @@ void GameManager::NextTurn() {
 
 Routine GameManager::RunNextTurn() {
   co_await Until(TableHasSettled);
+  CheckTable();
   if (gameOver) co_return;
   set_turnCount(turnCount() + 1);
   OnTurnChange.Raise();
