@@ -123,7 +123,7 @@ class Scribe : public Component {
     lastTurnAt = Clock::Time();
     turn_ = TurnLine{.turn = game_.turnCount(),
                      .seat = seat.playerIndex,
-                     .hands = HandCodes(SnapshotOf(game_)),
+                     .hands = HandCodesNow(),
                      .forced = seat.state == PlayerState::Discarding};
   }
 
@@ -138,6 +138,16 @@ class Scribe : public Component {
       line.WriteTo(out_);
     }
     if (!table.IsSound() || !HoldsAllCards(*game_.deck())) error = "the table is unsound";
+  }
+
+  // The hands as `HandCodes` of the table gives them, without the rest of the table.
+  static std::vector<std::vector<int>> HandCodesNow() {
+    std::vector<std::vector<int>> hands(rules::kSeats);
+    for (const Player* seat : Player::All()) {
+      std::vector<int>& codes = hands.at(seat->playerIndex);
+      for (const Card* card : seat->handCards) codes.push_back(card->face().Code());
+    }
+    return hands;
   }
 
   const GameManager& game_;

@@ -11,7 +11,8 @@
 #include "game/seats/player.h"
 
 rules::Table GameManager::table() const {
-  rules::Table table = rules::Table::Opening(setup_.complex, false);
+  // Every field is filled below, so this starts from a blank table rather than an opening.
+  rules::Table table{.complex = setup_.complex};
   table.turnCount = turnCount();
   table.deckIndex = deck_->index;
   std::ranges::transform(deck_->cards, table.deck.begin(), &Card::face);
