@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ranges>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -44,22 +47,15 @@ class LineWriter {
     line_.append(digits.begin(), end);
     return *this;
   }
-  template <class Numbers>
-  LineWriter& List(const Numbers& numbers) {
+  // A list of numbers, or of lists of them.
+  template <std::ranges::range Values>
+    requires(!std::convertible_to<const Values&, std::string_view>)
+  LineWriter& operator<<(const Values& values) {
     line_ += '[';
-    for (auto number = std::begin(numbers); number != std::end(numbers); ++number) {
-      if (number != std::begin(numbers)) line_ += ',';
-      *this << *number;
-    }
-    line_ += ']';
-    return *this;
-  }
-  template <class Nested>
-  LineWriter& Lists(const Nested& lists) {
-    line_ += '[';
-    for (auto list = std::begin(lists); list != std::end(lists); ++list) {
-      if (list != std::begin(lists)) line_ += ',';
-      List(*list);
+    bool first = true;
+    for (const auto& value : values) {
+      if (!std::exchange(first, false)) line_ += ',';
+      *this << value;
     }
     line_ += ']';
     return *this;
@@ -83,10 +79,9 @@ struct TurnLine {
 
   void WriteTo(std::ostream& out, const rules::Table& after) const {
     LineWriter line;
-    line << "{\"turn\":" << turn << ",\"seat\":" << seat << ",\"hands\":";
-    line.Lists(hands) << ",\"forced\":" << (forced ? "true" : "false") << ",\"card\":" << card
-                      << ",\"places\":";
-    line.Lists(after.board.places) << "}";
+    line << "{\"turn\":" << turn << ",\"seat\":" << seat << ",\"hands\":" << hands
+         << ",\"forced\":" << (forced ? "true" : "false") << ",\"card\":" << card
+         << ",\"places\":" << after.board.places << "}";
     line.WriteTo(out);
   }
 };
@@ -134,7 +129,7 @@ class Scribe : public Component {
     } else {
       LineWriter line;
       line << "{\"places\":";
-      line.Lists(table.board.places) << "}";
+      line << table.board.places << "}";
       line.WriteTo(out_);
     }
     if (!table.IsSound() || !HoldsAllCards(*game_.deck())) error = "the table is unsound";
