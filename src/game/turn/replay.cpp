@@ -94,7 +94,7 @@ void Replay::Play(const rules::Action& action) {
     case Type::Move:
       card->ThrowCard(true);
       steps_ = StepsOf(action);
-      for (const Step& step : steps_) step.pawn->aboutToWalk = true;
+      for (const Step& step : steps_) step.pawn->aboutToWalk = step.place != rules::IN_BASE;
       return MoveNextPawn();
     case Type::DiscardQueen:
       Start(TakeCard(card, action.otherCardIndex));
@@ -120,15 +120,15 @@ void Replay::Play(const rules::Action& action) {
   card->EndActive();
 }
 
-// Only the pawns that the action moves. A pawn listed at home is one that the walks kill, which
-// dies when its killer arrives; one listed where it stood, as a victim of an older sender's walk,
-// must not be put back there.
+// Only the pawns that the action moves. A pawn listed at home was killed within the turn, perhaps
+// after a walk of its own that the action does not tell of, so it goes home at once; one listed
+// where it stood, as a victim of an older sender's walk, must not be put back there.
 std::deque<Replay::Step> Replay::StepsOf(const rules::Action& action) const {
   std::deque<Step> steps;
   for (const auto& [screenSeat, places] : action.blocks) {
     for (Pawn* pawn : game_.bases[screenSeat]->unSortedPawns) {
       const int place = places[pawn->id().index];
-      if (place != pawn->LocalPlace() && place != rules::IN_BASE) steps.push_back({pawn, place});
+      if (place != pawn->LocalPlace()) steps.push_back({pawn, place});
     }
   }
   return steps;
