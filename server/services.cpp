@@ -75,6 +75,8 @@ Services::Services(const Options& options, Network& network)
       pushes(database),
       random(std::random_device()()),
       router(log) {
+  database.FoldBetweenRequests(
+      [this](std::function<void()> step) { return this->network.After(0, std::move(step)); });
   AddAdmin(*this);
   AddConnectivity(*this);
   AddSignIn(*this);

@@ -92,13 +92,14 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
     erase(this->begin() + found);
     return 1;
   }
-  // Those after the member move down a place, and their slots with them. Hashing every key again
-  // instead made taking many members out one by one cost the square of their number.
+  // Those after the member move down a place, and their slots with them. Hashing every key again,
+  // or looking at every slot, made taking many members out one by one from the end, as taking
+  // back a write does, cost the square of their number.
   iterator erase(iterator member) {
     const size_t position = member - this->begin();
     if (repeats_ || this->size() <= kSearchedUpTo + 1) return erase(member, member + 1);
     Unindex(position);
-    for (std::uint32_t& slot : slots_) slot -= slot != kFree && slot > position;
+    for (size_t later = position + 1; later < this->size(); ++later) --slots_[SlotOf(later)];
     return Base::erase(member, member + 1);
   }
   iterator erase(iterator first, iterator last) {
@@ -173,12 +174,19 @@ class IndexedMembers : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocat
     slots_[slot] = static_cast<std::uint32_t>(position);
   }
 
+  // The slot that holds the member's index.
+  size_t SlotOf(size_t position) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = Hash(Member(position).first) & mask;
+    while (slots_[slot] != position) slot = (slot + 1) & mask;
+    return slot;
+  }
+
   // Frees the member's slot. Those after it in the same run move back where a search from their
   // own slot still meets them before a free one.
   void Unindex(size_t position) {
     const size_t mask = slots_.size() - 1;
-    size_t hole = Hash(Member(position).first) & mask;
-    while (slots_[hole] != position) hole = (hole + 1) & mask;
+    size_t hole = SlotOf(position);
     for (size_t next = (hole + 1) & mask; slots_[next] != kFree; next = (next + 1) & mask) {
       const size_t home = Hash(Member(slots_[next]).first) & mask;
       if (((next - home) & mask) >= ((next - hole) & mask)) {

@@ -13,15 +13,16 @@ namespace server {
 namespace {
 
 // Past half as many writes as this the oldest are folded into the snapshot a few at a time, after
-// each transaction; a journal that still reaches either bound, as one large transaction or a few
-// large values make it, is folded whole. That bounds what a start reads besides the snapshot.
-// Folding writes again only the rows that the writes touched, each at most 64 KiB and most of them
-// a player's, so a few writes cost a few milliseconds.
+// each transaction: twice what it wrote, so that the journal shrinks whatever the writes, but
+// never more than a step. What a large transaction or a few large values leave beyond half of
+// either bound is folded in such steps between requests; folding it whole at once held everyone
+// up for over half a second. That bounds what a start reads besides the snapshot. Folding writes
+// again only the rows that the writes touched, each at most 64 KiB and most of them a player's,
+// so a step costs a few milliseconds.
 constexpr size_t kLongestJournal = 1000;
 constexpr size_t kLargestJournal = 8 << 20;
-// A fold takes this many writes, or twice what the transaction wrote if that is more, so that
-// the journal shrinks whatever the writes; and at most about this many bytes of them.
 constexpr size_t kFewestFolded = 32;
+constexpr size_t kMostStepped = 256;
 constexpr size_t kMostBytesFolded = 256 << 10;
 
 // How many of the path's keys lead to something: -1 when the tree is empty.
@@ -58,6 +59,40 @@ void Database::Set(const Path& path, Json value) {
   });
 }
 
+void Database::RemoveMembers(const Path& parent, const std::vector<std::string>& keys) {
+  const Json& node = At(parent);
+  if (!node.is_object()) {
+    for (const std::string& key : keys) Set(parent / key, nullptr);
+    return;
+  }
+  const auto& members = node.get_ref<const Json::object_t&>();
+  std::vector<size_t> places;
+  std::vector<bool> dropped(members.size());
+  for (const std::string& key : keys) {
+    const size_t place = members.find(key) - members.begin();
+    if (place == members.size() || dropped[place]) continue;
+    dropped[place] = true;
+    places.push_back(place);
+  }
+  if (places.empty()) return;
+  // Latest first, so that each taken back in turn finds those before it where they were.
+  std::ranges::sort(places, std::greater());
+  Transact([&] {
+    for (const size_t place : places) {
+      const Path path = parent / members.begin()[place].first;
+      undo_.Before(root_, path);
+      Journal(path, nullptr);
+      removed_.push_back({journalRow_, path.Text()});
+      written_.push_back(path);
+    }
+    tree::RemoveMembers(root_, parent, dropped);
+    // Had they gone one by one, the last would have taken the parents it left empty with it.
+    const int after = Reach(root_, written_.back());
+    if (after < int(parent.Depth())) removed_.back().path = Prefix(written_.back(), after + 1);
+    sizes_.removals = removed_.size();
+  });
+}
+
 void Database::Transact(const std::function<void()>& work) {
   if (inTransaction_) return work();
   sql_.Run("BEGIN");
@@ -76,11 +111,30 @@ void Database::Transact(const std::function<void()>& work) {
   inTransaction_ = false;
   Publish(std::exchange(written_, {}));
   const size_t added = sizes_.rows - before;
-  if (sizes_.rows > kLongestJournal || sizes_.bytes > kLargestJournal) {
-    CompactJournal();
-  } else if (sizes_.rows > kLongestJournal / 2) {
-    Fold(std::max(kFewestFolded, 2 * added), kMostBytesFolded);
+  if (sizes_.rows > kLongestJournal / 2) {
+    Fold(std::clamp(2 * added, kFewestFolded, kMostStepped), kMostBytesFolded);
   }
+  if (!stepping_ && Overgrown()) {
+    stepping_ = true;
+    FoldSteps();
+  }
+}
+
+bool Database::Overgrown() const {
+  return sizes_.rows > kLongestJournal / 2 || sizes_.bytes > kLargestJournal / 2;
+}
+
+void Database::FoldSteps() {
+  if (!soon_) {
+    constexpr size_t kAll = std::numeric_limits<size_t>::max();
+    Fold(kAll, kAll);
+    stepping_ = false;
+    return;
+  }
+  nextStep_ = soon_([this] {
+    stepping_ = Overgrown() && Fold(kMostStepped, kMostBytesFolded) && Overgrown();
+    if (stepping_) FoldSteps();
+  });
 }
 
 Database::Listening Database::Listen(const Path& path, Observer listener) {
@@ -143,7 +197,7 @@ void Database::Journal(const Path& path, const Json& value) {
 // In a transaction of its own once the writes are committed and heard, so that a start finds the
 // old snapshot and journal or the new ones whole. Should it fail, the journal is still there and
 // the next write tries again.
-void Database::Fold(size_t rows, size_t bytes) {
+bool Database::Fold(size_t rows, size_t bytes) {
   std::vector<std::string> written;
   std::vector<std::string> removed;
   Journaled folded;
@@ -181,7 +235,7 @@ void Database::Fold(size_t rows, size_t bytes) {
     sql_.Run("COMMIT");
   } catch (const std::exception&) {
     if (sql_.InTransaction()) sql_.Run("ROLLBACK");
-    return;
+    return false;
   }
   removed_.erase(removed_.begin(), removed_.begin() + removed.size());
   added_.erase(added_.begin(), added_.begin() + additions);
@@ -190,11 +244,7 @@ void Database::Fold(size_t rows, size_t bytes) {
   sizes_.bytes -= std::min(sizes_.bytes, folded.bytes);
   sizes_.removals = removed_.size();
   committed_ = sizes_;
-}
-
-void Database::CompactJournal() {
-  constexpr size_t kAll = std::numeric_limits<size_t>::max();
-  Fold(kAll, kAll);
+  return folded.rows > 0;
 }
 
 void Database::RunTriggers() {

@@ -29,6 +29,10 @@ class Database {
   // Null, {} and [] remove. Outside `Transact` it is a transaction of its own.
   void Set(const Path& path, Json value);
 
+  // The same as setting each `parent/key` to null, one write each, but in one pass over the
+  // parent's members: taking them out one at a time moved every member after each.
+  void RemoveMembers(const Path& parent, const std::vector<std::string>& keys);
+
   // Runs `work` as one SQLite transaction: if it throws, neither the tree nor any table has
   // changed. Listeners hear of it after the commit. A nested call joins the running transaction.
   void Transact(const std::function<void()>& work);
@@ -42,6 +46,12 @@ class Database {
   // Calls `listener` once per transaction that wrote at, above or below `path`, with the written
   // path if there was only one, else with `path`. A listener must not write.
   [[nodiscard]] Listening Listen(const Path& path, Observer listener);
+
+  // Lets the folding of a journal past its bounds go on between requests, a step at a time: `soon`
+  // calls its action once what is already waiting has run, until the pending call it returns is
+  // dropped. Without it, the write that passed a bound folds the whole journal at once.
+  using Soon = std::function<std::shared_ptr<void>(std::function<void()>)>;
+  void FoldBetweenRequests(Soon soon) { soon_ = std::move(soon); }
 
   // While a hold lives, listeners hear of nothing; when the last one ends they hear of what was
   // written meanwhile. It lets a reply reach its caller before the news of its changes does.
@@ -57,8 +67,9 @@ class Database {
   void Replay();
   void Put(const Path& path, Json value);
   void Journal(const Path& path, const Json& value);
-  void Fold(size_t rows, size_t bytes);
-  void CompactJournal();
+  bool Fold(size_t rows, size_t bytes);
+  bool Overgrown() const;
+  void FoldSteps();
   void RunTriggers();
   void RollBack();
   void Publish(const std::vector<Path>& written);
@@ -92,6 +103,10 @@ class Database {
   std::shared_ptr<Database*> self_ = std::make_shared<Database*>(this);
   std::vector<Observer> triggers_;
   std::vector<std::weak_ptr<Listener>> listeners_;
+  Soon soon_;
+  std::shared_ptr<void> nextStep_;
+  // Set when the journal passed a bound, until the steps have folded it to half of each.
+  bool stepping_ = false;
 };
 
 }  // namespace server

@@ -1,5 +1,8 @@
 #include "server/database/gate.h"
 
+#include <map>
+#include <set>
+
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/database/access_rules.h"
@@ -39,6 +42,40 @@ size_t SizeOf(const Json& value) {
     size += SizeOf(child.value()) + (value.is_object() ? child.key().size() + 4 : 1);
   }
   return size;
+}
+
+struct Removals {
+  std::map<std::string, std::vector<std::string>> byParent;
+  std::vector<const Write*> rest;  // In their order.
+};
+
+// The removals that no other write reaches above or below, by their parent, since they may go
+// before the others and, taken out of a parent together, cost what its members do. Taking out
+// members one at a time cost every member after each.
+Removals RemovalsApart(const Writes& writes) {
+  std::multiset<std::string> paths;
+  for (const Write& write : writes) paths.insert(write.path.Text() + "/");
+  const auto alone = [&](const Path& path) {
+    const std::string text = path.Text() + "/";
+    if (paths.contains("/")) return false;
+    for (size_t end = text.find('/'); end + 1 < text.size(); end = text.find('/', end + 1)) {
+      if (paths.contains(text.substr(0, end + 1))) return false;
+    }
+    const auto found = paths.lower_bound(text);
+    return std::next(found) == paths.end() || !std::next(found)->starts_with(text);
+  };
+  Removals removals;
+  for (const Write& write : writes) {
+    const Path& path = write.path;
+    if (path.Depth() > 0 && tree::Normalised(write.value).is_null() && alone(path)) {
+      Path parent;
+      for (size_t key = 0; key + 1 < path.Depth(); ++key) parent = parent / path[key];
+      removals.byParent[parent.Text()].push_back(path[path.Depth() - 1]);
+    } else {
+      removals.rest.push_back(&write);
+    }
+  }
+  return removals;
 }
 
 }  // namespace
@@ -94,11 +131,15 @@ void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
   }
   if (services_.failingWrites.Strikes()) throw Refusal(kUnavailable, "failing on purpose");
   services_.database.Transact([&] {
-    for (const Write& write : checked) {
-      if (write.path == PlayerNode(uid_)) {
-        CreateProfile(services_, uid_, write.value);
+    const Removals removals = RemovalsApart(checked);
+    for (const auto& [parent, keys] : removals.byParent) {
+      services_.database.RemoveMembers(parent, keys);
+    }
+    for (const Write* write : removals.rest) {
+      if (write->path == PlayerNode(uid_)) {
+        CreateProfile(services_, uid_, write->value);
       } else {
-        services_.database.Set(write.path, write.value);
+        services_.database.Set(write->path, write->value);
       }
     }
     std::vector<Path> written;

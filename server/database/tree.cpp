@@ -59,6 +59,24 @@ void PutBelow(Json& node, const Path& path, size_t depth, Json value) {
   Prune(node);
 }
 
+void RemoveBelow(Json& node, const Path& path, size_t depth, const std::vector<bool>& dropped) {
+  if (depth == path.Depth()) {
+    auto& members = node.get_ref<Json::object_t&>();
+    Json::object_t kept;
+    kept.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+      auto& member = members.begin()[i];
+      if (!dropped[i]) kept.emplace(member.first, std::move(member.second));
+    }
+    node = std::move(kept);
+  } else {
+    Json& child = Slot(node, path[depth]);
+    RemoveBelow(child, path, depth + 1, dropped);
+    if (child.is_null() && node.is_object()) node.erase(path[depth]);
+  }
+  Prune(node);
+}
+
 void Normalise(Json& value) {
   if (!value.is_structured()) return;
   for (Json& child : value) Normalise(child);
@@ -100,6 +118,10 @@ const Json& At(const Json& root, const Path& path) {
 void Put(Json& root, const Path& path, Json value) {
   if (value.is_null() && At(root, path).is_null()) return;
   PutBelow(root, path, 0, std::move(value));
+}
+
+void RemoveMembers(Json& root, const Path& parent, const std::vector<bool>& dropped) {
+  RemoveBelow(root, parent, 0, dropped);
 }
 
 Json Visible(Json value) {

@@ -19,6 +19,10 @@ const Json& At(const Json& root, const Path& path);
 // Stores a normalised value. Null removes the location, and every parent that this leaves empty.
 void Put(Json& root, const Path& path, Json value);
 
+// Removes the members of the object at `parent` that `dropped` marks by their place, in one pass,
+// and every parent that this leaves empty.
+void RemoveMembers(Json& root, const Path& parent, const std::vector<bool>& dropped);
+
 // The value as clients see it, without priorities.
 Json Visible(Json value);
 

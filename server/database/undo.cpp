@@ -16,9 +16,11 @@ Json ShellOf(const Json& node) {
   return shell;
 }
 
+// By the members' own index: the object's iterators step through them one at a time.
 size_t PositionIn(const Json& parent, const std::string& key) {
   if (parent.is_array()) return IndexOf(key);
-  return std::distance(parent.begin(), parent.find(key));
+  const auto& members = parent.get_ref<const Json::object_t&>();
+  return members.find(key) - members.begin();
 }
 
 // Puts `value` back under `key` where it was, unless it is there already.

@@ -151,6 +151,36 @@ TEST_F(CraftedBodies, KeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
   }
 }
 
+// A PATCH of 19,990 children, and one that took them all out again, stalled every other player
+// for seven seconds or more: each write sized the whole player node again, and each removal
+// moved every member after it. Twice as many children now cost about twice as long.
+TEST_F(CraftedBodies, AWriteOfManyChildrenCostsItsSizeAndHoldsUpNoOne) {
+  const Account writer = NewPlayer();
+  const std::string bag = "/db/" + writer.Node() + "/PlayerInfo/Bag.json?auth=" + writer.token;
+  const auto patch = [&](int count, bool remove) {
+    std::string body = "{";
+    for (int i = 0; i < count; ++i) {
+      body += (i ? ",\"k" : "\"k") + std::to_string(i) + (remove ? "\":null" : "\":0");
+    }
+    return Http("PATCH", bag, body + "}").status == 200;
+  };
+  milliseconds took[2];
+  for (const int count : {10'000, int(kMostJsonValues) - 10}) {
+    int answered = 0;
+    const Cost added = WhileAttacking("adding " + std::to_string(count) + " children", 1,
+                                      [&] { answered += patch(count, false); });
+    EXPECT_EQ(Get(writer.Node() + "/PlayerInfo/Bag").size(), size_t(count));
+    const Cost removed = WhileAttacking("removing " + std::to_string(count) + " children", 1,
+                                        [&] { answered += patch(count, true); });
+    EXPECT_EQ(answered, 2);
+    EXPECT_TRUE(Get(writer.Node() + "/PlayerInfo/Bag").is_null());
+    EXPECT_LT(std::max(added.waited, removed.waited), milliseconds(1500 * kSanitisedSlowdown));
+    took[count != 10'000] = added.took + removed.took;
+  }
+  EXPECT_LT(took[1], 3 * took[0] + milliseconds(50));
+  EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
+}
+
 // 2.8 million empty fields in 8 MB, sent with or without a token, stalled everyone for over two
 // seconds. They cost no more than one field of as many bytes, and neither is read.
 TEST_F(CraftedBodies, AHugeFormIsRefusedWithoutHoldingUpOthers) {

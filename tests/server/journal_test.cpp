@@ -7,6 +7,7 @@
 #include "server/base/sql.h"
 #include "server/database/database.h"
 #include "server/database/stored_json.h"
+#include "server/database/tree.h"
 #include "tests/server/time_limit.h"
 #include "tools/players/players.h"
 
@@ -86,6 +87,39 @@ TEST(Journal, AFailedTransactionCostsWhatItWrote) {
                std::runtime_error);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
   EXPECT_EQ(database.At("Users/u7/Coins"), 7);
+}
+
+// Members taken out of a parent together leave what taking them out one by one leaves, in the
+// tree, in what a start reads, and when the transaction fails; parents left empty go too.
+TEST(Journal, MembersRemovedTogetherAreRemovedAsOneByOne) {
+  const Folder folder;
+  std::mt19937 random(9);
+  Sql sql(folder.path / "server.sqlite");
+  Database together(sql);
+  Json apart;
+  for (int round = 0; round < 300; ++round) {
+    const Path parent = Path("p") / std::to_string(random() % 3);
+    if (together.At(parent).is_null()) {
+      Json members = {{".priority", 4}};
+      for (int key = 0; key < 40; ++key) members["m" + std::to_string(key)] = key;
+      together.Set(parent, members);
+    }
+    std::vector<std::string> keys;
+    for (int key = random() % 45; key > 0; --key)
+      keys.push_back("m" + std::to_string(random() % 42));
+    apart = Json::parse(together.At({}).dump());
+    for (const std::string& key : keys) tree::Put(apart, parent / key, nullptr);
+    const std::string before = together.At({}).dump();
+    EXPECT_THROW(together.Transact([&] {
+      together.RemoveMembers(parent, keys);
+      throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    ASSERT_EQ(together.At({}).dump(), before) << "round " << round;
+    together.RemoveMembers(parent, keys);
+    ASSERT_EQ(together.At({}).dump(), apart.dump()) << "round " << round;
+  }
+  EXPECT_EQ(Database(sql).At({}).dump(), together.At({}).dump());
 }
 
 // The quick reader of stored rows must give what the general one gives, or hand the text to it.
