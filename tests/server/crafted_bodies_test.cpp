@@ -181,6 +181,31 @@ TEST_F(CraftedBodies, AWriteOfManyChildrenCostsItsSizeAndHoldsUpNoOne) {
   EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
 }
 
+// Writes of 20 KB each to many places passed the journal's bound in bytes, and the write that
+// passed it folded the whole journal while everyone waited. The folding goes on in steps between
+// requests, and a start finds all that was written.
+TEST_F(CraftedBodies, FoldingALargeJournalHoldsUpNoOne) {
+  std::vector<Account> players;
+  for (int player = 0; player < 12; ++player) players.push_back(NewPlayer());
+  const std::string value = '"' + std::string(20'000, 'x') + '"';
+  const auto place = [&](int write) {
+    return players[write % 12].Node() + "/PlayerInfo/Bag/k" + std::to_string(write);
+  };
+  int stored = 0;
+  const Cost cost = WhileAttacking("writing 9 MB in 20 KB", 450, [&] {
+    const Account& player = players[stored % 12];
+    stored +=
+        Http("PUT", "/db/" + place(stored) + ".json?auth=" + player.token, value).status == 200;
+  });
+  EXPECT_EQ(stored, 450);
+  EXPECT_LT(cost.waited, milliseconds(150 * kSanitisedSlowdown));
+  room_.reset();
+  Restart();
+  for (int write = 0; write < stored; ++write) {
+    ASSERT_TRUE(Get(place(write)) == value.substr(1, value.size() - 2)) << write;
+  }
+}
+
 // 2.8 million empty fields in 8 MB, sent with or without a token, stalled everyone for over two
 // seconds. They cost no more than one field of as many bytes, and neither is read.
 TEST_F(CraftedBodies, AHugeFormIsRefusedWithoutHoldingUpOthers) {

@@ -56,9 +56,10 @@ struct Child {
 
 class ServerLoadKill : public ServerTest {};
 
-// Each start finds a journal long enough that writes fold part of it into the snapshot, and the
-// server is killed while it writes: every write that it acknowledged is there the next time, and
-// the one it was making when it died is there whole or not at all.
+// The first start finds a journal past its bound, which the server folds in steps between
+// requests, and each later one a journal long enough that writes fold part of it into the
+// snapshot; the server is killed while it writes: every write that it acknowledged is there the
+// next time, and the one it was making when it died is there whole or not at all.
 TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) {
   // The program keeps the real date, which the token must be good for.
   now_ = std::time(nullptr) * kSecondMs;
@@ -66,7 +67,7 @@ TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) 
   server_.reset();
   {
     Sql sql(DataFolder() / "server.sqlite");
-    for (int row = 0; row < 490; ++row) {
+    for (int row = 0; row < 4990; ++row) {
       sql.Run("INSERT INTO journal (path, value) VALUES (?, ?)",
               {"Fill/r" + std::to_string(row % 50) + "/n" + std::to_string(row), "1"});
     }
@@ -118,6 +119,7 @@ TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) 
   expect(MembersOf(Get(me.Node() + "/PlayerInfo/Kept")));
   EXPECT_GT(next, 400);
   EXPECT_EQ(Get("Fill/r7/n457"), 1);
+  EXPECT_EQ(Get("Fill/r9/n4959"), 1);
 }
 
 }  // namespace
