@@ -114,7 +114,7 @@ void Database::Transact(const std::function<void()>& work) {
   if (sizes_.rows > kLongestJournal / 2) {
     Fold(std::clamp(2 * added, kFewestFolded, kMostStepped), kMostBytesFolded);
   }
-  if (!stepping_ && Overgrown()) {
+  if (!stepping_ && (sizes_.rows > kLongestJournal || sizes_.bytes > kLargestJournal)) {
     stepping_ = true;
     FoldSteps();
   }
