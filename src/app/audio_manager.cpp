@@ -1,9 +1,9 @@
 #include "app/audio_manager.h"
 
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/tier.h"
+#include "base/profile/local_player.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"

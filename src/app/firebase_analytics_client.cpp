@@ -2,7 +2,7 @@
 
 #include <boost/describe.hpp>
 
-#include "app/profile/profile_stats.h"
+#include "base/profile/profile_stats.h"
 
 using Client = FirebaseAnalyticsClient;
 using EventName = Client::EventName;

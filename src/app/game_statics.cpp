@@ -1,9 +1,9 @@
 #include "app/game_statics.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/item_selection.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "engine/routine.h"
 #include "framework/library/game_version.h"
 #include "framework/text/language.h"

@@ -1,9 +1,9 @@
 #include "app/item_selection.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/firebase_analytics_client.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "engine/find.h"
 #include "engine/json.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/catalogue/game_data.h"
-#include "app/catalogue/tier.h"
 #include "app/firebase_analytics_client.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
+#include "base/catalogue/tier.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "engine/clock.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"

@@ -1,9 +1,9 @@
 #include "app/over_scenes_feed.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/json.h"

@@ -1,12 +1,12 @@
 #include "backend/firebase_database_client.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/database/database_call.h"
 #include "backend/database/forms.h"
 #include "backend/firebase_manager.h"
 #include "backend/log_redaction.h"
 #include "backend/online_manager_settings.h"
+#include "base/catalogue/game_data.h"
 #include "engine/main_queue.h"
 #include "kits/cloud/cloud_app.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "engine/find.h"
 
 namespace {

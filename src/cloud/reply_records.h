@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/profile/profile_stats.h"
+#include "base/profile/profile_stats.h"
 #include "cloud/player_inventory.h"
 
 // The replies of the purchase, match and like calls. Statistics and inventories are optional, since

@@ -1,6 +1,6 @@
 import QtQuick
 import Pelmora.Economy
-import Pelmora.MatchUi
+import Pelmora.Framework
 
 Item {
     id: view

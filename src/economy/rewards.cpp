@@ -4,7 +4,7 @@
 #include <map>
 
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "game/looks/unlockables.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cloud/reward_item.h"
+#include "base/catalogue/reward_item.h"
 #include "game/looks/stats.h"
 
 enum class GenericRewardType {

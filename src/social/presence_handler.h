@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/social/social_network.h"
 #include "engine/instance.h"
-#include "social/records/social_network.h"
 
 // Tells the player's friends what they are doing, and has the server take it back, together with
 // their open invitations, when the connection drops. Nothing is written while nobody is signed in.

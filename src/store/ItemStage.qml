@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
 import Pelmora.Store
+import Pelmora.Economy
 
 // A cosmetic shown large and in use: a card back on a card, a frame round the player's own
 // picture, a bubble and a name colour in a chat line, every other kind on its own. What it holds

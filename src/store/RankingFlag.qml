@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Store
+import Pelmora.Economy
 
 // The pennant that drops over a special item or one of the pass, and its two lines of words.
 Item {

@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Store
+import Pelmora.Economy
 
 // The preview over the store: the item large and alive, and the way to wear, rent or buy it.
 Item {

@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Store
+import Pelmora.Economy
 
 // A square of a cosmetics grid: the item, its name, and whether it is owned, worn or short-lived.
 Pressable {

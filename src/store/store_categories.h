@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
 #include "store/store_panel_new.h"
 
 // What the store shows of each category: its button, its title, its lists and their headings.

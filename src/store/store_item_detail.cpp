@@ -3,7 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "engine/text.h"
 #include "engine/tween.h"

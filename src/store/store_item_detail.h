@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
+#include "economy/preview/ranking_flag_state.h"
+#include "economy/preview/store_grid_item.h"
 #include "engine/component.h"
 #include "framework/panels/back_manager.h"
 #include "game/looks/unlockables.h"
-#include "store/ranking_flag_state.h"
-#include "store/store_grid_item.h"
 
 struct InventoryItem;
 

@@ -1,12 +1,13 @@
 #include "store/store_panel_new.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
+#include "economy/preview/store_grid_item.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
@@ -16,7 +17,6 @@
 #include "store/bundles/bundle_shelf.h"
 #include "store/packs/store_coins_page.h"
 #include "store/store_categories.h"
-#include "store/store_grid_item.h"
 #include "store/store_shelves.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/preview/store_grid_item.h"
 #include "engine/object_list.h"
 #include "engine/screen.h"
 #include "store/boxes/store_boxes.h"
 #include "store/gifts/store_gifts.h"
-#include "store/store_grid_item.h"
 #include "store/store_item_detail.h"
 
 // A heading, or one row of a grid's tiles: the store's page is a list of these, so that its

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
 #include "game/looks/stats.h"
 
 // Which of a category's items the store lists, where and in what order. It reads nothing global,

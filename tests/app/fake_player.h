@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "tests/support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #include "room/lobby/special_tier.h"
 
-#include "app/catalogue/tier.h"
+#include "base/catalogue/tier.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/text/language.h"

@@ -1,10 +1,10 @@
 #include "account/firebase_auth_client.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
 #include "backend/firebase_manager.h"
+#include "base/catalogue/game_data.h"
 #include "kits/reachability.h"
 #include "tests/backend/backend_fixture.h"
 

@@ -1,9 +1,9 @@
 #include "app/game_statics.h"
+#include "base/social/chat_records.h"
+#include "base/social/friends.h"
 #include "cloud/request_records.h"
 #include "framework/library/game_version.h"
 #include "game/match_setup.h"
-#include "social/records/chat_records.h"
-#include "social/records/friends.h"
 #include "tests/app/fake_player.h"
 #include "tests/cloud/cloud_fixture.h"
 

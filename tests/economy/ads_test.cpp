@@ -1,6 +1,6 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
 #include "framework/text/translation.h"

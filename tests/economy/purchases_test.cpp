@@ -1,5 +1,5 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/payment_sheet.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"

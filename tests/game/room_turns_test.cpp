@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/catalogue/game_data.h"
-#include "app/catalogue/tier.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
+#include "base/catalogue/tier.h"
 #include "engine/clock.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"

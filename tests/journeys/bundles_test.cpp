@@ -1,6 +1,6 @@
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/player_inventory.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/game_statics.h"
+#include "base/social/chat_records.h"
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/screen.h"
@@ -17,7 +18,6 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/pacing/showing_manager.h"
 #include "room/lobby/lobbies.h"
-#include "social/records/chat_records.h"
 #include "tests/journeys/journey.h"
 #include "tools/gallery/sample_menu.h"
 #include "tools/pilot/items.h"

@@ -3,12 +3,12 @@
 #include <QThread>
 
 #include "backend/firebase_database_client.h"
+#include "base/social/location_info.h"
 #include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "social/bans/banning_manager.h"
 #include "social/presence_handler.h"
-#include "social/records/location_info.h"
 #include "tests/journeys/launch_fixture.h"
 #include "tools/pilot/signed_in.h"
 

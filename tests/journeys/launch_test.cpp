@@ -1,7 +1,7 @@
 #include "account/screens/login_screen.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"

@@ -1,5 +1,5 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"

@@ -1,8 +1,8 @@
 // One player among bots, in the test's own process, so that a fault can strike in a chosen frame.
 
-#include "app/catalogue/game_data.h"
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
+#include "base/catalogue/tier.h"
 #include "engine/device.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"

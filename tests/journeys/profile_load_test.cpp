@@ -1,5 +1,5 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
 #include "social/avatar/profile_picture_manager.h"
 #include "tests/journeys/account_fixture.h"

@@ -1,7 +1,7 @@
 #include <QBuffer>
 
-#include "app/catalogue/game_data.h"
 #include "app/over_scenes_feed.h"
+#include "base/catalogue/game_data.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "tests/journeys/launch_fixture.h"

@@ -1,7 +1,7 @@
 #include "app/audio_manager.h"
+#include "framework/widgets/hsv_effect.h"
 #include "game/looks/cosmetics.h"
 #include "match_ui/animation/fade_animation.h"
-#include "match_ui/animation/hsv_effect.h"
 #include "match_ui/animation/match_notices.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/reflection.h"

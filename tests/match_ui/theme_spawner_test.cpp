@@ -1,7 +1,7 @@
 #include "match_ui/themes/theme_spawner.h"
 
-#include "app/catalogue/tier.h"
 #include "app/item_selection.h"
+#include "base/catalogue/tier.h"
 #include "engine/device.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"

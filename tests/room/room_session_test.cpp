@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "base/catalogue/tier.h"
 #include "game/match_room.h"
 
 namespace {

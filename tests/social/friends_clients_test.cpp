@@ -1,7 +1,7 @@
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "kits/cloud/auth_kit.h"

@@ -2,13 +2,13 @@
 // requests on reused rows, and the search by player id.
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
+#include "base/social/friends.h"
 #include "engine/text.h"
 #include "framework/widgets/input/separated_input_field.h"
 #include "server/net/fetch.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friend_search.h"
 #include "social/friends/friend_list_manager.h"
-#include "social/records/friends.h"
 #include "tests/cloud/cloud_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"

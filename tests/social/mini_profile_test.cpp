@@ -1,10 +1,10 @@
 #include "social/mini_profile/mini_profile.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/files.h"

@@ -1,6 +1,6 @@
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/profile/profile_stats.h"
+#include "base/profile/profile_stats.h"
+#include "base/social/profile_data.h"
 #include "framework/text/language.h"
-#include "social/records/profile_data.h"
 #include "social/support/helpshift_manager.h"
 #include "social/support/local_support_kit.h"
 

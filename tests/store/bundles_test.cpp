@@ -1,4 +1,4 @@
-#include "app/catalogue/active_window.h"
+#include "base/catalogue/active_window.h"
 #include "framework/library/extensions.h"
 #include "framework/popups/generic_pop_up.h"
 #include "store/bundles/bundle_countdown.h"

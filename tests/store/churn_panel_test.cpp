@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/profile_stats.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/profile_stats.h"
 #include "economy/gifts/pelmora_reward_item.h"
 #include "engine/json.h"
 #include "framework/text/language.h"

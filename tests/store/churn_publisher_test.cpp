@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "store/publisher/sorvane_plus_redeem_popup.h"
 
 namespace {

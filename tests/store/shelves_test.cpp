@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy/preview/store_grid_item.h"
 #include "game/looks/stats.h"
-#include "store/store_grid_item.h"
 #include "store/store_item_detail.h"
 #include "store/store_shelves.h"
 

@@ -1,11 +1,11 @@
 // JSON text as the records that arrive from outside. What is read is written so that it reads back.
 
-#include "app/catalogue/tier.h"
-#include "app/profile/missions_stats.h"
-#include "app/profile/profile_stats.h"
+#include "base/catalogue/tier.h"
+#include "base/profile/missions_stats.h"
+#include "base/profile/profile_stats.h"
+#include "base/social/profile_data.h"
 #include "engine/json.h"
 #include "room/room_messages.h"
-#include "social/records/profile_data.h"
 #include "tools/fuzz/fuzz.h"
 
 namespace {

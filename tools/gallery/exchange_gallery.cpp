@@ -1,5 +1,5 @@
 #include "account/player/pelmora_player.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "economy/preview/items_preview.h"
 #include "framework/panels/level_parents.h"
 #include "store/exchange/exchange_panel.h"

@@ -1,8 +1,8 @@
+#include "base/social/chat_records.h"
 #include "engine/clock.h"
 #include "framework/panels/level_parents.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
-#include "social/records/chat_records.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
 

@@ -1,7 +1,7 @@
 #include <QPainter>
 
 #include "account/player/pelmora_player.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/default_avatar_picker.h"

@@ -1,5 +1,5 @@
 #include "account/player/pelmora_player.h"
-#include "cloud/reward_item.h"
+#include "base/catalogue/reward_item.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/world.h"

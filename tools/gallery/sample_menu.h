@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "engine/scenes.h"

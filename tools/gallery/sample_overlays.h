@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
 #include "game/seats/player.h"

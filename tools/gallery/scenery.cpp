@@ -1,7 +1,7 @@
 // The board themes, the characters' emotes, the match notices and the marbles' effects.
 
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "base/catalogue/tier.h"
 #include "engine/engine.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"

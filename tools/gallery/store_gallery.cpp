@@ -1,5 +1,5 @@
 #include "account/player/pelmora_player.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_store.h"
 

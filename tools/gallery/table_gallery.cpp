@@ -1,5 +1,5 @@
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "base/catalogue/tier.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/match_setup.h"

@@ -1,5 +1,5 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
 #include "store/offers/generic_buy_popup.h"
 #include "store/offers/purchase_popups.h"

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <memory>
 
-#include "app/profile/collective_profile.h"
+#include "base/profile/collective_profile.h"
+#include "base/social/social_network.h"
 #include "cloud/player_inventory.h"
 #include "engine/callback.h"
-#include "social/records/social_network.h"
 
 struct BackendUser;
 

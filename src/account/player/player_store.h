@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/player/pelmora_player.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "framework/library/vl_debug_logger.h"
 
 // What `PelmoraPlayer` holds, shared by the files that make it up. It is also the records' way to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/records/player_info.h"
+#include "base/social/player_info.h"
 
 struct BackendUser;
 

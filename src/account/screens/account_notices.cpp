@@ -1,8 +1,8 @@
 #include "account/screens/account_notices.h"
 
 #include "account/firebase_auth_client.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"

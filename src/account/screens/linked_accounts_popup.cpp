@@ -2,9 +2,9 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/authentication.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/back_manager.h"

@@ -1,9 +1,9 @@
 #include "app/launch/catalogue_loader.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"

@@ -1,9 +1,9 @@
 #include "app/launch/forced_update.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "engine/device.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/generic_pop_up.h"

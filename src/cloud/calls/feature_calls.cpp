@@ -1,8 +1,8 @@
-#include "app/profile/profile_stats.h"
 #include "backend/http_requests.h"
+#include "base/catalogue/reward_item.h"
+#include "base/profile/profile_stats.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "engine/main_queue.h"
 #include "framework/library/game_version.h"
 

@@ -1,14 +1,14 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_database_client.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
+#include "base/social/chat_records.h"
+#include "base/social/guild_records.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
-#include "social/records/chat_records.h"
-#include "social/records/guild_records.h"
 
 namespace {
 

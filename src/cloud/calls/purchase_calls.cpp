@@ -1,4 +1,4 @@
-#include "app/catalogue/bundle_data.h"
+#include "base/catalogue/bundle_data.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reply_records.h"

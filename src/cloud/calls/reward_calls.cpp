@@ -1,7 +1,7 @@
+#include "base/catalogue/reward_item.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reply_records.h"
-#include "cloud/reward_item.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/game_statics.h"
+#include "base/social/friends.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reply_records.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
-#include "social/records/friends.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "economy/preview/items_preview.h"
 #include "economy/reveal/reward_look.h"
 #include "economy/rewards.h"

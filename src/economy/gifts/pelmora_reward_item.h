@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/reward_data.h"
+#include "base/catalogue/reward_data.h"
 #include "engine/component.h"
 
 // One reward cell: its picture and amount, and in the login calendar its day, whether it is today's

@@ -1,9 +1,9 @@
 #include "economy/gifts/seven_days_login_popup.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/gifts/pelmora_reward_item.h"
 #include "framework/panels/level_parents.h"

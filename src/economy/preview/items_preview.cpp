@@ -1,10 +1,10 @@
 #include "economy/preview/items_preview.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"

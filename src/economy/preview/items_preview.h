@@ -1,12 +1,12 @@
 #pragma once
 
+#include "economy/preview/ranking_flag_state.h"
+#include "economy/preview/store_grid_item.h"
 #include "engine/particles.h"
 #include "engine/skeleton.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_three_panel.h"
 #include "game/looks/unlockables.h"
-#include "store/ranking_flag_state.h"
-#include "store/store_grid_item.h"
 
 // The popup that shows one cosmetic large, wherever an item can be tapped for a closer look: its
 // picture alive with its store effect, its name, and the ranking flag of a special or pass item.

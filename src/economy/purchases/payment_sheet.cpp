@@ -1,7 +1,7 @@
 #include "economy/purchases/payment_sheet.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "framework/panels/back_manager.h"

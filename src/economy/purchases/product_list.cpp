@@ -1,6 +1,6 @@
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"

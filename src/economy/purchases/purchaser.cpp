@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"

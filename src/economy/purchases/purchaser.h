@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/catalogue/products.h"
+#include "base/catalogue/products.h"
 #include "cloud/reply_records.h"
 #include "cloud/request_records.h"
 #include "engine/callback.h"

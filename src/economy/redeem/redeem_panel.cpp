@@ -1,8 +1,8 @@
 #include "economy/redeem/redeem_panel.h"
 
 #include "app/online_manager.h"
+#include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "economy/rewards.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"

@@ -1,8 +1,8 @@
 #include "economy/reveal/animations_panel.h"
 
 #include "app/audio_manager.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "engine/rig.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/reveal/new_generic_rewards_panel.h"
 
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/reveal/reward_look.h"
 #include "engine/tween.h"

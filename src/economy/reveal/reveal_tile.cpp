@@ -1,8 +1,8 @@
 #include "economy/reveal/reveal_tile.h"
 
 #include "app/audio_manager.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/reveal/reward_look.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"

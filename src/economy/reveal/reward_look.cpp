@@ -1,7 +1,7 @@
 #include "economy/reveal/reward_look.h"
 
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "economy/reveal/animations_panel.h"
 #include "engine/files.h"

@@ -1,8 +1,8 @@
 #include "match_ui/chat/instant_messages.h"
 
 #include "app/audio_manager.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "engine/json.h"
 #include "framework/text/language.h"
 #include "game/seats/player.h"

@@ -1,8 +1,8 @@
 #include "match_ui/ending/level_bar.h"
 
 #include "app/game_statics.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "engine/tween.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "match_ui/ending/match_ending.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/tier.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/clock.h"

@@ -1,8 +1,8 @@
 #include "match_ui/gifts/gift_purchase.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/item.h"
 #include "app/online_manager.h"
+#include "base/catalogue/item.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"

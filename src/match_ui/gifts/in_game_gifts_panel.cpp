@@ -1,8 +1,8 @@
 #include "match_ui/gifts/in_game_gifts_panel.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "game/looks/unlockables.h"
 #include "game/seats/player.h"

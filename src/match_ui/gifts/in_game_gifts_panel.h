@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
 #include "engine/object_list.h"
 #include "match_ui/overlays/in_game_animated_panel.h"
 

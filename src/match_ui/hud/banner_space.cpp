@@ -1,8 +1,8 @@
 #include "match_ui/hud/banner_space.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"
 #include "game/table/table_layout.h"

@@ -3,7 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "engine/clock.h"
 #include "engine/json.h"
 #include "engine/random.h"

@@ -6,8 +6,8 @@
 #include "engine/particles.h"
 #include "engine/picking.h"
 #include "engine/skeleton.h"
+#include "framework/widgets/hsv_effect.h"
 #include "match_ui/animation/graphic.h"
-#include "match_ui/animation/hsv_effect.h"
 #include "match_ui/themes/theme_template.h"
 
 // A piece of scenery: a picture, a skeleton or an emitter. Its `x` and `y` are in local units, and

@@ -1,9 +1,9 @@
 #include "match_ui/themes/theme_spawner.h"
 
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/tier.h"
+#include "base/profile/local_player.h"
 #include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"

@@ -1,8 +1,8 @@
 // Where each button of the home screen leads, and from which level on.
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"

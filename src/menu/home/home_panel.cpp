@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "app/launch/forced_update.h"
 #include "app/online_manager.h"
+#include "base/social/chat_records.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
@@ -13,7 +14,6 @@
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
 #include "social/profile/profile_panel.h"
-#include "social/records/chat_records.h"
 #include "store/store_panel_new.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/authentication.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/over_scenes_feed.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/gifts/seven_days_login_popup.h"
 #include "economy/reveal/new_generic_rewards_panel.h"

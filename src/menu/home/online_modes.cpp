@@ -1,7 +1,7 @@
 #include "menu/home/online_modes.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/panels/level_parents.h"

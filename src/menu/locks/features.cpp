@@ -1,9 +1,9 @@
 #include "menu/locks/features.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 
 namespace {

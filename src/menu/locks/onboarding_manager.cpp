@@ -1,6 +1,6 @@
 #include "menu/locks/onboarding_manager.h"
 
-#include "app/catalogue/game_data.h"
+#include "base/catalogue/game_data.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
 

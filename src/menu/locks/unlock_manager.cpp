@@ -1,6 +1,6 @@
 #include "menu/locks/unlock_manager.h"
 
-#include "app/catalogue/game_data.h"
+#include "base/catalogue/game_data.h"
 #include "engine/text.h"
 #include "menu/locks/features.h"
 

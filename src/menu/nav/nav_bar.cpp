@@ -1,8 +1,8 @@
 #include "menu/nav/nav_bar.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "engine/stored_settings.h"
 #include "engine/tween.h"

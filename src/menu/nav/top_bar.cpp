@@ -1,7 +1,7 @@
 #include "menu/nav/top_bar.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
+#include "base/catalogue/game_data.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "framework/panels/level_parents.h"

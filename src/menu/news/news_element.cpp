@@ -1,8 +1,8 @@
 #include "menu/news/news_element.h"
 
-#include "app/catalogue/events.h"
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/events.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/device.h"
 #include "engine/stored_settings.h"

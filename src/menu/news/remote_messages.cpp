@@ -1,9 +1,9 @@
 #include "menu/news/remote_messages.h"
 
-#include "app/catalogue/active_window.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/active_window.h"
+#include "base/profile/local_player.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"

@@ -2,13 +2,13 @@
 
 #include "account/player/pelmora_player.h"
 #include "backend/cloud_messaging.h"
+#include "base/social/player_mini_profile.h"
 #include "engine/json.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/string_extension.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/mini_profile/mini_profile.h"
-#include "social/records/player_mini_profile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "menu/start_up/notices.h"
 
-#include "app/catalogue/game_data.h"
+#include "base/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/panels/queuing_manager.h"

@@ -6,7 +6,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
-#include "app/catalogue/game_data.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/gifts/seven_days_login_popup.h"
 #include "economy/purchases/purchaser.h"

@@ -1,11 +1,11 @@
 #include "menu/start_up/start_up_rewards.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"

@@ -1,9 +1,9 @@
 #include "menu/start_up/tracking_consent.h"
 
 #include "account/sign_in/facebook_manager.h"
-#include "app/catalogue/game_data.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/rewards.h"
 #include "engine/random.h"

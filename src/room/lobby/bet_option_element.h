@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/tier.h"
+#include "base/catalogue/tier.h"
 #include "room/lobby/special_tier.h"
 
 // The card of one tier. The second step shows this same card enlarged, so nothing of an earlier

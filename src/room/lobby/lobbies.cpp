@@ -1,9 +1,9 @@
 #include "room/lobby/lobbies.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/default_avatar_picker.h"

@@ -1,9 +1,9 @@
 #include "room/lobby/special_tier.h"
 
-#include "app/catalogue/events.h"
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/events.h"
+#include "base/catalogue/tier.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"

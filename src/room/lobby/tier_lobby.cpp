@@ -1,9 +1,9 @@
 #include "room/lobby/tier_lobby.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"

@@ -2,8 +2,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
-#include "app/catalogue/tier.h"
 #include "app/game_statics.h"
+#include "base/catalogue/tier.h"
 #include "framework/panels/back_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"

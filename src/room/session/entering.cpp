@@ -1,13 +1,13 @@
 // From a mode button to a joined room.
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/events.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
-#include "app/profile/collective_profile.h"
-#include "app/profile/local_player.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/events.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/collective_profile.h"
+#include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "engine/json.h"

@@ -1,8 +1,8 @@
 #include "social/avatar/profile_picture_manager.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"

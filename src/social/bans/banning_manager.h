@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/social/social_network.h"
 #include "engine/callback.h"
 #include "social/bans/ban_records.h"
-#include "social/records/social_network.h"
 
 // Asks the ban service, which needs no sign-in.
 class BanningManager {

@@ -1,10 +1,10 @@
 #include "social/blocks/blocked_player_entry.h"
 
 #include "app/game_statics.h"
+#include "base/social/player_mini_profile.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/text/string_extension.h"
 #include "social/mini_profile/mini_profile.h"
-#include "social/records/player_mini_profile.h"
 
 void BlockedPlayerEntry::Set(const QString& userId, const QString& displayName,
                              OnUnblock onUnblock) {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "base/social/player_mini_profile.h"
 #include "framework/library/object_pooler.h"
-#include "social/records/player_mini_profile.h"
 
 // One player in the friends tab: a friend with a presence badge, a request waiting for an answer
 // with its accept and reject buttons, or the player that a search found with a button to ask them

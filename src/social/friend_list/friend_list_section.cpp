@@ -5,11 +5,11 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "base/social/friends.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/find.h"
 #include "framework/library/vl_debug_logger.h"
 #include "social/friends/friend_list_manager.h"
-#include "social/records/friends.h"
 
 namespace {
 

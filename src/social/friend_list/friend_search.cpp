@@ -2,13 +2,13 @@
 
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
+#include "base/social/friends.h"
 #include "engine/find.h"
 #include "engine/json.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/widgets/input/separated_input_field.h"
 #include "social/profile/profile_panel.h"
-#include "social/records/friends.h"
 
 FriendSearch::FriendSearch()
     : SearchInputField_(new InputField(this)), ResultElement_(AddInactive<FriendElement>()) {}

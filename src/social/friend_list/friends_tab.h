@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/profile/profile_stats.h"
+#include "base/profile/profile_stats.h"
 #include "framework/panels/level_two_panel.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friend_requests_section.h"

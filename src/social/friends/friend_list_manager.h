@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/social/player_mini_profile.h"
 #include "engine/callback.h"
-#include "social/records/player_mini_profile.h"
 
 // The addresses of the friend calls and of the ban checks, taken from the functions' base address
 // once, the first time that one is asked for.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/social/player_mini_profile.h"
 #include "engine/instance.h"
-#include "social/records/player_mini_profile.h"
 
 // Follows the friend requests that wait for the player, while the menu is loaded: it keeps each
 // with its sender's profile for the friends tab, and posts a notice of each that opens the sender.

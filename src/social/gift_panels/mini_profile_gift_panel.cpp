@@ -1,7 +1,7 @@
 #include "social/gift_panels/mini_profile_gift_panel.h"
 
-#include "app/catalogue/products.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/products.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/component.h"
 #include "engine/tween.h"

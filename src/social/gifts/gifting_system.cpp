@@ -1,10 +1,10 @@
 #include "social/gifts/gifting_system.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/clock.h"
 #include "engine/find.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/social/gift_info.h"
 #include "engine/instance.h"
-#include "social/records/gift_info.h"
 
 // The daily coin gift that a player may send another, and the gifts that wait for the player.
 // It keeps whom the player has sent a gift to on this UTC day, refuses a second one and one beyond

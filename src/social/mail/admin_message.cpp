@@ -1,6 +1,6 @@
 #include "social/mail/admin_message.h"
 
-#include "app/catalogue/active_window.h"
+#include "base/catalogue/active_window.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/catalogue/reward_data.h"
+#include "base/catalogue/reward_data.h"
 #include "engine/record.h"
 #include "framework/library/j_date_time.h"
 

@@ -1,7 +1,7 @@
 #include "social/mail/system_mail_popup.h"
 
+#include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/rewards.h"
 #include "engine/text.h"

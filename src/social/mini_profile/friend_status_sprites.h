@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/social/player_mini_profile.h"
 #include "engine/component.h"
 #include "engine/view_state.h"
-#include "social/records/player_mini_profile.h"
 
 // The friend button of the player's popup: one icon for each way that the two players stand, and
 // the action that goes with it (add, unfriend after a question, accept a request). For a bot's

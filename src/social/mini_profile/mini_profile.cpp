@@ -1,9 +1,9 @@
 #include "social/mini_profile/mini_profile.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/random.h"
 #include "engine/scenes.h"

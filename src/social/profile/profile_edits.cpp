@@ -1,8 +1,8 @@
 // The own profile's edits: the name, with its free and paid changes, the bio and the picture.
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "framework/library/vl_debug_logger.h"

@@ -1,11 +1,11 @@
 #include "social/profile/profile_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/connectivity_test.h"
 #include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/panels/level_parents.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "base/social/gift_info.h"
 #include "engine/object_list.h"
 #include "framework/panels/level_three_panel.h"
 #include "social/received_gifts/received_gift.h"
-#include "social/records/gift_info.h"
 
 struct PlayerMiniProfile;
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "engine/find.h"
 #include "engine/owner.h"
 #include "engine/random.h"

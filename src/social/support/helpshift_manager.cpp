@@ -2,8 +2,9 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
-#include "app/profile/profile_stats.h"
 #include "backend/cloud_messaging.h"
+#include "base/profile/profile_stats.h"
+#include "base/social/profile_data.h"
 #include "framework/library/shipped_data.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
@@ -11,7 +12,6 @@
 #include "kits/support/support_kit.h"
 #include "menu/notifications/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
-#include "social/records/profile_data.h"
 
 namespace {
 

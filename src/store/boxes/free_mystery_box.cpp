@@ -4,8 +4,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/online_manager.h"
+#include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/rewards.h"
 #include "engine/text.h"

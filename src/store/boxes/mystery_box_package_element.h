@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QVariantList>
 
-#include "app/catalogue/mystery_box_data.h"
+#include "base/catalogue/mystery_box_data.h"
 #include "engine/component.h"
 
 // The colours of one box look.

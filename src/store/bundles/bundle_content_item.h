@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QStringList>
 
-#include "cloud/reward_item.h"
+#include "base/catalogue/reward_item.h"
 #include "economy/rewards.h"
 #include "engine/component.h"
 #include "engine/view_state.h"

@@ -1,8 +1,8 @@
 #include "store/bundles/bundle_package_element.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
 #include "framework/library/extensions.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/catalogue/bundle_data.h"
-#include "app/catalogue/products.h"
+#include "base/catalogue/bundle_data.h"
+#include "base/catalogue/products.h"
 #include "engine/object_list.h"
 #include "engine/routine.h"
 #include "store/bundles/bundle_content_item.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/catalogue/bundle_data.h"
+#include "base/catalogue/bundle_data.h"
 
 struct StoreProduct;
 

@@ -1,8 +1,8 @@
 #include "store/bundles/bundle_shelf.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
 #include "kits/store/store_kit.h"
 #include "store/bundles/bundle_sale.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/reward_data.h"
+#include "base/catalogue/reward_data.h"
 #include "engine/component.h"
 #include "engine/object_list.h"
 

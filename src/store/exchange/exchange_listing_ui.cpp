@@ -1,9 +1,9 @@
 #include "store/exchange/exchange_listing_ui.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "engine/text.h"
 #include "game/looks/unlockables.h"

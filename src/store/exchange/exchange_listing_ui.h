@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "app/catalogue/exchange_data.h"
-#include "store/store_grid_item.h"
+#include "base/catalogue/exchange_data.h"
+#include "economy/preview/store_grid_item.h"
 
 // One row of the exchange: the item, the shards that it takes and how far the player is towards
 // them, and the button that exchanges them. Its page decides what a tap does.

@@ -1,10 +1,10 @@
 #include "store/exchange/exchange_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/player_inventory.h"
 #include "economy/preview/items_preview.h"

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/game_data.h"
+#include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/reward_item.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "economy/rewards.h"

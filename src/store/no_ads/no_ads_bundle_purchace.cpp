@@ -2,8 +2,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/authentication.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"
 #include "framework/panels/back_manager.h"

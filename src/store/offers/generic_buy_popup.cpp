@@ -1,8 +1,8 @@
 #include "store/offers/generic_buy_popup.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "engine/text.h"

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "app/catalogue/bundle_data.h"
-#include "app/catalogue/products.h"
+#include "base/catalogue/bundle_data.h"
+#include "base/catalogue/products.h"
 #include "economy/rewards.h"
 #include "engine/object_list.h"
 #include "framework/panels/level_three_panel.h"

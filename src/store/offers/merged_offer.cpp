@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/catalogue/active_window.h"
+#include "base/catalogue/active_window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/catalogue/products.h"
 #include "backend/remote_config_records.h"
+#include "base/catalogue/products.h"
 
 // What the offer screens sell: a catalogue offer's contents for one segment, on the dates of
 // the scheduled offer that names its product. Built by the home screen, then only read.

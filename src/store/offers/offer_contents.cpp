@@ -1,8 +1,8 @@
 #include "store/offers/offer_contents.h"
 
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/reveal/reward_look.h"
 #include "framework/library/extensions.h"

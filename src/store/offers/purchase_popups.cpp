@@ -1,10 +1,10 @@
 #include "store/offers/purchase_popups.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/bundle_data.h"
+#include "base/catalogue/bundle_data.h"
 #include "engine/routine.h"
 #include "store/offers/merged_offer.h"
 

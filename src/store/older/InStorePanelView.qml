@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Store
+import Pelmora.Economy
 
 // The earlier store section: a bar of six groups that folds away, the page of the chosen one,
 // and the rental panel that rises from the bottom.

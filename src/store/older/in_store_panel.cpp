@@ -1,10 +1,10 @@
 #include "store/older/in_store_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "app/profile/local_player.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "cloud/request_records.h"
 #include "economy/purchases/purchaser.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
+#include "economy/preview/store_grid_item.h"
 #include "engine/object_list.h"
 #include "engine/tween.h"
 #include "framework/library/j_date_time.h"
 #include "framework/panels/level_two_panel.h"
-#include "store/store_grid_item.h"
 
 struct InAppPurchase;
 struct InventoryItem;

@@ -3,7 +3,7 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
-#include "app/profile/local_player.h"
+#include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/player_inventory.h"
 #include "engine/stored_settings.h"

@@ -1,9 +1,9 @@
 #include "store/out_of_gold/out_of_gold_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"

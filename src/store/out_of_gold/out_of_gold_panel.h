@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue/item.h"
+#include "base/catalogue/item.h"
 #include "engine/object_list.h"
 #include "framework/panels/hold.h"
 #include "framework/panels/level_three_panel.h"

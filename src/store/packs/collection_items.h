@@ -4,8 +4,8 @@
 
 #include <QObject>
 
+#include "economy/preview/store_grid_item.h"
 #include "engine/view_state.h"
-#include "store/store_grid_item.h"
 
 // A named picture that stands for a group of cosmetics.
 class CollectionItem : public QObject {

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "app/catalogue/products.h"
+#include "base/catalogue/products.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/callback.h"
 #include "engine/view_state.h"

@@ -1,9 +1,9 @@
 #include "store/packs/store_coins_page.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/game_data.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"

@@ -2,8 +2,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/player_inventory.h"
 #include "economy/reveal/generic_reward_item.h"

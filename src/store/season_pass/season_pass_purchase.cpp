@@ -1,8 +1,8 @@
 #include "store/season_pass/season_pass_purchase.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/catalogue/game_data.h"
 #include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"

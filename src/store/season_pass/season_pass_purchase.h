@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/preview/store_grid_item.h"
 #include "framework/library/main_timer.h"
 #include "framework/panels/level_three_panel.h"
-#include "store/store_grid_item.h"
 
 // Sells the running season's pass: its title, the time left of the season and the cosmetic that
 // comes with it, with a Buy button, or an OK button for a player who owns it.

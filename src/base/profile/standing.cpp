@@ -1,0 +1,31 @@
+#include "base/profile/standing.h"
+
+#include "app/game_statics.h"
+#include "base/catalogue/game_data.h"
+#include "engine/find.h"
+
+LevelStanding LevelStanding::Of(int experience) {
+  LevelStanding standing;
+  if (!GameStatics::GameData) return standing;
+  int lower = 0;
+  for (const int upper : GameStatics::GameData->LevelsExperience) {
+    standing.span = upper - lower;
+    if (experience < upper) {
+      standing.earned = experience - lower;
+      break;
+    }
+    standing.earned = standing.span;
+    ++standing.level;
+    lower = upper;
+  }
+  return standing;
+}
+
+float LevelStanding::Progress() const {
+  return span > 0 ? static_cast<float>(earned) / static_cast<float>(span) : 0;
+}
+
+bool HoldsActiveSeasonPass(const std::vector<QString>& purchasedSeasonPasses) {
+  const auto* season = GameStatics::GameData ? GameStatics::GameData->ActiveSeasonPass() : nullptr;
+  return season && Contains(purchasedSeasonPasses, season->Id);
+}
