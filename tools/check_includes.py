@@ -7,7 +7,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 # What each folder may use besides itself. The first matching row holds; the features, which have
-# no row, may use everything in src/ but the shell.
+# no row, may use everything in src/ but the shell, as FEATURES ranks them.
 ALLOWED = {
     "game/rules": [],
     "engine": [],
@@ -20,6 +20,21 @@ ALLOWED = {
     "shell": [""],
     "main.cpp": [""],
 }
+# The features, lowest first. A feature's headers include only the features below it, so that what
+# one declares never needs one above; its .cpp files and views may call on any feature.
+FEATURES = [
+    "base",
+    "backend",
+    "cloud",
+    "account",
+    "app",
+    "social",
+    "economy",
+    "store",
+    "room",
+    "match_ui",
+    "menu",
+]
 WITHOUT_QT = ["game/rules", "server", "wire"]
 ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
 
@@ -34,8 +49,13 @@ def uses(text):
         yield re.sub(r"(?<!^)([A-Z])", r"_\1", module).lower() + "/"
 
 
+def rank(path):
+    return next((i for i, feature in enumerate(FEATURES) if inside(path, feature)), None)
+
+
 def problems(path, text):
     room = next((folder for folder in ALLOWED if inside(path, folder)), None)
+    ranked = rank(path) is not None and path.endswith(".h")
     for used in uses(text):
         if inside(used, "tools") or inside(used, "tests"):
             fine = False
@@ -43,6 +63,8 @@ def problems(path, text):
             fine = any(inside(used, folder) for folder in [room] + ALLOWED[room])
         else:
             fine = not any(inside(used, folder) for folder in ONLY_FROM_THE_TOP)
+            if fine and ranked and rank(used) is not None:
+                fine = rank(used) <= rank(path)
         if not fine:
             yield f"{path} may not use {used}"
     if room in WITHOUT_QT and re.search(r"^#include <Q", text, re.M):
