@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "backend/firebase_storage_client.h"
+#include "base/social/avatar_string.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/files.h"
@@ -9,7 +10,6 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
 #include "kits/crash_reports.h"
-#include "social/avatar/avatar_string.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "base/social/device_fingerprint.h"
 #include "game/seats/player_basic_info.h"
-#include "social/device_fingerprint.h"
 #include "tests/app/fake_player.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "base/catalogue/game_data.h"
+#include "base/social/device_fingerprint.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
@@ -11,7 +12,6 @@
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "social/bans/bans_pop_ups.h"
-#include "social/device_fingerprint.h"
 #include "tests/journeys/launch_fixture.h"
 
 namespace {

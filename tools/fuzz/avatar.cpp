@@ -1,8 +1,8 @@
 // Avatar strings, which other players write.
 
+#include "base/social/avatar_string.h"
 #include "game/looks/unlockables.h"
 #include "game/match_statics.h"
-#include "social/avatar/avatar_string.h"
 #include "tools/fuzz/fuzz.h"
 
 constexpr int kFrames = 3;

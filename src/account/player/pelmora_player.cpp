@@ -7,12 +7,12 @@
 #include "account/sign_in/authentication.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "framework/popups/generic_pop_up.h"
-#include "social/avatar/avatar_string.h"
 #include "social/presence_handler.h"
 
 void PelmoraPlayer::Init() { PlayerSession::Instance()->Init(); }

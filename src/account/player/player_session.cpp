@@ -9,12 +9,12 @@
 #include "app/item_selection.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "base/social/device_fingerprint.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/main_queue.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "kits/cloud/cloud_app.h"
-#include "social/device_fingerprint.h"
 #include "social/presence_handler.h"
 
 namespace {

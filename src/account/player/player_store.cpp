@@ -1,10 +1,10 @@
 #include "account/player/player_store.h"
 
 #include "backend/firebase_database_client.h"
+#include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/stored_settings.h"
 #include "kits/cloud/auth_kit.h"
-#include "social/avatar/avatar_string.h"
 
 const VlDebugLogger PlayerStore::DebugLogger;
 

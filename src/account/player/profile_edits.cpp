@@ -4,6 +4,7 @@
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_manager.h"
 #include "backend/firebase_storage_client.h"
+#include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
@@ -12,7 +13,6 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
-#include "social/avatar/avatar_string.h"
 #include "social/reporter.h"
 
 namespace {

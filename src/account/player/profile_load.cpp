@@ -5,6 +5,8 @@
 #include "backend/cloud_messaging.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_manager.h"
+#include "base/social/avatar_string.h"
+#include "base/social/device_fingerprint.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/clock.h"
 #include "engine/main_queue.h"
@@ -13,8 +15,6 @@
 #include "framework/popups/default_avatar_picker.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
-#include "social/avatar/avatar_string.h"
-#include "social/device_fingerprint.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "account/screens/image_picker.h"
 
 #include "account/player/pelmora_player.h"
+#include "base/social/avatar_string.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/phone/android_photo_picker_manager.h"
-#include "social/avatar/avatar_string.h"
 
 namespace {
 

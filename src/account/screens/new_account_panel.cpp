@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/account_notices.h"
 #include "app/online_manager.h"
+#include "base/social/avatar_string.h"
 #include "engine/http.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/feedback_manager.h"
@@ -11,7 +12,6 @@
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/remote/picture_decoder.h"
-#include "social/avatar/avatar_string.h"
 
 namespace {
 constexpr int kShortestName = 3;

@@ -3,8 +3,8 @@
 #include <QSysInfo>
 
 #include "app/game_statics.h"
+#include "base/social/device_fingerprint.h"
 #include "engine/find.h"
-#include "social/device_fingerprint.h"
 
 DeviceInfo DeviceInfo::Current() {
   DeviceInfo device;

@@ -4,6 +4,7 @@
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "base/profile/local_player.h"
+#include "base/social/avatar_string.h"
 #include "engine/clock.h"
 #include "engine/json.h"
 #include "engine/random.h"
@@ -21,7 +22,6 @@
 #include "match_ui/in_game_ui_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
-#include "social/avatar/avatar_string.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {

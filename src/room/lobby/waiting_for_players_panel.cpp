@@ -4,11 +4,11 @@
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "base/catalogue/tier.h"
+#include "base/social/avatar_string.h"
 #include "framework/panels/back_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
 #include "game/seats/player.h"
-#include "social/avatar/avatar_string.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "base/catalogue/game_data.h"
+#include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
-#include "social/avatar/avatar_string.h"
 
 using Self = ProfilePictureManager;
 

@@ -2,9 +2,9 @@
 
 #include "backend/http_requests.h"
 #include "backend/online_manager_settings.h"
+#include "base/social/device_fingerprint.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
-#include "social/device_fingerprint.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/game_data.h"
+#include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
@@ -17,7 +18,6 @@
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
 #include "match_ui/in_game_ui_manager.h"
-#include "social/avatar/avatar_string.h"
 #include "social/mini_profile/mini_profile_texts.h"
 #include "store/packs/pack_prices.h"
 

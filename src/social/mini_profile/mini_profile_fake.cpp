@@ -1,10 +1,10 @@
 #include "app/game_statics.h"
+#include "base/social/avatar_string.h"
 #include "framework/library/extensions.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/default_avatar_picker.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/string_extension.h"
-#include "social/avatar/avatar_string.h"
 #include "social/mini_profile/mini_profile.h"
 #include "social/mini_profile/mini_profile_texts.h"
 

@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
 #include "base/catalogue/game_data.h"
+#include "base/social/avatar_string.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "framework/library/vl_debug_logger.h"
@@ -10,7 +11,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
-#include "social/avatar/avatar_string.h"
 #include "social/profile/profile_panel.h"
 #include "social/profile/profile_texts.h"
 

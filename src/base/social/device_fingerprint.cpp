@@ -1,4 +1,4 @@
-#include "social/device_fingerprint.h"
+#include "base/social/device_fingerprint.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "social/avatar/avatar_string.h"
+#include "base/social/avatar_string.h"
 
 #include "app/game_statics.h"
 #include "engine/files.h"
