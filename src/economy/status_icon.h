@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/screen.h"
-#include "framework/widgets/hsv_effect.h"
+#include "framework/widgets/effects/hsv_effect.h"
 
 // The equipped character's portrait, drifting through the hues.
 class StatusIcon : public Screen {

@@ -1,5 +1,5 @@
 #include "app/audio_manager.h"
-#include "framework/widgets/hsv_effect.h"
+#include "framework/widgets/effects/hsv_effect.h"
 #include "game/looks/cosmetics.h"
 #include "match_ui/animation/fade_animation.h"
 #include "match_ui/animation/match_notices.h"

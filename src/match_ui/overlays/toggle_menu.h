@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/screen.h"
-#include "framework/widgets/hsv_effect.h"
+#include "framework/widgets/effects/hsv_effect.h"
 #include "match_ui/animation/panel.h"
 
 // Two tabs, for chat and for emoji. The chat page shows either the phrases or, as it does at first

@@ -6,7 +6,7 @@
 #include "engine/particles.h"
 #include "engine/picking.h"
 #include "engine/skeleton.h"
-#include "framework/widgets/hsv_effect.h"
+#include "framework/widgets/effects/hsv_effect.h"
 #include "match_ui/animation/graphic.h"
 #include "match_ui/themes/theme_template.h"
 

@@ -1,4 +1,4 @@
-#include "framework/widgets/hsv_effect.h"
+#include "framework/widgets/effects/hsv_effect.h"
 
 #include <QPainter>
 #include <QtMath>
