@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Economy
 import Pelmora.Framework
 import Pelmora.Store
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Economy
 import Pelmora.Framework
 import Pelmora.Store
 
