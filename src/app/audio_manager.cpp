@@ -27,7 +27,7 @@ void ToggleGroupVolume(SoundGroup group, bool active, float onValue) {
 
 QString BoardMusic() {
   // An unknown theme is the default one.
-  QString theme = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
+  QString theme = LocalPlayer::Inventory() ? ItemSelection::Current().Battleground() : "";
   if (const auto* room = MatchRoom::CurrentState()) {
     if (GameStatics::SelectedLobbyType() == GameStatics::LobbyType::Friendly) {
       if (!room->themeId.isEmpty()) theme = room->themeId;
@@ -35,7 +35,7 @@ QString BoardMusic() {
       theme = GameStatics::SelectedTier()->ThemeId;
     }
   }
-  return GameStatics::AllData().Find<BattlegroundStats>(theme)->music;
+  return Unlockables::Shipped().Find<BattlegroundStats>(theme)->music;
 }
 
 QString MenuMusic() {
@@ -64,7 +64,7 @@ void AudioManager::OnCreate() {
 
 QStringList AudioManager::VoiceClips(int characterIndex, Expression expression) {
   const auto& clips =
-      GameStatics::AllData().Find<CharacterStats>(characterIndex)->SpineData.AudioClips;
+      Unlockables::Shipped().Find<CharacterStats>(characterIndex)->SpineData.AudioClips;
   const auto which = static_cast<size_t>(expression);
   return which < clips.size() ? QStringList{clips[which]} : QStringList();
 }

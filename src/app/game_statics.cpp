@@ -2,6 +2,7 @@
 
 #include "app/item_selection.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "engine/routine.h"
@@ -10,17 +11,10 @@
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
 #include "kits/permissions.h"
-#include "kits/store/store_kit.h"
-
-namespace {
-
-std::optional<ItemSelection> selection;
-
-}  // namespace
 
 void GameStatics::Initialize() {
-  GameData.reset();
-  selection.reset();
+  Catalogue::Current.reset();
+  ItemSelection::ForgetCurrent();
   if (!Language::IsChosen()) Language::Set(Language::System());
   ResetValues();
   SetOffersSessionCount(OffersSessionCount() + 1);
@@ -41,41 +35,25 @@ void GameStatics::ResetValues() {
 }
 
 bool GameStatics::QuickModeTutorial() {
-  return RemoteValues::TutorialSegment == 1 && LocalPlayer::Profile() && GameData &&
-         LocalPlayer::IsLockedBelow(GameData->UnlockLevels.StartTutorial);
+  return RemoteValues::TutorialSegment == 1 && LocalPlayer::Profile() && Catalogue::Current &&
+         LocalPlayer::IsLockedBelow(Catalogue::Current->UnlockLevels.StartTutorial);
 }
 
 void GameStatics::RefreshItemNames() {
-  if (!GameData) return;
+  if (!Catalogue::Current) return;
   for (const Stats::Type kind : Unlockables::kNamedKinds) {
-    for (const Item& item : GameData->Items.OfKind(kind)) {
-      ShippedCosmetics().Rename(kind, item.Id, item.Names);
+    for (const Item& item : Catalogue::Current->Items.OfKind(kind)) {
+      Unlockables::RenameShipped(kind, item.Id, item.Names);
     }
   }
 }
 
-ItemSelection& GameStatics::ItemSelection() {
-  // In place before it loads, because loading tells the account, which may ask for it.
-  if (!selection) selection.emplace().Load();
-  return *selection;
-}
-
-int GameStatics::marbleIndex() {
-  const auto* marbles = AllData().Find<MarbleSetStats>(ItemSelection().Marble());
-  return marbles ? marbles->index : 0;
-}
-
-int GameStatics::cardIndex() {
-  return AllData().Find<CardbackStats>(ItemSelection().Cardback())->index;
-}
-
 bool GameStatics::DisableAds() {
-  if (!GameData) return false;
-  const RemoteConfigValues& config = GameData->RemoteConfig.UsedConfigs();
-  return config.DisableAds && CompareVersions(CurrentVersion(), config.DisableAdsVersion) == 0;
+  if (!Catalogue::Current) return false;
+  const RemoteConfigValues& config = Catalogue::Current->RemoteConfig.UsedConfigs();
+  return config.DisableAds &&
+         CompareVersions(VL_GameVersion::Version().appVersion, config.DisableAdsVersion) == 0;
 }
-
-QString GameStatics::CurrentVersion() { return VL_GameVersion::Version().appVersion; }
 
 void GameStatics::SetSeasonPassDeepLinkActionActivated(bool activated) {
   seasonPassDeepLink_ = activated;
@@ -106,9 +84,4 @@ Routine GameStatics::AskForPermissions(std::function<void(bool)> callback,
     co_await Until([&] { return Permissions::IsGranted(permission); });
   }
   callback(true);
-}
-
-std::vector<StoreProduct>& GameStatics::AvailableIaps() {
-  static std::vector<StoreProduct> products;
-  return products;
 }

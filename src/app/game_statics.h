@@ -11,13 +11,10 @@
 #include "framework/library/j_date_time.h"
 #include "game/match_statics.h"
 
-class ItemSelection;
 class Routine;
 struct Events;
-struct GameData;
 struct GuildPlayers;
 struct PlayerMiniProfile;
-struct StoreProduct;
 
 // The state of the running app that belongs to no single feature: the match's (which it extends),
 // the catalogues and a few stored counters. Many files include it, so it names only its types.
@@ -26,8 +23,6 @@ class GameStatics : public MatchStatics {
   GameStatics() = delete;
 
   enum class SCENES { LOGIN, MAIN, GAME };
-  // Rooms and invitations of another protocol version are skipped.
-  static inline const QString OnlineVersion = "3.28.6";
 
   // Once per launch, before the first scene.
   static void Initialize();
@@ -38,19 +33,9 @@ class GameStatics : public MatchStatics {
 
   static bool QuickModeTutorial();
 
-  // The catalogues. GameData is empty until the launch has loaded one, and may be replaced at any
-  // time: keep a copy of the pointer, never a reference into it, across frames.
-  static inline std::shared_ptr<const ::GameData> GameData;
   static inline bool PendingForceUpdate = false;  // Found during a match; the menu shows it.
   static void RefreshItemNames();
-  static ::ItemSelection& ItemSelection();
-  static int marbleIndex();
-  static int cardIndex();
   static bool DisableAds();
-  static QString CurrentVersion();
-
-  // What the app store lists, once it has answered; empty until then.
-  static std::vector<StoreProduct>& AvailableIaps();
 
   // What this run has already done.
   static inline bool FRIENDS_NOTIFIED = false;
@@ -79,8 +64,6 @@ class GameStatics : public MatchStatics {
   static void ResetGuildData();
 
   // Stored settings.
-  static int CurrentLanguage();  // 0 English, 1 Arabic.
-  static void SetCurrentLanguage(int language);
   static bool RATE_US_NEVER_SHOW();
   static void SetRateUsNeverShow(bool never);
   static int APP_OPENED_COUNT();             // -1 once the player chose never to rate.

@@ -3,7 +3,6 @@
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "engine/stored_settings.h"
-#include "framework/text/language.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ constexpr const char* kShownOffers = "Shown-Offers";
 bool IsSet(const char* key) { return StoredSettings::GetInt(key) == 1; }
 
 }  // namespace
-
-int GameStatics::CurrentLanguage() { return Language::Current(); }
-
-void GameStatics::SetCurrentLanguage(int language) { Language::Set(language); }
 
 bool GameStatics::RATE_US_NEVER_SHOW() { return IsSet(kRateUsNeverShow); }
 

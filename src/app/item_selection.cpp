@@ -1,7 +1,7 @@
 #include "app/item_selection.h"
 
 #include "app/firebase_analytics_client.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -30,12 +30,31 @@ constexpr Slot kSlots[] = {
     {Stats::Type::Frame, "_Frames"},
 };
 
+std::optional<ItemSelection> current;
+
 }  // namespace
+
+ItemSelection& ItemSelection::Current() {
+  // In place before it loads, because loading tells the account, which may ask for it.
+  if (!current) current.emplace().Load();
+  return *current;
+}
+
+void ItemSelection::ForgetCurrent() { current.reset(); }
+
+int ItemSelection::MarbleIndex() const {
+  const auto* marbles = Unlockables::Shipped().Find<MarbleSetStats>(Marble());
+  return marbles ? marbles->index : 0;
+}
+
+int ItemSelection::CardIndex() const {
+  return Unlockables::Shipped().Find<CardbackStats>(Cardback())->index;
+}
 
 ItemSelection::ItemSelection() {
   for (const Slot& slot : kSlots) {
     ids_[static_cast<size_t>(slot.kind)] =
-        GameStatics::AllData().FindStatsObjectByType(0, slot.kind)->Id;
+        Unlockables::Shipped().FindStatsObjectByType(0, slot.kind)->Id;
   }
 }
 
@@ -70,9 +89,9 @@ void ItemSelection::CleanSelection() {
 }
 
 void ItemSelection::SetDefaultItem(Stats::Type kind) {
-  if (!GameStatics::GameData) return;
-  for (const Item& item : GameStatics::GameData->Items.OfKind(kind)) {
-    const Stats* art = GameStatics::AllData().FindStatsObjectWithId(item.Id, kind);
+  if (!Catalogue::Current) return;
+  for (const Item& item : Catalogue::Current->Items.OfKind(kind)) {
+    const Stats* art = Unlockables::Shipped().FindStatsObjectWithId(item.Id, kind);
     if (item.IsDefault && art && art->Id == item.Id) return Wear(kind, item.Id);
   }
 }

@@ -5,9 +5,14 @@
 #include "game/looks/stats.h"
 
 // What the local player has equipped: one item of each kind but gifts. It is kept on the device
-// only, enciphered. Reach it through GameStatics::ItemSelection().
+// only, enciphered. Reach it through `Current()`.
 class ItemSelection {
  public:
+  // The selection of this launch, loaded when first asked for.
+  static ItemSelection& Current();
+  // Drops the loaded selection, so that the next `Current()` reads the stored one again.
+  static void ForgetCurrent();
+
   static constexpr const char* SourcePurchase = "purchase";
   static constexpr const char* SourceSelection = "selection";
 
@@ -26,6 +31,9 @@ class ItemSelection {
   const QString& Frames() const { return Equipped(Stats::Type::Frame); }
   // Empty for a kind that cannot be equipped.
   const QString& Equipped(Stats::Type kind) const { return ids_[static_cast<size_t>(kind)]; }
+  // The equipped marbles' and card back's places among the shipped ones.
+  int MarbleIndex() const;
+  int CardIndex() const;
 
   // Stores the choice without asking whether the item is owned; the next launch checks that.
   void Equip(Stats::Type kind, const QString& id, const QString& source = {});

@@ -6,6 +6,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/tier.h"
 #include "base/profile/collective_profile.h"
@@ -45,9 +46,9 @@ void LogGameStart() {
 
 void LogNewPlayersGame() {
   const CollectiveProfile* profile = LocalPlayer::Profile();
-  if (!profile || !GameStatics::GameData) return;
+  if (!profile || !Catalogue::Current) return;
   const ProfileStats& stats = profile->ProfileStats;
-  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  const int threshold = Catalogue::Current->ThresholdsData.FirstGuestGameCountThreshold;
   if (stats.Games + stats.FriendlyGames >= threshold) return;
   if (!stats.ShouldApplyFirstGameSegmentFeature() || (stats.Games != 0 && stats.Games != 2)) return;
 

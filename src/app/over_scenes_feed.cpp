@@ -24,7 +24,7 @@ std::optional<GameData::CustomSplash> ActiveSplash() {
   if (stored.isEmpty()) return {};
   QString error;
   const auto splash = FromJsonText<GameData::CustomSplash>(stored, &error);
-  if (!splash) GameStatics::GeneralDebugLogger().LogError("Unreadable stored splash: " + error);
+  if (!splash) VlDebugLogger::General().LogError("Unreadable stored splash: " + error);
   if (!splash || !splash->IsActive() || splash->Dimensions.id.isEmpty()) return {};
   return splash;
 }
@@ -52,7 +52,7 @@ void OverScenesFeed::OnCreate() {
                                     Format(Translation::Get("Side-Player-Id"),
                                            IsolateNumber(Extensions::SplitBy(number, "-", 3))) +
                                     QChar(0x2069);
-    OverScenesElement::Instance()->SetVersionLine(GameStatics::OnlineVersion, shown);
+    OverScenesElement::Instance()->SetVersionLine(VL_GameVersion::OnlineVersion, shown);
   };
   OverScenesElement::VersionWanted.Subscribe(this, showVersion);
   // The line that the cover shows from its first frame on is told the build once it is known.

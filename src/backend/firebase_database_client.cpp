@@ -1,11 +1,11 @@
 #include "backend/firebase_database_client.h"
 
-#include "app/game_statics.h"
 #include "backend/database/database_call.h"
 #include "backend/database/forms.h"
 #include "backend/firebase_manager.h"
 #include "backend/log_redaction.h"
 #include "backend/online_manager_settings.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/main_queue.h"
 #include "kits/cloud/cloud_app.h"
@@ -16,7 +16,7 @@ using Client = FirebaseDatabaseClient;
 using FetchMethod = GameData::DatabaseFetchMethod;
 
 bool CatalogueAllows(FetchMethod method) {
-  const auto& catalogue = GameStatics::GameData;
+  const auto& catalogue = Catalogue::Current;
   const FetchMethod forced = catalogue ? catalogue->ForceDatabaseFetchMethod : FetchMethod::None;
   return forced == FetchMethod::None || forced == method;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "engine/find.h"
@@ -92,13 +92,13 @@ std::vector<InventoryItem> PlayerInventory::CleanArray(const std::vector<Invento
 }
 
 void PlayerInventory::CheckDefaults() const {
-  if (!GameStatics::GameData) return;
+  if (!Catalogue::Current) return;
   const auto isMissing = [this](const Item& item) {
     return item.IsDefault && !ContainsItem(item.Id);
   };
   const auto lacksDefault = [&](const Shelf& shelf) {
     return shelf.kind != Stats::Type::Marble &&
-           std::ranges::any_of(GameStatics::GameData->Items.OfKind(shelf.kind), isMissing);
+           std::ranges::any_of(Catalogue::Current->Items.OfKind(shelf.kind), isMissing);
   };
   if (std::ranges::any_of(kShelves, lacksDefault)) LocalPlayer::RestoreDefaultItems();
 }

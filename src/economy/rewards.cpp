@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <map>
 
-#include "app/game_statics.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "game/looks/unlockables.h"
@@ -41,7 +40,7 @@ std::optional<Reward> ItemReward(const QString& id, Qt::CaseSensitivity sensitiv
   const auto kind = Stats::KindOf(id, sensitivity);
   if (!kind || (kind == Stats::Type::Frame && !IsFrameId(id))) return std::nullopt;
   return Reward{.RewardType = GenericRewardType::Item,
-                .ItemStats = GameStatics::AllData().FindStatsObjectWithId(id, *kind),
+                .ItemStats = Unlockables::Shipped().FindStatsObjectWithId(id, *kind),
                 .StatsType = *kind};
 }
 

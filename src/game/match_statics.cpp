@@ -116,15 +116,3 @@ int MatchStatics::FaceForName(int name, int faces, Random& random) {
   if (faces < 2) return 0;
   return random.Range(0, (faces - name % 2 + 1) / 2) * 2 + name % 2;
 }
-
-const Unlockables& MatchStatics::AllData() { return ShippedCosmetics(); }
-
-Unlockables& MatchStatics::ShippedCosmetics() {
-  static Unlockables all = ReadShippedData<Unlockables>("unlockables.json");
-  return all;
-}
-
-VlDebugLogger& MatchStatics::GeneralDebugLogger() {
-  static VlDebugLogger logger;
-  return logger;
-}

@@ -11,10 +11,8 @@ class Card;
 class MatchRoom;
 class Player;
 class Random;
-class VlDebugLogger;
 struct PlayerBasicInfo;
 struct Tier;
-struct Unlockables;
 
 // One move as the room server relays it.
 struct PlayerActionMessage {
@@ -114,15 +112,8 @@ class MatchStatics {
   // places of the same evenness belong together. One of the `faces` that fits the name at `name`.
   static int FaceForName(int name, int faces, Random& random);
   static bool FaceFitsName(int face, int name) { return face % 2 == name % 2; }
-  // The cosmetics that ship with the game, named as the catalogue names them.
-  static const Unlockables& AllData();
-
-  // The app's general log, which the match writes to as well.
-  static VlDebugLogger& GeneralDebugLogger();
 
  protected:
-  static Unlockables& ShippedCosmetics();
-
   // Of the match without a room.
   static inline bool spectating_ = true;
   static inline bool isParticipant_ = false;

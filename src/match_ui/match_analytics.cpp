@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
@@ -43,9 +44,9 @@ void CountMatchOnDevice() {
 
 void LogNewPlayersGame() {
   const CollectiveProfile* profile = LocalPlayer::Profile();
-  if (!profile || !GameStatics::GameData) return;
+  if (!profile || !Catalogue::Current) return;
   const ProfileStats& stats = profile->ProfileStats;
-  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  const int threshold = Catalogue::Current->ThresholdsData.FirstGuestGameCountThreshold;
   if (stats.Games + stats.FriendlyGames > threshold) return;
   if (!stats.ShouldApplyFirstGameSegmentFeature() || (stats.Games != 1 && stats.Games != 3)) return;
   const qint64 bots = std::ranges::count_if(Player::All(), &Player::controlledByAI);

@@ -65,7 +65,7 @@ void ConnectMatch() {
   };
   MatchServices::QuickModeTutorialDue = GameStatics::QuickModeTutorial;
   MatchServices::WornLooks = [] {
-    const ItemSelection& worn = GameStatics::ItemSelection();
+    const ItemSelection& worn = ItemSelection::Current();
     return MatchServices::Looks{worn.Character(), worn.Marble(), worn.Cardback()};
   };
   MatchServices::ThemeFor = ThemeSpawner::ThemeFor;

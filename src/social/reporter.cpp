@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "app/game_statics.h"
 #include "backend/http_requests.h"
 #include "engine/routine.h"
 #include "engine/view/screen_capture.h"
@@ -28,7 +27,7 @@ const Scripts& Settings() {
 }
 
 void Say(const QString& line) {
-  if (Reporter::DebugMode) GameStatics::GeneralDebugLogger().Log("[Message Reporter] - " + line);
+  if (Reporter::DebugMode) VlDebugLogger::General().Log("[Message Reporter] - " + line);
 }
 
 QString Base64Png(const QImage& image) {
@@ -106,11 +105,11 @@ void Reporter::SendReport(const QString& script, bool sendScreenShot, const QStr
                           BooleanCallback onDelivered, const QString& token) {
   const QString url = CloudApp::Endpoint("macros/s/" + script + "/exec");
   if (url.isEmpty()) {
-    GameStatics::GeneralDebugLogger().LogError("[Message Reporter] - Error: Post URL is empty!!");
+    VlDebugLogger::General().LogError("[Message Reporter] - Error: Post URL is empty!!");
     return;
   }
   if (data.isEmpty()) {
-    GameStatics::GeneralDebugLogger().LogError("[Message Reporter] - Error: Report data is empty!");
+    VlDebugLogger::General().LogError("[Message Reporter] - Error: Report data is empty!");
     return;
   }
   Say("Initiating Log Request...");

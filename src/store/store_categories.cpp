@@ -1,6 +1,5 @@
 #include "store/store_categories.h"
 
-#include "app/game_statics.h"
 #include "engine/files.h"
 #include "game/looks/unlockables.h"
 
@@ -78,7 +77,7 @@ std::vector<List> ListsOf(Group group, const ItemData& items, std::vector<Item>&
               {FontColor, &items.FontColors, {"Name Color", "لون الإسم"}}};
     case Group::Gifts:
       for (const Item& item : items.Gifts) {
-        const GiftStats* stats = GameStatics::AllData().Find<GiftStats>(item.Id);
+        const GiftStats* stats = Unlockables::Shipped().Find<GiftStats>(item.Id);
         if (!stats) continue;
         (stats->Category == GiftStats::SubCategory::Sticker ? stickers : gifts).push_back(item);
       }

@@ -1,7 +1,6 @@
 #include "store/store_item_detail.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -78,8 +77,8 @@ void StoreItemDetail::ShowPreviewItem(const Stats* stats, const Item& item) {
   look_->SetItemStats(stats, item);
 
   // The chat sample: the item with what the player wears of the other half.
-  const Unlockables& all = GameStatics::AllData();
-  const ItemSelection& worn = GameStatics::ItemSelection();
+  const Unlockables& all = Unlockables::Shipped();
+  const ItemSelection& worn = ItemSelection::Current();
   const Stats* bubble = kind_ == Stats::Type::Bubble
                             ? stats
                             : all.FindStatsObjectWithId(worn.Bubble(), Stats::Type::Bubble);
@@ -101,7 +100,7 @@ void StoreItemDetail::FillOwned(const InventoryItem& held) {
   set_showPair(false);
   set_rentTime(held.IsPermenant() ? QStringList{"Owned", "مقتنى"} : QStringList{});
   const bool wearable = kind_ != Stats::Type::Gift && kind_ != Stats::Type::Bundle;
-  const bool worn = wearable && GameStatics::ItemSelection().Equipped(kind_) == stats_->Id;
+  const bool worn = wearable && ItemSelection::Current().Equipped(kind_) == stats_->Id;
   set_selectVisible(wearable);
   set_selectEnabled(!worn);
   set_selectText(Translation::Get(worn ? "Store-Selected" : "Store-Select"));
@@ -153,7 +152,7 @@ void StoreItemDetail::Select() {
   DebugLogger.Log("SwitchItemGroups: (Rental) Selecting " + stats_->Id);
   const bool wearable = kind_ != Stats::Type::Gift && kind_ != Stats::Type::Bundle;
   if (wearable) {
-    GameStatics::ItemSelection().Equip(kind_, stats_->Id, ItemSelection::SourceSelection);
+    ItemSelection::Current().Equip(kind_, stats_->Id, ItemSelection::SourceSelection);
   }
   ShowPreviewItem(stats_, item_);
   Leave();

@@ -1,9 +1,9 @@
 #include "store/store_panel_new.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -116,8 +116,8 @@ void StorePanelNew::SwitchItemGroups() {
   detail_->ShowHideRentPanel(false);
   rows_->Clear();
   rowsUsed_ = tilesUsed_ = 0;
-  set_failed(!GameStatics::GameData);
-  set_loading(GameStatics::GameData && !LocalPlayer::Inventory());
+  set_failed(!Catalogue::Current);
+  set_loading(Catalogue::Current && !LocalPlayer::Inventory());
   set_emptyText({"Nothing here yet", "لا شيء هنا بعد"});
   if (failed() || loading()) return;
 
@@ -128,7 +128,7 @@ void StorePanelNew::SwitchItemGroups() {
       StoreCoinsPage::Of(*this).Fill();
       break;
     case Group::Shards:
-      boxes_->Fill(*this, GameStatics::GameData->MysteryBoxes);
+      boxes_->Fill(*this, Catalogue::Current->MysteryBoxes);
       BundleShelf::AddTo(*this);
       set_emptyText({"No loot boxes for now", "لا توجد صناديق غنائم الآن"});
       break;
@@ -139,11 +139,11 @@ void StorePanelNew::SwitchItemGroups() {
 
 void StorePanelNew::FillCosmetics(Group group) {
   std::vector<Item> stickers, gifts;
-  const std::vector<List> lists = ListsOf(group, GameStatics::GameData->Items, stickers, gifts);
+  const std::vector<List> lists = ListsOf(group, Catalogue::Current->Items, stickers, gifts);
   const PlayerInventory* inventory = LocalPlayer::Inventory();
   const StoreShelves::Inputs inputs{
       .statsOf =
-          [](const Item& item) { return GameStatics::AllData().FindStatsObjectWithId(item.Id); },
+          [](const Item& item) { return Unlockables::Shipped().FindStatsObjectWithId(item.Id); },
       .owns = [inventory](const QString& id) { return inventory->ContainsItem(id); },
       .splitOwned = FirebaseRemoteConfigClient::RemoteConfigValues::SplitInventoryFromStore,
       .now = JDateTime::NowTimestamp()};

@@ -1,8 +1,8 @@
 #include "account/player/pelmora_player.h"
 #include "app/connectivity_test.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/player_inventory.h"
@@ -121,10 +121,10 @@ void StoreItemDetail::Bought(const InventoryItem& granted) {
   const auto event = PurchaseEvents().find(kind_);
   if (event != PurchaseEvents().end()) {
     if (kind_ != Stats::Type::Gift) {
-      GameStatics::ItemSelection().Equip(kind_, id, ItemSelection::SourcePurchase);
+      ItemSelection::Current().Equip(kind_, id, ItemSelection::SourcePurchase);
     }
     if (granted.IsPermenant()) {
-      const Item* priced = GameStatics::GameData->Items.FindItemWithId(id);
+      const Item* priced = Catalogue::Current->Items.FindItemWithId(id);
       OnlineManager::LogEvent(event->second,
                               {{"ID", granted.ItemId}, {"Price", priced ? priced->Price : 0}});
     }

@@ -1,5 +1,6 @@
 #include "app/audio_manager.h"
 
+#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "engine/stored_settings.h"
 #include "tests/app/fake_player.h"
@@ -50,7 +51,7 @@ TEST_F(AudioManagerTest, TheMenuPlaysTheChosenTrackAndAMatchItsBoards) {
   EXPECT_EQ(MusicOfANewScene(), "music/pearl_diver");
 
   GameStatics::InGame = true;
-  GameStatics::ItemSelection().Equip(Stats::Type::Battleground, "Battleground_Desert_1");
+  ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Desert_1");
   EXPECT_EQ(MusicOfANewScene(), "music/majlis");
   player.inventory.emplace();
   EXPECT_EQ(MusicOfANewScene(), "music/caravan");

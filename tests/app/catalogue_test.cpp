@@ -3,6 +3,7 @@
 #include "economy/rewards.h"
 #include "engine/files.h"
 #include "engine/json.h"
+#include "framework/library/game_version.h"
 #include "game/looks/unlockables.h"
 #include "tests/app/fake_player.h"
 
@@ -30,7 +31,7 @@ TEST_F(CatalogueTest, TheFirstRunningSeasonIsTheActiveOne) {
     SeasonPassData& season = catalogue.SeasonPasses.emplace_back();
     season.Id = id;
     season.MinVersion = minVersion;
-    season.MaxVersion = GameStatics::CurrentVersion();
+    season.MaxVersion = VL_GameVersion::Version().appVersion;
     season.StartDate = FromNow(start);
     season.EndDate = FromNow(end);
   };
@@ -40,7 +41,7 @@ TEST_F(CatalogueTest, TheFirstRunningSeasonIsTheActiveOne) {
   add("unreadable", "soon", -1, 1);
   EXPECT_FALSE(catalogue.ActiveSeasonPass());
 
-  add("first", GameStatics::CurrentVersion(), -1, 1);
+  add("first", VL_GameVersion::Version().appVersion, -1, 1);
   add("second", "0.1", -1, 1);
   EXPECT_EQ(catalogue.ActiveSeasonPass()->Id, "first");
   catalogue.SeasonPassesRewards.emplace_back().Id = "second";
@@ -94,7 +95,7 @@ class SeedTest : public EngineTest {
 
   const Json seed = Seed("GameData");
   const GameData catalogue = FromJson<GameData>(seed).value();
-  const Unlockables& art = GameStatics::AllData();
+  const Unlockables& art = Unlockables::Shipped();
 };
 
 TEST_F(SeedTest, HoldsEveryKeyAndNoMisspeltOne) {

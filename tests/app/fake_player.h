@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
@@ -38,7 +38,7 @@ class SignedInTest : public EngineTest {
  protected:
   static constexpr qint64 kDay = 86'400'000;
 
-  SignedInTest() { GameStatics::GameData = held_; }
+  SignedInTest() { Catalogue::Current = held_; }
 
   static JDateTime FromNow(qint64 milliseconds) {
     return JDateTime(Clock::UnixMs() + milliseconds);

@@ -1,3 +1,5 @@
+#include "app/game_statics.h"
+
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "game/match_setup.h"

@@ -1,3 +1,4 @@
+#include "app/game_statics.h"
 #include "base/social/device_fingerprint.h"
 #include "game/seats/player_basic_info.h"
 #include "tests/app/fake_player.h"

@@ -3,8 +3,8 @@
 #include <QThread>
 
 #include "account/firebase_auth_client.h"
-#include "app/game_statics.h"
 #include "backend/firebase_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "engine/files.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/reachability.h"
@@ -20,7 +20,7 @@ void BackendTest::TearDown() {
     EXPECT_FALSE(server_log.contains(secret)) << secret.toStdString();
   }
   if (HasFailure()) std::cerr << client_log.right(4000).toStdString() << '\n';
-  GameStatics::GameData.reset();
+  Catalogue::Current.reset();
   Reachability::flight_mode = false;
 }
 

@@ -1,9 +1,9 @@
 #include "account/firebase_auth_client.h"
-#include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
 #include "backend/firebase_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "kits/reachability.h"
 #include "tests/backend/backend_fixture.h"
@@ -437,7 +437,7 @@ TEST_F(DatabaseFrameTest, TheCatalogueCanOnlyWithdrawATransport) {
                         Case{false, true, 1, false, false}, Case{true, true, 3, false, false}}) {
     const auto catalogue = std::make_shared<GameData>();
     catalogue->ForceDatabaseFetchMethod = static_cast<GameData::DatabaseFetchMethod>(c.forced);
-    GameStatics::GameData = catalogue;
+    Catalogue::Current = catalogue;
     Db::SetCanUseFirebaseSDK(c.kitFound);
     Db::SetCanUseFirebaseRequests(c.restFound);
     EXPECT_EQ(Db::CanUseFirebaseSDK(), c.kit);

@@ -59,7 +59,7 @@ TEST_F(InventoryTest, MissingDefaultsAreAskedForOnce) {
   inventory.CheckDefaults();
   EXPECT_TRUE(player.calls.isEmpty());
 
-  GameStatics::ItemSelection().Equip(Stats::Type::Bubble, "Bubble_Gold_5");
+  ItemSelection::Current().Equip(Stats::Type::Bubble, "Bubble_Gold_5");
   catalogue.Items.Bubbles = {DefaultItem("Bubble_Plain_0")};
   catalogue.Items.Gifts = {DefaultItem("Gift_Rose_0")};
   inventory.CheckDefaults();
@@ -70,7 +70,7 @@ TEST_F(InventoryTest, MissingDefaultsAreAskedForOnce) {
   player.grantDefaults(granted);
   ASSERT_EQ(inventory.Gifts.size(), 1);
   EXPECT_EQ(inventory.Gifts[0].EndDate.value, 5);
-  EXPECT_EQ(GameStatics::ItemSelection().Bubble(), "Bubble_Plain_0");
+  EXPECT_EQ(ItemSelection::Current().Bubble(), "Bubble_Plain_0");
 }
 
 }  // namespace

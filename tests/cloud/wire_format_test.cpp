@@ -62,7 +62,7 @@ class WireFormat : public CloudTest {
     }
     return words.join(' ')
         .replace(QRegularExpression(R"(^(\S+( cached)?) token=\*\*\*)"), "\\1")
-        .replace("gameVersion=" + GameStatics::CurrentVersion(), "V")
+        .replace("gameVersion=" + VL_GameVersion::Version().appVersion, "V")
         .replace(QRegularExpression(R"(instance_id=\S+ session_id=\d+ V buildNumber=\d+)"),
                  "PREPARED");
   }

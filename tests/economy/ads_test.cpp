@@ -1,5 +1,5 @@
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
@@ -100,7 +100,7 @@ TEST_F(AdsTest, InterstitialsKeepTheirGapAndSpareWhoHasPaid) {
   RemoteValues::NewAccountLimitInterstitialsTime = 1e15;
   auto catalogue = std::make_shared<GameData>();
   catalogue->ThresholdsData.GuestAdsWatchThreshold = 1;
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   Launch();
   const auto shows = [this] {
     ads->ShowInterstitial(Counter());

@@ -1,4 +1,4 @@
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/payment_sheet.h"
 #include "economy/purchases/purchaser.h"
@@ -62,14 +62,14 @@ TEST_F(PurchasesTest, ThePaymentSheetShowsThePacksOwnPicture) {
     catalogue->GemPurchases.push_back(gems);
   }
   catalogue->InAppPurchases[2].GraphicID = 99;
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_1"), "store/pack_coins_2");
   EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_0"), "store/pack_coins_1");
   EXPECT_EQ(PaymentSheet::PictureOf("pelmora_gems_1"), "store/pack_gems_2");
   // Without a tile's picture, the kind's own.
   EXPECT_EQ(PaymentSheet::PictureOf("pelmora_coins_2"), "currency/coins_3");
   EXPECT_EQ(PaymentSheet::PictureOf("pelmora_no_ads_5"), "currency/no_ads");
-  GameStatics::GameData.reset();
+  Catalogue::Current.reset();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(RewardsTest, OnlyAClaimFillsTheInventory) {
 }
 
 TEST_F(RewardsTest, OnlyWhatAMatchNeedsFallsBackToItsDefault) {
-  const Unlockables& all = GameStatics::AllData();
+  const Unlockables& all = Unlockables::Shipped();
   EXPECT_EQ(all.FindStatsObjectWithId("Battleground_Missing_9")->Id, "Battleground_Normal_0");
   EXPECT_EQ(all.Find<CharacterStats>(99)->Id, "Character_Male_0");
   for (const char* id : {"Marble_Missing_9", "battleground_Normal_0", "Bundle_A_0", ""}) {

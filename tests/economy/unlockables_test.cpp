@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "app/game_statics.h"
 #include "engine/files.h"
 #include "engine/json.h"
 #include "tests/support/engine_test.h"
@@ -10,7 +9,7 @@
 namespace {
 
 TEST(Unlockables, NameOnlyArtAndSoundsThatShip) {
-  const Json leaves = ToJson(GameStatics::AllData()).flatten();
+  const Json leaves = ToJson(Unlockables::Shipped()).flatten();
   for (const auto& [path, value] : leaves.items()) {
     const QString name = value.is_string() ? FromJson<QString>(value).value() : QString();
     if (!name.contains('/')) continue;

@@ -1,5 +1,6 @@
 #include "tests/game/match_test.h"
 
+#include "app/game_statics.h"
 #include "app/match_entry.h"
 #include "framework/library/vl_debug_logger.h"
 

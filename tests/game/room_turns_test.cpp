@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/tier.h"
 #include "engine/clock.h"
@@ -341,7 +343,7 @@ TEST_F(RoomTurns, OnePlayersTutorialDoesNotChangeARoomsBoard) {
   FakePlayer newcomer;
   auto catalogue = std::make_shared<GameData>();
   catalogue->UnlockLevels.StartTutorial = 5;
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   RemoteValues::TutorialSegment = 1;
   RemoteValues::EnableOnboarding = true;
   ASSERT_TRUE(GameStatics::QuickModeTutorial());

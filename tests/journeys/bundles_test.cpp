@@ -1,5 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/player_inventory.h"
 #include "economy/purchases/purchaser.h"
@@ -104,9 +105,9 @@ TEST_F(BundlesStore, AGemBundleIsPaidOnTheServerShownOnceAndLockedUntilItsReset)
   server.Admin({"set", "GameData/Bundles/0/BundleContents",
                 R"([{"Id": "Coins", "Amount": 2000}, {"Id": "Voice", "Amount": 1},
                     {"Id": "Cardback_Palm_3", "Amount": 7}])"});
-  auto catalogue = std::make_shared<GameData>(*GameStatics::GameData);
+  auto catalogue = std::make_shared<GameData>(*Catalogue::Current);
   catalogue->Bundles[0].BundleContents.push_back({"Cardback_Palm_3", 7});
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   LevelOneParent::Get<StorePanelNew>()->SwitchItemGroups();
   pilot->Advance(0.5);
 

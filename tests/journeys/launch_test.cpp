@@ -1,6 +1,7 @@
 #include "account/screens/login_screen.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/social/device_fingerprint.h"
 #include "engine/device.h"
@@ -25,11 +26,11 @@ std::optional<GameData> Cached() {
 TEST_F(LaunchJourney, TheFirstReadsTheCatalogueKeepsItAndFollowsChanges) {
   Launch();
   ReachSignIn();
-  EXPECT_FALSE(GameStatics::GameData->Tiers.empty());
-  EXPECT_EQ(ToJson(Cached()), ToJson(*GameStatics::GameData));
+  EXPECT_FALSE(Catalogue::Current->Tiers.empty());
+  EXPECT_EQ(ToJson(Cached()), ToJson(*Catalogue::Current));
 
   server.Admin({"set", "GameData/ChatMessagesLimit", "7"});
-  Hear([] { return GameStatics::GameData->ChatMessagesLimit == 7; }, "the change");
+  Hear([] { return Catalogue::Current->ChatMessagesLimit == 7; }, "the change");
   EXPECT_EQ(Cached()->ChatMessagesLimit, 7);
 }
 
@@ -40,12 +41,12 @@ TEST_F(LaunchJourney, TheSecondUsesTheCacheAndFollowsChanges) {
   StoredSettings::SetString(GameData::SETTINGS_CACHE_KEY, ToJsonText(marked));
   Launch();
   ReachSignIn();
-  EXPECT_EQ(GameStatics::AllData().Battlegrounds[0].Names[0], "From the cache");
+  EXPECT_EQ(Unlockables::Shipped().Battlegrounds[0].Names[0], "From the cache");
   EXPECT_THAT(FileText("game.prev.log").toStdString(),
               testing::StartsWith("=== New Session ===\n["));
 
   server.Admin({"set", "GameData/ChatMessagesLimit", "7"});
-  Hear([] { return GameStatics::GameData->ChatMessagesLimit == 7; }, "the change");
+  Hear([] { return Catalogue::Current->ChatMessagesLimit == 7; }, "the change");
   EXPECT_EQ(Cached()->ChatMessagesLimit, 7);
 
   GameStatics::InGame = true;
@@ -117,7 +118,7 @@ TEST_F(LaunchJourney, AnEmptyCatalogueFailsAndSparesTheCache) {
   LaunchEarlier();
   server.Admin({"remove", "GameData"});
   Launch().Wait("OfflineHolder");
-  EXPECT_FALSE(GameStatics::GameData);
+  EXPECT_FALSE(Catalogue::Current);
   EXPECT_FALSE(Cached().value().Tiers.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/text/translation.h"
@@ -20,7 +21,7 @@ class MatchResult : public AccountJourney {
     const qint64 before = PelmoraPlayer::Stats().Coins;
     GameStatics::Onboarding = true;
     TrainingMatch::Start(/*complexMode=*/false,
-                         std::make_shared<Tier>(GameStatics::GameData->Tiers.at(0)));
+                         std::make_shared<Tier>(Catalogue::Current->Tiers.at(0)));
     Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
     paidUp = PelmoraPlayer::Stats().Coins;
     pilot->Gone("BackgroundHolder");

@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"

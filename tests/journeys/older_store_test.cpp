@@ -1,5 +1,4 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "cloud/player_inventory.h"
 #include "framework/panels/level_parents.h"
@@ -49,7 +48,7 @@ TEST_F(ExchangeOlderStore, ARentalIsPaidOnTheServerWornAndCountedDown) {
   pilot->Tap("SingleButton");
   pilot->Gone("LoadingPanel");
   EXPECT_EQ(Own("/ProfileStats/Coins").get<qint64>(), coins - 1000);
-  EXPECT_EQ(GameStatics::ItemSelection().Marble(), "Marble_Swirl_1");
+  EXPECT_EQ(ItemSelection::Current().Marble(), "Marble_Swirl_1");
   EXPECT_TRUE(section->owned());
   EXPECT_TRUE(section->timeoutText().startsWith("6d 23h 59m"))
       << section->timeoutText().toStdString();

@@ -1,6 +1,7 @@
 // One player among bots, in the test's own process, so that a fault can strike in a chosen frame.
 
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/tier.h"
 #include "engine/device.h"
@@ -176,12 +177,12 @@ TEST_F(OnlineFaults, AFeeIsPaidOnceWhetherOrNotTheDeviceHearsOfIt) {
 }
 
 TEST_F(OnlineFaults, AFeeThatTheServerChangesIsTheOneShownAndTheOnePaid) {
-  const auto& tiers = GameStatics::GameData->Tiers;
+  const auto& tiers = Catalogue::Current->Tiers;
   const QString chosen = LevelTwoParent::Get<CompetitiveLobby>()->selectedTier()->tierId();
   const auto index = std::ranges::find(tiers, chosen, &Tier::Id) - tiers.begin();
   const std::string price = "GameData/Tiers/" + std::to_string(index) + "/Price";
   server.Admin({"set", price, "300"});
-  Hear([&] { return GameStatics::GameData->Tiers.at(index).Price == 300; }, "the new fee");
+  Hear([&] { return Catalogue::Current->Tiers.at(index).Price == 300; }, "the new fee");
   // The open card shows the new fee before it is paid.
   pilot->WaitAndTap("ContinueButton");
   pilot->Advance(1);
@@ -193,7 +194,7 @@ TEST_F(OnlineFaults, AFeeThatTheServerChangesIsTheOneShownAndTheOnePaid) {
     pilot->Advance(1);
   }
   server.Admin({"set", price, "250"});
-  Hear([&] { return GameStatics::GameData->Tiers.at(index).Price == 250; }, "the next fee");
+  Hear([&] { return Catalogue::Current->Tiers.at(index).Price == 250; }, "the next fee");
   pilot->Advance(1);
   ChooseTable();
   EXPECT_EQ(pilot->Text("Tier0/PriceText"), "250");

@@ -1,6 +1,5 @@
 #include "account/screens/linked_accounts_popup.h"
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
@@ -297,7 +296,7 @@ TEST_F(Overlays, TheSandboxLaysTheFirstBoardWithItsMusicOnlyWhenThereIsNone) {
   SandboxBootstrap::EnsureBoardIsSpawned();
   ASSERT_TRUE(spawner->spawnedTheme());
   EXPECT_NE(spawner->spawnedTheme(), held);
-  const BattlegroundStats& first = GameStatics::AllData().Battlegrounds[0];
+  const BattlegroundStats& first = Unlockables::Shipped().Battlegrounds[0];
   EXPECT_EQ(spawner->spawnedTheme()->ground(),
             BoardTheme::ReadTemplate(first.boardTemplate)->ground);
   EXPECT_EQ(music.clip, AudioManager::GetClip(first.music));

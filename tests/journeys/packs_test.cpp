@@ -1,5 +1,4 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/preview/items_preview.h"
 #include "economy/purchases/purchaser.h"
@@ -97,12 +96,12 @@ TEST_F(PacksStore, TheCoinsPageSellsTheOfferedPacksInOrderAndHidesTheVoiceTicket
 
 // A slow app store answers after the page is built: its packs come in then.
 TEST_F(PacksStore, PacksListedAfterTheCoinsPageOpenedAreShownOnIt) {
-  GameStatics::AvailableIaps().clear();
+  Purchaser::ListedProducts().clear();
   store->SwitchItemGroups();
   StoreCoinsPage& page = StoreCoinsPage::Of(*store);
   ASSERT_TRUE(page.CoinTiles().empty());
   Purchaser::Instance()->InitializeStore();
-  pilot->Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  pilot->Until([] { return !Purchaser::ListedProducts().empty(); }, "the product list");
   pilot->Advance(0.2);
   EXPECT_EQ(page.CoinTiles().size(), 6u);
   EXPECT_EQ(page.GemTiles().size(), 6u);

@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
 #include "social/avatar/profile_picture_manager.h"
@@ -191,7 +192,7 @@ TEST_F(ProfileLoad, AFetchThatASceneChangeDropsDoesNotBlockTheNext) {
 
 TEST_F(ProfileLoad, AvatarsLearnWhoHoldsThisSeasonsPass) {
   SignInAsGuest(Launch(), "Sami");
-  const auto* season = GameStatics::GameData->ActiveSeasonPass();
+  const auto* season = Catalogue::Current->ActiveSeasonPass();
   ASSERT_TRUE(season);
   server.Admin({"set", "Users-V2/now/ProfileStats/PurchasedSeasonPasses",
                 ToJsonText(QStringList{"past", season->Id}).toStdString()});

@@ -1,5 +1,4 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/stored_settings.h"

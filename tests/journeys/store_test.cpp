@@ -63,7 +63,7 @@ TEST_F(Store, ARentalIsPaidOnTheServerWornAndShownOwned) {
   EXPECT_EQ(ServerWallet("Coins"), coins - 1000);
   Hear([&] { return PelmoraPlayer::Stats().Coins == coins - 1000; }, "the wallet's push");
   ASSERT_TRUE(PelmoraPlayer::Inventory().ContainsItem("Marble_Swirl_1"));
-  EXPECT_EQ(GameStatics::ItemSelection().Marble(), "Marble_Swirl_1");
+  EXPECT_EQ(ItemSelection::Current().Marble(), "Marble_Swirl_1");
   EXPECT_FALSE(PelmoraPlayer::Inventory().GetItem("Marble_Swirl_1")->IsPermenant());
 
   // Bought already: the preview offers to wear it, and nothing is sold twice.
@@ -198,12 +198,12 @@ TEST_F(Store, ThePreviewClosesWithBackAndLeavesNoHandlerBehind) {
   pilot->WaitAndTap("StoreItemDetail/RentButton");
   EXPECT_EQ(Outcome(), Translation::Get("Rent-Success-Message"));
   EXPECT_EQ(BackManager::HandlerCount(), handlers) << "buying closed the preview for good";
-  EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_GulfMale_2") << "it is worn";
+  EXPECT_EQ(ItemSelection::Current().Character(), "Character_GulfMale_2") << "it is worn";
   pilot->WaitAndTap("StoreTile_Character_Male_0");
   pilot->WaitAndTap("SelectButton");
   pilot->Advance(0.4);
   EXPECT_EQ(BackManager::HandlerCount(), handlers) << "and so did wearing another";
-  EXPECT_EQ(GameStatics::ItemSelection().Character(), "Character_Male_0");
+  EXPECT_EQ(ItemSelection::Current().Character(), "Character_Male_0");
 
   // Far down its page, where a tap of the pilot's can land a row off: opened as its tile does.
   store->Select(5);

@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "engine/stored_settings.h"
 #include "framework/text/string_extension.h"
 #include "game/board/pawn.h"
@@ -67,7 +68,7 @@ TEST_F(Training, ABasicMatchNeedsNeitherServerNorAccountOnAFirstLaunch) {
   pilot->WaitAndTap("OfflineOfflineButton", 120);
   PlayToEndScreen();
   EXPECT_FALSE(GameStatics::ComplexMode());
-  EXPECT_FALSE(GameStatics::GameData);
+  EXPECT_FALSE(Catalogue::Current);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 1);
 
   pilot->WaitAndTap("ContinueButton");

@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "engine/text.h"
 #include "game/looks/unlockables.h"
 #include "match_ui/chat/chat_bubble.h"
@@ -33,7 +32,7 @@ TEST_F(ChatInARoom, AChatMessageThatMakesNoSenseIsDroppedAndAnUnknownLookIsTheFi
   const InGameChatElement& row = *overlays().chatPanel()->rows()->At<InGameChatElement>(0);
   EXPECT_EQ(row.name(), "Sami") << "the room names the sender, not the message";
   EXPECT_TRUE(row.local());
-  const Unlockables& looks = GameStatics::AllData();
+  const Unlockables& looks = Unlockables::Shipped();
   ASSERT_FALSE(looks.Bubbles.empty() || looks.FontColors.empty());
   EXPECT_EQ(row.backColor(), ParseColor(looks.Bubbles[0].BubbleBackColor));
   EXPECT_EQ(row.nameColor(), ParseColor(looks.FontColors[0].FontColor));

@@ -1,3 +1,4 @@
+#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"

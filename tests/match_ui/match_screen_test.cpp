@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <set>
 
+#include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"

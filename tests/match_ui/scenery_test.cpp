@@ -1,5 +1,4 @@
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
@@ -39,7 +38,7 @@ class SceneryTest : public EngineTest {
 // A misspelt prop, script, rig, animation or sound warns as soon as it is reached.
 TEST_F(SceneryTest, EveryThemeRunsAndAnswersEachTapWithoutAWarning) {
   LogSpy log;
-  for (const BattlegroundStats& battleground : GameStatics::AllData().Battlegrounds) {
+  for (const BattlegroundStats& battleground : Unlockables::Shipped().Battlegrounds) {
     SCOPED_TRACE(battleground.Id.toStdString());
     Spawn(battleground.boardTemplate);
     EXPECT_TRUE(Content::HasPicture(theme->ground()));

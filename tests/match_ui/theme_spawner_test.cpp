@@ -1,5 +1,6 @@
 #include "match_ui/themes/theme_spawner.h"
 
+#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/catalogue/tier.h"
 #include "engine/device.h"
@@ -57,7 +58,7 @@ class ThemeSpawnerTest : public SignedInTest {
 
 TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
   const char *const own = "Battleground_Sky_6", *const normal = "";
-  GameStatics::ItemSelection().Equip(Stats::Type::Battleground, own);
+  ItemSelection::Current().Equip(Stats::Type::Battleground, own);
   EXPECT_EQ(ThemeSpawner::ThemeFor({}), normal) << "before the inventory has loaded";
   player.inventory.emplace();
 
@@ -93,7 +94,7 @@ TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
 TEST_F(ThemeSpawnerTest, EveryStartNamesItsThemeAndTheTableLaysIt) {
   MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
   player.inventory.emplace();
-  GameStatics::ItemSelection().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
+  ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
   GameStatics::InGame = true;
   HandMatchSetup(MatchSetup::Training(false, true));
   const GameManager* game = scene().Add<GameManager>();

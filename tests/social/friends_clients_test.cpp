@@ -1,9 +1,10 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "framework/text/language.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "server/net/fetch.h"
@@ -168,7 +169,7 @@ TEST_F(FriendsClients, TheDailyGiftIsRefusedBeforeAskingAndComesBackTheNextDay) 
   server_->Admin({"set", "Users-V2/" + uid_.toStdString() + "/ProfileStats/Coins", "500"});
   auto catalogue = std::make_shared<GameData>();
   catalogue->GiftData = {.GiftAmount = 100, .DailyLimit = 3};
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   PelmoraPlayer::Stats().Coins = 500;
   GiftingSystem* gifts = GiftingSystem::Instance();
   gifts->Init();
@@ -209,10 +210,10 @@ TEST_F(FriendsClients, TheDailyGiftIsRefusedBeforeAskingAndComesBackTheNextDay) 
 }
 
 TEST_F(FriendsClients, TheNoticeNamesOnlyTheSendersFirstName) {
-  GameStatics::SetCurrentLanguage(0);
+  Language::Set(0);
   EXPECT_EQ(FriendRequestsManager::NoticeText("Mona Lisa"),
             "\u2068Mona\u2069 wants to be your friend!");
-  GameStatics::SetCurrentLanguage(1);
+  Language::Set(1);
   EXPECT_EQ(FriendRequestsManager::NoticeText("منى علي"), "أرسل لك \u2068منى\u2069 طلب صداقة!");
 }
 

@@ -1,7 +1,8 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
@@ -35,10 +36,10 @@ class GiftPanelsTest : public EngineTest {
                                   Pack("coins_off", 0, false), Pack("coins_unsold", 0)};
     catalogue_->GemPurchases = {Pack("gems_a", 1, true, "Gem")};
     catalogue_->VoiceTicketPurchases = {Pack("voice_a", 1, true, "Voice")};
-    GameStatics::GameData = catalogue_;
-    GameStatics::AvailableIaps().clear();
+    Catalogue::Current = catalogue_;
+    Purchaser::ListedProducts().clear();
     for (const char* id : {"coins_a", "coins_b", "coins_c", "coins_off", "gems_a", "voice_a"}) {
-      GameStatics::AvailableIaps().push_back(
+      Purchaser::ListedProducts().push_back(
           {.id = id, .priceCents = 1871, .isoCurrencyCode = "SAR", .localizedPriceString = "x"});
     }
     PelmoraPlayer::Stats().Coins = 500;

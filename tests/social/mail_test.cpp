@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game_statics.h"
+#include "framework/library/game_version.h"
 #include "social/mail/admin_message.h"
 #include "social/mail/system_mail.h"
 
@@ -68,7 +68,7 @@ bool Listed(const QString& lowest, const QString& highest, const QString& id = "
 }
 
 TEST(MailNotices, OnlyNoticesForThisVersionAndNotYetReadAreListed) {
-  const QString app = GameStatics::CurrentVersion();
+  const QString app = VL_GameVersion::Version().appVersion;
   ASSERT_LT(app.count('.'), 3) << "the cases need a version with room for one more number";
   const struct {
     QString lowest;

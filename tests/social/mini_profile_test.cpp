@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -274,8 +275,8 @@ TEST_F(MiniProfileLive, ThePassIsOfferedAsAGiftOnlyToThoseWhoLackItAndMayHaveIt)
   auto catalogue = std::make_shared<GameData>(
       FromJson<GameData>(ParseJson(QString::fromStdString(dated.dump())).value()).value());
   catalogue->UnlockLevels.SeasonPass = 4;
-  GameStatics::GameData = catalogue;
-  ASSERT_TRUE(GameStatics::GameData->ActiveSeasonPass());
+  Catalogue::Current = catalogue;
+  ASSERT_TRUE(Catalogue::Current->ActiveSeasonPass());
   PlayerMiniProfile newcomer;
   newcomer.UserId = mona_;
   RemoteValues::EnableOnboarding = true;
@@ -285,7 +286,7 @@ TEST_F(MiniProfileLive, ThePassIsOfferedAsAGiftOnlyToThoseWhoLackItAndMayHaveIt)
   popup_->Show(newcomer);
   EXPECT_TRUE(popup_->GiftSeasonPassParent());
   EXPECT_TRUE(popup_->Price().endsWith(".99")) << qPrintable(popup_->Price());
-  newcomer.PurchasedSeasonPasses = {GameStatics::GameData->ActiveSeasonPass()->Id};
+  newcomer.PurchasedSeasonPasses = {Catalogue::Current->ActiveSeasonPass()->Id};
   popup_->Show(newcomer);
   EXPECT_FALSE(popup_->GiftSeasonPassParent());
   EXPECT_TRUE(popup_->premium());

@@ -1,5 +1,5 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -182,7 +182,7 @@ TEST_F(GiftPanelsReceived, TheFreeGiftIsToldWhenRefusedAndReachesTheReceiverWhen
   server_->Admin({"set", "Users-V2/" + uid_.toStdString() + "/ProfileStats/Coins", "500"});
   auto catalogue = std::make_shared<GameData>();
   catalogue->GiftData = {.GiftAmount = 100, .DailyLimit = 3};
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   PelmoraPlayer::Stats().Coins = 500;
   Component* host = scene().Add<Component>();
   auto* panels = new MiniProfileGiftPanels(host);

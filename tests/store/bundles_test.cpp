@@ -1,5 +1,6 @@
 #include "base/catalogue/active_window.h"
 #include "framework/library/extensions.h"
+#include "framework/library/game_version.h"
 #include "framework/popups/generic_pop_up.h"
 #include "store/bundles/bundle_countdown.h"
 #include "store/bundles/bundle_package_element.h"
@@ -87,7 +88,7 @@ TEST(BundlesOffers, EachScheduledOfferOfAProductMergesWithItsOwnSegment) {
 }
 
 TEST(BundlesOffers, AVersionWindowHoldsBothEnds) {
-  const QString app = GameStatics::CurrentVersion();
+  const QString app = VL_GameVersion::Version().appVersion;
   LoadedOffer offer = Scheduled("0", 1);
   offer.MinVersion = offer.MaxVersion = app;
   EXPECT_TRUE(OfferSchedule::Display(offer));

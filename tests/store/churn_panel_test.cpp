@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/profile_stats.h"
 #include "economy/gifts/pelmora_reward_item.h"
@@ -40,10 +40,10 @@ TEST(ChurnPanelPrices, TheCataloguesPriceLessACentOrTheLabelAsItWas) {
   ticket.ProductId = "pelmora_voice_ticket_15";
   ticket.Price = 2;
   catalogue->VoiceTicketPurchases = {ticket};
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   EXPECT_EQ(ChurnPanel::LocalizedPrice("pelmora_voice_ticket_15"), "$1.99");
   EXPECT_EQ(ChurnPanel::LocalizedPrice("pelmora_voice_ticket_40", "$39.99"), "$39.99");
-  GameStatics::GameData = nullptr;
+  Catalogue::Current = nullptr;
 }
 
 TEST(ChurnPanelCaption, NamesTheDayInEitherLanguage) {

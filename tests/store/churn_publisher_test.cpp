@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "store/publisher/sorvane_plus_redeem_popup.h"
 
@@ -20,14 +20,14 @@ std::vector<Line> Lines(const std::vector<std::vector<RewardItem>>& contents,
   for (size_t i = 0; i < contents.size(); ++i) {
     catalogue->SorvanePlusItems.push_back({"plus_" + QString::number(i), contents[i]});
   }
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   SorvaneConnect::InventoryDTO inventory;
   for (const QString& code : codes) inventory.items.push_back({"id-" + code, code, code});
   std::vector<Line> lines;
   for (const Reward& reward : SorvanePlusRedeemPopup::RewardsOf(inventory)) {
     lines.push_back({reward.RewardType, reward.graphicIndex, reward.Amount});
   }
-  GameStatics::GameData = nullptr;
+  Catalogue::Current = nullptr;
   return lines;
 }
 

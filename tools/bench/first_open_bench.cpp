@@ -62,7 +62,7 @@ void Taps(Pilot& pilot, const QStringList& names) {
 void StartTraining() {
   GameStatics::ResetValues();
   LoadMatchScene(
-      {.complex = true, .offline = true, .theme = GameStatics::AllData().Battlegrounds.front().Id});
+      {.complex = true, .offline = true, .theme = Unlockables::Shipped().Battlegrounds.front().Id});
 }
 
 // In the order in which a new player meets them in the menu, so that each is the first of its kind.

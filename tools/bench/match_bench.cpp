@@ -42,7 +42,7 @@ void LeaveMatch(Pilot& pilot) {
 const BattlegroundStats& ThemeWithMost(
     const std::function<double(const BattlegroundStats&)>& measure) {
   std::map<double, const BattlegroundStats*> ranked;
-  for (const BattlegroundStats& theme : GameStatics::AllData().Battlegrounds) {
+  for (const BattlegroundStats& theme : Unlockables::Shipped().Battlegrounds) {
     ranked[measure(theme)] = &theme;
   }
   return *ranked.rbegin()->second;

@@ -1,4 +1,4 @@
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
@@ -20,10 +20,10 @@ BENCH(StoreScroll) {
   SignInAsGuest(pilot, "Sami");
   pilot.Advance(5);
 
-  auto crowded = std::make_shared<GameData>(*GameStatics::GameData);
+  auto crowded = std::make_shared<GameData>(*Catalogue::Current);
   std::vector<Item>& characters = crowded->Items.Characters;
   for (size_t copy = 0; characters.size() < kItems; ++copy) characters.push_back(characters[copy]);
-  GameStatics::GameData = crowded;
+  Catalogue::Current = crowded;
   pilot.WaitAndTap("StoreTab");
   LevelOneParent::Get<StorePanelNew>()->NavToCategory(StorePanelNew::StoreItemGroups::Avatars);
   pilot.Advance(1);

@@ -8,7 +8,7 @@
 constexpr int kFrames = 3;
 
 // These two stand in for the app's, which would bring the whole game along.
-const Unlockables& MatchStatics::AllData() {
+const Unlockables& Unlockables::Shipped() {
   static const Unlockables cosmetics{.Frames = std::vector<Frame>(kFrames)};
   return cosmetics;
 }

@@ -1,3 +1,4 @@
+#include "base/catalogue/catalogue.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "framework/panels/level_parents.h"
 #include "store/bundles/bundle_shelf.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr qint64 kHourMs = 3'600'000;
 
 const BundleData& SeededBundle(const QString& id) {
-  return *GameStatics::GameData->FindBundleWithId(id);
+  return *Catalogue::Current->FindBundleWithId(id);
 }
 
 GenericBuyPopup* BuyPopup(Pilot& pilot) {

@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "base/catalogue/catalogue.h"
 #include "base/profile/local_player.h"
 #include "economy/preview/items_preview.h"
 #include "framework/panels/level_parents.h"
@@ -63,7 +64,7 @@ GALLERY(ExchangeLoading) {
 
 GALLERY(ExchangeFailed) {
   OpenExchange(pilot);
-  GameStatics::GameData = nullptr;
+  Catalogue::Current = nullptr;
   LevelOneParent::Get<ExchangePanel>()->Retry();
 }
 

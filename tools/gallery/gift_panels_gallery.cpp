@@ -1,5 +1,4 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "engine/world.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
@@ -96,7 +95,7 @@ ReceiveGiftsPanel* OpenReceivedGifts(Pilot& pilot, const std::vector<int>& sende
                                      const QStringList& products = {}) {
   server::Server& local = *pilot.app().local_server();
   local.Admin({"config", "EnableOnboardingV2", "false"});
-  const QString longName = GameStatics::CurrentLanguage() == 1
+  const QString longName = Language::Current() == 1
                                ? QString("عبد الرحمن بن سليمان ").repeated(3).left(60)
                                : QString("Abdulrahman Alexander ").repeated(3).left(60);
   local.Admin({"set", "Users-V2/pelmora-seed-04/ProfileData/MiniProfile/DisplayName",

@@ -1,4 +1,5 @@
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "framework/panels/level_parents.h"
 #include "social/mini_profile/mini_profile.h"
 #include "tools/gallery/gallery.h"
@@ -46,7 +47,7 @@ GALLERY(MiniProfileLongNamePremium) {
   mona.RoomName = "482913";
   mona.State = SocialNetwork::PlayerState::InFriendlyRoom;
   UseSeededMenu(7);
-  mona.PurchasedSeasonPasses = {GameStatics::GameData->SeasonPasses[0].Id};
+  mona.PurchasedSeasonPasses = {Catalogue::Current->SeasonPasses[0].Id};
   GameStatics::NudgedPlayerTimeOut[mona.UserId] =
       JDateTime(JDateTime::NowTimestamp().value + 42'000);
   LoadMenu(pilot);

@@ -1,4 +1,6 @@
 #include "account/player/pelmora_player.h"
+#include "base/catalogue/catalogue.h"
+#include "economy/purchases/purchaser.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
 #include "kits/store/store_kit.h"
@@ -15,7 +17,7 @@ InStorePanel* OpenGroup(Pilot& pilot, Group group) {
   const GameData& catalogue = UseSeededMenu(7);
   LoadMenu(pilot);
   // The packs that the phone's store offers, at their catalogue prices.
-  auto& products = GameStatics::AvailableIaps();
+  auto& products = Purchaser::ListedProducts();
   products.clear();
   for (const InAppPurchase& pack : catalogue.InAppPurchases) {
     const qint64 cents = qint64(pack.Price * 100) - 1;
@@ -75,7 +77,7 @@ GALLERY(OlderStoreRented) {
 
 GALLERY(OlderStoreFailed) {
   InStorePanel* section = OpenGroup(pilot, Group::Cards);
-  GameStatics::GameData = nullptr;
+  Catalogue::Current = nullptr;
   section->Retry();
 }
 

@@ -1,6 +1,6 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "kits/store/desktop_store.h"
@@ -118,7 +118,7 @@ GALLERY(PacksSeasonPass) {
 
 GALLERY(PacksSeasonPassOwned) {
   EnterMenu(pilot);
-  PelmoraPlayer::Stats().PurchasedSeasonPasses = {GameStatics::GameData->SeasonPasses[0].Id};
+  PelmoraPlayer::Stats().PurchasedSeasonPasses = {Catalogue::Current->SeasonPasses[0].Id};
   SeasonPassPurchase::Open();
 }
 

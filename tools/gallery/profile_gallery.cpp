@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "account/player/pelmora_player.h"
+#include "base/catalogue/catalogue.h"
 #include "base/profile/local_player.h"
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
@@ -38,7 +39,7 @@ GALLERY(ProfileLongNamePremium) {
     PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5).left(60);
     PelmoraPlayer::MiniProfile().BioStatus =
         QString("أحب اللعب مع أصدقائي في المساء، ").repeated(4).left(120);
-    PelmoraPlayer::Stats().PurchasedSeasonPasses = {GameStatics::GameData->SeasonPasses[0].Id};
+    PelmoraPlayer::Stats().PurchasedSeasonPasses = {Catalogue::Current->SeasonPasses[0].Id};
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
@@ -31,7 +31,7 @@ inline GameData& UseSampleMenu(int level) {
                              .Exchange = 5,
                              .SeasonPass = 4,
                              .StartTutorial = 2};
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   RemoteValues::EnableOnboarding = true;
   PelmoraPlayer::Stats().Experience = 200 * level - 70;
   PelmoraPlayer::Stats().LastClaimedLevelReward = level;
@@ -62,5 +62,5 @@ inline void LoadMenu(Pilot& pilot) {
 // Asks the app store for its products, as the launch does, and waits for the list.
 inline void ListProducts(Pilot& pilot) {
   Purchaser::Instance()->InitializeStore();
-  pilot.Until([] { return !GameStatics::AvailableIaps().empty(); }, "the product list");
+  pilot.Until([] { return !Purchaser::ListedProducts().empty(); }, "the product list");
 }

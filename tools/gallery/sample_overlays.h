@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
@@ -19,7 +19,7 @@ inline GameData& UseSampleTalk() {
   catalogue->InstantMessages = {{{"Hello!", "السلام عليكم"}},  {{"Good luck!", "بالتوفيق"}},
                                 {{"Nice move!", "حركة حلوة"}}, {{"Your turn", "دورك"}},
                                 {{"Watch out!", "انتبه!"}},    {{"Good game", "لعبة حلوة"}}};
-  for (const GiftStats& look : GameStatics::AllData().Gifts) {
+  for (const GiftStats& look : Unlockables::Shipped().Gifts) {
     const bool forGems = look.index % 3 == 0;
     catalogue->Items.Gifts.push_back(
         {.Id = look.Id,
@@ -27,7 +27,7 @@ inline GameData& UseSampleTalk() {
          .Price = forGems ? 100 : 500,
          .CurrencyType = forGems ? Item::CurrencyTypes::Gem : Item::CurrencyTypes::Coin});
   }
-  GameStatics::GameData = catalogue;
+  Catalogue::Current = catalogue;
   return *catalogue;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A training match, once the cards are dealt.
 void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
-  tier->ThemeId = GameStatics::AllData().Battlegrounds.at(position).Id;
+  tier->ThemeId = Unlockables::Shipped().Battlegrounds.at(position).Id;
   HandMatchSetup({.tier = tier, .offline = true});
   GameStatics::InGame = true;
   Component& scene = *World::Scene();
@@ -49,7 +49,7 @@ GALLERY(ThemeOnTablet) {
 
 GALLERY(Emotes) {
   QStringList rigs;
-  for (const CharacterStats& character : GameStatics::AllData().Characters) {
+  for (const CharacterStats& character : Unlockables::Shipped().Characters) {
     rigs << character.SpineData.SkeletonDataAsset;
   }
   Gallery::ShowSheet(pilot, "EmotesSheet", {{"characters", rigs}});
@@ -68,7 +68,7 @@ GALLERY(AnimatedPanels) {
   auto* notice = scene.AddInactive<NoticePanel>(true);
   notice->In();
   auto* emote = scene.Add<SpineAnimationHandler>();
-  emote->Init(GameStatics::AllData().Characters.at(2).SpineData);
+  emote->Init(Unlockables::Shipped().Characters.at(2).SpineData);
   emote->PlayAnimation("Happy", {});
   Gallery::ShowSheet(pilot, "AnimatedPanelsSheet",
                      {{"notice", QVariant::fromValue(notice)},

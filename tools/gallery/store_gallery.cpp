@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "base/catalogue/catalogue.h"
 #include "base/profile/local_player.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_store.h"
@@ -60,7 +61,7 @@ GALLERY(StorePreviewWorn) { Preview(pilot, "characters", "Character_Male_0"); }
 
 GALLERY(StorePreviewWithPass) {
   Preview(pilot, "cardbacks", "Cardback_Palm_3", [] {
-    const SeasonPassData* season = GameStatics::GameData->ActiveSeasonPass();
+    const SeasonPassData* season = Catalogue::Current->ActiveSeasonPass();
     if (season) PelmoraPlayer::Stats().PurchasedSeasonPasses = {season->Id};
   });
 }
@@ -97,6 +98,6 @@ GALLERY(StoreLoading) {
 
 GALLERY(StoreFailed) {
   OpenStore(pilot);
-  GameStatics::GameData = nullptr;
+  Catalogue::Current = nullptr;
   LevelOneParent::Get<StorePanelNew>()->Retry();
 }

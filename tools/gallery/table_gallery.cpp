@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "base/catalogue/tier.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"

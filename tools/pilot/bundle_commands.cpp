@@ -1,4 +1,4 @@
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
 #include "store/offers/generic_buy_popup.h"
@@ -18,7 +18,7 @@ const PilotCommand kOffer("offer", [](Pilot&, const QString& arguments) {
   } else if (words == QStringList{"choose"}) {
     PurchasePopups::ShowPurchasePopup();
   } else if (words.size() == 2 && words[0] == "bundle") {
-    const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+    const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
     const BundleData* bundle = catalogue ? catalogue->FindBundleWithId(words[1]) : nullptr;
     if (!bundle) throw PilotError("no bundle " + words[1]);
     popup->ShowBundle(*bundle, /*fromQueue=*/false);

@@ -1,6 +1,5 @@
 #include "tools/pilot/sample_table.h"
 
-#include "app/game_statics.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game_statics.h"
 #include "game/board/pawn.h"
 #include "game/match_screen.h"
 #include "tools/pilot/commands.h"

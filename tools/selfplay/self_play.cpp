@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/game_statics.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "game/match_events.h"

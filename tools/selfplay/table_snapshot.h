@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/game_statics.h"
 #include "game/board/base.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"

@@ -5,7 +5,6 @@
 #include "account/player/provider_records.h"
 #include "account/sign_in/authentication.h"
 #include "app/firebase_analytics_client.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
@@ -103,7 +102,7 @@ void PlayerSession::TakeInventory(const PlayerInventory& inventory) {
   PlayerStore::Get().HoldInventory(inventory);
   PelmoraPlayer::Inventory().CleanDuplicates();
   PelmoraPlayer::Inventory().CheckDefaults();
-  GameStatics::ItemSelection().CleanSelection();
+  ItemSelection::Current().CleanSelection();
 }
 
 // The player's own records, followed into matches too; the menu starts them again, should they

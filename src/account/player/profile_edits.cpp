@@ -1,6 +1,5 @@
 #include "account/firebase_auth_client.h"
 #include "account/player/player_store.h"
-#include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_manager.h"
 #include "backend/firebase_storage_client.h"
@@ -11,6 +10,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "social/reporter.h"
@@ -107,7 +107,7 @@ void PelmoraPlayer::UpdatePlayerAvatarFrame(const QString& FrameId, int frameLev
                                            FrameId);
   }
   if (current.Wears(FrameId) && current.FrameLevel() == frameLevel) return;
-  const auto* frame = GameStatics::AllData().Find<Frame>(FrameId);
+  const auto* frame = Unlockables::Shipped().Find<Frame>(FrameId);
   if (!frame) {
     return FirebaseManager::CrashlyticsLog(operation + "frameStats = null for frameID " + FrameId);
   }
@@ -123,5 +123,5 @@ void PelmoraPlayer::UpdatePlayerAvatarFrame(const QString& FrameId, int frameLev
 }
 
 void PelmoraPlayer::UpdatePlayerLanguage() {
-  if (HasProfile()) WriteField("SelectedLanguage", GameStatics::CurrentLanguage());
+  if (HasProfile()) WriteField("SelectedLanguage", Language::Current());
 }

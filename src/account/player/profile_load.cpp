@@ -12,7 +12,9 @@
 #include "engine/main_queue.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
+#include "framework/library/game_version.h"
 #include "framework/popups/default_avatar_picker.h"
+#include "framework/text/language.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 
@@ -26,7 +28,7 @@ PlayerInfo NewPlayerInfo(const BackendUser& user) {
           .EmailAddresses = ProviderRecords(user),
           .TimeCreated = now,
           .LastLogin = now,
-          .GameVersion = GameStatics::CurrentVersion()};
+          .GameVersion = VL_GameVersion::Version().appVersion};
 }
 
 void PostEvent(const Event<>& event) {
@@ -162,7 +164,7 @@ void PlayerSession::CreateNewProfile() {
                              .AvatarUrl = AvatarString::First(Random::Shared().Range(0, avatars)),
                              .DisplayName = user->displayName,
                              // The server writes the welcome letters in this language.
-                             .SelectedLanguage = GameStatics::CurrentLanguage()};
+                             .SelectedLanguage = Language::Current()};
   PlayerStore::Get().SetLocalPlayer(
       {.PlayerInfo = NewPlayerInfo(*user), .ProfileData = {.MiniProfile = mini}});
 

@@ -1,7 +1,7 @@
 #include "account/screens/account_notices.h"
 
 #include "account/firebase_auth_client.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/feedback_manager.h"
@@ -17,7 +17,7 @@ void AccountNotices::ShowGeneralFailure() {
 }
 
 bool AccountNotices::RefuseIfReserved(const QString& name) {
-  if (!GameStatics::GameData || !GameStatics::GameData->IsNameReserved(name)) return false;
+  if (!Catalogue::Current || !Catalogue::Current->IsNameReserved(name)) return false;
   GenericPopUp::KeyedNotice("Reserved-Name").Show();
   return true;
 }

@@ -2,8 +2,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/authentication.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
@@ -31,7 +31,7 @@ void LinkedAccountsPopup::FillUI() {
     for (const ProviderEntry& entry : user->providers) addresses[entry.providerId] = entry.email;
   }
   set_linked(addresses);
-  set_facebookEnabled(GameStatics::GameData && GameStatics::GameData->IsFacebookEnabled);
+  set_facebookEnabled(Catalogue::Current && Catalogue::Current->IsFacebookEnabled);
 }
 
 void LinkedAccountsPopup::Close() {

@@ -10,6 +10,7 @@
 #include "app/links.h"
 #include "app/online_manager.h"
 #include "backend/firebase_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"
@@ -54,11 +55,11 @@ void LoginScreen::OnCreate() {
 }
 
 void LoginScreen::HideAppleRelatedItems() {
-  set_offersApple(GameStatics::GameData && GameStatics::GameData->CanShowAppleReviewItems());
+  set_offersApple(Catalogue::Current && Catalogue::Current->CanShowAppleReviewItems());
 }
 
 void LoginScreen::ToggleFacebookButtonVisibility() {
-  set_offersFacebook(GameStatics::GameData && GameStatics::GameData->IsFacebookEnabled);
+  set_offersFacebook(Catalogue::Current && Catalogue::Current->IsFacebookEnabled);
 }
 
 void LoginScreen::ShowHideLoginPanels(FadingPanel* show) {

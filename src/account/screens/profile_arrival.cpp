@@ -4,9 +4,9 @@
 #include "account/screens/new_account_panel.h"
 #include "account/sign_in/authentication.h"
 #include "account/sign_in/facebook_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/random.h"
@@ -84,7 +84,7 @@ void ProfileArrival::Migrate() {
 void ProfileArrival::OnNewlyCreated(bool oldPlayer, const QString& oldPlayerName) {
   LogRegistration();
   const VoidCallback next = Bind([this] { OnProfileLoaded(); });
-  if (GameStatics::GameData && GameStatics::GameData->CanShowAppleReviewItems()) {
+  if (Catalogue::Current && Catalogue::Current->CanShowAppleReviewItems()) {
     const QString name = Format("Player {0}", Random::Shared().Range(100'000, 999'999));
     return NewAccountPanel::Save(name, {}, next);
   }

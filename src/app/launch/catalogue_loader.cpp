@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/json.h"
@@ -41,10 +42,10 @@ void CatalogueLoader::OnCreate() {
   // should it have ended, the menu starts it again, and its failure then is no failure of the
   // start.
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
-    if (scene != SceneId::Main || !GameStatics::GameData) return;
+    if (scene != SceneId::Main || !Catalogue::Current) return;
     if (DatabaseListeners::Instance()->IsSubscribed(kState)) return;
     WatchState(nullptr, Bind([](const QString& error) {
-                 GameStatics::GeneralDebugLogger().LogError("Failed to watch " + error);
+                 VlDebugLogger::General().LogError("Failed to watch " + error);
                }));
   });
 }
@@ -55,7 +56,7 @@ void CatalogueLoader::WatchState(std::shared_ptr<const GameData> cached, StringC
   const auto onState = [this, cached](const std::optional<GameDataState>& state) {
     watchdog_.Stop();
     wholeRead_.reset();
-    const auto& inForce = GameStatics::GameData;
+    const auto& inForce = Catalogue::Current;
     if (!cached && state && inForce && inForce->State &&
         state->Timestamp == inForce->State->Timestamp) {
       return;
@@ -90,7 +91,7 @@ void CatalogueLoader::GetGameDataCloud() {
 }
 
 void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {
-  GameStatics::GameData = std::move(catalogue);
+  Catalogue::Current = std::move(catalogue);
   GameStatics::RefreshItemNames();
   if (Purchaser::Instance()) Purchaser::Instance()->InitializeStore();
   onComplete_();
@@ -99,7 +100,7 @@ void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {
 void CatalogueLoader::BeginRead(const QString& location) {
   watchdog_ = After(kPatienceSeconds, [this, location] {
     watchdog_ = {};
-    GameStatics::GeneralDebugLogger().LogError("Failed to fetch " + location);
+    VlDebugLogger::General().LogError("Failed to fetch " + location);
     onFailed_();
   });
 }

@@ -3,8 +3,10 @@
 #include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/device.h"
+#include "framework/library/game_version.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
@@ -13,7 +15,7 @@ namespace {
 
 // An unreadable version forces nothing.
 bool IsVersionLessThanRemote(const QString& remoteVersion) {
-  return CompareVersions(GameStatics::CurrentVersion(), remoteVersion) < 0;
+  return CompareVersions(VL_GameVersion::Version().appVersion, remoteVersion) < 0;
 }
 
 void LeaveForTheStore() {
@@ -24,7 +26,7 @@ void LeaveForTheStore() {
 }  // namespace
 
 bool ForcedUpdate::CheckForceUpdate() {
-  const RemoteConfigValues& config = GameStatics::GameData->RemoteConfig.UsedConfigs();
+  const RemoteConfigValues& config = Catalogue::Current->RemoteConfig.UsedConfigs();
   if (!config.ForceUpdate || !IsVersionLessThanRemote(config.CurrentVersion)) return false;
   if (GameStatics::InGame) {
     GameStatics::PendingForceUpdate = true;

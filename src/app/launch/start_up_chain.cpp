@@ -56,7 +56,7 @@ void StartUpChain::OnCatalogueInForce() {
 }
 
 void StartUpChain::Fail(const QString& reason) {
-  GameStatics::GeneralDebugLogger().LogError(reason);
+  VlDebugLogger::General().LogError(reason);
   OverScenesElement::Instance()->HideLoading(Bind([this] {
     watchdog_.Stop();
     if (BansPopUps* panels = BansPopUps::Instance()) panels->ShowOfflinePanel();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_statics.h"
+#include "framework/library/game_version.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::partial_ordering CompareVersions(const QString& a, const QString& b) {
 }
 
 bool IsAppVersionWithin(const QString& minVersion, const QString& maxVersion) {
-  const QString app = GameStatics::CurrentVersion();
+  const QString app = VL_GameVersion::Version().appVersion;
   return CompareVersions(app, minVersion) >= 0 && CompareVersions(app, maxVersion) <= 0;
 }
 

@@ -1,11 +1,12 @@
 #include "base/catalogue/item.h"
 
-#include "app/game_statics.h"
 #include "base/catalogue/active_window.h"
 #include "engine/find.h"
+#include "framework/library/game_version.h"
 
 bool Item::IsActive() const {
-  return Active || (IsTest && CompareVersions(GameStatics::CurrentVersion(), MinTestVersion) >= 0);
+  return Active ||
+         (IsTest && CompareVersions(VL_GameVersion::Version().appVersion, MinTestVersion) >= 0);
 }
 
 const std::vector<Item>& ItemData::OfKind(Stats::Type kind) const {

@@ -1,6 +1,5 @@
 #include "base/profile/local_player.h"
 
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/profile/collective_profile.h"
@@ -32,6 +31,6 @@ void LocalPlayer::RestoreDefaultItems() {
     if (!inventory) return;  // Signed out meanwhile.
     *inventory = std::move(granted);
     inventory->CleanDuplicates();
-    GameStatics::ItemSelection().CleanSelection();
+    ItemSelection::Current().CleanSelection();
   });
 }

@@ -1,6 +1,7 @@
 #include "base/profile/profile_stats.h"
 
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
@@ -19,7 +20,7 @@ constexpr int kLastChurnDay = 2;
 qint64 Since(JDateTime moment) { return JDateTime::NowTimestamp().value - moment.value; }
 
 const SevenDaysLoginRewardDataObject* ActiveCalendar() {
-  return GameStatics::GameData ? GameStatics::GameData->ActiveSevenDaysLoginDataObject() : nullptr;
+  return Catalogue::Current ? Catalogue::Current->ActiveSevenDaysLoginDataObject() : nullptr;
 }
 
 }  // namespace
@@ -74,8 +75,8 @@ bool ProfileStats::IsEventRegistered(const QString& eventId) const {
 bool ProfileStats::HasSeasonPass() const { return HoldsActiveSeasonPass(PurchasedSeasonPasses); }
 
 bool ProfileStats::ShouldApplyFirstGameSegmentFeature() const {
-  return GameStatics::GameData && LocalPlayer::AccountCreated().value >=
-                                      GameStatics::GameData->FirstGameSegmentCutoffDate.value;
+  return Catalogue::Current && LocalPlayer::AccountCreated().value >=
+                                   Catalogue::Current->FirstGameSegmentCutoffDate.value;
 }
 
 int ProfileStats::LastSevenDaysRewardClaimedIndexGetter() const {

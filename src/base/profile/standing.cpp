@@ -1,14 +1,14 @@
 #include "base/profile/standing.h"
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/find.h"
 
 LevelStanding LevelStanding::Of(int experience) {
   LevelStanding standing;
-  if (!GameStatics::GameData) return standing;
+  if (!Catalogue::Current) return standing;
   int lower = 0;
-  for (const int upper : GameStatics::GameData->LevelsExperience) {
+  for (const int upper : Catalogue::Current->LevelsExperience) {
     standing.span = upper - lower;
     if (experience < upper) {
       standing.earned = experience - lower;
@@ -26,6 +26,6 @@ float LevelStanding::Progress() const {
 }
 
 bool HoldsActiveSeasonPass(const std::vector<QString>& purchasedSeasonPasses) {
-  const auto* season = GameStatics::GameData ? GameStatics::GameData->ActiveSeasonPass() : nullptr;
+  const auto* season = Catalogue::Current ? Catalogue::Current->ActiveSeasonPass() : nullptr;
   return season && Contains(purchasedSeasonPasses, season->Id);
 }

@@ -1,6 +1,5 @@
 #include "base/social/avatar_string.h"
 
-#include "app/game_statics.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "game/looks/unlockables.h"
@@ -9,7 +8,7 @@ namespace {
 
 QString ThreeDigits(qint64 number) { return Format("{0:D3}", number); }
 
-int FrameCount() { return static_cast<int>(GameStatics::AllData().Frames.size()); }
+int FrameCount() { return static_cast<int>(Unlockables::Shipped().Frames.size()); }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ int AvatarString::FrameLevel() const { return std::max(Number(kLevel).value_or(0
 bool AvatarString::Wears(const QString& frameId) const {
   const auto index = Number(kFrame);
   if (!HasFrame() || !index) return false;
-  const auto* frame = GameStatics::AllData().Find<Frame>(std::clamp(*index, 0, FrameCount() - 1));
+  const auto* frame = Unlockables::Shipped().Find<Frame>(std::clamp(*index, 0, FrameCount() - 1));
   return frame && frame->Id == frameId;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QSysInfo>
 
-#include "app/game_statics.h"
 #include "base/social/device_fingerprint.h"
 #include "engine/find.h"
+#include "framework/library/game_version.h"
 
 DeviceInfo DeviceInfo::Current() {
   DeviceInfo device;
@@ -30,5 +30,5 @@ void PlayerDeviceInfo::Update() {
 void PlayerInfo::UpdateData() {
   PlayerDevices.Update();
   LastLogin = JDateTime::NowTimestamp();
-  GameVersion = GameStatics::CurrentVersion();
+  GameVersion = VL_GameVersion::Version().appVersion;
 }

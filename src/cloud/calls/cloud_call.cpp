@@ -1,6 +1,5 @@
 #include "cloud/calls/cloud_call.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/http_requests.h"
 #include "backend/online_manager_settings.h"
@@ -66,7 +65,9 @@ CloudCall& CloudCall::FieldIfAny(const QString& name, const QString& value) {
   return value.isEmpty() ? *this : Field(name, value);
 }
 
-CloudCall& CloudCall::GameVersion() { return Field("gameVersion", GameStatics::CurrentVersion()); }
+CloudCall& CloudCall::GameVersion() {
+  return Field("gameVersion", VL_GameVersion::Version().appVersion);
+}
 
 CloudCall& CloudCall::On(int status, const QString& words, std::function<void()> handler) {
   return Mean(status, words, [handler](const Reply&) { return handler; });

@@ -2,9 +2,9 @@
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
@@ -76,8 +76,8 @@ void Ads::FinishInterstitial() {
 void Ads::ShowInterstitialOffers() {
   const int watched = StoredSettings::GetInt(kWatchedKey) + 1;
   StoredSettings::SetInt(kWatchedKey, watched);
-  if (!GameStatics::GameData) return;
-  const int threshold = GameStatics::GameData->ThresholdsData.GuestAdsWatchThreshold;
+  if (!Catalogue::Current) return;
+  const int threshold = Catalogue::Current->ThresholdsData.GuestAdsWatchThreshold;
   if (threshold < 1) return;
 
   if (!Authentication::IsAnonymous()) {

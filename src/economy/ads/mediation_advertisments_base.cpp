@@ -54,7 +54,7 @@ void Ads::OnStart() {
     kit_.UpdateConsent(Bind([this](const QString& error) { OnConsentInfoUpdated(error); }));
     Start(ReleaseConsentFlowWhenLate());
   } catch (const std::exception& e) {
-    GameStatics::GeneralDebugLogger().LogException(e);
+    VlDebugLogger::General().LogException(e);
     consentFlowFinished = true;
   }
 }
@@ -63,7 +63,7 @@ Routine Ads::ReleaseConsentFlowWhenLate() {
   co_await RealSeconds(ConsentUpdateTimeoutSeconds);
   if (consentUpdateReturned) co_return;
   consentUpdateTimedOut = consentFlowFinished = true;
-  GameStatics::GeneralDebugLogger().LogWarning(Format(
+  VlDebugLogger::General().LogWarning(Format(
       "Consent info update didn't return within {0} seconds; continuing without waiting for it.",
       ConsentUpdateTimeoutSeconds));
 }
@@ -112,7 +112,7 @@ void Ads::ReportPaid(const QString& format, const AdValue& value) {
         MediationStatics::adUnitIdRewardedInterstitial, {},
         {.currencyCode = value.currencyCode, .valueMicros = value.micros});
   } catch (const std::exception& e) {
-    GameStatics::GeneralDebugLogger().LogException(e);
+    VlDebugLogger::General().LogException(e);
   }
   SKANEventTracker::OnAdMediation(double(value.micros) / 1e6, value.currencyCode);
 }
@@ -124,7 +124,7 @@ void Ads::Present(FullScreenAd& ad, VoidCallback earned, const std::function<voi
   try {
     ad.Show(earned);
   } catch (const std::exception& e) {
-    GameStatics::GeneralDebugLogger().LogException(e);
+    VlDebugLogger::General().LogException(e);
     failed();
   }
 }
@@ -133,6 +133,6 @@ void Ads::Discard(Component* ad) {
   if (ad) ad->Destroy();
 }
 
-void Ads::Log(const QString& message) { GameStatics::GeneralDebugLogger().Log(message); }
+void Ads::Log(const QString& message) { VlDebugLogger::General().Log(message); }
 
-void Ads::LogError(const QString& message) { GameStatics::GeneralDebugLogger().LogError(message); }
+void Ads::LogError(const QString& message) { VlDebugLogger::General().LogError(message); }

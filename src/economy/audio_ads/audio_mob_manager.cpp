@@ -1,7 +1,6 @@
 #include "economy/audio_ads/audio_mob_manager.h"
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/random.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-void Log(const QString& message) { GameStatics::GeneralDebugLogger().Log(message); }
+void Log(const QString& message) { VlDebugLogger::General().Log(message); }
 
 }  // namespace
 

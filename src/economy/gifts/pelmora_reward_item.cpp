@@ -1,6 +1,5 @@
 #include "economy/gifts/pelmora_reward_item.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -39,7 +38,7 @@ std::optional<Stats::Type> TypeNamed(const QString& name) {
 // The item's catalogue picture; empty for the kinds that have none to show here.
 QString ItemPicture(const QString& id, Stats::Type type) {
   Reward reward{.Id = id, .Amount = 1, .RewardType = GenericRewardType::Item, .StatsType = type};
-  reward.ItemStats = GameStatics::AllData().FindStatsObjectWithId(id, type);
+  reward.ItemStats = Unlockables::Shipped().FindStatsObjectWithId(id, type);
   return reward.ItemStats ? PictureOf(reward) : QString();
 }
 

@@ -1,8 +1,8 @@
 #include "economy/gifts/seven_days_login_popup.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/gifts/pelmora_reward_item.h"
@@ -30,8 +30,8 @@ SevenDaysLoginPopup::SevenDaysLoginPopup()
 
 bool SevenDaysLoginPopup::IsDue() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
-  return stats.Level() > 1 && GameStatics::GameData &&
-         GameStatics::GameData->ActiveSevenDaysLoginDataObject() &&
+  return stats.Level() > 1 && Catalogue::Current &&
+         Catalogue::Current->ActiveSevenDaysLoginDataObject() &&
          stats.CanClaimeLastSevenDaysReward();
 }
 
@@ -48,7 +48,7 @@ void SevenDaysLoginPopup::Enqueue() {
 void SevenDaysLoginPopup::Build() {
   if (std::exchange(built_, true)) return;
   const auto* calendar =
-      GameStatics::GameData ? GameStatics::GameData->ActiveSevenDaysLoginDataObject() : nullptr;
+      Catalogue::Current ? Catalogue::Current->ActiveSevenDaysLoginDataObject() : nullptr;
   if (!calendar) return;
   const int claimed = PelmoraPlayer::Stats().LastSevenDaysRewardClaimedIndexGetter();
   const auto& days = calendar->SevenDaysLoginRewardData;

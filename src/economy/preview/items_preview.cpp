@@ -1,9 +1,9 @@
 #include "economy/preview/items_preview.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "framework/library/vl_debug_logger.h"
@@ -12,6 +12,7 @@
 #include "framework/text/language.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/looks/cosmetics.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ ItemsPreview::ItemsPreview()
 
 void ItemsPreview::Show(const QString& itemId) {
   const Item* item =
-      GameStatics::GameData ? GameStatics::GameData->Items.FindItemWithId(itemId) : nullptr;
+      Catalogue::Current ? Catalogue::Current->Items.FindItemWithId(itemId) : nullptr;
   // The looser lookup gives a board's, card back's or character's default for a miss.
   const Stats* stats = Stats::KindOf(itemId) && item
-                           ? GameStatics::AllData().FindStatsObjectWithId(itemId)
+                           ? Unlockables::Shipped().FindStatsObjectWithId(itemId)
                            : nullptr;
   if (!stats || stats->Id != itemId) {
     DebugLogger.LogError("Show: no item to preview for " + itemId);
@@ -86,8 +87,8 @@ void ItemsPreview::Place(const Stats& stats) {
   look_->SetItemStats(&stats, {});
   set_avatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);
   set_playerName(PelmoraPlayer::MiniProfile().DisplayName);
-  const Unlockables& all = GameStatics::AllData();
-  const ItemSelection& worn = GameStatics::ItemSelection();
+  const Unlockables& all = Unlockables::Shipped();
+  const ItemSelection& worn = ItemSelection::Current();
   // The chat sample: the item with what the player wears of the other half.
   const Stats* bubble = As<BubbleStats>(&stats) ? &stats : all.Find<BubbleStats>(worn.Bubble());
   const Stats* font =

@@ -1,6 +1,6 @@
 #include "economy/preview/ranking_flag_state.h"
 
-#include "app/game_statics.h"
+#include "game/looks/unlockables.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kPassLook = 1;
 RankingFlagState::RankingFlagState() : rankingAnimation_(Add<Skeleton>()) {}
 
 void RankingFlagState::AnimateRanking(int index) {
-  const auto& flags = GameStatics::AllData().AnimationsData;
+  const auto& flags = Unlockables::Shipped().AnimationsData;
   if (index < 0 || size_t(index) >= flags.size()) return;
   ranking_ = Start(RunRanking(flags[size_t(index)]));
 }

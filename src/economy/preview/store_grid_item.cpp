@@ -1,6 +1,5 @@
 #include "economy/preview/store_grid_item.h"
 
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -91,7 +90,7 @@ void StoreGridItem::Refresh() {
   const auto type = Stats::KindOf(stats_->Id);
   // Gifts are never worn.
   const bool wearable = type && *type != Stats::Type::Gift && *type != Stats::Type::Bundle;
-  set_isSelected(wearable && GameStatics::ItemSelection().Equipped(*type) == stats_->Id);
+  set_isSelected(wearable && ItemSelection::Current().Equipped(*type) == stats_->Id);
   const bool leveled = IsLeveledFrameId(stats_->Id);
   set_gems(!leveled ? 0 : held ? held->ItemLevel : kUnownedFrameGems);
 }

@@ -2,8 +2,8 @@
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
 #include "account/sign_in/facebook_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/rewards.h"
@@ -12,6 +12,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "kits/attribution/skan_event_tracker.h"
@@ -50,7 +51,7 @@ void OfferGuestTheLink() {
 }  // namespace
 
 QString Purchaser::InLanguage(const QString& english, const QString& arabic) {
-  return GameStatics::CurrentLanguage() == 1 ? arabic : english;
+  return Language::Current() == 1 ? arabic : english;
 }
 
 void Purchaser::ShowSuccessMessage(const QString& message, VoidCallback onClose) {
@@ -64,7 +65,7 @@ int Purchaser::RoundedPrice(float catalogueDollars) {
 }
 
 void Purchaser::ProcessIAP(const PurchasePayload& payload, const IAPurchaseResponse& response) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const InAppPurchase* pack = catalogue ? catalogue->FindIAPWithId(payload.product_id) : nullptr;
   if (!pack) return ShowPlainSuccess(response);
   const int price = RoundedPrice(pack->Price);
@@ -138,7 +139,7 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
 }
 
 void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseResponse& response) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const BundleData* bundle =
       catalogue ? catalogue->FindBundleWithId(payload.bundle_id.value_or(QString())) : nullptr;
   // A bundle that the catalogue no longer has: the server granted what it knew.
@@ -188,7 +189,7 @@ void Purchaser::LogPurchaseEvent(const QString& transactionId, const StoreOrder&
                                {product->id, product->isoCurrencyCode, price});
     SKANEventTracker::OnPurchase(price, product->isoCurrencyCode);
   }
-  if (!GameStatics::GameData || !GameStatics::GameData->IAPLocalLog || !product) return;
+  if (!Catalogue::Current || !Catalogue::Current->IAPLocalLog || !product) return;
   OnlineManager::LogPurchase(transactionId, {{product->id, product->title, product->isoCurrencyCode,
                                               double(product->priceCents) / 100, 1}});
 }

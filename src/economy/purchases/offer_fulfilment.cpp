@@ -1,7 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/facebook_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/rewards.h"
@@ -34,7 +34,7 @@ void AddCurrencies(std::vector<Reward>& rewards, qint64 coins, qint64 gems, bool
 }  // namespace
 
 void Purchaser::ProcessOffer(const PurchasePayload& payload, const IAPurchaseResponse& response) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return ShowPlainSuccess(response);
   const QString& productId = payload.product_id;
   const int price = OfferPrice(*catalogue, productId);
@@ -75,7 +75,7 @@ void Purchaser::ShowofferRewards(const Offer::OfferAmount& amount, const QString
 }
 
 void Purchaser::ShowFirstTimeofferRewards() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   const FirstTimeOffer& offer = catalogue->FirstTimeOfferV2;
   std::vector<Reward> rewards = ReadFirstTimeOfferRewards(offer.Items);

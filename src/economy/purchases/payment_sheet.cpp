@@ -1,6 +1,6 @@
 #include "economy/purchases/payment_sheet.h"
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
@@ -12,10 +12,9 @@ constexpr int kPackPictures = 6;
 
 // A pack of coins or gems shows the picture of its tile in the store.
 QString PackPicture(const QString& productId) {
-  if (!GameStatics::GameData) return {};
+  if (!Catalogue::Current) return {};
   const std::pair<const std::vector<InAppPurchase>*, const char*> shelves[] = {
-      {&GameStatics::GameData->InAppPurchases, "coins"},
-      {&GameStatics::GameData->GemPurchases, "gems"}};
+      {&Catalogue::Current->InAppPurchases, "coins"}, {&Catalogue::Current->GemPurchases, "gems"}};
   for (const auto& [packs, kind] : shelves) {
     for (const InAppPurchase& pack : *packs) {
       if (pack.ProductId != productId) continue;

@@ -1,5 +1,5 @@
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/text.h"
@@ -82,17 +82,22 @@ std::vector<StoreProductDefinition> Definitions(const GameData& catalogue) {
 
 }  // namespace
 
+std::vector<StoreProduct>& Purchaser::ListedProducts() {
+  static std::vector<StoreProduct> products;
+  return products;
+}
+
 void Purchaser::InitializeStore() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   const std::vector<StoreProductDefinition> products = Definitions(*catalogue);
-  kit_.Initialize(products, {this, [](const KitResult<std::vector<StoreProduct>>& listed) {
-                               if (!listed.Completed())
-                                 return GameStatics::GeneralDebugLogger().LogError("[Purchaser]: " +
-                                                                                   listed.error);
-                               GameStatics::AvailableIaps() = listed.value;
-                               ProductsListed.Raise();
-                             }});
+  kit_.Initialize(products,
+                  {this, [](const KitResult<std::vector<StoreProduct>>& listed) {
+                     if (!listed.Completed())
+                       return VlDebugLogger::General().LogError("[Purchaser]: " + listed.error);
+                     Purchaser::ListedProducts() = listed.value;
+                     ProductsListed.Raise();
+                   }});
 }
 
 const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
@@ -100,7 +105,7 @@ const StoreProduct* Purchaser::GetProductById(const QString& productId) const {
 }
 
 StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const auto& bundles = catalogue ? catalogue->BundlePurchases : std::vector<BundlePurchase>();
   const auto bundle = std::ranges::find(bundles, product.id, &BundlePurchase::ProductId);
   if (bundle != bundles.end()) {
@@ -116,8 +121,7 @@ StoreCharge Purchaser::PriceOf(const StoreProduct& product) {
   }
   // The tiles then show the catalogue's dollars, whatever the store's own currency.
   const std::vector<StoreProductDefinition> definitions =
-      GameStatics::GameData ? Definitions(*GameStatics::GameData)
-                            : std::vector<StoreProductDefinition>();
+      Catalogue::Current ? Definitions(*Catalogue::Current) : std::vector<StoreProductDefinition>();
   const auto found = std::ranges::find(definitions, product.id, &StoreProductDefinition::id);
   if (found == definitions.end()) {
     return {product.isoCurrencyCode, product.priceCents, product.localizedPriceString};

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
@@ -121,7 +121,7 @@ void Purchaser::ProcessPurchase(const StoreOrder& order) {
 }
 
 std::optional<PurchaseCloudLogData> Purchaser::LogDataOf(const StoreOrder& order) const {
-  if (GameStatics::GameData && GameStatics::GameData->IAPLocalLog) return std::nullopt;
+  if (Catalogue::Current && Catalogue::Current->IAPLocalLog) return std::nullopt;
   PurchaseCloudLogData log;
   if (const StoreProduct* product = kit_.Find(order.productId)) {
     log.currency = product->isoCurrencyCode;

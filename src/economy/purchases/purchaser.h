@@ -26,8 +26,10 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
 
   // Lists the catalogue's products with the store, once a catalogue is in force.
   void InitializeStore();
-  // The store's products are listed in `GameStatics::AvailableIaps`; a page of packs that was
-  // built before has none to show until it is built again.
+  // What the app store lists, once it has answered; empty until then.
+  static std::vector<StoreProduct>& ListedProducts();
+  // The store's products are listed in `ListedProducts`; a page of packs that was built before has
+  // none to show until it is built again.
   static inline Event<> ProductsListed;
   bool IsInitialized() const { return kit_.IsInitialized(); }
   const StoreProduct* GetProductById(const QString& productId) const;

@@ -1,6 +1,5 @@
 #include "economy/reveal/generic_reward_item.h"
 
-#include "app/game_statics.h"
 #include "economy/reveal/reward_look.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
@@ -46,7 +45,7 @@ QString LongLine(const Reward& reward) {
 }
 
 QColor BorderOf(const Reward& reward) {
-  const auto& shards = GameStatics::AllData().ShardData;
+  const auto& shards = Unlockables::Shipped().ShardData;
   const auto found = std::ranges::find(shards, reward.ShardType, &ShardData::Type);
   if (reward.RewardType != Shards || found == shards.end()) return Qt::transparent;
   return ParseColor(found->BorderColor).value_or(Qt::transparent);

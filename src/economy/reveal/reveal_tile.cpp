@@ -1,7 +1,7 @@
 #include "economy/reveal/reveal_tile.h"
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/reveal/reward_look.h"
 #include "engine/text.h"
@@ -36,7 +36,7 @@ constexpr FeatureLook kFeatures[] = {
 };
 
 QString SeasonPassTitle() {
-  const auto* pass = GameStatics::GameData ? GameStatics::GameData->ActiveSeasonPass() : nullptr;
+  const auto* pass = Catalogue::Current ? Catalogue::Current->ActiveSeasonPass() : nullptr;
   if (!pass) return Language::Pick("Pelmora Pass", "موسم بلمورا");
   return Language::Pick(QStringList(pass->Titles.begin(), pass->Titles.end()));
 }

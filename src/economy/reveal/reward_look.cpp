@@ -1,6 +1,5 @@
 #include "economy/reveal/reward_look.h"
 
-#include "app/game_statics.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
 #include "economy/reveal/animations_panel.h"
@@ -31,7 +30,7 @@ QString ItemPicture(const Reward& reward) {
 }
 
 QString ShardPicture(ShardType type) {
-  const auto& shards = GameStatics::AllData().ShardData;
+  const auto& shards = Unlockables::Shipped().ShardData;
   const auto found = std::ranges::find(shards, type, &ShardData::Type);
   return found == shards.end() ? "shards/any" : found->Image;
 }

@@ -22,6 +22,8 @@ struct GameVersionData {
 class VL_GameVersion {
  public:
   static constexpr char FILE_NAME[] = "GameVersion.json";
+  // Rooms and invitations of another protocol version are skipped.
+  static inline const QString OnlineVersion = "3.28.6";
   // Once the file's record has taken the place of the default one, for what showed that.
   static inline Event<> Replaced;
 

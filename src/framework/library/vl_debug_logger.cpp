@@ -9,6 +9,11 @@ VlDebugLogger::VlDebugLogger(DebugLoggingLevel loggingLevel, QString prefix)
 
 VlDebugLogger::VlDebugLogger(QString prefix) : Prefix(std::move(prefix)) {}
 
+VlDebugLogger& VlDebugLogger::General() {
+  static VlDebugLogger logger;
+  return logger;
+}
+
 void VlDebugLogger::Log(const QString& message) const {
   if (Prints(DebugLoggingLevel::Informational)) qCInfo(GameLog).noquote() << Prefix + message;
 }

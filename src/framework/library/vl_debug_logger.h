@@ -23,6 +23,9 @@ class VlDebugLogger {
   // Receives whatever `LogException` is given. The backend installs it once, at start-up.
   static inline std::function<void(const std::exception&)> CrashReporter;
 
+  // The app's general log, for lines that belong to no class of their own.
+  static VlDebugLogger& General();
+
   VlDebugLogger() = default;
   explicit VlDebugLogger(DebugLoggingLevel loggingLevel, QString prefix = {});
   explicit VlDebugLogger(QString prefix);

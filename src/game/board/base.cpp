@@ -13,7 +13,7 @@
 namespace {
 
 const MarbleSetStats& MarblesOf(Player& seat) {
-  const Unlockables& all = MatchStatics::AllData();
+  const Unlockables& all = Unlockables::Shipped();
   const auto* worn = all.Find<MarbleSetStats>(seat.playerData().marble);
   return worn ? *worn : all.MarbleSets.front();
 }

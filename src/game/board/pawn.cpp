@@ -84,7 +84,7 @@ int Pawn::CanMove(int steps) const { return rules::CanMove(Game().board(), id(),
 
 bool Pawn::Move(int steps, CallBack done) {
   if (Game().pawnMoving) {
-    MatchStatics::GeneralDebugLogger().LogWarning(
+    VlDebugLogger::General().LogWarning(
         Format("{0}:{1}: Trying to move more than once! [pawn={2} steps={3} cardActive={4}]",
                "Pawn", "Move", objectName(), steps,
                ActiveCardValue() ? QString::number(ActiveCardValue()) : "null"));

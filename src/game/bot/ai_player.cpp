@@ -13,7 +13,7 @@ namespace {
 
 constexpr double EmptyHandGrace = 1.0;
 
-void LogError(const QString& line) { MatchStatics::GeneralDebugLogger().LogError(line); }
+void LogError(const QString& line) { VlDebugLogger::General().LogError(line); }
 
 // What a seat sees as it decides, kept together for the references between them.
 struct Sight {

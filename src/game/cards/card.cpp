@@ -54,7 +54,7 @@ void Card::StartActivate(std::optional<rules::Choice> plan) {
 void Card::FollowPlan(const rules::Choice& plan) {
   if (const std::vector<rules::Choice> open = OpenChoices();
       std::ranges::find(open, plan) == open.end()) {
-    MatchStatics::GeneralDebugLogger().LogError(
+    VlDebugLogger::General().LogError(
         Format("{0}:{1}: the plan is not a way to play {2} now, leaving the picks open", "Card",
                "FollowPlan", face().Code()));
     return;
@@ -89,7 +89,7 @@ void Card::AnswerFromPlan(const rules::Choice& plan) {
     return owner_->Pick(Pawn::Of(*pawn));
   }
   // Left to the owner, who plans again from what is still open.
-  MatchStatics::GeneralDebugLogger().LogError(Format(
+  VlDebugLogger::General().LogError(Format(
       "{0}:{1}: the plan's pawn cannot be picked, dropping the plan", "Card", "AnswerFromPlan"));
   plan_.reset();
 }
@@ -139,7 +139,7 @@ rules::Action Card::Played() const {
       return choice.action == open.front().action;
     };
     if (!open.empty() && std::ranges::all_of(open, same)) return open.front().action;
-    MatchStatics::GeneralDebugLogger().LogError(
+    VlDebugLogger::General().LogError(
         Format("{0}:{1}: {2} ways to play {3} are still open, sending it as thrown", "Card",
                "Played", open.size(), face().Code()));
   }

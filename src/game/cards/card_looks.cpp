@@ -33,7 +33,7 @@ QString FaceOf(rules::Card card) {
 }
 
 const CardbackStats& BackOf(Player& seat) {
-  return *MatchStatics::AllData().Find<CardbackStats>(seat.playerData().cardback);
+  return *Unlockables::Shipped().Find<CardbackStats>(seat.playerData().cardback);
 }
 
 CardPose SomewhereOnThePile() {

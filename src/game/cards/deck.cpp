@@ -75,7 +75,7 @@ void Deck::Shuffle(int seed) {
 
 Card* Deck::Draw() {
   if (--index >= 0) return cards[index];
-  MatchStatics::GeneralDebugLogger().LogError("Deck:Draw: Issue with drawing card. Reinit game.");
+  VlDebugLogger::General().LogError("Deck:Draw: Issue with drawing card. Reinit game.");
   return nullptr;
 }
 

@@ -48,7 +48,7 @@ void Seven::MoveSeven(int amount, Pawn* pawn) {
                                     WalkOneOf(std::move(able), kSeven - amount);
                                   }));
   if (started) return;
-  MatchStatics::GeneralDebugLogger().LogWarning(Format(
+  VlDebugLogger::General().LogWarning(Format(
       "{0}:{1}: move refused, discarding bookkeeping [amount={2} pawn={3} remainingSteps kept at "
       "{4}]",
       "Seven", "MoveSeven", amount, pawn->objectName(), kSeven));

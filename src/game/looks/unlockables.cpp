@@ -1,6 +1,7 @@
 #include "game/looks/unlockables.h"
 
 #include "engine/find.h"
+#include "framework/library/shipped_data.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ const Stats* Unlockables::FindStatsObjectByType(int position, Stats::Type kind) 
   return PickFrom(*this, kind, [position](const auto& list) {
     return position >= 0 && position < std::ssize(list) ? &list[position] : nullptr;
   });
+}
+
+namespace {
+
+Unlockables& ShippedCosmetics() {
+  static Unlockables all = ReadShippedData<Unlockables>("unlockables.json");
+  return all;
+}
+
+}  // namespace
+
+const Unlockables& Unlockables::Shipped() { return ShippedCosmetics(); }
+
+void Unlockables::RenameShipped(Stats::Type kind, const QString& id,
+                                const std::vector<QString>& names) {
+  ShippedCosmetics().Rename(kind, id, names);
 }
 
 void Unlockables::Rename(Stats::Type kind, const QString& id, const std::vector<QString>& names) {

@@ -33,9 +33,14 @@ struct StoreItemsRankingData {
   RECORD(StoreItemsRankingData, Animation, FlagStart, FlagLoop, UpperTexts, LowerTexts)
 };
 
-// Every cosmetic that the game can show, shipped with the app and reached through
-// MatchStatics::AllData(). Each list begins with its default item.
+// Every cosmetic that the game can show, shipped with the app and reached through `Shipped()`.
+// Each list begins with its default item.
 struct Unlockables {
+  // The cosmetics that ship with the game, named as the catalogue names them.
+  static const Unlockables& Shipped();
+  // Gives a shipped cosmetic the names that the catalogue has for it.
+  static void RenameShipped(Stats::Type kind, const QString& id, const std::vector<QString>& names);
+
   std::vector<BattlegroundStats> Battlegrounds;
   std::vector<CardbackStats> Cardbacks;
   std::vector<CharacterStats> Characters;

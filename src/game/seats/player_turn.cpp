@@ -82,9 +82,8 @@ void Player::StartUpdating() {
 bool Player::CheckHandIndex(int handIndex, const char* action) const {
   if (handIndex >= 0 && handIndex < std::ssize(handCards)) return true;
   if (Game().RequestResync()) {
-    MatchStatics::GeneralDebugLogger().LogError(
-        Format("{0}:{1}: Invalid card index {2} (hand size {3})", "Player", action, handIndex,
-               handCards.size()));
+    VlDebugLogger::General().LogError(Format("{0}:{1}: Invalid card index {2} (hand size {3})",
+                                             "Player", action, handIndex, handCards.size()));
   }
   return false;
 }
@@ -92,7 +91,7 @@ bool Player::CheckHandIndex(int handIndex, const char* action) const {
 void Player::ActivateCard(int handIndex, std::optional<rules::Choice> plan) {
   if (!myTurn || Game().activeCard()) {
     if (Game().RequestResync()) {
-      MatchStatics::GeneralDebugLogger().LogError(
+      VlDebugLogger::General().LogError(
           "Player:ActivateCard: Activating card at wrong turn. Reinitializing game");
     }
     return;

@@ -59,7 +59,7 @@ const NetworkUser* GetNetworkUserWithFirebaseID(const QString& userId) {
 }
 
 void ReInitPlayer(Player* player) {
-  MatchStatics::GeneralDebugLogger().Log("PlayerUtilities:ReInitPlayer: Reached the good place");
+  VlDebugLogger::General().Log("PlayerUtilities:ReInitPlayer: Reached the good place");
   if (!player) return;
   player->SetupPlayer();
 

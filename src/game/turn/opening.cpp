@@ -82,7 +82,7 @@ int UnwornAvatarFor(int name) {
 
 // `shown` is the face that the bot was shown with before the match, or -1.
 PlayerData BotLooks(int seat, const QString& character, const QString& name, int drawn, int shown) {
-  const Unlockables& all = MatchStatics::AllData();
+  const Unlockables& all = Unlockables::Shipped();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
   if (MatchStatics::doTest && MatchServices::WornLooks) {
     const MatchServices::Looks worn = MatchServices::WornLooks();
@@ -180,7 +180,7 @@ void GameManager::StartGame() {
 
 void GameManager::AddPlayer(int seat, bool ai) {
   const QString character =
-      UnwornEntry(MatchStatics::AllData().Characters, [](auto& worn, auto& it) {
+      UnwornEntry(Unlockables::Shipped().Characters, [](auto& worn, auto& it) {
         return worn.character == it.Id;
       }).Id;
   const QStringList& names = MatchStatics::CompetitiveBotNames();

@@ -1,7 +1,6 @@
 #include "match_ui/chat/in_game_chat.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "engine/json.h"
 #include "engine/text.h"
@@ -29,7 +28,7 @@ struct Message {
 template <class Kind>
 int EquippedIndex() {
   const Kind* look =
-      GameStatics::AllData().Find<Kind>(GameStatics::ItemSelection().Equipped(Kind::kKind));
+      Unlockables::Shipped().Find<Kind>(ItemSelection::Current().Equipped(Kind::kKind));
   return look ? look->index : 0;
 }
 
@@ -39,7 +38,7 @@ const Kind& EntryOrFirst(const std::vector<Kind>& list, int index) {
 }
 
 void LogError(const QString& text) {
-  GameStatics::GeneralDebugLogger().LogError("InGameChatManager:Receive: " + text);
+  VlDebugLogger::General().LogError("InGameChatManager:Receive: " + text);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ void InGameChatPanel::Send() {
 
 void InGameChatPanel::AddRow(bool local, const QString& name, const QString& text, int bubble,
                              int fontColor) {
-  const Unlockables& looks = GameStatics::AllData();
+  const Unlockables& looks = Unlockables::Shipped();
   auto* row = new InGameChatElement(this);
   row->set_local(local);
   row->SetMessage(name, text, EntryOrFirst(looks.Bubbles, bubble),

@@ -1,7 +1,7 @@
 #include "match_ui/chat/instant_messages.h"
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/json.h"
 #include "framework/text/language.h"
@@ -53,9 +53,9 @@ void InstantMessagesManager::SendBubble(const QString& EnglishText, const QStrin
 }
 
 void InstantMessagesPanel::OnCreate() {
-  if (!GameStatics::GameData) return;
+  if (!Catalogue::Current) return;
   QVariantList phrases;
-  for (const auto& [texts] : GameStatics::GameData->InstantMessages) {
+  for (const auto& [texts] : Catalogue::Current->InstantMessages) {
     if (texts.size() >= 2) phrases << QVariant(QStringList{texts[0], texts[1]});
   }
   set_messages(phrases);

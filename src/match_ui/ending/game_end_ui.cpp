@@ -1,7 +1,6 @@
 #include "match_ui/ending/game_end_ui.h"
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/tween.h"

@@ -1,6 +1,6 @@
 #include "match_ui/ending/level_bar.h"
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
 #include "engine/tween.h"
@@ -19,7 +19,7 @@ struct Standing {
 
 // A signed-out training match has neither a profile nor the catalogue's levels.
 Standing CurrentStanding() {
-  if (!LocalPlayer::Profile() || !GameStatics::GameData) return {};
+  if (!LocalPlayer::Profile() || !Catalogue::Current) return {};
   const ProfileStats& stats = LocalPlayer::Profile()->ProfileStats;
   const QString progress = stats.LevelProgressText();
   return {stats.Level(), progress.section('/', 0, 0).toInt(), progress.section('/', 1).toInt(),

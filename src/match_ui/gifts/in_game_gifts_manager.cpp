@@ -1,6 +1,5 @@
 #include "match_ui/gifts/in_game_gifts_manager.h"
 
-#include "app/game_statics.h"
 #include "engine/json.h"
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
@@ -34,7 +33,7 @@ bool InGameGiftsManager::SendGift(const QString& giftId, int receiverIndex) {
 }
 
 void InGameGiftsManager::ShowGift(const QString& giftId, int indexOfSender, int indexOfReceiver) {
-  const GiftStats* stats = GameStatics::AllData().Find<GiftStats>(giftId);
+  const GiftStats* stats = Unlockables::Shipped().Find<GiftStats>(giftId);
   const std::optional<int> from = MatchOverlays::ScreenSeatOf(indexOfSender);
   const std::optional<int> to = MatchOverlays::ScreenSeatOf(indexOfReceiver);
   if (!stats || !from || !to) return;

@@ -1,6 +1,6 @@
 #include "match_ui/gifts/in_game_gifts_panel.h"
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -38,9 +38,9 @@ void InGameGiftsPanel::OnEnable() {
 }
 
 void InGameGiftsPanel::PopulateGifts() {
-  if (!GameStatics::GameData) return;
-  for (const Item& item : GameStatics::GameData->Items.Gifts) {
-    const GiftStats* stats = GameStatics::AllData().Find<GiftStats>(item.Id);
+  if (!Catalogue::Current) return;
+  for (const Item& item : Catalogue::Current->Items.Gifts) {
+    const GiftStats* stats = Unlockables::Shipped().Find<GiftStats>(item.Id);
     if (!stats || !ShouldShowGift(item)) continue;
     auto* tile = new GiftTile(this);
     tile->item = item;

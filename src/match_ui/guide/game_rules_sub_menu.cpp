@@ -1,7 +1,6 @@
 #include "match_ui/guide/game_rules_sub_menu.h"
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "game/cards/card.h"
 #include "game/cards/deck.h"
 #include "game/game_manager.h"

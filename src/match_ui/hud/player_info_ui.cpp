@@ -45,13 +45,13 @@ QString MadeUpId(const QString& name, int seat) {
 // Where the seat's card back stands in the catalogue; one that it lacks counts as the last.
 int CardBackIndex(const QString& cardback) {
   constexpr int kUnknownCardBack = 25;
-  const auto& backs = GameStatics::AllData().Cardbacks;
+  const auto& backs = Unlockables::Shipped().Cardbacks;
   const auto found = std::ranges::find(backs, cardback, &CardbackStats::Id);
   return found == backs.end() ? kUnknownCardBack : int(found - backs.begin());
 }
 
 const CharacterStats& CharacterOf(const QString& id) {
-  return *GameStatics::AllData().Find<CharacterStats>(id);
+  return *Unlockables::Shipped().Find<CharacterStats>(id);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "match_ui/overlays/match_overlays.h"
 
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
@@ -34,7 +35,7 @@ void MatchOverlays::OnCreate() {
 void MatchOverlays::RefreshButtons() {
   const bool inRoom = MatchRoom::IsInRoom();
   const bool seated = !inRoom || !GameStatics::Spectating();
-  set_offersPhrases(seated && GameStatics::GameData);
+  set_offersPhrases(seated && Catalogue::Current);
   set_offersEmojis(seated);
   set_offersGifts(inRoom && seated);
   set_offersChat(inRoom && MatchSetup::Current().InFriendlyLobby());

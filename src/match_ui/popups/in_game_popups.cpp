@@ -1,6 +1,5 @@
 #include "match_ui/popups/in_game_popups.h"
 
-#include "app/game_statics.h"
 #include "framework/text/translation.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"

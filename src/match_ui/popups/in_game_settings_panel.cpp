@@ -1,6 +1,5 @@
 #include "match_ui/popups/in_game_settings_panel.h"
 
-#include "app/game_statics.h"
 #include "engine/stored_settings.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"

@@ -22,7 +22,7 @@ Routine SandboxBootstrap::AfterMatchStarts() {
 void SandboxBootstrap::EnsureBoardIsSpawned() {
   ThemeSpawner* spawner = World::Scene()->Find<ThemeSpawner>();
   if (!spawner || spawner->spawnedTheme()) return;
-  const auto& boards = GameStatics::AllData().Battlegrounds;
+  const auto& boards = Unlockables::Shipped().Battlegrounds;
   const auto board = std::ranges::find_if(
       boards, [](const BattlegroundStats& each) { return !each.boardTemplate.isEmpty(); });
   if (board == boards.end()) return;

@@ -19,9 +19,7 @@ namespace {
 
 constexpr double kSpotlightDelay = 0.5;
 
-void LogError(const QString& text) {
-  GameStatics::GeneralDebugLogger().LogError("ThemeSpawner: " + text);
-}
+void LogError(const QString& text) { VlDebugLogger::General().LogError("ThemeSpawner: " + text); }
 
 std::optional<ThemeTemplate> TemplateOf(const QString& id, const QString& failure) {
   const BattlegroundStats* record = ThemeSpawner::FindBattleground(id);
@@ -40,7 +38,7 @@ ThemeSpawner::ThemeSpawner(MatchTable* table)
 }
 
 QString ThemeSpawner::ThemeFor(const MatchSetup& setup) {
-  const QString own = LocalPlayer::Inventory() ? GameStatics::ItemSelection().Battleground() : "";
+  const QString own = LocalPlayer::Inventory() ? ItemSelection::Current().Battleground() : "";
   const PelmoraColyseus::RoomState* room = MatchRoom::CurrentState();
   if (room && setup.InFriendlyLobby()) return room->themeId.isNull() ? own : room->themeId;
   if (setup.tier) return setup.tier->ThemeId;
@@ -58,7 +56,7 @@ QString ThemeSpawner::ChooseBattlegroundId() {
 }
 
 const BattlegroundStats* ThemeSpawner::FindBattleground(const QString& id) {
-  return GameStatics::AllData().Find<BattlegroundStats>(id);
+  return Unlockables::Shipped().Find<BattlegroundStats>(id);
 }
 
 void ThemeSpawner::OnCreate() {

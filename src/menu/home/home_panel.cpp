@@ -29,7 +29,7 @@ QString Preview(const QString& message) {
 }
 
 std::optional<QColor> FontColor(int index) {
-  const auto& colors = GameStatics::AllData().FontColors;
+  const auto& colors = Unlockables::Shipped().FontColors;
   if (index < 0 || index >= std::ssize(colors)) return {};
   return ParseColor(colors[index].FontColor);
 }
@@ -114,7 +114,7 @@ void HomePanel::NewChatUISystem_OnPublicLastMessageUpdated(const NewThreadMessag
   if (!chatMessage) return;
   const auto color = FontColor(chatMessage->FontColor);
   if (!color) {
-    return GameStatics::GeneralDebugLogger().LogError(
+    return VlDebugLogger::General().LogError(
         Format("A chat message has the unknown font colour {0}", chatMessage->FontColor));
   }
   // In reading order: the label lays it out from the language's side, so the sender leads in

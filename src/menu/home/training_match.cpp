@@ -1,6 +1,5 @@
 #include "menu/home/training_match.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/audio_ads/audio_mob_manager.h"

@@ -1,8 +1,8 @@
 #include "menu/locks/features.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 
@@ -36,7 +36,7 @@ constexpr Feature kFeatures[] = {
 }  // namespace
 
 std::shared_ptr<const GameData> MenuCatalogue() {
-  return GameStatics::GameData ? GameStatics::GameData : std::make_shared<GameData>();
+  return Catalogue::Current ? Catalogue::Current : std::make_shared<GameData>();
 }
 
 bool IsLockedUntil(int unlockLevel) {

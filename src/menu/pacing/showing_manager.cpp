@@ -1,6 +1,5 @@
 #include "menu/pacing/showing_manager.h"
 
-#include "app/game_statics.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"
@@ -11,7 +10,7 @@ namespace {
 constexpr auto kStoredKey = "PopupsData";
 
 bool IsNamed(const QString& popupId) {
-  if (popupId.isEmpty()) GameStatics::GeneralDebugLogger().LogError("ActivePopupId is null");
+  if (popupId.isEmpty()) VlDebugLogger::General().LogError("ActivePopupId is null");
   return !popupId.isEmpty();
 }
 

@@ -9,6 +9,7 @@
 #include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/redeem/redeem_panel.h"
 #include "engine/device.h"
@@ -60,7 +61,7 @@ void SidebarMenu::OnStart() {
   NavBar::SideMenuWanted.Subscribe(this, [this] { OnMenuButton(); });
   FollowMail();
   auto* publisher = SorvanePlusWrapper::Instance();
-  const auto catalogue = GameStatics::GameData;
+  const auto catalogue = Catalogue::Current;
   if (!publisher || !catalogue || !catalogue->CanShowSorvanePlus()) return;
   set_sorvanePlusShown(true);
   publisher->OnConnectedCallback.Subscribe(this, [this] { UpdateSorvanePlusUI(); });
@@ -104,7 +105,7 @@ void SidebarMenu::SlideOut() {
   Tween::To(slide_property(), 0, kSlideSeconds)
       .Easing(PelmorAnimationCurves::STANDARD_EASE_IN)
       .OnComplete([this] { set_shown(false); });
-  GameStatics::GeneralDebugLogger().Log("Side bar slide out");
+  VlDebugLogger::General().Log("Side bar slide out");
   PanelEvents::SwipeAllowed.Raise(true);
 }
 

@@ -84,7 +84,7 @@ void StartUpRewards::ShowEventRewards() {
         // TODO(events): make it the RewardEventLogo, and enqueue ShowReward under a back lock.
       }),
       Bind([event](FirebaseStorageClient::DownloadState) {
-        GameStatics::GeneralDebugLogger().LogError(
+        VlDebugLogger::General().LogError(
             Format("[HomePanel]::LoadEventImages : Failed to load event logo, eventId={0}",
                    event->EventId));
       }));

@@ -1,6 +1,5 @@
 #include "room/lobby/bet_option_element.h"
 
-#include "app/game_statics.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "framework/text/translation.h"
@@ -21,7 +20,7 @@ void BetOptionElement::SetTierInfo(const Tier& tier, TierType kind, const QStrin
   _tierStats = std::make_shared<Tier>(tier);
   set_tierId(tier.Id);
   set_names(NamesOf(tier));
-  set_boardImage(GameStatics::AllData().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
+  set_boardImage(Unlockables::Shipped().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
   set_medal(Content::HasPicture("tiers/" + tier.Id) ? "tiers/" + tier.Id : "icons/medal");
   set_price(tier.Price);
   set_prize(tier.Reward);

@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
@@ -22,7 +23,7 @@ void CompetitiveLobby::OnEnable() {
 }
 
 std::vector<TierLobby::Page> CompetitiveLobby::BuildPages() {
-  const auto& levels = GameStatics::GameData->UnlockLevels;
+  const auto& levels = Catalogue::Current->UnlockLevels;
   if (onboarding()) {
     // One group of new players is offered the open choice under the quick mode's name.
     const bool swapped = RemoteValues::TutorialSegment != 0;

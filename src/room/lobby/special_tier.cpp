@@ -71,7 +71,7 @@ void SpecialTier::Load(const QString& path, Property<QImage> picture, const QStr
   FirebaseStorageClient::GetSpriteFromLocation(
       path, {},
       {this, [picture](const QImage& image, auto...) { picture.set(picture.object, image); }},
-      {this, [failure](auto...) { GameStatics::GeneralDebugLogger().LogError(failure); }});
+      {this, [failure](auto...) { VlDebugLogger::General().LogError(failure); }});
 }
 
 void SpecialTier::SetRemainingText() {

@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "engine/clock.h"
@@ -26,7 +27,7 @@ constexpr qint64 kMsFromYearOneToUnixEpoch = 62'135'596'800'000;
 
 // The tier of this id in the catalogue in force: its own tiers, the events' and the pass's.
 const Tier* LiveTier(const QString& id) {
-  const auto* catalogue = GameStatics::GameData.get();
+  const auto* catalogue = Catalogue::Current.get();
   if (!catalogue) return nullptr;
   std::vector<const std::vector<Tier>*> lists = {&catalogue->Tiers};
   for (const auto& event : GameStatics::ActiveEvents) lists.push_back(&event->Tiers);
@@ -76,7 +77,7 @@ QVariantList TierLobby::MakeCards(Tier::Type type) {
     card->SetTierInfo(tier, details...);
     cards << QVariant::fromValue(card);
   };
-  const GameData& catalogue = *GameStatics::GameData;
+  const GameData& catalogue = *Catalogue::Current;
   for (const Tier& tier : catalogue.Tiers) {
     const bool limited = tier.TierType == Tier::Type::Limited && tier.LimitedTierInfo.IsActive();
     if (tier.TierType == type || (limited && type != Tier::Type::Onboarding)) add(tier);

@@ -59,7 +59,7 @@ QVariantList OnboardingPeople() {
 
 void WaitingForPlayersPanel::Show(const Tier& tier, const QString& partnerId,
                                   const QString& partnerAvatarUrl) {
-  set_boardImage(GameStatics::AllData().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
+  set_boardImage(Unlockables::Shipped().Find<BattlegroundStats>(tier.ThemeId)->storeImage);
   QVariantList party{LocalPerson()};
   if (!partnerAvatarUrl.isNull()) party << Person({}, partnerAvatarUrl, partnerId);
   set_party(party);

@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/events.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
@@ -11,6 +12,7 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "engine/json.h"
+#include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
@@ -41,7 +43,7 @@ bool IsPaid(LobbyType lobby) {
 // value says.
 Segment MatchmakingSegment() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
-  const int threshold = GameStatics::GameData->ThresholdsData.FirstGuestGameCountThreshold;
+  const int threshold = Catalogue::Current->ThresholdsData.FirstGuestGameCountThreshold;
   if (stats.Games + stats.FriendlyGames >= threshold ||
       !stats.ShouldApplyFirstGameSegmentFeature()) {
     return Segment::Everybody;
@@ -62,7 +64,7 @@ Json JoinOptions(const RoomEntry& entry, Segment segment) {
   if (segment == Segment::NewWithBots) {
     options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
   }
-  options["OnlineVersion"] = ToJson(GameStatics::OnlineVersion);
+  options["OnlineVersion"] = ToJson(VL_GameVersion::OnlineVersion);
   return options;
 }
 
@@ -117,7 +119,7 @@ void ColyseusManager::OpenLobbyScreen() {
 }
 
 std::shared_ptr<const Tier> ColyseusManager::FindInvitedTier(const QString& tierId) {
-  const auto catalogue = GameStatics::GameData;
+  const auto catalogue = Catalogue::Current;
   if (tierId.isEmpty() || !catalogue) return nullptr;
   std::vector<const std::vector<Tier>*> lists = {&catalogue->Tiers};
   const CollectiveProfile* profile = LocalPlayer::Profile();

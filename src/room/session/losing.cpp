@@ -1,6 +1,5 @@
 // Losing the room: to the background, to the network, or by leaving it.
 
-#include "app/game_statics.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"

@@ -1,6 +1,5 @@
 #include "room/transport/notices.h"
 
-#include "app/game_statics.h"
 #include "game/game_manager.h"
 #include "game/rules/turns.h"
 #include "game/seats/player_utilities.h"

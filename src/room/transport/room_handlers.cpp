@@ -116,7 +116,7 @@ void PelmoraRoomController::OnMessage(const Json& type, const Json& payload) {
 
 void PelmoraRoomController::OnJoin() {
   const PelmoraColyseus::NetworkUser* user = ColyseusWrapper::CurrentUser();
-  const ItemSelection& items = GameStatics::ItemSelection();
+  const ItemSelection& items = ItemSelection::Current();
   ColyseusWrapper::CustomServerMethod("setUserData",
                                       Json::array({LocalUserData(user ? user->userId : "")}));
   ColyseusWrapper::CustomServerMethod(

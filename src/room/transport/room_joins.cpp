@@ -1,4 +1,4 @@
-#include "app/game_statics.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
@@ -41,7 +41,7 @@ void PelmoraRoomController::EnsureAuthToken(std::function<void()> then) {
         if (token.Completed()) {
           _client.SetAuthToken(token.value);
         } else {
-          GameStatics::GeneralDebugLogger().LogWarning(
+          VlDebugLogger::General().LogWarning(
               "PelmoraRoomController:EnsureAuthToken: could not attach a Firebase token - " +
               token.error);
         }

@@ -2,6 +2,7 @@
 
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -59,7 +60,7 @@ void ProfilePictureManager::ShowFrame() {
 
 void ProfilePictureManager::SetBorder(int frameIndex, int frameLevel, const QString& user,
                                       bool seasonPass) {
-  const auto& frames = GameStatics::AllData().Frames;
+  const auto& frames = Unlockables::Shipped().Frames;
   if (frameIndex < 0 || frameIndex >= std::ssize(frames)) frameIndex = 0;
   const Frame& frame = frames[frameIndex];
   const int shownGems = frame.HasLevels() ? std::clamp(frameLevel, 0, frame.MaxLevel()) : 0;
@@ -76,7 +77,7 @@ void ProfilePictureManager::SetBorder(int frameIndex, int frameLevel, const QStr
 }
 
 void ProfilePictureManager::GetSeasonPassState(const QString& user, BooleanCallback callback) {
-  const auto* season = GameStatics::GameData ? GameStatics::GameData->ActiveSeasonPass() : nullptr;
+  const auto* season = Catalogue::Current ? Catalogue::Current->ActiveSeasonPass() : nullptr;
   if (!season) return callback(false);
   auto& waiting = getSeasonPassState[user];
   waiting.push_back(callback);

@@ -4,7 +4,6 @@
 #include <QJsonObject>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "framework/library/vl_debug_logger.h"
 #include "social/friends/friend_list_manager.h"
@@ -34,7 +33,7 @@ std::optional<BlockListLoader::BlockMap> BlockListLoader::Read(const QString& te
 
 void BlockListLoader::FetchBlockList(BooleanCallback onDone) {
   const auto failed = [onDone](const QString& why) {
-    GameStatics::GeneralDebugLogger().LogError("[FetchBlockList]: Request is faulted." + why);
+    VlDebugLogger::General().LogError("[FetchBlockList]: Request is faulted." + why);
     onDone(false);
   };
   if (!SocialPost::IsSignedIn()) return failed(" Not signed in.");
@@ -45,7 +44,7 @@ void BlockListLoader::FetchBlockList(BooleanCallback onDone) {
          QString error;
          const std::optional<BlockMap> pairs = Read(text, &error);
          if (!pairs) return failed(" " + error);
-         GameStatics::GeneralDebugLogger().Log(
+         VlDebugLogger::General().Log(
              QString("[FetchBlockList]: Data loaded successfully, child count = %1")
                  .arg(pairs->size()));
          PelmoraPlayer::LocalPlayer().ProfileData.BlockList = *pairs;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "base/social/friends.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/find.h"
@@ -25,7 +24,7 @@ std::vector<QString>& StoredIds() {
   return PelmoraPlayer::LocalPlayer().ProfileData.FriendsList.Friends;
 }
 
-void LogFailure() { GameStatics::GeneralDebugLogger().LogError(FriendListSection::kFetchFailed); }
+void LogFailure() { VlDebugLogger::General().LogError(FriendListSection::kFetchFailed); }
 
 bool Online(SocialNetwork::PlayerState state) {
   return state != SocialNetwork::PlayerState::Offline;
@@ -225,7 +224,7 @@ void FriendListSection::RefreshFriendListOnline(VoidCallback onDone) {
          onDone();
        }},
       {owner, [onDone](const QString& error) {
-         GameStatics::GeneralDebugLogger().LogError(
+         VlDebugLogger::General().LogError(
              "[ProfilePanel]: RefreshFriendListOnline, error occured: " + error);
          onDone();
        }});

@@ -1,11 +1,11 @@
 #include "social/friends/friend_list_manager.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_database_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/json.h"
+#include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "social/social_post.h"
 
@@ -128,12 +128,12 @@ void FriendListManager::AddFriend(const QString& otherPlayerId, IntegerCallback 
     Logger().Log("[AddFriend]: Friend request sent successfully, result=: " + body);
     onComplete(status);
   };
-  FriendCall{
-      .operation = "AddFriend",
-      .url = SocialSystemSettings::Get().AddFriendUrl,
-      .fields = {{"OtherPlayerId", otherPlayerId}, {"gameVersion", GameStatics::CurrentVersion()}},
-      .start = "[AddFriend]: Sending friend request to: " + otherPlayerId + '.',
-      .errorWords = "[AddFriend]: Error: "}
+  FriendCall{.operation = "AddFriend",
+             .url = SocialSystemSettings::Get().AddFriendUrl,
+             .fields = {{"OtherPlayerId", otherPlayerId},
+                        {"gameVersion", VL_GameVersion::Version().appVersion}},
+             .start = "[AddFriend]: Sending friend request to: " + otherPlayerId + '.',
+             .errorWords = "[AddFriend]: Error: "}
       .Send(onReply, onFailCallback);
 }
 
@@ -157,11 +157,12 @@ void FriendListManager::AcceptRequest(const QString& requestId, IntegerCallback 
     Logger().Log("[AcceptRequest]: Friend request accepted. result=: " + body);
     onComplete(status);
   };
-  FriendCall{.operation = "AcceptRequest",
-             .url = SocialSystemSettings::Get().AcceptFriendRequestUrl,
-             .fields = {{"RequestId", requestId}, {"gameVersion", GameStatics::CurrentVersion()}},
-             .start = "[AcceptRequest]: Accepting friend request => " + requestId + '.',
-             .errorWords = "[AcceptRequest]: Error: "}
+  FriendCall{
+      .operation = "AcceptRequest",
+      .url = SocialSystemSettings::Get().AcceptFriendRequestUrl,
+      .fields = {{"RequestId", requestId}, {"gameVersion", VL_GameVersion::Version().appVersion}},
+      .start = "[AcceptRequest]: Accepting friend request => " + requestId + '.',
+      .errorWords = "[AcceptRequest]: Error: "}
       .Send(onReply, onFailCallback);
 }
 

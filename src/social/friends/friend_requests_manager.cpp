@@ -1,13 +1,13 @@
 #include "social/friends/friend_requests_manager.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/find.h"
 #include "engine/json.h"
 #include "engine/text.h"
+#include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "menu/notifications/notification_manager.h"
 #include "social/mini_profile/mini_profile.h"
@@ -24,9 +24,8 @@ void ShowSender(const PlayerMiniProfile& sender) {
 
 QString FriendRequestsManager::NoticeText(const QString& displayName) {
   const QString firstName = IsolateName(displayName.section(' ', 0, 0));
-  return GameStatics::CurrentLanguage() == kArabic
-             ? FixRtlLetters("أرسل لك " + firstName + " طلب صداقة!")
-             : FixRtlLetters(firstName) + " wants to be your friend!";
+  return Language::Current() == kArabic ? FixRtlLetters("أرسل لك " + firstName + " طلب صداقة!")
+                                        : FixRtlLetters(firstName) + " wants to be your friend!";
 }
 
 void FriendRequestsManager::OnStart() {

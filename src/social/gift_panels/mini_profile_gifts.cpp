@@ -1,7 +1,7 @@
 #include "social/gift_panels/mini_profile_gifts.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
@@ -16,7 +16,7 @@ constexpr double kVeilAlpha = 0.85;
 
 const std::vector<InAppPurchase>& Packs(std::vector<InAppPurchase> GameData::* list) {
   static const std::vector<InAppPurchase> none;
-  return GameStatics::GameData ? (*GameStatics::GameData).*list : none;
+  return Catalogue::Current ? (*Catalogue::Current).*list : none;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ MiniProfileGifts::MiniProfileGifts(QObject* parent)
 
 void MiniProfileGifts::Populate(const QString& userId) {
   PopulateIAPs(userId);
-  if (GameStatics::GameData) set_freeGiftAmount(GameStatics::GameData->GiftData.GiftAmount);
+  if (Catalogue::Current) set_freeGiftAmount(Catalogue::Current->GiftData.GiftAmount);
   set_giftButtonShown(GiftingSystem::CanSend(userId));
 }
 

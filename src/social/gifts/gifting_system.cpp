@@ -1,14 +1,15 @@
 #include "social/gifts/gifting_system.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/clock.h"
 #include "engine/find.h"
 #include "engine/main_queue.h"
+#include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "social/social_post.h"
@@ -24,7 +25,7 @@ const VlDebugLogger& Logger() {
 
 const GiftData& Rules() {
   static const GiftData none;
-  return GameStatics::GameData ? GameStatics::GameData->GiftData : none;
+  return Catalogue::Current ? Catalogue::Current->GiftData : none;
 }
 
 qint64 Today() { return Clock::UnixMs() / kDayMs; }
@@ -80,8 +81,7 @@ bool GiftingSystem::CanSend(const QString& userId) {
   GiftingSystem* self = Instance();
   self->ForgetAnotherDay();
   const ProfileStats& stats = PelmoraPlayer::Stats();
-  const int unlockLevel =
-      GameStatics::GameData ? GameStatics::GameData->UnlockLevels.SendFreeGift : 0;
+  const int unlockLevel = Catalogue::Current ? Catalogue::Current->UnlockLevels.SendFreeGift : 0;
   return qint64(stats.Coins) >= qint64(Rules().GiftAmount) && !Contains(self->giftsSent_, userId) &&
          stats.Level() >= unlockLevel;
 }
@@ -109,26 +109,26 @@ void GiftingSystem::Send(const QString& otherPlayerId, SendGiftResult onComplete
     OnlineManager::LogEvent("Sent_Gift", {AnalyticsParameter("Amount", qint64(Rules().GiftAmount)),
                                           AnalyticsParameter("friendUserID", otherPlayerId)});
   };
-  SocialPost{
-      .url = PelmoraCloudMethods::CLOUD_BASE_URL() + "/SendGift/",
-      .fields = {{"playerId", otherPlayerId}, {"gameVersion", GameStatics::CurrentVersion()}},
-      // Nobody to send it for is a failure that the caller must hear of.
-      .onNoUser =
-          [onComplete] {
-            Logger().LogError(":[SendGift]: Make sure that the user is logged in.");
-            Answer(onComplete, int(Faulted));
-          },
-      .onNoToken =
-          [onComplete] {
-            Logger().LogError(":[SendGift]: Failed to get user token.");
-            Answer(onComplete, int(Faulted));
-          },
-      .onReply = onReply,
-      .onError =
-          [onComplete](const QString& error) {
-            Logger().LogError(":[SendGift]: Error: " + error + ".");
-            Answer(onComplete, int(Faulted));
-          }}
+  SocialPost{.url = PelmoraCloudMethods::CLOUD_BASE_URL() + "/SendGift/",
+             .fields = {{"playerId", otherPlayerId},
+                        {"gameVersion", VL_GameVersion::Version().appVersion}},
+             // Nobody to send it for is a failure that the caller must hear of.
+             .onNoUser =
+                 [onComplete] {
+                   Logger().LogError(":[SendGift]: Make sure that the user is logged in.");
+                   Answer(onComplete, int(Faulted));
+                 },
+             .onNoToken =
+                 [onComplete] {
+                   Logger().LogError(":[SendGift]: Failed to get user token.");
+                   Answer(onComplete, int(Faulted));
+                 },
+             .onReply = onReply,
+             .onError =
+                 [onComplete](const QString& error) {
+                   Logger().LogError(":[SendGift]: Error: " + error + ".");
+                   Answer(onComplete, int(Faulted));
+                 }}
       .Send();
 }
 

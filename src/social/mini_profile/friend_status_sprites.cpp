@@ -1,10 +1,10 @@
 #include "social/mini_profile/friend_status_sprites.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "engine/text.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "game/seats/player.h"
@@ -26,9 +26,8 @@ void SayError() { Say("General-Error-Occurred-Title"); }
 
 QString UnfriendQuestion(const QString& name) {
   const QString shown = IsolateName(FixRtlLetters(name));
-  return GameStatics::CurrentLanguage() == kArabic
-             ? " هل تريد إزالة\n" + shown + "\nمن قائمة اصدقائك؟"
-             : "Unfriend " + shown;
+  return Language::Current() == kArabic ? " هل تريد إزالة\n" + shown + "\nمن قائمة اصدقائك؟"
+                                        : "Unfriend " + shown;
 }
 
 }  // namespace
@@ -157,7 +156,7 @@ void FriendStatusSprites::UpdateFakeProfile(int status, int playerIndex) {
 
 void OnlineBadge::UpdateStatus(SocialNetwork::PlayerState status) {
   using State = SocialNetwork::PlayerState;
-  const bool arabic = GameStatics::CurrentLanguage() == kArabic;
+  const bool arabic = Language::Current() == kArabic;
   switch (status) {
     case State::InFriendlyRoom:
     case State::InCompetitiveRoom:

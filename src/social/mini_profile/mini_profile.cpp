@@ -1,8 +1,8 @@
 #include "social/mini_profile/mini_profile.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -14,6 +14,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kArabic = 1;
 
-bool Arabic() { return GameStatics::CurrentLanguage() == kArabic; }
+bool Arabic() { return Language::Current() == kArabic; }
 
 bool MatchRunning() { return GameManager::Instance() != nullptr; }
 
@@ -136,7 +137,7 @@ void MiniProfile::ShowGuild(const Record& record) {
 }
 
 void MiniProfile::ShowSeasonPassOffer(const PlayerMiniProfile& record) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const bool lockedForLevel = RemoteValues::EnableOnboarding && catalogue &&
                               record.Level() < catalogue->UnlockLevels.SeasonPass;
   const InAppPurchase* pack = catalogue ? catalogue->FindIAPWithId(kSeasonPassProduct) : nullptr;

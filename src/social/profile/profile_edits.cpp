@@ -1,7 +1,7 @@
 // The own profile's edits: the name, with its free and paid changes, the bio and the picture.
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/social/avatar_string.h"
 #include "economy/purchases/purchaser.h"
@@ -46,7 +46,7 @@ SingleLinePopUp NamePopup() {
 }
 
 bool IsReserved(const QString& name) {
-  return GameStatics::GameData && GameStatics::GameData->IsNameReserved(name);
+  return Catalogue::Current && Catalogue::Current->IsNameReserved(name);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/connectivity_test.h"
-#include "app/game_statics.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kAdornmentsDelay = 2.5;
 
-bool SeasonRuns() { return GameStatics::GameData && GameStatics::GameData->ActiveSeasonPass(); }
+bool SeasonRuns() { return Catalogue::Current && Catalogue::Current->ActiveSeasonPass(); }
 
 }  // namespace
 

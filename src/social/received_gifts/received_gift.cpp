@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/find.h"
 #include "engine/owner.h"
@@ -89,7 +89,7 @@ void ReceivedGift::ChoosePackage() {
   if (auto* old = packageTile()) old->deleteLater();
   set_packageTile(nullptr);
   set_packageKind({});
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (inGameGift_) {
     set_packageKind(kInGameGift);
     if (catalogue) set_coinAmount(catalogue->GiftData.GiftAmount);

@@ -1,7 +1,6 @@
 #include "social/support/helpshift_manager.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/cloud_messaging.h"
 #include "base/profile/profile_stats.h"
 #include "base/social/profile_data.h"
@@ -79,8 +78,7 @@ void HelpshiftManager::GetUnreadMessageCount() {
 }
 
 void HelpshiftManager::SetSdkLanguage() {
-  if (SupportKit* kit = SupportKit::Get())
-    kit->SetLanguage(GameStatics::CurrentLanguage() != 0 ? "ar" : "en");
+  if (SupportKit* kit = SupportKit::Get()) kit->SetLanguage(Language::Current() != 0 ? "ar" : "en");
 }
 
 void HelpshiftEventListener::AuthenticationFailedForUser(const QString&) {}
@@ -108,8 +106,8 @@ void HelpshiftManager::OnPushRecieved(const QString&, const QString&,
 void HelpshiftManager::ShowNotification() {
   if (!shouldAddNotitication_) return;
   shouldAddNotitication_ = false;
-  const QString text = GameStatics::CurrentLanguage() == 1 ? FixRtlLetters("لديك رسالة من الدعم")
-                                                           : QString("New message from support");
+  const QString text = Language::Current() == 1 ? FixRtlLetters("لديك رسالة من الدعم")
+                                                : QString("New message from support");
   NotificationManager::Instance()->AddNotification(
       text, NotificationManager::Type::Support, Bind([this] {
         if (SidebarMenu* menu = SidebarMenu::Instance()) menu->SlideOut();

@@ -1,6 +1,5 @@
 #include "store/bundles/bundle_content_item.h"
 
-#include "app/game_statics.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/reveal/reward_look.h"
 #include "framework/library/extensions.h"
@@ -18,7 +17,7 @@ QStringList Days(int amount) {
 
 // The catalogue's picture of a box, if it has one.
 QString BoxPicture(const QString& id) {
-  const auto& graphics = GameStatics::AllData().MysteryBoxData;
+  const auto& graphics = Unlockables::Shipped().MysteryBoxData;
   const auto found = std::ranges::find(graphics, id, &MysteryBoxGraphicData::Id);
   return found == graphics.end() ? QString() : found->Image;
 }

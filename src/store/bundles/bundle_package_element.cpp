@@ -1,7 +1,7 @@
 #include "store/bundles/bundle_package_element.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/library/extensions.h"
 #include "framework/panels/queuing_manager.h"
@@ -18,8 +18,8 @@ using Currency = Item::CurrencyTypes;
 using Duration = BundleData::BundleDuration;
 
 const BundlePurchase* PurchaseOf(const BundleData& data) {
-  if (data.CurrencyType != Currency::IAP || !GameStatics::GameData) return nullptr;
-  const auto& purchases = GameStatics::GameData->BundlePurchases;
+  if (data.CurrencyType != Currency::IAP || !Catalogue::Current) return nullptr;
+  const auto& purchases = Catalogue::Current->BundlePurchases;
   const auto found = std::ranges::find(purchases, data.ProductId, &BundlePurchase::ProductId);
   return found == purchases.end() ? nullptr : &*found;
 }

@@ -1,8 +1,9 @@
 #include "store/bundles/bundle_shelf.h"
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/panels/level_parents.h"
 #include "kits/store/store_kit.h"
 #include "store/bundles/bundle_sale.h"
@@ -20,7 +21,7 @@ BundleShelf::BundleShelf() : cards_(new ObjectList(this)) {}
 void BundleShelf::AddTo(StorePanelNew& store) {
   BundleShelf* shelf = store.Find<BundleShelf>();
   if (!shelf) shelf = store.Add<BundleShelf>();
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   std::vector<BundleData> active;
   for (const BundleData& bundle : catalogue ? catalogue->Bundles : std::vector<BundleData>()) {
     if (bundle.IsActive) active.push_back(bundle);
@@ -59,7 +60,7 @@ void BundleShelf::FillCard(BundlePackageElement& card, const BundleData& bundle)
   card.SetData(bundle);
   if (!RemoteValues::LocalizedCurrency || bundle.CurrencyType != Item::CurrencyTypes::IAP) return;
   // The store's own price, when the store sells the product.
-  for (const StoreProduct& product : GameStatics::AvailableIaps()) {
+  for (const StoreProduct& product : Purchaser::ListedProducts()) {
     if (product.id == bundle.ProductId) card.SetPrice(BundleSale::LocalizedLessACent(product));
   }
 }

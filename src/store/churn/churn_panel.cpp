@@ -2,12 +2,13 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/purchases/purchaser.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/text.h"
@@ -99,7 +100,7 @@ Routine ChurnPanel::SecondSegment() {
   set_boxesShown(false);
   set_bundlesShown(true);
   co_await Seconds(1);
-  const auto catalogue = GameStatics::GameData;
+  const auto catalogue = Catalogue::Current;
   const auto& days =
       catalogue ? catalogue->ChurnBundleRewards : std::vector<Pelmora_RewardItemDataObjectList>();
   // Without any day of bundles there is nothing to choose; the claim's failure closes the panel.
@@ -261,14 +262,14 @@ void ChurnPanel::ResetObjects() {
 
 QString ChurnPanel::LocalizedPrice(const QString& productId, const QString& fallback) {
   QString text = fallback;
-  const auto catalogue = GameStatics::GameData;
+  const auto catalogue = Catalogue::Current;
   if (catalogue) {
     const auto& tickets = catalogue->VoiceTicketPurchases;
     const auto found = std::ranges::find(tickets, productId, &VoiceTicktesIAP::ProductId);
     if (found != tickets.end()) text = Format("${0:0.00}", found->Price - 0.01);
   }
   if (RemoteValues::LocalizedCurrency) {
-    const auto& products = GameStatics::AvailableIaps();
+    const auto& products = Purchaser::ListedProducts();
     const auto product = std::ranges::find(products, productId, &StoreProduct::id);
     if (product != products.end()) {
       text = Format("{0} {1:0.##}", FixRtlLetters(product->isoCurrencyCode),

@@ -1,7 +1,7 @@
 #include "store/exchange/exchange_listing_ui.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -24,14 +24,14 @@ int ExchangeListingUI::Balance() const { return PelmoraPlayer::Stats().Shards.Of
 
 void ExchangeListingUI::SetListing(const ExchangeListing& listing) {
   listing_ = listing;
-  const Stats* stats = GameStatics::AllData().FindStatsObjectWithId(listing.ItemId);
+  const Stats* stats = Unlockables::Shipped().FindStatsObjectWithId(listing.ItemId);
   // The looser lookup answers a board's, card back's or character's miss with the default.
   set_filled(stats && stats->Id == listing.ItemId);
   if (!filled()) return;
-  const Item* item = GameStatics::GameData->Items.FindItemWithId(listing.ItemId);
+  const Item* item = Catalogue::Current->Items.FindItemWithId(listing.ItemId);
   look_->SetItemStats(stats, item ? *item : Item{});
 
-  const auto& shards = GameStatics::AllData().ShardData;
+  const auto& shards = Unlockables::Shipped().ShardData;
   const auto shard = std::ranges::find(shards, listing.Type, &ShardData::Type);
   set_shardImage(shard == shards.end() ? QString() : shard->Image);
   set_shardBorder(shard == shards.end() ? QColor(Qt::transparent) : ColourOf(shard->BorderColor));

@@ -1,8 +1,8 @@
 #include "store/exchange/exchange_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -54,11 +54,11 @@ ExchangePanel::ExchangePanel()
 
 void ExchangePanel::OnEnable() {
   Screen::OnEnable();
-  set_failed(!GameStatics::GameData);
+  set_failed(!Catalogue::Current);
   set_loading(!failed() && !LocalPlayer::Inventory());
   CreateList();
   if (failed() || loading()) return;
-  const ExchangeData& season = GameStatics::GameData->ExchangeData;
+  const ExchangeData& season = Catalogue::Current->ExchangeData;
   set_active(season.IsActive());
   if (active()) timer_->StartCountDown(season.EndDate);
   UpdateShards();
@@ -69,8 +69,8 @@ void ExchangePanel::CreateList() {
   // Rows are kept for the next list, so that no view ever holds one that is gone.
   listings_->Clear();
   size_t used = 0;
-  if (!GameStatics::GameData || !LocalPlayer::Inventory()) return;
-  const ExchangeData& season = GameStatics::GameData->ExchangeData;
+  if (!Catalogue::Current || !LocalPlayer::Inventory()) return;
+  const ExchangeData& season = Catalogue::Current->ExchangeData;
   if (!season.IsActive()) return;
   for (const ExchangeListing& listing : season.Listings) {
     if (used == rowPool_.size()) {
@@ -155,7 +155,7 @@ void ExchangePanel::Exchanged(const ExchangeListing& listing, const InventoryIte
                 .RewardType = GenericRewardType::Item};
   if (const auto kind = Stats::KindOf(granted.ItemId)) {
     reward.StatsType = *kind;
-    reward.ItemStats = GameStatics::AllData().FindStatsObjectWithId(listing.ItemId, *kind);
+    reward.ItemStats = Unlockables::Shipped().FindStatsObjectWithId(listing.ItemId, *kind);
   }
   GenericPopUp::ShowGenericReward({}, Bind([this] { RefreshList(); }), {reward});
 }

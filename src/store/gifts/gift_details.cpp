@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/reward_item.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -52,8 +52,8 @@ void GiftDetails::Init(qint64 claimDurationMs, JDateTime lastGiftTime, const QSt
   claimDuration_ = claimDurationMs;
   UpdateStatus();
   claimTime_ = ClaimTimeAfter(lastGiftTime_, claimDuration_);
-  if (withAmount && GameStatics::GameData) {
-    const int coins = GameStatics::GameData->RewardsItems.Weekly_Gift_V4.CoinsAmount;
+  if (withAmount && Catalogue::Current) {
+    const int coins = Catalogue::Current->RewardsItems.Weekly_Gift_V4.CoinsAmount;
     // Arabic takes the times sign, not a Latin letter.
     const QString amount = Extensions::ToKFormat(coins);
     set_amount({"X" + amount, QString(QChar(0x00D7)) + amount});

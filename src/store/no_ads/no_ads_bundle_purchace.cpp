@@ -2,7 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/sign_in/authentication.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"
@@ -43,7 +43,7 @@ QString NoAdsBundlePurchace::PriceText(const QString& productId) {
   if (const StoreProduct* product = PackPrices::LocalizedProduct(productId)) {
     return PackPrices::StoreText(*product);
   }
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const InAppPurchase* pack = catalogue ? catalogue->FindIAPWithId(productId) : nullptr;
   return pack ? PackPrices::CatalogueText(pack->Price) : QString();
 }
@@ -57,7 +57,7 @@ void NoAdsBundlePurchace::OnCreate() {
 }
 
 void NoAdsBundlePurchace::FillAmounts() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   const NoAdsBundleData& bundle = catalogue->NoAdsBundleData;
   set_coinsAmountText(Amount(bundle.CoinsAmount, "Coins", "عملة"));

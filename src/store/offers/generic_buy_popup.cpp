@@ -1,7 +1,7 @@
 #include "store/offers/generic_buy_popup.h"
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/generic_reward_item.h"
@@ -23,7 +23,7 @@ int BoxIndex(const QString& id) { return id == "Rare_Box" ? 1 : id == "Legendary
 // The store's product, when the store's own prices are to be shown and it sells this one.
 const StoreProduct* LocalizedProduct(const QString& productId) {
   if (!RemoteValues::LocalizedCurrency) return nullptr;
-  for (const StoreProduct& product : GameStatics::AvailableIaps()) {
+  for (const StoreProduct& product : Purchaser::ListedProducts()) {
     if (product.id == productId) return &product;
   }
   return nullptr;
@@ -56,7 +56,7 @@ std::vector<Reward> GenericBuyPopup::RewardsOf(const FirstTimeOffer& offer) {
 }
 
 void GenericBuyPopup::ShowFirstTimeOffer(bool fromQueue) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   const FirstTimeOffer& offer = catalogue->FirstTimeOfferV2;
   bundle_.reset();
@@ -109,13 +109,13 @@ std::vector<Reward> GenericBuyPopup::ShowMainBox(const BundleData& bundle) {
   std::vector<Reward> rewards;
   set_flagShown(box != contents.end());
   if (box != contents.end()) {
-    const auto& graphics = GameStatics::AllData().MysteryBoxData;
+    const auto& graphics = Unlockables::Shipped().MysteryBoxData;
     const auto graphic = std::ranges::find(graphics, box->Id, &MysteryBoxGraphicData::Id);
     if (graphic != graphics.end()) set_boxImage(graphic->Image);
     // A box that the catalogue has no name for is called a box.
     QStringList names = {"Box", "صندوق"};
-    if (GameStatics::GameData) {
-      const auto& boxes = GameStatics::GameData->MysteryBoxes;
+    if (Catalogue::Current) {
+      const auto& boxes = Catalogue::Current->MysteryBoxes;
       const auto entry = std::ranges::find(boxes, box->Id, &MysteryBoxData::Id);
       if (entry != boxes.end() && entry->Titles.size() >= 2) {
         names = {entry->Titles[0], entry->Titles[1]};
@@ -157,8 +157,8 @@ void GenericBuyPopup::Buy() {
 
 void GenericBuyPopup::BuyFirstTimeOffer() {
   Purchaser* purchaser = Purchaser::Instance();
-  if (!purchaser || !GameStatics::GameData) return BundleSale::ShowGeneralError();
-  const QString productId = GameStatics::GameData->FirstTimeOfferV2.ProductId;
+  if (!purchaser || !Catalogue::Current) return BundleSale::ShowGeneralError();
+  const QString productId = Catalogue::Current->FirstTimeOfferV2.ProductId;
   GenericPopUp::ShowLoading(BundleSale::kVeilAlpha);
   purchaser->PurchaseProduct(purchaser->GetProductById(productId),
                              {.product_id = productId, .category = PurchaseCategory::Offer});

@@ -1,8 +1,9 @@
 #include "store/offers/offer_contents.h"
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "economy/purchases/purchaser.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "economy/reveal/reward_look.h"
 #include "framework/library/extensions.h"
@@ -30,14 +31,14 @@ std::optional<Kind> KindOf(const QString& id) {
 
 const StoreProduct* LocalizedProduct(const QString& productId) {
   if (!RemoteValues::LocalizedCurrency || productId.isEmpty()) return nullptr;
-  for (const StoreProduct& product : GameStatics::AvailableIaps()) {
+  for (const StoreProduct& product : Purchaser::ListedProducts()) {
     if (product.id == productId) return &product;
   }
   return nullptr;
 }
 
 QString SeasonPassTitle() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const SeasonPassData* pass = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   if (pass && !pass->Titles.empty()) {
     return pass->Titles[std::min<size_t>(Language::IsArabic(), pass->Titles.size() - 1)];

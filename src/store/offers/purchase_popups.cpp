@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/random.h"
@@ -87,7 +88,7 @@ bool OpensByItself(const OffersPanel& panel) {
       GameStatics::OffersSessionCount() < int(interval)) {
     return false;
   }
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (RemoteValues::EnableOnboarding &&
       (!catalogue || PelmoraPlayer::Stats().Level() < catalogue->UnlockLevels.Offers)) {
     return false;
@@ -114,7 +115,7 @@ Routine CheckOffers() {
     co_return;
   }
   co_await Until([] { return Purchaser::Instance() && Purchaser::Instance()->IsInitialized(); });
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   panel = LevelThreeParent::Get<OffersPanel>();
   if (!catalogue) {
     if (panel) panel->FinishLoading();
@@ -154,7 +155,7 @@ void ShowPeriodicOffersPanel() {
 const std::vector<MergedOffer>& Offers() { return Merged(); }
 
 void ShowPurchasePopup() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   const ProfileStats& stats = PelmoraPlayer::Stats();
   if (RemoteValues::EnableOnboarding && stats.Level() < catalogue->UnlockLevels.Store) return;
@@ -180,7 +181,7 @@ void ShowBundle() {
 }
 
 void TryShowBundle(Duration duration) {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   QueuingManager* owner = QueuingManager::Instance();
   for (const BundleData& bundle : catalogue->Bundles) {

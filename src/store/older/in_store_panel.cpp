@@ -1,8 +1,8 @@
 #include "store/older/in_store_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/player_inventory.h"
@@ -73,12 +73,12 @@ void InStorePanel::Toggle(int shown) {
 void InStorePanel::SwitchItemGroups(bool on) {
   if (!on) return;
   DestroyPreviousItems();
-  set_failed(!GameStatics::GameData);
+  set_failed(!Catalogue::Current);
   if (failed()) return;
   for (const Shelf& shelf : kShelves) {
     if (group() != int(shelf.group)) continue;
     set_gridShown(true);
-    FillCosmetics(shelf.kind, GameStatics::GameData->Items.OfKind(shelf.kind));
+    FillCosmetics(shelf.kind, Catalogue::Current->Items.OfKind(shelf.kind));
     set_reveal(reveal() + 1);
   }
   if (group() == int(Group::Coins)) FillCoins();
@@ -100,15 +100,14 @@ Row* InStorePanel::Next(std::vector<Row*>& pool, size_t& used) {
 }
 
 void InStorePanel::FillCosmetics(Stats::Type kind, const std::vector<Item>& items) {
-  const Unlockables& all = GameStatics::AllData();
+  const Unlockables& all = Unlockables::Shipped();
   for (const Item& item : items) {
     const Stats* stats = all.FindStatsObjectWithId(item.Id, kind);
     // The looser lookup answers a miss with the kind's default, which is not this item.
     if (!stats || stats->Id != item.Id || !item.IsActive()) continue;
     auto* tile = Next(tilePool_, tilesUsed_);
     tile->SetItemStats(stats, item);
-    tile->set_isSelected(Wearable(kind) &&
-                         GameStatics::ItemSelection().Equipped(kind) == stats->Id);
+    tile->set_isSelected(Wearable(kind) && ItemSelection::Current().Equipped(kind) == stats->Id);
     gridList_->Append(tile);
   }
 }
@@ -116,9 +115,9 @@ void InStorePanel::FillCosmetics(Stats::Type kind, const std::vector<Item>& item
 void InStorePanel::FillCoins() {
   ShowHideRentPanel(false);
   set_gridShown(false);
-  std::vector<InAppPurchase> packs = GameStatics::GameData->InAppPurchases;
+  std::vector<InAppPurchase> packs = Catalogue::Current->InAppPurchases;
   std::ranges::stable_sort(packs, {}, &InAppPurchase::Order);
-  const auto& products = GameStatics::AvailableIaps();
+  const auto& products = Purchaser::ListedProducts();
   for (const InAppPurchase& pack : packs) {
     const auto product = std::ranges::find(products, pack.ProductId, &StoreProduct::id);
     if (product == products.end() || !pack.Active) continue;
@@ -191,7 +190,7 @@ void InStorePanel::RefreshGridItems() {
     tile->SetItemStats(tile->ItemStats(), tile->CatalogueItem());
     const auto kind = Stats::KindOf(tile->itemId());
     tile->set_isSelected(kind && Wearable(*kind) &&
-                         GameStatics::ItemSelection().Equipped(*kind) == tile->itemId());
+                         ItemSelection::Current().Equipped(*kind) == tile->itemId());
   }
 }
 

@@ -1,6 +1,5 @@
 #include "account/player/pelmora_player.h"
 #include "app/connectivity_test.h"
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
 #include "base/profile/local_player.h"
@@ -62,7 +61,7 @@ void InStorePanel::ShowPreviewItem(const Stats* stats, const Item& item, Stats::
     return;
   }
   set_rentTimeShown(!held->IsPermenant());
-  const bool worn = Wearable(kind) && GameStatics::ItemSelection().Equipped(kind) == stats->Id;
+  const bool worn = Wearable(kind) && ItemSelection::Current().Equipped(kind) == stats->Id;
   set_selectVisible(Wearable(kind));
   set_selectInteractable(!worn);
   set_selectButtonText(Translation::Get(worn ? "Selected" : "Select"));
@@ -114,7 +113,7 @@ void InStorePanel::Rented(const InventoryItem& granted) {
     StoredSettings::SetInt(kFirstRentalKey, 1);
   }
   if (Wearable(selectedKind_)) {
-    GameStatics::ItemSelection().Equip(selectedKind_, id, ItemSelection::SourcePurchase);
+    ItemSelection::Current().Equip(selectedKind_, id, ItemSelection::SourcePurchase);
   }
   SwitchItemGroups(true);
   ShowPreviewItem(selectedStats_, selectedItem_, selectedKind_);
@@ -142,8 +141,8 @@ void InStorePanel::Select() {
   if (!selectedStats_ || !owned()) return;
   DebugLogger.Log("SwitchItemGroups: (Rental) Selecting " + selectedStats_->Id);
   if (Wearable(selectedKind_)) {
-    GameStatics::ItemSelection().Equip(selectedKind_, selectedStats_->Id,
-                                       ItemSelection::SourceSelection);
+    ItemSelection::Current().Equip(selectedKind_, selectedStats_->Id,
+                                   ItemSelection::SourceSelection);
   }
   ShowPreviewItem(selectedStats_, selectedItem_, selectedKind_);
   ShowHideRentPanel(false);

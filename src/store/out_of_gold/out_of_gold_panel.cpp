@@ -1,8 +1,8 @@
 #include "store/out_of_gold/out_of_gold_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
@@ -13,6 +13,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "menu/nav/top_bar.h"
 #include "store/packs/pack_prices.h"
@@ -50,7 +51,7 @@ OutOfGoldPanel::OutOfGoldPanel() : packs_(new ObjectList(this)) {
 
 void OutOfGoldPanel::OnCreate() {
   LevelThreePanel::OnCreate();
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   for (const RewardData& reward : catalogue->Rewards) {
     if (reward.Id != kWatchAdReward) continue;
@@ -119,7 +120,7 @@ void OutOfGoldPanel::PopulateIAPs(CurrencyTypes currency) {
   const bool coins = IsCoin(currency);
   set_currency(coins ? 0 : 1);
   set_notEnoughText(coins ? kCoinWarning : kGemWarning);
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   _inAppPurchases = coins ? catalogue->InAppPurchases : catalogue->GemPurchases;
   std::ranges::stable_sort(_inAppPurchases, {}, &InAppPurchase::Order);
@@ -174,7 +175,7 @@ void OutOfGoldPanel::OnAdWatched(bool earned) {
                                      const QString amount = QString::number(granted);
                                      GenericPopUp::Notice<IconTextMessagePopUp>(
                                          Translation::Get("WatchAd-Success-Title"),
-                                         GameStatics::CurrentLanguage() == 1
+                                         Language::Current() == 1
                                              ? "لقد حصلت على " + amount + " قطعة من النقود"
                                              : "You have received " + amount + " coins")
                                          .SetIcon(TopBar::CoinSprite)

@@ -1,7 +1,6 @@
 #include "store/packs/collection_items.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "cloud/player_inventory.h"
 #include "economy/preview/items_preview.h"
 #include "framework/panels/level_parents.h"
@@ -65,7 +64,7 @@ void CollectionPreviewItem::Init(const QString& id) {
   const std::optional<Stats::Type> kind = Stats::KindOf(id);
   if (kind && !KindPicture(*kind).isEmpty()) set_picture(KindPicture(*kind));
   if (!kind || IconOf(*kind).isEmpty()) return;
-  const Stats* stats = GameStatics::AllData().FindStatsObjectWithId(id);
+  const Stats* stats = Unlockables::Shipped().FindStatsObjectWithId(id);
   if (!stats) return;
   set_icon(IconOf(*kind));
   Item item;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/text/string_extension.h"
 #include "kits/store/order_book.h"
 #include "kits/store/store_kit.h"
@@ -27,7 +27,7 @@ QString PackPrices::StoreTextWithCents(const StoreProduct& product) {
 }
 
 const StoreProduct* PackPrices::OfferedProduct(const QString& productId) {
-  for (const StoreProduct& product : GameStatics::AvailableIaps()) {
+  for (const StoreProduct& product : Purchaser::ListedProducts()) {
     if (product.id == productId) return &product;
   }
   return nullptr;

@@ -1,8 +1,8 @@
 #include "store/packs/store_coins_page.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
@@ -33,7 +33,7 @@ void StoreBanners::Refresh() {
 
 void StoreBanners::Update() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   set_noAdsVisible(stats.HasNoAdsBundle() || (catalogue && catalogue->NoAdsBundleData.Active));
   set_seasonPassVisible(!stats.HasSeasonPass() && season);
@@ -95,7 +95,7 @@ void StoreCoinsPage::MakeTiles(const std::vector<InAppPurchase>& packs, std::vec
 void StoreCoinsPage::Fill() {
   rowsUsed_ = packRowsUsed_ = 0;
   for (StorePackRow* row : packRows_) row->set_tiles({});
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   MakeTiles<VoiceTicketPackageElement>(catalogue->VoiceTicketPurchases, voices_,
                                        [this] { return new VoiceTicketPackageElement(this); });

@@ -2,7 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/player_inventory.h"
@@ -72,8 +72,8 @@ QString SorvanePlusRedeemPopup::KeptGrantKey() {
 }
 
 std::vector<Reward> SorvanePlusRedeemPopup::RewardsOf(const InventoryDTO& inventory) {
-  const auto& catalogue = GameStatics::GameData ? GameStatics::GameData->SorvanePlusItems
-                                                : std::vector<SorvanePlusItem>();
+  const auto& catalogue =
+      Catalogue::Current ? Catalogue::Current->SorvanePlusItems : std::vector<SorvanePlusItem>();
   std::vector<Reward> lines;
   for (const auto& item : inventory.items) {
     const auto entry = std::find_if(catalogue.begin(), catalogue.end(),

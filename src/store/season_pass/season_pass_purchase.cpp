@@ -1,7 +1,7 @@
 #include "store/season_pass/season_pass_purchase.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
 #include "framework/panels/back_manager.h"
@@ -44,7 +44,7 @@ void SeasonPassPurchase::Open() {
 }
 
 void SeasonPassPurchase::Show() {
-  const std::shared_ptr<const GameData> catalogue = GameStatics::GameData;
+  const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   if (!season) return;
   const InAppPurchase* pack = catalogue->FindIAPWithId(kProduct);
@@ -65,7 +65,7 @@ void SeasonPassPurchase::Show() {
 void SeasonPassPurchase::ShowPreview(const QString& itemId) {
   const std::optional<Stats::Type> kind = Stats::KindOf(itemId.section('_', 0, 0));
   if (!kind || !HasPicture(*kind)) return;
-  const Stats* stats = GameStatics::AllData().FindStatsObjectWithId(itemId);
+  const Stats* stats = Unlockables::Shipped().FindStatsObjectWithId(itemId);
   if (!stats) return;
   Item item;
   item.Id = itemId;

@@ -1,6 +1,5 @@
 #include "match_ui/ending/panels/small_profile.h"
 
-#include "app/game_statics.h"
 #include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "game/seats/player_utilities.h"
