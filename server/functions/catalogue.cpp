@@ -37,6 +37,28 @@ Json Catalogue::ActiveSeason() const {
   return nullptr;
 }
 
+Json Catalogue::SeasonRewardsAt(std::int64_t position) const {
+  const Json& all = Part("SeasonPassesRewards");
+  if (!all.is_array() || position < 0 || position >= std::ssize(all)) return nullptr;
+  return all[position];
+}
+
+Json Catalogue::SeasonMissions(bool weekly) const {
+  const Json season = ActiveSeason();
+  if (season.is_null()) return nullptr;
+  const bool test = Flag(season, "IsTest");
+  return Part(weekly ? (test ? "TestWeeklyMissions" : "WeeklyMissions")
+                     : (test ? "TestDailyMissions" : "DailyMissions"));
+}
+
+Json Catalogue::ActiveChallengePass() const {
+  const std::int64_t now = services_.Now();
+  for (const Json& pass : Part("BattlePassesV2")) {
+    if (Date(pass, "StartDate") < now && now < Date(pass, "EndDate")) return pass;
+  }
+  return nullptr;
+}
+
 Json Catalogue::Product(const std::string& id) const {
   for (const char* list :
        {"InAppPurchases", "GemPurchases", "VoiceTicketPurchases", "BundlePurchases", "Offers"}) {

@@ -22,6 +22,11 @@ class Catalogue {
   Json RewardItems() const;
   Json MysteryBox(const std::string& id) const;
   Json ActiveSeason() const;
+  // The entry of "SeasonPassesRewards" at this position.
+  Json SeasonRewardsAt(std::int64_t position) const;
+  // Of the active season: its list of missions for each day, or for each week.
+  Json SeasonMissions(bool weekly) const;
+  Json ActiveChallengePass() const;
   // A product record of the app store's: a pack, a plain product, a bundle's or an offer's.
   Json Product(const std::string& id) const;
   Json Offer(const std::string& productId) const;

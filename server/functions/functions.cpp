@@ -102,6 +102,7 @@ void AddFunctions(Services& services) {
   AddDailyGiftFunctions(services);
   AddPurchaseFunctions(services);
   AddRewardFunctions(services);
+  AddSeasonFunctions(services);
   AddShopFunctions(services);
   AddSocialFunctions(services);
   AddStoreFunctions(services);

@@ -75,6 +75,7 @@ void AddProfileFunctions(Services& services);
 void AddPublisherFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);
 void AddRewardFunctions(Services& services);
+void AddSeasonFunctions(Services& services);
 void AddShopFunctions(Services& services);
 void AddSocialFunctions(Services& services);
 void AddStoreFunctions(Services& services);

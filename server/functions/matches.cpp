@@ -60,7 +60,6 @@ Json EnterGame(const Call& call) {
 Json EndGame(const Call& call, Entry::Result claimed) {
   Player player = call.Caller();
   const Json tier = TierOf(call);
-  const Json counters = ParseJson(call.form.Required("gameStats"));
   Entry entry = Entry::Of(player);
   if (entry.tierId != Text(tier, "Id") || !entry.paid) {
     throw Refusal(kNoSuchEntry, "no paid match of this table");
@@ -70,6 +69,9 @@ Json EndGame(const Call& call, Entry::Result claimed) {
   if (onboarding) {
     entry.result = claimed;
     player.SetPrivate("OnboardingPlayed", true);
+    // A room counts the kills of its own matches.
+    const Json counters = ParseJson(call.form.Required("gameStats"));
+    player.AddToStat("Kills", std::clamp(Integer(counters, "EnemyMarbles"), {}, kMostKills));
   } else if (entry.result == Entry::Result::kOpen) {
     throw Refusal(kNoSuchEntry, "the match has not ended");
   }
@@ -78,7 +80,6 @@ Json EndGame(const Call& call, Entry::Result claimed) {
   const bool won = entry.result == Entry::Result::kWon;
   player.AddToStat("Games", 1);
   player.AddToStat("Wins", won);
-  player.AddToStat("Kills", std::clamp(Integer(counters, "EnemyMarbles"), {}, kMostKills));
   player.AddToStat("Experience", Integer(tier, won ? "WinExperience" : "LoseExperience"));
   if (won) player.Earn(kCoins, Integer(tier, "Reward"), "win_game");
   return {{"NewPlayerStats", player.Stats()}};

@@ -8,6 +8,7 @@ namespace server {
 
 class Player;
 struct Services;
+struct MatchCount;
 
 // The player's latest paid match, which ties its calls together: the room seats the player and
 // charges the fee, the room sees the match end, then the result is booked once and one
@@ -41,6 +42,9 @@ class MatchBook {
   // Charges the fee of a player seated as the match begins, if they still can pay.
   void Begin(const std::string& roomId, const std::string& tierId, const std::string& uid);
   void End(const std::string& roomId, const std::string& uid, bool won);
+  // What a seat did in a match that has ended, paid or friendly: its missions, the season's
+  // experience and the challenge pass (season.cpp).
+  void Count(const std::string& uid, MatchCount count);
 
  private:
   Services& services_;

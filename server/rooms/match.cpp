@@ -51,6 +51,7 @@ bool Match::Play(std::span<const int> actionList, int originalCardIndex) {
   if (!card) return false;
   lastTaken_ = taken;
   lastPlayedTurn_ = table_.turnCount;
+  openTurn_["action"] = std::vector<int>(actionList.begin(), actionList.end());
   CloseTurn(card->Code());
   if (const auto winner = table_.board.WinningTeam()) {
     transcript_ += Json{{"winner", *winner}}.dump() + '\n';

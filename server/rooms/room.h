@@ -94,6 +94,9 @@ class Room {
   void ChargeSeats();
   void ChargeSeat(const User& user);
   void BookResult(int winningParity);
+  // room_tally.cpp: what each seat's player did in the match, counted from its transcript and
+  // booked for them, in paid and friendly matches alike.
+  void CountSeats(int winningParity);
 
   void CallMethod(User& user, const std::string& method, const Json& parameters);
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);

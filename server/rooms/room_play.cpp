@@ -171,6 +171,7 @@ void Room::Played(int turn, const std::vector<int>& list, int card, const std::s
   AnnounceEvents(events);
   if (const auto winner = match_.Table().board.WinningTeam()) {
     BookResult(*winner);
+    CountSeats(*winner);
     Announce("onGameWon", {{"winningTeamParity", *winner}});
   }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "server/base/json.h"
+
+namespace server {
+
+class Player;
+
+// What one seat did in one match, as the room counted it from its own record of the turns.
+struct SeatTally {
+  int enemyKills = 0;     // Pawns of the other team sent home.
+  int friendlyKills = 0;  // The partner's pawns sent home.
+  int swaps = 0;          // Jacks that changed places with another seat's pawn.
+  int burns = 0;          // Tens that made the next seat discard, and Queens that took its card.
+  int ruins = 0;          // Fives that walked an opponent's pawn past its lane.
+  std::array<int, 14> cardsPlayed{};  // By value, 1 to 13; forced discards are not played.
+};
+
+// One player's match as it ended, for whatever counts matches.
+struct MatchCount {
+  SeatTally tally;
+  bool friendly = false;
+  bool quick = false;
+  bool won = false;
+  std::string tierId;         // Empty for a friendly match.
+  std::int64_t coinsWon = 0;  // The table's prize, when it was won.
+};
+
+// The season's level for its experience: 12 levels of 123, 10 of 184, then 246 each.
+int SeasonLevel(std::int64_t experience);
+// The experience at which a level begins.
+std::int64_t SeasonLevelStart(int level);
+
+// Books what a match counts for the season's missions, its experience and the challenge pass,
+// in the running transaction, and returns a notice of each mission that it moved on.
+std::vector<Json> CountForSeason(Player& player, const MatchCount& count);
+
+}  // namespace server

@@ -1,0 +1,189 @@
+#include "server/functions/season.h"
+
+#include <random>
+
+#include "game/rules/turn_choice.h"
+#include "server/rooms/match.h"
+#include "server/rooms/room_tally.h"
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+class Season : public ServerTest {
+ protected:
+  Season() : me_(NewPlayer()) {
+    Set("GameData/SeasonPassesRewards", R"([
+      {"Id": "last", "NormalRewards": [{"Level": 1, "RewardId": "Coin", "Amount": 999}]},
+      {"Id": "season",
+       "NormalRewards": [{"Level": 1, "RewardId": "Coin", "Amount": 300},
+                         {"Level": 2, "RewardId": "Gem", "Amount": 5},
+                         {"Level": 30, "RewardId": "Normal_Box", "Amount": 1}],
+       "PremiumRewards": [{"Level": 1, "RewardId": "Marble_Swirl_1", "Amount": 7}]}])"_j);
+    Set(me_.Node() + "/ProfileStats/Coins", 0);
+    Set(me_.Node() + "/ProfileStats/Gems", 500);
+  }
+
+  Response Claim(const char* type, int index, int parent = 1) {
+    return Call(me_, "ClaimSeasonPassReward",
+                {{"rewardsParentIndex", std::to_string(parent)},
+                 {"rewardType", type},
+                 {"rewardIndex", std::to_string(index)}});
+  }
+  Json Record() { return Get(me_.Node() + "/MissionsStats/SeasonPass"); }
+  void SetProgress(int experience) {
+    Set(me_.Node() + "/MissionsStats/SeasonPass/Progress", experience);
+  }
+
+  Account me_;
+};
+
+TEST(SeasonLevels, TheBandsMeetWhereTheLevelSizesChange) {
+  for (auto [experience, level] : {std::pair(0, 0),
+                                   {122, 0},
+                                   {123, 1},
+                                   {1475, 11},
+                                   {1476, 12},
+                                   {3315, 21},
+                                   {3316, 22},
+                                   {5037, 28},
+                                   {5038, 29},
+                                   {5284, 30}}) {
+    EXPECT_EQ(SeasonLevel(experience), level) << experience;
+  }
+  for (const int level : {0, 1, 11, 12, 21, 22, 29}) {
+    EXPECT_EQ(SeasonLevel(SeasonLevelStart(level)), level);
+    EXPECT_EQ(SeasonLevel(SeasonLevelStart(level + 1) - 1), level);
+  }
+}
+
+// A reward is granted once, only from the level at which it stands, and never from a list
+// position or a season that is not this one's.
+TEST_F(Season, AFreeRewardIsClaimedOnceFromItsLevelAndRepliesInTheRepliesWords) {
+  EXPECT_EQ(Claim("Normal", 1).status, 217);
+  EXPECT_EQ(Claim("Normal", 0, 0).status, 216);
+  EXPECT_EQ(Claim("Normal", 7).status, 216);
+  EXPECT_EQ(Claim("Gold", 0).status, 400);
+  EXPECT_EQ(Stat(me_, "Coins"), 0);
+
+  EXPECT_EQ(Reply(me_, "ClaimSeasonPassReward",
+                  {{"rewardsParentIndex", "1"}, {"rewardType", "Normal"}, {"rewardIndex", "0"}}),
+            R"({"Items": [{"Id": "Coins", "Amount": 300}]})"_j);
+  EXPECT_EQ(Claim("Normal", 0).status, 218);
+  EXPECT_EQ(Stat(me_, "Coins"), 300);
+  EXPECT_EQ(Record()["ClaimedNormalRewardLevels"], "[1]"_j);
+  EXPECT_EQ(Record()["Id"], "season");
+
+  SetProgress(123);
+  EXPECT_EQ(Reply(me_, "ClaimSeasonPassReward",
+                  {{"rewardsParentIndex", "1"},
+                   {"rewardType", "Normal"},
+                   {"rewardIndex", "1"}})["Items"][0]["Id"],
+            "Gems");
+  EXPECT_EQ(Stat(me_, "Gems"), 505);
+  EXPECT_EQ(Record()["ClaimedNormalRewardLevels"], "[1, 2]"_j);
+}
+
+TEST_F(Season, ThePremiumTrackWaitsForThePassAndARecordOfAnotherSeasonStartsOver) {
+  Set(me_.Node() + "/MissionsStats",
+      R"({"SeasonPass": {"Id": "old", "Progress": 4000, "ClaimedPremiumRewardLevels": [1]},
+          "CompletedMissionIds": ["old_mission"]})"_j);
+  EXPECT_EQ(Claim("Premium", 0).status, 403);
+  EXPECT_EQ(Record()["Id"], "old");
+
+  Set(me_.Node() + "/ProfileStats/PurchasedSeasonPasses", R"(["season"])"_j);
+  EXPECT_EQ(Claim("Premium", 0).status, 200);
+  EXPECT_EQ(Claim("Premium", 0).status, 218);
+  EXPECT_EQ(Record()["Progress"], 0);
+  EXPECT_EQ(Record()["ClaimedPremiumRewardLevels"], "[1]"_j);
+  EXPECT_TRUE(Get(me_.Node() + "/MissionsStats/CompletedMissionIds").is_null());
+  EXPECT_FALSE(Get("Private/Players/" + me_.uid + "/Inventory").dump().find("Marble_Swirl_1") ==
+               std::string::npos);
+}
+
+// A claim that the server cannot finish books nothing, and the player may claim again.
+TEST_F(Season, AFailedClaimLosesNothing) {
+  server_->Admin({"fail", "ClaimSeasonPassReward", "503"});
+  EXPECT_EQ(Claim("Normal", 0).status, 503);
+  server_->Admin({"fail", "ClaimSeasonPassReward", "0"});
+  EXPECT_TRUE(Record()["ClaimedNormalRewardLevels"].empty());
+  EXPECT_EQ(Claim("Normal", 0).status, 200);
+  EXPECT_EQ(Stat(me_, "Coins"), 300);
+}
+
+TEST_F(Season, ASkipCostsByTheBandAndLandsOnTheNextLevel) {
+  for (auto [from, price, to] :
+       {std::tuple(0, 50, 123), {200, 50, 246}, {1476, 60, 1660}, {3400, 80, 3562}}) {
+    SetProgress(from);
+    const Json gems = Stat(me_, "Gems");
+    EXPECT_EQ(Reply(me_, "SkipSeasonPassLevel"), Json::object());
+    EXPECT_EQ(Stat(me_, "Gems"), gems.get<int>() - price) << from;
+    EXPECT_EQ(Record()["Progress"], to) << from;
+  }
+  Set(me_.Node() + "/ProfileStats/Gems", 79);
+  SetProgress(3562);
+  EXPECT_EQ(Call(me_, "SkipSeasonPassLevel").status, 215);
+  EXPECT_EQ(Record()["Progress"], 3562);
+  EXPECT_EQ(Stat(me_, "Gems"), 79);
+  Set(me_.Node() + "/ProfileStats/Gems", 500);
+  SetProgress(SeasonLevelStart(29));
+  EXPECT_EQ(Call(me_, "SkipSeasonPassLevel").status, 216);
+  EXPECT_EQ(Stat(me_, "Gems"), 500);
+}
+
+// The tally reads the transcript alone; bots' matches are checked against what the rules say of
+// each action as it is played.
+TEST(RoomTally, CountsWhatEachSeatDidFromTheTranscript) {
+  int kills = 0;
+  for (const auto& [complex, quick, seed] :
+       {std::tuple(false, true, 1), {true, false, 2}, {false, false, 3}, {true, true, 4}}) {
+    Match match(complex, quick, seed);
+    std::array<SeatTally, rules::kSeats> expected{};
+    match.Advance();
+    for (int turn = 0; turn < 5000 && !match.Table().board.WinningTeam(); ++turn) {
+      const rules::Table& table = match.Table();
+      const int seat = table.SeatOnTurn();
+      const rules::Action action =
+          rules::TurnChoice(rules::DecisionOnTurn(table), table.turnCount).Chosen();
+      const rules::Card card = table.hands[seat].at(action.handIndex);
+      if (table.states[seat] != rules::PlayerState::Discarding) {
+        SeatTally& tally = expected[seat];
+        ++tally.cardsPlayed[card.value];
+        for (const rules::PawnId victim : rules::Victims(table.board, action, card)) {
+          if (victim.seat == seat) continue;
+          ++(rules::SameTeam(victim.seat, seat) ? tally.friendlyKills : tally.enemyKills);
+        }
+        using enum rules::MovementMessageType;
+        tally.swaps += card.value == rules::kJack && action.type == Teleport;
+        tally.burns += action.type == DiscardFromOpponent || action.type == DiscardQueen;
+        if (card.value == rules::kFive) {
+          for (const rules::Action::Block& block : action.blocks) {
+            for (int i = 0; i < rules::kPawnsPerSeat; ++i) {
+              const int was = table.board.places[block.seat][i], is = block.places[i];
+              tally.ruins += !rules::SameTeam(block.seat, seat) && rules::OnRing(was) &&
+                             rules::OnRing(is) && is < was;
+            }
+          }
+        }
+      }
+      ASSERT_TRUE(match.Play(rules::Encode(action), card.DeckIndex()));
+      match.Advance();
+    }
+    ASSERT_TRUE(match.Table().board.WinningTeam());
+    const auto tallies = TallyTranscript(match.Transcript());
+    for (int seat = 0; seat < rules::kSeats; ++seat) {
+      const SeatTally &got = tallies[seat], &want = expected[seat];
+      EXPECT_EQ(got.enemyKills, want.enemyKills) << seed << " seat " << seat;
+      EXPECT_EQ(got.friendlyKills, want.friendlyKills) << seed;
+      EXPECT_EQ(got.swaps, want.swaps) << seed;
+      EXPECT_EQ(got.burns, want.burns) << seed;
+      EXPECT_EQ(got.ruins, want.ruins) << seed;
+      EXPECT_EQ(got.cardsPlayed, want.cardsPlayed) << seed;
+      kills += got.enemyKills + got.friendlyKills + got.swaps + got.burns + got.ruins;
+    }
+  }
+  EXPECT_GT(kills, 40) << "matches in which little happens prove little";
+}
+
+}  // namespace
+}  // namespace server
