@@ -12,6 +12,7 @@
 #include "menu/news/remote_messages.h"
 #include "menu/notifications/notification_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
+#include "menu/season_pass/season_pass_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
@@ -65,6 +66,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<InStorePanel>();
   sections.AddInactive<ProfilePanel>();
   sections.AddInactive<FriendsTab>();
+  sections.AddInactive<SeasonPassManager>();
 }
 
 void AddPopups(Component& popups) {

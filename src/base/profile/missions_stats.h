@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,25 @@ struct SeasonPassProgress {
   JDateTime EndDate;
   std::vector<int> ClaimedNormalRewardLevels;
   std::vector<int> ClaimedPremiumRewardLevels;
+
+  // 0-based: 12 levels of 123, 10 of 184, then 246 each.
+  int CurrentLevel() const {
+    if (Progress < 1476) return Progress / 123;
+    if (Progress < 3316) return (Progress - 1476) / 184 + 12;
+    return (Progress - 3316) / 246 + 22;
+  }
+  // The size that the level bar divides by; from level 29 on it stays at 247.
+  float CurrentLevelEXP() const {
+    const float k = std::floor(2.0f * (std::pow(1.032f, float(CurrentLevel())) * 1.032f));
+    return std::clamp(std::floor(k * 61.5f), 0.0f, 247.0f);
+  }
+  float LastLevelPercentage() const {
+    const int within = Progress < 1476   ? Progress
+                       : Progress < 3316 ? Progress - 1476
+                                         : Progress - 3316;
+    return std::fmod(float(within), CurrentLevelEXP()) / CurrentLevelEXP();
+  }
+
   RECORD(SeasonPassProgress, Id, Progress, StartDate, EndDate, ClaimedNormalRewardLevels,
          ClaimedPremiumRewardLevels)
 };

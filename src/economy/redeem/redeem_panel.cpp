@@ -5,12 +5,13 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/rewards.h"
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
-#include "menu/coming_soon/coming_soon.h"
+#include "menu/season_pass/season_pass_manager.h"
 #include "menu/side/sidebar_menu.h"
 
 namespace {
@@ -72,9 +73,8 @@ Routine RedeemPanel::OpenSeasonPass() {
   co_await Seconds(0.2);
   if (SidebarMenu* menu = SidebarMenu::Instance()) menu->SlideOut();
   co_await Seconds(0.2);
-  // TODO(events): open the season pass screen with its daily, weekly and progress toggles on.
-  ComingSoon();
+  SeasonPassManager::Open();
   GenericPopUp::HideLoading();
   co_await Seconds(1);
-  // TODO(events): play the season pass's after-purchase animation.
+  if (auto* page = LevelTwoParent::Get<SeasonPassManager>()) page->AnimateAfterPurchase();
 }

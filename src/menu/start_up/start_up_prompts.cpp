@@ -21,6 +21,7 @@
 #include "menu/locks/features.h"
 #include "menu/pacing/showing_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
+#include "menu/season_pass/season_pass_manager.h"
 #include "store/season_pass/season_pass_purchase.h"
 
 namespace {
@@ -110,16 +111,4 @@ void HomePanel::ProcessPendingOrders() {
   }));
 }
 
-void HomePanel::OpenSeasonPass(bool shouldDequeue) {
-  const auto catalogue = MenuCatalogue();
-  if (!catalogue || !catalogue->ActiveSeasonPass()) {
-    TextMessagePopUp message =
-        GenericPopUp::Notice({}, Translation::GetRaw("No_Active_SeasonPass"));
-    if (shouldDequeue) message.OnClosed(Bind([] { Queue().Dequeue(); }));
-    return message.Show();
-  }
-  // TODO(events): show SeasonPassManager with shouldDequeue, then switch on its
-  // DailyMissionToggle, WeeklyMissionToggle and ProgressToggle in this order.
-  ComingSoon();
-  if (shouldDequeue) Queue().Dequeue();
-}
+void HomePanel::OpenSeasonPass(bool shouldDequeue) { SeasonPassManager::Open(shouldDequeue); }

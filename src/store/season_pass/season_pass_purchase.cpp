@@ -90,6 +90,5 @@ void SeasonPassPurchase::OnConfirmed() {
   BackManager::Unregister(std::exchange(back_, 0));
   Hide();
   set_owned(true);
-  // TODO(events): rebuild the season pass's reward track.
   Bought.Raise();
 }

@@ -1,0 +1,473 @@
+#include "menu/season_pass/season_pass_manager.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "backend/firebase_database_client.h"
+#include "base/catalogue/game_data.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "economy/preview/items_preview.h"
+#include "economy/reveal/reward_look.h"
+#include "economy/rewards.h"
+#include "engine/stored_settings.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
+#include "store/season_pass/season_pass_purchase.h"
+
+namespace {
+
+constexpr double kVeil = 0.85;
+constexpr std::int64_t kDayMs = 86'400'000, kWeekMs = 7 * kDayMs;
+
+const QStringList kCards = {"Ace",   "Two",  "Three", "Four", "Five",  "Sixe", "Seven",
+                            "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+const QStringList kCardsArabic = {"القص",  "الاثنان", "الثلاث",  "الاربعة", "الخمسة",
+                                  "الستة", "السبعة",  "الثمنية", "التسعة",  "العشرة",
+                                  "الشب",  "البنت",   "الشيخ"};
+
+struct CriterionText {
+  const char* criterion;
+  const char* english;
+  const char* arabic;
+};
+// clang-format off
+constexpr CriterionText kCriteria[] = {
+    {"wins", "Win Competitive Games", "اكسب العاب منافسة"},
+    {"play", "Complete Competitive Games", "اكمل العاب منافسة"},
+    {"gold_won", "Earn Gold By Winning Competetive Games", "حصل الذهب من خلال الفوز في العاب منافسة"},
+    {"marbles_total", "Get Marble Kills in Competetive Games", "جمع أكلات في العاب منافسة"},
+    {"marbles_friendly", "Get Friendly Kills in Competitive Games", "قم بأكل حجر صديقك في العاب منافسة"},
+    {"marbles_enemy", "Get Enemy Kills in Competetive Games", "قم بأكل حجر الخصم في العاب منافسة"},
+    {"marbles_swap", "Swap Marbles in Competetive Games", "قم بتبديل الأحجار في العاب منافسة"},
+    {"specific_card_played", "", ""},
+    {"burner", "Burn Enemy Cards in Competetive Games", "احرق كرت للخصم في العاب منافسة"},
+    {"ruiner", "Prevent Marbles From Reaching Safety Using the Five Card in Competetive Games",
+     "امنع الأحجار من دخول بر الأمان بإستخدام كرت الخمسة في العاب منافسة"},
+    {"post", "Create Topics", "انشئ مواضيع"},
+    {"comment", "Comment Times", "علق مرات"},
+    {"like", "Like Other Players", "قم بوضع إعجاب للاعبين"},
+    {"inGameGift", "Gift Other Players During a Match in Competetive Games", "ارسل هدايا اثناء اللعب في العاب منافسة"},
+    {"audioAd", "Listen to Audio Ad", "استمع ل اعلان صوتي"},
+    {"vedioAd", "Watch Video Ad", "شاهد  اعلان فيديو"},
+    {"Normal_Box", "Open Common Loot Box", "افتح صندوق شائع"},
+    {"Rare_Box", "Open Rare Loot Box", "افتح صندوق نادر"},
+    {"Legendary_Box", "Open Royal Loot Box", "افتح صندوق ملوكي"},
+    {"Box", "Open Loot Boxes", "افتح صناديق الغنائم"},
+    {"SpendGems", "Spend Gems", "انفق الجواهر"},
+    {"SpendCoins", "Spend Coins", "انفق الذهب"},
+    {"SpendVoice", "Use Voice Tickets", "استخدم بطاقات الصوت"},
+    {"Ad", "Watch Ads", "شاهد اعلانات"},
+    {"PlayCom", "Play Competitive Games (Basic or Complex)", "أكمل العاب منافسة (عادي أو كومبليكس)"},
+    {"WinCom", "Win Competitive Games (Basic or Complex)", "اكسب العاب منافسة (عادي أو كومبليكس)"},
+    {"PlayQuick", "Complete Competitive Games (Quick Mode)", "أكمل العاب منافسة (لعبة سريعة) "},
+    {"WinQuick", "Win Competitive Games (Quick Mode)", "اكسب العاب منافسة (لعبة سريعة)"},
+};
+// clang-format on
+
+// The criteria by their stored numbers, which the catalogue may give in place of the names.
+const QStringList kCriteriaByValue = {"gift_purchase",
+                                      "purchase",
+                                      "wins",
+                                      "play",
+                                      "gold_won",
+                                      "marbles_total",
+                                      "marbles_friendly",
+                                      "marbles_enemy",
+                                      "marbles_swap",
+                                      "specific_card_played",
+                                      "burner",
+                                      "ruiner",
+                                      "post",
+                                      "comment",
+                                      "like",
+                                      "inGameGift",
+                                      "audioAd",
+                                      "vedioAd",
+                                      "Normal_Box",
+                                      "Rare_Box",
+                                      "Legendary_Box",
+                                      "Box",
+                                      "SpendGems",
+                                      "SpendCoins",
+                                      "SpendVoice",
+                                      "Ad",
+                                      "PlayCom",
+                                      "WinCom",
+                                      "PlayQuick",
+                                      "WinQuick"};
+
+std::shared_ptr<const GameData> Catalogue() { return GameStatics::GameData; }
+
+// The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
+QString RewardVocabulary(const QString& id) {
+  if (id == "Coin") return "Coins";
+  if (id == "Gem") return "Gems";
+  return id;
+}
+
+int ProgressOf(const std::vector<MissionProgress>& record, const QString& id) {
+  const auto found = std::ranges::find(record, id, &MissionProgress::Id);
+  return found == record.end() ? 0 : found->Progress;
+}
+
+QVariantMap MissionRow(const MissionData& mission, int progress) {
+  const int target = std::max(mission.Target, 1);
+  return {{"id", mission.Id},
+          {"title", SeasonPassManager::CriteriaDescription(mission.Criteria, mission.CardValue)},
+          {"progress", QString::number(progress) + "/" + QString::number(mission.Target)},
+          {"fill", std::min(1.0, double(progress) / target)},
+          {"experience", mission.SeasonPassEXP},
+          {"done", progress >= mission.Target}};
+}
+
+std::vector<MissionData> MissionsOf(const std::vector<MissionDataObject>& lists, int index) {
+  return index >= 0 && index < std::ssize(lists) ? lists[index].Missions
+                                                 : std::vector<MissionData>{};
+}
+
+}  // namespace
+
+SeasonPassManager::SeasonPassManager() : timer_(Add<MainTimer>()) {
+  setObjectName("SeasonPassManager");
+}
+
+void SeasonPassManager::Open(bool shouldDequeue) {
+  const auto catalogue = Catalogue();
+  auto* page = LevelTwoParent::Get<SeasonPassManager>();
+  if (!catalogue || !catalogue->ActiveSeasonPass() || !page) {
+    TextMessagePopUp message =
+        GenericPopUp::Notice({}, Translation::GetRaw("No_Active_SeasonPass"));
+    if (shouldDequeue) {
+      QueuingManager* queue = QueuingManager::Instance();
+      message.OnClosed({queue, [queue] { queue->Dequeue(); }});
+    }
+    return message.Show();
+  }
+  page->Show({}, shouldDequeue);
+  // The daily, the weekly and last the progress toggle, as every opener turns them on.
+  page->UpdateMissions();
+  page->SwitchTab(0);
+}
+
+int SeasonPassManager::SkipPrice(int progress) {
+  return progress < 1476 ? 50 : progress < 3316 ? 60 : 80;
+}
+
+QStringList SeasonPassManager::CriteriaDescription(const QString& criterion, int cardValue) {
+  bool number = false;
+  const int value = criterion.toInt(&number);
+  const QString name = number ? kCriteriaByValue.value(value) : criterion;
+  if (name == "specific_card_played") {
+    if (cardValue < 1 || cardValue > 13) return {QString(), QString()};
+    return {"Play the " + kCards[cardValue - 1] + " Card in Competetive Games",
+            "العب كرت " + kCardsArabic[cardValue - 1] + " في العاب منافسة"};
+  }
+  for (const CriterionText& text : kCriteria) {
+    if (name == text.criterion) return {text.english, text.arabic};
+  }
+  return {QString(), QString()};
+}
+
+void SeasonPassManager::OnCreate() {
+  PelmoraPlayer::MissionsDelivered.Subscribe(this, [this] {
+    if (!IsShowing() || !started_) return;
+    CheckSeason();
+    UpdateReward();
+    UpdateLevel();
+    UpdateMissions();
+  });
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] {
+    if (PelmoraPlayer::Stats().HasSeasonPass() && !owned()) {
+      set_owned(true);
+      if (started_) UpdateReward();
+    }
+  });
+  SeasonPassPurchase::Bought.Subscribe(this, [this] {
+    AnimateAfterPurchase();
+    if (started_) UpdateReward();
+  });
+}
+
+void SeasonPassManager::OnEnable() {
+  Start(EveryShowing());
+  if (!started_) Start(FirstShowing());
+}
+
+const SeasonPassProgress* SeasonPassManager::Record() const {
+  const auto& season = PelmoraPlayer::LocalPlayer().MissionsStats.SeasonPass;
+  return season ? &*season : nullptr;
+}
+
+// A record of another season is last season's: the page starts over, in memory alone.
+void SeasonPassManager::CheckSeason() {
+  const auto catalogue = Catalogue();
+  const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
+  if (!season) return;
+  MissionsStats& missions = PelmoraPlayer::LocalPlayer().MissionsStats;
+  if (missions.SeasonPass && missions.SeasonPass->Id == season->Id) return;
+  StoredSettings::SetInt(kLastIndexKey, 0);
+  missions = {};
+  missions.SeasonPass = SeasonPassProgress{};
+}
+
+Routine SeasonPassManager::FirstShowing() {
+  if (!Record()) {
+    set_waiting(true);
+    GenericPopUp::ShowLoading(kVeil);
+    co_await Until([] { return PelmoraPlayer::MissionsStatsUpdated; });
+    GenericPopUp::HideLoading();
+    set_waiting(false);
+  }
+  CheckSeason();
+  const auto catalogue = Catalogue();
+  const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
+  set_active(season != nullptr);
+  if (!season) co_return;
+  const bool test = season->IsTest;
+  const auto& dailyLists = test ? catalogue->TestDailyMissions : catalogue->DailyMissions;
+  const auto& weeklyLists = test ? catalogue->TestWeeklyMissions : catalogue->WeeklyMissions;
+  const std::int64_t elapsed = QDateTime::currentMSecsSinceEpoch() - season->StartDate.value;
+  day_ = int(elapsed / kDayMs);
+  week_ = int(elapsed / kWeekMs);
+  daily_ = MissionsOf(dailyLists, day_);
+  weekly_ = MissionsOf(weeklyLists, week_);
+  Start(CompletedMissions());
+  UpdateMissions();
+  if (const SeasonPassRewards* rewards = catalogue->ActiveSeasonPassRewards()) {
+    normal_ = rewards->NormalRewards;
+    premium_ = rewards->PremiumRewards;
+  }
+  started_ = true;
+  set_owned(PelmoraPlayer::Stats().HasSeasonPass());
+  const QString number = QString::number(season->Number);
+  set_seasonNumber({"SEASON " + number, number + " موسم"});
+  const std::vector<QString>& titles = season->Titles;
+  const QString english = titles.empty() ? QString() : titles[0];
+  set_title({english, titles.size() > 1 ? titles[1] : english});
+  set_splash(season->SplashDimensions.id.isEmpty()
+                 ? QString()
+                 : "SeasonPassSplash/" + season->SplashDimensions.id +
+                       (Language::Current() == Language::English ? "_EN" : "_AR") + ".jpg");
+  UpdateReward();
+  UpdateLevel();
+}
+
+Routine SeasonPassManager::EveryShowing() {
+  if (!Record()) co_await Until([] { return PelmoraPlayer::MissionsStatsUpdated; });
+  CheckSeason();
+  if (started_) {
+    Start(CompletedMissions());
+    UpdateReward();
+    UpdateMissions();
+  }
+  const auto catalogue = Catalogue();
+  if (const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr) {
+    if (catalogue->ActiveSeasonPassRewards()) timer_->StartCountDown(season->EndDate);
+  }
+  if (MustAnimate) {
+    co_await Seconds(1);
+    MustAnimate = false;
+    AnimateAfterGetGifted();
+  }
+  UpdateLevel();
+}
+
+void SeasonPassManager::AnimateAfterGetGifted() {
+  set_owned(false);
+  set_owned(true);
+}
+
+void SeasonPassManager::UpdateLevel() {
+  const SeasonPassProgress* record = Record();
+  set_level(record ? record->CurrentLevel() + 1 : 1);
+  set_levelFill(record ? record->LastLevelPercentage() : 0.0);
+}
+
+QVariantMap SeasonPassManager::Slot(const SeasonPassReward* reward, bool premium,
+                                    const SeasonPassProgress* record, int current) const {
+  if (!reward) return {{"state", "none"}};
+  const auto& claimedLevels =
+      record ? (premium ? record->ClaimedPremiumRewardLevels : record->ClaimedNormalRewardLevels)
+             : std::vector<int>{};
+  const bool claimed = std::ranges::find(claimedLevels, reward->Level) != claimedLevels.end();
+  const QString state = claimed ? "claimed" : current < reward->Level - 1 ? "locked" : "claimable";
+  QVariantMap slot = {{"state", state}, {"info", reward->Amount == -1}};
+  const QString id = RewardVocabulary(reward->RewardId);
+  if (id.section('_', 0, 0) == "Shards") {
+    qWarning("wrong id");
+    return slot;
+  }
+  const std::vector<Reward> read = ReadRewardItems({{id, reward->Amount}});
+  if (!read.empty()) slot["picture"] = PictureOf(read.front());
+  const bool item = !read.empty() && read.front().RewardType == GenericRewardType::Item;
+  slot["item"] = item;
+  if (!item) {
+    slot["amount"] = QString::number(reward->Amount);
+  } else if (reward->Amount == -1) {
+    slot["amount"] = Language::Pick("Permanent", "دائم");
+  } else {
+    slot["amount"] = QString::number(reward->Amount) + Language::Pick("Days", "يوم");
+  }
+  return slot;
+}
+
+void SeasonPassManager::UpdateReward() {
+  const SeasonPassProgress* record = Record();
+  const int current = record ? record->CurrentLevel() : 0;
+  const int price = SkipPrice(record ? record->Progress : 0);
+  const int marked = StoredSettings::GetInt(kLastIndexKey, 0);
+  // Levels reached since the last visit are told of one by one, lowest first.
+  for (int index = marked + 1; index <= std::min(current, kLevels - 1); ++index) {
+    if (index <= 4) OnlineManager::LogEvent(QString("Pass_Level_Reached_%1").arg(index + 1));
+    OnlineManager::LogEvent("Pass_Level_Reached", "Level", index + 1);
+  }
+  if (current > marked) StoredSettings::SetInt(kLastIndexKey, std::min(current, kLevels - 1));
+  QVariantList rows;
+  for (int index = 0; index < kLevels; ++index) {
+    const auto at = [&](const std::vector<SeasonPassReward>& list) -> const SeasonPassReward* {
+      const auto found = std::ranges::find(list, index + 1, &SeasonPassReward::Level);
+      return found == list.end() ? nullptr : &*found;
+    };
+    rows.push_back(QVariantMap{{"level", index + 1},
+                               {"reached", current >= index},
+                               {"fresh", index > marked && index <= current},
+                               {"skip", index == current + 1},
+                               {"price", price},
+                               {"normal", Slot(at(normal_), false, record, current)},
+                               {"premium", Slot(at(premium_), true, record, current)}});
+  }
+  set_rows(rows);
+  set_skipEnabled(!claiming_);
+}
+
+void SeasonPassManager::UpdateMissions() {
+  const MissionsStats& record = PelmoraPlayer::LocalPlayer().MissionsStats;
+  QVariantList daily, weekly;
+  for (const MissionData& mission : daily_) {
+    daily.push_back(MissionRow(mission, ProgressOf(record.DailyMissions, mission.Id)));
+  }
+  for (const MissionData& mission : weekly_) {
+    weekly.push_back(MissionRow(mission, ProgressOf(record.WeeklyMissions, mission.Id)));
+  }
+  set_dailyMissions(daily);
+  set_weeklyMissions(weekly);
+}
+
+void SeasonPassManager::SwitchTab(int tab) {
+  set_tab(std::clamp(tab, 0, 2));
+  if (tab == 0)
+    UpdateReward();
+  else
+    UpdateMissions();
+}
+
+void SeasonPassManager::Claim(int row, bool premium) {
+  if (row < 0 || row >= kLevels || claiming_) return;
+  const std::vector<SeasonPassReward>& list = premium ? premium_ : normal_;
+  const auto found = std::ranges::find(list, row + 1, &SeasonPassReward::Level);
+  if (found == list.end()) return;
+  if (premium && !PelmoraPlayer::Stats().HasSeasonPass()) return Activate();
+  const int index = int(found - list.begin());
+  const auto catalogue = Catalogue();
+  const SeasonPassRewards* active = catalogue ? catalogue->ActiveSeasonPassRewards() : nullptr;
+  int parent = 0;
+  if (active) {
+    const auto& all = catalogue->SeasonPassesRewards;
+    const auto match = std::ranges::find(all, active->Id, &SeasonPassRewards::Id);
+    if (match != all.end()) parent = int(match - all.begin());
+  }
+  const QString type = premium ? "Premium" : "Normal";
+  claiming_ = true;
+  GenericPopUp::ShowLoading(kVeil);
+  PelmoraCloudMethods::ClaimSeasonPassReward(
+      parent, type, index, Bind([this, type, index](const RewardItemsInfo& reply) {
+        claiming_ = false;
+        QueuingManager::Instance()->StopDequeueForOnce = true;
+        GenericPopUp::HideLoading();
+        OnlineManager::LogEvent("ClaimedSeasonPassReward", {AnalyticsParameter("RewardType", type),
+                                                            AnalyticsParameter("Index", index)});
+        GenericPopUp::ShowGenericReward(Translation::Get("SeasonPass_Rewards"),
+                                        Bind([this] { UpdateReward(); }),
+                                        ConsumeRewardItems(reply));
+      }),
+      Bind([this](int) { ClaimFailed(); }));
+}
+
+void SeasonPassManager::ClaimFailed() {
+  claiming_ = false;
+  GenericPopUp::HideLoading();
+  set_skipEnabled(true);
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
+                                           Translation::Get("General-Error-Occurred-Title"));
+}
+
+void SeasonPassManager::Skip() {
+  const SeasonPassProgress* record = Record();
+  const int price = SkipPrice(record ? record->Progress : 0);
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Skip-Level-Title"))
+      .SetMessage(Translation::GetRaw("Skip-Level-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .OnSubmit(Translation::Get("Confirm"), Bind([this, price] {
+                  set_skipEnabled(false);
+                  if (PelmoraPlayer::Stats().Gems < price) {
+                    OutOfGoldPanel::Show(Item::CurrencyTypes::Gem);
+                    return set_skipEnabled(true);
+                  }
+                  claiming_ = true;
+                  GenericPopUp::ShowLoading(kVeil);
+                  PelmoraCloudMethods::SkipSeasonPassLevel(Bind([this] {
+                                                             OnlineManager::LogEvent("Skip_Level");
+                                                             claiming_ = false;
+                                                             UpdateReward();
+                                                             UpdateLevel();
+                                                             GenericPopUp::HideLoading();
+                                                           }),
+                                                           Bind([this] { ClaimFailed(); }));
+                }))
+      .OnCancel(Translation::Get("Cancel"))
+      .Show();
+}
+
+void SeasonPassManager::Activate() { SeasonPassPurchase::Open(); }
+
+void SeasonPassManager::Info(int row, bool premium) {
+  const std::vector<SeasonPassReward>& list = premium ? premium_ : normal_;
+  const auto found = std::ranges::find(list, row + 1, &SeasonPassReward::Level);
+  if (found == list.end()) return;
+  if (auto* preview = LevelThreeParent::Get<ItemsPreview>()) preview->Show(found->RewardId);
+}
+
+// Each mission that the server marked completed since the last visit is celebrated once, one
+// after the other; then the marks are cleared, or, if that fails, shown again next time.
+Routine SeasonPassManager::CompletedMissions() {
+  co_await Seconds(0.5);
+  const MissionsStats& record = PelmoraPlayer::LocalPlayer().MissionsStats;
+  if (record.CompletedMissionIds.empty()) co_return;
+  for (const QString& id : record.CompletedMissionIds) {
+    OnlineManager::LogEvent("Completed_Pass_Mission", "MissionID", id);
+    for (const auto* list : {&daily_, &weekly_}) {
+      const auto found = std::ranges::find(*list, id, &MissionData::Id);
+      if (found == list->end()) continue;
+      toCelebrate_.push_back(*found);
+      break;
+    }
+  }
+  NextCompleted();
+  FirebaseDatabaseClient::SetValue(
+      PelmoraPlayer::LocalPlayerDataPath() + "MissionsStats/CompletedMissionIds", nullptr,
+      Bind([] { PelmoraPlayer::LocalPlayer().MissionsStats.CompletedMissionIds.clear(); }), {});
+}
+
+void SeasonPassManager::NextCompleted() {
+  if (toCelebrate_.empty()) return set_celebrated({});
+  const MissionData mission = toCelebrate_.front();
+  toCelebrate_.erase(toCelebrate_.begin());
+  set_celebrated(MissionRow(mission, mission.Target));
+}
