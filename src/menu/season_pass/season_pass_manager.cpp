@@ -1,9 +1,9 @@
 #include "menu/season_pass/season_pass_manager.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_database_client.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/preview/items_preview.h"
@@ -102,7 +102,7 @@ const QStringList kCriteriaByValue = {"gift_purchase",
                                       "PlayQuick",
                                       "WinQuick"};
 
-std::shared_ptr<const GameData> Catalogue() { return GameStatics::GameData; }
+std::shared_ptr<const GameData> CatalogueNow() { return Catalogue::Current; }
 
 // The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
 QString RewardVocabulary(const QString& id) {
@@ -138,7 +138,7 @@ SeasonPassManager::SeasonPassManager() : timer_(Add<MainTimer>()) {
 }
 
 void SeasonPassManager::Open(bool shouldDequeue) {
-  const auto catalogue = Catalogue();
+  const auto catalogue = CatalogueNow();
   auto* page = LevelTwoParent::Get<SeasonPassManager>();
   if (!catalogue || !catalogue->ActiveSeasonPass() || !page) {
     TextMessagePopUp message =
@@ -206,7 +206,7 @@ const SeasonPassProgress* SeasonPassManager::Record() const {
 
 // A record of another season is last season's: the page starts over, in memory alone.
 void SeasonPassManager::CheckSeason() {
-  const auto catalogue = Catalogue();
+  const auto catalogue = CatalogueNow();
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   if (!season) return;
   MissionsStats& missions = PelmoraPlayer::LocalPlayer().MissionsStats;
@@ -225,7 +225,7 @@ Routine SeasonPassManager::FirstShowing() {
     set_waiting(false);
   }
   CheckSeason();
-  const auto catalogue = Catalogue();
+  const auto catalogue = CatalogueNow();
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   set_active(season != nullptr);
   if (!season) co_return;
@@ -266,7 +266,7 @@ Routine SeasonPassManager::EveryShowing() {
     UpdateReward();
     UpdateMissions();
   }
-  const auto catalogue = Catalogue();
+  const auto catalogue = CatalogueNow();
   if (const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr) {
     if (catalogue->ActiveSeasonPassRewards()) timer_->StartCountDown(season->EndDate);
   }
@@ -374,7 +374,7 @@ void SeasonPassManager::Claim(int row, bool premium) {
   if (found == list.end()) return;
   if (premium && !PelmoraPlayer::Stats().HasSeasonPass()) return Activate();
   const int index = int(found - list.begin());
-  const auto catalogue = Catalogue();
+  const auto catalogue = CatalogueNow();
   const SeasonPassRewards* active = catalogue ? catalogue->ActiveSeasonPassRewards() : nullptr;
   int parent = 0;
   if (active) {
