@@ -198,9 +198,9 @@ TEST_F(StartUpPromptsMenu, ADeepLinkClosesWhatIsUpOneBackPressEveryHalfSecondThe
   EXPECT_TRUE(offer->IsShowing()) << "one back press at a time";
   pilot.Advance(0.5);
   EXPECT_FALSE(offer->IsShowing());
-  EXPECT_FALSE(pilot.Sees("SimpleInfoMessage")) << "not before the next try";
+  EXPECT_FALSE(pilot.Sees("SeasonHeader")) << "not before the next try";
   pilot.Advance(0.5);
-  EXPECT_TRUE(pilot.Sees("SimpleInfoMessage"));
+  EXPECT_TRUE(pilot.Sees("SeasonHeader"));
   EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
   EXPECT_EQ(BackManager::CanBackLocker(), 0);
 }

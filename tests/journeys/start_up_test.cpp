@@ -127,7 +127,7 @@ TEST(DeepLink, OnlyTheSeasonPassLinkAsksForThePass) {
     PilotProcess player(query, {"--link", "pelmora://open?" + query});
     SignInAsGuest(player, "Sami");
     player.Do("advance 2.3");
-    EXPECT_EQ(player.Text("SimpleInfoMessage").has_value(), query == "seasonpass");
+    EXPECT_EQ(player.Text("LevelText").has_value(), query == "seasonpass");
   }
 }
 

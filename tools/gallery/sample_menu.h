@@ -35,6 +35,8 @@ inline GameData& UseSampleMenu(int level) {
   RemoteValues::EnableOnboarding = true;
   PelmoraPlayer::Stats().Experience = 200 * level - 70;
   PelmoraPlayer::Stats().LastClaimedLevelReward = level;
+  // As if the live read of the missions had answered: the sample player has none under way.
+  PelmoraPlayer::MissionsStatsUpdated = true;
   return *catalogue;
 }
 
