@@ -1,6 +1,5 @@
 #include "app/audio_manager.h"
 
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/catalogue/tier.h"
 #include "base/profile/local_player.h"
@@ -10,6 +9,7 @@
 #include "framework/widgets/controls.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ QString BoardMusic() {
   // An unknown theme is the default one.
   QString theme = LocalPlayer::Inventory() ? ItemSelection::Current().Battleground() : "";
   if (const auto* room = MatchRoom::CurrentState()) {
-    if (GameStatics::SelectedLobbyType() == GameStatics::LobbyType::Friendly) {
+    if (MatchStatics::SelectedLobbyType() == MatchStatics::LobbyType::Friendly) {
       if (!room->themeId.isEmpty()) theme = room->themeId;
-    } else if (GameStatics::SelectedTier()) {
-      theme = GameStatics::SelectedTier()->ThemeId;
+    } else if (MatchStatics::SelectedTier()) {
+      theme = MatchStatics::SelectedTier()->ThemeId;
     }
   }
   return Unlockables::Shipped().Find<BattlegroundStats>(theme)->music;
@@ -55,7 +55,7 @@ void GetMusic::OnStart() {
 
 void AudioManager::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId) { cachedAudio_.clear(); });
-  GameStatics::ValuesReset.Subscribe(this, [] { SetVoiceChatEnabled(false); });
+  MatchStatics::ValuesReset.Subscribe(this, [] { SetVoiceChatEnabled(false); });
   Controls::Clicked.Subscribe(this, [](int clip) { PlaySFX(ButtonClickClips.value(clip, Click)); });
   Sound::SetLevel(SoundGroup::Master, kDefaultLevel);
   OnUpdateSound();
@@ -148,7 +148,7 @@ void AudioManager::SetVoiceChatEnabled(bool enabled) {
 
 void AudioManager::SetBackground(GetMusic* music) {
   music_ = music;
-  QString track = GameStatics::InGame ? BoardMusic() : QString();
+  QString track = MatchStatics::InGame ? BoardMusic() : QString();
   if (track.isEmpty()) track = MenuMusic();
   OnBackgroundVolumeChanged();
   music->source.clip = GetClip(track);

@@ -9,7 +9,7 @@
 #include "framework/library/game_version.h"
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
-#include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "kits/permissions.h"
 
 void GameStatics::Initialize() {
@@ -21,17 +21,8 @@ void GameStatics::Initialize() {
 }
 
 void GameStatics::ResetValues() {
-  Players.assign(kSeatCount, {});
   PlayerMiniProfiles.clear();
-  ValuesReset.Raise();
-  InGame = ready_ = false;
-  BufferedPlayerActions.clear();
-  SetSpectating(true);
-  isParticipant_ = false;
-  ForgetMatchSetup();
-  CompetitivePartnerInfo.reset();
-  IsGameStartedEventLogged = false;
-  loadingState_ = GameLoadingState::None;
+  MatchStatics::ResetValues();
 }
 
 bool GameStatics::QuickModeTutorial() {

@@ -9,16 +9,16 @@
 
 #include "engine/callback.h"
 #include "framework/library/j_date_time.h"
-#include "game/match_statics.h"
 
 class Routine;
 struct Events;
 struct GuildPlayers;
 struct PlayerMiniProfile;
 
-// The state of the running app that belongs to no single feature: the match's (which it extends),
-// the catalogues and a few stored counters. Many files include it, so it names only its types.
-class GameStatics : public MatchStatics {
+// The state of the running app that belongs to no single feature: the match's players' profiles,
+// the events and the guild as the menu found them, and a few stored counters. The match's own state
+// is `MatchStatics`'s.
+class GameStatics {
  public:
   GameStatics() = delete;
 
@@ -27,7 +27,8 @@ class GameStatics : public MatchStatics {
   // Once per launch, before the first scene.
   static void Initialize();
 
-  // The current match. ResetValues returns all of it to the state between matches.
+  // The current match's players. ResetValues returns them and the match's own state
+  // (`MatchStatics::ResetValues`) to the state between matches.
   static inline std::map<QString, std::shared_ptr<const PlayerMiniProfile>> PlayerMiniProfiles;
   static void ResetValues();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/firebase_analytics_client.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
@@ -16,12 +15,13 @@
 #include "framework/library/vl_debug_logger.h"
 #include "game/game_manager.h"
 #include "game/match_services.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/seats/player_basic_info.h"
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 
 constexpr int kNotEnoughMoney = 215;
 // The pause before the next attempt doubles up to this. The room charged the fee as the match
@@ -31,15 +31,15 @@ constexpr double kLongestPauseSeconds = 10;
 constexpr qint64 kLongestSafeGapMs = 60'000;
 
 QString TierId() {
-  return GameStatics::SelectedTier() ? GameStatics::SelectedTier()->Id : QString();
+  return MatchStatics::SelectedTier() ? MatchStatics::SelectedTier()->Id : QString();
 }
 
 void LogGameStart() {
-  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName()},
-                                 {"mode", GameStatics::ComplexMode() ? "Complex" : "Basic"}};
-  if (GameStatics::SelectedTier()) parameters.push_back({"roomTierID", TierId()});
-  if (!GameStatics::CurrentRoom().isEmpty()) {
-    parameters.push_back({"roomName", GameStatics::CurrentRoom()});
+  AnalyticsParameters parameters{{"type", MatchStatics::LobbyTypeName()},
+                                 {"mode", MatchStatics::ComplexMode() ? "Complex" : "Basic"}};
+  if (MatchStatics::SelectedTier()) parameters.push_back({"roomTierID", TierId()});
+  if (!MatchStatics::CurrentRoom().isEmpty()) {
+    parameters.push_back({"roomName", MatchStatics::CurrentRoom()});
   }
   FirebaseAnalyticsClient::LogEvent(FirebaseAnalyticsClient::EventName::game_start, parameters);
 }
@@ -59,13 +59,13 @@ void LogNewPlayersGame() {
 }
 
 void LogPaidGame() {
-  const auto& partner = GameStatics::CompetitivePartnerInfo;
+  const auto& partner = MatchStatics::CompetitivePartnerInfo;
   if (partner && !partner->UserId.isEmpty()) OnlineManager::LogEvent("invited_friend_success");
   if (!StoredSettings::HasKey("entered_first_game")) {
     StoredSettings::SetInt("entered_first_game", 1);
     OnlineManager::LogEvent("entered_first_game");
   }
-  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", GameStatics::CurrentRoom()}};
+  const AnalyticsParameters table{{"TierID", TierId()}, {"RoomID", MatchStatics::CurrentRoom()}};
   if (TierId().contains("Event")) OnlineManager::LogEvent("played_event_game", table);
   LogNewPlayersGame();
   OnlineManager::LogEvent("played_competitive_game", table);
@@ -78,18 +78,18 @@ void MatchEntry::Install() {
 }
 
 void MatchEntry::Enter() {
-  if (GameStatics::IsParticipant()) LogGameStart();
+  if (MatchStatics::IsParticipant()) LogGameStart();
 
-  const LobbyType lobby = GameStatics::SelectedLobbyType();
+  const LobbyType lobby = MatchStatics::SelectedLobbyType();
   if (lobby != LobbyType::Competitive && lobby != LobbyType::QuickMode &&
-      !GameStatics::Onboarding) {
+      !MatchStatics::Onboarding) {
     return;
   }
   LogPaidGame();
   if (MatchServices::IsAnonymous && MatchServices::IsAnonymous()) {
     StoredSettings::SetInt("Guest_Game_Count", StoredSettings::GetInt("Guest_Game_Count") + 1);
   }
-  if (MatchServices::EnterGame && GameStatics::SelectedTier()) EnterFirebaseGame();
+  if (MatchServices::EnterGame && MatchStatics::SelectedTier()) EnterFirebaseGame();
 }
 
 void MatchEntry::EnterFirebaseGame() {

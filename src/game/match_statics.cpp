@@ -2,9 +2,7 @@
 
 #include "engine/random.h"
 #include "framework/library/shipped_data.h"
-#include "framework/library/vl_debug_logger.h"
 #include "game/game_manager.h"
-#include "game/looks/unlockables.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
 
@@ -99,6 +97,19 @@ int MatchStatics::PlayerIndex() {
 bool MatchStatics::RoomVoiceChatEnabled() {
   return SelectedGameType() == GameType::Friendly && MatchRoom::IsInRoom() &&
          MatchRoom::CurrentState()->isVoiceActive;
+}
+
+void MatchStatics::ResetValues() {
+  Players.assign(kSeatCount, {});
+  ValuesReset.Raise();
+  InGame = ready_ = false;
+  BufferedPlayerActions.clear();
+  SetSpectating(true);
+  isParticipant_ = false;
+  ForgetMatchSetup();
+  CompetitivePartnerInfo.reset();
+  IsGameStartedEventLogged = false;
+  loadingState_ = GameLoadingState::None;
 }
 
 Random& MatchStatics::RNG() { return Random::Shared(); }

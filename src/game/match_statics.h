@@ -23,9 +23,8 @@ struct PlayerActionMessage {
 };
 
 // The run's state of the match: the seats, and where the match is between the lobby and its end,
-// with a read-only view of the match being set up. The match reads and writes it here; the
-// features above reach the same members through `GameStatics`, which extends it with the state of
-// the rest of the app.
+// with a read-only view of the match being set up. The match and the features above read and write
+// it here.
 class MatchStatics {
  public:
   MatchStatics() = delete;
@@ -48,12 +47,13 @@ class MatchStatics {
   static constexpr int INACTIVITY_PLAY_THRESHOLD = 3;
   static constexpr int kSeatCount = 4;
 
-  // The current match. `GameStatics::ResetValues` returns all of it to the state between matches.
+  // The current match. `ResetValues` returns all of it to the state between matches.
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
   static inline bool InGame = false;
   static inline bool IsGameStartedEventLogged = false;
   static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
+  static void ResetValues();
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps
   // them with the rest of the turn. Null and false outside a match.
@@ -85,7 +85,7 @@ class MatchStatics {
   // Raised by every setting of `Spectating`, also to an unchanged value; the match screen
   // listens.
   static inline Event<bool> SpectatingSet;
-  // Raised by `GameStatics::ResetValues`; the seats go, and the settings switch voice chat off.
+  // Raised by `ResetValues`; the seats go, and the settings switch voice chat off.
   static inline Event<> ValuesReset;
 
   // The match on the table or being set up, as `MatchSetup::Current` has it: only a match's start
@@ -113,13 +113,12 @@ class MatchStatics {
   static int FaceForName(int name, int faces, Random& random);
   static bool FaceFitsName(int face, int name) { return face % 2 == name % 2; }
 
- protected:
+ private:
   // Of the match without a room.
   static inline bool spectating_ = true;
   static inline bool isParticipant_ = false;
   static inline bool ready_ = false;
   static inline GameLoadingState loadingState_ = GameLoadingState::None;
 
- private:
   static MatchRoom* RoomOfMatch();
 };

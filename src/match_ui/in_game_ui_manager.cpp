@@ -1,6 +1,5 @@
 #include "match_ui/in_game_ui_manager.h"
 
-#include "app/game_statics.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/scenes.h"
 #include "engine/text.h"
@@ -12,6 +11,7 @@
 #include "framework/widgets/animation_curves.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/animation/match_notices.h"
 #include "match_ui/connection/match_connection.h"
@@ -71,7 +71,7 @@ void InGameUIManager::OnCreate() {
   BackManager::BackInMatch.Subscribe(this, [this] {
     if (!end_screen_->shown()) settings_->Quit();
   });
-  GameStatics::SpectatingSet.Subscribe(this, [this](bool) { SpectatingUI(); });
+  MatchStatics::SpectatingSet.Subscribe(this, [this](bool) { SpectatingUI(); });
   SpectatingUI();
 }
 
@@ -114,8 +114,8 @@ void InGameUIManager::SpectatingUI() {
   const bool inRoom = MatchRoom::IsInRoom();
   const bool friendly = MatchSetup::Current().InFriendlyLobby();
   // A player who is reconnecting is marked as spectating too, but is only waiting for the seat.
-  set_spectating(inRoom && GameStatics::Spectating() && !GameStatics::Reconnecting());
-  set_hosting(inRoom && friendly && !GameStatics::Spectating());
+  set_spectating(inRoom && MatchStatics::Spectating() && !MatchStatics::Reconnecting());
+  set_hosting(inRoom && friendly && !MatchStatics::Spectating());
   for (PlayerInfoUI* panel : players_) {
     panel->set_offersSeat(spectating() && panel->owner() && panel->owner()->controlledByAI());
   }

@@ -1,7 +1,6 @@
 #include "match_ui/match_analytics.h"
 
 #include "app/firebase_analytics_client.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
@@ -11,6 +10,7 @@
 #include "engine/stored_settings.h"
 #include "game/game_manager.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "kits/attribution/skan_event_tracker.h"
 #include "kits/attribution/tenjin_manager.h"
@@ -19,7 +19,7 @@ namespace MatchAnalytics {
 namespace {
 
 using EventName = FirebaseAnalyticsClient::EventName;
-using GameType = GameStatics::GameType;
+using GameType = MatchStatics::GameType;
 
 QString TierId() {
   const MatchSetup setup = MatchSetup::Current();
@@ -66,7 +66,7 @@ void LogPaidResult(const QString& event) {
 AnalyticsParameters BuildGameEventParameters() {
   const GameManager* game = GameManager::Instance();
   const MatchSetup setup = MatchSetup::Current();
-  AnalyticsParameters parameters{{"type", GameStatics::LobbyTypeName(setup.lobby)},
+  AnalyticsParameters parameters{{"type", MatchStatics::LobbyTypeName(setup.lobby)},
                                  {"mode", setup.complex ? "Complex" : "Basic"},
                                  {"turns", game ? game->turnCount() : 0}};
   if (setup.tier) parameters.push_back({"roomTierID", TierId()});
@@ -75,16 +75,16 @@ AnalyticsParameters BuildGameEventParameters() {
 }
 
 void LogGameQuit(const QString& reason) {
-  if (!GameStatics::IsParticipant()) return;
+  if (!MatchStatics::IsParticipant()) return;
   AnalyticsParameters parameters = BuildGameEventParameters();
   parameters.push_back({"reason", reason});
   FirebaseAnalyticsClient::LogEvent(EventName::game_quit, parameters);
 }
 
 void LogGameComplete(bool won) {
-  if (!GameStatics::IsParticipant()) return;
+  if (!MatchStatics::IsParticipant()) return;
   AnalyticsParameters parameters = BuildGameEventParameters();
-  parameters.push_back({"state", GameStatics::Spectating() ? "Unknown" : won ? "Won" : "Lost"});
+  parameters.push_back({"state", MatchStatics::Spectating() ? "Unknown" : won ? "Won" : "Lost"});
   FirebaseAnalyticsClient::LogEvent(EventName::game_complete, parameters);
 }
 
@@ -93,7 +93,7 @@ void LogGamePlayed(bool won) {
   LogNewPlayersGame();
   const MatchSetup setup = MatchSetup::Current();
   const GameType type = setup.mode;
-  if (type == GameType::Competitive || GameStatics::Onboarding) {
+  if (type == GameType::Competitive || MatchStatics::Onboarding) {
     if (!StoredSettings::HasKey("finished_first_game")) {
       StoredSettings::SetInt("finished_first_game", 1);
       OnlineManager::LogEvent("finished_first_game",

@@ -6,6 +6,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_wrapper.h"
 
@@ -28,9 +29,9 @@ void ColyseusManager::Initialize() {
                                             [this](const auto& move) { OnPlayerAction(move); });
   ColyseusWrapper::onPlayerSeated.Subscribe(this,
                                             [this](const auto& seat) { OnPlayerSeated(seat); });
-  GameStatics::ValuesReset.Subscribe(this, [this] { session_.Reset(); });
+  MatchStatics::ValuesReset.Subscribe(this, [this] { session_.Reset(); });
   session_.SpectatingSet.Subscribe(
-      this, [](bool spectating) { GameStatics::SpectatingSet.Raise(spectating); });
+      this, [](bool spectating) { MatchStatics::SpectatingSet.Raise(spectating); });
   session_.Changed.Subscribe(this, [](RoomSession::State state) {
     DebugLogger.Log(QString("Room session: ") + RoomSession::Name(state));
   });
@@ -54,7 +55,7 @@ bool ColyseusManager::HoldsMatch() const {
 }
 
 void ColyseusManager::ResyncBegan() {
-  GameStatics::BufferedPlayerActions.clear();
+  MatchStatics::BufferedPlayerActions.clear();
   session_.ResyncBegan();
 }
 
@@ -89,7 +90,7 @@ void ColyseusManager::GiveUpMatch() {
 }
 
 void ColyseusManager::HaltTable() {
-  GameStatics::SetReady(false);
+  MatchStatics::SetReady(false);
   GameManager* game = GameManager::Instance();
   if (!game || game->gameOver) return;
   game->isStarted = false;
@@ -97,7 +98,7 @@ void ColyseusManager::HaltTable() {
 }
 
 bool ColyseusManager::InMatchScene() {
-  return GameStatics::CurrentGameLoadingState() > LoadingState::StartedLoadingGameScene;
+  return MatchStatics::CurrentGameLoadingState() > LoadingState::StartedLoadingGameScene;
 }
 
 bool ColyseusManager::MatchIsOver() {
@@ -105,5 +106,5 @@ bool ColyseusManager::MatchIsOver() {
 }
 
 bool ColyseusManager::IsFriendly(const PelmoraColyseus::RoomState& state) {
-  return state.lobbyType == int(GameStatics::LobbyType::Friendly);
+  return state.lobbyType == int(MatchStatics::LobbyType::Friendly);
 }

@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "kits/permissions.h"
 #include "tests/app/fake_player.h"
 
@@ -21,33 +22,34 @@ TEST_F(GameStaticsTest, ARunCountsAsOneOpeningHoweverManyMatchesItHas) {
 }
 
 TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
-  GameStatics::SetIsParticipant(true);
-  GameStatics::SetSpectating(false);
-  GameStatics::BufferedPlayerActions.emplace_back();
+  MatchStatics::SetIsParticipant(true);
+  MatchStatics::SetSpectating(false);
+  MatchStatics::BufferedPlayerActions.emplace_back();
 
   GameStatics::ResetValues();
-  EXPECT_FALSE(GameStatics::IsParticipant());
-  EXPECT_TRUE(GameStatics::Spectating() && GameStatics::BufferedPlayerActions.empty());
-  EXPECT_EQ(GameStatics::Players.size(), 4);
+  EXPECT_FALSE(MatchStatics::IsParticipant());
+  EXPECT_TRUE(MatchStatics::Spectating() && MatchStatics::BufferedPlayerActions.empty());
+  EXPECT_EQ(MatchStatics::Players.size(), 4);
 }
 
 TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
-  HandMatchSetup({.lobby = GameStatics::LobbyType::Competitive, .room = "left"});
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::Competitive, .room = "left"});
   for (const bool onboarding : {false, true}) {
-    GameStatics::Onboarding = onboarding;
+    MatchStatics::Onboarding = onboarding;
     const MatchSetup setup = MatchSetup::Training(true, !onboarding, std::make_shared<Tier>());
-    EXPECT_EQ(setup.mode, GameStatics::GameType::Training);
-    EXPECT_EQ(setup.lobby, GameStatics::LobbyType::Competitive);
+    EXPECT_EQ(setup.mode, MatchStatics::GameType::Training);
+    EXPECT_EQ(setup.lobby, MatchStatics::LobbyType::Competitive);
     EXPECT_EQ(setup.tier != nullptr, onboarding);
     EXPECT_TRUE(setup.room.isEmpty() && setup.complex);
     EXPECT_EQ(setup.offline, !onboarding);
   }
-  GameStatics::Onboarding = false;
+  MatchStatics::Onboarding = false;
 }
 
 TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) {
-  HandMatchSetup({.lobby = GameStatics::LobbyType::QuickMode, .complex = true, .theme = "Neon"});
-  EXPECT_EQ(GameStatics::SelectedLobbyType(), GameStatics::LobbyType::QuickMode) << "for the menus";
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .theme = "Neon"});
+  EXPECT_EQ(MatchStatics::SelectedLobbyType(), MatchStatics::LobbyType::QuickMode)
+      << "for the menus";
   const MatchSetup taken = TakeMatchSetup();
   EXPECT_TRUE(taken.complex);
   EXPECT_EQ(taken.theme, "Neon");
@@ -55,13 +57,13 @@ TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) 
   EXPECT_TRUE(TakeMatchSetup().theme.isEmpty());
 
   // Between matches the seats of the match being readied go by its setup, then by the room's.
-  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly, .room = "R"});
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly, .room = "R"});
   EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby());
-  EXPECT_EQ(GameStatics::CurrentRoom(), "R");
+  EXPECT_EQ(MatchStatics::CurrentRoom(), "R");
   TakeMatchSetup();
   EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby()) << "the cards made before the controller";
   GameStatics::ResetValues();
-  EXPECT_EQ(MatchSetup::Current().lobby, GameStatics::LobbyType::None) << "no room is held";
+  EXPECT_EQ(MatchSetup::Current().lobby, MatchStatics::LobbyType::None) << "no room is held";
 }
 
 TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {
@@ -78,7 +80,7 @@ TEST_F(GameStaticsTest, ARefusedPermissionGivesNoAnswer) {
 
 // The bot names take turns, a man's at an even place and a woman's at an odd one, as the faces do.
 TEST_F(GameStaticsTest, TheBotNamesTakeTurnsAsTheFacesDo) {
-  const QStringList& names = GameStatics::CompetitiveBotNames();
+  const QStringList& names = MatchStatics::CompetitiveBotNames();
   const std::pair<const char*, int> kinds[] = {
       {"Omar", 0},        {"عمر", 0},      {"Abu_Ali", 0},    {"أبو فهد", 0},
       {"صقر الصحراء", 0}, {"Layla", 1},    {"ليلى", 1},       {"Um_Saad", 1},
@@ -91,10 +93,10 @@ TEST_F(GameStaticsTest, TheBotNamesTakeTurnsAsTheFacesDo) {
   }
   Random random(7);
   for (int name = 0; name < 40; ++name) {
-    const int face = GameStatics::FaceForName(name, 24, random);
-    EXPECT_TRUE(face >= 0 && face < 24 && GameStatics::FaceFitsName(face, name)) << face;
+    const int face = MatchStatics::FaceForName(name, 24, random);
+    EXPECT_TRUE(face >= 0 && face < 24 && MatchStatics::FaceFitsName(face, name)) << face;
   }
-  EXPECT_EQ(GameStatics::FaceForName(3, 1, random), 0) << "one face fits every name";
+  EXPECT_EQ(MatchStatics::FaceForName(3, 1, random), 0) << "one face fits every name";
 }
 
 }  // namespace

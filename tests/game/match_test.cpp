@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "app/match_entry.h"
 #include "framework/library/vl_debug_logger.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ void MatchTest::TearDown() {
 void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, bool quick) {
   if (game) game->Destroy();
   GameStatics::ResetValues();
-  GameStatics::InGame = true;
+  MatchStatics::InGame = true;
   MatchSetup setup = next;
-  if (quick) setup.lobby = GameStatics::LobbyType::QuickMode;
+  if (quick) setup.lobby = MatchStatics::LobbyType::QuickMode;
   setup.complex = table.complex;
   HandMatchSetup(setup);
   room = std::make_unique<FakeRoom>(localSeat, seed);

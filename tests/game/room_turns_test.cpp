@@ -9,6 +9,7 @@
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"
 #include "game/match_services.h"
+#include "game/match_statics.h"
 #include "game/seats/player_utilities.h"
 #include "tests/app/fake_player.h"
 #include "tests/game/match_test.h"
@@ -163,7 +164,7 @@ TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
   // Outside a friendly room the bot goes on under the leaver's name, whatever the next match is
   // set up with meanwhile.
   EXPECT_TRUE(seat(0).controlledByAI());
-  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
   EXPECT_EQ(seat(0).playerData().playerName, "User 0");
 }
 
@@ -249,7 +250,7 @@ TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
   MatchEvents::InactivityKick.Subscribe(&scene(), [&] { ++kicks; });
   Sit(0, BoardOf({10, 40}), {{{kSix, {2}, {3}, {8}}}});
   // The match counts by the lobby that it was set up with, whatever the next match's setup is.
-  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
   outOfTime = true;
   ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 2; }));
   EXPECT_EQ(kicks, 0);
@@ -267,7 +268,7 @@ TEST_F(RoomTurns, TheFeeIsRetriedEverLessOftenButAGuestsMatchCountsOnce) {
       calls.push_back(Clock::Time());
       scene().After(0.1, [=] { failed(status); });
     };
-    next = {.lobby = GameStatics::LobbyType::Competitive,
+    next = {.lobby = MatchStatics::LobbyType::Competitive,
             .tier = std::make_shared<Tier>(Tier{.Id = "gold"})};
     Open(0, false, false, 1);
     EXPECT_TRUE(Agrees());
@@ -295,7 +296,7 @@ TEST_F(RoomTurns, AFeeIsNotTriedAgainAfterALongGapLestItBePaidTwice) {
     ++calls;
     failed(-1);
   };
-  next = {.lobby = GameStatics::LobbyType::Competitive,
+  next = {.lobby = MatchStatics::LobbyType::Competitive,
           .tier = std::make_shared<Tier>(Tier{.Id = "gold"})};
   Open(0, false, false, 1);
   EXPECT_TRUE(Agrees());

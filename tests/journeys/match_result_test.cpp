@@ -1,8 +1,8 @@
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/gifts/in_game_gifts_panel.h"
 #include "match_ui/overlays/match_overlays.h"
@@ -19,7 +19,7 @@ class MatchResult : public AccountJourney {
     server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     const qint64 before = PelmoraPlayer::Stats().Coins;
-    GameStatics::Onboarding = true;
+    MatchStatics::Onboarding = true;
     TrainingMatch::Start(/*complexMode=*/false,
                          std::make_shared<Tier>(Catalogue::Current->Tiers.at(0)));
     Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
@@ -49,7 +49,7 @@ TEST_F(MatchResult, AWinIsTriedThreeTimesAndThenOnceForEachRetry) {
   pilot->WaitAndTap("AcceptButton");
   pilot->Wait("NewEndScreen/Reward");
   pilot->Advance(3);
-  const qint64 reward = GameStatics::SelectedTier()->Reward;
+  const qint64 reward = MatchStatics::SelectedTier()->Reward;
   EXPECT_EQ(Own("/ProfileStats/Coins"), paidUp + reward);
   EXPECT_EQ(pilot->Text("Reward"), QString("+%1").arg(reward));
   EXPECT_EQ(pilot->Text("LevelFill"), PelmoraPlayer::Stats().LevelProgressText());
@@ -77,7 +77,7 @@ TEST_F(MatchResult, TheWinnersAdvertPaysOnceThroughTheRewardBox) {
   pilot->WaitAndTap("AdFinish");
   pilot->Wait("RewardText");
   pilot->Advance(5);
-  const qint64 won = paidUp + GameStatics::SelectedTier()->Reward;
+  const qint64 won = paidUp + MatchStatics::SelectedTier()->Reward;
   const qint64 bonus = Own("/ProfileStats/Coins").get<qint64>() - won;
   EXPECT_GT(bonus, 0);
   EXPECT_EQ(Calls("ClaimReward"), 1);

@@ -1,6 +1,5 @@
 // One player among bots, in the test's own process, so that a fault can strike in a chosen frame.
 
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/tier.h"
@@ -9,6 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "match_ui/overlays/match_overlays.h"
 #include "room/colyseus_manager.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using LoadingState = GameStatics::GameLoadingState;
+using LoadingState = MatchStatics::GameLoadingState;
 
 class OnlineFaults : public AccountJourney {
  protected:
@@ -49,7 +49,7 @@ class OnlineFaults : public AccountJourney {
     Hear(
         [&] {
           const GameManager* game = GameManager::Instance();
-          if (!game || !game->isStarted || !GameStatics::Ready()) return false;
+          if (!game || !game->isStarted || !MatchStatics::Ready()) return false;
           const Json mine = DescribeTable(), theirs = Rooms().back()["table"];
           return mine["hands"] == theirs["hands"] && mine["places"] == theirs["places"];
         },
@@ -83,7 +83,7 @@ struct Moment {
   bool (*reached)();
 };
 
-bool Revealing() { return GameStatics::CurrentGameLoadingState() == LoadingState::ShowingPlayers; }
+bool Revealing() { return MatchStatics::CurrentGameLoadingState() == LoadingState::ShowingPlayers; }
 
 const Moment kReveal{"Reveal", Revealing};
 const Moment kSceneLoad{"SceneLoad", [] { return OverScenesElement::Instance()->shown(); }};
@@ -91,7 +91,7 @@ const Moment kSceneUp{"SceneUp", [] { return GameManager::Instance() != nullptr;
 const Moment kSeating{"Seating",
                       [] { return kSceneUp.reached() && GameManager::Instance()->isStarted; }};
 const Moment kDeal{
-    "Deal", [] { return GameStatics::CurrentGameLoadingState() == LoadingState::StartedGame; }};
+    "Deal", [] { return MatchStatics::CurrentGameLoadingState() == LoadingState::StartedGame; }};
 
 class OnlineOpening : public OnlineFaults, public testing::WithParamInterface<Moment> {
  protected:
@@ -311,7 +311,7 @@ TEST_F(OnlineFaults, AWrongVersionAndAnUnknownRoomLeaveTheLobbyUsable) {
 
   LevelTwoParent::Get<CompetitiveLobby>()->EnterCompetitiveGameAfterInvite();
   pilot->Wait("SearchRadar");
-  EXPECT_TRUE(GameStatics::CurrentRoom().startsWith(PelmoraPlayer::MiniProfile().PlayerId + "-6"));
+  EXPECT_TRUE(MatchStatics::CurrentRoom().startsWith(PelmoraPlayer::MiniProfile().PlayerId + "-6"));
   Device::Paused.Raise(true);
   pilot->Advance(1);
   Device::Paused.Raise(false);
@@ -326,12 +326,12 @@ TEST_F(AccountJourney, TheFirstMatchOnlyLooksOnlineButTakesItsFee) {
   }
   pilot->Wait("Team2", 6);
   pilot->Advance(1);
-  EXPECT_EQ(pilot->Text("Team2/Player2/Name"), GameStatics::OnboardingNames.at(3));
+  EXPECT_EQ(pilot->Text("Team2/Player2/Name"), MatchStatics::OnboardingNames.at(3));
   pilot->Until(kDeal.reached, "the deal");
   pilot->Advance(2);
   EXPECT_EQ(server.Admin({"rooms"}), "[]");
-  EXPECT_EQ(GameStatics::SelectedTier()->TierType, Tier::Type::Onboarding);
-  EXPECT_EQ(Own("/ProfileStats/Coins"), coins - GameStatics::SelectedTier()->Price);
+  EXPECT_EQ(MatchStatics::SelectedTier()->TierType, Tier::Type::Onboarding);
+  EXPECT_EQ(Own("/ProfileStats/Coins"), coins - MatchStatics::SelectedTier()->Price);
   EXPECT_EQ(BackManager::CanBackLocker(), 0);
 }
 

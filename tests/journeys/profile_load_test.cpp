@@ -1,7 +1,7 @@
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
+#include "game/match_statics.h"
 #include "social/avatar/profile_picture_manager.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -151,7 +151,7 @@ TEST_F(ProfileLoad, TheLoginScreenStopsListeningWhenTheOfflineMatchReplacesIt) {
   EXPECT_TRUE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
   pilot->WaitAndTap("RejectButton");
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
-  EXPECT_TRUE(GameStatics::ComplexMode() && GameStatics::IsOffline());
+  EXPECT_TRUE(MatchStatics::ComplexMode() && MatchStatics::IsOffline());
   EXPECT_FALSE(PelmoraPlayer::PlayerProfileFailedToLoad.HasListeners());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
+#include "game/match_statics.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
 #include "menu/notifications/notification_manager.h"
@@ -227,7 +228,7 @@ TEST_F(SideMenu, NoticesFromAMatchWaitForTheMenu) {
   push("Ignored in the menu", {{"Type", "New-Like"}, {"otherUserId", "a"}});
   Taps({"MenuButton", "TrainingButton", "RejectButton"});
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
-  EXPECT_TRUE(GameStatics::ComplexMode());
+  EXPECT_TRUE(MatchStatics::ComplexMode());
   push("<b>Huda</b> likes you", {{"Type", "New-Like"}, {"otherUserId", "a"}});
   push("No profile", {{"Type", "New-Friend"}});
   push("Lina is online", {{"Type", "OnlineFriend"}, {"otherUserId", "b"}});

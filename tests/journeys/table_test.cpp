@@ -1,7 +1,7 @@
-#include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "game/match_events.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/table/match_table.h"
 #include "tests/journeys/journey.h"
@@ -14,8 +14,8 @@ TEST(TableJourney, AMatchIsPlayedToItsEndByDragsAndTaps) {
   Pilot pilot(TestOptions());
   EXPECT_EQ(PilotCommand::Run(pilot, "table"), "error no match is running");
 
-  GameStatics::InGame = true;
-  HandMatchSetup({.lobby = GameStatics::LobbyType::QuickMode, .complex = true, .offline = true});
+  MatchStatics::InGame = true;
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .offline = true});
   World::Scene()->Add<MatchTable>(World::Scene()->Add<GameManager>());
   int played = 0;
   MatchEvents::CardPlayed.Subscribe(World::Scene(), [&](int) { ++played; });

@@ -1,9 +1,9 @@
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "engine/stored_settings.h"
 #include "framework/text/string_extension.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -67,14 +67,14 @@ TEST_F(Training, ABasicMatchNeedsNeitherServerNorAccountOnAFirstLaunch) {
   Language::Set(Language::English);
   pilot->WaitAndTap("OfflineOfflineButton", 120);
   PlayToEndScreen();
-  EXPECT_FALSE(GameStatics::ComplexMode());
+  EXPECT_FALSE(MatchStatics::ComplexMode());
   EXPECT_FALSE(Catalogue::Current);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 1);
 
   pilot->WaitAndTap("ContinueButton");
   pilot->Wait("OfflineRetryButton", 120);
   EXPECT_EQ(Scenes::Current(), SceneId::SignIn);
-  EXPECT_FALSE(GameStatics::IsOffline());
+  EXPECT_FALSE(MatchStatics::IsOffline());
 }
 
 TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
@@ -91,7 +91,7 @@ TEST_F(Training, ComplexMatchesFromTheMenuUseEveryChooserAndCostNothing) {
       pilot->WaitAndTap(button);
     }
     PlayToEndScreen();
-    EXPECT_TRUE(GameStatics::ComplexMode());
+    EXPECT_TRUE(MatchStatics::ComplexMode());
     pilot->WaitAndTap("ContinueButton");
     AwaitMenu(*pilot);
   }
@@ -108,12 +108,12 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
     bool (*reached)();
   } cases[] = {
       {3, "a card in flight", [] { return Player::ActionInFlight(); }},
-      {3, "a pawn on its way", [] { return bool(GameStatics::PawnMoving()); }},
+      {3, "a pawn on its way", [] { return bool(MatchStatics::PawnMoving()); }},
       {4, "an open chooser", [] { return InGameUIManager::Instance()->IsChooserOpen(); }},
       {1, "the pick for a swap", [] { return Player::At(0)->state == PlayerState::SelectingPawn; }},
       {0, "the Queen's pick", [] { return Player::At(0)->state == PlayerState::DiscardFromOther; }},
       {2, "a bot's move",
-       [] { return GameManager::CurrentPlayer() != Player::At(0) && GameStatics::PawnMoving(); }},
+       [] { return GameManager::CurrentPlayer() != Player::At(0) && MatchStatics::PawnMoving(); }},
   };
   Pilot pilot(TestOptions());
   for (const auto& each : cases) {
@@ -129,8 +129,8 @@ TEST(LeavingAMatch, IsCleanAtEveryStageOfAMove) {
     pilot.Wait("PlayOffline");
     pilot.Gone("BackgroundHolder");
     EXPECT_TRUE(Player::All().empty());
-    EXPECT_FALSE(GameStatics::CardActive());
-    EXPECT_FALSE(GameStatics::PawnMoving());
+    EXPECT_FALSE(MatchStatics::CardActive());
+    EXPECT_FALSE(MatchStatics::PawnMoving());
   }
 }
 
@@ -159,15 +159,15 @@ TEST(BotsAtATable, WearFacesThatFitTheirNames) {
     pilot.Wait("PlayOffline");
   }
 
-  GameStatics::Onboarding = true;
-  GameStatics::OnboardingNames = {"Sami", "Layla", "Omar", "Noura"};
-  GameStatics::OnboardingSprites = {"avatars/4", "avatars/7", "avatars/2", "avatars/9"};
+  MatchStatics::Onboarding = true;
+  MatchStatics::OnboardingNames = {"Sami", "Layla", "Omar", "Noura"};
+  MatchStatics::OnboardingSprites = {"avatars/4", "avatars/7", "avatars/2", "avatars/9"};
   SampleTable::ShowTable(pilot);
   for (const auto& [seat, face] : {std::pair{1, 7}, {2, 2}, {3, 9}}) {
-    EXPECT_EQ(Player::At(seat)->playerData().playerName, GameStatics::OnboardingNames[seat]);
+    EXPECT_EQ(Player::At(seat)->playerData().playerName, MatchStatics::OnboardingNames[seat]);
     EXPECT_EQ(Player::At(seat)->playerData().avatarIndex, face) << seat;
   }
-  GameStatics::Onboarding = false;
+  MatchStatics::Onboarding = false;
 }
 
 TEST_F(Training, LeavingSpeaksOfNoFee) {

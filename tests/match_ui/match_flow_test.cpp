@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"
@@ -8,13 +7,14 @@
 #include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 #include "match_ui/animation/match_notices.h"
 #include "room/room_events.h"
 #include "tests/match_ui/match_screen_test.h"
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 
 // The parameters of each event of that name, in the order they were logged.
 std::vector<Json> Logged(const std::string& event) {
@@ -61,7 +61,7 @@ TEST_F(MatchScreenTest, ToastsNameTheFirstWordOfAJoinAndTheMinutesBeforeMaintena
 
 TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   Reopen(LobbyType::Friendly);
-  GameStatics::SetIsParticipant(true);
+  MatchStatics::SetIsParticipant(true);
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(2);
   RoomEvents::ConnectionLost.Raise();
@@ -70,21 +70,21 @@ TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   EXPECT_EQ(Logged("pelmora_v2_game_disconnect")[0]["type"], "Friendly");
 
   // Back, but only to watch: the next seat taken is a join.
-  GameStatics::SetIsParticipant(false);
+  MatchStatics::SetIsParticipant(false);
   RoomEvents::Resynced.Raise(/*isReseat=*/false, /*joinedMidGame=*/false);
   ASSERT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
   const Json back = Logged("pelmora_v2_game_reconnect")[0];
   EXPECT_EQ(back["reseat"], 0);
   EXPECT_NEAR(back["downtime_seconds"].get<double>(), 4, 0.1);
 
-  GameStatics::SetIsParticipant(true);
+  MatchStatics::SetIsParticipant(true);
   RoomEvents::Resynced.Raise(/*isReseat=*/true, /*joinedMidGame=*/false);
   ASSERT_EQ(Logged("pelmora_v2_friendly_game_joined").size(), 1);
   EXPECT_EQ(Logged("pelmora_v2_friendly_game_joined")[0]["reseat"], 1);
   EXPECT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
 
   // Someone who was never logged as gone and is no participant leaves no trace.
-  GameStatics::SetIsParticipant(false);
+  MatchStatics::SetIsParticipant(false);
   RoomEvents::Resynced.Raise(/*isReseat=*/false, /*joinedMidGame=*/false);
   EXPECT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
 }
@@ -103,7 +103,7 @@ TEST_F(MatchScreenTest, AJoinThatKeepsFailingIsRepeatedFourteenTimesEachTimeTheP
 
 TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
   Reopen(LobbyType::Competitive);
-  GameStatics::SetIsParticipant(true);
+  MatchStatics::SetIsParticipant(true);
   MatchEvents::InactivityKick.Raise();
   pilot.Wait("SingleButton");
   EXPECT_EQ(pilot.Text("MessageText"), Translation::GetRaw("Inactivity-Kicked-Popup-Message"));
@@ -116,13 +116,13 @@ TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
 
   pilot.Tap("SingleButton");
   pilot.Until([] { return Scenes::Current() == SceneId::SignIn; }, "the way out", 5);
-  EXPECT_FALSE(GameStatics::IsOffline());
+  EXPECT_FALSE(MatchStatics::IsOffline());
   ASSERT_EQ(Logged("PelmoraV2Events_Game_Ended").size(), 1);
   EXPECT_EQ(Logged("PelmoraV2Events_Game_Ended")[0]["Type"], "Training");
 }
 
 TEST_F(MatchScreenTest, LeavingFromTheSettingsIsLoggedWithItsReason) {
-  GameStatics::SetIsParticipant(true);
+  MatchStatics::SetIsParticipant(true);
   const int turns = GameManager::Instance()->turnCount();
   pilot.Tap("SettingButton");
   pilot.WaitAndTap("QuitButton");
@@ -137,7 +137,7 @@ TEST_F(MatchScreenTest, LeavingFromTheSettingsIsLoggedWithItsReason) {
 }
 
 TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) {
-  GameStatics::SetSpectating(false);
+  MatchStatics::SetSpectating(false);
   struct Case {
     std::optional<int> before;
     const char* event;
@@ -152,7 +152,7 @@ TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) 
   EXPECT_EQ(Logged("PelmoraV2Events_played_three_games").size(), 1) << "nor on other counts";
 
   // Whoever only watched is not counted.
-  GameStatics::SetSpectating(true);
+  MatchStatics::SetSpectating(true);
   screen().GameOver(false);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 6);
 }

@@ -3,11 +3,11 @@
 #include <QQuickItem>
 #include <set>
 
-#include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
+#include "game/match_statics.h"
 #include "match_ui/connection/match_connection.h"
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/ending/stats_manager.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 using SampleTable::PlaceOf;
 using SampleTable::Play;
 
@@ -38,7 +38,7 @@ TEST_F(MatchScreenTest, TheChooserTakesOnePressAndNoneOnAMissingOption) {
   int runs = 0;
   seat().cardOptions = {Counting(runs), Counting(runs), {}};
   Interactable& chooser = *screen().popups().chooser();
-  chooser.Show({.card = GameStatics::CardActive(), .texts = {"a", "b", "c"}});
+  chooser.Show({.card = MatchStatics::CardActive(), .texts = {"a", "b", "c"}});
   pilot.Advance(0.5);
   EXPECT_EQ(pilot.WhyNotTappable("Option2"), "Option2 is disabled");
 
@@ -70,7 +70,7 @@ TEST_F(MatchScreenTest, AChooserOfThreeLeavesEveryNameInSightInALowWindow) {
   seat().cardOptions = {Counting(runs), Counting(runs), Counting(runs)};
   Interactable& chooser = *screen().popups().chooser();
   chooser.Show(
-      {.card = GameStatics::CardActive(), .texts = {"Move 1 step", "Move 11 steps", "Place"}});
+      {.card = MatchStatics::CardActive(), .texts = {"Move 1 step", "Move 11 steps", "Place"}});
   pilot.app().stage().resize(1020, 470);
   pilot.Advance(0.5);
   ASSERT_TRUE(pilot.Sees("Option2"));
@@ -278,7 +278,7 @@ TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder)
   EXPECT_EQ(pilot.WhyNotTappable("toggleButton"), "toggleButton is disabled");
   EXPECT_TRUE(pilot.Sees("Stats-Kills"));
 
-  GameStatics::SetSpectating(false);
+  MatchStatics::SetSpectating(false);
   screen().GameOver(true);
   pilot.Wait("EnemyKills");
   EXPECT_EQ(pilot.Text("EnemyKills"), "الأكلات الناجحة: 2");

@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "framework/text/language.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/pilot/commands.h"
@@ -19,7 +20,7 @@ class MatchScreenTest : public testing::Test {
   ~MatchScreenTest() override { GameStatics::ResetValues(); }
 
   // The table again, as a lobby of this kind starts it; the match keeps to what it started with.
-  void Reopen(GameStatics::LobbyType lobby, const QString& room = {}) {
+  void Reopen(MatchStatics::LobbyType lobby, const QString& room = {}) {
     GameStatics::ResetValues();  // The seats go with the old table.
     HandMatchSetup({.lobby = lobby, .room = room});
     SampleTable::ShowTable(pilot);

@@ -1,17 +1,17 @@
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "engine/sound.h"
 #include "engine/stored_settings.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tests/match_ui/competitive_room.h"
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 
 class SeatsInARoom : public CompetitiveRoom {
  protected:
@@ -94,7 +94,7 @@ TEST_F(SeatsInARoom, AnEmoteWaitsForTheRoomAndATakenSeatCannotBeAskedFor) {
 
   own.SitHere();
   EXPECT_FALSE(GenericPopUp::IsLoading());
-  EXPECT_FALSE(GameStatics::Reconnecting());
+  EXPECT_FALSE(MatchStatics::Reconnecting());
 }
 
 TEST_F(SeatsInARoom, AnUploadedPictureThatCannotBeHadIsReported) {

@@ -10,13 +10,14 @@
 #include "game/match_room.h"
 #include "game/match_services.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "tests/app/fake_player.h"
 #include "tests/framework/log_spy.h"
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 
 struct ThemedRoom : MatchRoom {
   const PelmoraColyseus::RoomState* State() const override { return state ? &*state : nullptr; }
@@ -42,7 +43,7 @@ class ThemeSpawnerTest : public SignedInTest {
 
   // A training match whose pawns stand ready.
   void Open(const char* theme_id) {
-    GameStatics::InGame = true;
+    MatchStatics::InGame = true;
     HandMatchSetup({.offline = true, .theme = theme_id});
     table = scene().Add<MatchTable>(scene().Add<GameManager>());
     theme = scene().Add<ThemeSpawner>(table)->spawnedTheme();
@@ -95,7 +96,7 @@ TEST_F(ThemeSpawnerTest, EveryStartNamesItsThemeAndTheTableLaysIt) {
   MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
   player.inventory.emplace();
   ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
-  GameStatics::InGame = true;
+  MatchStatics::InGame = true;
   HandMatchSetup(MatchSetup::Training(false, true));
   const GameManager* game = scene().Add<GameManager>();
   EXPECT_EQ(game->setup().theme, "Battleground_Neon_8");

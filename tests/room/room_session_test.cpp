@@ -8,6 +8,7 @@
 #include "app/game_statics.h"
 #include "base/catalogue/tier.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -340,26 +341,26 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   MatchRoom::Install(&room);
   room.session = Playing();
   room.session.ResyncBegan();
-  GameStatics::SetSpectating(false);
-  GameStatics::SetIsParticipant(true);
+  MatchStatics::SetSpectating(false);
+  MatchStatics::SetIsParticipant(true);
 
-  EXPECT_TRUE(GameStatics::Spectating() && GameStatics::Reconnecting()) << "the room's";
-  GameStatics::SeatResolved(true);
-  GameStatics::SetReady(false);
-  GameStatics::SetLoadingState(LoadingState::LoadedGameScene);
+  EXPECT_TRUE(MatchStatics::Spectating() && MatchStatics::Reconnecting()) << "the room's";
+  MatchStatics::SeatResolved(true);
+  MatchStatics::SetReady(false);
+  MatchStatics::SetLoadingState(LoadingState::LoadedGameScene);
   EXPECT_EQ(ViewOf(room.session), (View{false, true, true, false, LoadingState::LoadedGameScene}))
       << "the table's writes reach the session";
 
   // As a training match after a room was left: the room no longer answers for the table.
   room.session.LostSeat();
   room.holds = false;
-  GameStatics::SetReady(true);
-  EXPECT_FALSE(GameStatics::Spectating()) << "a training match seats the player";
-  EXPECT_TRUE(GameStatics::IsParticipant() && GameStatics::Ready());
-  EXPECT_FALSE(GameStatics::Reconnecting());
+  MatchStatics::SetReady(true);
+  EXPECT_FALSE(MatchStatics::Spectating()) << "a training match seats the player";
+  EXPECT_TRUE(MatchStatics::IsParticipant() && MatchStatics::Ready());
+  EXPECT_FALSE(MatchStatics::Reconnecting());
   EXPECT_FALSE(room.session.tableReady()) << "the room's view stays as it was";
   GameStatics::ResetValues();
-  EXPECT_FALSE(GameStatics::IsParticipant() || GameStatics::Ready());
-  EXPECT_EQ(GameStatics::CurrentGameLoadingState(), LoadingState::None);
+  EXPECT_FALSE(MatchStatics::IsParticipant() || MatchStatics::Ready());
+  EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::None);
   MatchRoom::Install(nullptr);
 }

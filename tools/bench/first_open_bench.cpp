@@ -6,6 +6,7 @@
 #include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/rules/turns.h"
 #include "game/seats/player.h"
 #include "server/server.h"
@@ -123,7 +124,7 @@ BENCH(FirstOpenMatch) {
     pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the first turn", 120);
   });
   openings.Measure("the end screen", [&] {
-    GameManager::Instance()->ForceGameOver(rules::TeamOf(GameStatics::PlayerIndex()));
+    GameManager::Instance()->ForceGameOver(rules::TeamOf(MatchStatics::PlayerIndex()));
     pilot.Wait("ContinueButton", 30);
   });
   openings.MeasureLongest();

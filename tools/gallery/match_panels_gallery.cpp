@@ -1,8 +1,8 @@
 // The rarer choosers and popups of a match, and the panels that no flow leads to.
 
-#include "app/game_statics.h"
 #include "game/board/pawn.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "tools/gallery/gallery.h"
@@ -49,7 +49,7 @@ GALLERY(MatchPanelWonGlowing) { ShowPanel(pilot, "won-glowing", 1.5); }
 GALLERY(MatchPanelLost) { ShowPanel(pilot, "lost", 2); }
 
 GALLERY(MatchPanelWatched) {
-  HandMatchSetup({.lobby = GameStatics::LobbyType::Friendly});
+  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
   ShowMatch(pilot);
   Open(pilot, "watched");
   pilot.Advance(1);

@@ -1,10 +1,10 @@
 // The board themes, the characters' emotes, the match notices and the marbles' effects.
 
-#include "app/game_statics.h"
 #include "base/catalogue/tier.h"
 #include "engine/engine.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
 #include "match_ui/themes/theme_spawner.h"
@@ -17,7 +17,7 @@ void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = Unlockables::Shipped().Battlegrounds.at(position).Id;
   HandMatchSetup({.tier = tier, .offline = true});
-  GameStatics::InGame = true;
+  MatchStatics::InGame = true;
   Component& scene = *World::Scene();
   scene.Add<ThemeSpawner>(scene.Add<MatchTable>(scene.Add<GameManager>()));
   pilot.Advance(3);

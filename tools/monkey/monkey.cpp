@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
@@ -23,6 +22,7 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_screen.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/ending/game_end_ui.h"
@@ -221,7 +221,7 @@ void Monkey::TapSomething() {
 }
 
 void Monkey::DragCard() {
-  Player* seat = Player::At(GameStatics::PlayerIndex());
+  Player* seat = Player::At(MatchStatics::PlayerIndex());
   if (!seat || !seat->mine()) return Note("no seat of mine");
   const auto on_canvas = [](QPointF on_table) {
     return GameManager::Instance()->layout()->ToCanvas(on_table);
@@ -332,7 +332,7 @@ void Monkey::ActInMatch() {
 
 // One decision of the local seat, at random among those that it may take, by real drags and taps.
 void Monkey::PlayTurn() {
-  Player* seat = Player::At(GameStatics::PlayerIndex());
+  Player* seat = Player::At(MatchStatics::PlayerIndex());
   if (!seat || !seat->mine()) return Note("no seat of mine");
   if (!seat->MayDecide() || Player::ActionInFlight() || MatchScreen::Current().OccludeTouches()) {
     if (to_the_end_) return AwaitTurn();
@@ -403,7 +403,7 @@ void Monkey::AwaitTurn() {
   double covered_since = -1;
   const auto waiting = [&] {
     const GameManager* game = GameManager::Instance();
-    const Player* seat = Player::At(GameStatics::PlayerIndex());
+    const Player* seat = Player::At(MatchStatics::PlayerIndex());
     if (Scenes::Current() != SceneId::Match || !game || game->gameOver || !seat) return false;
     // A question such as whether to leave locks Back and may stand over the table as well.
     if (!MatchScreen::Current().OccludeTouches() && BackManager::CanBackLocker() == 0) {

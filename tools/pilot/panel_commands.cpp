@@ -1,8 +1,8 @@
 // `panel NAME` opens, over the running match or the main menu, one of the screens that no flow
 // leads to.
 
-#include "app/game_statics.h"
 #include "framework/panels/level_parents.h"
+#include "game/match_statics.h"
 #include "match_ui/developer/testing_buttons.h"
 #include "match_ui/ending/panels/result_panel.h"
 #include "match_ui/ending/panels/rewarded_interstitial_popup.h"
@@ -35,9 +35,9 @@ VoidCallback Leave() {
 }
 
 void ShowCardOptions() {
-  if (!GameStatics::CardActive()) throw PilotError("no card is being played");
+  if (!MatchStatics::CardActive()) throw PilotError("no card is being played");
   InGameUIManager::Instance()->popups().chooser()->Hide();
-  World::Scene()->Add<CardUIHelper>(kCardButtons)->Initilize(GameStatics::CardActive());
+  World::Scene()->Add<CardUIHelper>(kCardButtons)->Initilize(MatchStatics::CardActive());
 }
 
 const QMap<QString, void (*)()> kPanels{

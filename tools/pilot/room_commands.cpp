@@ -2,6 +2,7 @@
 #include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "game/game_manager.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
@@ -15,9 +16,10 @@ namespace {
 
 // A seat must decide and nothing is under way, so the table can be compared with the server's.
 bool TableIsAtRest(const GameManager& game) {
-  return game.isStarted && !game.gameOver && GameStatics::Ready() && !GameStatics::Reconnecting() &&
+  return game.isStarted && !game.gameOver && MatchStatics::Ready() &&
+         !MatchStatics::Reconnecting() &&
          GameManager::gameState == GameManager::GameState::WaitingForPlayer &&
-         !Player::ActionInFlight() && !GameStatics::CardActive() &&
+         !Player::ActionInFlight() && !MatchStatics::CardActive() &&
          !game.awaitingActionConfirmation;
 }
 
@@ -28,7 +30,7 @@ const PilotCommand room("room", [](Pilot&, const QString&) {
   const GameManager* game = GameManager::Instance();
   return Json{{"uid", ToJson(PelmoraPlayer::GetUserId())},
               {"roomId", held ? ToJson(held->id()) : Json()},
-              {"seat", held ? GameStatics::PlayerIndex() : -1},
+              {"seat", held ? MatchStatics::PlayerIndex() : -1},
               {"over", game && game->gameOver},
               {"table", game && TableIsAtRest(*game) ? DescribeTable() : Json()},
               {"tableDifferences", GameManager::tableDifferences}};
@@ -41,9 +43,9 @@ const PilotCommand lobby("lobby", [](Pilot&, const QString& kind) {
   GameStatics::ResetValues();
   ColyseusManager::Instance()->Enter(
       kind == "quick"
-          ? RoomEntry::Lobby(GameStatics::GameType::QuickMode, GameStatics::LobbyType::QuickMode)
-          : RoomEntry::Lobby(GameStatics::GameType::Competitive,
-                             GameStatics::LobbyType::Competitive));
+          ? RoomEntry::Lobby(MatchStatics::GameType::QuickMode, MatchStatics::LobbyType::QuickMode)
+          : RoomEntry::Lobby(MatchStatics::GameType::Competitive,
+                             MatchStatics::LobbyType::Competitive));
   return Json();
 });
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game_statics.h"
 #include "game/board/pawn.h"
 #include "game/match_screen.h"
+#include "game/match_statics.h"
 #include "tools/pilot/commands.h"
 #include "tools/selfplay/table_snapshot.h"
 
@@ -39,7 +39,7 @@ void TapOption(Pilot& pilot, Player& seat) {
 }
 
 void PlayLocalSeat(Pilot& pilot) {
-  Player* seat = Player::At(GameStatics::PlayerIndex());
+  Player* seat = Player::At(MatchStatics::PlayerIndex());
   if (!seat || !seat->mine() || !seat->MayDecide() || Player::ActionInFlight() ||
       MatchScreen::Current().OccludeTouches()) {
     return;

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "tools/selfplay/table_snapshot.h"
 
 namespace {
@@ -154,13 +155,13 @@ class Scribe : public Component {
 void SetUpTraining(const SelfPlayMatch& match) {
   Random::SeedAll(match.seed);
   GameStatics::ResetValues();
-  GameStatics::InGame = true;
+  MatchStatics::InGame = true;
   // Plain marbles for everybody, as offline: nobody is there to see particles.
   HandMatchSetup(
-      {.lobby = match.quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::None,
+      {.lobby = match.quick ? MatchStatics::LobbyType::QuickMode : MatchStatics::LobbyType::None,
        .complex = match.complex,
        .offline = true});
-  GameStatics::doTest = true;
+  MatchStatics::doTest = true;
 }
 
 }  // namespace

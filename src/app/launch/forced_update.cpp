@@ -10,6 +10,7 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void LeaveForTheStore() {
 bool ForcedUpdate::CheckForceUpdate() {
   const RemoteConfigValues& config = Catalogue::Current->RemoteConfig.UsedConfigs();
   if (!config.ForceUpdate || !IsVersionLessThanRemote(config.CurrentVersion)) return false;
-  if (GameStatics::InGame) {
+  if (MatchStatics::InGame) {
     GameStatics::PendingForceUpdate = true;
   } else {
     ShowForceUpdatePopup();

@@ -1,8 +1,8 @@
-#include "app/game_statics.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/reply_records.h"
 #include "cloud/request_records.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int kNoMoney = 215;
 void ReportResult(const QString& name, const QString& words, const QString& tierId,
                   GameStats& gameStats, PelmoraCloudMethods::EndGameResult onComplete,
                   IntegerCallback onFailed) {
-  gameStats.GameType = GameStatics::LobbyTypeName();
+  gameStats.GameType = MatchStatics::LobbyTypeName();
   CloudCall(name)
       .Field("tierId", tierId)
       .GameVersion()

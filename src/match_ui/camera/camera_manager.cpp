@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/tween.h"
 #include "game/match_screen.h"
+#include "game/match_statics.h"
 #include "game/table/match_table.h"
 #include "match_ui/camera/change_screen_orientation.h"
 
@@ -81,7 +81,7 @@ void CameraManager::ToggleZoomAt(QPointF point) {
 
 // It goes only part of the way to the point, as seen from the camera's height.
 void CameraManager::ZoomIn(QPointF point) {
-  if (!GameStatics::InGame) return;
+  if (!MatchStatics::InGame) return;
   set_zoomed(true);
   const QPointF onTable = layout_->ToTable(point);
   GlideTo(kCloseZoom,
@@ -95,7 +95,7 @@ void CameraManager::GlideTo(double zoom, QPointF focus) {
 }
 
 void CameraManager::Pinch(QPointF point, double factor) {
-  if (!GameStatics::InGame || MatchScreen::Current().OccludeTouches()) return;
+  if (!MatchStatics::InGame || MatchScreen::Current().OccludeTouches()) return;
   Tween::Kill(layout_->zoom_property());
   Tween::Kill(layout_->focus_property());
   const QPointF held = layout_->ToTable(point);

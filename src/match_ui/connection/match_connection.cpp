@@ -1,7 +1,6 @@
 #include "match_ui/connection/match_connection.h"
 
 #include "app/firebase_analytics_client.h"
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/over_scenes_element.h"
@@ -9,6 +8,7 @@
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "match_ui/popups/in_game_popups.h"
@@ -25,7 +25,7 @@ constexpr int reconnectFailedThreshold = 15;
 constexpr double kClearBacksDelay = 0.25;
 
 void LogFriendlyGameJoined(AnalyticsParameters parameters, bool reseat) {
-  parameters.push_back({"seat_index", GameStatics::PlayerIndex()});
+  parameters.push_back({"seat_index", MatchStatics::PlayerIndex()});
   parameters.push_back({"reseat", reseat});
   FirebaseAnalyticsClient::LogEvent(EventName::friendly_game_joined, parameters);
 }
@@ -114,7 +114,7 @@ void MatchConnection::DisconnectWhenInactive() {
 }
 
 void MatchConnection::LogGameDisconnect() {
-  if (loggedDisconnectTime_ || !GameStatics::IsParticipant()) return;
+  if (loggedDisconnectTime_ || !MatchStatics::IsParticipant()) return;
   returnedUnseated_ = false;
   loggedDisconnectTime_ = Clock::RealTime();
   FirebaseAnalyticsClient::LogEvent(EventName::game_disconnect,
@@ -122,7 +122,7 @@ void MatchConnection::LogGameDisconnect() {
 }
 
 void MatchConnection::LogGameReconnect(bool isReseat, bool joinedMidGame) {
-  const bool participant = GameStatics::IsParticipant();
+  const bool participant = MatchStatics::IsParticipant();
   AnalyticsParameters parameters = MatchAnalytics::BuildGameEventParameters();
   if (joinedMidGame) {
     if (participant) LogFriendlyGameJoined(parameters, false);

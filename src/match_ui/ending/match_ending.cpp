@@ -12,6 +12,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/in_game_ui_manager.h"
@@ -50,13 +51,13 @@ Routine FinalActionFlushed() {
 }  // namespace
 
 void MatchEnding::GameOver(bool hasWon) {
-  const bool spectating = GameStatics::Spectating();
+  const bool spectating = MatchStatics::Spectating();
   const MatchSetup setup = MatchSetup::Current();
   tierId_ = setup.tier ? setup.tier->Id : QString();
   MatchAnalytics::LogGameComplete(hasWon);
   if (!spectating) {
     MatchAnalytics::LogGamePlayed(hasWon);
-    if (setup.mode == GameStatics::GameType::Friendly) {
+    if (setup.mode == MatchStatics::GameType::Friendly) {
       PelmoraCloudMethods::FriendlyGameEnd();
     }
   }

@@ -2,7 +2,6 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "base/profile/local_player.h"
 #include "base/social/avatar_string.h"
 #include "engine/clock.h"
@@ -16,6 +15,7 @@
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
@@ -109,7 +109,7 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
   if (!MatchRoom::IsInRoom()) {
     set_avatarUrl(AvatarString::First(looks.avatarIndex));
     // The face that the lobby showed for this seat, which its card shows too.
-    if (GameStatics::Onboarding) set_picture(GameStatics::OnboardingSprites.value(looks.index));
+    if (MatchStatics::Onboarding) set_picture(MatchStatics::OnboardingSprites.value(looks.index));
     return;
   }
   // In a paid match a bot passes for a player.
@@ -174,7 +174,7 @@ void PlayerInfoUI::EndTurn() {
 
 void PlayerInfoUI::Update() {
   const GameManager* game = GameManager::Instance();
-  if (!myTurn() || !MatchRoom::IsInRoom() || !GameStatics::Ready() || !game->isStarted) return;
+  if (!myTurn() || !MatchRoom::IsInRoom() || !MatchStatics::Ready() || !game->isStarted) return;
   set_timer(timer() - Clock::DeltaTime());
   set_countingDown(timer() > 0);
 }

@@ -1,10 +1,10 @@
 #include "match_ui/overlays/match_overlays.h"
 
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "room/room_events.h"
 
@@ -25,7 +25,7 @@ MatchOverlays::MatchOverlays(TableLayout* layout) {
 }
 
 void MatchOverlays::OnCreate() {
-  GameStatics::SpectatingSet.Subscribe(this, [this](bool) { RefreshButtons(); });
+  MatchStatics::SpectatingSet.Subscribe(this, [this](bool) { RefreshButtons(); });
   MatchEvents::SeatsPlaced.Subscribe(this, [this] { RefreshButtons(); });
   MatchEvents::GameOver.Subscribe(this, [this](bool) { TurnAllTogglesOff(); });
   RoomEvents::SeatsEnding.Subscribe(this, [this] { TurnAllTogglesOff(); });
@@ -34,7 +34,7 @@ void MatchOverlays::OnCreate() {
 
 void MatchOverlays::RefreshButtons() {
   const bool inRoom = MatchRoom::IsInRoom();
-  const bool seated = !inRoom || !GameStatics::Spectating();
+  const bool seated = !inRoom || !MatchStatics::Spectating();
   set_offersPhrases(seated && Catalogue::Current);
   set_offersEmojis(seated);
   set_offersGifts(inRoom && seated);

@@ -1,6 +1,6 @@
 #include "match_ui/overlays/toggle_menu.h"
 
-#include "app/game_statics.h"
+#include "game/match_statics.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ ToggleMenu::ToggleMenu()
 
 void ToggleMenu::OnStart() {
   ChatPanelIn();
-  GameStatics::Spectating() ? OldChatIn(true) : PopUpChatIn(true);
+  MatchStatics::Spectating() ? OldChatIn(true) : PopUpChatIn(true);
 }
 
 void ToggleMenu::ChatPanelIn() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
@@ -48,9 +48,9 @@ void SandboxBootstrap::PlayBoardMusic(const BattlegroundStats& stats) {
 Routine SandboxBootstrapSceneLoader::Load() {
   co_await Frames(2);
   // Before the load, as the scene chooses its theme and its music from these.
-  GameStatics::SetSpectating(false);
+  MatchStatics::SetSpectating(false);
   MatchSetup setup = MatchSetup::Current();
-  setup.mode = GameStatics::GameType::Training;
+  setup.mode = MatchStatics::GameType::Training;
   setup.offline = true;
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene == SceneId::Match) World::Scene()->Add<SandboxBootstrap>();

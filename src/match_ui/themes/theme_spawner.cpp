@@ -1,6 +1,5 @@
 #include "match_ui/themes/theme_spawner.h"
 
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/catalogue/tier.h"
 #include "base/profile/local_player.h"
@@ -13,6 +12,7 @@
 #include "game/match_events.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "match_ui/themes/match_scripts.h"
 
 namespace {
@@ -44,7 +44,7 @@ QString ThemeSpawner::ThemeFor(const MatchSetup& setup) {
   if (setup.tier) return setup.tier->ThemeId;
   if (room) {
     LogError(QString("In a %1 room with no tier selected, using the player's own battleground.")
-                 .arg(GameStatics::LobbyTypeName(setup.lobby)));
+                 .arg(MatchStatics::LobbyTypeName(setup.lobby)));
   }
   return own;
 }

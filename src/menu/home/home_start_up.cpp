@@ -19,6 +19,7 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/files_set_aside.h"
+#include "game/match_statics.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
@@ -53,7 +54,7 @@ void HomePanel::StartUp() {
   MarkCompletedMissions();
   if (std::exchange(GameStatics::IsNewProfile, false)) WelcomeNewProfile();
   RefreshAccount();
-  GameStatics::Onboarding = false;
+  MatchStatics::Onboarding = false;
   GameStatics::ResetValues();
   WireButtons();
   if (!seasonPassButton_->IsLocked()) {

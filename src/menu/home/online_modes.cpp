@@ -6,6 +6,7 @@
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "game/match_statics.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/locks/features.h"
 #include "menu/locks/onboarding_manager.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-using GameType = GameStatics::GameType;
-using LobbyType = GameStatics::LobbyType;
+using GameType = MatchStatics::GameType;
+using LobbyType = MatchStatics::LobbyType;
 
 // The session manager lifts the veil as it opens the lobby.
 void Connect(GameType game, LobbyType lobby) {

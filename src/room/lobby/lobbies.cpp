@@ -1,6 +1,5 @@
 #include "room/lobby/lobbies.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
@@ -8,6 +7,7 @@
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/default_avatar_picker.h"
+#include "game/match_statics.h"
 #include "menu/home/training_match.h"
 #include "room/lobby/waiting_for_players_panel.h"
 
@@ -50,17 +50,17 @@ void CompetitiveLobby::EnterGame() {
 }
 
 Routine CompetitiveLobby::OnBoardingContinue() {
-  GameStatics::Onboarding = true;
-  GameStatics::OnboardingNames.clear();
-  GameStatics::OnboardingSprites.clear();
-  Random& random = GameStatics::RNG();
-  const QStringList& names = GameStatics::CompetitiveBotNames();
+  MatchStatics::Onboarding = true;
+  MatchStatics::OnboardingNames.clear();
+  MatchStatics::OnboardingSprites.clear();
+  Random& random = MatchStatics::RNG();
+  const QStringList& names = MatchStatics::CompetitiveBotNames();
   const QStringList& avatars = DefaultAvatarPicker::DefaultAvatars();
-  for (int seat = 0; seat < GameStatics::kSeatCount; ++seat) {
+  for (int seat = 0; seat < MatchStatics::kSeatCount; ++seat) {
     const int name = random.Range(0, int(names.size()));
-    GameStatics::OnboardingNames << names[name];
-    GameStatics::OnboardingSprites
-        << avatars[GameStatics::FaceForName(name, int(avatars.size()), random)];
+    MatchStatics::OnboardingNames << names[name];
+    MatchStatics::OnboardingSprites
+        << avatars[MatchStatics::FaceForName(name, int(avatars.size()), random)];
   }
   co_await Seconds(random.Range(3, 6));
   LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();

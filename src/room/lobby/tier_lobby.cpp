@@ -11,6 +11,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/widgets/animation_curves.h"
+#include "game/match_statics.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
@@ -128,8 +129,9 @@ void TierLobby::SelectFirst(int index) {
   set_tab(index);
   if (!locked && !onboarding()) {
     const bool quick = page.mode == Mode::QuickMode || page.mode == Mode::QuickComplex;
-    chosen_.mode = quick ? GameStatics::GameType::QuickMode : GameStatics::GameType::Competitive;
-    chosen_.lobby = quick ? GameStatics::LobbyType::QuickMode : GameStatics::LobbyType::Competitive;
+    chosen_.mode = quick ? MatchStatics::GameType::QuickMode : MatchStatics::GameType::Competitive;
+    chosen_.lobby =
+        quick ? MatchStatics::LobbyType::QuickMode : MatchStatics::LobbyType::Competitive;
     chosen_.complex = page.mode == Mode::Complex || page.mode == Mode::QuickComplex;
   }
   switching_.Stop();

@@ -2,17 +2,17 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/audio_manager.h"
-#include "app/game_statics.h"
 #include "base/catalogue/tier.h"
 #include "base/social/avatar_string.h"
 #include "framework/panels/back_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 
 namespace {
 
-using LoadingState = GameStatics::GameLoadingState;
+using LoadingState = MatchStatics::GameLoadingState;
 
 constexpr double kSearchLeavesSeconds = 0.25;
 
@@ -48,9 +48,9 @@ QVariantList SeatedPeople() {
 
 QVariantList OnboardingPeople() {
   QVariantList people{LocalPerson()};
-  for (int seat = 1; seat < GameStatics::kSeatCount; ++seat) {
-    people << Person(GameStatics::OnboardingNames.value(seat), {}, {}, false,
-                     GameStatics::OnboardingSprites.value(seat));
+  for (int seat = 1; seat < MatchStatics::kSeatCount; ++seat) {
+    people << Person(MatchStatics::OnboardingNames.value(seat), {}, {}, false,
+                     MatchStatics::OnboardingSprites.value(seat));
   }
   return people;
 }
@@ -67,7 +67,7 @@ void WaitingForPlayersPanel::Show(const Tier& tier, const QString& partnerId,
   set_searching(true);
   StopRoutines();
   Start(CountTime());
-  GameStatics::SetLoadingState(LoadingState::Searching);
+  MatchStatics::SetLoadingState(LoadingState::Searching);
   // From the start: a back press during the slide would close the lobby under it.
   lock_ = BackManager::Lock("WaitingForPlayersPanel");
   LevelThreePanel::Show();
@@ -85,7 +85,7 @@ void WaitingForPlayersPanel::Hide() {
   lock_.Release();
   StopRoutines();
   set_searching(false);
-  GameStatics::SetLoadingState(LoadingState::None);
+  MatchStatics::SetLoadingState(LoadingState::None);
   LevelThreePanel::Hide();
 }
 
@@ -96,7 +96,7 @@ void WaitingForPlayersPanel::OnboardingHideSearch() { Start(ShowTeamVsTeam(Onboa
 Routine WaitingForPlayersPanel::ShowTeamVsTeam(QVariantList (*people)()) {
   set_searching(false);
   co_await Seconds(kSearchLeavesSeconds);
-  GameStatics::SetLoadingState(LoadingState::ShowingPlayers);
+  MatchStatics::SetLoadingState(LoadingState::ShowingPlayers);
   set_seats(people());
   AudioManager::PlaySFX("sfx/match_found");
 }

@@ -18,6 +18,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player_basic_info.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using LobbyType = GameStatics::LobbyType;
+using LobbyType = MatchStatics::LobbyType;
 using Way = RoomEntry::Way;
 using Json = nlohmann::ordered_json;
 
@@ -58,7 +59,7 @@ Json JoinOptions(const RoomEntry& entry, Segment segment) {
                   {"IsComplexMode", entry.complex},
                   {"ThemeId", ToJson(tier.ThemeId)},
                   {"TierId", ToJson(tier.Id)}};
-  const auto& partner = GameStatics::CompetitivePartnerInfo;
+  const auto& partner = MatchStatics::CompetitivePartnerInfo;
   if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
   options["Segment"] = segment;
   if (segment == Segment::NewWithBots) {
@@ -141,7 +142,7 @@ void ColyseusManager::OnJoinedRoom() {
   AudioMobManager::StopAny();
   StartGhostSeatWatcher();
   // Whoever reconnected lifts the veil, and starts the resync that makes the missing seats.
-  if (InMatchScene() || GameStatics::Reconnecting()) return;
+  if (InMatchScene() || MatchStatics::Reconnecting()) return;
   GenericPopUp::HideLoading();
   // A new connection to the room that the player is already waiting in.
   if (_waitUntilGameStartsCoroutine || _goToMainSceneCoroutine || loadingMatchScene_) return;
@@ -166,7 +167,7 @@ void ColyseusManager::TakeSeat() { session_.TookSeat(); }
 
 void ColyseusManager::TakePart(const QString& type) {
   TakeSeat();
-  if (std::exchange(GameStatics::IsGameStartedEventLogged, true)) return;
+  if (std::exchange(MatchStatics::IsGameStartedEventLogged, true)) return;
   OnlineManager::LogEvent("Game_Started", {{"Type", type}, {"RoomID", session_.room()}});
 }
 
@@ -175,7 +176,7 @@ void ColyseusManager::EnterFriendlyRoom() {
                                                  session_.room());
   if (State()->isStarted) {
     session_.TableReady(false);
-    GameStatics::InGame = true;
+    MatchStatics::InGame = true;
     return LoadMatchScene();
   }
   CreatePlayerObjects();
@@ -187,10 +188,10 @@ void ColyseusManager::EnterPaidRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InCompetitiveRoom, {});
   const RoomEntry& entry = session_.entry();
   TakePart(entry.lobby == LobbyType::QuickMode ? "QuickMode" : "Competitive");
-  GameStatics::InGame = true;
+  MatchStatics::InGame = true;
   CreatePlayerObjects();
 
-  const auto partner = GameStatics::CompetitivePartnerInfo;
+  const auto partner = MatchStatics::CompetitivePartnerInfo;
   if (partner && !partner->UserId.isEmpty()) {
     DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: Joining a random room");
     DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: CompetitivePartnerInfo=" + partner->UserId);

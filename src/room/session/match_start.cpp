@@ -1,10 +1,10 @@
 // From a joined room to the match scene, and the moves that then come in.
 
-#include "app/game_statics.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "game/game_manager.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
 #include "room/lobby/waiting_for_players_panel.h"
@@ -83,7 +83,7 @@ void ColyseusManager::OnPlayerAction(const PlayerActionMessage& message) {
   if (message.senderId == SessionId()) {
     game->awaitingActionConfirmation = false;
   } else if (session_.reconnecting()) {
-    GameStatics::BufferedPlayerActions.push_back(message);
+    MatchStatics::BufferedPlayerActions.push_back(message);
   } else {
     game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex);
   }

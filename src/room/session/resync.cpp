@@ -1,11 +1,11 @@
 // Getting back into a running match: after a reconnection, a new seat or a table out of step.
 
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
 #include "room/room_events.h"
@@ -80,7 +80,7 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   GameManager& game = *GameManager::Instance();
   session_.TableReady(false);
   EndReconnecting();
-  for (const PlayerActionMessage& move : std::exchange(GameStatics::BufferedPlayerActions, {})) {
+  for (const PlayerActionMessage& move : std::exchange(MatchStatics::BufferedPlayerActions, {})) {
     if (move.turnCount < game.turnCount()) continue;
     game.ReceiveMovement(move.turnCount, move.actionList, move.originalCardIndex);
   }

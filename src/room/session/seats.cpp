@@ -1,13 +1,13 @@
 // Seats that change hands. A notice and the state that it tells of may come in either order, so
 // each handler first waits for the two to agree.
 
-#include "app/game_statics.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/seats/player_utilities.h"
 #include "room/colyseus_manager.h"
@@ -21,8 +21,8 @@ constexpr double GhostSeatCheckInterval = 2;
 constexpr double kDepartedProfileSeconds = 2.5;
 
 bool MatchSceneIsNear() {
-  return GameStatics::CurrentGameLoadingState() >=
-         GameStatics::GameLoadingState::StartedLoadingGameScene;
+  return MatchStatics::CurrentGameLoadingState() >=
+         MatchStatics::GameLoadingState::StartedLoadingGameScene;
 }
 
 // Until the match scene is there, a seat has nothing to redraw.
@@ -50,7 +50,7 @@ Routine ColyseusManager::_onPlayerSeated(PlayerSeatChangedMessage message) {
 
   if (message.userId == SessionId()) {
     TakeSeat();
-    if (GameStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
+    if (MatchStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
   }
   // TODO(voice): refresh the participants. TODO(friendly): refresh the waiting room's page.
   RefreshSeat(message.playerIndex);

@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
@@ -6,6 +5,7 @@
 #include "engine/text.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 #include "game/seats/player_basic_info.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -149,7 +149,7 @@ void PelmoraRoomController::OnRoomEnded(const char* line, int code) {
   RoomLog().Log(Format(line, CloseCodeName(code), code));
   if (code == ServerShutdownCloseCode || _receivedShutdownWarning) ShowServerRestartedPopup();
   ClearRoomHandlers();
-  GameStatics::SetReady(false);
+  MatchStatics::SetReady(false);
   ColyseusWrapper::Instance()->OnLeftRoom.Raise();
 }
 

@@ -1,7 +1,7 @@
-#include "app/game_statics.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/popups/generic_pop_up.h"
+#include "game/match_statics.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
@@ -84,7 +84,7 @@ void PelmoraRoomController::RecoverWithFreshDecoder(const QString& reason) {
   RoomLog().LogError(reason + " - reconnecting to get a fresh state decoder.");
 
   const bool matchRunning = ColyseusManager::InMatchScene();
-  const int seatBeforeLoss = matchRunning ? GameStatics::PlayerIndex() : -1;
+  const int seatBeforeLoss = matchRunning ? MatchStatics::PlayerIndex() : -1;
   if (matchRunning) ColyseusManager::HaltTable();
   ColyseusManager::Instance()->ReconnectBegan();
   GenericPopUp::ShowLoading();

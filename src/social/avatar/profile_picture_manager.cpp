@@ -1,6 +1,5 @@
 #include "social/avatar/profile_picture_manager.h"
 
-#include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
@@ -11,6 +10,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
+#include "game/match_statics.h"
 
 using Self = ProfilePictureManager;
 
@@ -52,7 +52,7 @@ void ProfilePictureManager::SetPicture(const QImage& picture) {
 }
 
 void ProfilePictureManager::ShowFrame() {
-  if (!showing() && GameStatics::InGame) return SetBorder(0, 0, {}, false);
+  if (!showing() && MatchStatics::InGame) return SetBorder(0, 0, {}, false);
   const AvatarString avatar(avatarUrl());
   SetBorder(avatar.FrameIndex(), avatar.FrameLevel(), looksUpSeasonPass() ? userId() : QString(),
             hasSeasonPass());

@@ -1,6 +1,5 @@
 #include "social/bans/bans_pop_ups.h"
 
-#include "app/game_statics.h"
 #include "app/launch/start_up_chain.h"
 #include "app/links.h"
 #include "app/online_manager.h"
@@ -8,6 +7,7 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/match_setup.h"
+#include "game/match_statics.h"
 #include "social/bans/ban_records.h"
 
 namespace {
@@ -57,7 +57,7 @@ Routine BansPopUps::CountDown(JDateTime end) {
   }
 }
 
-void BansPopUps::Offline() { StartMatch(MatchSetup::Training(GameStatics::ComplexMode(), true)); }
+void BansPopUps::Offline() { StartMatch(MatchSetup::Training(MatchStatics::ComplexMode(), true)); }
 
 void BansPopUps::TryConnectionAgian() {
   // The overlay first: a run that fails at once hides it again.

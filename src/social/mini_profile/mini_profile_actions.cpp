@@ -10,6 +10,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "room/colyseus_manager.h"
@@ -133,7 +134,7 @@ void MiniProfile::JoinInRoom() {
 
 void MiniProfile::SetUpMute(const PlayerMiniProfile& record) {
   PlayerInfoUI* seat = SeatOf(record.UserId);
-  const bool voice = GameStatics::RoomVoiceChatEnabled() && seat;
+  const bool voice = MatchStatics::RoomVoiceChatEnabled() && seat;
   set_MuteButton(voice && !seat->muted());
   set_UnMuteButton(voice && seat->muted());
 }
