@@ -100,6 +100,7 @@ void AddFunctions(Services& services) {
   AddPublisherFunctions(services);
   AddBundleFunctions(services);
   AddDailyGiftFunctions(services);
+  AddEventFunctions(services);
   AddPurchaseFunctions(services);
   AddRewardFunctions(services);
   AddSeasonFunctions(services);

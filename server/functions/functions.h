@@ -66,6 +66,7 @@ void AddBoxFunctions(Services& services);
 void AddBundleFunctions(Services& services);
 void AddChurnFunctions(Services& services);
 void AddDailyGiftFunctions(Services& services);
+void AddEventFunctions(Services& services);
 void AddExchangeFunctions(Services& services);
 void AddFriendFunctions(Services& services);
 void AddGiftFunctions(Services& services);

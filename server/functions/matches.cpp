@@ -1,6 +1,7 @@
 #include "server/functions/matches.h"
 
 #include "server/base/refusal.h"
+#include "server/functions/boards.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/player.h"
 #include "server/services.h"
@@ -123,6 +124,7 @@ void MatchBook::CheckSeat(const std::string& uid, const std::string& tierId) con
   if (Integer(player.Stats(), kCoins) < Integer(tier, "Price")) {
     throw Refusal(kNoMoney, "not enough coins");
   }
+  CheckEventSeat(services_, player, tierId);
 }
 
 void MatchBook::Begin(const std::string& roomId, const std::string& tierId,
@@ -145,6 +147,11 @@ void MatchBook::End(const std::string& roomId, const std::string& uid, bool won)
     if (entry.roomId != roomId || entry.result != Entry::Result::kOpen) return;
     entry.result = won ? Entry::Result::kWon : Entry::Result::kLost;
     entry.Save(player);
+    if (entry.paid) {
+      const Json tier = Catalogue(services_).Tier(entry.tierId);
+      BookMatchScores(services_, player, entry.tierId,
+                      {.won = won, .coinsWon = won ? Integer(tier, "Reward") : 0});
+    }
   });
 }
 

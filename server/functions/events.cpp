@@ -1,0 +1,79 @@
+#include "server/base/refusal.h"
+#include "server/functions/boards.h"
+#include "server/functions/boxes.h"
+#include "server/functions/functions.h"
+#include "server/functions/player.h"
+#include "server/services.h"
+
+namespace server {
+namespace {
+
+constexpr int kNoMoney = 212;
+constexpr int kNoSuchEvent = 216;
+constexpr int kAlreadyDone = 218;
+// Only the first three places of a board win.
+constexpr std::size_t kWinningPlaces = 3;
+
+Json EventOf(const Call& call) {
+  const std::string id = call.form.Required("eventId");
+  Json event = FindBy(Child(call.services.database.At("GameData"), "Events"), "EventId", id);
+  if (event.is_null()) throw Refusal(kNoSuchEvent, "no such event");
+  return event;
+}
+
+// Registration is open until the event starts; the fee is taken once.
+Json RegisterEvent(const Call& call) {
+  Player player = call.Caller();
+  const Json event = EventOf(call);
+  const std::string id = Text(event, "EventId");
+  Json registered = Child(player.Stats(), "RegisteredEvents");
+  if (Holds(registered, id)) throw Refusal(kAlreadyDone, "already registered");
+  if (call.services.Now() >= Date(event, "StartDate")) {
+    throw Refusal(kForbidden, "registration has closed");
+  }
+  const std::int64_t price = Integer(event, "Price");
+  if (price > 0 && !player.Spend(kGems, price, "event_registration_" + id)) {
+    throw Refusal(kNoMoney, "not enough gems");
+  }
+  if (!registered.is_array()) registered = Json::array();
+  registered.push_back(id);
+  player.SetStat("RegisteredEvents", registered);
+  return {};
+}
+
+// The reward of the player's final place, once the event has ended; a repeat is refused.
+Json ClaimEventReward(const Call& call) {
+  Player player = call.Caller();
+  const Json event = EventOf(call);
+  const std::string id = Text(event, "EventId");
+  if (call.services.Now() < Date(event, "EndDate")) throw Refusal(kForbidden, "still running");
+  Json claimed = player.Private("ClaimedEvents");
+  if (Holds(claimed, id)) throw Refusal(kAlreadyDone, "this reward was claimed");
+  const std::vector<std::string> leaders = Boards(call.services).Leaders(id, kWinningPlaces);
+  const auto place = std::ranges::find(leaders, player.Uid());
+  const Json& rewards = Child(event, "Rewards");
+  const auto index = std::size_t(place - leaders.begin());
+  if (place == leaders.end() || !rewards.is_array() || index >= rewards.size()) {
+    throw Refusal(kNoSuchEvent, "no reward for this place");
+  }
+  const Json& reward = rewards[index];
+  RewardList items;
+  items.Add(kCoins, Integer(reward, "CoinsAmount"));
+  items.Add(kGems, Integer(reward, "GemsAmount"));
+  for (const Json& item : Child(reward, "Items")) {
+    items.Add(RequiredText(item, "Id"), Integer(item, "Amount"));
+  }
+  if (!claimed.is_array()) claimed = Json::array();
+  claimed.push_back(id);
+  player.SetPrivate("ClaimedEvents", claimed);
+  return player.Grant(items, "event_leaderbaord_" + id);
+}
+
+}  // namespace
+
+void AddEventFunctions(Services& services) {
+  services.functions.Add("RegisterEvent", RegisterEvent);
+  services.functions.Add("ClaimEventReward", ClaimEventReward);
+}
+
+}  // namespace server
