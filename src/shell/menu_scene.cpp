@@ -8,6 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/home/home_panel.h"
+#include "menu/leaderboards/leaderboard_panel.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
 #include "menu/notifications/notification_manager.h"
@@ -49,9 +50,7 @@ namespace {
 void AddPages(Component& pages, NavBar& bar) {
   // TODO(guilds): the guild page.
   bar.AddTab("Guilds", "guild", pages.Add<ComingSoonPage>("icons/guild"));
-  // TODO(events): the leaderboards.
-  bar.AddTab("Leaderboard", "ranking", pages.Add<ComingSoonPage>("icons/ranking"),
-             UnlockData::Leaderboard);
+  bar.AddTab("Leaderboard", "ranking", pages.Add<LeaderboardPanel>(), UnlockData::Leaderboard);
   bar.AddTab("Exchange", "exchange", pages.Add<ExchangePanel>(), UnlockData::Exchange);
   bar.AddTab("Store", "store", pages.Add<StorePanelNew>(), UnlockData::Store);
   bar.AddTab("Home", "home", pages.Add<HomePanel>());
