@@ -7,6 +7,9 @@
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
+#include "menu/events/event_leaderboard.h"
+#include "menu/events/event_registration_panel.h"
+#include "menu/events/events_panel.h"
 #include "menu/home/home_panel.h"
 #include "menu/leaderboards/leaderboard_panel.h"
 #include "menu/nav/nav_bar.h"
@@ -66,6 +69,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<ProfilePanel>();
   sections.AddInactive<FriendsTab>();
   sections.AddInactive<SeasonPassManager>();
+  sections.AddInactive<EventsPanel>();
 }
 
 void AddPopups(Component& popups) {
@@ -92,6 +96,8 @@ void AddPopups(Component& popups) {
   popups.Add<ReceiveGiftsPanel>();
   popups.Add<HelpCentrePanel>();
   popups.Add<SupportConversationPanel>();
+  popups.Add<EventRegistrationPanel>();
+  popups.Add<EventLeaderboard>();
 }
 
 }  // namespace

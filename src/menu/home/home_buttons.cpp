@@ -9,6 +9,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "menu/coming_soon/coming_soon.h"
+#include "menu/events/events_panel.h"
 #include "menu/home/home_panel.h"
 #include "menu/home/online_modes.h"
 #include "menu/locks/features.h"
@@ -66,6 +67,5 @@ void HomePanel::OpenEvents() {
   if (GameStatics::ActiveEvents.empty()) {
     return GenericPopUp::Notice({}, Translation::Get("No_Active_Event")).Show();
   }
-  // TODO(events): show EventsPanel, and log the screen "EventsPanel".
-  ComingSoon();
+  if (auto* tab = LevelTwoParent::Get<EventsPanel>()) tab->Open();
 }

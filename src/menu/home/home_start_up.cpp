@@ -20,6 +20,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/files_set_aside.h"
 #include "game/match_statics.h"
+#include "menu/events/events_panel.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
@@ -114,7 +115,11 @@ void HomePanel::CheckEvents() {
       GameStatics::ActiveRewardEvents.push_back(held);
     }
   }
-  // TODO(events): with any active event, RefreshEvents, which also sets the button's indicator.
+  EventsPanel::IndicatorChanged.Subscribe(this,
+                                          [this](bool lit) { eventsButton()->set_indicator(lit); });
+  if (auto* tab = LevelTwoParent::Get<EventsPanel>(); tab && !GameStatics::ActiveEvents.empty()) {
+    tab->RefreshEvents();
+  }
   rewards_->ShowEventRewards();
 }
 

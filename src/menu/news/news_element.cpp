@@ -13,7 +13,7 @@
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
-#include "menu/coming_soon/coming_soon.h"
+#include "menu/events/event_leaderboard.h"
 #include "menu/nav/nav_bar.h"
 #include "store/store_categories.h"
 
@@ -82,8 +82,7 @@ void NewsElement::FollowInternalLink() {
   }
   const auto event = GameStatics::ActiveEvent;
   if (link.contains("Event") && event && event->EventId == link.section('#', 1)) {
-    // TODO(events): show the active event.
-    ComingSoon();
+    if (auto* screen = LevelThreeParent::Get<EventLeaderboard>()) screen->ShowActiveEvent();
   }
   if (link.contains("One_Time_Gift")) ClaimGift(link);
 }

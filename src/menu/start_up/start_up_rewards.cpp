@@ -9,9 +9,12 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "menu/events/event_leaderboard.h"
 #include "menu/locks/features.h"
 #include "menu/locks/onboarding_manager.h"
 #include "menu/nav/nav_bar.h"
@@ -80,8 +83,13 @@ void StartUpRewards::ShowEventRewards() {
   const auto event = GameStatics::ActiveRewardEvent = finished.front();
   finished.erase(finished.begin());
   FirebaseStorageClient::GetSpriteFromLocation(
-      "Events/Logos/" + event->LogoDimensions.id + ".png", {}, Bind([](const QImage&) {
-        // TODO(events): make it the RewardEventLogo, and enqueue ShowReward under a back lock.
+      "Events/Logos/" + event->LogoDimensions.id + ".png", {}, Bind([this](const QImage&) {
+        QueuingManager::Instance()->EnqueueHeld(Bind([this](Hold turn) {
+          auto* screen = LevelThreeParent::Get<EventLeaderboard>();
+          if (!screen) return;
+          screen->ShowReward(std::move(turn), BackManager::Lock("EventReward"),
+                             Bind([this] { ShowEventRewards(); }));
+        }));
       }),
       Bind([event](FirebaseStorageClient::DownloadState) {
         VlDebugLogger::General().LogError(

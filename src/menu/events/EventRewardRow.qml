@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Economy
+import Pelmora.Menu
+
+// A final place and its prizes.
+Panel {
+    id: row
+
+    required property EventRewardElement element
+
+    implicitWidth: 340
+    implicitHeight: 120
+
+    Label {
+        id: place
+        objectName: "placeText"
+        anchors { top: parent.top; topMargin: 8; left: parent.left; right: parent.right; margins: Theme.gap }
+        size: Theme.body
+        color: Theme.gold
+        text: row.element.placeText
+    }
+    Flow {
+        anchors { top: place.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: Theme.gap }
+        spacing: 6
+        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+
+        Repeater {
+            model: row.element.items
+
+            RewardTile {
+                required property GenericRewardItem item
+                tile: item
+                width: 64
+                height: 80
+            }
+        }
+    }
+}

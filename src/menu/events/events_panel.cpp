@@ -1,0 +1,121 @@
+#include "menu/events/events_panel.h"
+
+#include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
+#include "app/online_manager.h"
+#include "framework/library/extensions.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/text/language.h"
+#include "framework/widgets/hex_color.h"
+#include "menu/events/event_leaderboard.h"
+#include "menu/events/event_registration_panel.h"
+
+namespace {
+
+constexpr qint64 kLiveCountdownMs = 3 * 86'400'000LL;
+
+struct Caption {
+  const char* english;
+  const char* arabic;
+};
+constexpr Caption RegisterStrings{"REGISTER", "التسجيل"};
+constexpr Caption FreeRegisterStrings{"FREE", "مجانا"};
+constexpr Caption RegisteredStrings{"REGISTERED", "تم التسجيل"};
+
+QString Pick(const Caption& caption) {
+  return Language::Pick(caption.english, QString::fromUtf8(caption.arabic));
+}
+
+bool IsRegistered(const Events& event) {
+  return PelmoraPlayer::Stats().IsEventRegistered(event.EventId);
+}
+
+// The listing's colour, or `fallback` for a text that is empty or no colour.
+QColor Colour(const QString& hex, const QColor& fallback) {
+  QColor colour;
+  return HexColor::HexToColor(hex, colour) ? colour : fallback;
+}
+
+}  // namespace
+
+void EventListing::SetEvent(std::shared_ptr<const Events> event) {
+  event_ = std::move(event);
+  const Events& e = *event_;
+  set_eventId(e.EventId);
+  if (e.Titles.size() > 1) set_titleText(Language::Pick(e.Titles[0], e.Titles[1]));
+  set_priceText(QString::number(e.Price));
+  set_border(Colour(e.BorderHex, QColor(255, 235, 4)));
+  set_slice(Colour(e.SliceHex, QColor::fromRgbF(0.5, 0.5, 0.5)));
+  const bool registered = IsRegistered(e);
+  set_priceShown(e.Price != 0 && !registered);
+  set_registerText(registered     ? Pick(RegisteredStrings)
+                   : e.Price != 0 ? Pick(RegisterStrings)
+                                  : Pick(FreeRegisterStrings));
+  if (!registered && !EventsPanel::IsOtherEventsActiveIndicator) {
+    EventsPanel::IsOtherEventsActiveIndicator = true;
+    EventsPanel::IndicatorChanged.Raise(true);
+  }
+  set_logoPath("Events/Logos/" + e.LogoDimensions.id + ".png");
+  set_backLogoPath("Events/BackLogos/" + e.BackLogoDimensions.id + ".png");
+  EventCounter();
+}
+
+void EventListing::OnEnable() {
+  if (event_) EventCounter();
+}
+
+void EventListing::EventCounter() {
+  if (!event_) return;
+  const Events& e = *event_;
+  const bool registered = IsRegistered(e);
+  const bool opening = e.IsRegistrationActive();
+  const bool running = e.IsActive();
+  set_registerShown((opening && e.Price == 0) || (registered && !running));
+  set_startedShown(running);
+  if (running) set_priceShown(false);
+  if (!opening && !running) return timer_->SetText({});
+  const JDateTime end = opening ? e.StartDate : e.EndDate;
+  const QString english = opening ? "Starts in" : "Ends in";
+  const QString arabic = opening ? "تبدأ بعد" : "تنتهي بعد";
+  const qint64 left = std::max<qint64>(0, end.value - JDateTime::NowTimestamp().value);
+  if (left < kLiveCountdownMs && activeInHierarchy()) {
+    timer_->StartCountDown(end, {}, arabic + ":\n", english + ":\n");
+    return;
+  }
+  const QString time =
+      Extensions::GetTimeLeft(left > 0 ? end : JDateTime::NowTimestamp(), "{0:D1}d {1:D2}h");
+  timer_->SetText(Language::Pick(english + ":\n " + time, arabic + ":\n " + time));
+}
+
+void EventListing::OpenButtonAction() {
+  if (!event_) return;
+  GameStatics::ActiveEvent = event_;
+  auto* screen = LevelThreeParent::Get<EventLeaderboard>();
+  if (screen) screen->FetchLeaderboard();
+  if (event_->IsRegistrationActive()) {
+    if (auto* popup = LevelThreeParent::Get<EventRegistrationPanel>()) popup->Show(event_);
+    return;
+  }
+  if (screen) screen->ShowActiveEvent();
+}
+
+void EventsPanel::Open() {
+  Show();
+  RefreshEvents();
+  OnlineManager::LogScreenView("EventsPanel");
+}
+
+void EventsPanel::RefreshEvents() {
+  for (int row = listings_->count() - 1; row >= 0; --row) {
+    auto* card = listings_->At<EventListing>(row);
+    listings_->Remove(card);
+    card->Destroy();
+  }
+  for (const auto& event : GameStatics::ActiveEvents) {
+    auto* card = Add<EventListing>();
+    card->SetEvent(event);
+    card->setObjectName("Event_" + event->EventId);
+    listings_->Append(card);
+  }
+}
