@@ -9,6 +9,7 @@ Item {
 
     required property EventListing item
 
+    objectName: "Event_" + card.item.eventId
     implicitWidth: 340
     implicitHeight: 150
 

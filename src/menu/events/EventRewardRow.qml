@@ -20,7 +20,7 @@ Panel {
         anchors { top: parent.top; topMargin: 8; left: parent.left; right: parent.right; margins: Theme.gap }
         size: Theme.body
         color: Theme.gold
-        text: row.element.placeText
+        text: row.element?.placeText ?? ""
     }
     Flow {
         anchors { top: place.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: Theme.gap }
@@ -28,7 +28,7 @@ Panel {
         layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
-            model: row.element.items
+            model: row.element?.items ?? null
 
             RewardTile {
                 required property GenericRewardItem item

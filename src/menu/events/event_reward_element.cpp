@@ -53,6 +53,8 @@ void EventRewardElement::Init(int place, const Events::EventRewrds& reward) {
 void FillRewardPlaces(Component& owner, ObjectList& list, const Events& event) {
   for (int row = list.count() - 1; row >= 0; --row) {
     auto* element = list.At<EventRewardElement>(row);
+    // The views let go of the prizes before the prizes go.
+    element->items()->Clear();
     list.Remove(element);
     element->Destroy();
   }

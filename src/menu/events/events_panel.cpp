@@ -115,7 +115,6 @@ void EventsPanel::RefreshEvents() {
   for (const auto& event : GameStatics::ActiveEvents) {
     auto* card = Add<EventListing>();
     card->SetEvent(event);
-    card->setObjectName("Event_" + event->EventId);
     listings_->Append(card);
   }
 }
