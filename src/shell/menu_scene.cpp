@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/coming_soon/coming_soon.h"
+#include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/events/event_registration_panel.h"
 #include "menu/events/events_panel.h"
@@ -70,6 +71,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<FriendsTab>();
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
+  sections.AddInactive<DailyGiftPanel>();
 }
 
 void AddPopups(Component& popups) {

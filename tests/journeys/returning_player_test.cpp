@@ -15,6 +15,7 @@
 #include "framework/popups/pop_up_layers.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/store/desktop_store.h"
+#include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/home/home_panel.h"
 #include "menu/rate_us/rate_us_popup.h"
 #include "store/churn/churn_panel.h"
@@ -67,6 +68,7 @@ class StartUpPromptsJourney : public AccountJourney {
     if (LevelThreeParent::Get<LinkedAccountsPopup>()->IsShowing()) up << "link account";
     if (LevelThreeParent::Get<SeasonPassPurchase>()->IsShowing()) up << "season pass";
     if (NewGenericRewardsPanel::Instance()->IsUp()) up << "reward";
+    if (LevelTwoParent::Get<DailyGiftPanel>()->IsShowing()) up << "daily box";
     return up;
   }
 
@@ -92,6 +94,8 @@ class StartUpPromptsJourney : public AccountJourney {
       PassTheReveal();
     } else if (popup == "reward") {
       PassTheReveal();
+    } else if (popup == "daily box") {
+      pilot->Back();
     } else if (byBackground) {
       pilot->Tap(QPointF(20, 120));
     } else if (popup == "rate us") {
@@ -149,23 +153,23 @@ TEST_F(StartUpPromptsJourney, AReturningPlayerSeesEachPromptInItsTurnAndTheGiftO
   EXPECT_EQ(ReturnToMenu(), QStringList{}) << "the same day again";
 
   // A day on, after a won match, with the app opened often enough: the rating request leads, then
-  // the day's gift.
+  // the day's gift, then the daily box, which waits for the player's second day.
   NextDay();
   StoredSettings::SetInt("APP_OPENED_COUNT", 12);
   GameStatics::SetDidWinGame(true);
-  EXPECT_EQ(ReturnToMenu(), (QStringList{"rate us", "seven days"}));
+  EXPECT_EQ(ReturnToMenu(), (QStringList{"rate us", "seven days", "daily box"}));
   EXPECT_EQ(ClaimedDays(), 2);
   EXPECT_EQ(GameStatics::APP_OPENED_COUNT(), 13) << "counted as the popup opened";
 
   // Another day, with enough games played as a guest for the link prompt.
   NextDay();
   StoredSettings::SetInt("Guest_Game_Count", 3);
-  EXPECT_EQ(ReturnToMenu(), (QStringList{"seven days", "link account"}));
+  EXPECT_EQ(ReturnToMenu(), (QStringList{"seven days", "daily box", "link account"}));
   EXPECT_EQ(ClaimedDays(), 3);
   EXPECT_EQ(ReturnToMenu(), QStringList{});
 
   NextDay();
-  EXPECT_EQ(ReturnToMenu(), QStringList{"seven days"});
+  EXPECT_EQ(ReturnToMenu(), (QStringList{"seven days", "daily box"}));
   EXPECT_EQ(ClaimedDays(), 4);
 }
 

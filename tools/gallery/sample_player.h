@@ -27,6 +27,8 @@ inline void UseSamplePlayer() {
   stats.SevenDaysRewardsId = "welcome_week";
   stats.LastSevenDaysRewardClaimedIndex = 3;
   stats.LastSevenDaysRewardClaimedDate = JDateTime::NowTimestamp();
+  // And today's daily box.
+  stats.LastDailyGift = JDateTime::NowTimestamp();
 
   PlayerInventory inventory;
   for (const char* id :

@@ -25,6 +25,8 @@ SHAPES = {
     rect(-12, -6, 24, 12, WHITE, 2),
     "leaf":
     path("M-15 0Q0-14 15 0Q0 14-15 0Z", WHITE),
+    "coin":
+    circle(0, 0, 14, "#d9d9d9") + circle(0, 0, 10, WHITE) + circle(-4, -4, 3, WHITE, opacity=0.8),
 }
 
 # What each marble set throws off: the shape, its gravity and its spin.
@@ -57,6 +59,10 @@ def generate():
         for seat, colour in enumerate(SEATS):
             for event, data in marble_effects(*style, colour).items():
                 yield f"{name}_{event}_{seat}.json", data
+    # The coins of a won match, thrown up from the middle of the screen and falling.
+    yield "coins_burst.json", effect("coin", (BRASS[0], BRASS[1], "#fff1bf"), (1.2, 1.8),
+                                     (320, 620), (18, 30), burst=60, gravity=700, spread=70,
+                                     spin=300, drag=0.5)
     for name, scale in (("card_sparkle", 1), ("card_sparkle_small", 0.45)):
         yield f"{name}.json", effect("spark", (BRASS[0], WHITE), (0.6, 1.1), (4, 16),
                                      (12 * scale, 24 * scale), rate=14, loop=True, spread=40,

@@ -20,6 +20,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/files_set_aside.h"
 #include "game/match_statics.h"
+#include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/events/events_panel.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
@@ -149,6 +150,7 @@ void HomePanel::SchedulePopups() {
   After(kPopupDelay, [this] { ShowChurnPanel(); });
   After(kPendingOrdersDelay, [this] { ProcessPendingOrders(); });
   if (SevenDaysLoginPopup::IsDue()) After(kPopupDelay, [this] { ShowSevenDaysLoginPopup(); });
+  After(kPopupDelay, DailyGiftPanel::QueueIfDue);
   CheckGuestLinkPrompt();
 }
 

@@ -10,9 +10,11 @@
 #include "match_ui/ending/panels/small_profile.h"
 #include "match_ui/ending/result_texts.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "menu/daily_gift/daily_gift_panel.h"
 
 namespace {
 
+constexpr double kCoinsBurstDelay = 1;
 constexpr double kOfferSeconds = 10;
 constexpr double kQuickFade = 0.3;
 constexpr double kSlowFade = 0.5;
@@ -99,7 +101,7 @@ void GameEndWon::Show(VoidCallback watchAdCallback, VoidCallback continueCallbac
   ComeFirst(firstGroup_property(), kQuickFade);
   ComeFirst(winnerScale_property(), kQuickFade, kWinnerScale);
   ComeLater(winnerRise_property(), kQuickFade, kWinnerRisesAt);
-  // TODO(events): once the figures are in, burst coins if any were won.
+  if (gold >= 1) CoinsBurst::Instance()->Show(kCoinsBurstDelay);
   ComeLater(secondGroup_property(), kQuickFade, kFiguresComeAt).OnStart([=, this] {
     CountUp(gold, exp);
   });
