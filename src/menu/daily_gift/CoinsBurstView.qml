@@ -1,14 +1,13 @@
 import QtQuick
 import Pelmora.Engine
+import Pelmora.Framework
 import Pelmora.Menu
 
 // Coins that burst from the middle of the screen.
-Item {
+Mirrored {
     id: view
 
     required property CoinsBurst self
-
-    anchors.fill: parent
 
     ParticleView {
         anchors.centerIn: parent

@@ -1,12 +1,15 @@
 #include "menu/notifications/notification_manager.h"
 
 #include "account/player/pelmora_player.h"
+#include "app/game_statics.h"
 #include "backend/cloud_messaging.h"
 #include "base/social/player_mini_profile.h"
 #include "engine/json.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/string_extension.h"
 #include "menu/nav/nav_bar.h"
+#include "menu/notifications/mission_progress_popup.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/mini_profile/mini_profile.h"
 
@@ -71,7 +74,14 @@ void NotificationManager::OnMessageRecieved(const QString& body, const CloudMess
   } else if ((type == "New-Like" || type == "OnlineFriend") && data.contains("otherUserId")) {
     AddNotification(body, Type::Like, Bind([id = data.at("otherUserId")] { ShowMiniProfile(id); }));
   }
-  // TODO(missions): queue the "ProgressData" of a "MissionProgress" on the progress toast.
+  if (type == "MissionProgress" && data.contains("ProgressData")) {
+    const auto record =
+        FromJsonText<MissionProgressPopup::MissionProgressData>(data.at("ProgressData"));
+    if (!record)
+      return GameStatics::GeneralDebugLogger().LogError(
+          "[NotificationManager]: a mission notice could not be read");
+    MissionProgressPopup::Instance()->Enqueue(*record);
+  }
 }
 
 void NotificationManager::AddNewFriend(const QString& body, const QString& profile) {
