@@ -4,6 +4,7 @@
 #include "server/database/query.h"
 #include "server/database/tree.h"
 #include "server/functions/player.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 namespace server {
@@ -77,19 +78,18 @@ void CheckEventSeat(const Services& services, const Player& player, const std::s
   }
 }
 
-void BookMatchScores(Services& services, Player& player, const std::string& tierId,
-                     const SeatCounts& counts) {
+void BookMatchScores(Services& services, Player& player, const MatchCount& count) {
   Boards boards(services);
   StartWeekIfDue(services);
-  boards.Add("WeeklyCoins", player, counts.coinsWon);
-  boards.Add("WeeklyWins", player, counts.won);
+  boards.Add("WeeklyCoins", player, count.coinsWon);
+  boards.Add("WeeklyWins", player, count.won);
   boards.Put("AllTimeCoins", player, Integer(player.Stats(), "Coins"));
   boards.Put("AllTimeLikes", player, Integer(player.Stats(), "Likes"));
-  const Json event = EventOfTier(services, tierId);
+  const Json event = EventOfTier(services, count.tierId);
   const std::string eventId = Text(event, "EventId");
   if (!event.is_null() && !eventId.empty() && IsRunning(event, services.Now()) &&
       Holds(Child(player.Stats(), "RegisteredEvents"), eventId)) {
-    boards.Add(eventId, player, counts.won);
+    boards.Add(eventId, player, count.won);
   }
 }
 

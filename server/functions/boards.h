@@ -8,6 +8,7 @@
 namespace server {
 
 class Player;
+struct MatchCount;
 struct Services;
 
 // The boards that players read under "Leaderboards_V2": one row per player, [score, name,
@@ -32,16 +33,9 @@ class Boards {
   Services& services_;
 };
 
-// What one seat did in a finished match, as the room counted it.
-struct SeatCounts {
-  bool won = false;
-  std::int64_t coinsWon = 0;
-};
-
-// Books a finished match for a player who was seated in it: the weekly and all-time boards, and
-// the board of the running event whose table it was.
-void BookMatchScores(Services& services, Player& player, const std::string& tierId,
-                     const SeatCounts& counts);
+// Books a finished paid match for a player who was seated in it: the weekly and all-time boards,
+// and the board of the running event whose table it was, for one registered in it.
+void BookMatchScores(Services& services, Player& player, const MatchCount& count);
 
 // The event that owns the tier, or null.
 Json EventOfTier(const Services& services, const std::string& tierId);

@@ -147,11 +147,6 @@ void MatchBook::End(const std::string& roomId, const std::string& uid, bool won)
     if (entry.roomId != roomId || entry.result != Entry::Result::kOpen) return;
     entry.result = won ? Entry::Result::kWon : Entry::Result::kLost;
     entry.Save(player);
-    if (entry.paid) {
-      const Json tier = Catalogue(services_).Tier(entry.tierId);
-      BookMatchScores(services_, player, entry.tierId,
-                      {.won = won, .coinsWon = won ? Integer(tier, "Reward") : 0});
-    }
   });
 }
 

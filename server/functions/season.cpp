@@ -4,6 +4,7 @@
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/functions/boards.h"
 #include "server/functions/boxes.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
@@ -275,6 +276,7 @@ void MatchBook::Count(const std::string& uid, MatchCount count) {
     }
     player.AddToStat("Kills", count.tally.enemyKills);
     notices = CountForSeason(player, count);
+    if (!count.friendly) BookMatchScores(services_, player, count);
   });
   for (const Json& notice : notices) {
     services_.pushes.Send(uid, nullptr,

@@ -2,6 +2,7 @@
 #include "server/functions/boards.h"
 #include "server/functions/matches.h"
 #include "server/functions/player.h"
+#include "server/functions/season.h"
 #include "server/net/network.h"
 #include "server/services.h"
 #include "tests/server/server_fixture.h"
@@ -134,8 +135,7 @@ class MatchScores : public testing::Test {
     const std::string room = "room" + std::to_string(++rooms_);
     book_.Begin(room, tier, uid);
     book_.End(room, uid, won);
-    // A second end of the same match books nothing.
-    book_.End(room, uid, won);
+    book_.Count(uid, {.won = won, .tierId = tier});
   }
   const Json& Board(const std::string& name) {
     return services_.database.At(Path("Leaderboards_V2") / name);

@@ -1,5 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/files.h"
 #include "engine/json.h"
@@ -33,16 +34,15 @@ void UseEvents(Pilot& pilot, std::vector<QString> registered = {}) {
   LoadMenu(pilot);
   ServeSeededStorage();
   GameStatics::ActiveEvents.clear();
-  for (const Events& event : GameStatics::GameData->Events) {
+  for (const Events& event : Catalogue::Current->Events) {
     if (!event.IsActive() && !event.IsRegistrationActive()) continue;
-    GameStatics::ActiveEvents.push_back(
-        std::shared_ptr<const Events>(GameStatics::GameData, &event));
+    GameStatics::ActiveEvents.push_back(std::shared_ptr<const Events>(Catalogue::Current, &event));
   }
 }
 
 std::shared_ptr<const Events> EventNamed(const QString& id) {
-  for (const Events& event : GameStatics::GameData->Events) {
-    if (event.EventId == id) return std::shared_ptr<const Events>(GameStatics::GameData, &event);
+  for (const Events& event : Catalogue::Current->Events) {
+    if (event.EventId == id) return std::shared_ptr<const Events>(Catalogue::Current, &event);
   }
   return nullptr;
 }

@@ -78,7 +78,7 @@ void NotificationManager::OnMessageRecieved(const QString& body, const CloudMess
     const auto record =
         FromJsonText<MissionProgressPopup::MissionProgressData>(data.at("ProgressData"));
     if (!record)
-      return GameStatics::GeneralDebugLogger().LogError(
+      return VlDebugLogger::General().LogError(
           "[NotificationManager]: a mission notice could not be read");
     MissionProgressPopup::Instance()->Enqueue(*record);
   }
