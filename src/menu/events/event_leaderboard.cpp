@@ -13,25 +13,17 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "menu/events/event_reward_element.h"
+#include "menu/events/event_texts.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
 
 constexpr int kAlreadyClaimed = 218;
 constexpr double kVeil = 0.85;
-constexpr qint64 kLiveCountdownMs = 3 * 86'400'000LL;
 
 const VlDebugLogger& Logger() {
   static const VlDebugLogger logger(DebugLoggingLevel::ErrorsOnly, "EventLeaderboard");
   return logger;
-}
-
-QString TitleOf(const Events& event) {
-  return event.Titles.size() > 1 ? Language::Pick(event.Titles[0], event.Titles[1]) : QString();
-}
-
-QString RulesOf(const Events& event) {
-  return event.Rule.size() > 1 ? Language::Pick(event.Rule[0], event.Rule[1]) : QString();
 }
 
 void TellOfStatus(int status, VoidCallback closed) {
@@ -121,8 +113,8 @@ void EventLeaderboard::ShowActiveEvent() {
   set_panel(read ? Leaderboard : Rules);
   if (!read) StoredSettings::SetInt(rulesRead, 1);
   // All of it from the active event, whatever reward page came before.
-  set_title(TitleOf(*event));
-  set_rules(RulesOf(*event));
+  set_title(EventTitle(*event));
+  set_rules(EventRules(*event));
   set_logoPath("Events/Logos/" + event->LogoDimensions.id + ".png");
   FillRewardPlaces(*this, *rewardElements_, *event);
   SetSponsor(*event);
@@ -139,7 +131,7 @@ void EventLeaderboard::EventCounter() {
   if (!event) return;
   const JDateTime end = event->EndDate;
   const qint64 left = end.value - JDateTime::NowTimestamp().value;
-  if (left < kLiveCountdownMs && activeInHierarchy()) {
+  if (left < kEventLiveCountdownMs && activeInHierarchy()) {
     timer_->StartCountDown(end,
                            Extensions::GetTimeLeft(JDateTime::NowTimestamp(), "{2:D2}m {3:D2}s"));
   } else {
@@ -191,7 +183,7 @@ void EventLeaderboard::ShowReward(Hold turn, Hold backLock, VoidCallback next) {
   set_playerAvatar(PelmoraPlayer::MiniProfile().AvatarUrl);
   set_playerPlace({});
   set_won(false);
-  set_title(TitleOf(*event));
+  set_title(EventTitle(*event));
   set_logoPath("Events/Logos/" + event->LogoDimensions.id + ".png");
   FillRewardPlaces(*this, *rewardElements_, *event);
   SetSponsor(*event);

@@ -12,6 +12,7 @@
 #include "framework/text/translation.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/events/event_reward_element.h"
+#include "menu/events/event_texts.h"
 #include "menu/events/events_panel.h"
 
 namespace {
@@ -29,8 +30,8 @@ void EventRegistrationPanel::Show(std::shared_ptr<const Events> event) {
   const Events& e = *event_;
   set_logoPath("Events/Logos/" + e.LogoDimensions.id + ".png");
   set_price(e.Price);
-  set_eventTitle(e.Titles.size() > 1 ? Language::Pick(e.Titles[0], e.Titles[1]) : QString());
-  set_ruleText(e.Rule.size() > 1 ? Language::Pick(e.Rule[0], e.Rule[1]) : QString());
+  set_eventTitle(EventTitle(e));
+  set_ruleText(EventRules(e));
   FillRewardPlaces(*this, *rewardElements_, e);
   set_registerShown(!PelmoraPlayer::Stats().IsEventRegistered(e.EventId));
   Open();

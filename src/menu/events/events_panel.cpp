@@ -10,10 +10,9 @@
 #include "framework/widgets/hex_color.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/events/event_registration_panel.h"
+#include "menu/events/event_texts.h"
 
 namespace {
-
-constexpr qint64 kLiveCountdownMs = 3 * 86'400'000LL;
 
 struct Caption {
   const char* english;
@@ -43,7 +42,7 @@ void EventListing::SetEvent(std::shared_ptr<const Events> event) {
   event_ = std::move(event);
   const Events& e = *event_;
   set_eventId(e.EventId);
-  if (e.Titles.size() > 1) set_titleText(Language::Pick(e.Titles[0], e.Titles[1]));
+  set_titleText(EventTitle(e));
   set_priceText(QString::number(e.Price));
   set_border(Colour(e.BorderHex, QColor(255, 235, 4)));
   set_slice(Colour(e.SliceHex, QColor::fromRgbF(0.5, 0.5, 0.5)));
@@ -79,7 +78,7 @@ void EventListing::EventCounter() {
   const QString english = opening ? "Starts in" : "Ends in";
   const QString arabic = opening ? "تبدأ بعد" : "تنتهي بعد";
   const qint64 left = std::max<qint64>(0, end.value - JDateTime::NowTimestamp().value);
-  if (left < kLiveCountdownMs && activeInHierarchy()) {
+  if (left < kEventLiveCountdownMs && activeInHierarchy()) {
     timer_->StartCountDown(end, {}, arabic + ":\n", english + ":\n");
     return;
   }
