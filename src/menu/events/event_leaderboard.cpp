@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "backend/firebase_database_client.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
@@ -20,6 +21,12 @@ namespace {
 
 constexpr int kAlreadyClaimed = 218;
 constexpr double kVeil = 0.85;
+
+// The kit's lines and REST's differ by a colon.
+QString BoardLog() {
+  return FirebaseDatabaseClient::CanUseFirebaseSDK() ? "[FetchLeaderboard]::"
+                                                     : "[FetchLeaderboard]:";
+}
 
 const VlDebugLogger& Logger() {
   static const VlDebugLogger logger(DebugLoggingLevel::ErrorsOnly, "EventLeaderboard");
@@ -52,7 +59,7 @@ void EventLeaderboard::FetchLeaderboard() {
   set_loading(true);
   set_failed(false);
   set_empty(false);
-  leaderboard_rows::Read(event->EventId, this, "[FetchLeaderboard]:",
+  leaderboard_rows::Read(event->EventId, this, BoardLog(),
                          {this,
                           [this, fetch](const std::vector<LeadrboardEntry>& rows) {
                             if (fetch == fetch_) PopulateLeaderboard(rows);
@@ -196,7 +203,7 @@ void EventLeaderboard::FetchRewardLeaderboard() {
   const auto event = GameStatics::ActiveRewardEvent;
   const QString me = PelmoraPlayer::GetUserId();
   placeRead_ = false;
-  leaderboard_rows::Read(event->EventId, this, "[FetchLeaderboard]:",
+  leaderboard_rows::Read(event->EventId, this, BoardLog(),
                          {this,
                           [this, me](const std::vector<LeadrboardEntry>& rows) {
                             const auto mine = std::ranges::find(rows, me, &LeadrboardEntry::UserId);
@@ -211,7 +218,7 @@ void EventLeaderboard::PlaceFound(bool readOk, int place) {
   set_won(won);
   set_playerPlace(place > 0 ? QString::number(place)
                             : "+" + QString::number(MAX_LEADERBOARD_ENTRIES));
-  set_rewardButtonText(won ? Language::Pick("Claim Reward", "حصّل جائزتك")
+  set_rewardButtonText(won ? Language::Pick("Claim Reward", "حصل جائزتك")
                            : Language::Pick("Okay", "حسناً"));
   set_rewardLoading(false);
 }

@@ -18,7 +18,7 @@ void LeaderboardPanel::FetchLeaderboards() {
     boards_[index].read = Read::Reading;
     const QString name = kBoards[index];
     leaderboard_rows::Read(
-        name, this, "[FetchLeaderboards]::" + name,
+        name, this, "[FetchLeaderboards]::" + name + " :",
         {this, [this, index](const std::vector<LeadrboardEntry>& rows) { Take(index, rows); }},
         {this, [this, index] {
            // A failed read leaves the rows that the board had.

@@ -81,10 +81,10 @@ void Read(const QString& board, Component* owner, const QString& logPrefix,
       QueryOf(board),
       {owner,
        [=](const QString& text) {
-         Logger().Log(logPrefix + " : Request completed.");
+         Logger().Log(logPrefix + " Request completed.");
          std::optional<std::vector<LeadrboardEntry>> rows = FromRest(text);
          if (!rows) {
-           Logger().LogError(logPrefix + " : Request is faulted.");
+           Logger().LogError(logPrefix + " Request is faulted.");
            return failed();
          }
          if (kit) {
@@ -92,14 +92,14 @@ void Read(const QString& board, Component* owner, const QString& logPrefix,
            const DataSnapshot snapshot{board, text.isEmpty() ? Json() : *ParseJson(text)};
            rows = FromSnapshot(snapshot);
          }
-         if (rows->empty()) Logger().Log(logPrefix + " : No data found.");
-         Logger().Log(QString("%1 : Data loaded successfully, child count = %2")
+         if (rows->empty()) Logger().Log(logPrefix + " No data found.");
+         Logger().Log(QString("%1 Data loaded successfully, child count = %2")
                           .arg(logPrefix)
                           .arg(rows->size()));
          done(*rows);
        }},
       {owner, [=] {
-         Logger().LogError(logPrefix + " : Request is faulted.");
+         Logger().LogError(logPrefix + " Request is faulted.");
          failed();
        }});
 }

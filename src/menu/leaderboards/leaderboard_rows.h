@@ -31,7 +31,8 @@ std::vector<LeadrboardEntry> FromSnapshot(const DataSnapshot& board);
 std::optional<std::vector<LeadrboardEntry>> FromRest(const QString& text);
 
 // The first rows of "Leaderboards_V2/<board>" by whichever transport the probe found; `done` gets
-// no rows for an empty board. `logPrefix` begins the log lines.
+// no rows for an empty board. `logPrefix` begins the log lines, such as
+// "[FetchLeaderboard]:: Request completed.".
 void Read(const QString& board, Component* owner, const QString& logPrefix,
           Callback<const std::vector<LeadrboardEntry>&> done, VoidCallback failed);
 // The player's own row of a board; nothing when there is none.
