@@ -1,0 +1,67 @@
+#include "engine/scenes.h"
+#include "engine/stored_settings.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
+#include "menu/daily_gift/daily_gift_panel.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+// A guest who played here yesterday, back at the menu with the day's box ready.
+class DailyBoxJourney : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    pilot->Advance(3);
+    StoredSettings::SetString("DailyGiftOfferedDay", "2000-01-01");
+  }
+
+  qint64 Coins() { return Own("/ProfileStats/Coins").get<qint64>(); }
+  static DailyGiftPanel& panel() { return *LevelTwoParent::Get<DailyGiftPanel>(); }
+
+  void OpenTheMenu() {
+    Scenes::Load(SceneId::Main);
+    pilot->Advance(4);
+  }
+};
+
+TEST_F(DailyBoxJourney, TheBoxIsOfferedOnceADayAndItsCoinsArePaidOnce) {
+  const qint64 coins = Coins();
+  OpenTheMenu();
+  ASSERT_TRUE(panel().IsShowing()) << "offered among the start-up popups";
+  pilot->Until([] { return panel().claimInteractable(); }, "the ready box");
+  pilot->Tap("ClaimButton");
+  pilot->Until([] { return panel().coinsShown(); }, "the coins");
+  pilot->Until([] { return !panel().blackShown(); }, "the overlay to close");
+  const qint64 paid = Coins() - coins;
+  EXPECT_GE(paid, 300);
+  EXPECT_LE(paid, 600);
+  pilot->Advance(1);
+  EXPECT_FALSE(DailyGiftPanel::IsReadyToClaim()) << "the profile brought the claim's time";
+  EXPECT_FALSE(panel().claimInteractable());
+  EXPECT_TRUE(panel().countDownShown());
+
+  pilot->Back();
+  pilot->Advance(1);
+  EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
+  // The same day again: not offered, and a claim would be refused.
+  OpenTheMenu();
+  EXPECT_FALSE(panel().IsShowing());
+  EXPECT_EQ(Coins(), coins + paid);
+}
+
+TEST_F(DailyBoxJourney, AFailedClaimKeepsTheBoxReady) {
+  server.Admin({"fail", "ClaimReward", "500"});
+  const qint64 coins = Coins();
+  OpenTheMenu();
+  pilot->Until([] { return panel().claimInteractable(); }, "the ready box");
+  pilot->Tap("ClaimButton");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  EXPECT_TRUE(panel().claimInteractable());
+  EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
