@@ -25,3 +25,12 @@ GALLERY(DailyGiftReady) {
   OpenGift(pilot, DailyGiftPanel::kDayMs);
   pilot.Advance(4);
 }
+
+// The coins of a won match, a moment into their burst.
+GALLERY(CoinsBurst) {
+  UseSampleMenu(7);
+  LoadMenu(pilot);
+  CoinsBurst::Instance()->Show(0);
+  pilot.Advance(0.35);
+  Gallery::ShootAtOnce();
+}
