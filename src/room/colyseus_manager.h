@@ -95,6 +95,8 @@ class ColyseusManager : public Component,
   static WaitingForPlayersPanel* WaitingPanel();  // Null outside the menu.
   Routine WaitUntilGameStarts();
   Routine WaitUntilTeamGameStarts();
+  // Tells the invited partner which room to join.
+  void SetCompetitiveInviteReady();
   Routine PollForMatch();
   void GoToMainScene();
   Routine _GoToMainScene();

@@ -19,6 +19,8 @@
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/side/sidebar_menu.h"
+#include "room/invites/game_invites_handler.h"
+#include "room/invites/invite_popups.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
@@ -28,6 +30,7 @@
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/invites/game_invites.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
 #include "social/mini_profile/mini_profile.h"
@@ -77,6 +80,8 @@ void AddSections(Component& sections) {
 void AddPopups(Component& popups) {
   popups.Add<LinkedAccountsPopup>();
   popups.Add<WaitingForPlayersPanel>();
+  popups.Add<GameInvitePanel>();
+  popups.Add<FriendlyInvitePop>();
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
   popups.Add<GenericBuyPopup>();
@@ -117,10 +122,12 @@ void BuildMenuScene(Component& root) {
   root.Add<NotificationManager>();
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();
+  root.Add<GameInvitesHandler>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;
   SupportKit::Set(&supportKit);
   root.Add<HelpshiftManager>();
   // Here rather than on the profile's loading, which a new account's first run never raises.
   GiftingSystem::Instance()->Init();
+  GameInvites::Init();
 }

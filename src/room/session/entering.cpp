@@ -23,6 +23,7 @@
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "room/invites/game_invites_handler.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
@@ -102,10 +103,24 @@ void ColyseusManager::OnJoinedLobby() {
     return;
   }
   GenericPopUp::HideLoading();
-  // TODO(friendly): follow an accepted invitation, to its room or to the waiting panel.
   if (session_.entry().way == Way::FriendsRoom) {
+    // An accepted invitation has done its work once its room is asked for.
+    GameInvitesHandler::ClearAcceptedInvite();
     GenericPopUp::ShowLoading();
     return wrapper.JoinExistingRoom(session_.entry().room);
+  }
+  // An accepted partner invitation waits here for the inviter to name the pair's room.
+  if (const auto& invite = GameInvitesHandler::AcceptedInvite(); invite && invite->IsPartner()) {
+    DebugLogger.Log("(ColyseusManager::OnJoinedLobby: AcceptedInvite is not null & Room Name = " +
+                    invite->RoomName);
+    if (const auto& tier = session_.entry().tier) {
+      WaitingPanel()->Show(*tier, invite->SenderId, invite->AvatarUrl);
+    } else {
+      // Nothing to wait at: the handler's watchdog answers no and ends the wait.
+      DebugLogger.LogError("OnJoinedLobby: no tier for the accepted invitation " + invite->TierId);
+      session_.LeftByPlayer();
+    }
+    return;
   }
   OpenLobbyScreen();
 }

@@ -2,16 +2,22 @@
 
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/translation.h"
 #include "game/game_manager.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
+#include "game/seats/player_basic_info.h"
 #include "room/colyseus_manager.h"
 #include "room/lobby/waiting_for_players_panel.h"
+#include "social/invites/game_invites.h"
 
 namespace {
 constexpr double kPollSeconds = 1;
 constexpr double kTeamRevealSeconds = 5.5;
+constexpr int kMasterTries = 25;
+constexpr double kMasterPollSeconds = 0.2;
 }  // namespace
 
 WaitingForPlayersPanel* ColyseusManager::WaitingPanel() {
@@ -29,8 +35,29 @@ Routine ColyseusManager::WaitUntilGameStarts() {
 
 Routine ColyseusManager::WaitUntilTeamGameStarts() {
   DebugLogger.Log("WaitUntilTeamGameStarts");
-  // TODO(friendly): as the master, tell the invited partner which room to join.
+  // The inviter names the pair's room once the room has made it its master, which its state
+  // may tell a moment after the join.
+  if (!GameInvites::SenderPath().isEmpty()) {
+    for (int tries = 0; tries < kMasterTries; ++tries) {
+      if (const auto* user = CurrentUser(); user && user->isMaster) {
+        SetCompetitiveInviteReady();
+        break;
+      }
+      co_await RealSeconds(kMasterPollSeconds);
+    }
+  }
   co_await PollForMatch();
+}
+
+void ColyseusManager::SetCompetitiveInviteReady() {
+  DebugLogger.Log("SetCompetitiveInviteReady");
+  const auto& partner = MatchStatics::CompetitivePartnerInfo;
+  if (!partner || partner->UserId.isEmpty()) return;
+  GameInvites::SetCompetitiveInviteReady(session_.room(), Bind([] {
+                                           FeedbackManager::Instance()->ShowFaliure(
+                                               Feedback::Fail,
+                                               Translation::Get("General-Error-Occurred-Title"));
+                                         }));
 }
 
 Routine ColyseusManager::PollForMatch() {

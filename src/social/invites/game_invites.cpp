@@ -55,7 +55,8 @@ QString GameInvites::OwnId() {
 void GameInvites::Init() {
   GameInvites* self = Instance();
   DebugLogger.Log(":Init();");
-  if (self->initialized_) return;
+  // The list is followed while signed in; a new sign-in follows it afresh.
+  if (self->initialized_ && DatabaseListeners::Instance()->IsSubscribed(kInboxListener)) return;
   const QString own = OwnId();
   if (own.isEmpty()) return;
   const auto onChanged = [self](const std::optional<Json>& stored) {
