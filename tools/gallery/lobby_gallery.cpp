@@ -3,7 +3,9 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "server/server.h"
+#include "social/friend_list/friend_list_section.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_friends.h"
 #include "tools/pilot/signed_in.h"
 
 namespace {
@@ -31,6 +33,30 @@ void ShowTiers(Pilot& pilot) { SignedIn<CompetitiveLobby>(pilot).Show(); }
 void ShowSecondStep(Pilot& pilot) {
   ShowTiers(pilot);
   pilot.WaitAndTap("Tier0");
+}
+
+// Friends online beside the chosen table, to invite one as partner: `count` friends, every third
+// one online.
+void ShowFriendsToInvite(Pilot& pilot, int count) {
+  auto& lobby = SignedIn<CompetitiveLobby>(pilot);
+  SeedFriends(*pilot.app().local_server(), count, [](int i) {
+    return i == 3 ? QString("عبد الرحمن بن خالد آل سعود") : QString("Friend %1").arg(i);
+  });
+  FriendListSection::Instance()->FetchFriendList();
+  pilot.Advance(2);
+  lobby.Show();
+  pilot.WaitAndTap("Tier0");
+  pilot.Advance(1.5);
+}
+
+void ShowPartnerFriends(Pilot& pilot) { ShowFriendsToInvite(pilot, 7); }
+void ShowNoFriendOnline(Pilot& pilot) { ShowFriendsToInvite(pilot, 0); }
+
+void ShowPartnerInvited(Pilot& pilot) {
+  ShowFriendsToInvite(pilot, 7);
+  pilot.WaitAndTap("Friend0/InviteButton");
+  pilot.Wait("WaitForFriendCanvasGroup");
+  pilot.Advance(3);
 }
 
 void ShowLimitedTier(Pilot& pilot) {
@@ -62,7 +88,10 @@ const bool kAdded[] = {AddUprightAndOnItsSide("LobbyCompetitive", ShowTiers),
                        AddUprightAndOnItsSide("LobbyLimitedTier", ShowLimitedTier),
                        AddUprightAndOnItsSide("LobbyOnboarding", StartOnboarding),
                        AddUprightAndOnItsSide("LobbySearching", SearchForFirstMatch),
-                       AddUprightAndOnItsSide("LobbyTeams", ShowTeams)};
+                       AddUprightAndOnItsSide("LobbyTeams", ShowTeams),
+                       AddUprightAndOnItsSide("LobbyPartnerFriends", ShowPartnerFriends),
+                       AddUprightAndOnItsSide("LobbyNoFriendOnline", ShowNoFriendOnline),
+                       AddUprightAndOnItsSide("LobbyPartnerInvited", ShowPartnerInvited)};
 
 }  // namespace
 

@@ -3,7 +3,6 @@ import Pelmora.Framework
 import Pelmora.Social
 
 // A friend who is online and can be invited to the table.
-// TODO(friendly): fill the lobbies' and the waiting room's invite lists with these.
 Panel {
     id: row
 
@@ -12,6 +11,7 @@ Panel {
     property alias name: profileName.text
     // Left undefined by lists that show no coins.
     property var coins
+    property bool inviteEnabled: true
 
     signal invited
 
@@ -56,6 +56,7 @@ Panel {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         compact: true
         tone: Theme.green
+        enabled: row.inviteEnabled
         text: Tr.text("Invite-Partner")
         onClicked: row.invited()
     }

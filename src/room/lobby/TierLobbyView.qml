@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Room
+import Pelmora.Social
 
 SectionView {
     id: view
@@ -167,10 +168,12 @@ SectionView {
 
                 objectName: "SecondBetOption"
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: (view.wide ? -stage.y / 2 : -50) * view.self.second
+                anchors.verticalCenterOffset:
+                    (view.wide ? -stage.y / 2 : -50 - 60 * view.self.third) * view.self.second
                 anchors.horizontalCenterOffset: view.wide ? -170 * view.self.second : 0
-                width: 300 + 50 * view.self.second
-                height: 450 + 100 * view.self.second
+                // The wait for a partner's answer takes some of its room.
+                width: 300 + 50 * view.self.second * (1 - view.self.third)
+                height: 450 + 100 * view.self.second * (1 - view.self.third)
                 scale: view.fit
                 shrinks: false
                 card: modelData
@@ -189,10 +192,136 @@ SectionView {
                 width: view.wide ? 260 : 360 * view.fit
                 height: 68
                 size: Theme.huge
-                opacity: view.self.second
+                opacity: view.self.second * (1 - view.self.third)
                 visible: opacity > 0
                 text: Tr.text("Play-Now")
                 onClicked: view.self.EnterGame()
+            }
+        }
+
+        // The friends who are online, to invite one as partner; then the wait for the answer.
+        Repeater {
+            model: view.self.selectedTier && !view.self.onboarding ? 1 : 0
+
+            Item {
+                id: partner
+
+                objectName: "PlayersCanvasGroup"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.horizontalCenterOffset: view.wide ? 170 : 0
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                width: view.wide ? Math.min(400, parent.width / 2 - 20) : parent.width - 2 * Theme.margin
+                height: view.wide ? Math.min(160, parent.height / 2 - 60) : 110
+                opacity: view.self.second * (1 - view.self.third)
+                visible: opacity > 0
+
+                Label {
+                    id: heading
+
+                    width: parent.width
+                    size: Theme.small
+                    color: Theme.quiet
+                    text: Tr.text("Online-Friends")
+                }
+                ListView {
+                    objectName: "OnlineFriends"
+                    anchors { top: heading.bottom; topMargin: 6; bottom: parent.bottom }
+                    width: parent.width
+                    orientation: view.wide ? ListView.Vertical : ListView.Horizontal
+                    spacing: Theme.gap
+                    clip: true
+                    model: view.self.friends
+
+                    delegate: OnlineFriendElement {
+                        required property var modelData
+                        required property int index
+
+                        objectName: "Friend" + index
+                        width: view.wide ? partner.width : Math.min(320, partner.width - 30)
+                        avatarUrl: modelData.avatarUrl
+                        userId: modelData.userId
+                        name: modelData.name
+                        coins: modelData.coins
+                        inviteEnabled: modelData.interactable
+                        onInvited: view.self.InviteFriend(index)
+                    }
+                }
+                Label {
+                    objectName: "NoOnlineFriends"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    visible: !view.self.friendsLoading && view.self.friends.length === 0
+                    centered: true
+                    wrap: true
+                    color: Theme.faint
+                    text: Tr.text("No-Online-Friends")
+                }
+                Spinner {
+                    anchors.centerIn: parent
+                    visible: view.self.friendsLoading
+                }
+            }
+        }
+
+        Repeater {
+            model: view.self.third > 0 ? 1 : 0
+
+            Column {
+                objectName: "WaitForFriendCanvasGroup"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.horizontalCenterOffset: view.wide ? 170 : 0
+                anchors.verticalCenter: view.wide ? parent.verticalCenter : undefined
+                anchors.bottom: view.wide ? undefined : parent.bottom
+                anchors.bottomMargin: 2 * Theme.margin
+                width: view.wide ? Math.min(400, parent.width / 2 - 20) : parent.width - 2 * Theme.margin
+                spacing: Theme.gap
+                opacity: view.self.third
+
+                Label {
+                    width: parent.width
+                    size: Theme.small
+                    color: Theme.quiet
+                    centered: true
+                    text: Tr.of(["Invitation sent to", "أرسلت دعوة إلى"])
+                }
+                Label {
+                    objectName: "ThirdTitle"
+                    width: parent.width
+                    size: Theme.title
+                    centered: true
+                    direction: Label.Content
+                    text: view.self.partnerName
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 24
+
+                    Avatar {
+                        objectName: "MyPicture"
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 72
+                        avatarUrl: view.self.ownAvatarUrl
+                    }
+                    Item {
+                        width: 92
+                        height: 92
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        CountdownRing {
+                            objectName: "Timer"
+                            anchors.fill: parent
+                            fill: view.self.timer
+                        }
+                        Avatar {
+                            objectName: "FriendPicture"
+                            anchors.centerIn: parent
+                            size: 64
+                            avatarUrl: view.self.partnerAvatarUrl
+                            userId: view.self.partnerId
+                        }
+                    }
+                }
             }
         }
     }

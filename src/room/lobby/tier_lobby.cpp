@@ -166,8 +166,8 @@ void TierLobby::SelectTier(BetOptionElement* card) {
                          onboarding() ? "SelectOnBoardingTier" : "SelectTier", card->tierId(),
                          card->price()));
   if (!CanAffordSelectedTier()) return;
-  // TODO(friendly): refresh and list the friends who are online, to invite one as partner.
   set_selectedTier(card);
+  if (!onboarding()) PopulateOnlineFriends();
   BackManager::RegisterBack(Bind([this] { Start(MoveSecond(false)); }));
   Start(MoveSecond(true));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/panels/hold.h"
 #include "framework/panels/level_two_panel.h"
 #include "room/lobby/bet_option_element.h"
 #include "room/session/room_session.h"
@@ -28,6 +29,17 @@ class TierLobby : public LevelTwoPanel {
   // A new player first sees the modes as large tiles, and invites nobody.
   VIEW_STATE(bool, onboarding)
   VIEW_STATE(bool, firstStep)
+  // The friends who are online, to invite one as partner: each {userId, avatarUrl, name, coins,
+  // interactable}, in the order of the friends list.
+  VIEW_STATE(QVariantList, friends)
+  VIEW_STATE(bool, friendsLoading)
+  // The wait for the invited friend's answer: 0 hidden, 1 shown, with the time left from 1 to 0.
+  VIEW_STATE(double, third)
+  VIEW_STATE(double, timer)
+  VIEW_STATE(QString, partnerName)
+  VIEW_STATE(QString, partnerId)
+  VIEW_STATE(QString, partnerAvatarUrl)
+  VIEW_STATE(QString, ownAvatarUrl)
 
  public:
   // Opens on the first tab.
@@ -37,8 +49,9 @@ class TierLobby : public LevelTwoPanel {
   Q_INVOKABLE void SelectTier(BetOptionElement* card);
   Q_INVOKABLE virtual void EnterGame();
   // Opens a room of its own, for the invited partner to join by its id.
-  // TODO(friendly): call this when the partner accepts.
   void EnterCompetitiveGameAfterInvite();
+  // Asks the friend of that row to play as partner, at the chosen tier and rules.
+  Q_INVOKABLE void InviteFriend(int row);
 
  protected:
   enum class Mode { Basic, Complex, QuickMode, QuickComplex };
@@ -61,8 +74,22 @@ class TierLobby : public LevelTwoPanel {
   Routine SwitchRow(QVariantList cards);
   Routine MoveSecond(bool in);
 
+  // The partner invitation: the rows of online friends, the wait for the answer, and its end.
+  void PopulateOnlineFriends();
+  void SetRowInteractable(int row, bool interactable);
+  void ListenToAnswer();
+  void StopListening();
+  Routine ShowThird();
+  void HideThird();
+  void OnInviteAccepted();
+  void OnInviteRejected();
+
   RoomEntry chosen_;
   std::vector<Page> pages_;
   bool builtForOnboarding_ = false;
   RoutineHandle switching_;
+  RoutineHandle thirdStep_;
+  Hold thirdLock_;
+  Subscription accepted_ = 0;
+  Subscription rejected_ = 0;
 };

@@ -1,0 +1,213 @@
+// The lobby's invitation of a friend to play as partner: the online friends of the second step,
+// the wait for the answer in a third, and the pair's room once the friend accepts.
+
+#include "account/player/pelmora_player.h"
+#include "app/online_manager.h"
+#include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
+#include "base/catalogue/game_data.h"
+#include "base/social/friends.h"
+#include "engine/text.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "framework/widgets/animation_curves.h"
+#include "game/match_statics.h"
+#include "game/seats/player_basic_info.h"
+#include "room/colyseus_wrapper.h"
+#include "room/lobby/tier_lobby.h"
+#include "room/lobby/waiting_for_players_panel.h"
+#include "social/friend_list/friend_list_section.h"
+#include "social/invites/game_invites.h"
+#include "social/mini_profile/mini_profile.h"
+
+namespace {
+
+const VlDebugLogger DebugLogger("[CompetitiveLobby]:");
+
+constexpr double kVeilAlpha = 0.85;
+constexpr double kMoveSeconds = 0.25;
+
+using LobbyType = MatchStatics::LobbyType;
+using State = SocialNetwork::PlayerState;
+
+std::vector<PlayerMiniProfile> OnlineFriends() {
+  std::vector<PlayerMiniProfile> online;
+  std::ranges::copy_if(
+      KnownFriends::FriendList, std::back_inserter(online),
+      [](const PlayerMiniProfile& friend_) { return friend_.State == State::Online; });
+  return online;
+}
+
+void FailureBanner() {
+  if (FeedbackManager* feedback = FeedbackManager::Instance()) {
+    feedback->ShowFaliure(Feedback::Fail, Translation::Get("Invitation-Sent-Failure"));
+  }
+}
+
+}  // namespace
+
+void TierLobby::PopulateOnlineFriends() {
+  set_friendsLoading(true);
+  FriendListSection::RefreshFriendListOnline(Bind([this] {
+    set_friendsLoading(false);
+    QVariantList rows;
+    for (const PlayerMiniProfile& friend_ : OnlineFriends()) {
+      rows.push_back(QVariantMap{{"userId", friend_.UserId},
+                                 {"avatarUrl", friend_.AvatarUrl},
+                                 {"name", friend_.DisplayName},
+                                 {"coins", friend_.Coins},
+                                 {"level", friend_.Level()},
+                                 {"interactable", true}});
+    }
+    set_friends(rows);
+  }));
+}
+
+void TierLobby::SetRowInteractable(int row, bool interactable) {
+  QVariantList rows = friends();
+  if (row < 0 || row >= rows.size()) return;
+  QVariantMap entry = rows[row].toMap();
+  entry["interactable"] = interactable;
+  rows[row] = entry;
+  set_friends(rows);
+}
+
+void TierLobby::InviteFriend(int row) {
+  const QVariantList rows = friends();
+  if (row < 0 || row >= rows.size() || !chosen_.tier || !ColyseusWrapper::IsReady()) return;
+  const QVariantMap entry = rows[row].toMap();
+  const bool quick = chosen_.lobby == LobbyType::QuickMode;
+  if (!quick && chosen_.lobby != LobbyType::Competitive && chosen_.lobby != LobbyType::VIP) return;
+  const QString userId = entry["userId"].toString();
+  const QString name = entry["name"].toString();
+  const QString avatarUrl = entry["avatarUrl"].toString();
+  const Tier& tier = *chosen_.tier;
+  const int level = entry["level"].toInt();
+  if (entry["coins"].toLongLong() < tier.Price) {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle({})
+        .SetMessage(Translation::Get("Friend-Out-Of-Gold"))
+        .SetType(ButtonType::TwoButtons)
+        .OnSubmit(Translation::Get("Send-Gift"), Bind([userId] {
+                    if (MiniProfile* card = LevelThreeParent::Get<MiniProfile>()) {
+                      card->ShowGiftsOnly(userId);
+                    }
+                  }))
+        .OnCancel(Translation::Get("Cancel"))
+        .Show();
+    return;
+  }
+  const FeatureUnlockLevels& unlock = Catalogue::Current->UnlockLevels;
+  const bool unlocked =
+      !RemoteValues::EnableOnboarding ||
+      (level >= tier.UnlockLevel &&
+       (quick ? level >= unlock.QuickMode : !chosen_.complex || level >= unlock.Complex));
+  if (!unlocked) {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle(Translation::Get("Invitation-Sent-Failure"))
+        .SetMessage(Translation::Get("Friend-Level-Too-Low-Message"))
+        .SetType(ButtonType::OneButton)
+        .OnSubmit(Translation::Get("Okay"))
+        .Show();
+    return;
+  }
+  DebugLogger.Log("SetInviteElementPlayer Inviting Friend userId=" + userId);
+  SetRowInteractable(row, false);
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  const QString tierId = tier.Id;
+  const bool complex = chosen_.complex;
+  const auto sent = [=, this] {
+    DebugLogger.Log(Format("{0} Invite Successful userId={1} with TierId={2} and ComplexMode={3}",
+                           "SetInviteElementPlayer", userId, tierId, complex));
+    GenericPopUp::HideLoading();
+    ListenToAnswer();
+    MatchStatics::CompetitivePartnerInfo =
+        std::make_shared<PlayerBasicInfo>(userId, name, avatarUrl);
+    set_partnerId(userId);
+    set_partnerName(name);
+    set_partnerAvatarUrl(avatarUrl);
+    set_ownAvatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);
+    thirdStep_.Stop();
+    thirdStep_ = Start(ShowThird());
+    OnlineManager::LogEvent("invited_friend_for_game");
+  };
+  const auto notSent = [this, row] {
+    GenericPopUp::HideLoading();
+    FailureBanner();
+    SetRowInteractable(row, true);
+  };
+  if (quick) {
+    GameInvites::SendQuickModeInvite(userId, tierId, complex, Bind(sent), Bind(notSent));
+  } else {
+    GameInvites::SendCompetitiveInvite(userId, tierId, complex, Bind(sent), Bind(notSent));
+  }
+}
+
+void TierLobby::ListenToAnswer() {
+  StopListening();
+  accepted_ =
+      GameInvites::CompetitiveInviteAccepted.Subscribe(this, [this] { OnInviteAccepted(); });
+  rejected_ = GameInvites::CompetitiveInviteRejected.Subscribe(
+      this, [this](GameInvitation::FailCause) { OnInviteRejected(); });
+}
+
+void TierLobby::StopListening() {
+  GameInvites::CompetitiveInviteAccepted.Unsubscribe(accepted_);
+  GameInvites::CompetitiveInviteRejected.Unsubscribe(rejected_);
+  accepted_ = rejected_ = 0;
+}
+
+Routine TierLobby::ShowThird() {
+  set_timer(1);
+  const double timeout = GameInvites::CompetitiveRequestTimeout;
+  Tween::To(timer_property(), 0, timeout).Easing(QEasingCurve::Linear);
+  thirdLock_ = BackManager::Lock(objectName());
+  set_blocked(true);
+  co_await Tween::To(third_property(), 1, kMoveSeconds)
+      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+  set_blocked(false);
+  // A second longer than the service's own time-out, which normally ends the wait first.
+  for (int count = 0; count <= timeout; ++count) co_await RealSeconds(1);
+  StopListening();
+  MatchStatics::CompetitivePartnerInfo.reset();
+  HideThird();
+}
+
+void TierLobby::HideThird() {
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  FriendListSection::RefreshFriendListOnline(Bind([this] {
+    GenericPopUp::HideLoading();
+    Tween::Kill(timer_property());
+    Start([this]() -> Routine {
+      co_await Tween::To(third_property(), 0, kMoveSeconds)
+          .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
+      thirdLock_.Release();
+    });
+  }));
+}
+
+void TierLobby::OnInviteAccepted() {
+  DebugLogger.Log("OnGameInvitesOnCompetitiveInviteAccepted");
+  thirdStep_.Stop();
+  StopListening();
+  Tween::Kill(timer_property());
+  set_third(0);
+  thirdLock_.Release();
+  const auto& partner = MatchStatics::CompetitivePartnerInfo;
+  if (!chosen_.tier || !partner) return;
+  LevelThreeParent::Get<WaitingForPlayersPanel>()->Show(*chosen_.tier, partner->UserId,
+                                                        partner->AvatarUrl);
+  EnterCompetitiveGameAfterInvite();
+}
+
+void TierLobby::OnInviteRejected() {
+  DebugLogger.Log("OnGameInvitesOnCompetitiveInviteRejected");
+  thirdStep_.Stop();
+  StopListening();
+  MatchStatics::CompetitivePartnerInfo.reset();
+  HideThird();
+}
