@@ -26,17 +26,19 @@ class MenuListeners : public AccountJourney {
   std::string uid;
 };
 
-// A match ends the menu's reads; the player's own records, which its fee and prize change, and
-// the catalogue's stamp are followed through it.
+// A match ends the menu's reads; the player's own records, which its fee and prize change, their
+// invitations and the catalogue's stamp are followed through it.
 TEST_F(MenuListeners, AMatchEndsTheMenusReadsAndTheMenuTakesThemUpAgain) {
   const int inMenu = Listeners();
-  EXPECT_EQ(inMenu, 5) << "the catalogue, the stats, the missions, the mail and the requests";
+  EXPECT_EQ(inMenu, 6)
+      << "the catalogue, the stats, the missions, the invitations, the mail and the requests";
 
   for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
     pilot->WaitAndTap(button);
   }
   pilot->Wait("Seat0");
-  Hear([&] { return Listeners() == 3; }, "the mail's and the requests' reads to end");
+  // Invitations that arrive meanwhile are turned down, so their list is followed too.
+  Hear([&] { return Listeners() == 4; }, "the mail's and the requests' reads to end");
 
   InGameUIManager::Instance()->LeaveGame();
   AwaitMenu(*pilot);

@@ -10,6 +10,7 @@ PopupView {
 
     required property GameInvitePanel self
 
+    objectName: "GameInvitePanel"
     panel: self
     title: Tr.text("Partner-Invite-Title")
     closable: false

@@ -42,6 +42,19 @@ std::vector<PlayerMiniProfile> OnlineFriends() {
   return online;
 }
 
+QVariantList OnlineFriendRows() {
+  QVariantList rows;
+  for (const PlayerMiniProfile& friend_ : OnlineFriends()) {
+    rows.push_back(QVariantMap{{"userId", friend_.UserId},
+                               {"avatarUrl", friend_.AvatarUrl},
+                               {"name", friend_.DisplayName},
+                               {"coins", friend_.Coins},
+                               {"level", friend_.Level()},
+                               {"interactable", true}});
+  }
+  return rows;
+}
+
 void FailureBanner() {
   if (FeedbackManager* feedback = FeedbackManager::Instance()) {
     feedback->ShowFaliure(Feedback::Fail, Translation::Get("Invitation-Sent-Failure"));
@@ -54,16 +67,7 @@ void TierLobby::PopulateOnlineFriends() {
   set_friendsLoading(true);
   FriendListSection::RefreshFriendListOnline(Bind([this] {
     set_friendsLoading(false);
-    QVariantList rows;
-    for (const PlayerMiniProfile& friend_ : OnlineFriends()) {
-      rows.push_back(QVariantMap{{"userId", friend_.UserId},
-                                 {"avatarUrl", friend_.AvatarUrl},
-                                 {"name", friend_.DisplayName},
-                                 {"coins", friend_.Coins},
-                                 {"level", friend_.Level()},
-                                 {"interactable", true}});
-    }
-    set_friends(rows);
+    set_friends(OnlineFriendRows());
   }));
 }
 
@@ -181,6 +185,8 @@ void TierLobby::HideThird() {
   GenericPopUp::ShowLoading(kVeilAlpha);
   FriendListSection::RefreshFriendListOnline(Bind([this] {
     GenericPopUp::HideLoading();
+    // The friends as they are now, each to be invited again.
+    set_friends(OnlineFriendRows());
     Tween::Kill(timer_property());
     Start([this]() -> Routine {
       co_await Tween::To(third_property(), 0, kMoveSeconds)
