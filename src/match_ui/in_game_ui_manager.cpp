@@ -23,6 +23,7 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/popups/in_game_settings_panel.h"
 #include "room/colyseus_manager.h"
+#include "room/invites/invite_friend_panel.h"
 #include "room/room_events.h"
 #include "social/mini_profile/mini_profile.h"
 
@@ -54,6 +55,7 @@ InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
   settings_ = Add<InGameSettingsPanel>();
   connection_ = Add<MatchConnection>();
   mini_profile_ = Add<MiniProfile>();
+  invite_friend_ = Add<InviteFriendPanel>();
   end_screen_ = Add<GameEndUI>(PlayersForView());
   ending_ = Add<MatchEnding>();
 }
@@ -128,7 +130,7 @@ PlayerInfoUI* InGameUIManager::PanelOf(int seat) const {
 
 bool InGameUIManager::IsPopupShowing() const {
   return settings_->IsShowing() || spectators_->shown() || connection_->panel().IsShowing() ||
-         end_screen_->shown() || mini_profile_->IsShowing();
+         end_screen_->shown() || mini_profile_->IsShowing() || invite_friend_->IsShowing();
 }
 
 bool InGameUIManager::OccludeTouches() const {
@@ -146,9 +148,7 @@ bool InGameUIManager::IsOutOfTime(int screenSeat) const {
 
 void InGameUIManager::TapSettings() { useBack() ? BackManager::Back() : settings_->Open(); }
 
-void InGameUIManager::InviteFriend() {
-  // TODO(friendly): open the invite-friend panel.
-}
+void InGameUIManager::InviteFriend() { invite_friend_->Show(/*inMatch=*/true); }
 
 void InGameUIManager::ShowActionNotice(ActionNotice notice) {
   cardAction_->SetAnimationReferenceAsset(Language::Pick(AnimationsOf(notice)));

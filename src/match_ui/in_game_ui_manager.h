@@ -14,6 +14,7 @@
 class GameEndUI;
 class InGamePopups;
 class InGameSettingsPanel;
+class InviteFriendPanel;
 class MatchConnection;
 class MatchEnding;
 class MiniProfile;
@@ -90,6 +91,7 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   MatchEnding* ending_;
   MatchConnection* connection_;
   MiniProfile* mini_profile_;
+  InviteFriendPanel* invite_friend_;
   RoutineHandle hide_action_notice_;
   Tween toast_;
   bool leaving_ = false;

@@ -20,6 +20,7 @@
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/invites/game_invites_handler.h"
+#include "room/invites/invite_friend_panel.h"
 #include "room/invites/invite_popups.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
@@ -82,6 +83,7 @@ void AddPopups(Component& popups) {
   popups.Add<WaitingForPlayersPanel>();
   popups.Add<GameInvitePanel>();
   popups.Add<FriendlyInvitePop>();
+  popups.Add<InviteFriendPanel>();
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
   popups.Add<GenericBuyPopup>();

@@ -2,9 +2,15 @@
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
+#include "room/invites/invite_friend_panel.h"
 #include "room/invites/invite_popups.h"
+#include "server/server.h"
+#include "social/friend_list/friend_list_section.h"
+#include "social/invites/game_invites_tester.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_friends.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -45,3 +51,32 @@ GALLERY(PartnerInvitationQuick) {
 }
 GALLERY(FriendlyInvitation) { ShowFriendlyInvitation(pilot, "Mona Lisa"); }
 GALLERY(FriendlyInvitationLongName) { ShowFriendlyInvitation(pilot, "<b>عبدالرحمن</b>بن خالد"); }
+
+GALLERY(GameInvitesTester) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  auto* tester = World::Scene()->Add<GameInvitesTester>();
+  tester->Open();
+  tester->userIdInput()->set_text("5c6c0bb746ae9da386d943f756b7");
+  for (auto send : {&GameInvitesTester::Send, &GameInvitesTester::Accept}) (tester->*send)();
+  pilot.Advance(2);
+}
+
+namespace {
+
+void ShowInviteFriends(Pilot& pilot, int count) {
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  SeedFriends(*pilot.app().local_server(), count, [](int i) {
+    return i == 3 ? QString("عبد الرحمن بن خالد آل سعود") : QString("<b>Friend</b> %1").arg(i);
+  });
+  FriendListSection::Instance()->FetchFriendList();
+  pilot.Advance(2);
+  LevelThreeParent::Get<InviteFriendPanel>()->Show(/*inMatch=*/false);
+  pilot.Advance(1);
+}
+
+}  // namespace
+
+GALLERY(InviteFriendPanel) { ShowInviteFriends(pilot, 10); }
+GALLERY(InviteFriendPanelEmpty) { ShowInviteFriends(pilot, 0); }

@@ -13,6 +13,7 @@
 #include "match_ui/popups/in_game_options.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "social/contact/contact_us_form.h"
+#include "social/invites/game_invites_tester.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tools/pilot/commands.h"
@@ -66,6 +67,7 @@ const QMap<QString, void (*)()> kMenuPanels{
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Coins); }},
     {"older-store-boards",
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Boards); }},
+    {"game-invites", [] { World::Scene()->Add<GameInvitesTester>()->Open(); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

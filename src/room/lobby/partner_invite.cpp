@@ -6,7 +6,6 @@
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
-#include "base/social/friends.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
@@ -18,6 +17,7 @@
 #include "game/match_statics.h"
 #include "game/seats/player_basic_info.h"
 #include "room/colyseus_wrapper.h"
+#include "room/lobby/online_friends.h"
 #include "room/lobby/tier_lobby.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "social/friend_list/friend_list_section.h"
@@ -32,28 +32,6 @@ constexpr double kVeilAlpha = 0.85;
 constexpr double kMoveSeconds = 0.25;
 
 using LobbyType = MatchStatics::LobbyType;
-using State = SocialNetwork::PlayerState;
-
-std::vector<PlayerMiniProfile> OnlineFriends() {
-  std::vector<PlayerMiniProfile> online;
-  std::ranges::copy_if(
-      KnownFriends::FriendList, std::back_inserter(online),
-      [](const PlayerMiniProfile& friend_) { return friend_.State == State::Online; });
-  return online;
-}
-
-QVariantList OnlineFriendRows() {
-  QVariantList rows;
-  for (const PlayerMiniProfile& friend_ : OnlineFriends()) {
-    rows.push_back(QVariantMap{{"userId", friend_.UserId},
-                               {"avatarUrl", friend_.AvatarUrl},
-                               {"name", friend_.DisplayName},
-                               {"coins", friend_.Coins},
-                               {"level", friend_.Level()},
-                               {"interactable", true}});
-  }
-  return rows;
-}
 
 void FailureBanner() {
   if (FeedbackManager* feedback = FeedbackManager::Instance()) {
@@ -72,12 +50,7 @@ void TierLobby::PopulateOnlineFriends() {
 }
 
 void TierLobby::SetRowInteractable(int row, bool interactable) {
-  QVariantList rows = friends();
-  if (row < 0 || row >= rows.size()) return;
-  QVariantMap entry = rows[row].toMap();
-  entry["interactable"] = interactable;
-  rows[row] = entry;
-  set_friends(rows);
+  set_friends(WithRowInteractable(friends(), row, interactable));
 }
 
 void TierLobby::InviteFriend(int row) {
