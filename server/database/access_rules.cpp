@@ -54,7 +54,11 @@ bool ThePair(const Attempt& a) {
 bool TheInviterOrAnInvitee(const Attempt& a) {
   const std::vector<std::string> pair = Split(a.named, '_');
   if (!Players(a) || pair.size() != 2 || pair[0] == pair[1]) return false;
-  if (pair[0] == a.uid) return a.value.is_null() || AreFriends(a, pair[1]);
+  if (pair[0] == a.uid) {
+    // Whoever answers goes by the record's sender, so it is the inviter's own.
+    if (a.exact && !OpensHandshake(a.uid, a.value)) return false;
+    return a.value.is_null() || AreFriends(a, pair[1]);
+  }
   const bool open =
       !a.database.At(Path("Game-Invites/Competitive") / a.named / "SenderId").is_null();
   return pair[1] == a.uid && !a.exact && open;

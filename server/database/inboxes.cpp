@@ -82,6 +82,10 @@ Json SendersView(const std::string& uid, const Json& inbox) {
   return WithList(Json::object(), own);
 }
 
+bool OpensHandshake(const std::string& uid, const Json& record) {
+  return record.is_null() || IsInvitationFrom(uid, record);
+}
+
 bool AddsInvitations(const std::string& uid, const Json& before, const Json& after) {
   const Json& kept = ListOf(before);
   return std::ranges::any_of(ListOf(after), [&](const Json& invitation) {

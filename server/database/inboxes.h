@@ -22,6 +22,10 @@ Json SendersView(const std::string& uid, const Json& inbox);
 // holds anything but well-formed invitations from them, or more than their share.
 std::optional<Json> SendersEdit(const std::string& uid, const Json& inbox, const Json& view);
 
+// Whether `record` may open the handshake of inviter `uid`: one well-formed invitation of theirs,
+// under their own id, or nothing at all.
+bool OpensHandshake(const std::string& uid, const Json& record);
+
 // Whether `after` holds an invitation from `uid` that `before` lacks.
 bool AddsInvitations(const std::string& uid, const Json& before, const Json& after);
 

@@ -166,6 +166,9 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
   const auto invitationFrom = [](const std::string& uid) {
     return Json{{"Value", Json::array({{{"Id", 7}, {"InvitationType", 0}, {"SenderId", uid}}})}};
   };
+  const auto handshakeFrom = [](const std::string& uid) {
+    return Json{{"Id", 8}, {"InvitationType", 1}, {"Status", 0}, {"SenderId", uid}};
+  };
   const struct {
     const Account& who;
     std::string op, path;
@@ -213,6 +216,10 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
       {me, "set", handshakes + other.uid + "_" + me.uid + "/Status", 1, 200},
       {me, "set", handshakes + newcomer.uid + "_" + me.uid + "/Status", 1, 403},
       {me, "set", handshakes + me.uid + "_" + newcomer.uid, invitationFrom(me.uid), 403},
+      {me, "set", handshakes + me.uid + "_" + other.uid, handshakeFrom(""), 403},
+      {me, "set", handshakes + me.uid + "_" + other.uid, handshakeFrom(other.uid), 403},
+      {me, "set", handshakes + me.uid + "_" + other.uid, handshakeFrom(me.uid + "/x"), 403},
+      {me, "set", handshakes + me.uid + "_" + other.uid, handshakeFrom(me.uid), 200},
       {other, "set", handshakes + other.uid + "_" + me.uid + "/Status", 3, 200},
       {me, "get", handshakes + other.uid + "_" + newcomer.uid, {}, 403},
       {me, "get", "Chat-Threads/Messages_V3/ours/LastMessage", {}, 200},
