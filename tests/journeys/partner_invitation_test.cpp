@@ -1,0 +1,85 @@
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/panels/queuing_manager.h"
+#include "room/invites/invite_popups.h"
+#include "store/out_of_gold/out_of_gold_panel.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+// A signed-in player in the menu, to whom a friend's partner invitations arrive.
+class PartnerInvitation : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    uid = PelmoraPlayer::GetUserId().toStdString();
+    pilot->Advance(1);
+  }
+
+  // Mona's invitation to play at `tier`, in the list and as the open handshake.
+  void Receive(const std::string& tier, int id = 31) {
+    const Json invitation = {{"Id", id},
+                             {"InvitationType", 1},
+                             {"Status", 0},
+                             {"TierId", tier},
+                             {"SenderName", "Mona"},
+                             {"SenderId", kMona},
+                             {"SenderOnlineVersion", "3.28.6"}};
+    server.Admin({"set", Handshake(), invitation.dump()});
+    server.Admin({"set", "Game-Invites/" + uid + "/In", Json({{"Value", {invitation}}}).dump()});
+  }
+  std::string Handshake() const {
+    return "Game-Invites/Competitive/" + std::string(kMona) + "_" + uid;
+  }
+  int Status() { return Stored(Handshake().c_str())["Status"]; }
+  static bool QueueBusy() { return QueuingManager::Instance()->IsShowing(); }
+
+  static constexpr const char* kMona = "mona-uid";
+  std::string uid;
+};
+
+// Each way that an acceptance ends before the room gives the popup queue's turn back, so that
+// the next invitation and the queued panels still show.
+TEST_F(PartnerInvitation, EveryRefusedAcceptanceGivesThePopupQueueBack) {
+  Receive("no_such_tier");
+  pilot->Wait("GameInvitePanel");
+  EXPECT_TRUE(QueueBusy());
+  pilot->WaitAndTap("AcceptButton");
+  ExpectToast("FaliurePopUp", "General-Error-Occurred-Title");
+  EXPECT_EQ(Status(), 2);
+  EXPECT_FALSE(QueueBusy());
+
+  // Too few coins: the out-of-gold panel comes in its own turn, which ends as it closes.
+  Receive("dragon", 32);
+  pilot->Wait("GameInvitePanel");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([] { return LevelThreeParent::Get<OutOfGoldPanel>()->IsShowing(); },
+               "the out-of-gold panel");
+  EXPECT_EQ(Status(), 2);
+  pilot->Advance(1);
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
+  LevelThreeParent::Get<OutOfGoldPanel>()->GoBack();
+  pilot->Until([] { return !LevelThreeParent::Get<OutOfGoldPanel>()->IsShowing(); },
+               "the panel to close");
+  pilot->Advance(0.5);
+  EXPECT_FALSE(QueueBusy());
+
+  // So the next invitation shows, and its decline answers no.
+  Receive("majlis", 33);
+  pilot->Wait("GameInvitePanel");
+  pilot->WaitAndTap("DeclineButton");
+  pilot->Until([this] { return Status() == 2; }, "the refusal");
+  pilot->Gone("GameInvitePanel");
+  EXPECT_FALSE(QueueBusy());
+}
+
+// An invitation for an event's table that the player has not joined is turned down unseen.
+TEST_F(PartnerInvitation, AnUnjoinedEventsTableIsTurnedDownOnArrival) {
+  Receive("majlis_cup");
+  pilot->Until([this] { return Status() == 2; }, "the refusal");
+  EXPECT_FALSE(pilot->Sees("GameInvitePanel"));
+  EXPECT_FALSE(QueueBusy());
+}
+
+}  // namespace
