@@ -1,14 +1,16 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "menu/notifications/notification_views.h"
+#include "menu/side/sidebar_menu.h"
 #include "room/invites/invite_popups.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {
 
-// A signed-in player in the menu, to whom a friend's partner invitations arrive.
-class PartnerInvitation : public AccountJourney {
+// A signed-in player in the menu, to whom a friend's invitations arrive.
+class ReceivedInvitations : public AccountJourney {
  protected:
   void SetUp() override {
     server.Admin({"config", "EnableOnboardingV2", "false"});
@@ -29,6 +31,17 @@ class PartnerInvitation : public AccountJourney {
     server.Admin({"set", Handshake(), invitation.dump()});
     server.Admin({"set", "Game-Invites/" + uid + "/In", Json({{"Value", {invitation}}}).dump()});
   }
+  std::string Inbox() const { return "Game-Invites/" + uid + "/In"; }
+  void ReceiveFriendly(const std::string& name) {
+    const Json invitation = {{"Id", 51},
+                             {"InvitationType", 0},
+                             {"Status", 0},
+                             {"SenderName", name},
+                             {"SenderId", kMona},
+                             {"SenderOnlineVersion", "3.28.6"},
+                             {"RoomName", "monas-room"}};
+    server.Admin({"set", Inbox(), Json({{"Value", {invitation}}}).dump()});
+  }
   std::string Handshake() const {
     return "Game-Invites/Competitive/" + std::string(kMona) + "_" + uid;
   }
@@ -41,7 +54,7 @@ class PartnerInvitation : public AccountJourney {
 
 // Each way that an acceptance ends before the room gives the popup queue's turn back, so that
 // the next invitation and the queued panels still show.
-TEST_F(PartnerInvitation, EveryRefusedAcceptanceGivesThePopupQueueBack) {
+TEST_F(ReceivedInvitations, EveryRefusedAcceptanceGivesThePopupQueueBack) {
   Receive("no_such_tier");
   pilot->Wait("GameInvitePanel");
   EXPECT_TRUE(QueueBusy());
@@ -75,11 +88,40 @@ TEST_F(PartnerInvitation, EveryRefusedAcceptanceGivesThePopupQueueBack) {
 }
 
 // An invitation for an event's table that the player has not joined is turned down unseen.
-TEST_F(PartnerInvitation, AnUnjoinedEventsTableIsTurnedDownOnArrival) {
+TEST_F(ReceivedInvitations, AnUnjoinedEventsTableIsTurnedDownOnArrival) {
   Receive("majlis_cup");
   pilot->Until([this] { return Status() == 2; }, "the refusal");
   EXPECT_FALSE(pilot->Sees("GameInvitePanel"));
   EXPECT_FALSE(QueueBusy());
+}
+
+// The invitation leaves the list at once but stays on screen, goes to the side menu when put off,
+// and is still taken from there: here into a room that has closed meanwhile.
+TEST_F(ReceivedInvitations, PutOffItIsStillTakenFromTheSideMenu) {
+  ReceiveFriendly("<b>Mona</b> Lisa");
+  pilot->Wait("FriendlyInvitePop");
+  pilot->Wait("InviteMessage");
+  // The name is shown as typed, first word only, and never read as markup.
+  const QString line = pilot->Text("InviteMessage");
+  EXPECT_TRUE(line.contains("<b>Mona</b>") && line.endsWith(" invite you to a match!") &&
+              !line.contains("Lisa"))
+      << line.toStdString();
+  pilot->Until([&] { return Stored(Inbox().c_str()).is_null(); }, "the list entry to go");
+  EXPECT_TRUE(pilot->Sees("FriendlyInvitePop"));
+
+  pilot->WaitAndTap("HideButton");
+  pilot->Gone("FriendlyInvitePop");
+  const ObjectList* notices = SidebarMenu::Instance()->notificationElements();
+  ASSERT_EQ(notices->count(), 1);
+  auto* notice = notices->At<NotificationElement>(0);
+  EXPECT_TRUE(notice->text().endsWith(" invite you to a match!")) << notice->text().toStdString();
+  pilot->WaitAndTap("MenuButton");
+  notice->Tap();
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([&] { return pilot->Sees("RejectButton") || pilot->Sees("SingleButton"); },
+               "the room's refusal");
+  EXPECT_TRUE(pilot->Text("PanelTitle").contains(Translation::Get("Room-Joining-Failed-Title")))
+      << pilot->Text("PanelTitle").toStdString();
 }
 
 }  // namespace
