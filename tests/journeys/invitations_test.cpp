@@ -1,8 +1,10 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "game/match_statics.h"
 #include "menu/notifications/notification_views.h"
 #include "menu/side/sidebar_menu.h"
+#include "room/invites/game_invites_handler.h"
 #include "room/invites/invite_popups.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "tests/journeys/account_fixture.h"
@@ -122,6 +124,34 @@ TEST_F(ReceivedInvitations, PutOffItIsStillTakenFromTheSideMenu) {
                "the room's refusal");
   EXPECT_TRUE(pilot->Text("PanelTitle").contains(Translation::Get("Room-Joining-Failed-Title")))
       << pilot->Text("PanelTitle").toStdString();
+}
+
+// An accepted partner invitation whose room is never named is undone after ten seconds, on both
+// sides, and leaves the player free to accept the next one.
+TEST_F(ReceivedInvitations, APartnerWhoNamesNoRoomIsGivenUpAfterTenSeconds) {
+  Receive("majlis");
+  pilot->Wait("GameInvitePanel");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([this] { return Status() == 1; }, "the acceptance");
+  pilot->Wait("Search");
+  EXPECT_TRUE(GameInvitesHandler::AcceptedInvite().has_value());
+  pilot->Advance(9);
+  EXPECT_EQ(Status(), 1);
+  pilot->Advance(1.5);
+  pilot->Until([this] { return Status() == 2; }, "the refusal");
+  pilot->Gone("Search");
+  EXPECT_FALSE(GameInvitesHandler::AcceptedInvite().has_value());
+  EXPECT_TRUE(GameInvites::ReceiverPath().isEmpty());
+  EXPECT_EQ(MatchStatics::CompetitivePartnerInfo, nullptr);
+
+  // The wait ends as a lost connection does, with its notice.
+  AwaitMenu(*pilot);
+  pilot->WaitAndTap("SingleButton");
+  Receive("majlis", 34);
+  pilot->Wait("GameInvitePanel");
+
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([this] { return Status() == 1; }, "the second acceptance");
 }
 
 }  // namespace
