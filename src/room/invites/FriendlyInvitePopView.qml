@@ -18,7 +18,7 @@ Mirrored {
         anchors.horizontalCenterOffset: view.self.away * (view.width + width) / 2 * (Tr.arabic ? 1 : -1)
         y: Theme.margin + 60 * view.self.drop
         width: Math.min(view.width - 2 * Theme.margin, view.self.cardWidth * 1.3)
-        height: 92
+        height: 100
         radius: Theme.radius
         opacity: view.self.alpha
         clip: true
@@ -42,8 +42,9 @@ Mirrored {
                 verticalCenter: parent.verticalCenter
             }
             visible: card.width > 200
+            size: Theme.small
             wrap: true
-            maxLines: 2
+            maxLines: 3
             text: view.self.inviteMessage
         }
         Row {
