@@ -103,6 +103,7 @@ void GameManager::SendMovement(const rules::Action& played, int originalCardInde
 }
 
 void GameManager::ReceiveMovement(int receivedTurnCount, const std::vector<int>& info,
-                                  int originalCardIndex) {
-  if (!MatchStatics::Reconnecting()) replay_->Receive({receivedTurnCount, info, originalCardIndex});
+                                  int originalCardIndex, int takenCardIndex) {
+  if (MatchStatics::Reconnecting()) return;
+  replay_->Receive({receivedTurnCount, info, originalCardIndex, takenCardIndex});
 }

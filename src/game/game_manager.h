@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,7 +73,23 @@ class GameManager : public Component, public Instancer<GameManager> {
   // Turns in a room.
   // Sends `played`, seats counted as on the screen, as the turn that this device decided.
   void SendMovement(const rules::Action& played, int originalCardIndex);
-  void ReceiveMovement(int receivedTurnCount, const std::vector<int>& info, int originalCardIndex);
+  // `takenCardIndex` is the card that a Queen took, where the room tells it.
+  void ReceiveMovement(int receivedTurnCount, const std::vector<int>& info, int originalCardIndex,
+                       int takenCardIndex = -1);
+  // The room threw the dead hand of `seat` as `turn` opened; `cards` are its deck indices.
+  void ReceiveThrownHand(int turn, int seat, std::vector<int> cards);
+  // A hand that this device is not shown holds cards that stand in for the real ones. Puts the
+  // card of `deckIndex` in place of the one at `handIndex`, taking it from wherever this device
+  // has not seen it: the deck, or another hidden hand. False, with nothing changed, for a seat
+  // whose hand is shown or a card that this device has seen elsewhere.
+  bool Reveal(Player& seat, int handIndex, int deckIndex);
+  // Throws the hidden hand of `seat` if the room threw it on the turn under way.
+  bool ThrowHiddenHandIfDead(Player& seat);
+  // This device's Queen took `card` from a hidden hand, on the turn under way; the room's echo
+  // then tells which card that was, and it takes the stand-in's place on the pile.
+  void NoteTakenFromHiddenHand(Card* card);
+  void ReceiveTakenCard(int turn, int deckIndex);
+  void RevealTakenCard();
   // The action of the turn under way, seats counted as in the room, played here or replayed.
   void NotePlayed(const rules::Action& action, int originalCardIndex);
   // Turns in this run after which the table was not what the rules make of the turn's action.
@@ -134,6 +151,9 @@ class GameManager : public Component, public Instancer<GameManager> {
   Routine EndWhenSettled(int winningTeamParity);
   void EndMatch(bool hasWon);
 
+  // turn/hidden_hands.cpp
+  bool Exchange(Card& known, Card& standIn);
+
   // turn/table_check.cpp
   void OpenTableCheck();
   void CheckTable();
@@ -151,6 +171,10 @@ class GameManager : public Component, public Instancer<GameManager> {
   // The table as the current turn opened, and what was played in it.
   std::optional<rules::Table> turnStart_;
   std::optional<std::pair<rules::Action, int>> played_;
+  // Dead hands that the room threw, by turn: the seat and its cards.
+  std::map<int, std::pair<int, std::vector<int>>> thrown_;
+  std::pair<Card*, int> takenStandIn_{};  // And its turn.
+  std::optional<int> takenCard_;          // What it stood in for.
   RoutineHandle turnRoutine_;
   RoutineHandle forceGameOverRoutine_;
   bool entryDue_ = false;  // This device opened the match, and has yet to book that.

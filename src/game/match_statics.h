@@ -20,6 +20,7 @@ struct PlayerActionMessage {
   std::vector<int> actionList;
   int originalCardIndex = 0;
   QString senderId;
+  int takenCardIndex = -1;  // The card that a Queen took from the next seat, by its deck index.
 };
 
 // The run's state of the match: the seats, and where the match is between the lobby and its end,

@@ -31,6 +31,7 @@ bool CardsAndRules::OpenAt(const rules::Reached& reached, rules::Card card) {
     if (index != card.DeckIndex()) table.hands[1].push_back(rules::Card::AtDeckIndex(index));
   }
   table.states[0] = PlayerState::Playing;
+  DealHands(table);
   if (!rules::CanStillBeUseful(table.board, 0, table.hands[0], table.complex)) return false;
   Join(0, table);
   Resync();

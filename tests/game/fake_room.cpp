@@ -22,7 +22,33 @@ std::vector<PelmoraColyseus::Card> OnTheWire(std::span<const rules::Card> cards)
 
 }  // namespace
 
-FakeRoom::FakeRoom(int localSeat, quint64 seed) : session_(SessionOf(localSeat)), random_(seed) {
+std::array<bool, rules::kDeckSize> FakeRoom::SeenBy(const rules::Table& table, int seat) const {
+  if (showsEveryHand) {
+    std::array<bool, rules::kDeckSize> seen;
+    for (int position = 0; position < rules::kDeckSize; ++position) {
+      seen[position] = position >= table.deckIndex;
+    }
+    return seen;
+  }
+  return SeenFrom(table, seat);
+}
+
+std::array<bool, rules::kDeckSize> FakeRoom::SeenFrom(const rules::Table& table, int seat) {
+  std::array<int, rules::kDeckSize> holderOf;  // By deck index.
+  holderOf.fill(kSpectator);
+  for (int holder = 0; holder < rules::kSeats; ++holder) {
+    for (const rules::Card card : table.hands[holder]) holderOf[card.DeckIndex()] = holder;
+  }
+  std::array<bool, rules::kDeckSize> seen;
+  for (int position = 0; position < rules::kDeckSize; ++position) {
+    const int holder = holderOf[table.deck[position].DeckIndex()];
+    seen[position] = position >= table.deckIndex && (holder == kSpectator || holder == seat);
+  }
+  return seen;
+}
+
+FakeRoom::FakeRoom(int localSeat, quint64 seed)
+    : localSeat_(localSeat), session_(SessionOf(localSeat)), random_(seed) {
   state.serverGameState = PelmoraColyseus::ServerGameState::PlayingGame;
   for (int seat = kSpectator; seat < rules::kSeats; ++seat) {
     state.networkUsers[SessionOf(seat)] = {.sessionId = SessionOf(seat),
@@ -38,8 +64,19 @@ FakeRoom::FakeRoom(int localSeat, quint64 seed) : session_(SessionOf(localSeat))
 
 void FakeRoom::Advance() {
   bool shuffled = false;
+  rules::Hand opened;
+  // As the room does, it tells of every dead hand that a seat throws.
+  const auto passed = [&] {
+    const int seat = table.SeatOnTurn();
+    if (opened.empty() || !table.hands[seat].empty()) return;
+    std::vector<int> cards;
+    for (const rules::Card card : opened) cards.push_back(card.DeckIndex());
+    GameManager::Instance()->ReceiveThrownHand(table.turnCount, seat, cards);
+  };
   table.Advance([this](int bound) { return random_.Range(0, bound); },
-                {.dealt = [&](bool anew, int) { shuffled |= anew; }});
+                {.dealt = [&](bool anew, int) { shuffled |= anew; },
+                 .turnOpened = [&] { opened = table.hands[table.SeatOnTurn()]; },
+                 .turnPassed = passed});
   Publish();
   if (shuffled) GameManager::Instance()->deck()->SyncWithOnlineDeck();
   PlayBots();
@@ -59,9 +96,16 @@ void FakeRoom::PlayBots() {
 void FakeRoom::Publish() {
   state.turnCount = table.turnCount;
   state.gameState = table.states[table.SeatOnTurn()] == rules::PlayerState::Discarding;
+  // Only what the local seat may see, as the room sends it.
+  const PelmoraColyseus::Card unknown{.ownerIndex = -1, .type = 0, .value = 0};
   state.deck = {table.deckIndex, OnTheWire(table.deck)};
+  const std::array<bool, rules::kDeckSize> seen = SeenBy(table, localSeat_);
+  for (int position = 0; position < rules::kDeckSize; ++position) {
+    if (!seen[position]) state.deck.cards[position] = unknown;
+  }
   for (PelmoraColyseus::NetworkPlayer& seat : state.players) {
     seat.cards = OnTheWire(table.hands[seat.index]);
+    if (seat.index != localSeat_ && !showsEveryHand) std::ranges::fill(seat.cards, unknown);
     seat.state = static_cast<int>(table.states[seat.index]);
     seat.marbles.clear();
     for (int pawn = 0; pawn < rules::kPawnsPerSeat; ++pawn) {
@@ -82,10 +126,22 @@ bool FakeRoom::Accept(const std::vector<int>& actionList, int cardIndex) {
   return true;
 }
 
+int FakeRoom::TakenBy(const std::vector<int>& actionList) const {
+  if (const auto action = rules::Decode(actionList);
+      action && action->type == rules::MovementMessageType::DiscardQueen) {
+    const rules::Hand& next = table.hands[rules::NextSeat(table.SeatOnTurn())];
+    if (action->otherCardIndex >= 0 && action->otherCardIndex < std::ssize(next)) {
+      return next[action->otherCardIndex].DeckIndex();
+    }
+  }
+  return -1;
+}
+
 void FakeRoom::Relay(const std::vector<int>& actionList, int cardIndex) {
   const int turn = table.turnCount;
+  const int taken = TakenBy(actionList);
   if (Accept(actionList, cardIndex)) {
-    GameManager::Instance()->ReceiveMovement(turn, actionList, cardIndex);
+    GameManager::Instance()->ReceiveMovement(turn, actionList, cardIndex, taken);
   }
 }
 
@@ -103,7 +159,13 @@ void FakeRoom::SendPlayerAction(int turnCount, const std::vector<int>& actionLis
   EXPECT_TRUE(action && std::ranges::find(legal, *action) != legal.end())
       << "turn " << table.turnCount << " sent " << testing::PrintToString(actionList)
       << ", which the list does not hold";
+  const int taken = TakenBy(actionList);
   Accept(actionList, cardIndex);
   GameManager* game = GameManager::Instance();
-  if (echoes) game->After(0.1, [game] { game->awaitingActionConfirmation = false; });
+  if (echoes) {
+    game->After(0.1, [game, turnCount, taken] {
+      game->awaitingActionConfirmation = false;
+      game->ReceiveTakenCard(turnCount, taken);
+    });
+  }
 }

@@ -7,7 +7,8 @@
 #include "game/rules/table.h"
 
 // A room that keeps its table as the server does, with a user on every seat; it plays the seats
-// that a user has left with the server's bot, at once.
+// that a user has left with the server's bot, at once. Like the server, it shows the local seat
+// only its own hand, and tells it of the dead hands that the others throw.
 class FakeRoom : public MatchRoom {
  public:
   static constexpr int kSpectator = -1;
@@ -17,6 +18,11 @@ class FakeRoom : public MatchRoom {
     std::vector<int> actionList;
     int cardIndex = 0;
   };
+
+  // The places of the deck that the room shows `seat`: drawn, and in its hand or in none.
+  static std::array<bool, rules::kDeckSize> SeenFrom(const rules::Table& table, int seat);
+  // The same, or every drawn place while the room shows every hand.
+  std::array<bool, rules::kDeckSize> SeenBy(const rules::Table& table, int seat) const;
 
   // The same seed gives the same shuffles.
   FakeRoom(int localSeat, quint64 seed);
@@ -32,6 +38,7 @@ class FakeRoom : public MatchRoom {
   void HandToBot(int seat);
 
   const PelmoraColyseus::RoomState* State() const override { return connected ? &state : nullptr; }
+  int localSeat() const { return localSeat_; }
   QString SessionId() const override { return session_; }
   void Send(const QString& method) override { sent.append(method); }
   void SendPlayerAction(int turnCount, const std::vector<int>& actionList, int cardIndex) override;
@@ -45,10 +52,15 @@ class FakeRoom : public MatchRoom {
   int resyncs = 0;
   bool echoes = true;
   bool connected = true;
+  // For a device that plays every seat's turns itself.
+  bool showsEveryHand = false;
 
  private:
   void PlayBots();
+  // The deck index of the card that a Queen's action takes, or -1.
+  int TakenBy(const std::vector<int>& actionList) const;
 
+  const int localSeat_;
   const QString session_;
   Random random_;
 };

@@ -39,6 +39,7 @@ void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, boo
   setup.complex = table.complex;
   HandMatchSetup(setup);
   room = std::make_unique<FakeRoom>(localSeat, seed);
+  room->showsEveryHand = showEveryHand;
   room->table = table;
   room->Publish();
   for (int index = 0; index < rules::kSeats; ++index) Player::Create(index);
@@ -50,12 +51,23 @@ void MatchTest::Open(int localSeat, bool complex, bool quick, quint64 seed) {
   room->Advance();
 }
 
+void MatchTest::DealHands(rules::Table& table) {
+  std::vector<rules::Card> order;
+  for (const rules::Hand& hand : table.hands) order.insert(order.end(), hand.begin(), hand.end());
+  for (const rules::Card card : table.deck) {
+    if (std::ranges::find(order, card) == order.end()) order.push_back(card);
+  }
+  if (order.size() == table.deck.size()) std::ranges::copy(order, table.deck.rbegin());
+  table.deckIndex = 0;
+}
+
 void MatchTest::Sit(int localSeat, const rules::Board& board, const Hands& hands) {
   rules::Table table = rules::Table::Opening(true, false);
   table.turnCount = 40;
   table.board = board;
   table.hands = hands;
   table.states[0] = PlayerState::Playing;
+  DealHands(table);
   Join(localSeat, table);
   Resync();
   ASSERT_TRUE(CatchUp());
@@ -89,7 +101,22 @@ bool MatchTest::CatchUp() {
 testing::AssertionResult MatchTest::Agrees() {
   const bool caughtUp = CatchUp();
   const rules::Table local = SnapshotOf(*game);
-  const bool same = game->gameOver ? local.board == room->table.board : local == room->table;
+  // Only what the room shows this device: of the deck the places in `seen`, and of the hands its
+  // own, and how many cards the others hold.
+  const auto seen = room->SeenBy(room->table, room->localSeat());
+  const auto shown = [&](rules::Table table) {
+    for (int position = 0; position < rules::kDeckSize; ++position) {
+      if (!seen[position]) table.deck[position] = {};
+    }
+    for (int seat = 0; seat < rules::kSeats; ++seat) {
+      if (seat != room->localSeat() && !room->showsEveryHand) {
+        std::ranges::fill(table.hands[seat], rules::Card{});
+      }
+    }
+    return table;
+  };
+  const bool same =
+      game->gameOver ? local.board == room->table.board : shown(local) == shown(room->table);
   if (caughtUp && same && room->resyncs == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure()
          << "after " << room->resyncs << " resyncs\n  here: " << testing::PrintToString(local)

@@ -39,6 +39,9 @@ class MatchTest : public EngineTest, public MatchScreen {
   [[nodiscard]] bool CatchUp();
   // Whether the table is the room's.
   [[nodiscard]] testing::AssertionResult Agrees();
+  // Lays the deck out as a deal leaves it for the hands of `table`: their cards drawn from its
+  // end, seat by seat, and all others on the pile.
+  static void DealHands(rules::Table& table);
 
   static Player& seat(int index) { return *Player::At(index); }
   static Pawn* pawn(int seat, int index) { return Base::OfSeat(seat)->unSortedPawns[index]; }
@@ -51,6 +54,8 @@ class MatchTest : public EngineTest, public MatchScreen {
   bool occluded = false;
   bool outOfTime = false;
   int allowedTableDifferences = 0;
+  // The rooms that `Join` opens show this device every hand, for a test that plays every seat here.
+  bool showEveryHand = false;
 
  private:
   const int tableDifferencesBefore_ = GameManager::tableDifferences;

@@ -330,11 +330,12 @@ TEST_F(RoomTurns, AShuffleWaitsUntilALaggingTableHasDealtTheOldDeck) {
   Sit(1, BoardOf({10}), {{{kSix}}});
   Deck& deck = *game->deck();
   deck.index = 1;
+  Card* last = deck.cards.front();
   std::ranges::reverse(room->table.deck);
   room->Publish();
   deck.SyncWithOnlineDeck();
   EXPECT_TRUE(deck.Refill());
-  EXPECT_EQ(deck.Draw(), deck.originalCards.front());
+  EXPECT_EQ(deck.Draw(), last);
   EXPECT_EQ(deck.Draw(), nullptr);
   EXPECT_TRUE(deck.Refill());
   EXPECT_EQ(SnapshotOf(*game).deck, room->table.deck);

@@ -57,7 +57,9 @@ class WholeMatch : public MatchTest, public testing::WithParamInterface<Mode> {
 
   // Decides every seat's turns on this device, which must agree with the room after each.
   std::vector<FakeRoom::Turn> Record(int localSeat, quint64 seed) {
+    showEveryHand = true;
     Open(localSeat, GetParam().complex, GetParam().quick, seed);
+    showEveryHand = false;
     while (!HasFailure() && !game->gameOver) {
       EXPECT_TRUE(Agrees()) << "seed " << seed;
       const std::size_t played = room->turns.size();

@@ -50,7 +50,9 @@ class OnlineFaults : public AccountJourney {
         [&] {
           const GameManager* game = GameManager::Instance();
           if (!game || !game->isStarted || !MatchStatics::Ready()) return false;
-          const Json mine = DescribeTable(), theirs = Rooms().back()["table"];
+          const int seat = MatchStatics::PlayerIndex();
+          const Json mine = SeenBy(DescribeTable(), seat);
+          const Json theirs = SeenBy(Rooms().back()["table"], seat);
           return mine["hands"] == theirs["hands"] && mine["places"] == theirs["places"];
         },
         "the table to agree with the server's");

@@ -1,13 +1,16 @@
 #include "tests/journeys/online_match.h"
+#include "tools/pilot/table_commands.h"
 
 namespace {
 
 class Online : public OnlineMatch {
  protected:
   bool InStep(PilotProcess& player) {
-    const Json mine = player.Do("room")["table"], theirs = ServerRoom()["table"];
-    return !mine.is_null() && mine["turn"] == theirs["turn"] && mine["hands"] == theirs["hands"] &&
-           mine["places"] == theirs["places"];
+    const Json status = player.Do("room");
+    const Json mine = SeenBy(status["table"], status["seat"]);
+    const Json theirs = SeenBy(ServerRoom()["table"], status["seat"]);
+    return !status["table"].is_null() && mine["turn"] == theirs["turn"] &&
+           mine["hands"] == theirs["hands"] && mine["places"] == theirs["places"];
   }
 
   qint64 CoinsOf(PilotProcess& player) {

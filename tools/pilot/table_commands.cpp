@@ -76,6 +76,14 @@ Json DescribeTable() {
           {"over", game->gameOver}};
 }
 
+Json SeenBy(Json table, int seat) {
+  Json& hands = table["hands"];
+  for (int other = 0; hands.is_array() && other < std::ssize(hands); ++other) {
+    if (other != seat) hands[other] = hands[other].size();
+  }
+  return table;
+}
+
 void SetAutoplay(Pilot& pilot, bool on) {
   pilot.SetBetweenFrames(on ? std::function([&pilot] { PlayLocalSeat(pilot); }) : nullptr);
 }

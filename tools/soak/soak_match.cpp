@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "tools/pilot/table_commands.h"
+
 namespace {
 
 constexpr int kPlaying = 3;
@@ -16,7 +18,10 @@ constexpr int kDivergedAfter = kLongestStall + 10;
 
 enum class Fault { CutSocket, Background, DelayRelays, WithholdRelay, KillMaster, Count };
 
-Json Comparable(const Json& table) { return {table["hands"], table["places"]}; }
+Json Comparable(const Json& table, int seat) {
+  const Json seen = SeenBy(table, seat);
+  return {seen["hands"], seen["places"]};
+}
 
 // -1 for a match that has not ended.
 int WinnerOf(std::string transcript) {
@@ -108,7 +113,9 @@ void SoakMatch::CompareTables() {
   for (const SoakClient* client : Survivors()) {
     if (client->table().is_null()) continue;
     const auto known = server_tables_.find(client->table()["turn"]);
-    if (known != server_tables_.end() && Comparable(known->second) == Comparable(client->table())) {
+    const int seat = seats_[client->uid()];
+    if (known != server_tables_.end() &&
+        Comparable(known->second, seat) == Comparable(client->table(), seat)) {
       out_of_step_since_.erase(client->uid());
       continue;
     }

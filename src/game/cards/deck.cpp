@@ -1,6 +1,7 @@
 #include "game/cards/deck.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "engine/random.h"
 #include "framework/library/vl_debug_logger.h"
@@ -36,14 +37,30 @@ Card* AddCard(Deck& deck, rules::Card face) {
   }
 }
 
+std::optional<rules::Card> Known(const PelmoraColyseus::Card& card) {
+  const bool real = card.value >= rules::kAce && card.value <= rules::kKing && card.type >= 0 &&
+                    card.type <= static_cast<int>(rules::Suit::Dimonds);
+  if (!real) return std::nullopt;
+  return rules::Card{card.value, static_cast<rules::Suit>(card.type)};
+}
+
 // Always a whole deck: a position that the room's list leaves out, or fills with an unknown or a
-// repeated card, gets one of those that are left over.
+// repeated card, gets one of those that are left over, in their unshuffled order.
 rules::DeckOrder OrderOf(const PelmoraColyseus::Deck& room) {
+  std::array<std::optional<rules::Card>, rules::kDeckSize> shown;
+  std::bitset<rules::kDeckSize> placed;
+  for (int k = 0; k < std::min<int>(rules::kDeckSize, room.cards.size()); ++k) {
+    const std::optional<rules::Card> card = Known(room.cards[k]);
+    if (card && !placed[card->DeckIndex()]) {
+      shown[k] = card;
+      placed[card->DeckIndex()] = true;
+    }
+  }
   rules::DeckOrder order;
-  for (int i = 0; i < rules::kDeckSize; ++i) order[i] = rules::Card::AtDeckIndex(i);
-  for (int k = std::min<int>(rules::kDeckSize, room.cards.size()) - 1; k >= 1; --k) {
-    const rules::Card wanted{room.cards[k].value, static_cast<rules::Suit>(room.cards[k].type)};
-    std::iter_swap(order.begin() + k, std::find(order.begin(), order.begin() + k, wanted));
+  int left = 0;
+  for (int k = 0; k < rules::kDeckSize; ++k) {
+    while (!shown[k] && placed[left]) ++left;
+    order[k] = shown[k] ? *shown[k] : rules::Card::AtDeckIndex(left++);
   }
   return order;
 }
@@ -101,12 +118,23 @@ void Deck::DoSyncWithOnlineDeck() {
 
 void Deck::TakeDealtFromRoom() {
   const auto* room = MatchRoom::CurrentState();
-  if (!room || index <= 0 || index > std::ssize(cards)) return;
-  const rules::DeckOrder order = OrderOf(room->deck);
-  const auto drawn = std::span(order).subspan(index);
-  if (!std::ranges::equal(drawn, std::span(cards).subspan(index), {}, {}, &Card::face)) return;
+  if (!room || index <= 0 || index > std::ssize(cards) ||
+      std::ssize(room->deck.cards) != std::ssize(cards)) {
+    return;
+  }
+  // All that this device has drawn of this shuffle has left the hands, and is known: where the
+  // room shows another card, it has shuffled since.
+  for (int position = index; position < std::ssize(cards); ++position) {
+    const std::optional<rules::Card> shown = Known(room->deck.cards[position]);
+    if (shown && *shown != cards[position]->face()) return;
+  }
+  const auto undrawn = std::span(cards).first(index);
   for (int position = 0; position < index; ++position) {
-    cards[position] = originalCards[order[position].DeckIndex()];
+    const std::optional<rules::Card> shown = Known(room->deck.cards[position]);
+    if (!shown) continue;
+    const auto found = std::ranges::find(
+        undrawn, shown, [](const Card* card) { return std::optional(card->face()); });
+    if (found != undrawn.end()) std::iter_swap(undrawn.begin() + position, found);
   }
 }
 

@@ -30,9 +30,11 @@ class Deck : public Component {
   void SyncWithOnlineDeck();
   // Takes the room's order now, with all 52 to be drawn.
   void DoSyncWithOnlineDeck();
-  // The room shows the order of the cards that it has dealt only. Before a deal this takes those
-  // that the deal draws from the room's deck, as long as it is still the shuffle that this device
-  // deals from; otherwise the check of the next move finds the table out of step.
+  // The room shows the order of the cards that it has dealt only, and of those only the ones in
+  // this seat's hand or out of all hands. Before a deal this puts those that the deal draws where
+  // the room's deck has them, as long as it is still the shuffle that this device deals from;
+  // otherwise the check of the next move finds the table out of step. The other seats are dealt
+  // cards that stand in for theirs.
   void TakeDealtFromRoom();
   // Draws until `left` cards remain, and returns those drawn in the deck's order.
   std::vector<Card*> DrawDownTo(int left);

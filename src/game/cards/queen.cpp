@@ -62,6 +62,9 @@ bool Queen::Take(Card* card) {
   picks().otherCard = handIndex;
   card->SetActivated(false);
   card->ThrowCard(true);
+  if (GameManager::NextPlayer()->HandHidden()) {
+    GameManager::Instance()->NoteTakenFromHiddenHand(card);
+  }
   MatchEvents::NoticeShown.Raise(ActionNotice::Discard);
   EndActive();
   return true;

@@ -85,6 +85,8 @@ bool Player::mine() const {
   return seat && seat->ownerId == MatchRoom::Installed()->SessionId();
 }
 
+bool Player::HandHidden() const { return MatchRoom::IsInRoom() && !mine(); }
+
 void Player::SetControlledByAI(bool bot) {
   if (bot == controlledByAI()) return;
   if (bot) {

@@ -52,6 +52,8 @@ class Player : public Component {
   bool won() const;
   // The local player plays this seat.
   bool mine() const;
+  // In a room this device is shown the cards of its own seat only.
+  bool HandHidden() const;
   bool controlledByAI() const { return aiPlayer_ != nullptr; }
   void SetControlledByAI(bool bot);
   // In a room, makes the seat a bot's or a human's as the room state says.

@@ -54,6 +54,8 @@ void Player::StartTurn() {
 
 void Player::FirstTurnCheck() {
   if (Game().activeCard()) return;
+  // The room, which sees the hand, says whether it is dead.
+  if (HandHidden()) return void(Game().ThrowHiddenHandIfDead(*this));
   if (rules::CanStillBeUseful(Game().board(), localIndex, hand(), Game().setup().complex)) return;
   while (!handCards.empty()) handCards.front()->ThrowCard(false);
 }

@@ -43,12 +43,18 @@ void Replay::Cancel() {
 }
 
 void Replay::Update() {
-  if (waiting_.empty()) return;
+  game_.RevealTakenCard();
   DropStaleActions();
   if (!MatchStatics::Ready() || game_.gameOver ||
       GameManager::gameState != GameManager::GameState::WaitingForPlayer) {
     return;
   }
+  // The room's word on a hidden hand that turned out dead after its turn had opened here.
+  if (Player* seat = GameManager::CurrentPlayer();
+      seat && seat->HandHidden() && game_.ThrowHiddenHandIfDead(*seat)) {
+    return seat->EndTurn();
+  }
+  if (waiting_.empty()) return;
   const auto due = std::ranges::find(waiting_, game_.turnCount(), &Message::turnCount);
   if (due == waiting_.end()) return;
   const Message message = std::move(*due);
@@ -68,7 +74,14 @@ void Replay::DropStaleActions() {
 void Replay::Check(const Message& message) {
   const std::optional<rules::Action> sent = rules::Decode(message.info);
   std::optional<rules::Action> action = sent;
-  if (action) action = OnScreen(*action);
+  if (action) {
+    action = OnScreen(*action);
+    // A card shows as it is played: in a hidden hand it takes the place of its stand-in.
+    game_.Reveal(*GameManager::CurrentPlayer(), action->handIndex, message.originalCardIndex);
+    if (action->type == Type::DiscardQueen) {
+      game_.Reveal(*GameManager::NextPlayer(), action->otherCardIndex, message.takenCardIndex);
+    }
+  }
   const int nextHandSize = std::ssize(GameManager::NextPlayer()->handCards);
   if (!action || !rules::Fits(*action, message.originalCardIndex,
                               GameManager::CurrentPlayer()->hand(), nextHandSize, game_.board())) {

@@ -18,6 +18,7 @@ class Replay : public Component {
     int turnCount = 0;
     std::vector<int> info;
     int originalCardIndex = 0;
+    int takenCardIndex = -1;
   };
 
   explicit Replay(GameManager& game) : game_(game) {}

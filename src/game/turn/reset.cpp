@@ -88,6 +88,8 @@ void GameManager::Interrupt() {
   turnRoutine_.Stop();
   turnStart_.reset();
   played_.reset();
+  takenStandIn_ = {};
+  takenCard_.reset();
   // Without the room there is no telling which team is the player's. The resync ends it anew.
   forceGameOverRoutine_.Stop();
   replay_->Cancel();
@@ -132,6 +134,25 @@ void GameManager::RestoreFromRoom() {
 
   deck_->DoSyncWithOnlineDeck();
   std::vector<Card*> drawn = deck_->DrawDownTo(room.deck.index);
+  // The room does not show the cards in the other seats' hands: they are dealt the drawn cards
+  // that stand in for them, in the order of the deal, which gives each seat its places from the
+  // end of the deck and each hand its cards in the order drawn. A card that is played later then
+  // takes its stand-in's place, which is its own.
+  std::vector<Card*> standIns;
+  for (int position = std::ssize(room.deck.cards) - 1; position >= room.deck.index; --position) {
+    if (room.deck.cards[position].value != 0) continue;
+    if (Card* card = deck_->cards.at(position); std::erase(drawn, card) > 0) {
+      standIns.push_back(card);
+    }
+  }
+  // A card that a hand shows stands in for none, wherever the room's deck may have it.
+  for (const PelmoraColyseus::NetworkPlayer& held : room.players) {
+    for (const auto& wanted : held.cards) {
+      if (Card* card = wanted.value != 0 ? TakeDrawnCard(standIns, wanted) : nullptr) {
+        drawn.push_back(card);
+      }
+    }
+  }
   for (Player* seat : Player::All()) {
     const PelmoraColyseus::NetworkPlayer& held = room.players[seat->playerIndex];
     seat->SetupPlayer();
@@ -141,6 +162,11 @@ void GameManager::RestoreFromRoom() {
 
     seat->handCards.clear();
     for (const auto& wanted : held.cards) {
+      if (wanted.value == 0 && !standIns.empty()) {
+        seat->Take(standIns.front());
+        standIns.erase(standIns.begin());
+        continue;
+      }
       if (Card* card = TakeDrawnCard(drawn, wanted)) {
         seat->Take(card);
         continue;
@@ -153,6 +179,10 @@ void GameManager::RestoreFromRoom() {
     }
     seat->SettleHand();
   }
+  if (!standIns.empty()) {
+    DebugLogger.LogError(Format("_ResetGame: {0} hidden cards are in no hand", standIns.size()));
+  }
+  drawn.insert(drawn.end(), standIns.begin(), standIns.end());
   // The deck is drawn from its end, so this leaves the latest cards on top.
   for (auto card = drawn.rbegin(); card != drawn.rend(); ++card) (*card)->LayOnPile();
 }

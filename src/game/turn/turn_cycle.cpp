@@ -45,6 +45,7 @@ void GameManager::NextTurn() {
 
 Routine GameManager::RunNextTurn() {
   co_await Until(TableHasSettled);
+  RevealTakenCard();
   CheckTable();
   if (gameOver) co_return;
   set_turnCount(turnCount() + 1);
@@ -63,6 +64,7 @@ Routine GameManager::Deal() {
   if (deck_->index <= 0 && !MatchRoom::IsInRoom()) deck_->Shuffle(MatchStatics::RandomSeed());
   co_await Until([this] { return deck_->Refill(); });
   co_await Seconds(kPauseBeforeDeal);
+  RevealTakenCard();
   if (MatchRoom::IsInRoom()) deck_->TakeDealtFromRoom();
   for (Player* seat : Player::All()) seat->Draw(rules::DealSize(turnCount()));
   co_await Seconds(kDealTime);

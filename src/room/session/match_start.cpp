@@ -109,9 +109,11 @@ void ColyseusManager::OnPlayerAction(const PlayerActionMessage& message) {
   if (!game) return;
   if (message.senderId == SessionId()) {
     game->awaitingActionConfirmation = false;
+    game->ReceiveTakenCard(message.turnCount, message.takenCardIndex);
   } else if (session_.reconnecting()) {
     MatchStatics::BufferedPlayerActions.push_back(message);
   } else {
-    game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex);
+    game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex,
+                          message.takenCardIndex);
   }
 }

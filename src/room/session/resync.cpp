@@ -82,7 +82,8 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   EndReconnecting();
   for (const PlayerActionMessage& move : std::exchange(MatchStatics::BufferedPlayerActions, {})) {
     if (move.turnCount < game.turnCount()) continue;
-    game.ReceiveMovement(move.turnCount, move.actionList, move.originalCardIndex);
+    game.ReceiveMovement(move.turnCount, move.actionList, move.originalCardIndex,
+                         move.takenCardIndex);
   }
   GameManager::CurrentPlayer()->StartTurn();
 

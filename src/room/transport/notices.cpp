@@ -8,7 +8,8 @@
 #include "room/room_events.h"
 #include "room/transport/pelmora_room_controller.h"
 
-BOOST_DESCRIBE_STRUCT(PlayerActionMessage, (), (turnCount, actionList, originalCardIndex, senderId))
+BOOST_DESCRIBE_STRUCT(PlayerActionMessage, (),
+                      (turnCount, actionList, originalCardIndex, senderId, takenCardIndex))
 
 namespace {
 
@@ -16,6 +17,13 @@ struct ServerMessage {
   QString action;
   Json dataObject;
   RECORD(ServerMessage, action, dataObject)
+};
+
+struct HandThrown {
+  int turnCount = 0;
+  int seat = 0;
+  std::vector<int> cards;  // Deck indices.
+  RECORD(HandThrown, turnCount, seat, cards)
 };
 
 struct MasterChanged {
@@ -86,6 +94,17 @@ bool OnMasterChanged(const Json& data) {
   return change.has_value();
 }
 
+// A seat whose hand this device is not shown throws it as the room says.
+bool OnHandThrown(const Json& data) {
+  const auto thrown = FromJson<HandThrown>(data);
+  if (!thrown || !IsSeat(thrown->seat) || std::ssize(thrown->cards) > rules::kLargestHand)
+    return false;
+  if (GameManager* game = GameManager::Instance()) {
+    game->ReceiveThrownHand(thrown->turnCount, thrown->seat, thrown->cards);
+  }
+  return true;
+}
+
 bool OnGameWon(const Json& data) {
   const std::optional<int> team = Integer(data, "winningTeamParity");
   if (team != 0 && team != 1) return false;
@@ -107,6 +126,7 @@ bool Dispatch(PelmoraRoomController& controller, const QString& action, const Js
   if (action == "onUserLeft") return OnUserLeft(data);
   if (action == "onMasterChanged") return OnMasterChanged(data);
   if (action == "onGameWon") return OnGameWon(data);
+  if (action == "onHandThrown") return OnHandThrown(data);
   if (action == "onRoomClosingForMaintenance") return OnClosing(controller, data);
   if (action == "SendAvatarEmoji") return PassUnlessBlocked(data, RoomEvents::AvatarEmojiReceived);
   if (action == "SendInGameMessage") return Pass(data, RoomEvents::ChatReceived);
@@ -126,8 +146,6 @@ bool Dispatch(PelmoraRoomController& controller, const QString& action, const Js
     manager.OnReconnected(false);
   } else if (action == "onForceHardReconnect") {
     controller.RecoverWithFreshDecoder("Server requested a room-wide hard reconnect");
-  } else if (action == "onHandThrown") {
-    // The device still finds dead hands by the rules, as the table shows every hand.
   } else {
     RoomLog().LogWarning("Unrecognised serverMessage " + action);
   }
