@@ -26,6 +26,8 @@ class Room {
     bool isReady = false;
     double joinedAt = 0;
     double droppedAt = 0;
+    // Whose hand the state that the client holds shows: a seat, or `kSpectator`'s view.
+    int view = -1;
     Outlet outlet;
   };
 
@@ -102,18 +104,31 @@ class Room {
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);
   void RequestSeat(User& user, const Json& seat);
 
-  // What the state shows of the deck.
+  // Each seat sees the cards in its own hand and those that have left the hands; of every other
+  // hand only how many cards it holds. A spectator sees no hand. The state's seats and its deck
+  // are therefore sent in one view for each seat and one for the spectators.
+  static constexpr int kSpectator = rules::kSeats;
+  static constexpr int kViews = rules::kSeats + 1;
+  struct View {
+    Json seats, deck;
+  };
+  // What the state shows of the deck: which hand, if any, holds the card at each place.
   struct ShownDeck {
     bool shown = false;
     int index = 0;
     rules::DeckOrder order{};
+    std::array<int, rules::kDeckSize> holders{};
     bool operator==(const ShownDeck&) const = default;
   };
   ShownDeck DeckToShow() const;
-  // `withDeck` false leaves the deck's field null.
-  Json EncodeState(bool withDeck = true) const;
-  Json EncodeSeat(int seat) const;
+  int ViewOf(const User& user) const;
+  // The fields that all see alike; the seats' and the deck's are left null.
+  Json EncodeState() const;
+  Json EncodeSeats(int view) const;
+  Json EncodeDeck(const ShownDeck& deck, int view) const;
   Json EncodeUser(const User& user) const;
+  // The whole state as `view` shows it.
+  Json PublishedState(int view) const;
   // For whatever may have changed the state: only then does `Publish` build it again, so that
   // pings and ticks of a quiet room cost next to nothing.
   void Changed() { changed_ = true; }
@@ -138,6 +153,7 @@ class Room {
   std::array<Seat, rules::kSeats> seats_;
   std::string masterId_;
   Json published_;
+  std::array<View, kViews> views_;
   ShownDeck publishedDeck_;
   bool changed_ = true;
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "server/rooms/room.h"
 
 // A record travels as the array of its fields. Their order is in docs/protocol.md.
@@ -5,42 +7,55 @@ namespace server {
 namespace {
 
 constexpr int kNobody = -1;
-// The place of the deck among the state's fields.
-constexpr size_t kDeckField = 2;
+// The places of the seats and of the deck among the state's fields.
+constexpr size_t kSeatsField = 0, kDeckField = 2;
 
-Json EncodeCards(std::span<const rules::Card> cards, int owner) {
-  Json encoded = Json::array();
-  for (const rules::Card card : cards) encoded.push_back({owner, card.suit, card.value});
-  return encoded;
-}
+Json UnknownCard() { return {kNobody, 0, 0}; }
 
-// Only the cards that have been dealt: those still to be drawn are an unknown card each, so that
-// nobody reads the deals to come.
-Json EncodeDeck(const rules::DeckOrder& order, int drawnFrom) {
-  Json encoded = EncodeCards(order, kNobody);
-  for (int position = 0; position < drawnFrom; ++position) encoded[position] = {kNobody, 0, 0};
-  return encoded;
+Json EncodeCard(rules::Card card, int owner) { return {owner, card.suit, card.value}; }
+
+void AddChanges(Json& changes, const Json& from, const Json& to, size_t field) {
+  if (from == to) return;
+  for (Json& change : Json::diff(from, to, "/" + std::to_string(field)))
+    changes.push_back(std::move(change));
 }
 
 }  // namespace
 
-Json Room::EncodeSeat(int seat) const {
+Json Room::EncodeSeats(int view) const {
   const rules::Table& table = match_.Table();
-  Json marbles = Json::array();
-  for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
-    const rules::PawnPlace at = table.board.PlaceOf({seat, index});
-    marbles.push_back({seat, at.place, at.reached, at.activated});
+  Json seats = Json::array();
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    Json cards = Json::array();
+    for (const rules::Card card : table.hands[seat]) {
+      cards.push_back(seat == view ? EncodeCard(card, seat) : UnknownCard());
+    }
+    Json marbles = Json::array();
+    for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
+      const rules::PawnPlace at = table.board.PlaceOf({seat, index});
+      marbles.push_back({seat, at.place, at.reached, at.activated});
+    }
+    const BotLook& bot = bots_[seat];
+    const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
+                          bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
+    seats.push_back({seats_[seat].ownerId, seats_[seat].previousOwnerId, seat, std::move(cards),
+                     std::move(marbles), table.states[seat], botData});
   }
-  const BotLook& bot = bots_[seat];
-  const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
-                        bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
-  return {seats_[seat].ownerId,
-          seats_[seat].previousOwnerId,
-          seat,
-          EncodeCards(table.hands[seat], seat),
-          marbles,
-          table.states[seat],
-          botData};
+  return seats;
+}
+
+// Only the cards that have been dealt, and of those only the ones that the view may see: those
+// still to be drawn, and those in a hand that is not the view's, are an unknown card each.
+Json Room::EncodeDeck(const ShownDeck& deck, int view) const {
+  Json cards = Json::array();
+  if (deck.shown) {
+    for (int position = 0; position < rules::kDeckSize; ++position) {
+      const bool seen = position >= deck.index &&
+                        (deck.holders[position] == kNobody || deck.holders[position] == view);
+      cards.push_back(seen ? EncodeCard(deck.order[position], kNobody) : UnknownCard());
+    }
+  }
+  return {deck.index, std::move(cards)};
 }
 
 Json Room::EncodeUser(const User& user) const {
@@ -60,23 +75,34 @@ Json Room::EncodeUser(const User& user) const {
 
 Room::ShownDeck Room::DeckToShow() const {
   const rules::Table& table = match_.Table();
-  return {phase_ == Phase::PlayingGame, table.deckIndex, table.deck};
+  ShownDeck deck{phase_ == Phase::PlayingGame, table.deckIndex, table.deck};
+  std::array<int, rules::kDeckSize> holderOf;  // By deck index.
+  holderOf.fill(kNobody);
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    for (const rules::Card card : table.hands[seat]) holderOf[card.DeckIndex()] = seat;
+  }
+  for (int position = 0; position < rules::kDeckSize; ++position) {
+    deck.holders[position] = holderOf[table.deck[position].DeckIndex()];
+  }
+  return deck;
 }
 
-Json Room::EncodeState(bool withDeck) const {
+int Room::ViewOf(const User& user) const {
+  const int seat = SeatOf(user);
+  return seat == kNoSeat ? kSpectator : seat;
+}
+
+Json Room::EncodeState() const {
   const rules::Table& table = match_.Table();
   const Json& options = settings_.options;
   const bool started = phase_ == Phase::PlayingGame;
 
-  Json seats = Json::array(), users = Json::object();
-  for (int seat = 0; seat < rules::kSeats; ++seat) seats.push_back(EncodeSeat(seat));
+  Json users = Json::object();
   for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
 
-  return {seats,
+  return {/*players=*/Json(),
           users,
-          withDeck ? Json::array({table.deckIndex, started ? EncodeDeck(table.deck, table.deckIndex)
-                                                           : Json::array()})
-                   : Json(),
+          /*deck=*/Json(),
           id_,
           Text(options, "Creator"),
           Flag(options, "IsPublic"),
@@ -96,31 +122,89 @@ Json Room::EncodeState(bool withDeck) const {
           table.board.WinningTeam().value_or(kNobody)};
 }
 
+Json Room::PublishedState(int view) const {
+  Json state = published_;
+  state[kSeatsField] = views_[view].seats;
+  state[kDeckField] = views_[view].deck;
+  return state;
+}
+
 // Field by field, so that what has not changed is neither built again nor compared in depth: the
-// deck, the largest part, only after a deal.
+// deck, the largest part, only after a deal or a card that leaves a hand. What all see alike is
+// compared once; each view's seats and deck once a view, and a user whose seat has changed gets
+// the changes from the view it had to the one it has now.
 void Room::Publish(const User* except) {
   if (!std::exchange(changed_, false)) return;
   const ShownDeck deck = DeckToShow();
-  const bool sameDeck = published_.is_array() && deck == publishedDeck_;
-  Json state = EncodeState(/*withDeck=*/!sameDeck);
-  Json changes = Json::array();
-  if (!published_.is_array()) {
-    changes = Json::diff(published_, state);
-  } else {
-    if (sameDeck) state[kDeckField] = std::move(published_[kDeckField]);
-    for (size_t field = 0; field < state.size(); ++field) {
-      if (published_[field] == state[field] || (sameDeck && field == kDeckField)) continue;
-      for (Json& change : Json::diff(published_[field], state[field], "/" + std::to_string(field)))
-        changes.push_back(std::move(change));
+  const bool first = !published_.is_array();
+  const bool sameDeck = !first && deck == publishedDeck_;
+  const bool sameDeal = !first && deck.shown == publishedDeck_.shown &&
+                        deck.index == publishedDeck_.index && deck.order == publishedDeck_.order;
+  Json state = EncodeState();
+  Json common = Json::array();
+  for (size_t field = 0; !first && field < state.size(); ++field) {
+    if (field != kSeatsField && field != kDeckField)
+      AddChanges(common, published_[field], state[field], field);
+  }
+
+  std::array<View, kViews> before;
+  std::array<Json, kViews> own;  // Each view's changes of its seats and its deck.
+  const bool moved = std::ranges::any_of(
+      users_, [this](const User& user) { return user.view >= 0 && user.view != ViewOf(user); });
+  if (moved) before = views_;
+  for (int view = 0; view < kViews; ++view) {
+    View& shown = views_[view];
+    own[view] = Json::array();
+    Json seats = EncodeSeats(view);
+    if (!first) AddChanges(own[view], shown.seats, seats, kSeatsField);
+    shown.seats = std::move(seats);
+    if (sameDeck) continue;
+    if (first || !sameDeal) {
+      Json cards = EncodeDeck(deck, view);
+      if (!first) AddChanges(own[view], shown.deck, cards, kDeckField);
+      shown.deck = std::move(cards);
+      continue;
+    }
+    // The same deal: only cards that have left a hand show where they did not.
+    for (int position = deck.index; position < rules::kDeckSize; ++position) {
+      const auto seen = [&](int holder) { return holder == kNobody || holder == view; };
+      if (seen(deck.holders[position]) == seen(publishedDeck_.holders[position])) continue;
+      Json card =
+          seen(deck.holders[position]) ? EncodeCard(deck.order[position], kNobody) : UnknownCard();
+      own[view].push_back(
+          {{"op", "replace"}, {"path", "/2/1/" + std::to_string(position)}, {"value", card}});
+      shown.deck[1][position] = std::move(card);
     }
   }
-  published_ = std::move(state);
   publishedDeck_ = deck;
-  if (changes.empty()) return;
-  const std::string patch =
-      wire::Pack({wire::FrameKind::Patch, wire::Json::array({std::move(changes)})});
+  published_ = std::move(state);
+
+  // Packed once for each pair of the view that a user had and the one it has now.
+  std::map<std::pair<int, int>, std::string> patches;
   for (User& user : users_) {
-    if (&user != except) user.outlet.SendPacked(patch);
+    const int from = user.view, to = ViewOf(user);
+    user.view = to;
+    if (&user == except || from < 0) continue;
+    auto [patch, added] = patches.try_emplace({from, to});
+    if (added) {
+      Json changes = Json::array();
+      if (first) {
+        changes = Json::diff(Json(), PublishedState(to));
+      } else {
+        changes = common;
+        if (from == to) {
+          for (const Json& change : own[to]) changes.push_back(change);
+        } else {
+          AddChanges(changes, before[from].seats, views_[to].seats, kSeatsField);
+          AddChanges(changes, before[from].deck, views_[to].deck, kDeckField);
+        }
+      }
+      if (!changes.empty()) {
+        patch->second =
+            wire::Pack({wire::FrameKind::Patch, wire::Json::array({std::move(changes)})});
+      }
+    }
+    if (!patch->second.empty()) user.outlet.SendPacked(patch->second);
   }
 }
 

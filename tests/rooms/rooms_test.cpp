@@ -1,3 +1,4 @@
+#include <set>
 #include <sstream>
 
 #include "tests/rooms/room_fixture.h"
@@ -233,8 +234,8 @@ TEST_F(Rooms, NobodySeesTheCardsToDrawAndEachSeatIsToldItsDealAndTheCardsThatLea
     lone.heard.clear();
     const PelmoraColyseus::Deck& deck = lone.state().deck;
     ASSERT_EQ(deck.cards.size(), 52u);
-    for (int position = 0; position < 52; ++position) {
-      ASSERT_EQ(deck.cards[position].value == 0, position < deck.index) << "a card still to draw";
+    for (int position = 0; position < deck.index; ++position) {
+      ASSERT_EQ(deck.cards[position].value, 0) << "a card still to draw";
     }
     if (rules::SeatOnTurn(lone.state().turnCount) != 0) {
       ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
@@ -290,6 +291,60 @@ TEST_F(Rooms, NobodySeesTheCardsToDrawAndEachSeatIsToldItsDealAndTheCardsThatLea
               rules::Card::AtDeckIndex(relay["takenCardIndex"]).Code());
   }
   EXPECT_GT(queens, 0) << "a seed where no Queen took a card";
+}
+
+// Each seat's view of the state holds its own cards and, of every other hand, only as many unknown
+// cards as it holds; a spectator's holds no hand. The deck shows none of the cards in another
+// seat's hand. Checked against the room's own table before every turn of a whole match.
+TEST_F(Rooms, EachSeatSeesItsOwnHandOnlyAndTheCountsOfTheOthers) {
+  server.Admin({"room-seed", "11"});
+  StartMatch();
+  Guest& watcher = NewGuest();
+  watcher.client.JoinById(guests[0].room->id(), {}, Attach(watcher));
+  Sync();
+  const auto viewers = {std::pair{&guests[0], 0}, {&guests[1], 1}, {&watcher, -1}};
+  int turns = 0;
+  while (guests[0].state().winningTeamParity < 0 && guests[0].state().turnCount < 300) {
+    for (Guest& guest : guests) guest.heard.clear();
+    const Json hands =
+        (*ParseJson(QByteArray::fromStdString(server.Admin({"rooms"}))))[0]["table"]["hands"];
+    std::set<int> held[rules::kSeats];  // Deck indices, by seat.
+    for (int seat = 0; seat < rules::kSeats; ++seat) {
+      for (const int code : hands[seat]) {
+        held[seat].insert(rules::Card{code / 10, static_cast<rules::Suit>(code % 10)}.DeckIndex());
+      }
+    }
+    for (const auto& [viewer, own] : viewers) {
+      const PelmoraColyseus::RoomState& state = viewer->state();
+      ASSERT_EQ(state.turnCount, guests[0].state().turnCount);
+      for (int seat = 0; seat < rules::kSeats; ++seat) {
+        const auto& cards = state.players[seat].cards;
+        ASSERT_EQ(cards.size(), hands[seat].size()) << "seat " << seat << " seen from " << own;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+          const int code = seat == own ? hands[seat][i].get<int>() : 0;
+          ASSERT_EQ(10 * cards[i].value + (code ? cards[i].type : 0), code)
+              << "seat " << seat << " seen from " << own << " at turn " << state.turnCount;
+        }
+      }
+      for (const PelmoraColyseus::Card& card : state.deck.cards) {
+        if (card.value == 0) continue;
+        const int index = 13 * card.type + card.value - 1;
+        for (int seat = 0; seat < rules::kSeats; ++seat) {
+          ASSERT_TRUE(seat == own || !held[seat].contains(index))
+              << "the deck shows seat " << seat << "'s card to " << own;
+        }
+      }
+    }
+    ++turns;
+    const int seat = rules::SeatOnTurn(guests[0].state().turnCount);
+    if (seat > 1) {
+      ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
+      continue;
+    }
+    guests[seat].Call("playerAction", FirstLegalAction(guests[seat].state()));
+    Sync();
+  }
+  EXPECT_GT(turns, 100);
 }
 
 TEST(RoomFrames, BadBytesAndBadPatchesChangeNothing) {
