@@ -105,12 +105,14 @@ class Room {
   void RequestSeat(User& user, const Json& seat);
 
   // Each seat sees the cards in its own hand and those that have left the hands; of every other
-  // hand only how many cards it holds. A spectator sees no hand. The state's seats and its deck
-  // are therefore sent in one view for each seat and one for the spectators.
+  // hand only how many cards it holds. A spectator sees no hand. The state is kept as the
+  // spectators see it, with each seat's own cards and each view's deck beside it.
   static constexpr int kSpectator = rules::kSeats;
   static constexpr int kViews = rules::kSeats + 1;
-  struct View {
-    Json seats, deck;
+  struct Shown {
+    Json state;                             // As the spectators see it, without the deck.
+    std::array<Json, rules::kSeats> hands;  // Each seat's own cards.
+    std::array<Json, kViews> decks;
   };
   // What the state shows of the deck: which hand, if any, holds the card at each place.
   struct ShownDeck {
@@ -122,13 +124,14 @@ class Room {
   };
   ShownDeck DeckToShow() const;
   int ViewOf(const User& user) const;
-  // The fields that all see alike; the seats' and the deck's are left null.
+  // As the spectators see it, but for the deck, which is left null.
   Json EncodeState() const;
-  Json EncodeSeats(int view) const;
+  Json EncodeHand(int seat) const;
   Json EncodeDeck(const ShownDeck& deck, int view) const;
   Json EncodeUser(const User& user) const;
   // The whole state as `view` shows it.
-  Json PublishedState(int view) const;
+  static Json StateFor(int view, const Shown& shown);
+  Json PublishedState(int view) const { return StateFor(view, shown_); }
   // For whatever may have changed the state: only then does `Publish` build it again, so that
   // pings and ticks of a quiet room cost next to nothing.
   void Changed() { changed_ = true; }
@@ -152,8 +155,7 @@ class Room {
   std::list<User> users_;
   std::array<Seat, rules::kSeats> seats_;
   std::string masterId_;
-  Json published_;
-  std::array<View, kViews> views_;
+  Shown shown_;
   ShownDeck publishedDeck_;
   bool changed_ = true;
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "server/rooms/room.h"
 
@@ -9,39 +10,50 @@ namespace {
 constexpr int kNobody = -1;
 // The places of the seats and of the deck among the state's fields.
 constexpr size_t kSeatsField = 0, kDeckField = 2;
+// The place of the cards among a seat's fields.
+constexpr size_t kCardsField = 3;
 
 Json UnknownCard() { return {kNobody, 0, 0}; }
 
 Json EncodeCard(rules::Card card, int owner) { return {owner, card.suit, card.value}; }
 
-void AddChanges(Json& changes, const Json& from, const Json& to, size_t field) {
-  if (from == to) return;
-  for (Json& change : Json::diff(from, to, "/" + std::to_string(field)))
-    changes.push_back(std::move(change));
+// Changes packed one by one, so that those that many views share are packed once.
+struct PackedChanges {
+  std::string bytes;
+  std::size_t count = 0;
+
+  void Add(const Json& change) {
+    Json::to_msgpack(change, bytes);
+    ++count;
+  }
+};
+
+// As `wire::Pack` packs a patch of all of `parts`' changes, in order.
+std::string PatchFrame(std::initializer_list<const PackedChanges*> parts) {
+  std::size_t count = 0, size = 0;
+  for (const PackedChanges* part : parts) count += part->count, size += part->bytes.size();
+  if (count == 0) return {};
+  std::string frame = {'\x92', static_cast<char>(wire::FrameKind::Patch)};
+  frame.reserve(size + 8);
+  if (count < 16) {
+    frame += static_cast<char>(0x90 | count);
+  } else {
+    const bool wide = count > 0xffff;
+    frame += wide ? '\xdd' : '\xdc';
+    for (int shift = wide ? 24 : 8; shift >= 0; shift -= 8) {
+      frame += static_cast<char>((count >> shift) & 0xff);
+    }
+  }
+  for (const PackedChanges* part : parts) frame += part->bytes;
+  return frame;
 }
 
 }  // namespace
 
-Json Room::EncodeSeats(int view) const {
-  const rules::Table& table = match_.Table();
-  Json seats = Json::array();
-  for (int seat = 0; seat < rules::kSeats; ++seat) {
-    Json cards = Json::array();
-    for (const rules::Card card : table.hands[seat]) {
-      cards.push_back(seat == view ? EncodeCard(card, seat) : UnknownCard());
-    }
-    Json marbles = Json::array();
-    for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
-      const rules::PawnPlace at = table.board.PlaceOf({seat, index});
-      marbles.push_back({seat, at.place, at.reached, at.activated});
-    }
-    const BotLook& bot = bots_[seat];
-    const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
-                          bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
-    seats.push_back({seats_[seat].ownerId, seats_[seat].previousOwnerId, seat, std::move(cards),
-                     std::move(marbles), table.states[seat], botData});
-  }
-  return seats;
+Json Room::EncodeHand(int seat) const {
+  Json cards = Json::array();
+  for (const rules::Card card : match_.Table().hands[seat]) cards.push_back(EncodeCard(card, seat));
+  return cards;
 }
 
 // Only the cards that have been dealt, and of those only the ones that the view may see: those
@@ -97,10 +109,23 @@ Json Room::EncodeState() const {
   const Json& options = settings_.options;
   const bool started = phase_ == Phase::PlayingGame;
 
-  Json users = Json::object();
+  Json seats = Json::array(), users = Json::object();
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    Json marbles = Json::array();
+    for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
+      const rules::PawnPlace at = table.board.PlaceOf({seat, index});
+      marbles.push_back({seat, at.place, at.reached, at.activated});
+    }
+    const BotLook& bot = bots_[seat];
+    const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
+                          bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
+    seats.push_back({seats_[seat].ownerId, seats_[seat].previousOwnerId, seat,
+                     Json::array_t(table.hands[seat].size(), UnknownCard()), std::move(marbles),
+                     table.states[seat], botData});
+  }
   for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
 
-  return {/*players=*/Json(),
+  return {seats,
           users,
           /*deck=*/Json(),
           id_,
@@ -122,47 +147,72 @@ Json Room::EncodeState() const {
           table.board.WinningTeam().value_or(kNobody)};
 }
 
-Json Room::PublishedState(int view) const {
-  Json state = published_;
-  state[kSeatsField] = views_[view].seats;
-  state[kDeckField] = views_[view].deck;
+Json Room::StateFor(int view, const Shown& shown) {
+  Json state = shown.state;
+  if (view != kSpectator) state[kSeatsField][view][kCardsField] = shown.hands[view];
+  state[kDeckField] = shown.decks[view];
   return state;
 }
 
 // Field by field, so that what has not changed is neither built again nor compared in depth: the
-// deck, the largest part, only after a deal or a card that leaves a hand. What all see alike is
-// compared once; each view's seats and deck once a view, and a user whose seat has changed gets
-// the changes from the view it had to the one it has now.
+// deck, the largest part, only after a deal or a card that leaves a hand. The state as the
+// spectators see it is compared once for all; then each seat's own cards and each view's deck.
+// A user whose seat has changed gets the changes from the view it had to the one it has now.
 void Room::Publish(const User* except) {
   if (!std::exchange(changed_, false)) return;
   const ShownDeck deck = DeckToShow();
-  const bool first = !published_.is_array();
+  const bool first = !shown_.state.is_array();
   const bool sameDeck = !first && deck == publishedDeck_;
   const bool sameDeal = !first && deck.shown == publishedDeck_.shown &&
                         deck.index == publishedDeck_.index && deck.order == publishedDeck_.order;
-  Json state = EncodeState();
-  Json common = Json::array();
-  for (size_t field = 0; !first && field < state.size(); ++field) {
-    if (field != kSeatsField && field != kDeckField)
-      AddChanges(common, published_[field], state[field], field);
-  }
-
-  std::array<View, kViews> before;
-  std::array<Json, kViews> own;  // Each view's changes of its seats and its deck.
   const bool moved = std::ranges::any_of(
       users_, [this](const User& user) { return user.view >= 0 && user.view != ViewOf(user); });
-  if (moved) before = views_;
-  for (int view = 0; view < kViews; ++view) {
-    View& shown = views_[view];
-    own[view] = Json::array();
-    Json seats = EncodeSeats(view);
-    if (!first) AddChanges(own[view], shown.seats, seats, kSeatsField);
-    shown.seats = std::move(seats);
-    if (sameDeck) continue;
+  const Shown before = moved ? shown_ : Shown{};
+
+  // What all views share, and what each seat's cards look like to the others and to itself.
+  PackedChanges common;
+  std::array<PackedChanges, rules::kSeats> hidden, own;
+  std::array<PackedChanges, kViews> decks;
+  Json state = EncodeState();
+  for (size_t field = 0; !first && field < state.size(); ++field) {
+    if (field == kDeckField || shown_.state[field] == state[field]) continue;
+    for (const Json& change :
+         Json::diff(shown_.state[field], state[field], "/" + std::to_string(field))) {
+      const std::string& path = change["path"].get_ref<const std::string&>();
+      const auto seat = [&]() -> std::optional<int> {
+        for (int seat = 0; seat < rules::kSeats; ++seat) {
+          const std::string hand = "/" + std::to_string(kSeatsField) + "/" + std::to_string(seat) +
+                                   "/" + std::to_string(kCardsField);
+          if (path.starts_with(hand) && (path.size() == hand.size() || path[hand.size()] == '/')) {
+            return seat;
+          }
+        }
+        return std::nullopt;
+      }();
+      (field == kSeatsField && seat ? hidden[*seat] : common).Add(change);
+    }
+  }
+  shown_.state = std::move(state);
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    Json hand = EncodeHand(seat);
+    if (!first && hand != shown_.hands[seat]) {
+      const std::string within = "/" + std::to_string(seat) + "/" + std::to_string(kCardsField);
+      for (const Json& change :
+           Json::diff(shown_.hands[seat], hand, "/" + std::to_string(kSeatsField) + within)) {
+        own[seat].Add(change);
+      }
+    }
+    shown_.hands[seat] = std::move(hand);
+  }
+  for (int view = 0; view < kViews && !sameDeck; ++view) {
+    Json& shownDeck = shown_.decks[view];
     if (first || !sameDeal) {
       Json cards = EncodeDeck(deck, view);
-      if (!first) AddChanges(own[view], shown.deck, cards, kDeckField);
-      shown.deck = std::move(cards);
+      if (!first) {
+        for (const Json& change : Json::diff(shownDeck, cards, "/" + std::to_string(kDeckField)))
+          decks[view].Add(change);
+      }
+      shownDeck = std::move(cards);
       continue;
     }
     // The same deal: only cards that have left a hand show where they did not.
@@ -171,13 +221,12 @@ void Room::Publish(const User* except) {
       if (seen(deck.holders[position]) == seen(publishedDeck_.holders[position])) continue;
       Json card =
           seen(deck.holders[position]) ? EncodeCard(deck.order[position], kNobody) : UnknownCard();
-      own[view].push_back(
+      decks[view].Add(
           {{"op", "replace"}, {"path", "/2/1/" + std::to_string(position)}, {"value", card}});
-      shown.deck[1][position] = std::move(card);
+      shownDeck[1][position] = std::move(card);
     }
   }
   publishedDeck_ = deck;
-  published_ = std::move(state);
 
   // Packed once for each pair of the view that a user had and the one it has now.
   std::map<std::pair<int, int>, std::string> patches;
@@ -186,23 +235,14 @@ void Room::Publish(const User* except) {
     user.view = to;
     if (&user == except || from < 0) continue;
     auto [patch, added] = patches.try_emplace({from, to});
-    if (added) {
-      Json changes = Json::array();
-      if (first) {
-        changes = Json::diff(Json(), PublishedState(to));
-      } else {
-        changes = common;
-        if (from == to) {
-          for (const Json& change : own[to]) changes.push_back(change);
-        } else {
-          AddChanges(changes, before[from].seats, views_[to].seats, kSeatsField);
-          AddChanges(changes, before[from].deck, views_[to].deck, kDeckField);
-        }
-      }
-      if (!changes.empty()) {
-        patch->second =
-            wire::Pack({wire::FrameKind::Patch, wire::Json::array({std::move(changes)})});
-      }
+    if (added && (first || from != to)) {
+      const Json changes = Json::diff(first ? Json() : StateFor(from, before), PublishedState(to));
+      if (!changes.empty())
+        patch->second = wire::Pack({wire::FrameKind::Patch, wire::Json::array({changes})});
+    } else if (added) {
+      const auto cardsOf = [&](int seat) { return seat == to ? &own[seat] : &hidden[seat]; };
+      patch->second =
+          PatchFrame({&common, cardsOf(0), cardsOf(1), cardsOf(2), cardsOf(3), &decks[to]});
     }
     if (!patch->second.empty()) user.outlet.SendPacked(patch->second);
   }
