@@ -90,10 +90,8 @@ Json WinGame(const Call& call) { return EndGame(call, Entry::Result::kWon); }
 
 Json LoseGame(const Call& call) { return EndGame(call, Entry::Result::kLost); }
 
-Json FriendlyGameEnd(const Call& call) {
-  call.Caller().AddToStat("FriendlyGames", 1);
-  return {};
-}
+// The room has counted the match as it ended; the device's word adds nothing.
+Json FriendlyGameEnd(const Call& call) { return {{"NewPlayerStats", call.Caller().Stats()}}; }
 
 }  // namespace
 
@@ -147,6 +145,12 @@ void MatchBook::End(const std::string& roomId, const std::string& uid, bool won)
     if (entry.roomId != roomId || entry.result != Entry::Result::kOpen) return;
     entry.result = won ? Entry::Result::kWon : Entry::Result::kLost;
     entry.Save(player);
+  });
+}
+
+void MatchBook::EndFriendly(const std::string& uid) {
+  services_.database.Transact([&] {
+    if (Player::Exists(services_, uid)) Player(services_, uid).AddToStat("FriendlyGames", 1);
   });
 }
 

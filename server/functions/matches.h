@@ -45,6 +45,8 @@ class MatchBook {
   // What a seat did in a match that has ended, paid or friendly: its missions, the season's
   // experience and the challenge pass (season.cpp).
   void Count(const std::string& uid, MatchCount count);
+  // A friendly match that the player played to its end: counted, and paid nothing.
+  void EndFriendly(const std::string& uid);
 
  private:
   Services& services_;

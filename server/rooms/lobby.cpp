@@ -4,6 +4,7 @@
 
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
+#include "server/functions/friends.h"
 #include "server/functions/functions.h"
 #include "server/services.h"
 
@@ -11,6 +12,7 @@ namespace server {
 namespace {
 
 constexpr const char* kRoomName = "PelmoraRoom";
+constexpr const char* kLobbyName = "lobby";
 constexpr const char* kOnlineVersion = "3.28.6";
 constexpr double kTickSeconds = 0.25;
 constexpr double kTicketSeconds = 30;
@@ -57,6 +59,22 @@ class Lobby::Socket : public Session {
   Peer& peer_;
 };
 
+class Lobby::ListingSocket : public Session {
+ public:
+  ListingSocket(Lobby& lobby, Peer& peer) : lobby_(lobby), peer_(peer) {}
+  ~ListingSocket() override { lobby_.listeners_.erase(&peer_); }
+
+  void OnMessage(const std::string& bytes) override {
+    const auto frame = bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt;
+    if (frame && frame->kind == wire::FrameKind::Leave) return peer_.Close(wire::kCloseNormal);
+    peer_.SendBinary(wire::Pack({wire::FrameKind::Receipt}));
+  }
+
+ private:
+  Lobby& lobby_;
+  Peer& peer_;
+};
+
 Lobby::Lobby(Services& services)
     : services_(services), book_(services), startedAt_(services.Now()) {}
 
@@ -67,6 +85,10 @@ double Lobby::Now() const {
 std::string Lobby::Matchmake(const std::string& method, const std::string& uid, Json request) {
   if (inMaintenance) throw Refusal(wire::kMaintenance, "the server is in maintenance");
   if (IsBanned(services_, uid)) throw Refusal(kForbidden, "this player is banned");
+  if (method == "joinOrCreate" && Text(request, "name") == kLobbyName) {
+    std::erase_if(tickets_, [&](const auto& entry) { return entry.second.uid == uid; });
+    return tickets_.emplace(RandomHex(), Ticket{kLobbyName, uid, {}, Now()}).first->first;
+  }
   if (method != "joinById") {
     if (Text(request, "name") != kRoomName) throw Refusal(kNotFound, "no such kind of room");
     if (Text(Child(request, "options"), "OnlineVersion") != kOnlineVersion) {
@@ -84,6 +106,12 @@ SessionMaker Lobby::Admit(const std::string& token) {
   Tick();
   if (const auto entry = tickets_.extract(token)) {
     const Ticket& ticket = entry.mapped();
+    if (ticket.method == kLobbyName) {
+      return [this, uid = ticket.uid](Peer& peer) {
+        peer.uid = uid;
+        return ListTo(peer);
+      };
+    }
     Choose(ticket);
     return [this, ticket](Peer& peer) -> std::unique_ptr<Session> {
       try {
@@ -121,9 +149,87 @@ void Lobby::CheckSeat(const Ticket& ticket, const Room* room) const {
 std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
                                       const std::string& token) {
   peer.uid = uid;
-  room->Connect(uid, peer, token);
+  room->Connect(uid, peer, token, LooksOf(uid));
   if (!timer_) Tick();
   return std::make_unique<Socket>(*this, std::move(room), peer);
+}
+
+Room::Looks Lobby::LooksOf(const std::string& uid) const {
+  if (!Player::Exists(services_, uid)) return {};
+  const Json& looks = Player(services_, uid).MiniProfile();
+  return {Text(looks, "DisplayName"), Text(looks, "AvatarUrl")};
+}
+
+bool Lobby::MayEnter(Room& room, const std::string& uid, const Json& options) const {
+  if (room.Settings().Admits(options)) return true;
+  if (!Text(options, "Password").empty()) return false;
+  if (room.WasMember(uid)) return true;
+  if (!Player::Exists(services_, uid)) return false;
+  const Player joiner(services_, uid);
+  return std::ranges::any_of(room.MemberUids(),
+                             [&](const std::string& member) { return AreFriends(joiner, member); });
+}
+
+std::unique_ptr<Session> Lobby::ListTo(Peer& peer) {
+  // One listing for each player: a second one ends the first.
+  for (const auto& [other, uid] : listeners_) {
+    if (uid == peer.uid && other != &peer) other->Close(wire::kCloseReplaced);
+  }
+  if (listeners_.empty()) listed_ = Listing();
+  listeners_[&peer] = peer.uid;
+  peer.SendBinary(wire::Pack(
+      {wire::FrameKind::Welcome, Json::array({kLobbyName, RandomHex(kRoomIdBytes), "", nullptr})}));
+  Json rooms = Json::array();
+  for (const auto& [id, entry] : Listing()) rooms.push_back(entry);
+  peer.SendBinary(wire::Pack({wire::FrameKind::Message, Json::array({"rooms", rooms})}));
+  return std::make_unique<ListingSocket>(*this, peer);
+}
+
+// Never the PIN: a private room is known by its lock alone.
+Json Lobby::ListingOf(const Room& room) {
+  const Json& options = room.Settings().options;
+  return {{"clients", room.UserCount()},
+          {"maxClients", rules::kSeats},
+          {"roomId", room.Id()},
+          {"metadata",
+           {{"PlayerSeats", room.TakenSeats()},
+            {"Creator", Text(options, "Creator")},
+            {"LobbyType", room.Settings().lobbyType},
+            {"IsComplexMode", room.Settings().complex},
+            {"IsPublic", !room.Settings().IsPrivate()},
+            {"IsStarted", room.IsStarting() || room.IsStarted()},
+            {"IsVoiceActive", Flag(options, "IsVoiceActive")},
+            {"OnlineVersion", Text(options, "OnlineVersion")}}}};
+}
+
+std::map<std::string, Json> Lobby::Listing() const {
+  std::map<std::string, Json> listing;
+  for (const auto& room : rooms_) {
+    if (room->Settings().lobbyType == LobbyType::Friendly && !room->IsEmpty())
+      listing.emplace(room->Id(), ListingOf(*room));
+  }
+  return listing;
+}
+
+// On the lobby's tick, so that a busy room costs the listeners no more than a quiet one.
+void Lobby::PublishListing() {
+  if (listeners_.empty()) return listed_.clear();
+  std::map<std::string, Json> listing = Listing();
+  std::vector<std::string> notices;
+  for (const auto& [id, entry] : listed_) {
+    if (!listing.contains(id))
+      notices.push_back(wire::Pack({wire::FrameKind::Message, Json::array({"-", id})}));
+  }
+  for (const auto& [id, entry] : listing) {
+    const auto known = listed_.find(id);
+    if (known != listed_.end() && known->second == entry) continue;
+    notices.push_back(
+        wire::Pack({wire::FrameKind::Message, Json::array({"+", Json::array({id, entry})})}));
+  }
+  listed_ = std::move(listing);
+  for (const auto& [peer, uid] : listeners_) {
+    for (const std::string& notice : notices) peer->SendBinary(notice);
+  }
 }
 
 std::shared_ptr<Room> Lobby::RoomById(const std::string& id) const {
@@ -136,9 +242,9 @@ std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
   if (ticket.method == "joinById") {
     const std::shared_ptr<Room> room = RoomById(Text(ticket.request, "roomId"));
     if (!room) throw Refusal(kNotFound, "room not found");
-    if (!room->UserByUid(ticket.uid) && !room->Settings().Admits(options)) {
-      throw Refusal(kForbidden, "wrong password");
-    }
+    if (room->UserByUid(ticket.uid)) return room;
+    if (room->IsStarting()) throw Refusal(kPreconditionFailed, "the match is starting");
+    if (!MayEnter(*room, ticket.uid, options)) throw Refusal(kForbidden, "wrong password");
     return room;
   }
 
@@ -176,6 +282,7 @@ void Lobby::Tick() {
       lateTranscripts_.emplace_front(room->Id(), room->CurrentMatch().Transcript());
   }
   std::erase_if(rooms_, [](const auto& room) { return room->IsEmpty(); });
+  PublishListing();
   lateTranscripts_.resize(std::min(lateTranscripts_.size(), kTranscriptsKept));
   timer_ = rooms_.empty() ? nullptr : services_.network.After(kTickSeconds, [this] { Tick(); });
 }

@@ -11,7 +11,8 @@ namespace server {
 
 struct Services;
 
-// All rooms, and the way into them.
+// All rooms, and the way into them. Its own room, "lobby", has no state: it lists the friendly
+// rooms to whoever is in it, and tells them of every change.
 class Lobby {
  public:
   explicit Lobby(Services& services);
@@ -39,6 +40,7 @@ class Lobby {
 
  private:
   class Socket;
+  class ListingSocket;
   struct Ticket {
     std::string method, uid;
     Json request;
@@ -53,6 +55,16 @@ class Lobby {
   void CheckSeat(const Ticket& ticket, const Room* room) const;
   std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
                                  const std::string& token = {});
+  // Into a private room without its PIN come only a friend of somebody in it, and whoever was in
+  // it before.
+  bool MayEnter(Room& room, const std::string& uid, const Json& options) const;
+  Room::Looks LooksOf(const std::string& uid) const;
+
+  std::unique_ptr<Session> ListTo(Peer& peer);
+  // Tells the listeners what has changed in the friendly rooms since the last time.
+  void PublishListing();
+  static Json ListingOf(const Room& room);
+  std::map<std::string, Json> Listing() const;
 
   Services& services_;
   MatchBook book_;
@@ -60,6 +72,8 @@ class Lobby {
   std::optional<BotWardrobe> wardrobe_;
   std::vector<std::shared_ptr<Room>> rooms_;
   std::map<std::string, Ticket> tickets_;
+  std::map<Peer*, std::string> listeners_;  // Their uids.
+  std::map<std::string, Json> listed_;      // What they were last told, by room id.
   std::deque<std::pair<std::string, std::string>> lateTranscripts_;
   Timer timer_;
 };

@@ -30,6 +30,7 @@ Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, s
       now_(now),
       createdAt_(now),
       waitingSince_(now) {
+  partnerUid_ = Text(settings_.options, "PartnerId");
   std::mt19937_64 random(~seed);
   bots_ = wardrobe.Dress(random);
   random_.seed(random());
@@ -65,26 +66,57 @@ int Room::SeatOf(const User& user) const {
 }
 
 bool Room::HasSeatFor(const std::string& uid) const {
-  return SeatToOffer({}) != kNoSeat && std::ranges::count(users_, uid, &User::uid) == 0;
+  return SeatToOffer({.uid = uid}) != kNoSeat && std::ranges::count(users_, uid, &User::uid) == 0;
 }
 
-// Any free seat while the room waits; afterwards only the one that the user had.
+int Room::TakenSeats() const {
+  int taken = 0;
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    if (!seats_[seat].ownerId.empty()) taken |= 1 << seat;
+  }
+  return taken;
+}
+
+std::vector<std::string> Room::MemberUids() const {
+  std::vector<std::string> uids;
+  for (const User& user : users_) uids.push_back(user.uid);
+  return uids;
+}
+
+bool Room::IsHeld(int seat) const {
+  return seat == heldSeat_ && now_ < heldUntil_ && seats_[seat].ownerId.empty();
+}
+
+bool Room::IsHeldFor(int seat, const std::string& uid) const {
+  return IsHeld(seat) && uid == partnerUid_;
+}
+
+// Any free seat while the room waits, the partner's own first; afterwards only the one that the
+// user had.
 int Room::SeatToOffer(const User& user) const {
+  if (phase_ == Phase::GettingPlayers && IsHeldFor(heldSeat_, user.uid)) return heldSeat_;
   for (int seat = 0; seat < rules::kSeats; ++seat) {
     const bool wasTheirs =
         !user.sessionId.empty() && seats_[seat].previousOwnerId == user.sessionId;
-    if (seats_[seat].ownerId.empty() && (phase_ == Phase::GettingPlayers || wasTheirs)) return seat;
+    if (seats_[seat].ownerId.empty() && !IsHeld(seat) &&
+        (phase_ == Phase::GettingPlayers || wasTheirs)) {
+      return seat;
+    }
   }
   return kNoSeat;
 }
 
-void Room::Connect(const std::string& uid, Peer& peer, const std::string& token) {
+void Room::Connect(const std::string& uid, Peer& peer, const std::string& token, Looks looks) {
   Changed();
+  const bool creator = formerUids_.empty();
+  formerUids_.insert(uid);
   User* user = UserByUid(uid);
   if (!user) {
     user = &users_.emplace_back(
         User{.sessionId = RandomHex(kSessionIdBytes), .uid = uid, .joinedAt = now_ - createdAt_});
   }
+  user->name = std::move(looks.name);
+  user->avatarUrl = std::move(looks.avatarUrl);
   user->outlet.Close(wire::kCloseReplaced);
   user->outlet.Open(peer);
   user->formerToken = token;
@@ -94,6 +126,10 @@ void Room::Connect(const std::string& uid, Peer& peer, const std::string& token)
   if (const int seat = SeatToOffer(*user); SeatOf(*user) == kNoSeat && seat != kNoSeat) {
     seats_[seat].ownerId = user->sessionId;
     ChargeSeat(*user);
+    if (creator && !partnerUid_.empty() && partnerUid_ != uid) {
+      heldSeat_ = (seat + 2) % rules::kSeats;
+      heldUntil_ = now_ + kHoldPartnerSeat;
+    }
   }
   const std::string oldMaster = masterId_;
   ChooseMaster();
@@ -136,8 +172,9 @@ void Room::Disconnected(const Peer& peer) {
   User* user = UserOn(peer);
   if (!user) return;
   user->outlet.Forget();
-  // A client that loses a waiting room goes back to its menu.
-  Depart(*user, /*forGood=*/phase_ == Phase::GettingPlayers);
+  // A client that loses a room that matches players goes back to its menu; a friendly room keeps
+  // its place among friends, who may come back.
+  Depart(*user, /*forGood=*/phase_ == Phase::GettingPlayers && !IsFriendly());
   Progress();
 }
 

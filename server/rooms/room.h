@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <set>
 
 #include "server/functions/matches.h"
 #include "server/rooms/match.h"
@@ -43,14 +44,27 @@ class Room {
   // Waiting for players, with a seat for one who is not in it yet.
   bool HasSeatFor(const std::string& uid) const;
   bool IsEmpty() const { return users_.empty(); }
+  // Its match is about to begin, when nobody new comes in.
+  bool IsStarting() const { return phase_ == Phase::LoadingGame; }
+  bool IsStarted() const { return phase_ == Phase::PlayingGame; }
+  // Bit i for seat i, held by a player.
+  int TakenSeats() const;
+  int UserCount() const { return static_cast<int>(users_.size()); }
+  // Everybody who is in the room, or who has been since it opened.
+  std::vector<std::string> MemberUids() const;
+  bool WasMember(const std::string& uid) const { return formerUids_.contains(uid); }
   User* UserByUid(const std::string& uid);
   User* UserByToken(const std::string& reconnectionToken);
   // Of the user on this socket, if any.
   Outlet* OutletOf(const Peer& peer);
 
+  // How the player shows in the room: their profile's, which no request of theirs changes.
+  struct Looks {
+    std::string name, avatarUrl;
+  };
   // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
   // already goes on in the same session, on the same seat. `token` is a reconnection's.
-  void Connect(const std::string& uid, Peer& peer, const std::string& token);
+  void Connect(const std::string& uid, Peer& peer, const std::string& token, Looks looks = {});
   void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs);
   void Disconnected(const Peer& peer);
   void Tick(double now);
@@ -103,6 +117,13 @@ class Room {
   void CallMethod(User& user, const std::string& method, const Json& parameters);
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);
   void RequestSeat(User& user, const Json& seat);
+  // The master's, in a friendly room that gathers its players.
+  void SetTheme(const User& user, const Json& themeId);
+  void StartFriendlyMatch(const User& user);
+  bool IsFriendly() const { return settings_.lobbyType == LobbyType::Friendly; }
+  // The seat opposite the creator is kept for the partner whom the creator brings, for a while.
+  bool IsHeld(int seat) const;
+  bool IsHeldFor(int seat, const std::string& uid) const;
 
   // Each seat sees the cards in its own hand and those that have left the hands; of every other
   // hand only how many cards it holds. A spectator sees no hand. The state is kept as the
@@ -156,6 +177,10 @@ class Room {
   std::array<Seat, rules::kSeats> seats_;
   std::string masterId_;
   Shown shown_;
+  std::set<std::string> formerUids_;
+  std::string partnerUid_;
+  int heldSeat_ = kNoSeat;
+  double heldUntil_ = 0;
   ShownDeck publishedDeck_;
   bool changed_ = true;
 
@@ -169,5 +194,6 @@ inline constexpr double kWaitForPlayers = 8;
 inline constexpr double kWaitForLoading = 25;
 inline constexpr double kWaitForAction = 40;
 inline constexpr double kKeepDroppedSession = 90;
+inline constexpr double kHoldPartnerSeat = 10;
 
 }  // namespace server

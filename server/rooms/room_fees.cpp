@@ -26,6 +26,14 @@ void Room::ChargeSeat(const User& user) {
 
 // One who left for good has given up the seat, and one who came back later sits elsewhere.
 void Room::BookResult(int winningParity) {
+  if (book_ && IsFriendly()) {
+    // Whoever played the match to its end, or was on the way back to their seat.
+    for (const Seat& seat : seats_) {
+      const User* user = UserBySession(seat.ownerId.empty() ? seat.previousOwnerId : seat.ownerId);
+      if (user) book_->EndFriendly(user->uid);
+    }
+    return;
+  }
   for (int seat = 0; seat < rules::kSeats; ++seat) {
     if (paidUids_[seat].empty()) continue;
     const User* user = UserByUid(paidUids_[seat]);

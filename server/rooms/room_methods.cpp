@@ -42,10 +42,11 @@ void Room::CallMethod(User& user, const std::string& method, const Json& paramet
   } else if (method == "setUserReady") {
     SetReady(user);
   } else if (method == "setUserData") {
-    Changed();
-    // Its "UserId" is not read: the token has said who this is.
-    user.name = Text(Parameter(parameters, 0), "DisplayName");
-    user.avatarUrl = Text(Parameter(parameters, 0), "AvatarUrl");
+    // Nothing of it is taken: the token has said who this is, and their profile how they look.
+  } else if (method == "setThemeId") {
+    SetTheme(user, Parameter(parameters, 0));
+  } else if (method == "startFriendlyGame") {
+    StartFriendlyMatch(user);
   } else if (method == "setUserItemSelection") {
     Changed();
     SelectItems(user, parameters);
@@ -71,6 +72,29 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
     return;  // A spectator has no seat to show it on.
   }
   Announce(relay->action, std::move(data));
+}
+
+void Room::SetTheme(const User& user, const Json& themeId) {
+  constexpr size_t kLongestId = 64;
+  if (!IsFriendly() || phase_ != Phase::GettingPlayers || user.sessionId != masterId_ ||
+      !themeId.is_string() || themeId.get_ref<const std::string&>().size() > kLongestId) {
+    return;
+  }
+  settings_.options["ThemeId"] = themeId;
+  Changed();
+  Announce("roomStateChanged", {{"changedState", "themeId"}, {"newThemeId", themeId}});
+}
+
+// Once: the room then waits for the seated players' tables, as any room does.
+void Room::StartFriendlyMatch(const User& user) {
+  if (!IsFriendly() || phase_ != Phase::GettingPlayers || user.sessionId != masterId_ ||
+      SeatOf(user) == kNoSeat) {
+    return;
+  }
+  Changed();
+  phase_ = Phase::LoadingGame;
+  waitingSince_ = now_;
+  Announce("roomStateChanged", {{"changedState", "serverGameState"}});
 }
 
 // Seats of a paid match are never handed on, and nobody changes seats in mid-match.

@@ -47,7 +47,9 @@ Json DeckIndices(const rules::Hand& hand) {
 void Room::Progress() {
   const double waited = now_ - waitingSince_;
   if (phase_ == Phase::GettingPlayers && settings_.lobbyType != LobbyType::Friendly) {
-    if (settings_.botsAtOnce || waited >= kWaitForPlayers || SeatToOffer({}) == kNoSeat) {
+    const bool awaitsPartner = IsHeld(heldSeat_);
+    if (!awaitsPartner &&
+        (settings_.botsAtOnce || waited >= kWaitForPlayers || SeatToOffer({}) == kNoSeat)) {
       Changed();
       phase_ = Phase::LoadingGame;
       waitingSince_ = now_;

@@ -37,14 +37,19 @@ RoomSettings RoomSettings::From(const Json& options) {
 }
 
 bool RoomSettings::Matches(const Json& wanted) const {
-  return Admits(wanted) && std::ranges::all_of(kMatchedOptions, [&](const char* key) {
-           return Child(wanted, key).is_null() || Child(wanted, key) == Child(options, key);
-         });
+  return !IsPrivate() && std::ranges::all_of(kMatchedOptions, [&](const char* key) {
+    return Child(wanted, key).is_null() || Child(wanted, key) == Child(options, key);
+  });
 }
 
 bool RoomSettings::Admits(const Json& joiner) const {
+  if (!IsPrivate()) return true;
   const std::string password = Text(options, "Password");
-  return password.empty() || SameSecret(password, Text(joiner, "Password"));
+  return !password.empty() && SameSecret(password, Text(joiner, "Password"));
+}
+
+bool RoomSettings::IsPrivate() const {
+  return lobbyType == LobbyType::Friendly && !Flag(options, "IsPublic");
 }
 
 BotWardrobe::BotWardrobe(const std::filesystem::path& contentFolder)

@@ -18,11 +18,16 @@ struct RoomSettings {
   // Refuses an unknown lobby type.
   static RoomSettings From(const Json& options);
 
-  // Whether every option that matters to matchmaking, and is given, agrees.
+  // Whether every option that matters to matchmaking, and is given, agrees. A private room is
+  // never matched: it is found by its id alone.
   bool Matches(const Json& wanted) const;
 
-  // Whether the joiner knows the room's password, if it has one.
+  // Whether the joiner may come in by what they sent: anybody into a public room, whatever PIN it
+  // was given, and into a private one only with its PIN. A private room without a PIN admits
+  // nobody by PIN.
   bool Admits(const Json& joiner) const;
+  // A friendly room that is not listed as open to everybody.
+  bool IsPrivate() const;
 
   Json options;
   LobbyType lobbyType = LobbyType::Competitive;

@@ -23,7 +23,7 @@ TEST_F(Rooms, PlayersWhoWantTheSameMatchMeetAndBotsFillTheRest) {
   second.Call("setUserItemSelection", {"marble", "M", "character", "C", "cardback", "B"});
   Pass(7.9);
   EXPECT_EQ(std::tie(record->name, record->marbleId, record->characterId, record->cardbackId),
-            std::tuple("Huda", "M", "C", "B"));
+            std::tuple("", "M", "C", "B"));  // A name is the profile's, and this guest has none.
   EXPECT_EQ(record->userId.toStdString(), second.uid);
   EXPECT_EQ(first.state().serverGameState, ServerGameState::GettingPlayers);
 

@@ -61,8 +61,10 @@ void Room::Welcome(const Json& parts) {
   id_ = FromJson<QString>(parts[0]).value_or("");
   session_id_ = FromJson<QString>(parts[1]).value_or("");
   reconnection_token_ = FromJson<QString>(parts[2]).value_or("");
-  FinishJoin(mirror_.Replace(parts[3]) ? JoinResult{.room = shared_from_this()}
-                                       : JoinResult{.error = "the room's state is unreadable"});
+  // A room without a state, such as the lobby, only sends messages.
+  const bool readable = parts[3].is_null() || mirror_.Replace(parts[3]);
+  FinishJoin(readable ? JoinResult{.room = shared_from_this()}
+                      : JoinResult{.error = "the room's state is unreadable"});
 }
 
 void Room::Receive(const QByteArray& bytes) {
