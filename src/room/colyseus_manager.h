@@ -30,6 +30,8 @@ class ColyseusManager : public Component,
   // The room has said why it ends, in a popup of its own.
   void EndedByRoom() { session_.EndedByRoom(); }
   void OnJoinRoomFailed();
+  // A private room turned the PIN down: the player stays in the lobby, to try again.
+  void OnJoinRoomRefused() { session_.Refused(RoomSession::Why::Refused); }
   // A new connection to the room is under way; the table stays as it is.
   void ReconnectBegan() { session_.ReconnectBegan(); }
   // The player reconnects or asks for a seat: the table is watched until the seat is known.
@@ -40,6 +42,8 @@ class ColyseusManager : public Component,
   void StopWaiting();
 
   void OnPlayerLeftRoom(const PlayerSeatChangedMessage& message);
+  // "roomStateChanged": a friendly match starts, or its room has a new board.
+  void OnRoomStateChanged(const QString& changedState, const QString& newThemeId);
   void OnMasterChanged(const QString& sessionId);
   void OnDeclinedSeat();
 
@@ -91,6 +95,15 @@ class ColyseusManager : public Component,
   // False for a user who has not yet said who they are.
   static bool FetchMiniProfile(const PelmoraColyseus::NetworkUser& user);
 
+  // friendly/friendly_start.cpp: each wait ends with the room that it began in.
+  void OpenFriendlyLobby(const CallBack& closed);
+  void ShowWaitingRoom();
+  Routine StartFriendlyGame();
+  Routine UpdateFriendlyTheme(QString newThemeId);
+  Routine _onMasterChanged(QString sessionId);
+  static void RefreshWaitingRoom();
+  static void RedrawWaitingRoomSeats();
+
   // session/match_start.cpp
   static WaitingForPlayersPanel* WaitingPanel();  // Null outside the menu.
   Routine WaitUntilGameStarts();
@@ -141,6 +154,7 @@ class ColyseusManager : public Component,
   RoutineHandle _goToMainSceneCoroutine;
   RoutineHandle onReconnectedCoroutine;
   RoutineHandle ghostSeatWatcherCoroutine;
+  RoutineHandle friendlyStart_;
   bool loadingMatchScene_ = false;
   bool previousConnectionStatus = false;
   bool droppedConnectionForBackground = false;

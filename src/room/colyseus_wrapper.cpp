@@ -30,8 +30,8 @@ void ColyseusWrapper::JoinRandomRoom(const Json& options, const QStringList& fil
   _roomController->JoinRandomRoom(options, filterKeys);
 }
 
-void ColyseusWrapper::JoinExistingRoom(const QString& roomId) {
-  _roomController->JoinRoomId(roomId);
+void ColyseusWrapper::JoinExistingRoom(const QString& roomId, const Json& options) {
+  _roomController->JoinRoomId(roomId, options);
 }
 
 void ColyseusWrapper::CreateNewRoom(const QString& roomId, const Json& options) {

@@ -25,7 +25,8 @@ class ColyseusWrapper : public Component, public InstancerPersistant<ColyseusWra
 
   void JoinOrCreateRoom(const Json& options);
   void JoinRandomRoom(const Json& options, const QStringList& filterKeys);
-  void JoinExistingRoom(const QString& roomId);
+  // With the options of a join by id: a private room's PIN, if the player gave one.
+  void JoinExistingRoom(const QString& roomId, const Json& options = Json::object());
   void CreateNewRoom(const QString& roomId, const Json& options);
   // The room that lists friendly rooms, or null after a failure.
   void JoinOrCreateLobbyRoom(Callback<std::shared_ptr<Room>> done);

@@ -19,6 +19,8 @@
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/side/sidebar_menu.h"
+#include "room/friendly/friendly_lobby.h"
+#include "room/friendly/friendly_room_options_panel.h"
 #include "room/invites/game_invites_handler.h"
 #include "room/invites/invite_friend_panel.h"
 #include "room/invites/invite_popups.h"
@@ -68,6 +70,7 @@ void AddSections(Component& sections) {
   // The way into a match: ready by the time the player taps play.
   sections.AddInactive<CompetitiveLobby>()->MakeViewAhead();
   sections.AddInactive<QuickModeLobby>();
+  sections.AddInactive<FriendlyLobby>();
   // The earlier layout of the store, which no button of this menu opens.
   sections.AddInactive<StorePanel>();
   sections.AddInactive<InStorePanel>();
@@ -84,6 +87,7 @@ void AddPopups(Component& popups) {
   popups.Add<GameInvitePanel>();
   popups.Add<FriendlyInvitePop>();
   popups.Add<InviteFriendPanel>();
+  popups.Add<FriendlyRoomOptionsPanel>();
   popups.Add<RemoteMessages>();
   popups.Add<ItemsPreview>();
   popups.Add<GenericBuyPopup>();

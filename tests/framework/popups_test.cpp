@@ -134,12 +134,13 @@ TEST_F(Popups, AnInputThatIsRefusedStaysUpAndKeepsTheLock) {
       .OnSubmit("Join", {&owner_, check})
       .Show();
   EXPECT_EQ(ui().buttons(), GenericPopUpUi::TwoButtons);
-  for (const char* typed : {"1", "1x2", "١٢٣٤٥"}) {
+  // Only Western and Arabic-Indic digits count; the Persian forms do not.
+  for (const char* typed : {"1", "1x2", "۱۲ -.3", "١٢٣٤٥"}) {
     ui().singleLineInput()->Edit(typed);
     ui().Accept();
   }
   RunFor(0.3);
-  EXPECT_THAT(notes_, ElementsAre("1:1", "12:1", "1234:1"));
+  EXPECT_THAT(notes_, ElementsAre("1:1", "12:1", "3:1", "1234:1"));
   EXPECT_EQ(Locks(), 0);
 }
 

@@ -4,10 +4,15 @@
 
 namespace {
 
+// Western digits as they are, and the Arabic keyboard's as the Western ones of the same value;
+// nothing else, the Persian forms included.
 QString WesternDigits(const QString& text) {
+  constexpr char16_t kArabicZero = 0x0660, kArabicNine = 0x0669;
   QString digits;
   for (QChar letter : text) {
-    if (letter.isDigit()) digits += QChar('0' + letter.digitValue());
+    const char16_t code = letter.unicode();
+    if (code >= u'0' && code <= u'9') digits += letter;
+    if (code >= kArabicZero && code <= kArabicNine) digits += QChar(u'0' + (code - kArabicZero));
   }
   return digits;
 }

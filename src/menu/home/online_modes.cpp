@@ -7,7 +7,6 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/match_statics.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/locks/features.h"
 #include "menu/locks/onboarding_manager.h"
 #include "room/colyseus_manager.h"
@@ -54,7 +53,4 @@ void OnlineModes::PressCompetitive() {
 
 void OnlineModes::PressQuickMode() { Enter(GameType::QuickMode, LobbyType::QuickMode); }
 
-void OnlineModes::PressFriendly() {
-  // TODO(friendly): Enter(GameType::Friendly, LobbyType::Friendly), then join the lobby room.
-  ComingSoon();
-}
+void OnlineModes::PressFriendly() { Enter(GameType::Friendly, LobbyType::Friendly); }

@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "app/item_selection.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
@@ -53,6 +54,19 @@ Segment MatchmakingSegment() {
   return RemoteValues::NewUserFirstGameSegment != 0 ? Segment::NewWithBots : Segment::NewWithPeople;
 }
 
+// What a friendly room is opened with, and quick play looks for.
+Json FriendlyOptions(const RoomEntry& entry) {
+  return {{"logic", "pelmora"},
+          {"IsPublic", entry.isPublic},
+          {"IsVoiceActive", entry.voice},
+          {"Password", ToJson(entry.pin)},
+          {"ThemeId", ToJson(ItemSelection::Current().Battleground())},
+          {"Creator", ToJson(PelmoraPlayer::MiniProfile().DisplayName)},
+          {"IsComplexMode", entry.complex},
+          {"LobbyType", LobbyType::Friendly},
+          {"OnlineVersion", ToJson(VL_GameVersion::OnlineVersion)}};
+}
+
 Json JoinOptions(const RoomEntry& entry, Segment segment) {
   const Tier& tier = *entry.tier;
   Json options = {{"logic", "pelmora"},
@@ -83,6 +97,14 @@ void ColyseusManager::Enter(const RoomEntry& entry) {
     case Way::PartnerRoom:
       GenericPopUp::HideLoading();
       return wrapper.CreateNewRoom(entry.room, JoinOptions(entry, Segment::Everybody));
+    case Way::NewFriendlyRoom:
+      return wrapper.CreateNewRoom(entry.room, FriendlyOptions(entry));
+    case Way::AnyFriendlyRoom: {
+      Json options = FriendlyOptions(entry);
+      options["roomId"] = ToJson(entry.room);
+      return wrapper.JoinRandomRoom(options,
+                                    {"logic", "LobbyType", "IsComplexMode", "OnlineVersion"});
+    }
     case Way::Lobby:
     case Way::FriendsRoom:
       return OnConnected();
@@ -107,7 +129,9 @@ void ColyseusManager::OnJoinedLobby() {
     // An accepted invitation has done its work once its room is asked for.
     GameInvitesHandler::ClearAcceptedInvite();
     GenericPopUp::ShowLoading();
-    return wrapper.JoinExistingRoom(session_.entry().room);
+    Json options = Json::object();
+    if (!session_.entry().pin.isEmpty()) options["Password"] = ToJson(session_.entry().pin);
+    return wrapper.JoinExistingRoom(session_.entry().room, options);
   }
   // An accepted partner invitation waits here for the inviter to name the pair's room.
   if (const auto& invite = GameInvitesHandler::AcceptedInvite(); invite && invite->IsPartner()) {
@@ -131,7 +155,7 @@ void ColyseusManager::OpenLobbyScreen() {
   const CallBack closed = Bind([this] { session_.LeftByPlayer(); });
   if (type == LobbyType::Competitive) LevelTwoParent::Get<CompetitiveLobby>()->Show(closed);
   if (type == LobbyType::QuickMode) LevelTwoParent::Get<QuickModeLobby>()->Show(closed);
-  // TODO(friendly): show the friendly lobby.
+  if (type == LobbyType::Friendly) OpenFriendlyLobby(closed);
 }
 
 std::shared_ptr<const Tier> ColyseusManager::FindInvitedTier(const QString& tierId) {
@@ -195,7 +219,7 @@ void ColyseusManager::EnterFriendlyRoom() {
     return LoadMatchScene();
   }
   CreatePlayerObjects();
-  // TODO(friendly): show the waiting room.
+  ShowWaitingRoom();
   if (const auto* user = CurrentUser(); user && user->isMaster) TakePart("Friendly");
 }
 

@@ -120,7 +120,7 @@ void ColyseusManager::AbortReseat() {
 }
 
 void ColyseusManager::OnDeclinedSeat() {
-  // TODO(friendly): refresh the waiting room's page.
+  RefreshWaitingRoom();
   if (!State() || State()->serverGameState < ServerGameState::PlayingGame) return;
   session_.LostSeat();
   AbortReseat();

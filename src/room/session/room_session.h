@@ -11,10 +11,12 @@
 // friend's room and the room that an invited partner follows.
 struct RoomEntry {
   enum class Way {
-    Lobby,        // Opens the lobby of `lobby`, in which a tier is chosen.
-    Tier,         // Any room of `tier`, made if there is none.
-    FriendsRoom,  // The room `room`, to watch or to sit down in.
-    PartnerRoom,  // A new room named `room`, which an invited partner follows.
+    Lobby,            // Opens the lobby of `lobby`, in which a tier is chosen.
+    Tier,             // Any room of `tier`, made if there is none.
+    FriendsRoom,      // The room `room`, to watch or to sit down in.
+    PartnerRoom,      // A new room named `room`, which an invited partner follows.
+    NewFriendlyRoom,  // A friendly room of one's own, named `room` unless the name is taken.
+    AnyFriendlyRoom,  // Any public friendly room of the rules, or a new one named `room`.
   };
 
   Way way = Way::Lobby;
@@ -24,6 +26,11 @@ struct RoomEntry {
   QString room;
   bool complex = false;  // The lobby's choice; the joined room's own rules win.
   QString theme;         // Empty lets the table choose.
+  // A friendly room's: the PIN to join or open it with, whether the new one is listed as open to
+  // everybody, and whether it has voice.
+  QString pin;
+  bool isPublic = true;
+  bool voice = false;
 
   static RoomEntry Lobby(MatchStatics::GameType mode, MatchStatics::LobbyType lobby);
   // Any room of the tier, mode and rules that `chosen` names.
@@ -31,7 +38,8 @@ struct RoomEntry {
   static RoomEntry FriendsRoom(const QString& room);
   static RoomEntry PartnerRoom(const RoomEntry& forTier, const QString& room);
 
-  bool NamesRoom() const { return way != Way::Lobby && way != Way::Tier; }
+  // A new friendly room may be given another name when its own is taken.
+  bool NamesRoom() const { return way == Way::FriendsRoom || way == Way::PartnerRoom; }
 };
 
 // Where the local player stands with the room, from the first button to the end: one state,

@@ -52,7 +52,8 @@ Routine ColyseusManager::_onPlayerSeated(PlayerSeatChangedMessage message) {
     TakeSeat();
     if (MatchStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
   }
-  // TODO(voice): refresh the participants. TODO(friendly): refresh the waiting room's page.
+  // TODO(voice): refresh the participants.
+  RefreshWaitingRoom();
   RefreshSeat(message.playerIndex);
   if (moved) RefreshSeat(message.previousPlayerIndex);
 }
@@ -62,7 +63,7 @@ void ColyseusManager::OnPlayerLeftRoom(const PlayerSeatChangedMessage& message) 
       Format("{0}: \n{1} | {2}", "OnPlayerLeftRoom", message.userId, message.playerIndex));
   if (!MatchSceneIsNear()) {
     DebugLogger.Log("OnPlayerLeftRoom: Before StartedLoadingGameScene");
-    // TODO(friendly): redraw the waiting room's seats.
+    RedrawWaitingRoomSeats();
   } else if (MatchSetup::Current().InFriendlyLobby()) {
     RoomEvents::SpectatorWent.Raise(message.userId);
   }
@@ -81,6 +82,7 @@ Routine ColyseusManager::_onPlayerLeftRoom(PlayerSeatChangedMessage message) {
     Start(RemoveTemporaryProfileCache(message.playerIndex, kDepartedProfileSeconds));
     RefreshSeat(message.playerIndex);
   } else {
+    RedrawWaitingRoomSeats();
     for (Player* seat : Player::All()) seat->SetupPlayer();
   }
 }
@@ -95,7 +97,7 @@ Routine ColyseusManager::RemoveTemporaryProfileCache(int index, double delay) {
 
 void ColyseusManager::OnMasterChanged(const QString& sessionId) {
   // The bots need no word of it: they ask the room state who the master is.
-  // TODO(friendly): once the state names this master, refresh the waiting room's page.
+  Start(_onMasterChanged(sessionId));
 }
 
 void ColyseusManager::OnUserChanged(const PelmoraColyseus::NetworkUser& user) {
@@ -105,7 +107,7 @@ void ColyseusManager::OnUserChanged(const PelmoraColyseus::NetworkUser& user) {
 Routine ColyseusManager::HandleFriendlyUserChanged(QString sessionId) {
   co_await NextFrame();
   if (!State() || !IsFriendly(*State())) co_return;
-  // TODO(friendly): redraw the waiting room's seats.
+  RedrawWaitingRoomSeats();
   const PelmoraColyseus::NetworkUser* user = State()->User(sessionId);
   if (user && user->isConnected && !State()->SeatOf(sessionId)) {
     RoomEvents::SpectatorCame.Raise(user->name, sessionId);

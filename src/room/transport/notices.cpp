@@ -137,7 +137,11 @@ bool Dispatch(PelmoraRoomController& controller, const QString& action, const Js
 
   ColyseusManager& manager = *ColyseusManager::Instance();
   if (action == "roomStateChanged") {
-    // TODO(friendly): start the match or change its theme, as "changedState" says.
+    if (!data.is_object()) return false;
+    const auto text = [&data](const char* key) {
+      return FromJson<QString>(data.value(key, Json())).value_or(QString());
+    };
+    manager.OnRoomStateChanged(text("changedState"), text("newThemeId"));
   } else if (action == "onDeclinedSeat") {
     manager.OnDeclinedSeat();
   } else if (action == "onStuckSpectatorKicked") {

@@ -20,8 +20,9 @@ class PelmoraRoomController : public Component {
   void JoinOrCreateRoom(Json options);
   // Falls back to a join-or-create with all the options when no room matches the filtered ones.
   void JoinRandomRoom(Json options, const QStringList& filterKeys);
+  // A friendly room whose id is taken is created again under another.
   void CreateSpecificRoom(QString roomId, const Json& options);
-  void JoinRoomId(QString roomId);
+  void JoinRoomId(QString roomId, const Json& options);
   void JoinOrCreateLobbyRoom(Callback<std::shared_ptr<Room>> done);
   // Raises no event: the handlers are gone before the room answers.
   void LeaveAllRooms(bool consented);
@@ -45,6 +46,7 @@ class PelmoraRoomController : public Component {
   void OnJoinedOrCreated(const JoinResult& result);
   void FailJoin(const JoinResult& failure, const QString& line);
   static bool TryShowKnownJoinErrorPopup(const JoinResult& failure);
+  static void RefuseWrongPin();
 
   void Attach(std::shared_ptr<Room> room);
   void RegisterRoomHandlers();

@@ -1,16 +1,25 @@
 #include "framework/library/vl_debug_logger.h"
+#include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "room/friendly/friendly_room_options_panel.h"
 #include "room/transport/pelmora_room_controller.h"
 
 namespace {
 
 constexpr int MaintenanceModeErrorCode = wire::kMaintenance;
 constexpr int VersionMismatchErrorCode = wire::kVersionMismatch;
+constexpr int WrongPinErrorCode = 403;
+constexpr int TakenRoomIdErrorCode = 409;
+
+// Six digits, as the friendly rooms' ids are; a partner's room is named after its creator.
+bool IsFriendlyRoomId(const QString& id) {
+  return id.size() == 6 && std::ranges::all_of(id, [](QChar c) { return c >= '0' && c <= '9'; });
+}
 
 void ShowRefusal(const QString& title, const QString& message, VoidCallback close) {
   GenericPopUp::HideLoading();
@@ -79,7 +88,10 @@ void PelmoraRoomController::CreateSpecificRoom(QString roomId, const Json& optio
   RoomLog().Log("Creating Room " + roomId);
   Json withId = {{"roomId", ToJson(roomId)}};
   withId.update(options);
-  const auto created = Bind([this, roomId](const JoinResult& result) {
+  const auto created = Bind([this, roomId, options](const JoinResult& result) {
+    if (!result.room && result.code == TakenRoomIdErrorCode && IsFriendlyRoomId(roomId)) {
+      return CreateSpecificRoom(FriendlyRoomOptionsPanel::GenerateUniqueRandomRoomName(), options);
+    }
     if (!result.room)
       return FailJoin(result, "Failed to create room " + roomId + " : " + result.error);
     Attach(result.room);
@@ -88,28 +100,38 @@ void PelmoraRoomController::CreateSpecificRoom(QString roomId, const Json& optio
   EnsureAuthToken([this, withId, created] { _client.Create(roomName, withId, created); });
 }
 
-void PelmoraRoomController::JoinRoomId(QString roomId) {
+void PelmoraRoomController::JoinRoomId(QString roomId, const Json& options) {
   ClearRoomHandlers();
-  const auto joined = Bind([this](const JoinResult& result) {
+  const bool withPin = options.contains("Password");
+  const auto joined = Bind([this, withPin](const JoinResult& result) {
     if (result.room) return Attach(result.room);
     RoomLog().LogError(result.error);
     RoomLog().LogError("Failed to join room");
-    if (!TryShowKnownJoinErrorPopup(result)) ColyseusManager::Instance()->OnJoinRoomFailed();
+    if (TryShowKnownJoinErrorPopup(result)) return;
+    if (withPin && result.code == WrongPinErrorCode) return RefuseWrongPin();
+    ColyseusManager::Instance()->OnJoinRoomFailed();
   });
-  EnsureAuthToken([this, roomId, joined] { _client.JoinById(roomId, Json::object(), joined); });
+  EnsureAuthToken([this, roomId, options, joined] { _client.JoinById(roomId, options, joined); });
+}
+
+void PelmoraRoomController::RefuseWrongPin() {
+  GenericPopUp::HideLoading();
+  ColyseusManager::Instance()->OnJoinRoomRefused();
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Warning, Translation::Get("Wrong-Password"));
 }
 
 void PelmoraRoomController::JoinOrCreateLobbyRoom(Callback<std::shared_ptr<Room>> done) {
   RoomLog().Log("Join Or Create Lobby Room");
-  // TODO(friendly): give the server its "lobby" room, which has no state.
-  _client.JoinOrCreate("lobby", Json::object(), Bind([this, done](const JoinResult& result) {
-                         if (result.room) {
-                           RoomLog().Log("Joined / Created Room: " + result.room->id());
-                         } else {
-                           FailJoin(result, "Room Controller Error - " + result.error);
-                         }
-                         done(result.room);
-                       }));
+  const auto joined = Bind([this, done](const JoinResult& result) {
+    if (result.room) {
+      RoomLog().Log("Joined / Created Room: " + result.room->id());
+    } else {
+      FailJoin(result, "Room Controller Error - " + result.error);
+    }
+    done(result.room);
+  });
+  // The server lists its rooms to signed-in players only.
+  EnsureAuthToken([this, joined] { _client.JoinOrCreate("lobby", Json::object(), joined); });
 }
 
 void PelmoraRoomController::FailJoin(const JoinResult& failure, const QString& line) {

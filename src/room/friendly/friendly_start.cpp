@@ -1,0 +1,101 @@
+// The friendly room's own steps of the room session: its lobby, its waiting room, the master's
+// start and board.
+
+#include "app/game_statics.h"
+#include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "kits/rooms/room.h"
+#include "room/colyseus_manager.h"
+#include "room/colyseus_wrapper.h"
+#include "room/friendly/friendly_lobby.h"
+#include "room/friendly/friendly_room_options_panel.h"
+
+namespace {
+
+using ServerGameState = PelmoraColyseus::ServerGameState;
+
+// True while the room that was current when it was made still is: a wait that outlives its room
+// must never act in the next one.
+std::function<bool()> WhileInThisRoom() {
+  Room* current = ColyseusWrapper::CurrentRoom();
+  std::weak_ptr<Room> room = current ? current->weak_from_this() : std::weak_ptr<Room>();
+  return [room] {
+    const std::shared_ptr<Room> held = room.lock();
+    return held && held.get() == ColyseusWrapper::CurrentRoom();
+  };
+}
+
+FriendlyRoomOptionsPanel* WaitingRoom() {
+  return LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+}
+
+}  // namespace
+
+void ColyseusManager::OpenFriendlyLobby(const CallBack& closed) {
+  FriendlyLobby* lobby = LevelTwoParent::Get<FriendlyLobby>();
+  if (lobby && !lobby->shown()) lobby->Show(closed);
+}
+
+void ColyseusManager::ShowWaitingRoom() {
+  if (FriendlyRoomOptionsPanel* room = WaitingRoom()) room->Show();
+}
+
+void ColyseusManager::RefreshWaitingRoom() {
+  FriendlyRoomOptionsPanel* room = WaitingRoom();
+  if (room && room->IsShowing()) room->UpdatePageVisibility();
+}
+
+void ColyseusManager::RedrawWaitingRoomSeats() {
+  FriendlyRoomOptionsPanel* room = WaitingRoom();
+  if (room && room->IsShowing()) room->UpdateSeats();
+}
+
+void ColyseusManager::OnRoomStateChanged(const QString& changedState, const QString& newThemeId) {
+  if (changedState == "serverGameState") {
+    friendlyStart_ = Start(StartFriendlyGame());
+  } else if (changedState == "themeId" && WaitingRoom()) {
+    Start(UpdateFriendlyTheme(newThemeId));
+  }
+}
+
+// Seated players and spectators alike load the table, once, a second after the room begins to.
+Routine ColyseusManager::StartFriendlyGame() {
+  DebugLogger.Log("StartFriendlyGame");
+  const PelmoraColyseus::NetworkUser* user = CurrentUser();
+  if (user && user->isMaster && !MatchRoom::CurrentPlayer()) {
+    DebugLogger.Log("Cannot start game as spectator");
+    co_return;
+  }
+  const auto sameRoom = WhileInThisRoom();
+  co_await Until([this, sameRoom] {
+    return !sameRoom() || State()->serverGameState == ServerGameState::LoadingGame;
+  });
+  if (!sameRoom()) co_return;
+  RefreshWaitingRoom();
+  co_await Seconds(1);
+  if (!sameRoom() || MatchStatics::InGame || loadingMatchScene_) co_return;
+  BackManager::ClearAllBacks();
+  if (FriendlyRoomOptionsPanel* room = WaitingRoom()) room->Hide();
+  MatchStatics::InGame = true;
+  session_.TableReady(false);
+  LoadMatchScene();
+}
+
+Routine ColyseusManager::UpdateFriendlyTheme(QString newThemeId) {
+  const auto sameRoom = WhileInThisRoom();
+  co_await Until(
+      [this, sameRoom, newThemeId] { return !sameRoom() || State()->themeId == newThemeId; });
+  if (sameRoom()) RefreshWaitingRoom();
+}
+
+Routine ColyseusManager::_onMasterChanged(QString sessionId) {
+  const auto sameRoom = WhileInThisRoom();
+  if (!State() || !State()->User(sessionId)) co_return;
+  co_await Until([this, sameRoom, sessionId] {
+    if (!sameRoom()) return true;
+    const PelmoraColyseus::NetworkUser* user = State()->User(sessionId);
+    return !user || user->isMaster;
+  });
+  if (sameRoom() && IsFriendly(*State())) RefreshWaitingRoom();
+}

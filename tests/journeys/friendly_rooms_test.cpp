@@ -1,0 +1,149 @@
+// Friends open rooms of their own from the friendly lobby: a private one that a PIN opens, and
+// public ones that quick play finds; they sit where they like, dress, and the master chooses the
+// board and starts a match that bots fill and that runs to its end.
+#include "tests/journeys/online_match.h"
+
+namespace {
+
+class FriendlyRooms : public OnlineMatch {
+ protected:
+  PilotProcess& Guest(const QString& name) {
+    PilotProcess& player =
+        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
+    SignInAsGuest(player, name);
+    return player;
+  }
+
+  static bool Sees(PilotProcess& player, const QString& name) {
+    return std::ranges::any_of(player.Do("see"),
+                               [&](const Json& item) { return item["name"] == ToJson(name); });
+  }
+  void PassUntilShown(PilotProcess& player, const QString& name) {
+    PassUntil([&] { return Sees(player, name); });
+  }
+
+  static void OpenLobby(PilotProcess& player) {
+    player.Play({"press FriendlyButton", "wait CreateRoomButton 10", "advance 1.5"});
+  }
+
+  Json Rooms() { return Json::parse(server.Admin({"rooms"})); }
+  Json RoomOf(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    for (const Json& room : Rooms()) {
+      for (const Json& user : room["users"]) {
+        if (user["uid"] == uid) return room;
+      }
+    }
+    return nullptr;
+  }
+  int SeatOf(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    const Json room = RoomOf(player);
+    if (room.is_null()) return -1;
+    for (const Json& user : room["users"]) {
+      if (user["uid"] == uid) return user["seat"];
+    }
+    return -1;
+  }
+
+  // Taps the room in the list and answers the PIN prompt.
+  void EnterPin(PilotProcess& player, const QString& roomId, const QString& pin) {
+    player.Play({"press " + roomId, "press SingleLineInput", "type " + pin, "press AcceptButton",
+                 "advance 0.5"});
+  }
+
+  void PassUntilToast(PilotProcess& player, const QString& text) {
+    PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); });
+  }
+
+  std::string Stat(PilotProcess& player, const char* stat) {
+    return server.Admin({"get", "Users-V2/" + UidOf(player) + "/ProfileStats/" + stat});
+  }
+};
+
+TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsEnd) {
+  PilotProcess& amal = Guest("Amal");
+  OpenLobby(amal);
+  amal.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type 4321",
+             "press NextButton"});
+  PassUntilShown(amal, "Seat0");
+  const QString roomId = QString::fromStdString(RoomOf(amal)["roomId"]);
+  EXPECT_EQ(roomId.size(), 6);
+  EXPECT_EQ(amal.Text("PasswordText"), "4321");
+
+  PilotProcess& badr = Guest("Badr");
+  OpenLobby(badr);
+  PassUntilShown(badr, roomId);
+  EXPECT_TRUE(Sees(badr, "Lock"));
+  EnterPin(badr, roomId, "1111");
+  PassUntilToast(badr, "Wrong PIN");
+  EXPECT_TRUE(RoomOf(badr).is_null());
+  EnterPin(badr, roomId, "4321");
+  PassUntil([&] { return SeatOf(badr) == 1; });
+  PassUntilShown(badr, "Seat1");
+
+  // Badr moves across the table, and both pages show it.
+  badr.Do("press Seat2");
+  PassUntil([&] { return SeatOf(badr) == 2; });
+  PassUntil([&] { return amal.Text("ProceedButton").has_value(); });
+  EXPECT_FALSE(badr.Text("ProceedButton").has_value());
+
+  // Only the master picks the board.
+  for (const Json& item : badr.Do("see")) {
+    if (item["name"] == "BoardButton") EXPECT_FALSE(item["enabled"]);
+  }
+  amal.Play({"press BoardButton", "wait EquipButton 10"});
+  for (const Json& item : amal.Do("see")) {
+    const std::string name = item["name"];
+    if (name.starts_with("Pick-")) {
+      amal.Do("press " + QString::fromStdString(name));
+      break;
+    }
+  }
+  amal.Play({"press EquipButton", "advance 0.5", "press ProceedButton"});
+
+  for (PilotProcess& player : players) {
+    PassUntil([&] { return !player.Do("room")["table"].is_null(); });
+    player.Do("autoplay on");
+  }
+  EXPECT_EQ(amal.Do("room")["seat"], 0);
+  EXPECT_EQ(badr.Do("room")["seat"], 2);
+  // Bots hold the other two seats.
+  EXPECT_EQ(ServerRoom()["users"].size(), 2u);
+
+  // A lost connection is found again, to the same seat.
+  Pass(10);
+  server.Admin({"drop", UidOf(badr)});
+  PassUntilSeen(badr, "ReconnectButton");
+  badr.Do("press ReconnectButton");
+  PassUntil([&] { return !badr.Do("room")["table"].is_null(); });
+  EXPECT_EQ(badr.Do("room")["seat"], 2);
+
+  PassUntil([&] { return ServerRoom()["winner"] != -1; }, 3000);
+  for (PilotProcess& player : players) {
+    PassUntilSeen(player, "ContinueButton");
+    // Counted by the room as it ended, once.
+    EXPECT_EQ(Stat(player, "FriendlyGames"), "1");
+  }
+}
+
+TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {
+  PilotProcess& chadi = Guest("Chadi");
+  OpenLobby(chadi);
+  chadi.Do("press QuickPlayButton");
+  PassUntilShown(chadi, "Seat0");
+  const Json room = RoomOf(chadi);
+  ASSERT_FALSE(room.is_null());
+
+  PilotProcess& dana = Guest("Dana");
+  OpenLobby(dana);
+  PassUntilShown(dana, QString::fromStdString(room["roomId"]));
+  EXPECT_FALSE(Sees(dana, "Lock"));
+  dana.Do("press QuickPlayButton");
+  PassUntil([&] { return SeatOf(dana) == 1; });
+  EXPECT_EQ(RoomOf(dana)["roomId"], room["roomId"]);
+  PassUntilShown(dana, "Seat1");
+  EXPECT_FALSE(dana.Text("ProceedButton").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "framework/panels/level_parents.h"
+#include "room/friendly/friendly_lobby.h"
+#include "room/friendly/friendly_room_options_panel.h"
+#include "room/friendly/lobby_handler.h"
+#include "server/server.h"
+#include "tools/gallery/gallery.h"
+#include "tools/pilot/signed_in.h"
+
+namespace {
+
+FriendlyLobby& OpenLobby(Pilot& pilot) {
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  SignInAsGuest(pilot, "Sami");
+  pilot.WaitAndTap("FriendlyButton");
+  pilot.Wait("CreateRoomButton");
+  pilot.Advance(1.5);
+  return *LevelTwoParent::Get<FriendlyLobby>();
+}
+
+// Listed as the lobby room would list them, without a server behind them.
+void ListRooms(FriendlyLobby& lobby) {
+  const Json metadata = {{"LobbyType", 0},   {"IsComplexMode", false}, {"OnlineVersion", "3.28.6"},
+                         {"IsPublic", true}, {"IsStarted", false},     {"IsVoiceActive", false}};
+  const auto entry = [&](const char* id, const char* creator, int seats, Json changes) {
+    Json data = metadata;
+    if (changes.is_object()) data.update(changes);
+    data["Creator"] = creator;
+    data["PlayerSeats"] = seats;
+    return Json{{"roomId", id}, {"clients", 1}, {"maxClients", 4}, {"metadata", data}};
+  };
+  ColyseusLobbyHandler::Instance()->OnRooms(Json::array(
+      {entry("120934", "Layla", 1, {}), entry("553201", "Omar", 5, {{"IsPublic", false}}),
+       entry("870114", "Nour", 15, {{"IsStarted", true}, {"IsVoiceActive", true}}),
+       entry("004217", "سارة", 3, {{"IsPublic", false}, {"IsVoiceActive", true}})}));
+  lobby.UpdateRoomList();
+}
+
+}  // namespace
+
+GALLERY(FriendlyLobbyEmpty) { OpenLobby(pilot); }
+
+GALLERY(FriendlyLobbyRooms) {
+  ListRooms(OpenLobby(pilot));
+  pilot.Advance(0.5);
+}
+
+GALLERY(FriendlyLobbyLoading) {
+  FriendlyLobby& lobby = OpenLobby(pilot);
+  lobby.set_loading(true);
+  pilot.Advance(0.3);
+}
+
+GALLERY(FriendlyLobbyFailed) {
+  OpenLobby(pilot);
+  ColyseusLobbyHandler::Instance()->Failed.Raise();
+  pilot.Advance(0.3);
+}
+
+GALLERY(FriendlyRoomCreation) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("PrivateToggle");
+  pilot.Advance(1);
+}
+
+GALLERY(FriendlyWaitingRoom) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("PrivateToggle");
+  pilot.WaitAndTap("PIN");
+  pilot.Type("4321");
+  pilot.WaitAndTap("NextButton");
+  pilot.Wait("Seat0");
+  pilot.Advance(2);
+}
+
+GALLERY(FriendlyPicker) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.WaitAndTap("BoardButton");
+  pilot.Advance(1.5);
+}
