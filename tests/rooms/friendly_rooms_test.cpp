@@ -74,8 +74,15 @@ class FriendlyRooms : public Rooms {
                                      });
                                  result.room->BeginDelivery();
                                }});
-    Sync();
+    EXPECT_TRUE(RunUntil([&] { return !listening.messages.empty(); }));
     return listening;
+  }
+
+  // The lobby's socket is not among the guests' that `Sync` waits for.
+  static Json ListedSoon(Listening& lobby, const std::string& id,
+                         const std::function<bool(const Json&)>& agrees) {
+    EXPECT_TRUE(RunUntil([&] { return agrees(lobby.Listed(id)); }, 5));
+    return lobby.Listed(id);
   }
 
   std::deque<Listening> listeners;
@@ -90,24 +97,30 @@ TEST_F(FriendlyRooms, TheLobbyListsEveryFriendlyRoomWithALockAndNeverItsPin) {
   Create(amal);
   Join(Options());  // A competitive room is never listed.
   Pass(0.3);
-  const Json listed = lobby.Listed("123456");
+  const Json listed =
+      ListedSoon(lobby, "123456", [](const Json& entry) { return entry.is_object(); });
   ASSERT_TRUE(listed.is_object()) << Json(lobby.messages).dump();
   EXPECT_EQ(listed["metadata"], Json::parse(R"({"PlayerSeats": 1, "Creator": "Amal",
       "LobbyType": 0, "IsComplexMode": false, "IsPublic": false, "IsStarted": false,
       "IsVoiceActive": true, "OnlineVersion": "3.28.6"})"));
+  Pass(0.3);
   EXPECT_EQ(Json(lobby.messages).dump().find("4321"), std::string::npos);
   EXPECT_EQ(lobby.messages.size(), 2u);
 
   // Seat changes and the start follow at the next tick; a room that ends leaves the list.
   amal.Call("requestSeat", {3});
   Pass(0.3);
+  ListedSoon(lobby, "123456",
+             [](const Json& entry) { return entry["metadata"]["PlayerSeats"] == 8; });
   EXPECT_EQ(lobby.Listed("123456")["metadata"]["PlayerSeats"], 8);
   amal.Call("startFriendlyGame");
   Pass(0.3);
+  ListedSoon(lobby, "123456", [](const Json& entry) { return entry["metadata"]["IsStarted"]; });
   EXPECT_TRUE(lobby.Listed("123456")["metadata"]["IsStarted"]);
   amal.room->Leave();
   Settle();
   Pass(0.3);
+  ListedSoon(lobby, "123456", [](const Json& entry) { return entry.is_null(); });
   EXPECT_TRUE(lobby.Listed("123456").is_null());
   EXPECT_EQ(lobby.messages.back(), Json::parse(R"(["-", "123456"])"));
 
