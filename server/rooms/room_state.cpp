@@ -131,7 +131,7 @@ Json Room::EncodeState() const {
           id_,
           Text(options, "Creator"),
           Flag(options, "IsPublic"),
-          Text(options, "Password"),
+          /*password=*/"",  // Whoever came in with it knows it; a friend let in without it never.
           /*timeSinceCreated=*/static_cast<int>(waitingSince_ - createdAt_),
           /*estimatedEndTime=*/settings_.botsAtOnce ? 1 : static_cast<int>(kWaitForPlayers),
           Flag(options, "IsVoiceActive"),

@@ -30,6 +30,8 @@ class ColyseusManager : public Component,
   // The room has said why it ends, in a popup of its own.
   void EndedByRoom() { session_.EndedByRoom(); }
   void OnJoinRoomFailed();
+  // The way by which the room was last asked for; a friendly room's PIN is known only from it.
+  const RoomEntry& Entry() const { return session_.entry(); }
   // A private room turned the PIN down: the player stays in the lobby, to try again.
   void OnJoinRoomRefused() { session_.Refused(RoomSession::Why::Refused); }
   // A new connection to the room is under way; the table stays as it is.

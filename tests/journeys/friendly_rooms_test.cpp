@@ -81,6 +81,8 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   EnterPin(badr, roomId, "4321");
   PassUntil([&] { return SeatOf(badr) == 1; });
   PassUntilShown(badr, "Seat1");
+  // Who came in with the PIN sees it; the room itself tells nobody.
+  EXPECT_EQ(badr.Text("PasswordText"), "4321");
 
   // Badr moves across the table, and both pages show it.
   badr.Do("press Seat2");

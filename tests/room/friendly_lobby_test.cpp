@@ -1,5 +1,6 @@
 #include "room/friendly/friendly_lobby.h"
 
+#include "framework/panels/back_manager.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/friendly/lobby_handler.h"
 #include "tests/support/engine_test.h"
@@ -91,6 +92,34 @@ TEST_F(FriendlyListing, ANewRoomIdIsSixDigitsThatNoListedRoomHas) {
     ASSERT_NE(id, "000001");
     ASSERT_NE(id, "999999");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FriendlyRoomPanel : public EngineTest {};
+
+// The room client shows the panel again once the room is joined: it still goes back in one press.
+TEST_F(FriendlyRoomPanel, ShownTwiceItHasOneBackHandlerAndOpensOnTheCreationPage) {
+  auto* panel = scene().Add<FriendlyRoomOptionsPanel>();
+  panel->PrivacyOptionToggle(true);
+  panel->PIN()->set_text("12");
+  panel->Show();
+  panel->Show();
+  EXPECT_EQ(BackManager::HandlerCount(), 1);
+  EXPECT_FALSE(panel->inRoom());
+  EXPECT_FALSE(panel->isPrivate());
+  EXPECT_TRUE(panel->PIN()->text().isEmpty());
+
+  // A private room needs its PIN before anything is sent.
+  panel->PrivacyOptionToggle(true);
+  panel->Next();
+  EXPECT_FALSE(panel->PIN()->text().size());
+  BackManager::Back();
+  RunFor(0.5);
+  EXPECT_EQ(BackManager::HandlerCount(), 0);
+  EXPECT_FALSE(panel->IsShowing());
 }
 
 }  // namespace

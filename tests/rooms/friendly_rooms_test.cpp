@@ -147,6 +147,7 @@ TEST_F(FriendlyRooms, APrivateRoomAdmitsByItsPinOrByFriendshipAndIsNeverMatched)
     EXPECT_EQ(attempt.guest.failure.code, attempt.refusal) << attempt.guest.uid << attempt.pin;
   }
   EXPECT_EQ(badr.room->id(), "123456");
+  EXPECT_EQ(badr.state().password, "");
   EXPECT_THAT(badr.state().players[1].ownerId, badr.room->sessionId());
   // The name and picture are the profile's, whatever the client says of itself.
   badr.Call("setUserData", Json::array({{{"DisplayName", "Forged"}, {"AvatarUrl", "X"}}}));

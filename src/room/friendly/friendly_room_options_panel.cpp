@@ -169,7 +169,8 @@ void FriendlyRoomOptionsPanel::UpdatePageVisibility() {
   }
   const Room* room = ColyseusWrapper::CurrentRoom();
   set_roomId(room ? FriendlyLobby::ShownId(room->id()) : QString());
-  set_password(state->isPublic ? QString() : state->password);
+  // Only those who came in with the PIN see it: the room never tells it.
+  set_password(state->isPublic ? QString() : ColyseusManager::Instance()->Entry().pin);
   set_roomVoice(state->isVoiceActive);
   const PelmoraColyseus::NetworkUser* me = ColyseusWrapper::CurrentUser();
   set_isMaster(me && me->isMaster);

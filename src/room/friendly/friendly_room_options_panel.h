@@ -15,7 +15,7 @@ class FriendlyRoomOptionsPanel : public LevelThreePanel {
   VIEW_STATE(bool, isPrivate)
   VIEW_STATE(bool, voice)
   VIEW_STATE(QString, roomId)
-  // The room's PIN, for those who came in with it.
+  // The room's PIN, for those who came in with it: the player's own, never the room's word.
   VIEW_STATE(QString, password)
   VIEW_STATE(bool, roomVoice)
   VIEW_STATE(QString, boardImage)
