@@ -25,6 +25,12 @@ class ColyseusManager : public Component,
   // lobby, or asks for its room.
   void Enter(const RoomEntry& entry);
   void LeaveRoom();
+  // The player leaves a room before its match: at once, and without the events of a leave, so
+  // that the values reset afterwards meet no late word of it.
+  void LeaveQuietly() {
+    session_.LeftByPlayer();
+    ForgetRoom();
+  }
   // The player closed the lobby or is leaving the room: the drop that follows is a quiet one.
   void LeftByPlayer() { session_.LeftByPlayer(); }
   // The room has said why it ends, in a popup of its own.

@@ -22,6 +22,11 @@ class FriendlyRooms : public OnlineMatch {
     PassUntil([&] { return Sees(player, name); });
   }
 
+  static long FreeSeats(PilotProcess& player) {
+    return std::ranges::count_if(player.Do("see"),
+                                 [](const Json& item) { return item["name"] == "SitHereText"; });
+  }
+
   static void OpenLobby(PilotProcess& player) {
     player.Play({"press FriendlyButton", "wait CreateRoomButton 10", "advance 1.5"});
   }
@@ -146,6 +151,15 @@ TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {
   EXPECT_EQ(RoomOf(dana)["roomId"], room["roomId"]);
   PassUntilShown(dana, "Seat1");
   EXPECT_FALSE(dana.Text("ProceedButton").has_value());
+
+  // Leaving asks first, frees the seat, and back in the lobby and the menu nothing complains.
+  dana.Play({"back", "press RedAcceptButton"});
+  PassUntil([&] { return SeatOf(dana) == -1 && !Sees(dana, "FriendlyRoomOptionsPanel"); });
+  PassUntil([&] { return FreeSeats(chadi) == 3; });
+  EXPECT_FALSE(Sees(dana, "SingleButton"));
+  dana.Play({"back", "wait FriendlyButton 10", "advance 3"});
+  EXPECT_FALSE(Sees(dana, "SingleButton"));
+  EXPECT_TRUE(Rooms().size() == 1u);
 }
 
 }  // namespace

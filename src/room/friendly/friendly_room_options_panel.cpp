@@ -147,11 +147,8 @@ void FriendlyRoomOptionsPanel::BackButtonCallback() {
 }
 
 void FriendlyRoomOptionsPanel::Leave() {
+  if (ColyseusWrapper::IsInRoom()) ColyseusManager::Instance()->LeaveQuietly();
   GameStatics::ResetValues();
-  if (ColyseusWrapper::IsInRoom()) {
-    ColyseusManager::Instance()->LeftByPlayer();
-    ColyseusManager::Instance()->LeaveRoom();
-  }
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::Online, {});
   Hide();
 }
