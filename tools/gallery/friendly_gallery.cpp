@@ -82,3 +82,18 @@ GALLERY(FriendlyPicker) {
   pilot.WaitAndTap("BoardButton");
   pilot.Advance(1.5);
 }
+
+GALLERY(FriendlyWaitingRoomLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.Wait("Seat0");
+  pilot.Advance(2);
+}
+
+GALLERY(FriendlyLobbyRoomsLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  ListRooms(OpenLobby(pilot));
+  pilot.Advance(0.5);
+}

@@ -24,7 +24,6 @@ Pressable {
     Row {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: 12
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         Picture {
             objectName: "Lock"

@@ -8,6 +8,8 @@ PopupView {
     id: view
 
     required property FriendlyRoomOptionsPanel self
+    // A window on its side shows the four seats in one row.
+    readonly property int seatColumns: width > height ? 4 : 2
 
     panel: self
     title: self.inRoom ? Tr.text("Friendly-Room") : Tr.text("Friendly-Create-Room")
@@ -37,7 +39,6 @@ PopupView {
         Row {
             width: parent.width
             spacing: Theme.gap
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
@@ -73,7 +74,6 @@ PopupView {
         Row {
             width: parent.width
             spacing: Theme.gap
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             Column {
                 width: (parent.width - Theme.gap) / 2
@@ -82,7 +82,6 @@ PopupView {
                 Row {
                     width: parent.width
                     spacing: 6
-                    layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                     Label { color: Theme.quiet; bold: false; text: Tr.text("Room-Code") }
                     Picture {
@@ -120,7 +119,7 @@ PopupView {
         Grid {
             objectName: "Seats"
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
+            columns: view.seatColumns
             spacing: 10
 
             Repeater {
@@ -134,8 +133,8 @@ PopupView {
                     readonly property bool free: modelData.state === "free"
 
                     objectName: "Seat" + index
-                    width: (waiting.width - 10) / 2
-                    height: 140
+                    width: (waiting.width - 10 * (view.seatColumns - 1)) / view.seatColumns
+                    height: view.seatColumns > 2 ? 118 : 140
                     enabled: free && modelData.mayTake && !view.self.seatAsked
                     onClicked: view.self.RequestSeat(index)
 
@@ -143,7 +142,7 @@ PopupView {
                     PersonBadge {
                         anchors.centerIn: parent
                         width: parent.width - 12
-                        size: 76
+                        size: view.seatColumns > 2 ? 56 : 76
                         visible: !seat.free
                         person: seat.modelData
                     }
