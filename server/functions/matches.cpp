@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/functions/boards.h"
 #include "server/functions/catalogue.h"
+#include "server/functions/inventory.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -152,6 +153,15 @@ void MatchBook::EndFriendly(const std::string& uid) {
   services_.database.Transact([&] {
     if (Player::Exists(services_, uid)) Player(services_, uid).AddToStat("FriendlyGames", 1);
   });
+}
+
+bool MatchBook::Owns(const std::string& uid, const std::string& itemId) const {
+  if (!Player::Exists(services_, uid)) return false;
+  Player player(services_, uid);
+  const Json held = Inventory(services_, player).Find(itemId);
+  if (held.is_null()) return false;
+  const std::int64_t end = Date(held, "EndDate");
+  return end == Inventory::kPermanent || end > services_.Now();
 }
 
 void AddMatchFunctions(Services& services) {

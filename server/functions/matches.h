@@ -47,6 +47,8 @@ class MatchBook {
   void Count(const std::string& uid, MatchCount count);
   // A friendly match that the player played to its end: counted, and paid nothing.
   void EndFriendly(const std::string& uid);
+  // Whether the player holds the cosmetic now, for good or for a while still running.
+  bool Owns(const std::string& uid, const std::string& itemId) const;
 
  private:
   Services& services_;

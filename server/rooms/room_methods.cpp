@@ -77,7 +77,8 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
 void Room::SetTheme(const User& user, const Json& themeId) {
   constexpr size_t kLongestId = 64;
   if (!IsFriendly() || phase_ != Phase::GettingPlayers || user.sessionId != masterId_ ||
-      !themeId.is_string() || themeId.get_ref<const std::string&>().size() > kLongestId) {
+      !themeId.is_string() || themeId.get_ref<const std::string&>().size() > kLongestId ||
+      (book_ && !book_->Owns(user.uid, themeId))) {
     return;
   }
   settings_.options["ThemeId"] = themeId;

@@ -184,15 +184,23 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
   JoinById(badr, "4321");
   ASSERT_TRUE(badr.room);
 
-  badr.Call("setThemeId", {"Stolen"});
+  // A board is the master's to choose, and only among those the master holds.
+  const char* desert = "Battleground_Desert_1";
+  for (const Guest* guest : {&amal, &badr}) {
+    server.Admin(
+        {"set", "Private/Players/" + guest->uid + "/Inventory",
+         Json{{"Battlegrounds", {{{"ItemId", desert}, {"EndDate", {{"value", -1}}}}}}}.dump()});
+  }
+  badr.Call("setThemeId", {desert});
   badr.Call("startFriendlyGame");
+  amal.Call("setThemeId", {"Battleground_Candy_2"});
   EXPECT_EQ(amal.state().themeId, "Theme");
   EXPECT_EQ(amal.state().serverGameState, ServerGameState::GettingPlayers);
 
-  amal.Call("setThemeId", {"Desert"});
-  EXPECT_EQ(badr.state().themeId, "Desert");
+  amal.Call("setThemeId", {desert});
+  EXPECT_EQ(badr.state().themeId, desert);
   EXPECT_EQ(badr.told["roomStateChanged"].back(),
-            Json::parse(R"({"changedState": "themeId", "newThemeId": "Desert"})"));
+            (Json{{"changedState", "themeId"}, {"newThemeId", desert}}));
 
   // The players wait in the room as long as they like; one who drops keeps their place.
   Pass(60);
