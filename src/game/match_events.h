@@ -33,8 +33,7 @@ struct MatchEvents {
   // The base of the seat that this device plays has been set up.
   static inline Event<int /*seat*/> LocalBaseSeated;
   static inline Event<> SpectatingChanged;
-  // A seat of a friendly room has just become a bot's or a human's.
-  // TODO(friendly): refresh the room panel's seat list on this.
+  // A seat of a friendly room has just become a bot's or a human's: the waiting room redraws.
   static inline Event<> FriendlySeatsChanged;
 
   // Every turn, before its hand check; also one that then passes without a decision.

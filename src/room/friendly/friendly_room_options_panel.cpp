@@ -13,6 +13,7 @@
 #include "framework/text/translation.h"
 #include "game/looks/cosmetics.h"
 #include "game/looks/unlockables.h"
+#include "game/match_events.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -97,6 +98,9 @@ FriendlyRoomOptionsPanel::FriendlyRoomOptionsPanel() : PIN_(new InputField(this)
 void FriendlyRoomOptionsPanel::OnCreate() {
   LevelThreePanel::OnCreate();
   SetBackButton(Bind([] { BackManager::Back(); }));
+  MatchEvents::FriendlySeatsChanged.Subscribe(this, [this] {
+    if (IsShowing()) UpdateSeats();
+  });
 }
 
 // Registers its back handler once, however often the room client shows it again.
