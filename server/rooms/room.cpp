@@ -91,17 +91,16 @@ bool Room::IsHeldFor(int seat, const std::string& uid) const {
   return IsHeld(seat) && uid == partnerUid_;
 }
 
-// Any free seat while the room waits, the partner's own first; afterwards only the one that the
-// user had.
+// The seat that the user had, if it is still free; while the room waits any free seat, the
+// partner's own first.
 int Room::SeatToOffer(const User& user) const {
-  if (phase_ == Phase::GettingPlayers && IsHeldFor(heldSeat_, user.uid)) return heldSeat_;
+  for (int seat = 0; seat < rules::kSeats && !user.sessionId.empty(); ++seat) {
+    if (seats_[seat].ownerId.empty() && seats_[seat].previousOwnerId == user.sessionId) return seat;
+  }
+  if (phase_ != Phase::GettingPlayers) return kNoSeat;
+  if (IsHeldFor(heldSeat_, user.uid)) return heldSeat_;
   for (int seat = 0; seat < rules::kSeats; ++seat) {
-    const bool wasTheirs =
-        !user.sessionId.empty() && seats_[seat].previousOwnerId == user.sessionId;
-    if (seats_[seat].ownerId.empty() && !IsHeld(seat) &&
-        (phase_ == Phase::GettingPlayers || wasTheirs)) {
-      return seat;
-    }
+    if (seats_[seat].ownerId.empty() && !IsHeld(seat)) return seat;
   }
   return kNoSeat;
 }

@@ -110,6 +110,9 @@ class ColyseusManager : public Component,
   Routine UpdateFriendlyTheme(QString newThemeId);
   Routine _onMasterChanged(QString sessionId);
   static void RefreshWaitingRoom();
+  // A friendly room keeps a dropped player's place while it gathers: the client goes back in,
+  // once for each drop. False when it does not try.
+  bool RejoinWaitingRoom();
   static void RedrawWaitingRoomSeats();
 
   // session/match_start.cpp
@@ -163,6 +166,7 @@ class ColyseusManager : public Component,
   RoutineHandle onReconnectedCoroutine;
   RoutineHandle ghostSeatWatcherCoroutine;
   RoutineHandle friendlyStart_;
+  bool rejoiningWaitingRoom_ = false;
   bool loadingMatchScene_ = false;
   bool previousConnectionStatus = false;
   bool droppedConnectionForBackground = false;

@@ -95,6 +95,12 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   PassUntil([&] { return amal.Text("ProceedButton").has_value(); });
   EXPECT_FALSE(badr.Text("ProceedButton").has_value());
 
+  // A lost connection in the waiting room is mended at once, back to the same seat.
+  server.Admin({"drop", UidOf(badr)});
+  Pass(3);
+  PassUntil([&] { return SeatOf(badr) == 2 && FreeSeats(badr) == 2; });
+  EXPECT_FALSE(Sees(badr, "SingleButton"));
+
   // Only the master picks the board.
   for (const Json& item : badr.Do("see")) {
     if (item["name"] == "BoardButton") EXPECT_FALSE(item["enabled"]);

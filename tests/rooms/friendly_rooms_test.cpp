@@ -202,7 +202,9 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
   EXPECT_EQ(badr.told["roomStateChanged"].back(),
             (Json{{"changedState", "themeId"}, {"newThemeId", desert}}));
 
-  // The players wait in the room as long as they like; one who drops keeps their place.
+  // The players wait in the room as long as they like; one who drops keeps their place, and
+  // comes back to their own seat.
+  badr.Call("requestSeat", {3});
   Pass(60);
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::GettingPlayers);
   const QString badrSession = badr.room->sessionId(), token = badr.room->reconnectionToken();
@@ -213,6 +215,7 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
   Sync();
   ASSERT_TRUE(badr.room);
   EXPECT_EQ(badr.room->sessionId(), badrSession);
+  EXPECT_EQ(badr.state().players[3].ownerId, badrSession);
 
   amal.Call("startFriendlyGame");
   amal.Call("startFriendlyGame");

@@ -5,6 +5,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -49,6 +50,28 @@ void ColyseusManager::RefreshWaitingRoom() {
 void ColyseusManager::RedrawWaitingRoomSeats() {
   FriendlyRoomOptionsPanel* room = WaitingRoom();
   if (room && room->IsShowing()) room->UpdateSeats();
+}
+
+bool ColyseusManager::RejoinWaitingRoom() {
+  using State = RoomSession::State;
+  const bool waiting = session_.state() == State::Seated || session_.state() == State::Spectating;
+  // A second drop before the first one is mended means that the way back failed.
+  if (std::exchange(rejoiningWaitingRoom_, false) || !waiting || InMatchScene() ||
+      session_.entry().lobby != MatchStatics::LobbyType::Friendly) {
+    return false;
+  }
+  DebugLogger.Log("RejoinWaitingRoom");
+  rejoiningWaitingRoom_ = true;
+  session_.ReconnectBegan();
+  GenericPopUp::ShowLoading();
+  ColyseusWrapper::Instance()->ReconnectToRoom(Bind([this] {
+    rejoiningWaitingRoom_ = false;
+    session_.ReconnectEnded();
+    GenericPopUp::HideLoading();
+    CreatePlayerObjects();
+    RefreshWaitingRoom();
+  }));
+  return true;
 }
 
 void ColyseusManager::OnRoomStateChanged(const QString& changedState, const QString& newThemeId) {

@@ -59,6 +59,7 @@ void ColyseusManager::OnDisconnected() {
   if (session_.ReconnectEnded() || !MatchIsOver()) GenericPopUp::HideLoading();
   // A match scene that is on its way will find the room gone, and report that itself.
   if (loadingMatchScene_) return;
+  if (RejoinWaitingRoom()) return;
   if (!session_.Dropped() || MatchIsOver()) return;
   if (InMatchScene()) {
     HaltTable();
