@@ -1,6 +1,5 @@
 #include "room/friendly/friendly_lobby.h"
 
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "framework/library/game_version.h"
 #include "framework/panels/level_parents.h"
@@ -8,6 +7,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "game/match_statics.h"
 #include "room/colyseus_manager.h"
 #include "room/friendly/friendly_room_options_panel.h"
 

@@ -14,6 +14,7 @@
 #include "game/looks/cosmetics.h"
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
+#include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"

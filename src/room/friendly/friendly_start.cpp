@@ -1,11 +1,11 @@
 // The friendly room's own steps of the room session: its lobby, its waiting room, the master's
 // start and board.
 
-#include "app/game_statics.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"

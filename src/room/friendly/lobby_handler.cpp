@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "app/game_statics.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "kits/rooms/room.h"
