@@ -20,6 +20,7 @@
 #include "room/colyseus_wrapper.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/lobby_handler.h"
+#include "room/invites/invite_friend_panel.h"
 #include "social/presence_handler.h"
 
 namespace {
@@ -314,6 +315,5 @@ void FriendlyRoomOptionsPanel::ClosePicker() {
 }
 
 void FriendlyRoomOptionsPanel::InviteFriends() {
-  // TODO(friendly): open the invite-friend panel.
-  FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Coming-Soon"));
+  if (auto* invite = LevelThreeParent::Get<InviteFriendPanel>()) invite->Show(/*inMatch=*/false);
 }
