@@ -248,10 +248,11 @@ bool Database::Fold(size_t rows, size_t bytes) {
 }
 
 void Database::RunTriggers() {
-  // By index and by copy, because triggers add to the list.
-  for (size_t i = 0; i < written_.size(); ++i) {
-    const Path path = written_[i];
-    for (const Observer& trigger : triggers_) trigger(path);
+  // By copy, because triggers add to the list; what they add is the next round's.
+  for (size_t seen = 0; seen < written_.size();) {
+    const std::vector<Path> round(written_.begin() + seen, written_.end());
+    seen = written_.size();
+    for (const Trigger& trigger : triggers_) trigger(round);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "server/base/json.h"
@@ -40,8 +41,10 @@ class Database {
   // The locations that the running transaction has written so far.
   const std::vector<Path>& Written() const { return written_; }
 
-  // A trigger sees every write before the commit, and may write more.
-  void AddTrigger(Observer trigger) { triggers_.push_back(std::move(trigger)); }
+  // A trigger sees every write before the commit, and may write more: it is called with the
+  // paths written since it was last called, so that a write of many members costs it one call.
+  using Trigger = std::function<void(std::span<const Path> written)>;
+  void AddTrigger(Trigger trigger) { triggers_.push_back(std::move(trigger)); }
 
   // Calls `listener` once per transaction that wrote at, above or below `path`, with the written
   // path if there was only one, else with `path`. A listener must not write.
@@ -101,7 +104,7 @@ class Database {
   std::vector<Path> held_;
   // What a hold that outlives the database finds gone.
   std::shared_ptr<Database*> self_ = std::make_shared<Database*>(this);
-  std::vector<Observer> triggers_;
+  std::vector<Trigger> triggers_;
   std::vector<std::weak_ptr<Listener>> listeners_;
   Soon soon_;
   std::shared_ptr<void> nextStep_;

@@ -1,5 +1,7 @@
 #include "server/database/seeds.h"
 
+#include <algorithm>
+
 #include "server/base/files.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
@@ -85,8 +87,9 @@ void StampCatalogueEdits(Services& services) {
   const Path stamp = "GameData/State/Timestamp";
   // Remembered here, since an edit may overwrite the stamp, and two may share a millisecond.
   std::int64_t last = Integer(services.database.At("GameData/State"), "Timestamp");
-  services.database.AddTrigger([=, &services](const Path& written) mutable {
-    if (written == stamp || !catalogue.Covers(written)) return;
+  services.database.AddTrigger([=, &services](std::span<const Path> written) mutable {
+    const auto edits = [&](const Path& path) { return path != stamp && catalogue.Covers(path); };
+    if (std::ranges::none_of(written, edits)) return;
     if (services.database.At(catalogue).is_null()) return;
     last = std::max(last + 1, services.Now());
     services.database.Set(stamp, last);

@@ -40,9 +40,10 @@ void SnapshotTable::Update(const Json& root, const std::vector<std::string>& wri
   std::set<std::string> stale;
   std::map<std::string, std::set<std::string>> added;
   bool everything = false;
+  Found found;
   const auto note = [&](const std::string& path, bool wasRemoved) {
     const std::vector<std::string> keys = Split(path, '/');
-    const std::optional<Row> holder = Holder(keys);
+    const std::optional<Row> holder = Holder(keys, found);
     if (!holder || keys.empty()) {
       everything = true;
     } else if (holder->depth == keys.size() && wasRemoved) {
@@ -84,10 +85,15 @@ std::optional<SnapshotTable::Row> SnapshotTable::RowAt(const std::string& path) 
   return Row{path, found[0][0] == "1"};
 }
 
-std::optional<SnapshotTable::Row> SnapshotTable::Holder(const std::vector<std::string>& keys) {
-  std::optional<Row> holder = RowAt({});
+std::optional<SnapshotTable::Row> SnapshotTable::Holder(const std::vector<std::string>& keys,
+                                                        Found& found) {
+  const auto rowAt = [&](const std::string& path) {
+    const auto known = found.find(path);
+    return known != found.end() ? known->second : found.emplace(path, RowAt(path)).first->second;
+  };
+  std::optional<Row> holder = rowAt({});
   while (holder && holder->header && holder->depth < keys.size()) {
-    std::optional<Row> member = RowAt(Below(holder->path, keys[holder->depth]));
+    std::optional<Row> member = rowAt(Below(holder->path, keys[holder->depth]));
     if (!member) break;
     member->depth = holder->depth + 1;
     holder = std::move(member);

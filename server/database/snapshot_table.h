@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/base/json.h"
@@ -33,9 +34,12 @@ class SnapshotTable {
     size_t depth = 0;  // How many of the sought keys it holds.
   };
 
+  // What `RowAt` found, while nothing is written: the writes of one fold share their parents.
+  using Found = std::unordered_map<std::string, std::optional<Row>>;
+
   std::optional<Row> RowAt(const std::string& path);
   // The deepest row that holds the location, or none when the table is empty.
-  std::optional<Row> Holder(const std::vector<std::string>& keys);
+  std::optional<Row> Holder(const std::vector<std::string>& keys, Found& found);
   void Insert(const Json& node, const std::string& path);
   void Rewrite(const Json& root, const std::string& path);
   void AppendMembers(const Json& root, const std::string& path,

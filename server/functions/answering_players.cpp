@@ -74,8 +74,9 @@ struct Answering {
 
 void AddAnsweringPlayers(Services& services) {
   const auto answering = std::make_shared<Answering>(Answering{services, {}});
-  services.database.AddTrigger(
-      [answering](const Path& written) { answering->Heard(answering, written); });
+  services.database.AddTrigger([answering](std::span<const Path> written) {
+    for (const Path& path : written) answering->Heard(answering, path);
+  });
 }
 
 }  // namespace server

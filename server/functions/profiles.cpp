@@ -1,5 +1,7 @@
 #include "server/functions/profiles.h"
 
+#include <set>
+
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
@@ -75,14 +77,23 @@ void Complete(Services& services, Player& player) {
   Inventory(services, player).AddDefaults();
 }
 
-// Players are searched for by id in "UniqueIds", which follows every change of a profile.
+// Players are searched for by id in "UniqueIds", which follows every change of a profile: once
+// for each player whose profile a write changed, however many of its members it wrote.
 void KeepDirectoryInStep(Services& services) {
-  services.database.AddTrigger([&services](const Path& written) {
-    if (written.Depth() < 2 || written[0] != "Users-V2") return;
-    if (!Player::Exists(services, written[1])) return;
-    const Player player(services, written[1]);
-    const std::string id = Text(player.MiniProfile(), "PlayerId");
-    if (!id.empty()) services.database.Set(DirectoryEntry(id), PublicProfile(player));
+  services.database.AddTrigger([&services](std::span<const Path> written) {
+    const std::string* last = nullptr;
+    std::set<std::string> players;
+    for (const Path& path : written) {
+      if (path.Depth() < 2 || path[0] != "Users-V2" || (last && *last == path[1])) continue;
+      last = &path[1];
+      players.insert(path[1]);
+    }
+    for (const std::string& uid : players) {
+      if (!Player::Exists(services, uid)) continue;
+      const Player player(services, uid);
+      const std::string id = Text(player.MiniProfile(), "PlayerId");
+      if (!id.empty()) services.database.Set(DirectoryEntry(id), PublicProfile(player));
+    }
   });
 }
 
