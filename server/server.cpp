@@ -1,5 +1,7 @@
 #include "server/server.h"
 
+#include <pthread.h>
+
 #include <future>
 #include <thread>
 
@@ -37,7 +39,11 @@ struct Server::Parts {
         services(options, network),
         address(network.Listen(options.listenAddress, options.port, services.router)) {
     WriteFile(options.dataFolder / kAddressFile, address);
-    thread = std::thread([this] { network.Run(); });
+    thread = std::thread([this] {
+      // Named, so that a profile or `top -H` tells the server's thread from the game's.
+      pthread_setname_np(pthread_self(), "pelmora-server");
+      network.Run();
+    });
   }
 
   ~Parts() {

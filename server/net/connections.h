@@ -2,6 +2,12 @@
 
 // Private to network.cpp, the one file that pays for compiling Beast's server side.
 
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
@@ -10,8 +16,10 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
@@ -53,9 +61,90 @@ inline constexpr double kShortestWait = 1;
 
 class Connection;
 
+// Work for another thread's io_context, handed over in batches: what piles up while that thread
+// is busy costs it one wake-up in all.
+class Handoff {
+ public:
+  explicit Handoff(asio::io_context& io) : io_(io) {}
+
+  void Post(std::function<void()> work) {
+    const std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(work));
+    if (std::exchange(posted_, true)) return;
+    asio::post(io_, [this] { Run(); });
+  }
+
+ private:
+  void Run() {
+    std::vector<std::function<void()>> batch;
+    {
+      const std::lock_guard lock(mutex_);
+      batch.swap(waiting_);
+      posted_ = false;
+    }
+    for (std::function<void()>& work : batch) {
+      try {
+        work();
+      } catch (const std::exception& error) {
+        std::cerr << "server: " << error.what() << '\n';
+      }
+    }
+  }
+
+  asio::io_context& io_;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> waiting_;
+  bool posted_ = false;
+};
+
+// The threads that read and write the WebSockets. A socket's system calls, and on loopback the
+// far end's receiving too, cost the server's thread more than a room's work for a move, so that
+// thread only hands the frames over. Each socket keeps to one of them, so that its frames go out
+// in the order they were sent.
+class Wires {
+ public:
+  struct Wire {
+    asio::io_context io{1};
+    Handoff handoff{io};
+  };
+
+  Wires() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+    for (unsigned n = 0; n < count; ++n) {
+      Wire& wire = *wires_.emplace_back(std::make_unique<Wire>());
+      guards_.push_back(asio::make_work_guard(wire.io));
+      threads_.emplace_back([&io = wire.io] {
+        pthread_setname_np(pthread_self(), "pelmora-wire");
+        io.run();
+      });
+    }
+  }
+  ~Wires() { Stop(); }
+
+  Wire& Next() { return *wires_[next_++ % wires_.size()]; }
+
+  // Once every connection has ended. What the threads still held is let go of on this one.
+  void Stop() {
+    stopped = true;
+    guards_.clear();
+    for (auto& wire : wires_) wire->io.stop();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
+
+  std::atomic<bool> stopped = false;
+
+ private:
+  std::vector<std::unique_ptr<Wire>> wires_;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards_;
+  std::vector<std::thread> threads_;
+  size_t next_ = 0;
+};
+
 // What every connection shares: who is connected from where, and the server's thread.
 struct Hub {
-  Hub(asio::io_context& io, double speed) : turns(io), speed(speed) {}
+  Hub(asio::io_context& io, Wires& wires, double speed)
+      : io(io), home(io), wires(wires), turns(io), speed(speed) {}
 
   // The bound of the messages that a player sends on all their sockets, and whether the log has
   // said that they pass it.
@@ -70,6 +159,10 @@ struct Hub {
         .first->second;
   }
 
+  asio::io_context& io;
+  // For the wires' work that must be done on the server's thread.
+  Handoff home;
+  Wires& wires;
   std::set<Connection*> all;
   std::map<std::string, int> perAddress;
   std::map<std::string, PlayersBound> playersBounds;
@@ -96,7 +189,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Whether it only waits for a request, and may go to make room for others.
   virtual bool Idle() const { return false; }
 
-  void Cut() {
+  virtual void Cut() {
     Error ignored;
     Wire().close(ignored);
   }
@@ -233,38 +326,163 @@ class EventStreamConnection : public PeerConnection {
   Socket socket_;
 };
 
+// A WebSocket, read and written on one of the wires; its session and all that the socket's
+// messages do stay on the server's thread. A connection ends on that thread too: what the wire
+// holds of it is handed back there.
 class WebSocketConnection : public PeerConnection {
  public:
-  WebSocketConnection(Hub& hub, std::string address, Socket socket)
-      : PeerConnection(hub, std::move(address)), stream_(std::move(socket)) {}
+  WebSocketConnection(Hub& hub, std::string address, Wires::Wire& wire, Socket socket)
+      : PeerConnection(hub, std::move(address)), wire_(wire), stream_(std::move(socket)) {}
+
+  // On another io_context, such as a wire's.
+  static std::optional<Socket> Moved(Socket& socket, asio::io_context& to) {
+    Error error;
+    const auto protocol = socket.local_endpoint(error).protocol();
+    if (error) return std::nullopt;
+    const auto handle = socket.release(error);
+    if (error) return std::nullopt;
+    Socket moved(to);
+    moved.assign(protocol, handle, error);
+    if (error) {
+      ::close(handle);
+      return std::nullopt;
+    }
+    return moved;
+  }
 
   Socket& Wire() override { return stream_.next_layer(); }
 
+  void Cut() override {
+    if (std::exchange(cut_, true)) return;
+    OnWire([this](Keep) { CutOnWire(); });
+  }
+
+  void Send(std::string text) override { Queue({std::move(text), false}); }
+  void SendBinary(std::string bytes) override { Queue({std::move(bytes), true}); }
+
+  void Close(int code) override {
+    if (closeCode_) return;
+    closeCode_ = code;
+    OnWire([this, code](Keep keep) {
+      closing_ = code;
+      if (outbox_.empty()) Finish(code, std::move(keep));
+    });
+  }
+
   void Start(const Message& upgrade, const SessionMaker& open) {
-    // The suggested time-outs ping a silent peer, which finds one that vanished without a word.
-    stream_.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
-    stream_.read_message_max(kLargestFrame);
-    stream_.auto_fragment(false);
-    stream_.async_accept(upgrade, Then([this, open](Error error) {
-                           if (error) return;
-                           session_ = open(*this);
-                           Read();
-                         }));
+    OnWire([this, upgrade, open](Keep keep) {
+      // The suggested time-outs ping a silent peer, which finds one that vanished without a word.
+      stream_.set_option(
+          beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
+      stream_.read_message_max(kLargestFrame);
+      stream_.auto_fragment(false);
+      stream_.async_accept(upgrade, OnWireThen(std::move(keep), [this, open](Error error, Keep) {
+                             if (error) return;
+                             Home([this, open] {
+                               if (cut_) return;
+                               session_ = open(*this);
+                               Read();
+                             });
+                           }));
+    });
   }
 
  private:
+  // Holds the connection while the wire works for it, and lets go of it on the server's thread.
+  class Keep {
+   public:
+    explicit Keep(std::shared_ptr<Connection> held, Hub& hub)
+        : held_(std::move(held)), hub_(&hub) {}
+    Keep(const Keep&) = default;
+    Keep(Keep&& other) noexcept = default;
+    Keep& operator=(const Keep&) = delete;
+    ~Keep() {
+      if (held_ && !hub_->wires.stopped) hub_->home.Post([held = std::move(held_)] {});
+    }
+
+   private:
+    std::shared_ptr<Connection> held_;
+    Hub* hub_;
+  };
+
+  // A completion on the wire, which holds the connection as it waits.
+  struct WireCompletion {
+    void operator()(Error error, size_t = 0) { handler(error, std::move(keep)); }
+    Keep keep;
+    std::function<void(Error, Keep)> handler;
+  };
+
+  Keep KeepOnWire() { return Keep(shared_from_this(), hub_); }
+
+  void OnWire(std::function<void(Keep)> work) {
+    wire_.handoff.Post(
+        [work = std::move(work), keep = KeepOnWire()]() mutable { work(std::move(keep)); });
+  }
+  WireCompletion OnWireThen(Keep keep, std::function<void(Error, Keep)> handler) {
+    return {std::move(keep), std::move(handler)};
+  }
+
+  // Runs `work` on the server's thread.
+  void Home(std::function<void()> work) {
+    hub_.home.Post([keep = shared_from_this(), work = std::move(work)] { work(); });
+  }
+
+  void CutOnWire() {
+    Error ignored;
+    stream_.next_layer().close(ignored);
+  }
+
+  void Queue(Frame frame) {
+    if (closeCode_ || cut_) return;
+    OnWire([this, frame = std::move(frame)](Keep keep) mutable {
+      if (closing_ || !stream_.next_layer().is_open()) return;
+      backlog_ += frame.bytes.size();
+      if (backlog_ > kLargestBacklog) return CutOnWire();
+      outbox_.push_back(std::move(frame));
+      if (outbox_.size() == 1) WriteNext(std::move(keep));
+    });
+  }
+
+  void WriteNext(Keep keep) {
+    const Frame& frame = outbox_.front();
+    stream_.binary(frame.binary);
+    stream_.async_write(asio::buffer(frame.bytes),
+                        OnWireThen(std::move(keep), [this](Error error, Keep keep) {
+                          if (error) return CutOnWire();
+                          backlog_ -= outbox_.front().bytes.size();
+                          outbox_.pop_front();
+                          if (!outbox_.empty()) return WriteNext(std::move(keep));
+                          if (closing_) Finish(*closing_, std::move(keep));
+                        }));
+  }
+
+  void Finish(int code, Keep keep) {
+    const beast::websocket::close_reason reason(static_cast<std::uint16_t>(code));
+    stream_.async_close(reason, OnWireThen(std::move(keep), [this](Error, Keep) { CutOnWire(); }));
+  }
+
+  void End() {
+    Cut();
+    session_.reset();
+  }
+
   // The next message is read once this one has had its turn.
   void Read() {
-    stream_.async_read(inbox_, Then([this](Error error) {
-                         if (error) return End();
-                         InTurn([this] {
-                           const std::string message = beast::buffers_to_string(inbox_.data());
+    OnWire([this](Keep keep) {
+      stream_.async_read(inbox_, OnWireThen(std::move(keep), [this](Error error, Keep) {
+                           if (error) return Home([this] { End(); });
+                           std::string message = beast::buffers_to_string(inbox_.data());
                            inbox_.clear();
-                           // Reading on first lets the connection end even if the session throws.
-                           Read();
-                           if (!IsClosing() && Admitted()) session_->OnMessage(message);
-                         });
-                       }));
+                           Home([this, message = std::move(message)]() mutable {
+                             InTurn([this, message = std::move(message)] {
+                               // Reading on first lets the connection end even if the session
+                               // throws.
+                               if (!cut_) Read();
+                               if (!closeCode_ && !cut_ && Admitted()) session_->OnMessage(message);
+                             });
+                           });
+                         }));
+    });
   }
 
   // Dropping what comes too fast spares everyone else the server's time that it would take.
@@ -299,20 +517,22 @@ class WebSocketConnection : public PeerConnection {
     return false;
   }
 
-  void Write(const Frame& frame, Completion done) override {
-    stream_.binary(frame.binary);
-    stream_.async_write(asio::buffer(frame.bytes), std::move(done));
-  }
+  // Never called: the frames go out on the wire.
+  void Write(const Frame&, Completion) override {}
+  void Finish(int) override {}
 
-  void Finish(int code) override {
-    const beast::websocket::close_reason reason(static_cast<std::uint16_t>(code));
-    stream_.async_close(reason, Then([this](Error) { Cut(); }));
-  }
-
-  beast::websocket::stream<Socket, /*deflateSupported=*/false> stream_;
-  beast::flat_buffer inbox_;
+  Wires::Wire& wire_;
+  // On the server's thread.
+  std::optional<int> closeCode_;
+  bool cut_ = false;
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
+  // On the wire.
+  beast::websocket::stream<Socket, /*deflateSupported=*/false> stream_;
+  beast::flat_buffer inbox_;
+  std::deque<Frame> outbox_;
+  size_t backlog_ = 0;
+  std::optional<int> closing_;
 };
 
 // Answers one request after another, until one of them turns it into a stream or a WebSocket.
@@ -366,8 +586,11 @@ class HttpConnection : public Connection {
     if (!response.open) {
       Write(std::move(response), message.keep_alive(), message.version());
     } else if (response.status == Response::kSwitchingProtocols) {
-      std::make_shared<WebSocketConnection>(hub_, address_, std::move(socket_))
-          ->Start(message, response.open);
+      Wires::Wire& wire = hub_.wires.Next();
+      if (std::optional<Socket> moved = WebSocketConnection::Moved(socket_, wire.io)) {
+        std::make_shared<WebSocketConnection>(hub_, address_, wire, std::move(*moved))
+            ->Start(message, response.open);
+      }
     } else {
       std::make_shared<EventStreamConnection>(hub_, address_, std::move(socket_))
           ->Start(response.open);

@@ -121,9 +121,13 @@ struct Network::State {
   int connectionsPerAddress = 1;
   size_t mostConnections = MostConnections();
   bool outOfDescriptors = false;
+  // The wires end their work first, while the connections that they hold can still end here.
+  ~State() { wires.Stop(); }
+
   // Before the thread, which holds what the connections' handlers keep alive: a connection that
-  // goes with the thread still finds the hub.
-  net::Hub hub{io, 1};
+  // goes with the thread still finds the hub and the wires that its socket is on.
+  net::Hub hub{io, wires, 1};
+  net::Wires wires;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer retry{io};
