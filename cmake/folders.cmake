@@ -23,9 +23,12 @@ function(pelmora_shared_headers)
   set(header ${PROJECT_SOURCE_DIR}/cmake/pch.h)
   set(pch ${PROJECT_BINARY_DIR}/pch.h.pch)
   get_directory_property(options COMPILE_OPTIONS)
+  # The build's own, so that the headers keep or drop their assertions as the code does.
+  get_directory_property(ours COMPILE_DEFINITIONS)
+  list(TRANSFORM ours PREPEND -D)
   set(includes "$<TARGET_PROPERTY:pelmora_qt,INTERFACE_INCLUDE_DIRECTORIES>")
   set(defines "$<TARGET_PROPERTY:pelmora_qt,INTERFACE_COMPILE_DEFINITIONS>")
-  set(compile ${CMAKE_CXX_COMPILER} -std=c++20 -fPIC -D_GLIBCXX_ASSERTIONS ${options}
+  set(compile ${CMAKE_CXX_COMPILER} -std=c++20 -fPIC ${ours} ${options}
       "-isystem$<JOIN:$<FILTER:${includes},EXCLUDE,^/usr/include$>,$<SEMICOLON>-isystem>"
       "-D$<JOIN:${defines},$<SEMICOLON>-D>" -x c++-header ${header})
   add_custom_command(OUTPUT ${pch}

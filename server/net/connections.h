@@ -327,10 +327,27 @@ class EventStreamConnection : public PeerConnection {
 };
 
 // A WebSocket, read and written on one of the wires; its session and all that the socket's
-// messages do stay on the server's thread. A connection ends on that thread too: what the wire
-// holds of it is handed back there.
+// messages do stay on the server's thread, where the connection also ends.
 class WebSocketConnection : public PeerConnection {
  public:
+  // The wires let go of a connection as often as the server's thread does, but only that thread
+  // may take it out of the hub, which it walks.
+  struct DeleteAtHome {
+    void operator()(WebSocketConnection* connection) const {
+      if (hub->wires.stopped) {
+        delete connection;
+      } else {
+        hub->home.Post([connection] { delete connection; });
+      }
+    }
+    Hub* hub;
+  };
+  static std::shared_ptr<WebSocketConnection> Make(Hub& hub, std::string address, Wires::Wire& wire,
+                                                   Socket socket) {
+    return {new WebSocketConnection(hub, std::move(address), wire, std::move(socket)),
+            DeleteAtHome{&hub}};
+  }
+
   WebSocketConnection(Hub& hub, std::string address, Wires::Wire& wire, Socket socket)
       : PeerConnection(hub, std::move(address)), wire_(wire), stream_(std::move(socket)) {}
 
@@ -377,7 +394,7 @@ class WebSocketConnection : public PeerConnection {
       stream_.read_message_max(kLargestFrame);
       stream_.auto_fragment(false);
       stream_.async_accept(upgrade, OnWireThen(std::move(keep), [this, open](Error error, Keep) {
-                             if (error) return;
+                             if (error) return Home([this] { End(); });
                              Home([this, open] {
                                if (cut_) return;
                                session_ = open(*this);
@@ -388,22 +405,9 @@ class WebSocketConnection : public PeerConnection {
   }
 
  private:
-  // Holds the connection while the wire works for it, and lets go of it on the server's thread.
-  class Keep {
-   public:
-    explicit Keep(std::shared_ptr<Connection> held, Hub& hub)
-        : held_(std::move(held)), hub_(&hub) {}
-    Keep(const Keep&) = default;
-    Keep(Keep&& other) noexcept = default;
-    Keep& operator=(const Keep&) = delete;
-    ~Keep() {
-      if (held_ && !hub_->wires.stopped) hub_->home.Post([held = std::move(held_)] {});
-    }
-
-   private:
-    std::shared_ptr<Connection> held_;
-    Hub* hub_;
-  };
+  // Holds the connection while the wire works for it. Whichever thread lets go of it last, it is
+  // deleted on the server's thread (see `DeleteAtHome`).
+  using Keep = std::shared_ptr<Connection>;
 
   // A completion on the wire, which holds the connection as it waits.
   struct WireCompletion {
@@ -412,11 +416,12 @@ class WebSocketConnection : public PeerConnection {
     std::function<void(Error, Keep)> handler;
   };
 
-  Keep KeepOnWire() { return Keep(shared_from_this(), hub_); }
-
+  // Nothing, for one that is already on its way to be deleted.
   void OnWire(std::function<void(Keep)> work) {
+    Keep keep = weak_from_this().lock();
+    if (!keep) return;
     wire_.handoff.Post(
-        [work = std::move(work), keep = KeepOnWire()]() mutable { work(std::move(keep)); });
+        [work = std::move(work), keep = std::move(keep)]() mutable { work(std::move(keep)); });
   }
   WireCompletion OnWireThen(Keep keep, std::function<void(Error, Keep)> handler) {
     return {std::move(keep), std::move(handler)};
@@ -588,7 +593,7 @@ class HttpConnection : public Connection {
     } else if (response.status == Response::kSwitchingProtocols) {
       Wires::Wire& wire = hub_.wires.Next();
       if (std::optional<Socket> moved = WebSocketConnection::Moved(socket_, wire.io)) {
-        std::make_shared<WebSocketConnection>(hub_, address_, wire, std::move(*moved))
+        WebSocketConnection::Make(hub_, address_, wire, std::move(*moved))
             ->Start(message, response.open);
       }
     } else {

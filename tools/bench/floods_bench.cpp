@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 
+#include "server/base/json.h"
 #include "server/net/fetch.h"
 #include "server/server.h"
 #include "tools/bench/bench.h"
@@ -142,6 +143,37 @@ std::vector<double> OtherPlayersWaits(const std::string& address) {
   return waits;
 }
 
+// A player who writes and then takes out again as many members of their own node as one body
+// holds, one write after the other, until destroyed.
+class ManyMembers {
+ public:
+  ManyMembers(const std::string& address, const Player& writer) {
+    const std::string bag =
+        "/db/Users-V2/" + writer.uid + "/PlayerInfo/Bag.json?auth=" + writer.token;
+    writing_ = std::thread([this, address, bag] {
+      std::string added = "{", removed = "{";
+      for (size_t key = 0; key < server::kMostJsonValues - 10; ++key) {
+        const std::string name = (key ? ",\"k" : "\"k") + std::to_string(key);
+        added += name + "\":0";
+        removed += name + "\":null";
+      }
+      added += "}";
+      removed += "}";
+      for (int write = 0; running_ && write < 200; ++write) {
+        server::Fetch(address, "PATCH", bag, write % 2 ? removed : added);
+      }
+    });
+  }
+  ~ManyMembers() {
+    running_ = false;
+    writing_.join();
+  }
+
+ private:
+  std::atomic<bool> running_ = true;
+  std::thread writing_;
+};
+
 // Another player's round trip amid the flood.
 void Report(const QString& flood, const std::vector<double>& waits) {
   Bench::AtMost("round trip amid " + flood + ", 99th percentile", Bench::Percentile(waits, 0.99),
@@ -187,6 +219,12 @@ BENCH(Floods) {
       return Json{{"id", n + 1}, {"op", "set"}, {"path", node + "/Bag/k0"}, {"data", n}}.dump();
     });
     Report("100 listeners of a big node", OtherPlayersWaits(running.Address()));
+  }
+  {
+    const QTemporaryDir data;
+    server::Server running({.dataFolder = data.path().toStdString()});
+    const ManyMembers writes(running.Address(), NewPlayer(running.Address()));
+    Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
   }
   {
     const QTemporaryDir data;

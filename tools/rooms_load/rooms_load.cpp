@@ -390,8 +390,10 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   figures.relayMsMax = at(1);
   figures.serverCpuShare = own ? serverCpu / elapsedMs : 0;
   rooms.clear();
-  own.reset();
-  if (own) std::filesystem::remove_all(data);
+  if (own) {
+    own.reset();
+    std::filesystem::remove_all(data);
+  }
   return figures;
 }
 
