@@ -46,7 +46,10 @@ void Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
 
 Sql::Row CurrentRow(sqlite3_stmt* statement) {
   Sql::Row row;
-  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+  const int columns = sqlite3_column_count(statement);
+  // A start reads millions of rows: growing each one's list would cost as much as the reading.
+  row.reserve(columns);
+  for (int column = 0; column < columns; ++column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
   }
