@@ -171,6 +171,7 @@ void Database::Put(const Path& path, Json value) {
   tree::Put(root_, path, std::move(value));
   if (!removes && before < int(path.Depth())) {
     added_.push_back({journalRow_, Prefix(path, before + 1)});
+    ++addedPaths_[added_.back().path];
     sizes_.additions = added_.size();
   }
   if (!removes || before < 0) return;
@@ -219,15 +220,28 @@ bool Database::Fold(size_t rows, size_t bytes) {
       removed.push_back(removal.path);
     }
     // Members that came back after the folded writes are in their parents after others that the
-    // snapshot lacks yet: they wait for the writes that brought them back.
-    std::set<std::string> later;
+    // snapshot lacks yet: they wait for the writes that brought them back. Only the locations on
+    // the way to what is folded are asked about.
+    std::unordered_map<std::string, size_t> folding;
     for (const Change& addition : added_) {
-      if (addition.row <= last) {
-        ++additions;
-      } else {
-        later.insert(addition.path);
-      }
+      if (addition.row > last) break;
+      ++additions;
+      ++folding[addition.path];
     }
+    std::set<std::string> later;
+    const auto comeBackLater = [&](const std::string& path) {
+      for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
+        const std::string prefix = path.substr(0, end);
+        const auto all = addedPaths_.find(prefix);
+        const auto folded = folding.find(prefix);
+        if (all != addedPaths_.end() &&
+            all->second > (folded == folding.end() ? 0 : folded->second))
+          later.insert(prefix);
+        if (end == std::string::npos) break;
+      }
+    };
+    for (const std::string& path : written) comeBackLater(path);
+    for (const std::string& path : removed) comeBackLater(path);
     std::ranges::sort(written);
     written.erase(std::unique(written.begin(), written.end()), written.end());
     snapshot_.Update(root_, written, removed, later);
@@ -238,6 +252,7 @@ bool Database::Fold(size_t rows, size_t bytes) {
     return false;
   }
   removed_.erase(removed_.begin(), removed_.begin() + removed.size());
+  ForgetAdditions(0, additions);
   added_.erase(added_.begin(), added_.begin() + additions);
   sizes_.additions = added_.size();
   sizes_.rows -= folded.rows;
@@ -245,6 +260,13 @@ bool Database::Fold(size_t rows, size_t bytes) {
   sizes_.removals = removed_.size();
   committed_ = sizes_;
   return folded.rows > 0;
+}
+
+void Database::ForgetAdditions(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const auto counted = addedPaths_.find(added_[i].path);
+    if (--counted->second == 0) addedPaths_.erase(counted);
+  }
 }
 
 void Database::RunTriggers() {
@@ -263,6 +285,7 @@ void Database::RollBack() {
   undo_.Restore(root_);
   sizes_ = committed_;
   removed_.resize(committed_.removals);
+  ForgetAdditions(committed_.additions, added_.size());
   added_.resize(committed_.additions);
   if (sql_.InTransaction()) sql_.Run("ROLLBACK");
 }

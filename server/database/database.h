@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "server/base/json.h"
@@ -73,6 +75,8 @@ class Database {
   bool Fold(size_t rows, size_t bytes);
   bool Overgrown() const;
   void FoldSteps();
+  // Takes `added_[from, to)` out of `addedPaths_`.
+  void ForgetAdditions(size_t from, size_t to);
   void RunTriggers();
   void RollBack();
   void Publish(const std::vector<Path>& written);
@@ -94,8 +98,11 @@ class Database {
     std::int64_t row;
     std::string path;
   };
-  std::vector<Change> removed_;
-  std::vector<Change> added_;
+  std::deque<Change> removed_;
+  std::deque<Change> added_;
+  // How many of `added_` name each path, so that a fold finds which come back after it without
+  // walking all that the journal still holds.
+  std::unordered_map<std::string, size_t> addedPaths_;
   std::int64_t journalRow_ = 0;
   bool inTransaction_ = false;
   TreeUndo undo_;
