@@ -6,6 +6,7 @@
 #include "economy/rewarded_gifts/rewarded_gifts.h"
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
+#include "menu/challenge_pass/battle_pass_manager.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/events/event_leaderboard.h"
@@ -18,6 +19,7 @@
 #include "menu/notifications/notification_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
@@ -79,6 +81,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
   sections.AddInactive<DailyGiftPanel>();
+  sections.AddInactive<BattlePassManager>();
 }
 
 void AddPopups(Component& popups) {
@@ -96,6 +99,7 @@ void AddPopups(Component& popups) {
   popups.Add<OutOfGoldPanel>();
   popups.Add<NoAdsBundlePurchace>();
   popups.Add<SeasonPassPurchase>();
+  popups.Add<SeasonPassNewsPopup>();
   popups.Add<SystemMailPopup>();
   popups.Add<BlockList>();
   popups.Add<MiniProfile>();

@@ -31,6 +31,22 @@ TEST_F(LibraryComponents, TheCountdownGetsCoarserWithDistance) {
   }
 }
 
+// Arabic counts in words, with each unit in the form its number takes, and no field at zero.
+TEST_F(LibraryComponents, AnArabicCountdownCountsInWords) {
+  Language::Set(Language::Arabic);
+  auto* timer = scene().Add<MainTimer>();
+  const std::tuple<std::chrono::milliseconds, const char*> cases[] = {
+      {25 * 24h + 2h + 26min + 30s, "25 يومًا وساعتان و26 دقيقة"},
+      {3 * 24h + 11h + 30s, "3 أيام و11 ساعة"},
+      {90min + 500ms, "ساعة واحدة و30 دقيقة"},
+      {59min + 59500ms, "59 دقيقة و59 ثانية"}};
+  for (const auto& [left, text] : cases) {
+    timer->StartCountDown(In(left), {}, "ينتهي خلال: ");
+    EXPECT_EQ(timer->text(), QString("ينتهي خلال: ") + text);
+  }
+  Language::Set(Language::English);
+}
+
 TEST_F(LibraryComponents, TheCountdownEndsOncePerRun) {
   Language::Set(Language::Arabic);
   auto* timer = scene().AddInactive<MainTimer>();
@@ -38,7 +54,7 @@ TEST_F(LibraryComponents, TheCountdownEndsOncePerRun) {
   timer->StartCountDown(In(2500ms), "Over", "بعد ", "In ", " فقط", "!", {timer, [&] { ++ends; }});
   EXPECT_EQ(timer->text(), "");
   timer->SetActive(true);
-  EXPECT_EQ(timer->text(), "بعد " + IsolateNumber("00m 02s") + " فقط");
+  EXPECT_EQ(timer->text(), "بعد ثانيتان فقط");
   Language::Set(Language::English);
   RunFor(1.1);
   EXPECT_EQ(timer->text(), "In 00m 01s!");

@@ -15,6 +15,8 @@
 #include "framework/text/translation.h"
 #include "menu/home/home_panel.h"
 #include "menu/rate_us/rate_us_popup.h"
+#include "menu/season_pass/season_pass_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "tests/journeys/journey.h"
 #include "tools/gallery/sample_menu.h"
@@ -180,8 +182,62 @@ TEST_F(StartUpPromptsMenu, WithoutASeasonThePassSaysSoAndEitherWayOutGivesTheTur
   EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
 }
 
+// The season's news gives the queue its turn back once however it closes: by the background, the
+// back key or its close button at once; by Play when the page that it opens closes, or the message
+// that no season runs.
+TEST_F(StartUpPromptsMenu, EveryWayOutOfTheSeasonNewsGivesTheTurnBackOnce) {
+  GameData& catalogue = UseSeededMenu(7);
+  catalogue.SeasonPasses[0].HasPopup = false;
+  // No server here: the page need not wait for the player's missions.
+  PelmoraPlayer::MissionsStatsUpdated = true;
+  LoadMenu(pilot);
+  pilot.Advance(2);
+  // The start-up's offer of the pass.
+  BackManager::UnwindAll();
+  pilot.Advance(1);
+  ASSERT_FALSE(QueuingManager::Instance()->IsShowing());
+  auto& news = *LevelThreeParent::Get<SeasonPassNewsPopup>();
+  auto& page = *LevelTwoParent::Get<SeasonPassManager>();
+  const std::vector<SeasonPassData> seasons = catalogue.SeasonPasses;
+  for (const QString way : {"background", "back", "CloseButton", "play", "play without season"}) {
+    catalogue.SeasonPasses = seasons;
+    QueuingManager::Instance()->EnqueueHeld(
+        {AppOwner(), [&news](Hold turn) { news.Show(std::move(turn)); }});
+    behind.QueueBehind();
+    pilot.Advance(1);
+    ASSERT_TRUE(news.IsShowing()) << way.toStdString();
+    EXPECT_EQ(behind.reached, 0);
+    if (way == "background") {
+      pilot.Tap(QPointF(20, 60));
+    } else if (way == "back") {
+      pilot.Back();
+    } else if (way == "CloseButton") {
+      pilot.Tap(way);
+    } else {
+      if (way != "play") catalogue.SeasonPasses.clear();
+      pilot.Tap("playButton");
+      pilot.Advance(1);
+      EXPECT_FALSE(news.IsShowing()) << way.toStdString();
+      EXPECT_EQ(behind.reached, 0) << "what Play opens holds the turn: " << way.toStdString();
+      if (way == "play") {
+        EXPECT_TRUE(page.IsShowing());
+        pilot.Back();
+      } else {
+        pilot.WaitAndTap("SingleButton");
+      }
+    }
+    pilot.Advance(1);
+    EXPECT_FALSE(news.IsShowing()) << way.toStdString();
+    EXPECT_FALSE(page.IsShowing()) << way.toStdString();
+    EXPECT_EQ(behind.TakeReached(), 1) << way.toStdString();
+    EXPECT_FALSE(QueuingManager::Instance()->IsShowing()) << way.toStdString();
+  }
+  EXPECT_EQ(BackManager::CanBackLocker(), 0);
+}
+
 TEST_F(StartUpPromptsMenu, ADeepLinkClosesWhatIsUpOneBackPressEveryHalfSecondThenOpensThePass) {
   UseSeededMenu(7).SeasonPasses[0].HasPopup = false;
+  PelmoraPlayer::MissionsStatsUpdated = true;
   LoadMenu(pilot);
   pilot.Advance(2);
   auto* offer = LevelThreeParent::Get<SeasonPassPurchase>();
@@ -198,9 +254,14 @@ TEST_F(StartUpPromptsMenu, ADeepLinkClosesWhatIsUpOneBackPressEveryHalfSecondThe
   EXPECT_TRUE(offer->IsShowing()) << "one back press at a time";
   pilot.Advance(0.5);
   EXPECT_FALSE(offer->IsShowing());
-  EXPECT_FALSE(pilot.Sees("SeasonHeader")) << "not before the next try";
+  auto* page = LevelTwoParent::Get<SeasonPassManager>();
+  EXPECT_FALSE(page->IsShowing()) << "not before the next try";
   pilot.Advance(0.5);
+  EXPECT_TRUE(page->IsShowing());
   EXPECT_TRUE(pilot.Sees("SeasonHeader"));
+  pilot.Advance(1);
+  pilot.Back();
+  pilot.Advance(1);
   EXPECT_FALSE(QueuingManager::Instance()->IsShowing());
   EXPECT_EQ(BackManager::CanBackLocker(), 0);
 }

@@ -1,26 +1,33 @@
 #include "account/player/pelmora_player.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
+#include "menu/challenge_pass/battle_pass_manager.h"
 #include "menu/season_pass/season_pass_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "server/server.h"
 #include "tools/gallery/gallery.h"
 #include "tools/pilot/signed_in.h"
 
 namespace {
 
-// A guest some way into the season, with rewards claimed and missions under way, on the page's
-// tab `tab`.
-SeasonPassManager* OpenSeason(Pilot& pilot, int tab, const std::string& missions) {
+// A guest on the home screen, with `record` written below their data node at `path` first, once
+// the start-up's own popups, which are not what these pictures are of, have gone.
+void SignedInHome(Pilot& pilot, const std::string& path = {}, const std::string& record = {}) {
   server::Server& local = *pilot.app().local_server();
   local.Admin({"config", "EnableOnboardingV2", "false"});
   pilot.app().Launch();
   SignInAsGuest(pilot, "Sami");
   const std::string node = PelmoraPlayer::LocalPlayerDataPath().toStdString();
-  if (!missions.empty()) local.Admin({"set", node + "MissionsStats", missions});
+  if (!record.empty()) local.Admin({"set", node + path, record});
   pilot.Advance(3);
-  // The start-up's own popups are not what these pictures are of.
   BackManager::UnwindAll();
   pilot.Advance(1);
+}
+
+// A guest some way into the season, with rewards claimed and missions under way, on the page's
+// tab `tab`.
+SeasonPassManager* OpenSeason(Pilot& pilot, int tab, const std::string& missions) {
+  SignedInHome(pilot, "MissionsStats", missions);
   SeasonPassManager::Open();
   auto* page = LevelTwoParent::Get<SeasonPassManager>();
   pilot.Advance(1);
@@ -49,4 +56,42 @@ GALLERY(SeasonPassLoading) {
   SeasonPassManager* page = OpenSeason(pilot, 0, kUnderWay);
   page->set_rows({});
   page->set_waiting(true);
+}
+
+GALLERY(SeasonPassLongNames) {
+  SeasonPassManager* page = OpenSeason(pilot, 1, kUnderWay);
+  page->set_title({"The Very Long Nights of the Lamp and the Forty Marbles of the Desert",
+                   "ليالي المصباح الطويلة جدًا والأحجار الأربعون في قلب الصحراء"});
+  QVariantList missions = page->dailyMissions();
+  if (!missions.isEmpty()) {
+    QVariantMap first = missions.front().toMap();
+    first["title"] =
+        QStringList{"Prevent Marbles From Reaching Safety Using the Five Card in Competetive Games",
+                    "امنع الأحجار من دخول بر الأمان بإستخدام كرت الخمسة في العاب منافسة"};
+    missions.front() = first;
+    page->set_dailyMissions(missions);
+  }
+}
+
+// A claim that the server refuses: the page says so and leaves the slot claimable.
+GALLERY(SeasonPassFailedClaim) {
+  SeasonPassManager* page = OpenSeason(pilot, 0, kUnderWay);
+  pilot.app().local_server()->Admin({"fail", "ClaimSeasonPassReward", "500"});
+  page->Claim(2, false);
+  pilot.Advance(1);
+}
+
+GALLERY(SeasonPassNews) {
+  SignedInHome(pilot);
+  if (auto* popup = LevelThreeParent::Get<SeasonPassNewsPopup>()) popup->Show();
+  pilot.Advance(2);
+}
+
+// Half-way through the challenge: two targets passed and claimed, the third under way.
+GALLERY(ChallengePass) {
+  SignedInHome(pilot, "ProfileStats/BattlePass",
+               R"({"Id": "hunter", "GamesPlayed": 6, "Progress": 11,
+                   "Tasks": [{"IsClaimed": true}, {"IsClaimed": true}]})");
+  BattlePassManager::Open();
+  pilot.Advance(1.5);
 }

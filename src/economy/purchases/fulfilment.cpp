@@ -122,7 +122,7 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
   } else if (kind.contains("season_pass")) {
     OnlineManager::LogEvent("Season_Pass_Purchased");
     message = Translation::GetRaw("Purchasing-SeasonPass-Message");
-    // TODO(events): the season pass's after-purchase animation, when the popup closes.
+    onClose = Bind([] { SeasonPassConfirmed.Raise(); });
   } else if (kind.contains("no_ads")) {
     OnlineManager::LogEvent("No_Ads_Purchased");
     message = Translation::GetRaw("Purchasing-NoAds-Message");

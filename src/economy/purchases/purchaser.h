@@ -31,6 +31,8 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
   // The store's products are listed in `ListedProducts`; a page of packs that was built before has
   // none to show until it is built again.
   static inline Event<> ProductsListed;
+  // The player closed the message that confirms the season pass that they bought.
+  static inline Event<> SeasonPassConfirmed;
   bool IsInitialized() const { return kit_.IsInitialized(); }
   const StoreProduct* GetProductById(const QString& productId) const;
   const std::vector<StoreProduct>& GetAllProducts() const { return kit_.Products(); }

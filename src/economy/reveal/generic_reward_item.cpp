@@ -66,24 +66,25 @@ void GenericRewardItem::SetItemWithoutNames(const Reward& reward, bool activeHol
 }
 
 void GenericRewardItem::SetItemForPreview(const Reward& reward) {
-  SetShortForm(reward);
+  // A preview lights the frame's gems without the reveal's full-screen animation.
+  SetShortForm(reward, false);
   set_previewId(reward.RewardType == Item ? reward.Id : QString());
 }
 
-void GenericRewardItem::SetShortForm(const Reward& reward) {
-  if (!SetIcon(reward)) return;
+void GenericRewardItem::SetShortForm(const Reward& reward, bool reveal) {
+  if (!SetIcon(reward, reveal)) return;
   set_amount(ShortLine(reward));
   set_longAmount(reward.RewardType == Item || amount().size() >= kLongLine);
 }
 
 // False for the kinds that only the reveal shows.
-bool GenericRewardItem::SetIcon(const Reward& reward) {
+bool GenericRewardItem::SetIcon(const Reward& reward, bool reveal) {
   for (GenericRewardType other : {ResourcesSprite, MiniGameCurrency, NoAds, SeasonPass}) {
     if (reward.RewardType == other) return false;
   }
   if (const QString picture = PictureOf(reward); !picture.isEmpty()) set_icon(picture);
   set_tint(TintOf(reward));
   set_shardBorder(BorderOf(reward));
-  set_frameLevel(RevealFrameLevel(reward));
+  set_frameLevel(reveal ? RevealFrameLevel(reward) : FrameLevelOf(reward));
   return true;
 }

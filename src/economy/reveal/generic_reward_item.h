@@ -36,6 +36,6 @@ class GenericRewardItem : public Component {
   static inline Event<const QString& /*item id*/> PreviewWanted;
 
  private:
-  bool SetIcon(const Reward& reward);
-  void SetShortForm(const Reward& reward);
+  bool SetIcon(const Reward& reward, bool reveal = true);
+  void SetShortForm(const Reward& reward, bool reveal = true);
 };

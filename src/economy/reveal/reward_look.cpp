@@ -86,13 +86,18 @@ QString NameOf(const Stats& item) {
 
 QString PermanentText() { return Language::Pick("Permanent", "دائم"); }
 
-int RevealFrameLevel(const Reward& reward) {
+int FrameLevelOf(const Reward& reward) {
   const auto* frame = ItemAs<Frame>(reward);
   if (!frame || !frame->HasLevels()) return 0;
   const PlayerInventory* inventory = LocalPlayer::Inventory();
   const InventoryItem* owned = inventory ? inventory->GetItem(frame->Id) : nullptr;
-  const int level = owned ? std::clamp(owned->ItemLevel, 0, frame->MaxLevel()) : frame->MaxLevel();
-  if (level >= 1 && level <= std::ssize(frame->skeletonDataAssets)) {
+  return owned ? std::clamp(owned->ItemLevel, 0, frame->MaxLevel()) : frame->MaxLevel();
+}
+
+int RevealFrameLevel(const Reward& reward) {
+  const int level = FrameLevelOf(reward);
+  const auto* frame = ItemAs<Frame>(reward);
+  if (frame && level >= 1 && level <= std::ssize(frame->skeletonDataAssets)) {
     AnimationsPanel::Instance()->Show(frame->skeletonDataAssets[level - 1], frame->clips,
                                       NameOf(*frame));
   }

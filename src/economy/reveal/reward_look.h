@@ -14,6 +14,8 @@ QColor TintOf(const Reward& reward);
 QString NameOf(const Stats& item);
 QString PermanentText();
 
-// The gems to light on a frame with levels; 0 for any other reward. It also starts that level's
+// The gems to light on a frame with levels; 0 for any other reward.
+int FrameLevelOf(const Reward& reward);
+// The same, which also starts that level's
 // full-screen animation, if there is one.
 int RevealFrameLevel(const Reward& reward);

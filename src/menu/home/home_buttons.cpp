@@ -8,6 +8,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "menu/challenge_pass/battle_pass_manager.h"
 #include "menu/coming_soon/coming_soon.h"
 #include "menu/events/events_panel.h"
 #include "menu/home/home_panel.h"
@@ -54,13 +55,7 @@ void HomePanel::WireButtons() {
   wire(chatButton_, ComingSoon);
 }
 
-void HomePanel::OpenChallenges() {
-  if (!MenuCatalogue()->ActiveBattlePass()) {
-    return GenericPopUp::Notice({}, Translation::Get("No_Active_BattlePass")).Show();
-  }
-  // TODO(events): show the challenge pass, and log the screen "ChallengesPanel".
-  ComingSoon();
-}
+void HomePanel::OpenChallenges() { BattlePassManager::Open(); }
 
 void HomePanel::OpenEvents() {
   // TODO(minigames): an active mini-game counts as an event.

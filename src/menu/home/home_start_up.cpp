@@ -22,6 +22,7 @@
 #include "game/match_statics.h"
 #include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/events/events_panel.h"
+#include "menu/challenge_pass/battle_pass_manager.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
@@ -143,8 +144,7 @@ void HomePanel::SchedulePopups() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
   if (stats.LastClaimedLevelReward < stats.Level()) {
     After(kPopupDelay, [this] { rewards_->ClaimLevelUpRewards(); });
-  } else {
-    // TODO(events): only if CheckBattlePassRewards finds none.
+  } else if (!BattlePassManager::CheckBattlePassRewards(*rewards_)) {
     After(kPopupDelay, NewGenericRewardsPanel::CheckMysteryBoxes);
   }
   After(kPopupDelay, [this] { ShowChurnPanel(); });

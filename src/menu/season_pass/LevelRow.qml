@@ -21,9 +21,9 @@ Item {
     Rectangle {
         objectName: "Slider"
         visible: !level.first
-        anchors { horizontalCenter: marker.horizontalCenter; bottom: marker.top }
+        anchors { horizontalCenter: marker.horizontalCenter; bottom: marker.top; bottomMargin: 2 }
         width: 6
-        height: 20
+        height: Math.max(0, marker.y - 6)
         radius: 3
         color: level.reached ? Theme.gold : Theme.stone.bottom
         Behavior on color { ColorAnimation { duration: 400 } }
@@ -31,7 +31,8 @@ Item {
     Medallion {
         id: marker
         objectName: "Level"
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        // Raised on the row that holds the skip, which then stays inside the row.
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: level.row.skip === true ? -16 : 0 }
         size: 56
         icon: ""
         opacity: level.reached ? 1 : 0.55
@@ -67,7 +68,7 @@ Item {
     }
     SlabButton {
         objectName: "SkipLevel"
-        anchors { horizontalCenter: marker.horizontalCenter; top: marker.bottom; topMargin: -6 }
+        anchors { horizontalCenter: marker.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
         visible: level.row.skip === true
         enabled: level.skipEnabled
         compact: true

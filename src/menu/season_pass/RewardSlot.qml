@@ -27,7 +27,8 @@ Panel {
         opacity: cell.state_ === "claimed" ? 0.5 : 1
     }
     Column {
-        anchors { left: picture.right; leftMargin: 6; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        // Clear of the lock or the tick in the corner.
+        anchors { left: picture.right; leftMargin: 6; right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
         spacing: 4
         Label {
             objectName: "Amount"
@@ -56,7 +57,9 @@ Panel {
     }
     IconButton {
         objectName: "InfoButton"
-        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+        // On the picture's lower corner, where it leaves the claim button free.
+        anchors { horizontalCenter: picture.left; bottom: picture.bottom; bottomMargin: -10 }
+        size: 30
         visible: cell.slot.info === true
         icon: "icons/info"
         onClicked: cell.info()

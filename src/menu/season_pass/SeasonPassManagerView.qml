@@ -22,7 +22,16 @@ SectionView {
             objectName: "SeasonHeader"
             width: parent.width
             height: 112
+            clip: true
 
+            RemotePicture {
+                id: splash
+                objectName: "BackLogoImage"
+                anchors.fill: parent
+                storagePath: view.self.splash
+                visible: !remote.loading
+                opacity: 0.45
+            }
             Column {
                 anchors { left: parent.left; right: badge.left; top: parent.top; margins: 12 }
                 spacing: 4
@@ -34,13 +43,24 @@ SectionView {
                     size: Theme.title
                     color: Theme.gold
                 }
-                Amount {
+                Row {
                     objectName: "Timer"
-                    icon: "icons/timer"
-                    size: Theme.small
-                    color: Theme.quiet
-                    direction: Label.LeftToRight
-                    text: view.self.timer.text
+                    width: parent.width
+                    spacing: 4
+                    Picture {
+                        id: clock
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        name: "icons/timer"
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - clock.width - parent.spacing
+                        size: Theme.small
+                        color: Theme.quiet
+                        text: view.self.timer.text
+                    }
                 }
                 Item {
                     width: parent.width

@@ -7,6 +7,7 @@
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/preview/items_preview.h"
+#include "economy/purchases/purchaser.h"
 #include "economy/reveal/reward_look.h"
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
@@ -17,6 +18,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "social/received_gifts/received_gift.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/season_pass/season_pass_purchase.h"
 
@@ -138,18 +140,25 @@ SeasonPassManager::SeasonPassManager() : timer_(Add<MainTimer>()) {
 }
 
 void SeasonPassManager::Open(bool shouldDequeue) {
+  QueuingManager* queue = QueuingManager::Instance();
+  Open(shouldDequeue ? CallBack{queue, [queue] { queue->Dequeue(); }} : CallBack{});
+}
+
+void SeasonPassManager::OpenHeld(Hold turn) {
+  QueuingManager* queue = QueuingManager::Instance();
+  Open({queue, [turn] { turn.Release(); }});
+}
+
+void SeasonPassManager::Open(const CallBack& onClosed) {
   const auto catalogue = CatalogueNow();
   auto* page = LevelTwoParent::Get<SeasonPassManager>();
   if (!catalogue || !catalogue->ActiveSeasonPass() || !page) {
     TextMessagePopUp message =
         GenericPopUp::Notice({}, Translation::GetRaw("No_Active_SeasonPass"));
-    if (shouldDequeue) {
-      QueuingManager* queue = QueuingManager::Instance();
-      message.OnClosed({queue, [queue] { queue->Dequeue(); }});
-    }
+    if (onClosed) message.OnClosed(onClosed);
     return message.Show();
   }
-  page->Show({}, shouldDequeue);
+  page->Show(onClosed);
   // The daily, the weekly and last the progress toggle, as every opener turns them on.
   page->UpdateMissions();
   page->SwitchTab(0);
@@ -188,6 +197,19 @@ void SeasonPassManager::OnCreate() {
       if (started_) UpdateReward();
     }
   });
+  // A gift of the pass plays its change when the gift's page closes over this one, or else on the
+  // next showing.
+  ReceivedGift::SeasonPassGifted.Subscribe(this, [this] {
+    if (IsShowing()) {
+      giftOverPage_ = true;
+    } else {
+      MustAnimate = true;
+    }
+  });
+  ReceivedGift::SeasonPassGiftClosed.Subscribe(this, [this] {
+    if (std::exchange(giftOverPage_, false) && IsShowing()) AnimateAfterGetGifted();
+  });
+  Purchaser::SeasonPassConfirmed.Subscribe(this, [this] { AnimateAfterPurchase(); });
   SeasonPassPurchase::Bought.Subscribe(this, [this] {
     AnimateAfterPurchase();
     if (started_) UpdateReward();
@@ -246,7 +268,7 @@ Routine SeasonPassManager::FirstShowing() {
   started_ = true;
   set_owned(PelmoraPlayer::Stats().HasSeasonPass());
   const QString number = QString::number(season->Number);
-  set_seasonNumber({"SEASON " + number, number + " موسم"});
+  set_seasonNumber({"SEASON " + number, "الموسم " + number});
   const std::vector<QString>& titles = season->Titles;
   const QString english = titles.empty() ? QString() : titles[0];
   set_title({english, titles.size() > 1 ? titles[1] : english});

@@ -6,6 +6,7 @@
 #include "base/profile/missions_stats.h"
 #include "engine/routine.h"
 #include "framework/library/main_timer.h"
+#include "framework/panels/hold.h"
 #include "framework/panels/level_two_panel.h"
 
 // The season pass, the page that players come back to each day: the season's header with its
@@ -48,6 +49,8 @@ class SeasonPassManager : public LevelTwoPanel {
   // Shows the page on its track, or says that no season runs; `shouldDequeue` lets the popup
   // queue go on however it ends.
   static void Open(bool shouldDequeue = false);
+  // The same, giving the popup queue's `turn` back when the page or the message closes.
+  static void OpenHeld(Hold turn);
 
   // The gems a skip costs at this much season experience.
   static int SkipPrice(int progress);
@@ -70,6 +73,7 @@ class SeasonPassManager : public LevelTwoPanel {
   Q_INVOKABLE void NextCompleted();
 
  private:
+  static void Open(const CallBack& onClosed);
   void OnCreate() override;
   void OnEnable() override;
   Routine FirstShowing();
@@ -88,4 +92,5 @@ class SeasonPassManager : public LevelTwoPanel {
   int day_ = 0, week_ = 0;
   bool started_ = false;
   bool claiming_ = false;
+  bool giftOverPage_ = false;
 };

@@ -22,11 +22,11 @@
 #include "menu/pacing/showing_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "store/season_pass/season_pass_purchase.h"
 
 namespace {
 
-constexpr auto kNewsPopupId = "SeasonPassNewsPopup";
 constexpr auto kPurchasePopupId = "SeasonPassPurchase";
 
 QueuingManager& Queue() { return *QueuingManager::Instance(); }
@@ -87,9 +87,12 @@ void HomePanel::ShowSeasonPassNewsPopup() {
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   if (!season) return;
   const ShowingManager* pacing = ShowingManager::Instance();
-  if (season->HasPopup && pacing->CanShowPopup(kNewsPopupId, season->Id) &&
+  if (season->HasPopup && pacing->CanShowPopup(SeasonPassNewsPopup::kPopupId, season->Id) &&
       !ClaimedAnyNormalLevel()) {
-    // TODO(events): SeasonPassNewsPopup.Show, which records itself under the season's id.
+    Queue().EnqueueHeld(Bind([](Hold turn) {
+      auto* popup = LevelThreeParent::Get<SeasonPassNewsPopup>();
+      if (popup) popup->Show(std::move(turn));
+    }));
     return;
   }
   if (!pacing->CanShowPopup(kPurchasePopupId) || PelmoraPlayer::Stats().HasSeasonPass()) return;

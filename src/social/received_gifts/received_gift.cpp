@@ -66,9 +66,7 @@ void ReceivedGift::KillTweens() {
 
 void ReceivedGift::OnDisable() {
   KillTweens();
-  if (std::exchange(ActiveSeasonPassOnDisable, false)) {
-    // TODO(events): the season pass screen's AnimateAfterGetGifted, once that screen is here.
-  }
+  if (std::exchange(ActiveSeasonPassOnDisable, false)) SeasonPassGiftClosed.Raise();
 }
 
 void ReceivedGift::OnDestroy() {
@@ -102,8 +100,8 @@ void ReceivedGift::ChoosePackage() {
   if (const InAppPurchase* pack = find(catalogue->InAppPurchases)) {
     if (giftProductId_.contains("season_pass")) {
       set_packageKind("SeasonPass");
-      // TODO(events): set the season pass screen's MustAnimate, or ActiveSeasonPassOnDisable when
-      // that screen is showing.
+      ActiveSeasonPassOnDisable = true;
+      SeasonPassGifted.Raise();
       return;
     }
     auto* tile = new CoinsPackageElement(this, PurchasePlace::ReceiveGiftsPopup, "coins");

@@ -46,6 +46,10 @@ class ReceivedGift : public Component {
   bool InGameGift() const { return inGameGift_; }
   // Play the season pass screen's after-gift animation when this page goes away.
   bool ActiveSeasonPassOnDisable = false;
+  // A gifted season pass is being unwrapped; the season pass page plays its change now or later.
+  static inline Event<> SeasonPassGifted;
+  // This page, which told of a gifted season pass, has gone away.
+  static inline Event<> SeasonPassGiftClosed;
 
   // "UnWrap" undoes the ribbon.
   void SetTrigger(const QString& trigger) {
