@@ -5,6 +5,8 @@
 #include "engine/main_queue.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
+#include "menu/pacing/showing_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "server/server.h"
 #include "tests/journeys/gateway.h"
 #include "tests/journeys/journey.h"
@@ -19,6 +21,12 @@ class LaunchJourney : public testing::Test {
   Pilot& Launch() {
     pilot.emplace(TestOptions(network.Address())).app().Launch();
     Language::Set(Language::English);
+    // The seeded season would tell of itself, or offer its pass, on the first menu: journeys of
+    // their own, which others need not step around.
+    if (ShowingManager* pacing = ShowingManager::Instance()) {
+      pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, "season_1");
+      pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
+    }
     return *pilot;
   }
 

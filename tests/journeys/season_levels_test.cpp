@@ -7,7 +7,7 @@ namespace {
 
 // The level curve: 123 experience a level to 11, 184 to 21, then 246 a step; from level 29 the
 // level's size reads 247, so the fraction is taken of 247 while the level still moves every 246.
-TEST(SeasonLevels, ExperienceTurnsIntoALevelItsSizeAndTheShareDone) {
+TEST(SeasonLevelCurve, ExperienceTurnsIntoALevelItsSizeAndTheShareDone) {
   const struct {
     int progress, level;
     float size, fraction;

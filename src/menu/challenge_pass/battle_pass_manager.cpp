@@ -12,6 +12,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "menu/season_pass/season_pass_manager.h"
 #include "menu/start_up/start_up_rewards.h"
 
 namespace {
@@ -23,12 +24,6 @@ const QStringList kCardTitles = {"Aces",   "Twos",  "Threes", "Fours", "Fives", 
 const QStringList kCardTitlesArabic = {"القصوص", "الثنينات", "الثلاثات", "الاربعات", "الخمسات",
                                        "الستات", "السبعات",  "الثمنيات", "التسعات",  "العشرات",
                                        "الشباب", "البنات",   "الشيوخ"};
-const QStringList kCards = {"Ace",   "Two",  "Three", "Four", "Five",  "Sixe", "Seven",
-                            "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-const QStringList kCardsArabic = {"القص",  "الاثنان", "الثلاث",  "الاربعة", "الخمسة",
-                                  "الستة", "السبعة",  "الثمنية", "التسعة",  "العشرة",
-                                  "الشب",  "البنت",   "الشيخ"};
-
 struct CriterionText {
   Criterion criterion;
   const char* title;
@@ -71,12 +66,7 @@ const CriterionText* TextsOf(Criterion criterion) {
 
 bool KnownCard(int value) { return value >= 1 && value <= 13; }
 
-// The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
-QString RewardVocabulary(const QString& id) {
-  if (id == "Coin") return "Coins";
-  if (id == "Gem") return "Gems";
-  return id;
-}
+QString RewardVocabulary(const QString& id) { return SeasonPassManager::RewardVocabulary(id); }
 
 std::optional<Reward> RewardOf(const BattlePassTask& task) {
   const std::vector<Reward> read =
@@ -181,10 +171,11 @@ QStringList BattlePassManager::TitleOf(Criterion criterion, int cardValue) {
 
 QStringList BattlePassManager::InfoOf(Criterion criterion, int cardValue) {
   if (criterion == Criterion::specific_card_played) {
-    if (!KnownCard(cardValue)) return {};
+    const QStringList card = SeasonPassManager::CardName(cardValue);
+    if (card.isEmpty()) return {};
     return {"Description\nEarn one point in the challenge tier for each time you play the " +
-                kCards[cardValue - 1] + " card and unlock incredible rewards",
-            "وصف\nحصل نقطة في كل مرة تلعب فيها كرت " + kCardsArabic[cardValue - 1] +
+                card[0] + " card and unlock incredible rewards",
+            "وصف\nحصل نقطة في كل مرة تلعب فيها كرت " + card[1] +
                 " على الطاولة الخاصة بالتحدي وافتح العديد من الجوائز"};
   }
   const CriterionText* text = TextsOf(criterion);

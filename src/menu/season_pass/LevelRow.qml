@@ -45,7 +45,8 @@ Item {
         }
     }
     Row {
-        anchors { left: marker.right; leftMargin: 10; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 6; bottomMargin: 6 }
+        // Room for the skip button, which is wider than the marker it sits under.
+        anchors { left: marker.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 6; bottomMargin: 6 }
         spacing: 8
 
         RewardSlot {

@@ -10,6 +10,8 @@ Panel {
     // The row of a mission just completed: it counts up, holds, and says so.
     property bool celebrating: false
     readonly property bool done: mission.done === true
+    // A celebrated row counts from nothing to its target, and its bar fills over the count.
+    property bool counted: !celebrating
 
     signal celebrated
 
@@ -22,7 +24,17 @@ Panel {
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 40
         height: 40
-        name: row.done ? "icons/check" : "icons/missions"
+        name: row.mission.icon ?? "icons/missions"
+        opacity: row.done && !row.celebrating ? 0.6 : 1
+
+        Picture {
+            objectName: "MissionComplete"
+            anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+            width: 20
+            height: 20
+            visible: row.done
+            name: "icons/check"
+        }
     }
     Column {
         anchors { left: icon.right; leftMargin: 10; right: xp.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
@@ -42,15 +54,17 @@ Panel {
                 objectName: "ProgressSlider"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - count.width - 8
-                value: row.mission.fill ?? 0
+                value: row.counted ? (row.mission.fill ?? 0) : 0
                 tone: row.done ? Theme.green : Theme.teal
-                Behavior on value { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+                Behavior on value {
+                    NumberAnimation { duration: row.celebrating ? 600 : 350; easing.type: row.celebrating ? Easing.OutBack : Easing.OutCubic }
+                }
             }
             Label {
                 id: count
                 objectName: "ProgressValue"
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.mission.progress ?? ""
+                text: row.counted ? (row.mission.progress ?? "") : "0/" + (row.mission.target ?? 0)
                 size: Theme.small
                 color: Theme.quiet
                 direction: Label.LeftToRight
@@ -67,6 +81,12 @@ Panel {
         direction: Label.LeftToRight
     }
 
+    Timer {
+        running: row.celebrating && row.visible && !row.counted
+        interval: 200
+        onTriggered: row.counted = true
+    }
+    onMissionChanged: counted = !celebrating
     Timer {
         running: row.celebrating && row.visible
         interval: 1500

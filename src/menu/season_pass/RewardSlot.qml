@@ -58,7 +58,7 @@ Panel {
     IconButton {
         objectName: "InfoButton"
         // On the picture's lower corner, where it leaves the claim button free.
-        anchors { horizontalCenter: picture.left; bottom: picture.bottom; bottomMargin: -10 }
+        anchors { left: picture.left; bottom: picture.bottom; leftMargin: -4; bottomMargin: -8 }
         size: 30
         visible: cell.slot.info === true
         icon: "icons/info"

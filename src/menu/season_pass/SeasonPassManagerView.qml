@@ -21,7 +21,7 @@ SectionView {
         Panel {
             objectName: "SeasonHeader"
             width: parent.width
-            height: 112
+            height: 124
             clip: true
 
             RemotePicture {
@@ -29,16 +29,21 @@ SectionView {
                 objectName: "BackLogoImage"
                 anchors.fill: parent
                 storagePath: view.self.splash
+                crop: true
                 visible: !remote.loading
                 opacity: 0.45
             }
+            // The title beside the pass's button; the time left and the level across the header.
             Column {
-                anchors { left: parent.left; right: badge.left; top: parent.top; margins: 12 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
                 spacing: 4
 
                 Label {
                     objectName: "Title"
-                    width: parent.width
+                    // On the side away from the button, which a mirrored layout swaps.
+                    anchors.left: parent.left
+                    width: parent.width - badge.width - 8
+                    height: badge.height
                     text: Tr.of(view.self.title)
                     size: Theme.title
                     color: Theme.gold
@@ -82,10 +87,13 @@ SectionView {
             }
             Item {
                 id: badge
-                anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 10 }
-                width: 118
+                anchors { right: parent.right; top: parent.top; margins: 10 }
+                // As wide as the button, in either language, so that the title stops short of it.
+                width: Math.max(118, activate.implicitWidth, owned.implicitWidth)
+                height: 44
 
                 SlabButton {
+                    id: activate
                     objectName: "ActivateButton"
                     anchors.centerIn: parent
                     visible: !view.self.owned
@@ -96,6 +104,7 @@ SectionView {
                     onClicked: view.self.Activate()
                 }
                 Tag {
+                    id: owned
                     objectName: "AfterPurchaseObject"
                     anchors.centerIn: parent
                     visible: view.self.owned

@@ -26,6 +26,7 @@ PopupView {
         RemotePicture {
             anchors.fill: parent
             remote: view.self.background
+            crop: true
         }
         RemotePicture {
             objectName: Tr.arabic ? "LogoRemoteImageAr" : "LogoRemoteImageEn"

@@ -106,11 +106,41 @@ const QStringList kCriteriaByValue = {"gift_purchase",
 
 std::shared_ptr<const GameData> CatalogueNow() { return Catalogue::Current; }
 
-// The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
-QString RewardVocabulary(const QString& id) {
-  if (id == "Coin") return "Coins";
-  if (id == "Gem") return "Gems";
-  return id;
+// The badge of a mission's kind, by its criterion's name.
+QString MissionIcon(const QString& criterion) {
+  bool number = false;
+  const int value = criterion.toInt(&number);
+  const QString name = number ? kCriteriaByValue.value(value) : criterion;
+  static const QHash<QString, QString> kinds = {{"wins", "win"},
+                                                {"WinCom", "win"},
+                                                {"WinQuick", "win"},
+                                                {"play", "play"},
+                                                {"PlayCom", "play"},
+                                                {"PlayQuick", "play"},
+                                                {"gold_won", "gold"},
+                                                {"SpendCoins", "gold"},
+                                                {"marbles_total", "kill"},
+                                                {"marbles_enemy", "kill"},
+                                                {"marbles_friendly", "friendly_kill"},
+                                                {"marbles_swap", "swap"},
+                                                {"specific_card_played", "card"},
+                                                {"burner", "burn"},
+                                                {"ruiner", "ruin"},
+                                                {"post", "social"},
+                                                {"comment", "social"},
+                                                {"like", "like"},
+                                                {"inGameGift", "gift"},
+                                                {"audioAd", "advert"},
+                                                {"vedioAd", "advert"},
+                                                {"Ad", "advert"},
+                                                {"Normal_Box", "box"},
+                                                {"Rare_Box", "box"},
+                                                {"Legendary_Box", "box"},
+                                                {"Box", "box"},
+                                                {"SpendGems", "gems"},
+                                                {"SpendVoice", "voice"}};
+  const QString kind = kinds.value(name);
+  return kind.isEmpty() ? QString("icons/missions") : "season_missions/" + kind;
 }
 
 int ProgressOf(const std::vector<MissionProgress>& record, const QString& id) {
@@ -121,8 +151,10 @@ int ProgressOf(const std::vector<MissionProgress>& record, const QString& id) {
 QVariantMap MissionRow(const MissionData& mission, int progress) {
   const int target = std::max(mission.Target, 1);
   return {{"id", mission.Id},
+          {"icon", MissionIcon(mission.Criteria)},
           {"title", SeasonPassManager::CriteriaDescription(mission.Criteria, mission.CardValue)},
           {"progress", QString::number(progress) + "/" + QString::number(mission.Target)},
+          {"target", mission.Target},
           {"fill", std::min(1.0, double(progress) / target)},
           {"experience", mission.SeasonPassEXP},
           {"done", progress >= mission.Target}};
@@ -162,6 +194,17 @@ void SeasonPassManager::Open(const CallBack& onClosed) {
   // The daily, the weekly and last the progress toggle, as every opener turns them on.
   page->UpdateMissions();
   page->SwitchTab(0);
+}
+
+QString SeasonPassManager::RewardVocabulary(const QString& id) {
+  if (id == "Coin") return "Coins";
+  if (id == "Gem") return "Gems";
+  return id;
+}
+
+QStringList SeasonPassManager::CardName(int cardValue) {
+  if (cardValue < 1 || cardValue > 13) return {};
+  return {kCards[cardValue - 1], kCardsArabic[cardValue - 1]};
 }
 
 int SeasonPassManager::SkipPrice(int progress) {
@@ -290,7 +333,9 @@ Routine SeasonPassManager::EveryShowing() {
   }
   const auto catalogue = CatalogueNow();
   if (const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr) {
-    if (catalogue->ActiveSeasonPassRewards()) timer_->StartCountDown(season->EndDate);
+    if (catalogue->ActiveSeasonPassRewards()) {
+      timer_->StartCountDown(season->EndDate, {}, "ينتهي خلال: ", "Ends in: ");
+    }
   }
   if (MustAnimate) {
     co_await Seconds(1);

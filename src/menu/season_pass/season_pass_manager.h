@@ -56,6 +56,10 @@ class SeasonPassManager : public LevelTwoPanel {
   static int SkipPrice(int progress);
   // The row's title of a mission's criterion, English and Arabic; empty for one it cannot name.
   static QStringList CriteriaDescription(const QString& criterion, int cardValue);
+  // A card's name as a mission or the challenge says it, English and Arabic; empty for no card.
+  static QStringList CardName(int cardValue);
+  // The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
+  static QString RewardVocabulary(const QString& id);
 
   void UpdateReward();
   void UpdateLevel();

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "account/player/pelmora_player.h"
+#include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up.h"
+#include "menu/season_pass/season_pass_manager.h"
+#include "tests/journeys/account_fixture.h"
+
+namespace {
+
+// A guest some way into the season, on the season pass page, against the local server.
+class SeasonPassJourney : public AccountJourney {
+ protected:
+  void SetUp() override {
+    server.Admin({"config", "EnableOnboardingV2", "false"});
+    SignInAsGuest(Launch(), "Sami");
+    pilot->Advance(3);
+    server.Admin({"set", Node("/MissionsStats"),
+                  R"({"SeasonPass": {"Id": "season_1", "Progress": 420,
+                      "ClaimedNormalRewardLevels": [], "ClaimedPremiumRewardLevels": []}})"});
+    Hear([] { return PelmoraPlayer::LocalPlayer().MissionsStats.SeasonPass->Progress == 420; },
+         "the record");
+    BackManager::UnwindAll();
+    pilot->Advance(1);
+    SeasonPassManager::Open();
+    pilot->Wait("SeasonHeader");
+    pilot->Advance(1);
+  }
+
+  static SeasonPassManager& page() { return *LevelTwoParent::Get<SeasonPassManager>(); }
+  Json Season(const char* child) { return Own(QString("/MissionsStats/SeasonPass/") + child); }
+};
+
+// The server grants a reached level's free reward once; a skip that it refuses costs nothing and
+// can be tried again, and the one it takes raises the level.
+TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
+  const qint64 coins = PelmoraPlayer::Stats().Coins;
+  page().Claim(0, false);
+  pilot->Until([&] { return Season("ClaimedNormalRewardLevels") == Json::array({1}); }, "claim");
+  Hear([&] { return PelmoraPlayer::Stats().Coins == coins + 300; }, "the coins");
+  pilot->Advance(1);
+  BackManager::UnwindAll();
+  pilot->Advance(1);
+  page().Claim(0, false);
+  pilot->Advance(2);
+  EXPECT_EQ(Season("ClaimedNormalRewardLevels"), Json::array({1})) << "nothing twice";
+
+  const int level = page().level();
+  server.Admin({"fail", "SkipSeasonPassLevel", "500"});
+  // The skip sits on level 5, below the fold of the track.
+  page().Skip();
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the refusal");
+  pilot->Advance(1);
+  EXPECT_TRUE(page().skipEnabled()) << "a failed skip leaves the button to try again";
+  EXPECT_EQ(Season("Progress"), Json(420));
+
+  server.Admin({"fail", "SkipSeasonPassLevel", "0"});
+  page().Skip();
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([&] { return Season("Progress") == Json(492); }, "the skip");
+  Hear([&] { return page().level() == level + 1; }, "the next level");
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  EXPECT_TRUE(page().skipEnabled());
+}
+
+}  // namespace
