@@ -19,7 +19,7 @@ class FriendsTabJourney : public AccountJourney {
   // A second player in a process of their own, named and at the home screen.
   static void SignInElsewhere(RemotePilot& other, const QString& name) {
     other.Play({"press GuestLogin", "press NameInputField", "type " + name, "press NextButton",
-                "press AcceptButton", "wait ProfileButton 20"});
+                "press AcceptButton", "wait ProfileButton 20", "season-told"});
   }
   static FriendsTab& tab() { return *LevelTwoParent::Get<FriendsTab>(); }
   static QString FirstNotice() {

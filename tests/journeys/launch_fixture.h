@@ -5,11 +5,10 @@
 #include "engine/main_queue.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
-#include "menu/pacing/showing_manager.h"
-#include "menu/season_pass/season_pass_news_popup.h"
 #include "server/server.h"
 #include "tests/journeys/gateway.h"
 #include "tests/journeys/journey.h"
+#include "tools/pilot/signed_in.h"
 
 // An installation whose way to a real server leads through a gateway.
 class LaunchJourney : public testing::Test {
@@ -23,10 +22,7 @@ class LaunchJourney : public testing::Test {
     Language::Set(Language::English);
     // The seeded season would tell of itself, or offer its pass, on the first menu: journeys of
     // their own, which others need not step around.
-    if (ShowingManager* pacing = ShowingManager::Instance()) {
-      pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, "season_1");
-      pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
-    }
+    PassBySeasonPopups("season_1");
     return *pilot;
   }
 

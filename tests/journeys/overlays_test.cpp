@@ -256,6 +256,7 @@ TEST_F(Overlays, AGuestIsAskedToLinkTheAccountAfterEveryFifthAdvert) {
   pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
   pilot.app().Launch();
   SignInAsGuest(pilot, "Sami");
+  PassBySeasonPopups();
   StoredSettings::SetInt("Interstitial_Ads_watched", 3);
   for (const bool asked : {false, true}) {
     Ads::Instance()->ShowInterstitial({});

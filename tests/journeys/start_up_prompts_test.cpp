@@ -137,8 +137,17 @@ TEST(StartUpPromptsSeasonPass, IsOfferedOncePerRunToPlayersWhoDoNotOwnItAndAnyWa
     LoadMenu(pilot);
     pilot.Advance(2);
     auto& popup = *LevelThreeParent::Get<SeasonPassPurchase>();
+    auto& news = *LevelThreeParent::Get<SeasonPassNewsPopup>();
+    // The season's news comes in the offer's place, to a player who has claimed nothing yet.
+    const bool told = c.hasNews && !c.claimedALevel;
+    EXPECT_EQ(news.IsShowing(), told) << c.what;
     EXPECT_EQ(popup.IsShowing(), !c.wayOut.isEmpty()) << c.what;
-    EXPECT_EQ(QueuingManager::Instance()->IsShowing(), popup.IsShowing()) << c.what;
+    EXPECT_EQ(QueuingManager::Instance()->IsShowing(), popup.IsShowing() || told) << c.what;
+    if (told) {
+      pilot.Back();
+      pilot.Advance(1);
+      EXPECT_FALSE(QueuingManager::Instance()->IsShowing()) << c.what;
+    }
     if (c.wayOut.isEmpty()) continue;
 
     if (c.wayOut == "background") {

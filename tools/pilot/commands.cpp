@@ -1,6 +1,7 @@
 #include "tools/pilot/commands.h"
 
 #include "engine/device.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ const PilotCommand wait_for("wait", [](Pilot& pilot, const QString& arguments) {
 const PilotCommand gone("gone", [](Pilot& pilot, const QString& arguments) {
   const QStringList words = Words(arguments, 1, 2, "gone NAME [SECONDS]");
   pilot.Gone(words[0], Patience(words));
+  return Json();
+});
+
+// The running season's start-up news and offer count as shown in this run, for a player whose
+// journey is about something else.
+const PilotCommand season_told("season-told", [](Pilot&, const QString&) {
+  PassBySeasonPopups();
   return Json();
 });
 

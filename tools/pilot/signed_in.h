@@ -1,10 +1,29 @@
 #pragma once
 
+#include "base/catalogue/catalogue.h"
+#include "base/catalogue/game_data.h"
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
+#include "menu/pacing/showing_manager.h"
+#include "menu/season_pass/season_pass_news_popup.h"
 #include "tools/pilot/remote_pilot.h"
 
 // The way into the game, for journeys that begin in the main menu. A name has 3 letters or more.
+
+// Counts the season's news and the offer of its pass, which the first menu of a run shows, as shown
+// already: for journeys about other things. Without `seasonId`, the running season's.
+inline void PassBySeasonPopups(QString seasonId = {}) {
+  ShowingManager* pacing = ShowingManager::Instance();
+  if (!pacing) return;
+  if (seasonId.isEmpty()) {
+    const auto catalogue = Catalogue::Current;
+    const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
+    if (season) seasonId = season->Id;
+  }
+  if (!seasonId.isEmpty())
+    pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, seasonId);
+  pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
+}
 
 // Returns once the loading overlay has lifted from the main menu.
 inline void AwaitMenu(Pilot& pilot) {
@@ -31,5 +50,5 @@ inline void SignInAsGuest(Pilot& pilot, const QString& name) {
 
 inline void SignInAsGuest(RemotePilot& player, const QString& name) {
   player.Play({"press GuestLogin", "press NameInputField", "type " + name, "press NextButton",
-               "press AcceptButton", "gone LoginLogo", "gone BackgroundHolder"});
+               "press AcceptButton", "gone LoginLogo", "gone BackgroundHolder", "season-told"});
 }
