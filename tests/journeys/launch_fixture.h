@@ -17,12 +17,15 @@ class LaunchJourney : public testing::Test {
     if (HasFailure()) std::cout << FileText("game.log").toStdString();
   }
 
+  // Off for a journey through the start-up's own popups.
+  bool passBySeason = true;
+
   Pilot& Launch() {
     pilot.emplace(TestOptions(network.Address())).app().Launch();
     Language::Set(Language::English);
     // The seeded season would tell of itself, or offer its pass, on the first menu: journeys of
     // their own, which others need not step around.
-    PassBySeasonPopups("season_1");
+    if (passBySeason) PassBySeasonPopups("season_1");
     return *pilot;
   }
 

@@ -38,6 +38,7 @@ class StartUpPromptsJourney : public AccountJourney {
   };
 
   void SetUp() override {
+    passBySeason = false;
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(4);
     server.Admin({"set", Node("ProfileStats/Experience"), std::to_string(kLevelFive)});

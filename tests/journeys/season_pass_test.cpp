@@ -40,7 +40,11 @@ TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
   pilot->Until([&] { return Season("ClaimedNormalRewardLevels") == Json::array({1}); }, "claim");
   Hear([&] { return PelmoraPlayer::Stats().Coins == coins + 300; }, "the coins");
   pilot->Advance(1);
+  // Closes the reward and the page with it, which opens again as the player left it.
   BackManager::UnwindAll();
+  pilot->Advance(1);
+  SeasonPassManager::Open();
+  pilot->Wait("SeasonHeader");
   pilot->Advance(1);
   page().Claim(0, false);
   pilot->Advance(2);
@@ -60,7 +64,8 @@ TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
   page().Skip();
   pilot->WaitAndTap("AcceptButton");
   pilot->Until([&] { return Season("Progress") == Json(492); }, "the skip");
-  Hear([&] { return page().level() == level + 1; }, "the next level");
+  Hear([&] { return !GenericPopUp::IsLoading(); }, "the redrawn page");
+  EXPECT_EQ(page().level(), level + 1);
   EXPECT_FALSE(GenericPopUp::IsLoading());
   EXPECT_TRUE(page().skipEnabled());
 }

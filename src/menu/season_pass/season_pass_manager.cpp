@@ -25,6 +25,7 @@
 namespace {
 
 constexpr double kVeil = 0.85;
+constexpr double kSkipWait = 5;
 constexpr std::int64_t kDayMs = 86'400'000, kWeekMs = 7 * kDayMs;
 
 const QStringList kCards = {"Ace",   "Two",  "Three", "Four", "Five",  "Sixe", "Seven",
@@ -489,17 +490,33 @@ void SeasonPassManager::Skip() {
                   }
                   claiming_ = true;
                   GenericPopUp::ShowLoading(kVeil);
-                  PelmoraCloudMethods::SkipSeasonPassLevel(Bind([this] {
+                  const int before = Record() ? Record()->Progress : 0;
+                  PelmoraCloudMethods::SkipSeasonPassLevel(Bind([this, before] {
                                                              OnlineManager::LogEvent("Skip_Level");
-                                                             claiming_ = false;
-                                                             UpdateReward();
-                                                             UpdateLevel();
-                                                             GenericPopUp::HideLoading();
+                                                             // A closed page runs no routine.
+                                                             if (!IsShowing()) {
+                                                               claiming_ = false;
+                                                               return GenericPopUp::HideLoading();
+                                                             }
+                                                             Start(AfterSkip(before));
                                                            }),
                                                            Bind([this] { ClaimFailed(); }));
                 }))
       .OnCancel(Translation::Get("Cancel"))
       .Show();
+}
+
+// The record that the skip changed may come a little after the reply: the page waits for it a
+// while under the veil, then redraws from whatever it holds.
+Routine SeasonPassManager::AfterSkip(int before) {
+  for (double waited = 0; waited < kSkipWait && Record() && Record()->Progress == before;
+       waited += 0.1) {
+    co_await Seconds(0.1);
+  }
+  claiming_ = false;
+  UpdateReward();
+  UpdateLevel();
+  GenericPopUp::HideLoading();
 }
 
 void SeasonPassManager::Activate() { SeasonPassPurchase::Open(); }

@@ -83,6 +83,7 @@ class SeasonPassManager : public LevelTwoPanel {
   Routine FirstShowing();
   Routine EveryShowing();
   Routine CompletedMissions();
+  Routine AfterSkip(int before);
   void CheckSeason();
   const SeasonPassProgress* Record() const;
   void UpdateMissions();
