@@ -148,7 +148,7 @@ void AudioManager::SetVoiceChatEnabled(bool enabled) {
 
 void AudioManager::SetBackground(GetMusic* music) {
   music_ = music;
-  QString track = MatchStatics::InGame ? BoardMusic() : QString();
+  QString track = MatchStatics::InGame() ? BoardMusic() : QString();
   if (track.isEmpty()) track = MenuMusic();
   OnBackgroundVolumeChanged();
   music->source.clip = GetClip(track);

@@ -26,6 +26,7 @@ class MatchRoom {
     bool reconnecting = false;  // A reconnection or a reseat is under way.
     bool ready = false;         // The table takes moves.
     MatchStatics::GameLoadingState step = MatchStatics::GameLoadingState::None;
+    bool waitingAtTable = false;  // Seated at a paid table whose match has not begun.
   };
   virtual Standing LocalStanding() const { return {}; }
   // What the table reports of the room's match.

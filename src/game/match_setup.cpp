@@ -55,23 +55,27 @@ MatchSetup TakeMatchSetup() {
   return *taken;
 }
 
-void ForgetMatchSetup() { taken.reset(); }
+void ForgetMatchSetup() {
+  handed.reset();
+  taken.reset();
+}
+
+bool MatchIsSetUp() { return handed || taken || GameManager::Instance(); }
 
 void LoadMatchScene(const MatchSetup& setup) {
   HandMatchSetup(setup);
-  MatchStatics::InGame = true;
   Scenes::Load(SceneId::Match);
 }
 
 void StartMatch(const MatchSetup& setup) {
-  HandMatchSetup(setup);
+  MatchSetup own = setup;
+  own.seated = setup.room.isEmpty();
+  HandMatchSetup(own);
   if (!setup.room.isEmpty()) {
     // The room has seated the player already; its lobby has been showing the teams.
     const auto load = [] { Scenes::Load(SceneId::Match); };
     return OverScenesElement::Instance()->ShowLoading({AppOwner(), load},
                                                       Translation::Get("Preparing-Game"));
   }
-  MatchStatics::SetSpectating(false);
-  MatchStatics::InGame = true;
   OverScenesElement::LoadScene(SceneId::Match);
 }

@@ -17,6 +17,9 @@ struct MatchSetup {
   // The board theme's id. Empty lets the table choose: a friendly room's, the tier's, or the one
   // the local player has equipped.
   QString theme;
+  // A match on this device alone: the local player plays a seat rather than watching the table.
+  // `StartMatch` seats the player; a table that a tool or a test opens is watched unless it asks.
+  bool seated = false;
 
   // Three bots and the local player, from whichever lobby the player came; only the onboarding
   // match keeps `tier`, the one that its lobby chose, so that its fee and its result are booked.
@@ -40,5 +43,7 @@ void HandMatchSetup(const MatchSetup& setup);
 void LoadMatchScene(const MatchSetup& setup);
 // The setup handed to the match scene that is loading; its controller takes it once.
 MatchSetup TakeMatchSetup();
-// Lets the last table's setup go, as the match values are reset.
+// Lets the setup handed and the last table's go, as the match values are reset.
 void ForgetMatchSetup();
+// A match has been set up and not yet let go: from its start until the match values are reset.
+bool MatchIsSetUp();

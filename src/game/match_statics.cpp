@@ -40,14 +40,19 @@ MatchRoom* MatchStatics::RoomOfMatch() {
   return room && room->HoldsMatch() ? room : nullptr;
 }
 
+bool MatchStatics::InGame() {
+  const MatchRoom* room = RoomOfMatch();
+  return MatchIsSetUp() || (room && room->LocalStanding().waitingAtTable);
+}
+
 bool MatchStatics::Spectating() {
   const MatchRoom* room = RoomOfMatch();
-  return room ? room->LocalStanding().spectating : spectating_;
+  return room ? room->LocalStanding().spectating : !MatchSetup::Current().seated;
 }
 
 bool MatchStatics::IsParticipant() {
   const MatchRoom* room = RoomOfMatch();
-  return room ? room->LocalStanding().participant : isParticipant_;
+  return room ? room->LocalStanding().participant : MatchSetup::Current().seated;
 }
 
 bool MatchStatics::Reconnecting() {
@@ -65,17 +70,8 @@ MatchStatics::GameLoadingState MatchStatics::CurrentGameLoadingState() {
   return room ? room->LocalStanding().step : loadingState_;
 }
 
-void MatchStatics::SetSpectating(bool spectating) {
-  spectating_ = spectating;
-  SpectatingSet.Raise(spectating);
-}
-
-void MatchStatics::SetIsParticipant(bool participant) { isParticipant_ = participant; }
-
 void MatchStatics::SeatResolved(bool seated) {
-  if (MatchRoom* room = RoomOfMatch()) return room->SeatResolved(seated);
-  SetIsParticipant(seated);
-  SetSpectating(!seated);
+  if (MatchRoom* room = RoomOfMatch()) room->SeatResolved(seated);
 }
 
 void MatchStatics::SetReady(bool ready) {
@@ -102,11 +98,10 @@ bool MatchStatics::RoomVoiceChatEnabled() {
 void MatchStatics::ResetValues() {
   Players.assign(kSeatCount, {});
   ValuesReset.Raise();
-  InGame = ready_ = false;
+  ready_ = false;
   BufferedPlayerActions.clear();
-  SetSpectating(true);
-  isParticipant_ = false;
   ForgetMatchSetup();
+  SpectatingSet.Raise(Spectating());
   CompetitivePartnerInfo.reset();
   IsGameStartedEventLogged = false;
   loadingState_ = GameLoadingState::None;

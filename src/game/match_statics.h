@@ -51,7 +51,6 @@ class MatchStatics {
   // The current match. `ResetValues` returns all of it to the state between matches.
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
-  static inline bool InGame = false;
   static inline bool IsGameStartedEventLogged = false;
   static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
   static void ResetValues();
@@ -63,18 +62,18 @@ class MatchStatics {
   // Of the selected lobby type, or of `lobby`, as analytics and the result calls write it.
   static QString LobbyTypeName();
   static QString LobbyTypeName(LobbyType lobby);
+  // A match is on: from its start, or from the seat at a paid table that waits for its match,
+  // until the match values are reset.
+  static bool InGame();
   // Where the table has the local player, whether it takes moves and how far the match's start
   // has come: while a room is entered or holds the match, as its session keeps them; else as the
-  // match without a room sets them itself. The setters write the room's session while it holds
-  // the match, except `SetSpectating` and `SetIsParticipant`, which only a match without a room
-  // calls.
+  // match without a room has them, which seats the local player as its setup says
+  // (`MatchSetup::seated`). The setters write the room's session while it holds the match.
   static bool Spectating();
   static bool IsParticipant();
   static bool Reconnecting();  // A reconnection or a reseat; never without a room.
   static bool Ready();         // The match is set up and takes moves.
   static GameLoadingState CurrentGameLoadingState();
-  static void SetSpectating(bool spectating);
-  static void SetIsParticipant(bool participant);
   // The table has found the local player's seat, or found none.
   static void SeatResolved(bool seated);
   static void SetReady(bool ready);
@@ -83,8 +82,8 @@ class MatchStatics {
   static int PlayerIndex();
   static bool RoomVoiceChatEnabled();
 
-  // Raised by every setting of `Spectating`, also to an unchanged value; the match screen
-  // listens.
+  // Raised whenever the room's table sets `Spectating`, also to an unchanged value, and as the
+  // match values are reset; the match screen listens.
   static inline Event<bool> SpectatingSet;
   // Raised by `ResetValues`; the seats go, and the settings switch voice chat off.
   static inline Event<> ValuesReset;
@@ -116,8 +115,6 @@ class MatchStatics {
 
  private:
   // Of the match without a room.
-  static inline bool spectating_ = true;
-  static inline bool isParticipant_ = false;
   static inline bool ready_ = false;
   static inline GameLoadingState loadingState_ = GameLoadingState::None;
 

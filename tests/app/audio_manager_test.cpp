@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "engine/stored_settings.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "tests/app/fake_player.h"
 
@@ -51,7 +52,7 @@ TEST_F(AudioManagerTest, TheMenuPlaysTheChosenTrackAndAMatchItsBoards) {
   StoredSettings::SetString(AudioManager::SETTINGS_KEY_BACKGROUND_MUSIC, "music/pearl_diver");
   EXPECT_EQ(MusicOfANewScene(), "music/pearl_diver");
 
-  MatchStatics::InGame = true;
+  HandMatchSetup({});  // A match is on.
   ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Desert_1");
   EXPECT_EQ(MusicOfANewScene(), "music/majlis");
   player.inventory.emplace();

@@ -33,7 +33,6 @@ void MatchTest::TearDown() {
 void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, bool quick) {
   if (game) game->Destroy();
   GameStatics::ResetValues();
-  MatchStatics::InGame = true;
   MatchSetup setup = next;
   if (quick) setup.lobby = MatchStatics::LobbyType::QuickMode;
   setup.complex = table.complex;

@@ -12,6 +12,7 @@
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "social/bans/bans_pop_ups.h"
 #include "tests/journeys/launch_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(LaunchJourney, TheSecondUsesTheCacheAndFollowsChanges) {
   Hear([] { return Catalogue::Current->ChatMessagesLimit == 7; }, "the change");
   EXPECT_EQ(Cached()->ChatMessagesLimit, 7);
 
-  MatchStatics::InGame = true;
+  HandMatchSetup({});  // A match is on.
   server.Admin({"set", "GameData/RemoteConfig/Android", kForceUpdate});
   Hear([] { return GameStatics::PendingForceUpdate; }, "the update to be put off");
   pilot->Advance(1);
@@ -88,7 +89,7 @@ TEST_F(LaunchJourney, WithoutAServerATrainingMatchStillStarts) {
   Launch().WaitAndTap("OfflineOfflineButton");
   pilot->Until([] { return Scenes::Current() == SceneId::Match; }, "the match");
   pilot->Advance(5);
-  EXPECT_TRUE(MatchStatics::IsOffline() && MatchStatics::InGame);
+  EXPECT_TRUE(MatchStatics::IsOffline() && MatchStatics::InGame());
   EXPECT_EQ(MatchStatics::SelectedGameType(), MatchStatics::GameType::Training);
 }
 

@@ -14,7 +14,6 @@ TEST(TableJourney, AMatchIsPlayedToItsEndByDragsAndTaps) {
   Pilot pilot(TestOptions());
   EXPECT_EQ(PilotCommand::Run(pilot, "table"), "error no match is running");
 
-  MatchStatics::InGame = true;
   HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .offline = true});
   World::Scene()->Add<MatchTable>(World::Scene()->Add<GameManager>());
   int played = 0;

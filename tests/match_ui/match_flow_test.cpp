@@ -7,6 +7,7 @@
 #include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "game/match_room.h"
 #include "game/match_statics.h"
 #include "match_ui/animation/match_notices.h"
 #include "room/room_events.h"
@@ -59,9 +60,31 @@ TEST_F(MatchScreenTest, ToastsNameTheFirstWordOfAJoinAndTheMinutesBeforeMaintena
   EXPECT_EQ(pilot.Text("JoinedPopup"), "The server closes for maintenance in 5 min.");
 }
 
+// A room that holds the table and tells only whether the local player takes part in its match.
+class TakingPartRoom : public MatchRoom {
+ public:
+  TakingPartRoom() { Install(this); }
+
+  const PelmoraColyseus::RoomState* State() const override { return nullptr; }
+  QString SessionId() const override { return {}; }
+  void Send(const QString&) override {}
+  void SendPlayerAction(int, const std::vector<int>&, int) override {}
+  void OnDisconnected() override {}
+  void OnReconnected(bool) override {}
+  bool HoldsMatch() const override { return true; }
+  Standing LocalStanding() const override {
+    return {.spectating = !participant,
+            .participant = participant,
+            .ready = true,
+            .step = MatchStatics::GameLoadingState::StartedGame};
+  }
+
+  bool participant = true;
+};
+
 TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   Reopen(LobbyType::Friendly);
-  MatchStatics::SetIsParticipant(true);
+  TakingPartRoom room;
   RoomEvents::ConnectionLost.Raise();
   pilot.Advance(2);
   RoomEvents::ConnectionLost.Raise();
@@ -70,21 +93,21 @@ TEST_F(MatchScreenTest, TheLossOfTheRoomAndTheWayBackAreLoggedOncePerAbsence) {
   EXPECT_EQ(Logged("pelmora_v2_game_disconnect")[0]["type"], "Friendly");
 
   // Back, but only to watch: the next seat taken is a join.
-  MatchStatics::SetIsParticipant(false);
+  room.participant = false;
   RoomEvents::Resynced.Raise(/*isReseat=*/false, /*joinedMidGame=*/false);
   ASSERT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
   const Json back = Logged("pelmora_v2_game_reconnect")[0];
   EXPECT_EQ(back["reseat"], 0);
   EXPECT_NEAR(back["downtime_seconds"].get<double>(), 4, 0.1);
 
-  MatchStatics::SetIsParticipant(true);
+  room.participant = true;
   RoomEvents::Resynced.Raise(/*isReseat=*/true, /*joinedMidGame=*/false);
   ASSERT_EQ(Logged("pelmora_v2_friendly_game_joined").size(), 1);
   EXPECT_EQ(Logged("pelmora_v2_friendly_game_joined")[0]["reseat"], 1);
   EXPECT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
 
   // Someone who was never logged as gone and is no participant leaves no trace.
-  MatchStatics::SetIsParticipant(false);
+  room.participant = false;
   RoomEvents::Resynced.Raise(/*isReseat=*/false, /*joinedMidGame=*/false);
   EXPECT_EQ(Logged("pelmora_v2_game_reconnect").size(), 1);
 }
@@ -102,8 +125,7 @@ TEST_F(MatchScreenTest, AJoinThatKeepsFailingIsRepeatedFourteenTimesEachTimeTheP
 }
 
 TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
-  Reopen(LobbyType::Competitive);
-  MatchStatics::SetIsParticipant(true);
+  Reopen({.lobby = LobbyType::Competitive, .seated = true});
   MatchEvents::InactivityKick.Raise();
   pilot.Wait("SingleButton");
   EXPECT_EQ(pilot.Text("MessageText"), Translation::GetRaw("Inactivity-Kicked-Popup-Message"));
@@ -122,7 +144,7 @@ TEST_F(MatchScreenTest, AnInactivityKickIsLoggedSaidAndLeavesByItsOnlyButton) {
 }
 
 TEST_F(MatchScreenTest, LeavingFromTheSettingsIsLoggedWithItsReason) {
-  MatchStatics::SetIsParticipant(true);
+  Reopen({.seated = true});
   const int turns = GameManager::Instance()->turnCount();
   pilot.Tap("SettingButton");
   pilot.WaitAndTap("QuitButton");
@@ -137,7 +159,7 @@ TEST_F(MatchScreenTest, LeavingFromTheSettingsIsLoggedWithItsReason) {
 }
 
 TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) {
-  MatchStatics::SetSpectating(false);
+  Reopen({.seated = true});
   struct Case {
     std::optional<int> before;
     const char* event;
@@ -152,7 +174,7 @@ TEST_F(MatchScreenTest, TheDeviceCountsItsMatchesAndNamesTheFirstThirdAndFifth) 
   EXPECT_EQ(Logged("PelmoraV2Events_played_three_games").size(), 1) << "nor on other counts";
 
   // Whoever only watched is not counted.
-  MatchStatics::SetSpectating(true);
+  Reopen({});
   screen().GameOver(false);
   EXPECT_EQ(StoredSettings::GetInt("played_first_game"), 6);
 }

@@ -260,6 +260,7 @@ TEST_F(MatchScreenTest, BackAsksBeforeLeaving) {
 
 TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder) {
   Language::Set(Language::Arabic);
+  Reopen({.seated = true});
   for (const MatchCounter counter : {MatchCounter::EnemyMarbles, MatchCounter::EnemyMarbles,
                                      MatchCounter::FriendMarbles, MatchCounter::Ruiner}) {
     MatchEvents::Counted.Raise(counter);
@@ -278,7 +279,6 @@ TEST_F(MatchScreenTest, TheCountersReachTheSideBarAndTheEndScreenInReadingOrder)
   EXPECT_EQ(pilot.WhyNotTappable("toggleButton"), "toggleButton is disabled");
   EXPECT_TRUE(pilot.Sees("Stats-Kills"));
 
-  MatchStatics::SetSpectating(false);
   screen().GameOver(true);
   pilot.Wait("EnemyKills");
   EXPECT_EQ(pilot.Text("EnemyKills"), "الأكلات الناجحة: 2");

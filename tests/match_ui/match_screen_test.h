@@ -19,11 +19,15 @@ class MatchScreenTest : public testing::Test {
   }
   ~MatchScreenTest() override { GameStatics::ResetValues(); }
 
-  // The table again, as a lobby of this kind starts it; the match keeps to what it started with.
-  void Reopen(MatchStatics::LobbyType lobby, const QString& room = {}) {
+  // The table again, set up so; the match keeps to what it started with.
+  void Reopen(const MatchSetup& setup) {
     GameStatics::ResetValues();  // The seats go with the old table.
-    HandMatchSetup({.lobby = lobby, .room = room});
+    HandMatchSetup(setup);
     SampleTable::ShowTable(pilot);
+  }
+  // As a lobby of this kind starts it.
+  void Reopen(MatchStatics::LobbyType lobby, const QString& room = {}) {
+    Reopen({.lobby = lobby, .room = room});
   }
 
   static InGameUIManager& screen() { return *InGameUIManager::Instance(); }

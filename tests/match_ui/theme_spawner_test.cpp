@@ -43,7 +43,6 @@ class ThemeSpawnerTest : public SignedInTest {
 
   // A training match whose pawns stand ready.
   void Open(const char* theme_id) {
-    MatchStatics::InGame = true;
     HandMatchSetup({.offline = true, .theme = theme_id});
     table = scene().Add<MatchTable>(scene().Add<GameManager>());
     theme = scene().Add<ThemeSpawner>(table)->spawnedTheme();
@@ -96,7 +95,6 @@ TEST_F(ThemeSpawnerTest, EveryStartNamesItsThemeAndTheTableLaysIt) {
   MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
   player.inventory.emplace();
   ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
-  MatchStatics::InGame = true;
   HandMatchSetup(MatchSetup::Training(false, true));
   const GameManager* game = scene().Add<GameManager>();
   EXPECT_EQ(game->setup().theme, "Battleground_Neon_8");

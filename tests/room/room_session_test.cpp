@@ -341,8 +341,7 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   MatchRoom::Install(&room);
   room.session = Playing();
   room.session.ResyncBegan();
-  MatchStatics::SetSpectating(false);
-  MatchStatics::SetIsParticipant(true);
+  HandMatchSetup({.seated = true});
 
   EXPECT_TRUE(MatchStatics::Spectating() && MatchStatics::Reconnecting()) << "the room's";
   MatchStatics::SeatResolved(true);
@@ -362,5 +361,33 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   GameStatics::ResetValues();
   EXPECT_FALSE(MatchStatics::IsParticipant() || MatchStatics::Ready());
   EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::None);
+  MatchRoom::Install(nullptr);
+}
+
+TEST(RoomSession, AMatchIsOnFromThePaidSeatOrTheSetupUntilTheValuesAreReset) {
+  HoldingRoom room;
+  MatchRoom::Install(&room);
+  struct Seat {
+    LobbyType lobby;
+    bool waiting;
+  };
+  for (const Seat seat : {Seat{LobbyType::Competitive, true}, Seat{LobbyType::QuickMode, true},
+                          Seat{LobbyType::Friendly, false}}) {
+    RoomEntry entry = Gold();
+    entry.lobby = seat.lobby;
+    room.session = {};
+    room.session.Enter(entry);
+    room.session.Joined("R", false);
+    EXPECT_FALSE(MatchStatics::InGame()) << "watching a room is not yet a match";
+    room.session.TookSeat();
+    EXPECT_EQ(MatchStatics::InGame(), seat.waiting) << "a seat waiting at a paid table";
+    room.session.LeftByPlayer();
+    EXPECT_FALSE(MatchStatics::InGame()) << "the table given up";
+  }
+  room.session = Playing();
+  HandMatchSetup(room.session.Setup());
+  EXPECT_TRUE(MatchStatics::InGame()) << "the room's match, handed to the table";
+  GameStatics::ResetValues();
+  EXPECT_FALSE(MatchStatics::InGame());
   MatchRoom::Install(nullptr);
 }

@@ -17,7 +17,6 @@ void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = Unlockables::Shipped().Battlegrounds.at(position).Id;
   HandMatchSetup({.tier = tier, .offline = true});
-  MatchStatics::InGame = true;
   Component& scene = *World::Scene();
   scene.Add<ThemeSpawner>(scene.Add<MatchTable>(scene.Add<GameManager>()));
   pilot.Advance(3);

@@ -155,7 +155,6 @@ class Scribe : public Component {
 void SetUpTraining(const SelfPlayMatch& match) {
   Random::SeedAll(match.seed);
   GameStatics::ResetValues();
-  MatchStatics::InGame = true;
   // Plain marbles for everybody, as offline: nobody is there to see particles.
   HandMatchSetup(
       {.lobby = match.quick ? MatchStatics::LobbyType::QuickMode : MatchStatics::LobbyType::None,

@@ -29,7 +29,7 @@ void LeaveForTheStore() {
 bool ForcedUpdate::CheckForceUpdate() {
   const RemoteConfigValues& config = Catalogue::Current->RemoteConfig.UsedConfigs();
   if (!config.ForceUpdate || !IsVersionLessThanRemote(config.CurrentVersion)) return false;
-  if (MatchStatics::InGame) {
+  if (MatchStatics::InGame()) {
     GameStatics::PendingForceUpdate = true;
   } else {
     ShowForceUpdatePopup();

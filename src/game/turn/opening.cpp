@@ -203,7 +203,7 @@ void GameManager::AddPlayer(int seat, bool ai) {
 }
 
 Routine GameManager::SetUpMatch() {
-  co_await Until([] { return CanSeatPlayers() || !MatchStatics::InGame; });
+  co_await Until([] { return CanSeatPlayers() || !MatchStatics::InGame(); });
   if (!CanSeatPlayers()) co_return;
   SetLocalPlaces();
   co_await Seconds(1);
@@ -215,7 +215,6 @@ Routine GameManager::SetUpMatch() {
     MatchStatics::SetReady(true);
     NextTurn();
   }
-  if (!MatchStatics::Spectating()) MatchStatics::SetIsParticipant(true);
   // Without a connection the fee would fail for good, and an unpaid match wins no prize.
   if (!interrupted_) EnterMatch();
   ApplyQuickMode();

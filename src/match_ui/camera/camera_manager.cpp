@@ -81,7 +81,7 @@ void CameraManager::ToggleZoomAt(QPointF point) {
 
 // It goes only part of the way to the point, as seen from the camera's height.
 void CameraManager::ZoomIn(QPointF point) {
-  if (!MatchStatics::InGame) return;
+  if (!MatchStatics::InGame()) return;
   set_zoomed(true);
   const QPointF onTable = layout_->ToTable(point);
   GlideTo(kCloseZoom,
@@ -95,7 +95,7 @@ void CameraManager::GlideTo(double zoom, QPointF focus) {
 }
 
 void CameraManager::Pinch(QPointF point, double factor) {
-  if (!MatchStatics::InGame || MatchScreen::Current().OccludeTouches()) return;
+  if (!MatchStatics::InGame() || MatchScreen::Current().OccludeTouches()) return;
   Tween::Kill(layout_->zoom_property());
   Tween::Kill(layout_->focus_property());
   const QPointF held = layout_->ToTable(point);

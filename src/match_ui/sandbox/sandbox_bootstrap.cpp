@@ -47,11 +47,11 @@ void SandboxBootstrap::PlayBoardMusic(const BattlegroundStats& stats) {
 
 Routine SandboxBootstrapSceneLoader::Load() {
   co_await Frames(2);
-  // Before the load, as the scene chooses its theme and its music from these.
-  MatchStatics::SetSpectating(false);
+  // The scene chooses its theme and its music from the setup that it is handed.
   MatchSetup setup = MatchSetup::Current();
   setup.mode = MatchStatics::GameType::Training;
   setup.offline = true;
+  setup.seated = true;
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene == SceneId::Match) World::Scene()->Add<SandboxBootstrap>();
     Destroy();

@@ -97,10 +97,9 @@ Routine ColyseusManager::StartFriendlyGame() {
   if (!sameRoom()) co_return;
   RefreshWaitingRoom();
   co_await Seconds(1);
-  if (!sameRoom() || MatchStatics::InGame || loadingMatchScene_) co_return;
+  if (!sameRoom() || MatchStatics::InGame() || loadingMatchScene_) co_return;
   BackManager::ClearAllBacks();
   if (FriendlyRoomOptionsPanel* room = WaitingRoom()) room->Hide();
-  MatchStatics::InGame = true;
   session_.TableReady(false);
   LoadMatchScene();
 }

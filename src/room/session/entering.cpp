@@ -38,10 +38,6 @@ using Json = nlohmann::ordered_json;
 
 enum class Segment { Everybody, NewWithBots, NewWithPeople };
 
-bool IsPaid(LobbyType lobby) {
-  return lobby == LobbyType::Competitive || lobby == LobbyType::QuickMode;
-}
-
 // A player's first matches are made among newcomers, with bots or without as the server's remote
 // value says.
 Segment MatchmakingSegment() {
@@ -199,7 +195,7 @@ void ColyseusManager::OnJoinedRoom() {
   GetAllPlayerMiniProfiles();
   const LobbyType lobby = session_.entry().lobby;
   if (lobby == LobbyType::Friendly) EnterFriendlyRoom();
-  if (IsPaid(lobby)) EnterPaidRoom();
+  if (session_.entry().Paid()) EnterPaidRoom();
 }
 
 void ColyseusManager::TakeSeat() { session_.TookSeat(); }
@@ -215,7 +211,6 @@ void ColyseusManager::EnterFriendlyRoom() {
                                                  session_.room());
   if (State()->isStarted) {
     session_.TableReady(false);
-    MatchStatics::InGame = true;
     return LoadMatchScene();
   }
   CreatePlayerObjects();
@@ -227,7 +222,6 @@ void ColyseusManager::EnterPaidRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InCompetitiveRoom, {});
   const RoomEntry& entry = session_.entry();
   TakePart(entry.lobby == LobbyType::QuickMode ? "QuickMode" : "Competitive");
-  MatchStatics::InGame = true;
   CreatePlayerObjects();
 
   const auto partner = MatchStatics::CompetitivePartnerInfo;
@@ -261,9 +255,9 @@ void ColyseusManager::OnJoinRoomFailed() {
     GenericPopUp::HideLoading();
     return (friendly ? RoomEvents::LeaveWanted : RoomEvents::RejoinFailed).Raise();
   }
-  const LobbyType lobby = session_.entry().lobby;
+  const bool paid = session_.entry().Paid();
   session_.Refused(RoomSession::Why::Refused);
-  if (!friendly && !IsPaid(lobby)) return;
+  if (!friendly && !paid) return;
   StopWaiting();
   GenericPopUp::HideLoading();
   GenericPopUp::KeyedNotice("Room-Joining-Failed").Show();

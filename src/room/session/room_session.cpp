@@ -145,7 +145,8 @@ MatchRoom::Standing RoomSession::Standing() const {
           .participant = participant_,
           .reconnecting = reconnecting_,
           .ready = tableReady_,
-          .step = startStep_};
+          .step = startStep_,
+          .waitingAtTable = state_ == State::Seated && entry_.Paid()};
 }
 
 MatchSetup RoomSession::Setup() const {

@@ -40,6 +40,11 @@ struct RoomEntry {
 
   // A new friendly room may be given another name when its own is taken.
   bool NamesRoom() const { return way == Way::FriendsRoom || way == Way::PartnerRoom; }
+  // A table of a competitive lobby, whose seat costs its fee.
+  bool Paid() const {
+    return lobby == MatchStatics::LobbyType::Competitive ||
+           lobby == MatchStatics::LobbyType::QuickMode;
+  }
 };
 
 // Where the local player stands with the room, from the first button to the end: one state,

@@ -52,7 +52,7 @@ void ProfilePictureManager::SetPicture(const QImage& picture) {
 }
 
 void ProfilePictureManager::ShowFrame() {
-  if (!showing() && MatchStatics::InGame) return SetBorder(0, 0, {}, false);
+  if (!showing() && MatchStatics::InGame()) return SetBorder(0, 0, {}, false);
   const AvatarString avatar(avatarUrl());
   SetBorder(avatar.FrameIndex(), avatar.FrameLevel(), looksUpSeasonPass() ? userId() : QString(),
             hasSeasonPass());
