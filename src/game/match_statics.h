@@ -98,7 +98,6 @@ class MatchStatics {
   static bool IsOffline();  // Started without a signed-in profile.
 
   // The next match.
-  static inline bool QuickMode = false;
   static inline bool Onboarding = false;
   static inline QStringList OnboardingNames;
   static inline QStringList OnboardingSprites;  // Picture names.

@@ -247,8 +247,8 @@ void GameManager::ApplyQuickMode() {
   // The tutorial is one player's own, while everybody in a room must start on the same board.
   const bool tutorial = !MatchRoom::IsInRoom() && MatchServices::QuickModeTutorialDue &&
                         MatchServices::QuickModeTutorialDue();
-  MatchStatics::QuickMode = tutorial || setup_.lobby == MatchStatics::LobbyType::QuickMode;
-  if (!MatchStatics::QuickMode || interrupted_) return;
+  const bool quick = tutorial || setup_.lobby == MatchStatics::LobbyType::QuickMode;
+  if (!quick || interrupted_) return;
   for (Base* base : bases) {
     for (int pawn = 1; pawn < rules::kPawnsPerSeat; ++pawn) base->QuickModeEffect(pawn);
   }
