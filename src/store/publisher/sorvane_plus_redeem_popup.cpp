@@ -123,10 +123,10 @@ void SorvanePlusRedeemPopup::OpenInTurn(bool kept) {
   set_keptGrant(kept);
   if (shown() || queued_ || redeeming_) return;
   queued_ = true;
-  QueuingManager::Instance()->Enqueue(Bind([this] {
+  QueuingManager::Instance()->EnqueueHeld(Bind([this](Hold turn) {
     queued_ = false;
-    owesTurn_ = true;
-    if (itemsToRedeem.items.empty()) return GiveTurnBack();
+    if (itemsToRedeem.items.empty()) return;
+    turn_ = std::move(turn);
     LevelThreePanel::Open();
   }));
 }
@@ -180,10 +180,8 @@ void SorvanePlusRedeemPopup::OnGranted(const PlayerInventory& inventory) {
   const QString title = Language::IsArabic() ? FixRtlLetters("مشتريات سورفان بلس")
                                              : QString("Sorvane Plus Purchases");
   // The turn goes back as the reveal of the perks closes, not as this popup's hiding ends.
-  const bool owed = std::exchange(owesTurn_, false);
-  GenericPopUp::ShowGenericReward(title, Bind([this, owed] {
-                                    if (owed) Dequeue();
-                                  }),
+  GenericPopUp::ShowGenericReward(title,
+                                  Bind([turn = std::exchange(turn_, {})] { turn.Release(); }),
                                   GetSorvanePlusItemsFromInventoryDto(itemsToRedeem));
 }
 
@@ -210,11 +208,7 @@ void SorvanePlusRedeemPopup::OfferRetry() {
 
 void SorvanePlusRedeemPopup::ShowError() {
   redeeming_ = false;
-  GenericPopUp::KeyedNotice("General-Error-Occurred")
-      .OnClosed(Bind([this] { GiveTurnBack(); }))
-      .Show();
+  GenericPopUp::KeyedNotice("General-Error-Occurred").HoldTurn(std::exchange(turn_, {})).Show();
 }
 
-void SorvanePlusRedeemPopup::GiveTurnBack() {
-  if (std::exchange(owesTurn_, false)) Dequeue();
-}
+void SorvanePlusRedeemPopup::GiveTurnBack() { std::exchange(turn_, {}).Release(); }

@@ -4,6 +4,7 @@
 #include "cloud/reply_records.h"
 #include "economy/rewards.h"
 #include "engine/object_list.h"
+#include "framework/panels/hold.h"
 #include "framework/panels/level_three_panel.h"
 
 class GenericRewardItem;
@@ -47,11 +48,11 @@ class SorvanePlusRedeemPopup : public LevelThreePanel {
   void OnGranted(const PlayerInventory& inventory);
   void OfferRetry();
   void ShowError();
-  // The popup's turn of the queue ends once, whichever way it goes.
   void GiveTurnBack();
 
   std::vector<GenericRewardItem*> tiles_;
   bool queued_ = false;
-  bool owesTurn_ = false;
+  // The popup's turn of the queue, from its opening until the last thing that it shows closes.
+  Hold turn_;
   bool redeeming_ = false;
 };
