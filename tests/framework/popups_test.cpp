@@ -94,6 +94,42 @@ TEST_F(Popups, ANoticeHasOneCloseButtonAndGivesItsTurnBackHoweverItGoes) {
   EXPECT_EQ(ui().buttons(), GenericPopUpUi::OneButton);
 }
 
+TEST_F(Popups, BackClosesAMessageWithOneButtonAsATapBesideItDoes) {
+  struct Case {
+    const char* name;
+    ButtonType type;
+    bool backable;
+    bool veiled;
+    QStringList notes;
+  };
+  const Case cases[] = {
+      {"a message", ButtonType::OneButton, true, false, {"cancel1", "closed0"}},
+      {"one that may not be waved away", ButtonType::OneButton, false, false, {}},
+      {"a question", ButtonType::TwoButtons, true, false, {}},
+      {"a message under the veil", ButtonType::OneButton, true, true, {}},
+  };
+  for (const Case& one : cases) {
+    notes_.clear();
+    GenericPopUp::SimpleMessagePopUp()
+        .SetType(one.type)
+        .SetBackBackable(one.backable)
+        .OnSubmit("Buy", Note("submit"))
+        .OnCancel("No", Note("cancel"))
+        .OnClosed(Note("closed"))
+        .Show();
+    if (one.veiled) GenericPopUp::ShowLoading();
+    RunFor(0.3);
+    Device::BackPressed.Raise();
+    RunFor(0.3);
+    EXPECT_EQ(notes_, one.notes) << one.name;
+    EXPECT_EQ(ui().shown(), !one.notes.contains("closed0")) << one.name;
+    GenericPopUp::HideLoading();
+    ui().Accept();
+    RunFor(0.3);
+  }
+  EXPECT_EQ(Locks(), 0);
+}
+
 TEST_F(Popups, AHideClosesOnlyItsOwnPopup) {
   auto first = GenericPopUp::SimpleMessagePopUp().OnSubmit("OK", Note("first"));
   auto second = GenericPopUp::SimpleMessagePopUp().SetBackBackable(false);

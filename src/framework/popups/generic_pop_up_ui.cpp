@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <array>
 
+#include "engine/device.h"
+#include "engine/main_queue.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/pop_up_layers.h"
@@ -26,6 +28,23 @@ GenericPopUpUi::GenericPopUpUi()
       LoadingPanel(Add<LoadingVeil>()),
       ConflictPanel(Add<SessionConflictPanel>()) {
   singleLineInput_->onSubmit.Subscribe(this, [this](const QString&) { Accept(); });
+}
+
+void GenericPopUpUi::OnCreate() {
+  // Back closes a message as a tap beside it does; a frame later, so that the same press finds
+  // the lock that the message holds and closes nothing under it.
+  Device::BackPressed.Subscribe(this, [this] {
+    if (!ClosesAtBack()) return;
+    MainQueue::Post(this, [this, shown = times_shown_] {
+      if (shown == times_shown_ && ClosesAtBack()) TapBackground();
+    });
+  });
+}
+
+bool GenericPopUpUi::ClosesAtBack() const {
+  const bool message = content() == Message || content() == IconMessage;
+  return open_ && message && buttons() == OneButton && request_.IsBackBackable &&
+         !LoadingPanel->shown() && !ConflictPanel->shown();
 }
 
 void GenericPopUpUi::Show(const PopUpRequest& request) {

@@ -63,6 +63,9 @@ class GenericPopUpUi : public Screen, public AppService<GenericPopUpUi> {
  private:
   friend class GenericPopUp;
 
+  void OnCreate() override;
+  // A message with one button, which may be waved away, and nothing over it.
+  bool ClosesAtBack() const;
   void Fill();
   void FillInput(InputField& input);
   void OnImageLoad(const QString& imgPath, const QImage& texture);
