@@ -39,6 +39,8 @@ TEST_F(FriendsTabJourney, OneFindsTheOtherByIdAndBothBecomeFriends) {
   bilal.Play({"press ProfileButton", "press ProfilePage/ProfileButton", "press FindFriendsTab",
               "press SearchInputField", "type " + amiraId, "wait ResultElement 10"});
   EXPECT_EQ(bilal.Text("ResultElement"), "Amira");
+  const QString grouped = amiraId.left(3) + "-" + amiraId.mid(3, 3) + "-" + amiraId.right(3);
+  EXPECT_EQ(bilal.Text("DisplayText"), grouped) << "the id in its groups";
   // The player found opens in a card, which asks.
   bilal.Play({"press ResultElement/ProfileButton", "wait ProfileName 10", "press FriendAction",
               "advance 1", "back", "advance 0.6"});

@@ -4,7 +4,6 @@
 #include "backend/firebase_database_client.h"
 #include "base/social/friends.h"
 #include "engine/text.h"
-#include "framework/widgets/input/separated_input_field.h"
 #include "server/net/fetch.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friend_search.h"
@@ -218,11 +217,11 @@ TEST_F(FriendsTabServer, ASearchFindsAPlayerByIdAndNeverTheOwnOrAMissingOne) {
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_FALSE(search->Loading());
 
-  // Typing the ninth digit searches; the field shows the digits in groups of three.
+  // Typing the ninth digit searches; the field keeps the digits alone, which its view groups.
   search->SearchInputField()->Edit(monaId.left(8));
   EXPECT_FALSE(search->Loading());
-  search->SearchInputField()->Edit(monaId.left(8) + "x" + monaId.right(1));
-  EXPECT_EQ(search->SearchInputField()->text(), SeparatedInputField::SeparateString(monaId));
+  search->SearchInputField()->Edit(monaId.left(4) + "-" + monaId.mid(4, 4) + "x" + monaId.right(1));
+  EXPECT_EQ(search->SearchInputField()->text(), monaId);
   EXPECT_TRUE(search->Loading());
   ASSERT_TRUE(RunUntil([&] { return !search->Loading(); }, 5));
   EXPECT_TRUE(search->ResultShown());

@@ -173,9 +173,11 @@ SectionView {
                     width: parent.width
                     height: Theme.buttonHeight
 
-                    TextField {
+                    SeparatedInputField {
                         objectName: "SearchInputField"
                         anchors { left: parent.left; right: searchButton.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        size: Theme.body
+                        centered: false
                         icon: "icons/search"
                         field: view.search.SearchInputField
                     }

@@ -7,14 +7,15 @@
 #include "engine/json.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
-#include "framework/widgets/input/separated_input_field.h"
 #include "social/profile/profile_panel.h"
 
 FriendSearch::FriendSearch()
     : SearchInputField_(new InputField(this)), ResultElement_(AddInactive<FriendElement>()) {}
 
 void FriendSearch::OnCreate() {
+  // No limit of letters: a pasted id keeps its nine digits whatever stands between them.
   SearchInputField()->set_characterLimit(0);
+  SearchInputField()->set_contentType(InputField::IntegerNumber);
   SearchInputField()->onValueChanged.Subscribe(this,
                                                [this](const QString& typed) { OnTyped(typed); });
   SearchInputField()->onSubmit.Subscribe(this, [this](const QString& typed) { FindPlayer(typed); });
@@ -32,11 +33,11 @@ QString FriendSearch::ExtractPlayerId(const QString& text) {
   return digits;
 }
 
-// The field shows the digits in groups of three; whatever else was typed is dropped.
+// The field keeps the digits, which its view shows in groups of three; whatever else was typed
+// is dropped.
 void FriendSearch::OnTyped(const QString& typed) {
   const QString digits = ExtractPlayerId(typed);
-  const QString shown = SeparatedInputField::SeparateString(digits);
-  if (shown != typed) SearchInputField()->set_text(shown);
+  if (digits != typed) SearchInputField()->set_text(digits);
   if (digits.size() == PlayerIdLength && digits != lastPlayerIdInput_) FindPlayer(digits);
   lastPlayerIdInput_ = digits;
 }
