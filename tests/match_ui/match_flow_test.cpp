@@ -7,10 +7,10 @@
 #include "engine/stored_settings.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "game/match_room.h"
 #include "game/match_statics.h"
 #include "match_ui/animation/match_notices.h"
 #include "room/room_events.h"
+#include "tests/game/quiet_room.h"
 #include "tests/match_ui/match_screen_test.h"
 
 namespace {
@@ -61,17 +61,10 @@ TEST_F(MatchScreenTest, ToastsNameTheFirstWordOfAJoinAndTheMinutesBeforeMaintena
 }
 
 // A room that holds the table and tells only whether the local player takes part in its match.
-class TakingPartRoom : public MatchRoom {
+class TakingPartRoom : public QuietRoom {
  public:
   TakingPartRoom() { Install(this); }
 
-  const PelmoraColyseus::RoomState* State() const override { return nullptr; }
-  QString SessionId() const override { return {}; }
-  void Send(const QString&) override {}
-  void SendPlayerAction(int, const std::vector<int>&, int) override {}
-  void OnDisconnected() override {}
-  void OnReconnected(bool) override {}
-  bool HoldsMatch() const override { return true; }
   Standing LocalStanding() const override {
     return {.spectating = !participant,
             .participant = participant,

@@ -9,6 +9,7 @@
 #include "base/catalogue/tier.h"
 #include "game/match_room.h"
 #include "game/match_statics.h"
+#include "tests/game/quiet_room.h"
 
 namespace {
 
@@ -316,22 +317,14 @@ TEST(RoomSession, TheTableSeesTheSeatThatTheRoomGaveIt) {
 namespace {
 
 // A room client that holds the match or not, and keeps its view in a session.
-class HoldingRoom : public MatchRoom {
+class HoldingRoom : public QuietRoom {
  public:
-  const PelmoraColyseus::RoomState* State() const override { return nullptr; }
-  QString SessionId() const override { return {}; }
-  void Send(const QString&) override {}
-  void SendPlayerAction(int, const std::vector<int>&, int) override {}
-  void OnDisconnected() override {}
-  void OnReconnected(bool) override {}
-  bool HoldsMatch() const override { return holds; }
   Standing LocalStanding() const override { return session.Standing(); }
   void SeatResolved(bool seated) override { session.SeatResolved(seated); }
   void TableReady(bool ready) override { session.TableReady(ready); }
   void StartStepped(LoadingState step) override { session.StartStepped(step); }
 
   RoomSession session;
-  bool holds = true;
 };
 
 }  // namespace
