@@ -1,4 +1,3 @@
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"

@@ -1,7 +1,6 @@
 #include "menu/events/event_registration_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/panels/back_manager.h"

@@ -1,7 +1,6 @@
 #include "menu/notifications/notification_manager.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/cloud_messaging.h"
 #include "base/social/player_mini_profile.h"
 #include "engine/json.h"
