@@ -22,6 +22,7 @@ class CompetitiveRoom : public testing::Test {
     pilot.app().Launch();
     Language::Set(Language::English);
     SignInAsGuest(pilot, "Sami");
+    PassBySeasonPopups();
     PilotCommand::Run(pilot, "lobby competitive");
     pilot.Advance(1);
     pilot.WaitAndTap("Tier0");

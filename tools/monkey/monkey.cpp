@@ -650,9 +650,11 @@ bool Monkey::LeadOn(const QStringList& names) {
 }
 
 bool Monkey::AtHome() {
-  const bool calm = !GenericPopUp::IsLoading() && !OverScenesElement::Instance()->shown() &&
-                    BackManager::HandlerCount() == 0 && BackManager::CanBackLocker() == 0;
-  if (!calm) return false;
+  const auto calm = [] {
+    return !GenericPopUp::IsLoading() && !OverScenesElement::Instance()->shown() &&
+           BackManager::HandlerCount() == 0 && BackManager::CanBackLocker() == 0;
+  };
+  if (!calm()) return false;
   if (Scenes::Current() == SceneId::SignIn) return pilot_->Sees("MainLoginScreen");
   if (Scenes::Current() != SceneId::Main || !NavBar::Instance() ||
       NavBar::Instance()->CurrentIndex() != NavBar::Home) {
@@ -664,6 +666,8 @@ bool Monkey::AtHome() {
   QString menu = pilot_->WhyNotTappable("MenuButton");
   for (double waited = 0; !menu.isEmpty() && waited < kPatience; waited += 1) {
     pilot_->Advance(1);
+    // A start-up popup that opens meanwhile is for the next step to close.
+    if (!calm()) return false;
     menu = pilot_->WhyNotTappable("MenuButton");
   }
   if (!menu.isEmpty()) {
