@@ -58,6 +58,8 @@ class Lockout {
 struct Throttles {
   // Claims of promotional codes.
   Bucket newcomersCodes{60, 2 * kSecondMs};
+  // Per player: chat messages, a burst of four and then one every three seconds.
+  Bucket chatPosts{4, 3 * kSecondMs};
 };
 
 }  // namespace server

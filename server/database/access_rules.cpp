@@ -38,6 +38,12 @@ bool GuildMembers(const Attempt& a) {
   return Players(a) && Text(a.OwnStats(), "GuildId") == a.named;
 }
 
+// The join requests and the audit log are for the one who acts on them.
+bool GuildLeader(const Attempt& a) {
+  return GuildMembers(a) &&
+         Text(a.database.At(Path("Guilds/GuildsPlayers") / a.named), "LeaderId") == a.uid;
+}
+
 bool AreFriends(const Attempt& a, const std::string& other) {
   const Json& friends =
       a.database.At(Path("Users-V2") / other + Path("ProfileData/FriendsList/Friends"));
@@ -116,9 +122,9 @@ constexpr Rule kRules[] = {
 
     {"Guilds/GuildsProfiles/*",                             Players,      Nobody},
     {"Guilds/GuildsPlayers/*",                              Players,      Nobody},
-    {"Guilds/RequestsV2/*",                                 GuildMembers, Nobody},
+    {"Guilds/RequestsV2/*",                                 GuildLeader,  Nobody},
     {"Guilds/Missions/*",                                   GuildMembers, Nobody},
-    {"Guilds/AuditLog/*",                                   GuildMembers, Nobody},
+    {"Guilds/AuditLog/*",                                   GuildLeader,  Nobody},
 
     {"Chat-Threads/Threads_V2",                             Players,      Nobody},
     {"Chat-Threads/Messages_V2/*",                          Players,      Nobody},

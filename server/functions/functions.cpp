@@ -108,6 +108,7 @@ void AddFunctions(Services& services) {
   AddSocialFunctions(services);
   AddStoreFunctions(services);
   AddSupportFunctions(services);
+  AddChatFunctions(services);
   AddContactCommands(services);
 }
 

@@ -64,6 +64,7 @@ void AddFunctions(Services& services);
 void AddBanFunctions(Services& services);
 void AddBoxFunctions(Services& services);
 void AddBundleFunctions(Services& services);
+void AddChatFunctions(Services& services);
 void AddChurnFunctions(Services& services);
 void AddDailyGiftFunctions(Services& services);
 void AddEventFunctions(Services& services);

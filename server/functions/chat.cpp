@@ -1,0 +1,170 @@
+#include "server/base/refusal.h"
+#include "server/base/text.h"
+#include "server/functions/functions.h"
+#include "server/functions/paging.h"
+#include "server/functions/player.h"
+#include "server/remote_config.h"
+#include "server/services.h"
+
+// The public chat and each guild's. Every conversation lies under "Chat-Threads/Messages_V3/<id>",
+// which only the server writes: its history, and "LastMessage", which clients follow live.
+
+namespace server {
+namespace {
+
+constexpr const char* kPublicChat = "public_chat";
+constexpr const char* kHistory = "History";
+constexpr int kGuest = 230;
+constexpr int kBelowChatLevel = 231;
+constexpr int kMuted = 232;
+constexpr int kTooManyPosts = 429;
+// What the chat's input field takes.
+constexpr size_t kLongestMessage = 150;
+// A conversation keeps this many messages; older ones go as new ones come.
+constexpr size_t kKeptMessages = 500;
+constexpr size_t kPageSize = 20;
+// How often one of the made-up members says something in the public chat.
+constexpr double kChatterSeconds = 25;
+
+Path Conversation(const std::string& id) { return Path("Chat-Threads/Messages_V3") / id; }
+
+// Keys sort in the order of writing.
+std::string NewMessageId(Services& services) {
+  std::string time = std::to_string(services.Now());
+  time.insert(0, time.size() < 13 ? 13 - time.size() : 0, '0');
+  return time + "-" + std::to_string(services.RandomBetween(100000, 999999));
+}
+
+int CosmeticIndex(const Fields& form, std::string_view name) {
+  const std::string text = form.Get(name);
+  try {
+    return text.empty() ? 0 : int(ToInteger(text, 0, 9999));
+  } catch (const Refusal&) {
+    return 0;
+  }
+}
+
+// Whether the caller may write to the conversation, or why not.
+void CheckMayPost(const Call& call, const Player& sender, const std::string& conversation) {
+  if (conversation == kPublicChat) {
+    if (Flag(call.services.accounts.Describe(call.uid), "isAnonymous")) {
+      throw Refusal(kGuest, "guests read the public chat only");
+    }
+    const Json& onboarding =
+        call.services.database.At(Path(kRemoteConfigNode) / "EnableOnboardingV2");
+    const std::int64_t unlock = Integer(call.services.database.At("GameData/UnlockLevels"), "Chat");
+    if (onboarding != "false" && sender.Level() < unlock) {
+      throw Refusal(kBelowChatLevel, "the chat opens at level " + std::to_string(unlock));
+    }
+    return;
+  }
+  const Path members = Path("Guilds/GuildsPlayers") / conversation;
+  if (conversation.empty() || Text(sender.Stats(), "GuildId") != conversation ||
+      !call.services.database.At(members / "Players" / call.uid).is_boolean()) {
+    throw Refusal(kForbidden, "players write to their own guild's chat only");
+  }
+  if (!call.services.database.At(members / "MutedPlayers" / call.uid).is_null()) {
+    throw Refusal(kMuted, "the player is muted in this guild");
+  }
+}
+
+// Keeps the message in the history, which stays bounded, and makes it the conversation's newest.
+void Post(Services& services, const Player& sender, const std::string& conversation,
+          const std::string& text, int bubble, int fontColor) {
+  const Json& profile = sender.MiniProfile();
+  const std::string id = NewMessageId(services);
+  const Json message = {{"MessageId", id},
+                        {"Message", text},
+                        {"UserId", sender.Uid()},
+                        {"AvatarUrl", Text(profile, "AvatarUrl")},
+                        {"DisplayName", Text(profile, "DisplayName")},
+                        {"DateCreated", {{"value", services.Now()}}},
+                        {"Bubble", bubble},
+                        {"FontColor", fontColor}};
+  const Path node = Conversation(conversation);
+  const Json& history = services.database.At(node / kHistory);
+  if (history.is_object() && history.size() >= kKeptMessages) {
+    std::vector<std::string> keys;
+    for (auto child = history.begin(); child != history.end(); ++child) keys.push_back(child.key());
+    std::ranges::sort(keys);
+    for (size_t i = 0; i + kKeptMessages <= keys.size(); ++i)
+      services.database.Set(node / kHistory / keys[i], nullptr);
+  }
+  services.database.Set(node / kHistory / id, message);
+  services.database.Set(node / "LastMessage", message);
+}
+
+// The sender is the token's player: a name, an avatar or an id in the form changes nothing.
+Json AddThreadMessage(const Call& call) {
+  Player sender = call.Caller();
+  const std::string conversation = call.form.Required("threadId");
+  const std::string text = Trimmed(call.form.Required("message"));
+  if (text.empty()) throw Refusal(kBadRequest, "the message is empty");
+  if (CountCharacters(text) > kLongestMessage) {
+    throw Refusal(kBadRequest,
+                  "a message is at most " + std::to_string(kLongestMessage) + " characters");
+  }
+  CheckMayPost(call, sender, conversation);
+  if (!call.services.throttles.chatPosts.Take(call.uid, call.services.Now())) {
+    throw Refusal(kTooManyPosts, "too many messages; wait a few seconds");
+  }
+  Post(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
+       CosmeticIndex(call.form, "fontColorIndex"));
+  return {};
+}
+
+// Newest page first, and each page oldest message first.
+Json FetchMessages(const Call& call) {
+  const Player reader = call.Caller();
+  const std::string conversation = call.form.Required("messagesId");
+  if (conversation != kPublicChat &&
+      (conversation.empty() || Text(reader.Stats(), "GuildId") != conversation)) {
+    throw Refusal(kForbidden, "players read their own guild's chat only");
+  }
+  const Page page = PageOf(call.services.database.At(Conversation(conversation) / kHistory),
+                           call.form.Get("lastKey"), kPageSize, From::kNewest);
+  return {{"Messages", page.items}, {"NextPageKey", page.nextKey}};
+}
+
+// Made-up members, listed with their lines under "Private/Chatters", say one now and then, so
+// that the public chat lives when one person tries it.
+struct Chatter {
+  Services& services;
+  Timer timer;
+
+  void Arm(const std::shared_ptr<Chatter>& self) {
+    timer = services.network.After(kChatterSeconds, [weak = std::weak_ptr(self)] {
+      if (const auto chatter = weak.lock()) {
+        chatter->SaySomething();
+        chatter->Arm(chatter);
+      }
+    });
+  }
+
+  void SaySomething() {
+    const Json& chatters = services.database.At("Private/Chatters");
+    if (!chatters.is_object() || chatters.empty()) return;
+    auto chosen = chatters.begin();
+    std::advance(chosen, services.RandomBetween(0, std::int64_t(chatters.size()) - 1));
+    const std::string uid = chosen.key();
+    const Json lines = chosen.value();
+    if (!lines.is_array() || lines.empty() || !Player::Exists(services, uid)) return;
+    const Json& line = lines[size_t(services.RandomBetween(0, std::int64_t(lines.size()) - 1))];
+    if (!line.is_string()) return;
+    services.database.Transact([&] {
+      Player member(services, uid);
+      Post(services, member, kPublicChat, line.get<std::string>(), 0, 0);
+    });
+  }
+};
+
+}  // namespace
+
+void AddChatFunctions(Services& services) {
+  services.functions.Add("AddThreadMessage_V3", AddThreadMessage);
+  services.functions.Add("FetchMessages", FetchMessages);
+  const auto chatter = std::make_shared<Chatter>(Chatter{services, {}});
+  chatter->Arm(chatter);
+}
+
+}  // namespace server

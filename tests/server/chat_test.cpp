@@ -1,0 +1,162 @@
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+class ChatServer : public ServerTest {
+ protected:
+  ChatServer() : me_(Member()) {}
+
+  // A player who has an identity, not a guest.
+  Account Member() {
+    const std::string email = "player" + std::to_string(members_++) + "@example.com";
+    const Json session =
+        Json::parse(Auth("register", {{"email", email}, {"password", "marbles"}}).body);
+    const Account player{session["user"]["uid"], session["idToken"], session["refreshToken"]};
+    const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
+    EXPECT_EQ(Http("PUT", "/db/" + player.Node() + ".json?auth=" + player.token, profile).status,
+              200);
+    return player;
+  }
+
+  Response Post(const Account& sender, const std::string& text,
+                const std::string& thread = "public_chat", Fields extra = {}) {
+    extra.emplace_back("threadId", thread);
+    extra.emplace_back("message", text);
+    return Call(sender, "AddThreadMessage_V3", extra);
+  }
+  Json Page(const Account& reader, const std::string& key,
+            const std::string& thread = "public_chat") {
+    return Reply(reader, "FetchMessages", {{"lastKey", key}, {"messagesId", thread}});
+  }
+  static std::vector<std::string> Texts(const Json& page) {
+    std::vector<std::string> texts;
+    for (const Json& message : page["Messages"]) texts.push_back(message["Message"]);
+    return texts;
+  }
+  // Posts one message a minute, so that no limit is met.
+  void PostMany(int count) {
+    for (int i = 0; i < count; ++i) {
+      now_ += 60'000;
+      ASSERT_EQ(Post(me_, "m" + std::to_string(100 + i)).status, 200);
+    }
+  }
+
+  int members_ = 0;
+  Account me_;
+};
+
+TEST_F(ChatServer, AMessageGoesOutUnderTheTokensPlayerWhateverTheFormSays) {
+  const Account other = Member();
+  Set(me_.Node() + "/ProfileData/MiniProfile/DisplayName", "Layla");
+  const Response posted = Post(me_, "  <b>hi</b> ", "public_chat",
+                               {{"UserId", other.uid},
+                                {"DisplayName", "pelmora-support"},
+                                {"AvatarUrl", "0#0#000"},
+                                {"bubbleIndex", "2"},
+                                {"fontColorIndex", "x"}});
+  ASSERT_EQ(posted.status, 200);
+  const Json last = Get("Chat-Threads/Messages_V3/public_chat/LastMessage");
+  EXPECT_EQ(last["UserId"], me_.uid);
+  EXPECT_EQ(last["DisplayName"], "Layla");
+  EXPECT_EQ(last["Message"], "<b>hi</b>");  // Kept as typed; clients show it as plain text.
+  EXPECT_EQ(last["Bubble"], 2);
+  EXPECT_EQ(last["FontColor"], 0);
+  EXPECT_EQ(last["DateCreated"]["value"], now_.load());
+  EXPECT_EQ(Texts(Page(other, "")), std::vector<std::string>{"<b>hi</b>"});
+}
+
+TEST_F(ChatServer, FloodsLongMessagesGuestsAndLowLevelsAreRefused) {
+  const std::string longest(150, 'a');
+  const std::string arabicLongest = [] {
+    std::string text;
+    for (int i = 0; i < 150; ++i) text += "ب";
+    return text;
+  }();
+  struct Case {
+    std::string text;
+    int status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"", 400}, {"  ", 400}, {longest + "a", 400}, {longest, 200}, {arabicLongest, 200}}) {
+    EXPECT_EQ(Post(me_, c.text).status, c.status) << c.text.size();
+  }
+  // A burst of four, then one every three seconds.
+  EXPECT_EQ(Post(me_, "three").status, 200);
+  EXPECT_EQ(Post(me_, "four").status, 200);
+  EXPECT_EQ(Post(me_, "five").status, 429);
+  EXPECT_EQ(Post(Member(), "someone else").status, 200);  // Each player has their own.
+  now_ += 3000;
+  EXPECT_EQ(Post(me_, "later").status, 200);
+  EXPECT_EQ(Post(me_, "too soon").status, 429);
+
+  EXPECT_EQ(Post(NewPlayer(), "guest").status, 230);
+  Set("GameData/UnlockLevels/Chat", 99);
+  now_ += 60'000;
+  EXPECT_EQ(Post(me_, "low").status, 231);
+  Set("Private/RemoteConfig/EnableOnboardingV2", "false");
+  EXPECT_EQ(Post(me_, "onboarding off").status, 200);
+  EXPECT_EQ(Get("Chat-Threads/Messages_V3/public_chat/History").size(), 7u);
+}
+
+TEST_F(ChatServer, PagesRunFromTheNewestBackAndEndWithAnEmptyPage) {
+  EXPECT_EQ(Page(me_, "")["Messages"].size(), 0u);
+  PostMany(45);
+  const Json first = Page(me_, "");
+  ASSERT_EQ(first["Messages"].size(), 20u);
+  EXPECT_EQ(Texts(first).front(), "m125");  // Oldest first within the page.
+  EXPECT_EQ(Texts(first).back(), "m144");
+  const Json second = Page(me_, first["NextPageKey"]);
+  EXPECT_EQ(Texts(second).front(), "m105");
+  const Json third = Page(me_, second["NextPageKey"]);
+  EXPECT_EQ(Texts(third), (std::vector<std::string>{"m100", "m101", "m102", "m103", "m104"}));
+  const Json past = Page(me_, third["NextPageKey"]);
+  EXPECT_TRUE(past["Messages"].empty());
+  EXPECT_FALSE(past["NextPageKey"].get<std::string>().empty());
+  EXPECT_TRUE(Page(me_, past["NextPageKey"])["Messages"].empty());
+  EXPECT_EQ(Texts(Page(me_, "")).back(), "m144");  // An empty key starts over.
+  EXPECT_EQ(Call(me_, "FetchMessages", {{"lastKey", "m100"}, {"messagesId", "public_chat"}}).status,
+            400);
+}
+
+TEST_F(ChatServer, AGuildsChatIsItsMembersAndTheMutedOnlyRead) {
+  const Account member = Member(), muted = Member(), outsider = Member();
+  Set("Guilds/GuildsPlayers/GUILD001",
+      {{"LeaderId", me_.uid},
+       {"Players", {{me_.uid, true}, {member.uid, true}, {muted.uid, true}}},
+       {"MutedPlayers", {{muted.uid, true}}}});
+  for (const Account* player : {&std::as_const(me_), &member, &muted})
+    Set(player->Node() + "/ProfileStats/GuildId", "GUILD001");
+  // Claiming the guild in one's statistics is not membership.
+  Set(outsider.Node() + "/ProfileStats/GuildId", "GUILD001");
+  Set("Guilds/AuditLog/GUILD001/LastAuditLog", {{"AuditType", "Create"}});
+  Set("Guilds/RequestsV2/GUILD001/r1", {{"IsRequest", true}});
+
+  EXPECT_EQ(Post(member, "hello guild", "GUILD001").status, 200);
+  EXPECT_EQ(Post(muted, "let me speak", "GUILD001").status, 232);
+  EXPECT_EQ(Post(outsider, "I am in", "GUILD001").status, 403);
+  EXPECT_EQ(Post(me_, "wrong guild", "GUILD002").status, 403);
+  EXPECT_EQ(Texts(Page(me_, "", "GUILD001")), std::vector<std::string>{"hello guild"});
+  const Account stranger = Member();
+  EXPECT_EQ(Call(stranger, "FetchMessages", {{"lastKey", ""}, {"messagesId", "GUILD001"}}).status,
+            403);
+
+  // Through the database: members read the chat; the requests and the audit log are the leader's.
+  const auto read = [&](const Account& who, const std::string& path) {
+    return Http("GET", "/db/" + path + ".json?auth=" + who.token).status;
+  };
+  EXPECT_EQ(read(member, "Chat-Threads/Messages_V3/GUILD001/LastMessage"), 200);
+  EXPECT_EQ(read(stranger, "Chat-Threads/Messages_V3/GUILD001/LastMessage"), 403);
+  for (const std::string node : {"Guilds/AuditLog/GUILD001", "Guilds/RequestsV2/GUILD001"}) {
+    EXPECT_EQ(read(me_, node), 200) << node;
+    EXPECT_EQ(read(member, node), 403) << node;
+  }
+  EXPECT_EQ(
+      Http("PUT", "/db/Chat-Threads/Messages_V3/public_chat/LastMessage.json?auth=" + me_.token,
+           R"({"Message": "forged", "UserId": "x"})")
+          .status,
+      403);
+}
+
+}  // namespace
+}  // namespace server
