@@ -1,5 +1,16 @@
 #include "backend/database_listeners.h"
 
+#include "backend/firebase_database_client.h"
+#include "framework/library/vl_debug_logger.h"
+
+namespace {
+
+const QString kPublicLastMessage = "Chat-Threads/Messages_V3/public_chat/LastMessage";
+
+const VlDebugLogger HubLogger("[DatabaseListeners]");
+
+}  // namespace
+
 void DatabaseListeners::OnCreate() {
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
 }
@@ -14,6 +25,24 @@ bool DatabaseListeners::IsSubscribed(const QString& name) const {
 }
 
 void DatabaseListeners::Unsubscribe(const QString& name) { held_.erase(name); }
+
+void DatabaseListeners::SubscribeLastMessageListenerForPublicChat(
+    Callback<const NewThreadMessage&> onComplete, VoidCallback onFailed) {
+  const auto onChanged = [onComplete](const std::optional<NewThreadMessage>& message) {
+    if (message) onComplete(*message);
+  };
+  const auto onError = [onFailed](const QString& error) {
+    HubLogger.LogError(error);
+    onFailed();
+  };
+  Hold(kPublicLastMessage,
+       FirebaseDatabaseClient::Subscribe<NewThreadMessage>(
+           {kPublicLastMessage}, {onComplete.owner(), onChanged}, {this, onError}));
+}
+
+void DatabaseListeners::UnsubscribeLastMessageListenerForPublicChat() {
+  Unsubscribe(kPublicLastMessage);
+}
 
 void DatabaseListeners::UnsubscribeAll() {
   // TODO(guilds): UnSubscribeGuildListeners, which also clears the guild's data in GameStatics.

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "backend/database/database_subscription.h"
+#include "base/social/chat_records.h"
+#include "engine/callback.h"
 #include "engine/instance.h"
 #include "engine/scenes.h"
 
@@ -25,8 +27,11 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
   bool IsSubscribed(const QString& name) const;
   void Unsubscribe(const QString& name);
 
-  // TODO(chat): SubscribeLastMessageListenerForPublicChat and its unsubscribing, on
-  // "Chat-Threads/Messages_V3/public_chat/LastMessage", delivering non-null messages only.
+  // Follows the public chat's newest message, for as long as the menu lasts. A node that holds no
+  // message yet delivers nothing.
+  void SubscribeLastMessageListenerForPublicChat(Callback<const NewThreadMessage&> onComplete,
+                                                 VoidCallback onFailed = {});
+  void UnsubscribeLastMessageListenerForPublicChat();
   // TODO(guilds): SubscribeGuildListeners, its chain of the guild's profile, members, join
   // requests (LoadMoreGuildRequests, HasMoreGuildRequests), newest audit entry, last and pinned
   // message and missions, and UnSubscribeGuildListeners.

@@ -30,6 +30,7 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "shell/scene_builders.h"
 #include "social/blocks/block_list.h"
+#include "social/chat/new_chat_ui_system.h"
 #include "social/contact/contact_us_form.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friends_tab.h"
@@ -78,6 +79,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<InStorePanel>();
   sections.AddInactive<ProfilePanel>();
   sections.AddInactive<FriendsTab>();
+  sections.AddInactive<NewChatUISystem>();
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
   sections.AddInactive<DailyGiftPanel>();

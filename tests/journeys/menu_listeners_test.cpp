@@ -30,15 +30,15 @@ class MenuListeners : public AccountJourney {
 // invitations and the catalogue's stamp are followed through it.
 TEST_F(MenuListeners, AMatchEndsTheMenusReadsAndTheMenuTakesThemUpAgain) {
   const int inMenu = Listeners();
-  EXPECT_EQ(inMenu, 6)
-      << "the catalogue, the stats, the missions, the invitations, the mail and the requests";
+  EXPECT_EQ(inMenu, 7) << "the catalogue, the stats, the missions, the invitations, the mail, "
+                          "the requests and the public chat's newest message";
 
   for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
     pilot->WaitAndTap(button);
   }
   pilot->Wait("Seat0");
   // Invitations that arrive meanwhile are turned down, so their list is followed too.
-  Hear([&] { return Listeners() == 4; }, "the mail's and the requests' reads to end");
+  Hear([&] { return Listeners() == 4; }, "the mail's, the requests' and the chat's reads to end");
 
   InGameUIManager::Instance()->LeaveGame();
   AwaitMenu(*pilot);

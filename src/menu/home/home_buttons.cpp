@@ -15,6 +15,7 @@
 #include "menu/home/online_modes.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
+#include "social/chat/new_chat_ui_system.h"
 #include "social/profile/profile_panel.h"
 #include "store/offers_popup/offers_panel.h"
 
@@ -51,8 +52,7 @@ void HomePanel::WireButtons() {
   gate(eventsButton_, levels.Events, "Unlock-Events", [this] { OpenEvents(); });
   gate(seasonPassButton_, levels.SeasonPass, "Unlock-Pass", [this] { OpenSeasonPass(false); });
   wire(profileButton_, ProfilePanel::Open);
-  // TODO(chat): show NewChatUISystem.
-  wire(chatButton_, ComingSoon);
+  wire(chatButton_, NewChatUISystem::Open);
 }
 
 void HomePanel::OpenChallenges() { BattlePassManager::Open(); }

@@ -13,6 +13,7 @@
 #include "game/looks/unlockables.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
+#include "social/chat/new_chat_ui_system.h"
 #include "social/profile/profile_panel.h"
 #include "store/store_panel_new.h"
 
@@ -66,7 +67,11 @@ void HomePanel::OnStart() {
   startedUp_ = true;
   Activate();
   NewChatUISystem_OnPublicLastMessageUpdated(nullptr);
-  // TODO(chat): subscribe that to OnPublicLastMessageUpdated, and start the public chat.
+  NewChatUISystem::OnPublicLastMessageUpdated.Subscribe(
+      this, [this](const NewThreadMessage& message) {
+        NewChatUISystem_OnPublicLastMessageUpdated(&message);
+      });
+  NewChatUISystem::StartPublicChat();
 }
 
 void HomePanel::OnEnable() {

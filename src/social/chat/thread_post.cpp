@@ -1,0 +1,81 @@
+#include "social/chat/thread_post.h"
+
+#include "base/catalogue/catalogue.h"
+#include "base/catalogue/game_data.h"
+#include "engine/text.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
+#include "game/looks/unlockables.h"
+#include "social/chat/chat_threads.h"
+#include "social/chat/chat_time.h"
+#include "social/mini_profile/mini_profile.h"
+
+namespace {
+
+constexpr auto kGuildCreated = "Localized-Guild-Created";
+
+bool IsAdministrator(const QString& userId) {
+  const auto catalogue = Catalogue::Current;
+  return catalogue && std::ranges::find(catalogue->PrevUsers, userId) != catalogue->PrevUsers.end();
+}
+
+template <class Kind>
+const Kind* LookAt(const std::vector<Kind>& list, int index) {
+  if (list.empty()) return nullptr;
+  return &list[ChatLooks::Checked(index, int(list.size()))];
+}
+
+}  // namespace
+
+void ThreadPostParent::SetThreadPost(bool isLocal, const NewThreadMessage& message,
+                                     std::function<void()> reportMessageAction) {
+  message_ = message;
+  reportMessageAction_ = std::move(reportMessageAction);
+  setObjectName("Post_" + message.MessageId);
+  set_MessageId(message.MessageId);
+  set_UserId(message.UserId);
+  set_avatarUrl(message.AvatarUrl);
+  set_isLocal(isLocal);
+  set_isAdmin(IsAdministrator(message.UserId));
+  set_reportable(!isLocal && !isAdmin());
+  set_name(isLocal ? QString() : message.DisplayName);
+  set_text(message.Message == kGuildCreated
+               ? Language::Pick("Created The Guild", QString::fromUtf8("انشئ الديوانية"))
+               : message.Message);
+  RefreshTime();
+
+  const Unlockables& looks = Unlockables::Shipped();
+  const BubbleStats* bubble = LookAt(looks.Bubbles, message.Bubble);
+  const FontColorStats* font = LookAt(looks.FontColors, message.FontColor);
+  set_styled(!isAdmin() && bubble && font);
+  if (!styled()) return;
+  const auto color = [](const QString& text) { return ParseColor(text).value_or(Qt::white); };
+  set_backColor(color(bubble->BubbleBackColor));
+  set_backColor2(color(bubble->BubbleBackColor2));
+  set_borderColor(color(bubble->BubbleBorderColor));
+  set_messageColor(color(bubble->MessageColor));
+  set_timestampColor(color(bubble->TimestampColor));
+  set_shiny(bubble->Shiny);
+  set_nameColor(color(font->FontColor));
+}
+
+void ThreadPostParent::RefreshTime() {
+  set_timeAgo(ChatTime::ToTimeAgo(message_.DateCreated.value));
+}
+
+void ThreadPostParent::Report() {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetMessage(Translation::Get("RU-Sure-Report-Message"))
+      .SetType(ButtonType::TwoButtonsRedAccept)
+      .OnSubmit(Translation::Get("Submit"), {this,
+                                             [this] {
+                                               if (reportMessageAction_) reportMessageAction_();
+                                             }})
+      .OnCancel(Translation::Get("Cancel"))
+      .Show();
+}
+
+void ThreadPostParent::OpenProfile() {
+  if (isAdmin()) return;
+  if (MiniProfile* card = MiniProfile::Current()) card->Show(message_.UserId);
+}

@@ -1,0 +1,67 @@
+// Two real clients write in the public chat and each sees the other's message live, under the
+// sender's true name and as the plain text typed.
+#include "tests/journeys/online_match.h"
+
+namespace {
+
+class ChatClients : public OnlineMatch {
+ protected:
+  PilotProcess& JoinByEmail(const QString& name) {
+    const QString email = name.toLower() + "@example.com";
+    server.Admin({"account", email.toStdString(), "open sesame"});
+    PilotProcess& player =
+        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
+    player.Play({"press EmailLoginBttn", "press EmailInput", "type " + email, "press PasswordInput",
+                 "type open sesame", "press FormSubmit", "press NameInputField", "type " + name,
+                 "press NextButton", "press AcceptButton", "gone LoginLogo",
+                 "gone BackgroundHolder"});
+    player.Play({"press ChatButton", "advance 1.5"});
+    return player;
+  }
+
+  static void Write(PilotProcess& player, const QString& text) {
+    player.Play({"press InputField", "type " + text, "press sendButton", "advance 0.3"});
+  }
+
+  // Whether a visible item of that name reads `text`.
+  static bool Shows(PilotProcess& player, const QString& name, const QString& text) {
+    const Json seen = player.Do("see");
+    return std::ranges::any_of(seen, [&](const Json& item) {
+      return item["name"] == name.toStdString() && item["text"] == text.toStdString();
+    });
+  }
+
+  // The newest message's id, once it is `text`.
+  QString NewestWith(const std::string& text) {
+    std::string id;
+    PassUntil(
+        [&] {
+          const Json last = Json::parse(
+              server.Admin({"get", "Chat-Threads/Messages_V3/public_chat/LastMessage"}));
+          if (!last.is_object() || last.value("Message", "") != text) return false;
+          id = last["MessageId"];
+          return true;
+        },
+        5);
+    return QString::fromStdString(id);
+  }
+};
+
+TEST_F(ChatClients, EachSeesTheOthersMessageLiveUnderTheirOwnName) {
+  PilotProcess& sami = JoinByEmail("Sami");
+  PilotProcess& mona = JoinByEmail("Mona");
+
+  Write(sami, "<b>hello</b> Mona");
+  NewestWith("<b>hello</b> Mona");
+  PassUntil([&] { return Shows(mona, "Message", "<b>hello</b> Mona"); }, 2);
+  EXPECT_TRUE(Shows(mona, "ProfileName", "Sami"));
+  EXPECT_TRUE(Shows(sami, "Message", "<b>hello</b> Mona"));
+  EXPECT_FALSE(Shows(sami, "ProfileName", "Sami"));  // The player's own posts carry no name.
+
+  Write(mona, "أهلًا يا سامي");
+  NewestWith("أهلًا يا سامي");
+  PassUntil([&] { return Shows(sami, "Message", "أهلًا يا سامي"); }, 2);
+  EXPECT_TRUE(Shows(sami, "ProfileName", "Mona"));
+}
+
+}  // namespace

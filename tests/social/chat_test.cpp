@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/stored_settings.h"
+#include "social/chat/chat_threads.h"
+#include "social/chat/chat_time.h"
+
+namespace {
+
+constexpr qint64 kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+
+TEST(ChatTime, EachSpanReadsInItsRowAndAFullUnitReadsAsTheNextRow) {
+  struct Case {
+    qint64 ago;
+    const char* english;
+    const char* arabic;
+  };
+  const std::vector<Case> cases = {
+      {-5 * kMinute, "a few seconds ago", "الآن"},
+      {59 * kSecond, "a few seconds ago", "الآن"},
+      {kMinute, "about a minute ago", "قبل دقيقة"},
+      {90 * kSecond, "about a minute ago", "قبل دقيقة"},
+      {5 * kMinute + 59 * kSecond, "about 5 minutes ago", "قبل 5 دقيقة"},
+      {59 * kMinute, "about 59 minutes ago", "قبل 59 دقيقة"},
+      {kHour, "about an hour ago", " قبل 1 ساعة"},
+      {3 * kHour + kMinute, "about 3 hours ago", " قبل 3 ساعة"},
+      {kDay, "yesterday", "yesterday"},
+      {47 * kHour, "yesterday", "yesterday"},
+      {29 * kDay, "about 29 days ago", "about 29 days ago"},
+      {30 * kDay + 12 * kHour, "about a month ago", "about a month ago"},
+      {59 * kDay, "about 1 months ago", "about 1 months ago"},
+      {61 * kDay, "about 2 months ago", "about 2 months ago"},
+      {365 * kDay, "about a year ago", "about a year ago"},
+      {400 * kDay, "about 1 years ago", "about 1 years ago"},
+      {730 * kDay, "about 2 years ago", "about 2 years ago"},
+  };
+  const qint64 now = 1'800'000'000'000;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChatTime::ToTimeAgo(now - c.ago, now, false), QString::fromUtf8(c.english)) << c.ago;
+    EXPECT_EQ(ChatTime::ToTimeAgo(now - c.ago, now, true), QString::fromUtf8(c.arabic)) << c.ago;
+  }
+}
+
+TEST(ChatReporting, ReportedMessagesStayHiddenAndTheLooksOfAMessageAreChecked) {
+  StoredSettings::DeleteKey(NewThreadReporting::kSetting);
+  EXPECT_FALSE(NewThreadReporting::IsReported("a"));
+  NewThreadReporting::Add("a");
+  NewThreadReporting::Add("b");
+  EXPECT_TRUE(NewThreadReporting::IsReported("a"));
+  EXPECT_TRUE(NewThreadReporting::IsReported("b"));
+  EXPECT_FALSE(NewThreadReporting::IsReported("c"));
+  // A list that cannot be read is started again rather than lost with a crash.
+  StoredSettings::SetString(NewThreadReporting::kSetting, "{not json");
+  NewThreadReporting::Add("c");
+  EXPECT_TRUE(NewThreadReporting::IsReported("c"));
+
+  for (const auto& [index, count, checked] :
+       std::vector<std::tuple<int, int, int>>{{2, 5, 2}, {5, 5, 0}, {-1, 5, 0}, {0, 0, 0}}) {
+    EXPECT_EQ(ChatLooks::Checked(index, count), checked) << index;
+  }
+}
+
+}  // namespace
