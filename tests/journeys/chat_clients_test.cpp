@@ -65,3 +65,27 @@ TEST_F(ChatClients, EachSeesTheOthersMessageLiveUnderTheirOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatClients, AFailedPostGivesTheTextBackAndAGuestIsToldToLinkTheAccount) {
+  PilotProcess& sami = JoinByEmail("Sami");
+  server.Admin({"fail", "AddThreadMessage_V3", "500"});
+  Write(sami, "is anyone there");
+  PassUntil([&] { return sami.Text("InputField") == "is anyone there"; }, 3);
+  server.Admin({"fail", "AddThreadMessage_V3", "0"});
+  sami.Play({"press sendButton", "advance 0.3"});
+  NewestWith("is anyone there");
+  PassUntil([&] { return Shows(sami, "Message", "is anyone there"); }, 2);
+
+  PilotProcess& guest =
+      players.emplace_back("Guest", QStringList{"--server", server.Address().c_str()});
+  SignInAsGuest(guest, "Guest");
+  guest.Play({"press ChatButton", "advance 1.5"});
+  EXPECT_TRUE(Shows(guest, "Message", "is anyone there"));  // Guests read the chat.
+  Write(guest, "hello");
+  PassUntil([&] { return guest.Text("MessageText").has_value(); }, 2);
+  EXPECT_TRUE(guest.Text("MessageText")->contains("Link your account"));
+}
+
+}  // namespace
