@@ -14,7 +14,7 @@ class ChatClients : public OnlineMatch {
     player.Play({"press EmailLoginBttn", "press EmailInput", "type " + email, "press PasswordInput",
                  "type open sesame", "press FormSubmit", "press NameInputField", "type " + name,
                  "press NextButton", "press AcceptButton", "gone LoginLogo",
-                 "gone BackgroundHolder"});
+                 "gone BackgroundHolder", "season-told"});
     player.Play({"press ChatButton", "advance 1.5"});
     return player;
   }

@@ -27,6 +27,8 @@ void Say(Pilot& pilot, const std::string& key, const std::string& uid, const std
 void SignIn(Pilot& pilot) {
   Local(pilot).Admin({"config", "EnableOnboardingV2", "false"});
   pilot.app().Launch();
+  // The season's news is a picture of its own.
+  PassBySeasonPopups("season_1");
   SignInAsGuest(pilot, "Sami");
 }
 
