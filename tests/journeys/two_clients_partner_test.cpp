@@ -69,6 +69,11 @@ TEST_F(TwoClientsPartner, AnAcceptedInvitationSeatsBothInOneRoomAndEachPaysOnce)
       20);
   const Json room = ServerRoom();
   EXPECT_EQ(Json::parse(server.Admin({"rooms"})).size(), 1u);
+  // The partner takes the seat held opposite the inviter, so the two play as one team.
+  const Json& users = room["users"];
+  ASSERT_NE(users[0]["seat"], -1);
+  ASSERT_NE(users[1]["seat"], -1);
+  EXPECT_EQ((users[0]["seat"].get<int>() + 2) % 4, users[1]["seat"].get<int>()) << users.dump();
   for (PilotProcess* player : {sami_, mona_}) {
     PassUntil([&] { return !player->Do("room")["table"].is_null(); }, 60);
     EXPECT_EQ(player->Do("room")["roomId"], room["roomId"]);
