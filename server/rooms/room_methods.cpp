@@ -86,13 +86,17 @@ void Room::SetTheme(const User& user, const Json& themeId) {
   Announce("roomStateChanged", {{"changedState", "themeId"}, {"newThemeId", themeId}});
 }
 
-// Once: the room then waits for the seated players' tables, as any room does.
+// Once for each match: the room then waits for the seated players' tables, as any room does.
 void Room::StartFriendlyMatch(const User& user) {
   if (!IsFriendly() || phase_ != Phase::GettingPlayers || user.sessionId != masterId_ ||
       SeatOf(user) == kNoSeat) {
     return;
   }
   Changed();
+  if (match_.Table().board.WinningTeam()) {
+    match_ = Match(settings_.complex, /*quick=*/false, random_());
+    for (User& member : users_) member.isReady = false;
+  }
   phase_ = Phase::LoadingGame;
   waitingSince_ = now_;
   Announce("roomStateChanged", {{"changedState", "serverGameState"}});

@@ -175,6 +175,13 @@ void Room::Played(int turn, const std::vector<int>& list, int card, const std::s
     BookResult(*winner);
     CountSeats(*winner);
     Announce("onGameWon", {{"winningTeamParity", *winner}});
+    // Friends play on in the same room: it gathers its players again, with the ended table still
+    // shown to whoever comes back to it, until the master starts the next match.
+    if (IsFriendly()) {
+      Changed();
+      phase_ = Phase::GettingPlayers;
+      waitingSince_ = now_;
+    }
   }
 }
 

@@ -181,9 +181,11 @@ void InGameUIManager::LeaveGame() {
   if (std::exchange(leaving_, true)) return;
   // The table must not play on, or reach its end, behind the advert.
   ColyseusManager::HaltTable();
-  if (MatchRoom::IsInRoom()) {
-    ColyseusManager::Instance()->LeftByPlayer();
-    ColyseusManager::Instance()->LeaveRoom();
+  ColyseusManager& rooms = *ColyseusManager::Instance();
+  const bool backToRoom = ColyseusManager::MatchIsOver() && rooms.BackToWaitingRoom();
+  if (MatchRoom::IsInRoom() && !backToRoom) {
+    rooms.LeftByPlayer();
+    rooms.LeaveRoom();
   }
   // TODO(voice): leave the channel.
   Ads::Instance()->ShowInterstitial(Bind([this] { AfterVideoAd(); }));

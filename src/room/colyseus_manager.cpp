@@ -37,6 +37,10 @@ void ColyseusManager::Initialize() {
   });
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     loadingMatchScene_ = false;
+    const bool returning = std::exchange(returningToWaitingRoom_, false);
+    if (scene == SceneId::Main && returning && ColyseusWrapper::IsInRoom()) {
+      return ReenterWaitingRoom();
+    }
     if (scene != SceneId::Match) ForgetRoom();
   });
   AppLifecycleBridge::Init();

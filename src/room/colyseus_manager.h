@@ -67,6 +67,10 @@ class ColyseusManager : public Component,
   static void HaltTable();
   static bool InMatchScene();
   static bool MatchIsOver();
+  // A friendly room outlives its match: its players go back to its waiting room rather than to
+  // the menu. False, and nothing changes, when the room is not one to stay in.
+  bool StaysAfterMatch() const;
+  bool BackToWaitingRoom();
   static bool IsFriendly(const PelmoraColyseus::RoomState& state);
 
   // Cleared for one background by whoever is about to cause it, such as a permission dialog.
@@ -106,6 +110,8 @@ class ColyseusManager : public Component,
   // friendly/friendly_start.cpp: each wait ends with the room that it began in.
   void OpenFriendlyLobby(const CallBack& closed);
   void ShowWaitingRoom();
+  // On the menu again after the room's match.
+  void ReenterWaitingRoom();
   Routine StartFriendlyGame();
   Routine UpdateFriendlyTheme(QString newThemeId);
   Routine _onMasterChanged(QString sessionId);
@@ -167,6 +173,7 @@ class ColyseusManager : public Component,
   RoutineHandle ghostSeatWatcherCoroutine;
   RoutineHandle friendlyStart_;
   bool rejoiningWaitingRoom_ = false;
+  bool returningToWaitingRoom_ = false;
   bool loadingMatchScene_ = false;
   bool previousConnectionStatus = false;
   bool droppedConnectionForBackground = false;

@@ -1,6 +1,7 @@
 // Friends open rooms of their own from the friendly lobby: a private one that a PIN opens, and
 // public ones that quick play finds; they sit where they like, dress, and the master chooses the
-// board and starts a match that bots fill and that runs to its end.
+// board and starts a match that bots fill and that runs to its end, after which everybody is back
+// in the room for the next one.
 #include "tests/journeys/online_match.h"
 
 namespace {
@@ -138,6 +139,26 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
     // Counted by the room as it ended, once.
     EXPECT_EQ(Stat(player, "FriendlyGames"), "1");
   }
+
+  // Everybody goes back to the room, which stays, on the seats they had; the master starts the
+  // next match.
+  for (PilotProcess& player : players) player.Do("press ContinueButton");
+  for (PilotProcess& player : players) PassUntil([&] { return Sees(player, "PasswordText"); });
+  EXPECT_EQ(QString::fromStdString(RoomOf(amal)["roomId"]), roomId);
+  EXPECT_EQ(RoomOf(amal)["serverGameState"], 1);
+  EXPECT_EQ(SeatOf(amal), 0);
+  EXPECT_EQ(SeatOf(badr), 2);
+  PassUntil([&] { return amal.Text("ProceedButton").has_value(); });
+  EXPECT_FALSE(badr.Text("ProceedButton").has_value());
+  amal.Do("press ProceedButton");
+  for (PilotProcess& player : players) {
+    PassUntil([&] {
+      const Json table = player.Do("room")["table"];
+      return !table.is_null() && RoomOf(player)["winner"] == -1;
+    });
+  }
+  EXPECT_EQ(amal.Do("room")["seat"], 0);
+  EXPECT_EQ(badr.Do("room")["seat"], 2);
 }
 
 TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {

@@ -257,6 +257,50 @@ TEST_F(FriendlyRooms, APartnersSeatOppositeTheCreatorIsHeldForTenSeconds) {
   EXPECT_EQ(carim.state().serverGameState, ServerGameState::LoadingGame);
 }
 
+// After a friendly match the room gathers its players again: those on their seats keep them, a
+// newcomer may sit down, and the master deals a new table.
+TEST_F(FriendlyRooms, AfterItsMatchTheRoomWaitsForTheMasterToStartTheNextOne) {
+  Guest& amal = Member("Amal");
+  Create(amal);
+  const QString amalSession = amal.room->sessionId();
+  amal.Call("startFriendlyGame");
+  amal.Call("setUserReady");
+  ASSERT_EQ(amal.state().serverGameState, ServerGameState::PlayingGame);
+  for (int step = 0; step < 3000 && amal.told["onGameWon"].empty(); ++step) {
+    if (rules::SeatOnTurn(amal.state().turnCount) != 0) {
+      Pass(3);
+      continue;
+    }
+    amal.Call("playerAction", FirstLegalAction(amal.state()));
+  }
+  ASSERT_FALSE(amal.told["onGameWon"].empty());
+  Pass(30);
+  EXPECT_EQ(amal.state().serverGameState, ServerGameState::GettingPlayers);
+  EXPECT_FALSE(amal.state().isStarted);
+  // Who won still shows, for a device that comes back to the ended table.
+  EXPECT_EQ(amal.state().winningTeamParity, amal.told["onGameWon"][0]["winningTeamParity"]);
+  EXPECT_EQ(amal.state().players[0].ownerId, amalSession);
+
+  Guest& badr = Member("Badr");
+  JoinById(badr, "4321");
+  ASSERT_TRUE(badr.room);
+  const auto seated = [&](const Guest& guest) {
+    return std::ranges::count(guest.state().players, guest.room->sessionId(),
+                              &PelmoraColyseus::NetworkPlayer::ownerId);
+  };
+  EXPECT_EQ(seated(badr), 1);
+  badr.Call("startFriendlyGame");
+  EXPECT_EQ(amal.state().serverGameState, ServerGameState::GettingPlayers);
+  amal.Call("startFriendlyGame");
+  EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);
+  amal.Call("setUserReady");
+  EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);  // Badr's table loads.
+  badr.Call("setUserReady");
+  EXPECT_EQ(badr.state().serverGameState, ServerGameState::PlayingGame);
+  EXPECT_EQ(badr.state().winningTeamParity, -1);
+  EXPECT_LE(badr.state().turnCount, 1);
+}
+
 TEST_F(FriendlyRooms, AFriendlyMatchIsCountedByTheRoomAndNotByTheDevicesWord) {
   Guest& amal = Member("Amal");
   EXPECT_EQ(CallFunction(amal, "FriendlyGameEnd", ""), 200);

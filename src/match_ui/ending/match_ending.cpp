@@ -61,7 +61,8 @@ void MatchEnding::GameOver(bool hasWon) {
       PelmoraCloudMethods::FriendlyGameEnd();
     }
   }
-  if (MatchRoom::IsInRoom()) {
+  // A friendly room stays, and its players go back to it from the end screen.
+  if (MatchRoom::IsInRoom() && !ColyseusManager::Instance()->StaysAfterMatch()) {
     ColyseusManager::Instance()->LeftByPlayer();
     Start(LeaveRoomAfterFinalActionFlushes());
   }

@@ -28,6 +28,7 @@
 #include "menu/nav/nav_bar.h"
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
+#include "room/colyseus_manager.h"
 #include "social/support/helpshift_manager.h"
 #include "store/offers/purchase_popups.h"
 #include "store/store_panel_new.h"
@@ -58,14 +59,16 @@ void HomePanel::StartUp() {
   if (std::exchange(GameStatics::IsNewProfile, false)) WelcomeNewProfile();
   RefreshAccount();
   MatchStatics::Onboarding = false;
-  GameStatics::ResetValues();
+  // Back from a friendly match, the player is still in its room, whose waiting room is open.
+  const bool inRoom = ColyseusManager::Instance()->StaysAfterMatch();
+  if (!inRoom) GameStatics::ResetValues();
   WireButtons();
   if (!seasonPassButton_->IsLocked()) {
     After(kSeasonPassNewsDelay, [this] { ShowSeasonPassNewsPopup(); });
   }
   if (auto* store = LevelOneParent::Get<StorePanelNew>()) store->Init();
   CheckRateUs();
-  PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
+  if (!inRoom) PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::Online);
   CheckEvents();
   Start(PurchasePopups::CheckOffers());
   CheckCustomSplash();

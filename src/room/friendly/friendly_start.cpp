@@ -5,12 +5,14 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
+#include "social/presence_handler.h"
 
 namespace {
 
@@ -40,6 +42,28 @@ void ColyseusManager::OpenFriendlyLobby(const CallBack& closed) {
 
 void ColyseusManager::ShowWaitingRoom() {
   if (FriendlyRoomOptionsPanel* room = WaitingRoom()) room->Show();
+}
+
+bool ColyseusManager::StaysAfterMatch() const {
+  return session_.InRoom() && State() && IsFriendly(*State());
+}
+
+bool ColyseusManager::BackToWaitingRoom() {
+  if (!StaysAfterMatch()) return false;
+  DebugLogger.Log("BackToWaitingRoom");
+  returningToWaitingRoom_ = true;
+  return true;
+}
+
+void ColyseusManager::ReenterWaitingRoom() {
+  DebugLogger.Log("ReenterWaitingRoom");
+  session_.MatchEnded();
+  // The next start loads the table again.
+  ForgetMatchSetup();
+  PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom,
+                                                 session_.room());
+  CreatePlayerObjects();
+  ShowWaitingRoom();
 }
 
 void ColyseusManager::RefreshWaitingRoom() {

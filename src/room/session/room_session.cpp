@@ -79,6 +79,14 @@ void RoomSession::MatchBegan() {
   if (state_ == State::Spectating || state_ == State::Seated) Become(State::Playing);
 }
 
+bool RoomSession::MatchEnded() {
+  if (state_ != State::Playing) return false;
+  startStep_ = LoadingState::JoinedRoom;
+  tableReady_ = true;
+  Become(seated_ ? State::Seated : State::Spectating);
+  return true;
+}
+
 bool RoomSession::Dropped() {
   switch (state_) {
     case State::Left:

@@ -106,6 +106,9 @@ class RoomSession {
   void TookSeat();
   void LostSeat();
   void MatchBegan();
+  // The match is over and the room stays: the player waits in it again, on the seat that was
+  // theirs or watching. False when there was no match to end.
+  bool MatchEnded();
   // The connection is gone. True when the player must hear of it: not after they left, or the
   // room said why itself. Mid-match it waits for a reconnection, elsewhere the room is left.
   bool Dropped();
