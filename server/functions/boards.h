@@ -39,7 +39,13 @@ void BookMatchScores(Services& services, Player& player, const MatchCount& count
 
 // The event that owns the tier, or null.
 Json EventOfTier(const Services& services, const std::string& tierId);
-// Refuses a seat at an event's table to one who is not registered, or while it is not running.
-void CheckEventSeat(const Services& services, const Player& player, const std::string& tierId);
+// Whether the event exists for the app of this version: between its "MinVersion" and
+// "MaxVersion", both included, compared part by part as the app compares them, where "1.2" comes
+// before "1.2.0". A version or a bound that is not two to four whole numbers is outside.
+bool IsForVersion(const Json& event, const std::string& appVersion);
+// Refuses a seat at an event's table to one who is not registered, to an app outside the event's
+// versions, or while it is not running.
+void CheckEventSeat(const Services& services, const Player& player, const std::string& tierId,
+                    const std::string& appVersion);
 
 }  // namespace server

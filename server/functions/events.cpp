@@ -31,6 +31,9 @@ Json RegisterEvent(const Call& call) {
   if (call.services.Now() >= Date(event, "StartDate")) {
     throw Refusal(kForbidden, "registration has closed");
   }
+  if (!IsForVersion(event, call.form.Get("gameVersion"))) {
+    throw Refusal(kForbidden, "this event is not for this version of the game");
+  }
   const std::int64_t price = Integer(event, "Price");
   if (price > 0 && !player.Spend(kGems, price, "event_registration_" + id)) {
     throw Refusal(kNoMoney, "not enough gems");

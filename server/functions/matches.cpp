@@ -116,14 +116,15 @@ bool MatchBook::IsPaid(const std::string& tierId) const {
   return !tierId.empty() && !Catalogue(services_).Tier(tierId).is_null();
 }
 
-void MatchBook::CheckSeat(const std::string& uid, const std::string& tierId) const {
+void MatchBook::CheckSeat(const std::string& uid, const std::string& tierId,
+                          const std::string& appVersion) const {
   const Json tier = Catalogue(services_).Tier(tierId);
   const Player player(services_, uid);
   CheckLevel(player, tier);
   if (Integer(player.Stats(), kCoins) < Integer(tier, "Price")) {
     throw Refusal(kNoMoney, "not enough coins");
   }
-  CheckEventSeat(services_, player, tierId);
+  CheckEventSeat(services_, player, tierId, appVersion);
 }
 
 void MatchBook::Begin(const std::string& roomId, const std::string& tierId,

@@ -37,8 +37,10 @@ class MatchBook {
 
   // Whether the tier is one that a player pays for; an unknown one is played for nothing.
   bool IsPaid(const std::string& tierId) const;
-  // Refuses a player who may not sit at the tier: too low a level, or too few coins.
-  void CheckSeat(const std::string& uid, const std::string& tierId) const;
+  // Refuses a player who may not sit at the tier: too low a level, too few coins, or an event's
+  // table that their app of `appVersion` may not play.
+  void CheckSeat(const std::string& uid, const std::string& tierId,
+                 const std::string& appVersion) const;
   // Charges the fee of a player seated as the match begins, if they still can pay.
   void Begin(const std::string& roomId, const std::string& tierId, const std::string& uid);
   void End(const std::string& roomId, const std::string& uid, bool won);

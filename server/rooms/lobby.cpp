@@ -139,7 +139,7 @@ void Lobby::CheckSeat(const Ticket& ticket, const Room* room) const {
   const std::string tierId = Text(settings.options, "TierId");
   if (settings.lobbyType == LobbyType::Friendly || !book_.IsPaid(tierId)) return;
   try {
-    book_.CheckSeat(ticket.uid, tierId);
+    book_.CheckSeat(ticket.uid, tierId, Text(Child(ticket.request, "options"), "gameVersion"));
   } catch (const Refusal& refusal) {
     // The functions' business codes would read as success to a client that joins a room.
     throw Refusal(kForbidden, refusal.what());

@@ -12,10 +12,11 @@ namespace {
 
 // Three events around the fixture's date: one open for registration, one running, one ended.
 constexpr const char* kEvents = R"([
-  {"EventId": "spring", "Price": 10, "StartDate": {"value": 1000}, "EndDate": {"value": 2000},
+  {"EventId": "spring", "Price": 10, "MinVersion": "1.2", "MaxVersion": "2.0.1",
+   "StartDate": {"value": 1000}, "EndDate": {"value": 2000},
    "Tiers": [{"Id": "spring_table", "Price": 100, "Reward": 190}]},
-  {"EventId": "free", "StartDate": {"value": 1000}, "EndDate": {"value": 2000}},
-  {"EventId": "cup", "StartDate": {"value": 1}, "EndDate": {"value": 2},
+  {"EventId": "free", "MinVersion": "1.0", "MaxVersion": "99.0", "StartDate": {"value": 1000}, "EndDate": {"value": 2000}},
+  {"EventId": "cup", "MinVersion": "1.0", "MaxVersion": "99.0", "StartDate": {"value": 1}, "EndDate": {"value": 2},
    "Rewards": [{"CoinsAmount": 500, "GemsAmount": 5, "Items": [{"Id": "Normal_Box", "Amount": 1}]},
                {"CoinsAmount": 200}, {"CoinsAmount": 100}, {"CoinsAmount": 50}]}])";
 
@@ -36,7 +37,9 @@ class EventFunctions : public ServerTest {
     Set(me_.Node() + "/ProfileStats/Gems", 10);
   }
 
-  Response Register(const char* id) { return Call(me_, "RegisterEvent", {{"eventId", id}}); }
+  Response Register(const char* id, const char* version = "1.5.0") {
+    return Call(me_, "RegisterEvent", {{"eventId", id}, {"gameVersion", version}});
+  }
   Response Claim(const char* id) { return Call(me_, "ClaimEventReward", {{"eventId", id}}); }
   // Places the player on the ended event's board among three others.
   void Rank(int place) {
@@ -62,9 +65,25 @@ TEST_F(EventFunctions, RegistrationTakesTheFeeOnceAndOnlyWhileItIsOpen) {
   // One gem short: refused, and nothing taken.
   const Account poor = NewPlayer();
   Set(poor.Node() + "/ProfileStats/Gems", 9);
-  EXPECT_EQ(Call(poor, "RegisterEvent", {{"eventId", "spring"}}).status, 212);
+  EXPECT_EQ(Call(poor, "RegisterEvent", {{"eventId", "spring"}, {"gameVersion", "1.5"}}).status,
+            212);
   EXPECT_EQ(Stat(poor, "Gems"), 9);
   EXPECT_TRUE(Stat(poor, "RegisteredEvents").is_null());
+}
+
+// Both ends are inside; a missing part comes before any present one.
+TEST_F(EventFunctions, AnAppOutsideTheEventsVersionsCannotRegister) {
+  for (const char* outside : {"1.1.9", "2.0.1.0", "2.1", "", "1", "1.x", "1.2.3.4.5"}) {
+    EXPECT_EQ(Register("spring", outside).status, 403) << outside;
+  }
+  EXPECT_EQ(Stat(me_, "Gems"), 10);
+  for (const char* inside : {"1.2", "2.0.1"}) {
+    const Account player = NewPlayer();
+    Set(player.Node() + "/ProfileStats/Gems", 10);
+    EXPECT_EQ(
+        Call(player, "RegisterEvent", {{"eventId", "spring"}, {"gameVersion", inside}}).status, 200)
+        << inside;
+  }
 }
 
 TEST_F(EventFunctions, OnlyTheFirstThreePlacesWinAndEachRewardIsPaidOnce) {
@@ -144,9 +163,9 @@ class MatchScores : public testing::Test {
     services_.database.Set(Path("Users-V2/" + std::string(uid) + "/ProfileStats/RegisteredEvents"),
                            R"(["spring"])"_j);
   }
-  int Seat(const char* uid) {
+  int Seat(const char* uid, const char* version = "1.5") {
     try {
-      book_.CheckSeat(uid, "spring_table");
+      book_.CheckSeat(uid, "spring_table", version);
       return 200;
     } catch (const Refusal& refusal) {
       return refusal.status;
@@ -166,6 +185,8 @@ TEST_F(MatchScores, AMatchBooksTheGeneralBoardsAndTheEventOfARegisteredPlayer) {
   EXPECT_EQ(Seat("me"), 403);
   Register("me");
   EXPECT_EQ(Seat("me"), 200);
+  EXPECT_EQ(Seat("me", "2.1"), 403);
+  EXPECT_EQ(Seat("me", ""), 403);
   Play("spring_table", true);
   Play("spring_table", false);
   Play("spring_table", true);

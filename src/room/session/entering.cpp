@@ -77,6 +77,8 @@ Json JoinOptions(const RoomEntry& entry, Segment segment) {
     options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
   }
   options["OnlineVersion"] = ToJson(VL_GameVersion::OnlineVersion);
+  // An event's table seats only the app versions that the event is for.
+  options["gameVersion"] = ToJson(VL_GameVersion::Version().appVersion);
   return options;
 }
 
