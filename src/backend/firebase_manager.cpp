@@ -23,8 +23,10 @@ VlDebugLogger DebugLogger;
 void FirebaseManager::OnCreate() {
   KeepAcrossScenes();
   VlDebugLogger::CrashReporter = &CrashlyticsLogException;
-  UIRemoteImage::StorageLoader = [](const QString& path, UIRemoteImage::PictureCallback show) {
-    FirebaseStorageClient::GetSpriteFromLocation(path, {}, std::move(show), {});
+  UIRemoteImage::StorageLoader = [](const QString& path, UIRemoteImage::PictureCallback show,
+                                    VoidCallback failed) {
+    FirebaseStorageClient::GetSpriteFromLocation(
+        path, {}, std::move(show), {failed.owner(), [failed](const auto&) { failed(); }});
   };
   Device::Quitting.Subscribe(this, [this] { ReleaseServices(); });
 }

@@ -72,7 +72,9 @@ TEST_F(OutsidePictures, AWebPictureIsDownloadedOnceUnlessItsCopyIsDamaged) {
 
 TEST_F(OutsidePictures, ASlowLoadCannotReplaceALaterOne) {
   std::vector<UIRemoteImage::PictureCallback> answers;
-  UIRemoteImage::StorageLoader = [&](const QString&, auto answer) { answers.push_back(answer); };
+  UIRemoteImage::StorageLoader = [&](const QString&, auto answer, auto) {
+    answers.push_back(answer);
+  };
   remote_.Set(FIREBASE_STORAGE, "old.jpg");
   remote_.Set(FIREBASE_STORAGE, "new.jpg");
   answers.at(1)(Picture(2));

@@ -18,11 +18,12 @@ namespace {
 
 // The file storage as the server is seeded: its pictures are baked art.
 void ServeSeededStorage() {
-  UIRemoteImage::StorageLoader = [](const QString& path, UIRemoteImage::PictureCallback show) {
+  UIRemoteImage::StorageLoader = [](const QString& path, UIRemoteImage::PictureCallback show,
+                                    VoidCallback failed) {
     const QByteArray text = ReadFile(Content::Path("seed/storage/catalogue.json")).value();
     const Json files = ParseJson(text).value();
     const auto art = files.find(path.toStdString());
-    if (art == files.end()) return;
+    if (art == files.end()) return failed();
     show(QImage(Content::Path("art/" + QString::fromStdString(art->get<std::string>()) + ".png")));
   };
 }
@@ -136,4 +137,23 @@ GALLERY(EventReward) {
   GameStatics::ActiveRewardEvent = EventNamed("falcon_race");
   LevelThreeParent::Get<EventLeaderboard>()->ShowReward(Hold(), Hold(), {});
   pilot.Advance(1);
+}
+
+// The reward page of a podium place: its prize to claim.
+GALLERY(EventRewardWon) {
+  UseEvents(pilot, {"falcon_race"});
+  GameStatics::ActiveRewardEvent = EventNamed("falcon_race");
+  auto* screen = LevelThreeParent::Get<EventLeaderboard>();
+  screen->ShowReward(Hold(), Hold(), {});
+  screen->PlaceFound(true, 2);
+  pilot.Advance(1);
+}
+
+// From the rules to the board: the rules slide out above as the board drops in.
+GALLERY(EventScreenSliding) {
+  auto* screen = OpenEvent(pilot, "majlis_cup", false);
+  screen->PopulateLeaderboard(Rows(12, 7));
+  screen->SwitchPanels(EventLeaderboard::Leaderboard);
+  pilot.Advance(0.18);
+  Gallery::ShootAtOnce();
 }

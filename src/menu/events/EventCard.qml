@@ -45,6 +45,7 @@ Item {
                 height: parent.height * 1.3
                 opacity: 0.35
                 storagePath: card.item.backLogoPath
+                onFailed: card.item.LogoFailed(true)
             }
         }
 
@@ -55,6 +56,7 @@ Item {
             width: 112
             height: 112
             storagePath: card.item.logoPath
+            onFailed: card.item.LogoFailed(false)
         }
 
         Column {

@@ -85,12 +85,87 @@ PopupView {
         }
     }
 
+    // Between the rules and the board, the one shown slides up and out, and the other drops in
+    // from above; a view opened on its own shows at once.
+    property int shownPanel: -1
+    readonly property real slideGap: 100
+
+    function showPanel() {
+        const panel = view.self.panel
+        const was = view.shownPanel
+        view.shownPanel = panel
+        const entering = panel === EventLeaderboard.Rules ? rulesHolder
+                       : panel === EventLeaderboard.Leaderboard ? boardHolder : null
+        const leaving = entering === rulesHolder ? boardHolder : rulesHolder
+        slideOut.stop()
+        slideIn.stop()
+        if (!entering) {
+            rulesHolder.visible = false
+            boardHolder.visible = false
+            return
+        }
+        const sliding = view.visible && (was === EventLeaderboard.Rules || was === EventLeaderboard.Leaderboard)
+        if (!sliding) {
+            leaving.visible = false
+            entering.y = 0
+            entering.visible = true
+            return
+        }
+        slideOut.item = leaving
+        slideIn.item = entering
+        entering.y = -(entering.height + view.slideGap)
+        entering.visible = true
+        slideOut.start()
+        slideIn.start()
+    }
+
+    Item {
+        objectName: "EventViews"
+        width: parent.width
+        height: view.self.panel === EventLeaderboard.Rules ? rulesHolder.implicitHeight
+              : view.self.panel === EventLeaderboard.Leaderboard ? boardHolder.height : 0
+        visible: !view.onReward
+        clip: true
+
+    Connections {
+        target: view.self
+        function onPanelChanged() { view.showPanel() }
+    }
+    Component.onCompleted: view.showPanel()
+
+    SequentialAnimation {
+        id: slideOut
+        property Item item
+        onFinished: slideOut.item.visible = false
+        NumberAnimation {
+            target: slideOut.item
+            property: "y"
+            to: -((slideOut.item?.height ?? 0) + view.slideGap)
+            duration: 150
+            easing.type: Easing.InQuad
+        }
+    }
+    SequentialAnimation {
+        id: slideIn
+        property Item item
+        PauseAnimation { duration: 100 }
+        NumberAnimation {
+            target: slideIn.item
+            property: "y"
+            to: 0
+            duration: 150
+            easing.type: Easing.InQuad
+        }
+    }
+
+
     // The rules, with the prizes of each place.
     Column {
+        id: rulesHolder
         objectName: "LeaderboardRulesHolder"
         width: parent.width
         spacing: Theme.gap
-        visible: view.self.panel === EventLeaderboard.Rules
+        visible: false
 
         Label {
             objectName: "RuleText"
@@ -125,10 +200,11 @@ PopupView {
 
     // The board, with the player's row pinned while its place is out of sight.
     Item {
+        id: boardHolder
         objectName: "LeaderboardScrollHolder"
         width: parent.width
         height: 380
-        visible: view.self.panel === EventLeaderboard.Leaderboard
+        visible: false
 
         ListView {
             id: rows
@@ -161,6 +237,8 @@ PopupView {
             emptyText: Tr.text("Event-Board-Empty")
             onRetry: view.self.FetchLeaderboard()
         }
+    }
+
     }
 
     // The page of the final place.

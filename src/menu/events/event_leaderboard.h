@@ -64,12 +64,12 @@ class EventLeaderboard : public LevelThreePanel {
   Q_INVOKABLE void TapReward();
   Q_INVOKABLE void OpenProfile(const QString& userId);
 
-  // For the gallery and tests: the rows that a read brought.
+  // For the gallery and tests: the rows that a read brought, and the final place it found.
   void PopulateLeaderboard(std::vector<LeadrboardEntry> rows);
+  void PlaceFound(bool readOk, int place);
 
  private:
   void FetchRewardLeaderboard();
-  void PlaceFound(bool readOk, int place);
   void TryFetchLocalEntry(int place);
   void EventCounter();
   void SetSponsor(const Events& event);

@@ -3,7 +3,9 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "engine/text.h"
 #include "framework/library/extensions.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/text/language.h"
@@ -60,6 +62,16 @@ void EventListing::SetEvent(std::shared_ptr<const Events> event) {
   EventCounter();
 }
 
+void EventListing::LogoFailed(bool back) const {
+  static const VlDebugLogger logger(DebugLoggingLevel::ErrorsOnly);
+  if (!event_) return;
+  logger.LogError(
+      Format(back ? "[EventListing]::BackLoadEventImages : Failed to load event Back logo, "
+                    "eventId={0}"
+                  : "[EventListing]::LoadEventImages : Failed to load event logo, eventId={0}",
+             event_->EventId));
+}
+
 void EventListing::OnEnable() {
   if (event_) EventCounter();
 }
@@ -101,6 +113,7 @@ void EventListing::OpenButtonAction() {
 
 void EventsPanel::Open() {
   Show();
+  // TODO(minigames): rebuild the buttons of the active mini-games, which stand above the cards.
   RefreshEvents();
   OnlineManager::LogScreenView("EventsPanel");
 }

@@ -34,6 +34,8 @@ class EventListing : public Component {
   // Refreshes the captions and the countdown; also each time the card is switched on.
   void EventCounter();
   Q_INVOKABLE void OpenButtonAction();
+  // The card's logo, or the one behind it, could not be loaded.
+  Q_INVOKABLE void LogoFailed(bool back) const;
 
   const std::shared_ptr<const Events>& CurrentEvent() const { return event_; }
 

@@ -10,6 +10,14 @@ TextureView {
     property string url
     property string storagePath
 
+    // The picture could not be had; it keeps its spinner.
+    signal failed()
+
+    Connections {
+        target: picture.remote
+        function onFailed() { picture.failed() }
+    }
+
     // A recycled row must not keep the picture of the row it was before.
     function load() {
         if (url !== "") remote.SetUrl(url)

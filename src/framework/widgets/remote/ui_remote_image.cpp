@@ -17,15 +17,16 @@ QImage CachedPicture(const QString& key) {
   return DecodePicture(StorageCache::GetBytesFromLocation(key).value_or(QByteArray()));
 }
 
-void DownloadImageFromUrl(const QString& url, const UIRemoteImage::PictureCallback& onComplete) {
+void DownloadImageFromUrl(const QString& url, const UIRemoteImage::PictureCallback& onComplete,
+                          const VoidCallback& onFailed) {
   const QString key = "urls/" + GetHashName(url);
   if (const QImage cached = CachedPicture(key); !cached.isNull()) return onComplete(cached);
 
   // The download is worth keeping even if the screen that asked has closed meanwhile.
-  Http::Send({.url = QUrl(url)}, {AppOwner(), [key, onComplete](const HttpReply& reply) {
-                                    if (!reply.Succeeded()) return;
-                                    const QImage picture = DecodePicture(reply.body);
-                                    if (picture.isNull()) return;
+  Http::Send({.url = QUrl(url)}, {AppOwner(), [key, onComplete, onFailed](const HttpReply& reply) {
+                                    const QImage picture =
+                                        reply.Succeeded() ? DecodePicture(reply.body) : QImage();
+                                    if (picture.isNull()) return onFailed();
                                     StorageCache::WriteBytesToFile(reply.body, key);
                                     onComplete(picture);
                                   }});
@@ -42,10 +43,13 @@ void UIRemoteImage::Set(RemoteImageType type, const QString& value) {
   const PictureCallback show(this, [this, request = request_](const QImage& picture) {
     if (request == request_) Set(picture);
   });
+  const VoidCallback failed(this, [this, request = request_] {
+    if (request == request_) emit this->failed();
+  });
   if (type == RemoteImageType::URL) {
-    DownloadImageFromUrl(value, show);
+    DownloadImageFromUrl(value, show, failed);
   } else if (type == RemoteImageType::FIREBASE_STORAGE && StorageLoader) {
-    StorageLoader(value, show);
+    StorageLoader(value, show, failed);
   }
 }
 

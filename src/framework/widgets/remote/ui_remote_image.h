@@ -9,7 +9,8 @@
 #include "framework/remote/remote_assets.h"
 
 // A picture from the web or from the file storage, for a `RemotePicture` to show. A web picture is
-// downloaded once and then kept on disk. After a failure it stays `loading`.
+// downloaded once and then kept on disk. After a failure it stays `loading` and says `failed`, for
+// the screen that owns the picture to log.
 class UIRemoteImage : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -21,7 +22,8 @@ class UIRemoteImage : public QObject {
   using PictureCallback = Callback<const QImage&>;
 
   // Fetches a picture of the file storage. The backend installs it.
-  static inline std::function<void(const QString& path, PictureCallback)> StorageLoader;
+  static inline std::function<void(const QString& path, PictureCallback, VoidCallback failed)>
+      StorageLoader;
 
   using QObject::QObject;
 
@@ -35,6 +37,9 @@ class UIRemoteImage : public QObject {
   Q_INVOKABLE void SetStoragePath(const QString& path) {
     Set(RemoteImageType::FIREBASE_STORAGE, path);
   }
+
+ signals:
+  void failed();
 
  private:
   void ShowLoading();
