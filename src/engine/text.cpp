@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char16_t kLeftToRightIsolate = 0x2066;
+constexpr char16_t kRightToLeftIsolate = 0x2067;
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kEndOfIsolate = 0x2069;
 constexpr int kMostDigits = 64;
@@ -177,6 +178,10 @@ QString IsolateName(const QString& name) {
 
 QString IsolateNumber(const QString& number) {
   return QChar(kLeftToRightIsolate) + number + QChar(kEndOfIsolate);
+}
+
+QString IsolateArabic(const QString& words) {
+  return QChar(kRightToLeftIsolate) + words + QChar(kEndOfIsolate);
 }
 
 QString EscapeMarkup(const QString& text) {

@@ -46,6 +46,9 @@ QString Format(const QString& pattern, const Args&... arguments) {
 QString IsolateName(const QString& name);
 // For display only. Ids, prices, signed numbers and countdowns read left to right.
 QString IsolateNumber(const QString& number);
+// For display only: Arabic words, a countdown's say, that read right to left even in a label laid
+// out left to right.
+QString IsolateArabic(const QString& words);
 
 // Makes outside text safe to join with markup.
 QString EscapeMarkup(const QString& text);

@@ -1,4 +1,5 @@
 #include "engine/text.h"
+#include "framework/library/extensions.h"
 #include "framework/library/lifecycle_events.h"
 #include "framework/library/main_timer.h"
 #include "framework/library/object_pooler.h"
@@ -42,9 +43,29 @@ TEST_F(LibraryComponents, AnArabicCountdownCountsInWords) {
       {59min + 59500ms, "59 دقيقة و59 ثانية"}};
   for (const auto& [left, text] : cases) {
     timer->StartCountDown(In(left), {}, "ينتهي خلال: ");
-    EXPECT_EQ(timer->text(), QString("ينتهي خلال: ") + text);
+    EXPECT_EQ(timer->text(), QString("ينتهي خلال: ") + IsolateArabic(text));
   }
   Language::Set(Language::English);
+}
+
+// Every countdown counts in the same words; a format of colons stays as it is.
+TEST_F(LibraryComponents, ArabicCountsTheTimeLeftInWords) {
+  Language::Set(Language::Arabic);
+  const std::tuple<std::chrono::milliseconds, const char*, const char*> cases[] = {
+      {50h + 500ms, "{0:D1}d {1:D2}h", "يومان وساعتان"},
+      {5h + 500ms, "{0:D1}d {1:D2}h", "5 ساعات"},
+      {500ms, "{0:D1}d {1:D2}h", "0 ساعة"},
+      {24h + 5min + 500ms, "{0:D1}d {1:D2}h {2:D2}m", "يوم واحد و5 دقائق"},
+      {11min + 3s + 500ms, "{2:D2}m {3:D2}s", "11 دقيقة و3 ثوانٍ"},
+      {65min + 500ms, "{1:D2}:{2:D2}", "01:05"}};
+  for (const auto& [left, format, shown] : cases) {
+    const QString words(shown);
+    EXPECT_EQ(Extensions::GetTimeLeft(In(left), format),
+              words.contains(':') ? words : IsolateArabic(words))
+        << format;
+  }
+  Language::Set(Language::English);
+  EXPECT_EQ(Extensions::GetTimeLeft(In(50h + 500ms), "{0:D1}d {1:D2}h"), "2d 02h");
 }
 
 TEST_F(LibraryComponents, TheCountdownEndsOncePerRun) {
@@ -54,7 +75,7 @@ TEST_F(LibraryComponents, TheCountdownEndsOncePerRun) {
   timer->StartCountDown(In(2500ms), "Over", "بعد ", "In ", " فقط", "!", {timer, [&] { ++ends; }});
   EXPECT_EQ(timer->text(), "");
   timer->SetActive(true);
-  EXPECT_EQ(timer->text(), "بعد ثانيتان فقط");
+  EXPECT_EQ(timer->text(), "بعد " + IsolateArabic("ثانيتان") + " فقط");
   Language::Set(Language::English);
   RunFor(1.1);
   EXPECT_EQ(timer->text(), "In 00m 01s!");

@@ -1,8 +1,11 @@
 #include "framework/library/extensions.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/text.h"
 #include "framework/text/language.h"
@@ -49,11 +52,47 @@ QStringList WithUnit(int value, const QStringList& singular, const QStringList& 
           CountedText(value, QString(forms).replace("# ", "#").replace("#", "#" + QString(gap)))};
 }
 
+// The Arabic words of a count of the units that a time's format writes by their letters.
+QString ArabicUnit(QChar letter, qint64 count) {
+  switch (letter.unicode()) {
+    case 'd':
+      return CountedText(count, "يوم واحد|يومان|# أيام|# يومًا|# يوم");
+    case 'h':
+      return CountedText(count, "ساعة واحدة|ساعتان|# ساعات|# ساعة|# ساعة");
+    case 'm':
+      return CountedText(count, "دقيقة واحدة|دقيقتان|# دقائق|# دقيقة|# دقيقة");
+    default:
+      return CountedText(count, "ثانية واحدة|ثانيتان|# ثوانٍ|# ثانية|# ثانية");
+  }
+}
+
+// A format of units by their letters, "{0:D1}d {1:D2}h", said in Arabic words joined by "و":
+// "يومان و3 ساعات", leaving out the units at zero unless all are. Any other format, with colons
+// say, is not one of units, and is written as it stands.
+std::optional<QString> InArabicUnits(const QString& format, const std::array<qint64, 4>& values) {
+  static const QRegularExpression kWhole(R"(^\{[0-3](:D\d)?\}[dhms]( \{[0-3](:D\d)?\}[dhms])*$)");
+  static const QRegularExpression kUnit(R"(\{([0-3])(?::D\d)?\}([dhms]))");
+  if (!kWhole.match(format).hasMatch()) return std::nullopt;
+  QStringList words;
+  QString last;
+  for (const QRegularExpressionMatch& unit : kUnit.globalMatch(format)) {
+    const qint64 count = values[unit.captured(1).toInt()];
+    last = ArabicUnit(unit.captured(2).front(), count);
+    if (count != 0) words << last;
+  }
+  return IsolateArabic(words.isEmpty() ? last : words.join(" و"));
+}
+
 QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {
   // Going through the calendar keeps a wild stamp from overflowing the difference.
   const qint64 seconds = JDateTime::NowTimestamp().ToLocal().msecsTo(time) / 1000;
   const qint64 hours = seconds / 3600;
-  return Format(format, hours / 24, allHours ? hours : hours % 24, seconds / 60 % 60, seconds % 60);
+  const std::array<qint64, 4> values = {hours / 24, allHours ? hours : hours % 24,
+                                        seconds / 60 % 60, seconds % 60};
+  if (Language::IsArabic()) {
+    if (const auto words = InArabicUnits(format, values)) return *words;
+  }
+  return Format(format, values[0], values[1], values[2], values[3]);
 }
 
 }  // namespace

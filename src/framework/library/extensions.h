@@ -38,7 +38,8 @@ QStringList ToAbsoluteDaysStrings(int value);
 QString ToAddedDays(int value);
 
 // Fills `timeFormat` with the days {0}, hours {1}, minutes {2} and seconds {3} left until `time`.
-// They are zero or negative once it has passed.
+// They are zero or negative once it has passed. In Arabic a format of units by their letters,
+// "{0:D1}d {1:D2}h", is written in words: "يومان و3 ساعات".
 QString GetTimeLeft(JDateTime time, const QString& timeFormat);
 // The same, but {1} counts all the hours left.
 QString GetTimeLeftInHours(JDateTime time, const QString& timeFormat);

@@ -2,34 +2,9 @@
 
 #include <chrono>
 
-#include "engine/text.h"
 #include "framework/library/extensions.h"
-#include "framework/text/language.h"
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// Days, hours, minutes and seconds, each with the words that follow its count.
-constexpr const char* kArabicUnits[] = {
-    "يوم واحد|يومان|# أيام|# يومًا|# يوم", "ساعة واحدة|ساعتان|# ساعات|# ساعة|# ساعة",
-    "دقيقة واحدة|دقيقتان|# دقائق|# دقيقة|# دقيقة", "ثانية واحدة|ثانيتان|# ثوانٍ|# ثانية|# ثانية"};
-
-// The fields that `format` shows, in words: "25 يومًا وساعتان", leaving out those at zero.
-QString ArabicTimeLeft(JDateTime end, const QString& format) {
-  const QStringList counts = Extensions::GetTimeLeft(end, "{0} {1} {2} {3}").split(' ');
-  QStringList words;
-  int last = 3;
-  for (int field = 0; field < 4 && field < counts.size(); ++field) {
-    if (!format.contains(QString("{%1").arg(field))) continue;
-    last = field;
-    const qint64 count = counts[field].toLongLong();
-    if (count != 0) words << CountedText(count, kArabicUnits[field]);
-  }
-  return words.isEmpty() ? CountedText(0, kArabicUnits[last]) : words.join(" و");
-}
-
-}  // namespace
 
 void MainTimer::StartCountDown(JDateTime endDate, const QString& defaultText,
                                const QString& arabicPrefix, const QString& engPrefix,
@@ -65,8 +40,5 @@ Routine MainTimer::CountDown() {
 }
 
 void MainTimer::ShowCount(const QString& format) {
-  const QString count = Language::Current() == Language::English
-                            ? Extensions::GetTimeLeft(endDate_, format)
-                            : ArabicTimeLeft(endDate_, format);
-  set_text(prefix_.Current() + count + suffix_.Current());
+  set_text(prefix_.Current() + Extensions::GetTimeLeft(endDate_, format) + suffix_.Current());
 }

@@ -39,7 +39,8 @@ PopupView {
             Label {
                 objectName: "Timer"
                 width: parent.width
-                size: Theme.title
+                // The Arabic count is in words, which take more room than the letters.
+                size: Tr.arabic ? Theme.body : Theme.title
                 color: Theme.gold
                 direction: Label.Content
                 text: view.self.timer.text
