@@ -5,6 +5,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "menu/events/event_leaderboard.h"
 #include "tests/journeys/account_fixture.h"
@@ -73,6 +74,9 @@ class EventsJourney : public AccountJourney {
 TEST_F(EventsJourney, RegistrationTakesItsFeeOnceAndAShortPurseMakesNoCall) {
   SetStat("Gems", "4");
   Register();
+  // A refusal, with the failure's cross and not the success's tick.
+  pilot->Until([] { return FeedbackManager::Instance()->faliurePopUp()->up(); }, "the banner");
+  EXPECT_EQ(FeedbackManager::Instance()->faliurePopUp()->icon(), "icons/light/close");
   ExpectToast("FaliurePopUp", "Insufficient-Gem-Title");
   EXPECT_TRUE(Own("/ProfileStats/RegisteredEvents").is_null());
 

@@ -1,0 +1,81 @@
+#include "app/game_statics.h"
+#include "engine/world.h"
+#include "framework/panels/hold.h"
+#include "framework/text/language.h"
+#include "menu/events/event_leaderboard.h"
+#include "tests/cloud/cloud_fixture.h"
+
+namespace {
+
+constexpr qint64 kHourMs = 3'600'000;
+constexpr qint64 kDayMs = 24 * kHourMs;
+
+std::shared_ptr<const Events> EventOf(const QString& id, const QString& sponsor, int places,
+                                      qint64 endsIn) {
+  auto event = std::make_shared<Events>();
+  event->EventId = id;
+  event->SponsorUserId = sponsor;
+  event->Titles = {id + " title", id + " title"};
+  event->Rule = {id + " rules", id + " rules"};
+  event->Rewards.resize(places);
+  event->StartDate = JDateTime(JDateTime::NowTimestamp().value - 10 * kDayMs);
+  event->EndDate = JDateTime(JDateTime::NowTimestamp().value + endsIn);
+  return event;
+}
+
+QString Sponsor(const char* uid, const char* name) {
+  return QString(R"({"UserId": "%1", "DisplayName": "%2"})").arg(uid, name);
+}
+
+class EventScreen : public CloudTest {
+ protected:
+  void SetUp() override {
+    CloudTest::SetUp();
+    Language::Set(Language::English);
+    screen_ = World::Scene()->Add<EventLeaderboard>();
+  }
+  void TearDown() override {
+    GameStatics::ActiveEvent = nullptr;
+    GameStatics::ActiveRewardEvent = nullptr;
+    CloudTest::TearDown();
+  }
+  void Open(const std::shared_ptr<const Events>& event) {
+    GameStatics::ActiveEvent = event;
+    screen_->ShowActiveEvent();
+  }
+
+  EventLeaderboard* screen_ = nullptr;
+};
+
+// Each event shows its own sponsor, read once and then kept by the sponsor's id.
+TEST_F(EventScreen, EachEventShowsItsOwnSponsor) {
+  const auto cup = EventOf("cup", "s1", 3, kDayMs);
+  const auto race = EventOf("race", "s2", 3, kDayMs);
+  Script("GetUserInfo", 200, Sponsor("s1", "Layla"));
+  Open(cup);
+  ASSERT_TRUE(RunUntil([&] { return screen_->sponsorName() == "Layla"; }, 10));
+  Script("GetUserInfo", 200, Sponsor("s2", "Omar"));
+  Open(race);
+  EXPECT_NE(screen_->sponsorName(), "Layla");
+  ASSERT_TRUE(RunUntil([&] { return screen_->sponsorName() == "Omar"; }, 10));
+  EXPECT_EQ(screen_->sponsorId(), "s2");
+  // Kept: the first sponsor comes back at once, without asking again.
+  Script("GetUserInfo", 500);
+  Open(cup);
+  EXPECT_EQ(screen_->sponsorName(), "Layla");
+}
+
+// After the page of an ended event, the event opened shows only what is its own; a countdown that
+// has run out stays at zero.
+TEST_F(EventScreen, TheActiveEventShowsItsOwnTextsAfterARewardPageAndStopsAtZero) {
+  GameStatics::ActiveRewardEvent = EventOf("ended", "", 5, -kHourMs);
+  screen_->ShowReward(Hold(), Hold(), {});
+  Open(EventOf("cup", "", 2, -kHourMs));
+  EXPECT_EQ(screen_->title(), "cup title");
+  EXPECT_EQ(screen_->rules(), "cup rules");
+  EXPECT_EQ(screen_->rewardElements()->count(), 2);
+  RunFor(2);
+  EXPECT_EQ(screen_->timer()->text(), "00m 00s");
+}
+
+}  // namespace
