@@ -260,12 +260,39 @@ PopupView {
             spacing: 6
             visible: !view.self.rewardLoading
 
-            Avatar {
-                objectName: "PlayerPicture"
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 86
-                avatarUrl: view.self.playerAvatar
-                userId: view.self.playerId
+            // The page's own light, turning behind the player: the board has none.
+            Item {
+                objectName: "BackgroundReward"
+                width: parent.width
+                height: 170
+                clip: true
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 330
+                    height: 330
+                    name: "backgrounds/rays"
+                    opacity: view.self.won ? 0.75 : 0.3
+
+                    RotationAnimation on rotation {
+                        running: view.onReward && view.visible
+                        from: 0; to: 360; duration: 40000; loops: Animation.Infinite
+                    }
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 190
+                    height: 190
+                    name: "backgrounds/glow"
+                    opacity: view.self.won ? 0.7 : 0.3
+                }
+                Avatar {
+                    objectName: "PlayerPicture"
+                    anchors.centerIn: parent
+                    size: 86
+                    avatarUrl: view.self.playerAvatar
+                    userId: view.self.playerId
+                }
             }
             Label {
                 objectName: "PlayerName"
