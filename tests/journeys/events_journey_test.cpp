@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "account/player/pelmora_player.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/scenes.h"
@@ -9,6 +11,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "menu/events/event_leaderboard.h"
 #include "tests/journeys/account_fixture.h"
+#include "tests/support/text_formats.h"
 
 namespace {
 
@@ -133,6 +136,21 @@ TEST_F(EventsJourney, APodiumPlaceIsClaimedOnceAndAFailedClaimLosesNothing) {
   ExpectAllGivenBack();
   EXPECT_EQ(Stat("Gems"), won);
   EXPECT_TRUE(StoredSettings::HasKey("falcon_race_reward_seen"));
+}
+
+// A name is shown as it was typed, and never read as markup.
+TEST_F(EventsJourney, NamesOnAnEventsBoardAreShownAsTyped) {
+  server.Admin({"set", "Leaderboards_V2/majlis_cup/p1",
+                R"({"0": 900, "1": "<b>Huda</b>", "2": "", ".priority": -900})"});
+  SetStat("RegisteredEvents", R"(["majlis_cup"])");
+  pilot->WaitAndTap("EventsButton");
+  pilot->WaitAndTap("Event_majlis_cup/EventButton");
+  pilot->WaitAndTap("GotItButton");
+  pilot->Until([] { return !screen().loading(); }, "the board");
+  pilot->Advance(1);
+  const QList<int> formats = FormatsOf(*pilot->app().stage().canvas(), "<b>Huda</b>");
+  EXPECT_THAT(formats, testing::SizeIs(testing::Ge(1)));
+  EXPECT_THAT(formats, testing::Each(Qt::PlainText));
 }
 
 }  // namespace

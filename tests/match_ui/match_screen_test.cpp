@@ -13,6 +13,7 @@
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "room/room_events.h"
+#include "tests/support/text_formats.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ using SampleTable::PlaceOf;
 using SampleTable::Play;
 
 constexpr int kSixInHand = 3, kKingInHand = 4;
-
-// How each visible text that holds `needle` is read: Qt::PlainText, or as markup.
-QList<int> FormatsOf(const QQuickItem& item, const QString& needle) {
-  QList<int> formats;
-  if (!item.isVisible()) return formats;
-  if (item.inherits("QQuickText") && item.property("text").toString().contains(needle)) {
-    formats << item.property("textFormat").toInt();
-  }
-  for (const QQuickItem* child : item.childItems()) formats << FormatsOf(*child, needle);
-  return formats;
-}
 
 TEST_F(MatchScreenTest, TheChooserTakesOnePressAndNoneOnAMissingOption) {
   Play(pilot, seat(), kKingInHand);
