@@ -13,6 +13,7 @@
 #include "menu/events/events_panel.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void ServeSeededStorage() {
 void UseEvents(Pilot& pilot, std::vector<QString> registered = {}) {
   UseSeededMenu(7);
   PelmoraPlayer::Stats().RegisteredEvents = std::move(registered);
+  // The season's news and offer are pictures of their own.
+  PassBySeasonPopups();
   LoadMenu(pilot);
   ServeSeededStorage();
   GameStatics::ActiveEvents.clear();

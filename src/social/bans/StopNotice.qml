@@ -47,7 +47,8 @@ Column {
             objectName: notice.countdownName
             anchors { fill: parent; margins: Theme.gap }
             centered: true
-            size: Theme.huge
+            // The Arabic count is in words, which take more room than the digits.
+            size: Tr.arabic ? Theme.title : Theme.huge
             color: Theme.gold
             direction: Label.LeftToRight
         }
