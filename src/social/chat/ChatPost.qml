@@ -9,9 +9,9 @@ Item {
     id: root
 
     required property ThreadPostParent post
-    readonly property bool onRight: post.isLocal !== Tr.arabic
+    readonly property bool onRight: (post?.isLocal ?? false) !== Tr.arabic
 
-    objectName: post.objectName
+    objectName: post?.objectName ?? ""
     height: Math.max(face.height, bubble.height + (sender.visible ? sender.height + 2 : 0)) + 4
 
     Avatar {
@@ -20,11 +20,11 @@ Item {
         objectName: "ProfileButton"
         x: root.onRight ? root.width - width : 0
         size: 44
-        avatarUrl: root.post.avatarUrl
-        userId: root.post.UserId
-        looksUpSeasonPass: !root.post.isLocal
+        avatarUrl: root.post?.avatarUrl ?? ""
+        userId: root.post?.UserId ?? ""
+        looksUpSeasonPass: !(root.post?.isLocal ?? true)
 
-        TapHandler { onTapped: root.post.OpenProfile() }
+        TapHandler { onTapped: root.post?.OpenProfile() }
     }
 
     Label {
@@ -35,17 +35,17 @@ Item {
         x: root.onRight ? face.x - 10 - width : face.width + 10
         width: Math.min(implicitWidth, root.width - face.width - 60)
         // A name is what its owner typed, never markup.
-        text: root.post.name
+        text: root.post?.name ?? ""
         size: Theme.small
         bold: true
-        color: root.post.isAdmin ? Theme.gold : root.post.styled ? root.post.nameColor : Theme.text
+        color: root.post?.isAdmin ? Theme.gold : root.post?.styled ? root.post?.nameColor : Theme.text
         direction: Label.Content
     }
 
     Rectangle {
         id: bubble
 
-        objectName: root.post.isAdmin ? "AdminPost" : "Post"
+        objectName: root.post?.isAdmin ? "AdminPost" : "Post"
         anchors.top: sender.visible ? sender.bottom : parent.top
         anchors.topMargin: sender.visible ? 2 : 0
         x: root.onRight ? face.x - 10 - width : face.width + 10
@@ -54,15 +54,15 @@ Item {
         height: words.height + when.height + 20
         radius: 16
         border.width: 2
-        border.color: root.post.isAdmin ? Theme.gold : root.post.styled ? root.post.borderColor : Theme.hairline
+        border.color: root.post?.isAdmin ? Theme.gold : root.post?.styled ? root.post?.borderColor : Theme.hairline
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: root.post.isAdmin ? "#3a2a10" : root.post.styled ? root.post.backColor : Theme.panelTop
+                color: root.post?.isAdmin ? "#3a2a10" : root.post?.styled ? root.post?.backColor : Theme.panelTop
             }
             GradientStop {
                 position: 1
-                color: root.post.isAdmin ? "#241a08" : root.post.styled ? root.post.backColor2 : Theme.panelBottom
+                color: root.post?.isAdmin ? "#241a08" : root.post?.styled ? root.post?.backColor2 : Theme.panelBottom
             }
         }
 
@@ -72,9 +72,9 @@ Item {
             objectName: "Message"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12; topMargin: 9 }
             // Plain text as it was typed.
-            text: root.post.text
+            text: root.post?.text ?? ""
             wrap: true
-            color: root.post.styled ? root.post.messageColor : Theme.text
+            color: root.post?.styled ? root.post?.messageColor : Theme.text
             direction: Label.Content
         }
         Label {
@@ -82,13 +82,13 @@ Item {
 
             objectName: "Timestamp"
             anchors { right: parent.right; rightMargin: 12; top: words.bottom; topMargin: 2 }
-            text: root.post.timeAgo
+            text: root.post?.timeAgo ?? ""
             size: Theme.tiny
-            color: root.post.styled ? root.post.timestampColor : Theme.quiet
+            color: root.post?.styled ? root.post?.timestampColor : Theme.quiet
         }
         Picture {
             objectName: "Shine"
-            visible: root.post.shiny
+            visible: root.post?.shiny ?? false
             anchors { right: parent.right; top: parent.top; margins: -6 }
             width: 18
             height: 18
@@ -98,11 +98,11 @@ Item {
 
     IconButton {
         objectName: "ReportButton"
-        visible: root.post.reportable
+        visible: root.post?.reportable ?? false
         anchors.verticalCenter: bubble.verticalCenter
         x: root.onRight ? bubble.x - width - 4 : bubble.x + bubble.width + 4
         icon: "icons/report"
         size: 28
-        onClicked: root.post.Report()
+        onClicked: root.post?.Report()
     }
 }
