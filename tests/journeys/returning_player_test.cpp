@@ -39,6 +39,7 @@ class StartUpPromptsJourney : public AccountJourney {
 
   void SetUp() override {
     passBySeason = false;
+    PassBySeasonOnSignIn = false;
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(4);
     server.Admin({"set", Node("ProfileStats/Experience"), std::to_string(kLevelFive)});

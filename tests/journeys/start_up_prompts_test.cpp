@@ -26,7 +26,10 @@ namespace {
 // Sami's main menu under a sample catalogue, without a launch or a server.
 class StartUpPromptsMenu : public testing::Test {
  protected:
-  StartUpPromptsMenu() { Language::Set(Language::English); }
+  StartUpPromptsMenu() {
+    Language::Set(Language::English);
+    PassBySeasonOnSignIn = false;
+  }
 
   static HomePanel& home() { return *LevelOneParent::Get<HomePanel>(); }
   static RateUsPopup& rateUs() { return *LevelThreeParent::Get<RateUsPopup>(); }
@@ -111,6 +114,7 @@ TEST_F(StartUpPromptsMenu, OnlyAWinnerWhoseCountIsDueIsAskedToRate) {
 
 // Each case in a run of its own, since the offer comes once per run.
 TEST(StartUpPromptsSeasonPass, IsOfferedOncePerRunToPlayersWhoDoNotOwnItAndAnyWayOutMovesOn) {
+  PassBySeasonOnSignIn = false;
   const struct {
     const char* what;
     bool hasNews;

@@ -22,7 +22,6 @@ class CompetitiveRoom : public testing::Test {
     pilot.app().Launch();
     Language::Set(Language::English);
     SignInAsGuest(pilot, "Sami");
-    PassBySeasonPopups();
     PilotCommand::Run(pilot, "lobby competitive");
     pilot.Advance(1);
     pilot.WaitAndTap("Tier0");

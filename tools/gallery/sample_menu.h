@@ -10,6 +10,7 @@
 #include "server/database/seeds.h"
 #include "tools/gallery/sample_player.h"
 #include "tools/pilot/pilot.h"
+#include "tools/pilot/signed_in.h"
 
 // Puts Sami at `level` under a small catalogue, which is returned for the caller to add to.
 inline GameData& UseSampleMenu(int level) {
@@ -57,6 +58,7 @@ inline GameData& UseSeededMenu(int level) {
 inline void LoadMenu(Pilot& pilot) {
   Scenes::Load(SceneId::Main);
   pilot.Advance(1.5);
+  if (PassBySeasonOnSignIn) PassBySeasonPopups();
   // The menu's views are made over frames, which a slow build needs more of.
   pilot.Until([] { return !Screen::ViewsComing(); }, "the menu's views");
 }

@@ -42,10 +42,15 @@ inline void NameAccount(Pilot& pilot, const QString& name) {
   AwaitMenu(pilot);
 }
 
+// Whether a guest who signs in below, or a sample menu that loads, passes by the season's news
+// and offer: only the tests of those popups want them.
+inline bool PassBySeasonOnSignIn = true;
+
 // For an app that has just been launched on an empty data folder.
 inline void SignInAsGuest(Pilot& pilot, const QString& name) {
   pilot.WaitAndTap("GuestLogin");
   NameAccount(pilot, name);
+  if (PassBySeasonOnSignIn) PassBySeasonPopups();
 }
 
 inline void SignInAsGuest(RemotePilot& player, const QString& name) {
