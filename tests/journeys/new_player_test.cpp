@@ -69,6 +69,11 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   PlayAtTheFirstTable();
   CollectRewards();
   EXPECT_EQ(PelmoraPlayer::Stats().Games, 2);
+  // The journey's clock runs ahead of the wall's: past midnight the new day's gift box opens.
+  if (pilot->Sees("DailyGiftPanel")) {
+    pilot->Back();
+    pilot->Advance(1);
+  }
 
   pilot->WaitAndTap("MenuButton");
   pilot->WaitAndTap("SettingsButton");
@@ -88,6 +93,8 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   pilot->WaitAndTap("AcceptButton");
   EXPECT_TRUE(Device::Get().IsQuitting());
   pilot.reset();
+  // The next start, by the wall's clock, is on the day that the box was last offered.
+  StoredSettings::SetString("DailyGiftOfferedDay", QDate::currentDate().toString(Qt::ISODate));
   StoredSettings::Close();
 
   PilotProcess again(".");
