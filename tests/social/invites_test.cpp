@@ -269,7 +269,8 @@ TEST_F(Invited, AnAcceptedInvitationLeadsToTheRoomThatTheInviterNames) {
   EXPECT_EQ(Take(), QStringList{"failed"});
 
   ASSERT_EQ(AsMona("PATCH", handshake, {{"RoomName", "pair-room"}, {"Status", 4}}), 200);
-  RunFor(1);
+  // The change comes over the live read, which a loaded machine may deliver late.
+  EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"ready pair-room"});
   EXPECT_EQ(Stored(handshake)["Status"], int(Status::Joined));
   EXPECT_TRUE(GameInvites::ReceiverPath().isEmpty());
