@@ -125,11 +125,11 @@ class Invites : public CloudTest {
 TEST_F(Invites, EachInvitationIsRaisedOnceAndRecordsFromNobodyAreIgnored) {
   const std::string inbox = Inbox(uid_.toStdString());
   ASSERT_EQ(AsMona("PUT", inbox, {{"Value", {Invitation(11, mona_)}}}), 200);
-  RunFor(1);
+  EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"received 11"});
   // A second one comes: the first, still listed, is not raised again.
   ASSERT_EQ(AsMona("PUT", inbox, {{"Value", {Invitation(11, mona_), Invitation(12, mona_)}}}), 200);
-  RunFor(1);
+  EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"received 12"});
   // The owner's own list may hold anything: a record without a sender, or with a path, is nobody's.
   server_->Admin({"set", inbox,
