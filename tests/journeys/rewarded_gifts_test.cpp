@@ -63,10 +63,17 @@ class RewardedGiftsJourney : public AccountJourney {
 
   // Puts the server's row at `claimed`, its day begun `ago` milliseconds back.
   void Row(int claimed, qint64 ago) {
+    const qint64 time = JDateTime::NowTimestamp().value - ago;
     server.Admin({"set", Node("ProfileStats/LastGiftIndex"), std::to_string(claimed)});
-    server.Admin({"set", Node("ProfileStats/LastGiftTime"),
-                  "{\"value\":" + std::to_string(JDateTime::NowTimestamp().value - ago) + "}"});
-    Hear([claimed] { return PelmoraPlayer::Stats().LastGiftIndex == claimed; }, "the row");
+    server.Admin(
+        {"set", Node("ProfileStats/LastGiftTime"), "{\"value\":" + std::to_string(time) + "}"});
+    // Both writes must have arrived: the index alone may already stand where it is set.
+    Hear(
+        [claimed, time] {
+          return PelmoraPlayer::Stats().LastGiftIndex == claimed &&
+                 PelmoraPlayer::Stats().LastGiftTime.value == time;
+        },
+        "the row");
   }
 
   static RewardedGifts& gifts() { return *LevelThreeParent::Get<RewardedGifts>(); }
