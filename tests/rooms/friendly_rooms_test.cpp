@@ -78,10 +78,11 @@ class FriendlyRooms : public Rooms {
     return listening;
   }
 
-  // The lobby's socket is not among the guests' that `Sync` waits for.
+  // The lobby's socket is not among the guests' that `Sync` waits for, so this waits on the
+  // wall's clock, which a loaded machine may need, without moving the room's.
   static Json ListedSoon(Listening& lobby, const std::string& id,
                          const std::function<bool(const Json&)>& agrees) {
-    EXPECT_TRUE(RunUntil([&] { return agrees(lobby.Listed(id)); }, 5));
+    EXPECT_NO_THROW(AwaitStill([&] { return agrees(lobby.Listed(id)); })) << id;
     return lobby.Listed(id);
   }
 

@@ -108,6 +108,16 @@ class Invites : public CloudTest {
     return Send(method, "/db/" + path + ".json?auth=" + monaToken_, body.dump()).status;
   }
   Json Stored(const std::string& path) { return Json::parse(server_->Admin({"get", path})); }
+  // The reply to a read comes over the client's socket after every change that the server sent
+  // it before, so once it is in, the live reads have heard all that the writes so far caused,
+  // however late a loaded machine delivers them.
+  void Delivered() {
+    bool in = false;
+    FirebaseDatabaseClient::GetRawDataFromLocation(
+        DatabaseQuery{.path = "Game-Invites/" + uid_ + "/In"},
+        {AppOwner(), [&in](const QString&) { in = true; }}, {AppOwner(), [&in] { in = true; }});
+    EXPECT_TRUE(RunUntil([&in] { return in; }));
+  }
   std::string Inbox(const std::string& uid) { return "Game-Invites/" + uid + "/In"; }
   std::string Handshake(const std::string& inviter, const std::string& invitee) {
     return "Game-Invites/Competitive/" + inviter + "_" + invitee;
@@ -141,7 +151,8 @@ TEST_F(Invites, EachInvitationIsRaisedOnceAndRecordsFromNobodyAreIgnored) {
                           {{"Id", "bad"}},
                           Invitation(15, mona_)}}})
                       .dump()});
-  RunFor(1);
+  Delivered();
+  RunFor(0.5);
   EXPECT_EQ(Take(), QStringList{"received 15"});
 }
 
@@ -187,6 +198,7 @@ TEST_F(Invites, APartnerHandshakeRunsToTheRoomAndLeavesNothingBehind) {
   EXPECT_EQ(Stored(Inbox(mona_))["Value"].size(), 1u);
 
   ASSERT_EQ(AsMona("PUT", handshake + "/Status", 1), 200);
+  Delivered();
   RunFor(1);
   EXPECT_EQ(Take(), QStringList{"accepted"});
   EXPECT_EQ(Stored(handshake)["Status"], int(Status::Wait));
@@ -196,7 +208,9 @@ TEST_F(Invites, APartnerHandshakeRunsToTheRoomAndLeavesNothingBehind) {
   EXPECT_EQ(Stored(handshake)["Status"], int(Status::ReadyToJoin));
 
   ASSERT_EQ(AsMona("PUT", handshake + "/Status", int(Status::Joined)), 200);
+  Delivered();
   RunFor(1);
+  Delivered();
   EXPECT_EQ(Take(), QStringList{});
   EXPECT_TRUE(Stored(handshake).is_null());
   EXPECT_TRUE(Stored(Inbox(mona_)).is_null());
@@ -226,6 +240,7 @@ TEST_F(Invites, ARefusalEndsTheHandshakeAndAnOfflineFriendIsNeverInvited) {
                                      failed);
   RunFor(1);
   ASSERT_EQ(AsMona("PUT", handshake + "/Status", int(Status::Rejected)), 200);
+  Delivered();
   RunFor(1);
   EXPECT_EQ(Take(), (QStringList{"done", "rejected Rejected"}));
   EXPECT_TRUE(Stored(handshake).is_null());
@@ -249,6 +264,7 @@ class Invited : public Invites {
   }
   void Open() {
     Send();
+    Delivered();
     RunFor(1);
     ASSERT_EQ(Take(), QStringList{"received 21"});
   }
@@ -291,11 +307,13 @@ TEST_F(Invited, AFailedAcceptanceMayBeTriedAgainAndACancelStopsFollowing) {
   RunFor(1);
   EXPECT_EQ(Take(), QStringList{"done"});
   ASSERT_EQ(AsMona("PUT", handshake + "/Status", int(Status::Canceled)), 200);
+  Delivered();
   RunFor(1);
   EXPECT_EQ(Take(), QStringList{"failed Canceled"});
   EXPECT_TRUE(GameInvites::ReceiverPath().isEmpty());
   // No longer followed: a later change says nothing.
   ASSERT_EQ(AsMona("PATCH", handshake, {{"RoomName", "late"}, {"Status", 4}}), 200);
+  Delivered();
   RunFor(1);
   EXPECT_EQ(Take(), QStringList{});
 }
@@ -304,9 +322,11 @@ TEST_F(Invited, OutsideTheMenuAPartnerInvitationIsTurnedDownAfterASecond) {
   Scenes::Load(SceneId::Match);
   RunFor(0.1);
   Send();
+  Delivered();
   RunFor(0.7);
   EXPECT_EQ(Stored(Handshake(mona_, me()))["Status"], 0);
   RunFor(0.6);
+  Delivered();
   EXPECT_EQ(Stored(Handshake(mona_, me()))["Status"], int(Status::Rejected));
   EXPECT_EQ(Take(), QStringList{});
 }
