@@ -199,6 +199,7 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
   EXPECT_EQ(amal.state().serverGameState, ServerGameState::GettingPlayers);
 
   amal.Call("setThemeId", {desert});
+  Sync();  // Badr's socket too.
   EXPECT_EQ(badr.state().themeId, desert);
   EXPECT_EQ(badr.told["roomStateChanged"].back(),
             (Json{{"changedState", "themeId"}, {"newThemeId", desert}}));
@@ -220,6 +221,7 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
 
   amal.Call("startFriendlyGame");
   amal.Call("startFriendlyGame");
+  Sync();
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);
   EXPECT_EQ(badr.told["roomStateChanged"].size(), 2u);
   Guest& late = Member("Late");
@@ -228,6 +230,7 @@ TEST_F(FriendlyRooms, OnlyTheSeatedMasterChangesTheBoardAndStartsOnceAndNobodyJo
 
   amal.Call("setUserReady");
   badr.Call("setUserReady");
+  Sync();
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::PlayingGame);
   JoinById(late, "4321");
   ASSERT_TRUE(late.room);  // To watch.
@@ -297,6 +300,7 @@ TEST_F(FriendlyRooms, AfterItsMatchTheRoomWaitsForTheMasterToStartTheNextOne) {
   amal.Call("setUserReady");
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);  // Badr's table loads.
   badr.Call("setUserReady");
+  Sync();
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::PlayingGame);
   EXPECT_EQ(badr.state().winningTeamParity, -1);
   // A fresh table: the bots may have played a few turns of it on a slow machine, never the dozens
