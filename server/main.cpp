@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pelmora-server --data DIR [--port N] [--listen ADDRESS] [--speed N]\n"
+    "                      [--developer on|off]\n"
     "       pelmora-server admin --data DIR COMMAND...   (the command `help` lists them)";
 
 using Arguments = std::vector<std::string>;
@@ -26,6 +27,8 @@ server::Options ReadOptions(const Arguments& arguments) {
       options.port = static_cast<int>(server::ToInteger(value, 0, 65535));
     } else if (name == "--speed") {
       options.speed = server::ToNumber(value);
+    } else if (name == "--developer" && (value == "on" || value == "off")) {
+      options.developer = value == "on";
     } else {
       throw std::runtime_error(kUsage);
     }

@@ -21,6 +21,8 @@ struct Options {
   std::function<std::int64_t()> now;
   // More connections than this from one address are refused as they come.
   int connectionsPerAddress = 256;
+  // Answers the functions that only developers' builds call, such as a test of the missions.
+  bool developer = false;
 };
 
 // The local stand-in for the game's hosted services (docs/protocol.md), on a thread of its own.

@@ -1,6 +1,7 @@
 #include "server/functions/season.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
@@ -137,7 +138,9 @@ std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, 
 
 // Today's (or this week's) missions, with what the record has counted of each; a mission of an
 // earlier day is dropped. Adds the match and returns the experience of those it completed.
-std::int64_t CountMissions(Player& player, const MatchCount& count, const Json& missions,
+using AmountOf = std::function<std::int64_t(const Json& mission)>;
+
+std::int64_t CountMissions(Player& player, const AmountOf& amountOf, const Json& missions,
                            const char* list, std::vector<Json>& notices) {
   const Path path = Path("MissionsStats") / list;
   const Json before = player.Get(path);
@@ -151,8 +154,7 @@ std::int64_t CountMissions(Player& player, const MatchCount& count, const Json& 
     const Json& kept = FindBy(before, "Id", id);
     const std::int64_t old = Integer(kept, "Progress");
     const std::int64_t target = std::max<std::int64_t>(Integer(mission, "Target"), 1);
-    const std::int64_t added =
-        MatchAmount(count, Text(mission, "Criteria"), int(Integer(mission, "CardValue")));
+    const std::int64_t added = amountOf(mission);
     const std::int64_t now = std::clamp<std::int64_t>(old + added, 0, INT32_MAX);
     const bool done = Flag(kept, "IsComplete") || now >= target;
     const bool newlyDone = done && !Flag(kept, "IsComplete");
@@ -185,7 +187,7 @@ const Json& MissionsOf(const Json& lists, std::int64_t elapsed, std::int64_t len
   return Child(lists[index], "Missions");
 }
 
-void CountSeasonMissions(Player& player, const MatchCount& count, std::vector<Json>& notices) {
+void CountSeasonMissions(Player& player, const AmountOf& amountOf, std::vector<Json>& notices) {
   const Catalogue catalogue(player.Context());
   const Json season = catalogue.ActiveSeason();
   if (season.is_null()) return;
@@ -193,10 +195,10 @@ void CountSeasonMissions(Player& player, const MatchCount& count, std::vector<Js
   const std::int64_t elapsed = player.Context().Now() - Date(season, "StartDate");
   std::int64_t experience = 0;
   experience +=
-      CountMissions(player, count, MissionsOf(catalogue.SeasonMissions(false), elapsed, kDayMs),
+      CountMissions(player, amountOf, MissionsOf(catalogue.SeasonMissions(false), elapsed, kDayMs),
                     "DailyMissions", notices);
   experience +=
-      CountMissions(player, count, MissionsOf(catalogue.SeasonMissions(true), elapsed, kWeekMs),
+      CountMissions(player, amountOf, MissionsOf(catalogue.SeasonMissions(true), elapsed, kWeekMs),
                     "WeeklyMissions", notices);
   if (experience > 0) {
     const std::int64_t progress = Integer(player.Get(kSeasonPass), "Progress");
@@ -245,6 +247,26 @@ void CountChallenge(Player& player, const MatchCount& count) {
   player.Grant(rewards, "challenge_pass");
 }
 
+void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices) {
+  for (const Json& notice : notices) {
+    services.pushes.Send(uid, nullptr,
+                         {{"Type", "MissionProgress"}, {"ProgressData", notice.dump()}});
+  }
+}
+
+// A developer's test of the missions: each of today's and this week's missions of the caller
+// counts `testNumber` more, as if matches had brought it. Only a server started for developers
+// answers it, and only for the caller's own missions.
+Json TestMissionsStats(const Call& call) {
+  if (!call.services.options.developer) throw Refusal(kForbidden, "for developers only");
+  Player player = call.Caller();
+  const std::int64_t amount = ToInteger(call.form.Required("testNumber"), 1, 1000);
+  std::vector<Json> notices;
+  CountSeasonMissions(player, [amount](const Json&) { return amount; }, notices);
+  SendNotices(call.services, call.uid, notices);
+  return {{"Items", Json::array()}};
+}
+
 }  // namespace
 
 int SeasonLevel(std::int64_t experience) {
@@ -261,7 +283,12 @@ std::int64_t SeasonLevelStart(int level) {
 
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
   std::vector<Json> notices;
-  CountSeasonMissions(player, count, notices);
+  CountSeasonMissions(
+      player,
+      [&count](const Json& mission) {
+        return MatchAmount(count, Text(mission, "Criteria"), int(Integer(mission, "CardValue")));
+      },
+      notices);
   CountChallenge(player, count);
   return notices;
 }
@@ -278,15 +305,13 @@ void MatchBook::Count(const std::string& uid, MatchCount count) {
     notices = CountForSeason(player, count);
     if (!count.friendly) BookMatchScores(services_, player, count);
   });
-  for (const Json& notice : notices) {
-    services_.pushes.Send(uid, nullptr,
-                          {{"Type", "MissionProgress"}, {"ProgressData", notice.dump()}});
-  }
+  SendNotices(services_, uid, notices);
 }
 
 void AddSeasonFunctions(Services& services) {
   services.functions.Add("ClaimSeasonPassReward", ClaimSeasonPassReward);
   services.functions.Add("SkipSeasonPassLevel", SkipSeasonPassLevel);
+  services.functions.Add("TestMissionsStats", TestMissionsStats);
 }
 
 }  // namespace server

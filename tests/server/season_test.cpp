@@ -133,6 +133,33 @@ TEST_F(Season, ASkipCostsByTheBandAndLandsOnTheNextLevel) {
 
 // The tally reads the transcript alone; bots' matches are checked against what the rules say of
 // each action as it is played.
+// The missions' test counts for the caller alone, and only on a server started for developers.
+TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
+  const Account other = NewPlayer();
+  Set("GameData/DailyMissions",
+      R"([{"Missions": []}, {"Missions": []},
+          {"Missions": [{"Id": "day3_wins", "Criteria": "wins", "Target": 2, "SeasonPassEXP": 40}]}])"_j);
+  Set("GameData/WeeklyMissions",
+      R"([{"Missions": [{"Id": "week1_play", "Criteria": "play", "Target": 9}]}])"_j);
+  const auto test = [&](const char* number) {
+    return Call(me_, "TestMissionsStats", {{"testNumber", number}});
+  };
+  EXPECT_EQ(test("3").status, 403);
+  EXPECT_TRUE(Get(me_.Node() + "/MissionsStats/DailyMissions").is_null());
+
+  developer_ = true;
+  Restart();
+  for (const char* bad : {"0", "1001", "x"}) EXPECT_EQ(test(bad).status, 400) << bad;
+  EXPECT_EQ(Reply(me_, "TestMissionsStats", {{"testNumber", "3"}}), R"({"Items": []})"_j);
+  EXPECT_EQ(Get(me_.Node() + "/MissionsStats/DailyMissions"),
+            R"([{"Id": "day3_wins", "Progress": 3, "IsComplete": true}])"_j);
+  EXPECT_EQ(Get(me_.Node() + "/MissionsStats/WeeklyMissions"),
+            R"([{"Id": "week1_play", "Progress": 3, "IsComplete": false}])"_j);
+  EXPECT_EQ(Record()["Progress"], 40);
+  EXPECT_EQ(Get(me_.Node() + "/MissionsStats/CompletedMissionIds"), R"(["day3_wins"])"_j);
+  EXPECT_TRUE(Get(other.Node() + "/MissionsStats/DailyMissions").is_null());
+}
+
 TEST(RoomTally, CountsWhatEachSeatDidFromTheTranscript) {
   int kills = 0;
   for (const auto& [complex, quick, seed] :

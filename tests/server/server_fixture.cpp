@@ -92,7 +92,8 @@ void ServerTest::Restart() {
   server_.emplace(Options{.dataFolder = DataFolder(),
                           .contentFolder = folder_ / "content",
                           .speed = speed_,
-                          .now = [this] { return now_.load(); }});
+                          .now = [this] { return now_.load(); },
+                          .developer = developer_});
 }
 
 void ServerTest::WriteContent(const std::string& name, const std::string& bytes) {

@@ -71,6 +71,7 @@ class ServerTest : public testing::Test {
   std::filesystem::path folder_;
   std::atomic<std::int64_t> now_ = kMidnight + 9 * kHourMs;
   double speed_ = 1;
+  bool developer_ = false;
   std::optional<Server> server_;
 };
 
