@@ -1,3 +1,4 @@
+#include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
 #include "engine/world.h"
 #include "menu/leaderboards/leaderboard_panel.h"
@@ -64,7 +65,7 @@ TEST_P(Leaderboards, TheShownBoardIsRedrawnWhenItsReadCompletes) {
   EXPECT_EQ(podium[1].toMap()["score"], "500");
   // No row for the third place: it is cleared, not left as it was.
   EXPECT_TRUE(podium[2].toMap().isEmpty());
-  EXPECT_TRUE(panel->rows().isEmpty());
+  EXPECT_EQ(panel->rows()->count(), 0);
 
   // An empty board is shown as empty, not as loading for ever.
   panel->Pick(0);
@@ -74,5 +75,63 @@ TEST_P(Leaderboards, TheShownBoardIsRedrawnWhenItsReadCompletes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherTransport, Leaderboards, testing::Bool());
+
+// The bar shows while the own row is above the screen or near its bottom, and slides away while
+// the row stands in the middle of the list; a screen 1000 high whose list begins 100 down.
+TEST(LeaderboardPinnedBar, SlidesAwayWhileTheOwnRowIsInTheMiddleOfTheList) {
+  const struct {
+    double y;
+    double push;
+  } cases[] = {
+      {1200, 0},    // above the screen's top
+      {1000, 0},    // at the top
+      {837.5, 50},  // half-way into the list's top
+      {600, 100},   // in the middle
+      {250, 100},   // the bottom band begins
+      {-75, 0},     // below the bottom band
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(c.y, 1000, -100, 100), c.push) << c.y;
+  }
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(600, 1000, -100, 0), 0);
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(100, 1000, -100, 100), 100 * (1 - 150 / 325.0));
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(25), 0.5);
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(0), 1);
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(70), 0);
+}
+
+class LeaderboardPools : public CloudTest {};
+
+// Every board is drawn with the same few row widgets, however often it is drawn: the player's
+// own row among them in its place, and on the podium none of the list's.
+TEST_F(LeaderboardPools, BoardsAreDrawnWithTheSameRowWidgets) {
+  auto* panel = World::Scene()->Add<LeaderboardPanel>();
+  const auto board = [](int ownPlace) {
+    std::vector<LeadrboardEntry> rows;
+    for (int place = 1; place <= 30; ++place) {
+      const QString id = place == ownPlace ? PelmoraPlayer::GetUserId() : QString("p%1").arg(place);
+      rows.push_back({id, "", "Player", 100 - place});
+    }
+    return rows;
+  };
+  panel->Take(0, board(12));
+  panel->Take(1, board(2));
+  panel->Take(LeaderboardPanel::kAllTimeCoins, board(0));
+  panel->Pick(0);
+  ASSERT_EQ(panel->rows()->count(), 27);
+  EXPECT_EQ(panel->ownIndex(), 8);
+  EXPECT_EQ(panel->rows()->At<LeaderboardEntry>(8)->entry()["own"], true);
+  EXPECT_EQ(panel->own()["place"], "12");
+  QList<QObject*> first;
+  for (int i = 0; i < 27; ++i) first << panel->rows()->At<QObject>(i);
+
+  panel->Pick(1);
+  EXPECT_EQ(panel->rows()->count(), 27);
+  EXPECT_EQ(panel->ownIndex(), -1);
+  EXPECT_EQ(panel->podium()[1].toMap()["own"], true);
+  panel->Pick(0);
+  for (int i = 0; i < 27; ++i) EXPECT_EQ(panel->rows()->At<QObject>(i), first[i]) << i;
+  EXPECT_EQ(panel->findChildren<LeaderboardEntry*>().size(), 47 + 3 + 2);
+}
 
 }  // namespace

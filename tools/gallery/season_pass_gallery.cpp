@@ -48,6 +48,18 @@ GALLERY(SeasonPassTrack) { OpenSeason(pilot, 0, kUnderWay); }
 
 GALLERY(SeasonPassNewSeason) { OpenSeason(pilot, 0, ""); }
 
+// A holder of the premium pass, with free and premium rewards claimed side by side.
+GALLERY(SeasonPassPremiumTrack) {
+  SignedInHome(pilot, "ProfileStats/PurchasedSeasonPasses", R"(["season_1"])");
+  const std::string node = PelmoraPlayer::LocalPlayerDataPath().toStdString();
+  pilot.app().local_server()->Admin({"set", node + "MissionsStats", R"({"SeasonPass": {
+      "Id": "season_1", "Progress": 800, "ClaimedNormalRewardLevels": [1, 2, 3],
+      "ClaimedPremiumRewardLevels": [1, 2]}})"});
+  pilot.Advance(1);
+  SeasonPassManager::Open();
+  pilot.Advance(1.5);
+}
+
 GALLERY(SeasonPassDaily) { OpenSeason(pilot, 1, kUnderWay); }
 
 GALLERY(SeasonPassWeekly) { OpenSeason(pilot, 2, kUnderWay); }
@@ -85,6 +97,19 @@ GALLERY(SeasonPassNews) {
   SignedInHome(pilot);
   if (auto* popup = LevelThreeParent::Get<SeasonPassNewsPopup>()) popup->Show();
   pilot.Advance(2);
+}
+
+// Before its background and logo have come.
+GALLERY(SeasonPassNewsLoading) {
+  SignedInHome(pilot);
+  auto* popup = LevelThreeParent::Get<SeasonPassNewsPopup>();
+  if (!popup) return;
+  popup->Show();
+  pilot.Advance(2);
+  for (UIRemoteImage* picture : {popup->background(), popup->logoEnglish(), popup->logoArabic()}) {
+    picture->set_image({});
+    picture->set_loading(true);
+  }
 }
 
 // Half-way through the challenge: two targets passed and claimed, the third under way.

@@ -12,6 +12,7 @@
 #include "match_ui/popups/card_ui_helper.h"
 #include "match_ui/popups/in_game_options.h"
 #include "match_ui/popups/in_game_popups.h"
+#include "menu/season_pass/season_pass_testing.h"
 #include "social/contact/contact_us_form.h"
 #include "social/invites/game_invites_tester.h"
 #include "store/older/in_store_panel.h"
@@ -68,6 +69,7 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"older-store-boards",
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Boards); }},
     {"game-invites", [] { World::Scene()->Add<GameInvitesTester>()->Open(); }},
+    {"season-testing", [] { World::Scene()->Add<SeasonPassTesting>()->Open(); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

@@ -66,5 +66,12 @@ def generate():
     yield "lantern_nights", medallion(BLUE, lantern())
     yield "falcon_race", medallion(GREEN, falcon())
     yield "podium", podium()
+    # The badges that every player of an event takes home, and the tile's stand-in.
+    yield "badges/majlis_guest", medallion(RUBY, star(64, 64, 24, "#ffffff", points=5, inner=0.5,
+                                                    stroke=BRASS_LIP, stroke_width=2))
+    yield "badges/majlis_host", medallion(COPPER, cup())
+    yield "badges/lantern_keeper", medallion(BLUE, lantern())
+    yield "badges/falcon_wing", medallion(GREEN, falcon())
+    yield "badge_blank", medallion(("#5b5470", "#3a3450"), circle(64, 64, 20, "#ffffff22"))
     yield "badge", medallion(VIOLET, star(64, 64, 26, linear(*BRASS), points=8, inner=0.55,
                                             stroke=BRASS_LIP, stroke_width=2))

@@ -1,8 +1,6 @@
 #include "base/catalogue/passes.h"
 
-#include <QStringList>
-
-std::optional<BattlePassData::BattlePasseCriteria> BattlePassData::Criterion() const {
+const QStringList& MissionCriteria() {
   static const QStringList names = {"gift_purchase",
                                     "purchase",
                                     "wins",
@@ -14,8 +12,36 @@ std::optional<BattlePassData::BattlePasseCriteria> BattlePassData::Criterion() c
                                     "marbles_swap",
                                     "specific_card_played",
                                     "burner",
-                                    "ruiner"};
-  const qsizetype value = names.indexOf(Criteria.section(';', 0, 0));
-  if (value < 0) return std::nullopt;
+                                    "ruiner",
+                                    "post",
+                                    "comment",
+                                    "like",
+                                    "inGameGift",
+                                    "audioAd",
+                                    "vedioAd",
+                                    "Normal_Box",
+                                    "Rare_Box",
+                                    "Legendary_Box",
+                                    "Box",
+                                    "SpendGems",
+                                    "SpendCoins",
+                                    "SpendVoice",
+                                    "Ad",
+                                    "PlayCom",
+                                    "WinCom",
+                                    "PlayQuick",
+                                    "WinQuick"};
+  return names;
+}
+
+QString CriterionName(const QString& criterion) {
+  bool number = false;
+  const int value = criterion.toInt(&number);
+  return number ? MissionCriteria().value(value) : criterion;
+}
+
+std::optional<BattlePassData::BattlePasseCriteria> BattlePassData::Criterion() const {
+  const qsizetype value = MissionCriteria().indexOf(Criteria.section(';', 0, 0));
+  if (value < 0 || value > qsizetype(BattlePasseCriteria::ruiner)) return std::nullopt;
   return static_cast<BattlePasseCriteria>(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct SeasonPassRewards {
   QString Id;
   RECORD(SeasonPassRewards, NormalRewards, PremiumRewards, Id)
 };
+
+// What missions and challenge passes count, in the order of their stored numbers.
+const QStringList& MissionCriteria();
+// A criterion by its name, which the catalogue may also give as its stored number.
+QString CriterionName(const QString& criterion);
 
 struct MissionData {
   int Target = 0;

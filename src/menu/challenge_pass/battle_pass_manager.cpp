@@ -28,8 +28,10 @@ struct CriterionText {
   Criterion criterion;
   const char* title;
   const char* titleArabic;
+  // For a kill criterion, only whose marbles count: the rest of its description is shared.
   const char* info;
   const char* infoArabic;
+  bool kills = false;
 };
 // clang-format off
 constexpr CriterionText kTexts[] = {
@@ -37,14 +39,11 @@ constexpr CriterionText kTexts[] = {
      "Description\nWin as many games in the challenge tiers as you can and collect amazing rewards!",
      "وصف\nجمع أكبر عدد من الفوز على طاولات اللعب الخاصة بالتحدي وحصّل جوائز عديدة"},
     {Criterion::marbles_total, "Killer Tournament", "دوري أكلات أحجار الخصم أو الشريك",
-     "Description\nKill as many marbles from your enemies and partners as you can in the challenge tiers and collect amazing rewards!",
-     "وصف\n لا تخلي حجر بطريقك! كل أكبر عدد ممكن من أحجار خصمك وشريكك على الطاولات الخاصة بالتحدي وحصّل جوائز عديده"},
+     "enemies and partners", "خصمك وشريكك", true},
     {Criterion::marbles_friendly, "Friend killer Tournament", "دوري أكلات أحجار الشريك",
-     "Description\nKill as many marbles from your partner as you can in the challenge tiers and collect amazing rewards!",
-     "وصف\n لا تخلي حجر بطريقك! كل أكبر عدد ممكن من أحجار شريكك على الطاولات الخاصة بالتحدي وحصّل جوائز عديده"},
+     "partner", "شريكك", true},
     {Criterion::marbles_enemy, "Enemy killer Tournament", "دوري أكلات أحجار الخصم",
-     "Description\nKill as many marbles from your enemies as you can in the challenge tiers and collect amazing rewards!",
-     "وصف\n لا تخلي حجر بطريقك! كل أكبر عدد ممكن من أحجار خصمك على الطاولات الخاصة بالتحدي وحصّل جوائز عديده"},
+     "enemies", "خصمك", true},
     {Criterion::marbles_swap, "Switcher Tournament", "دوري تبديل أحجار",
      "Description\nSwitch your marbles in the challenge tiers as much as you can and collect amazing rewards!",
      "وصف\nقم بتبديل أماكن أكبر عدد من احجارك على الطاولات الخاصة بالتحدي وحصّل جوائز عديده"},
@@ -179,7 +178,14 @@ QStringList BattlePassManager::InfoOf(Criterion criterion, int cardValue) {
                 " على الطاولة الخاصة بالتحدي وافتح العديد من الجوائز"};
   }
   const CriterionText* text = TextsOf(criterion);
-  return text ? QStringList{text->info, text->infoArabic} : QStringList{};
+  if (!text) return {};
+  if (!text->kills) return {text->info, text->infoArabic};
+  return {QString("Description\nKill as many marbles from your %1 as you can in the challenge "
+                  "tiers and collect amazing rewards!")
+              .arg(text->info),
+          QString("وصف\n لا تخلي حجر بطريقك! كل أكبر عدد ممكن من أحجار %1 على الطاولات الخاصة "
+                  "بالتحدي وحصّل جوائز عديده")
+              .arg(text->infoArabic)};
 }
 
 void BattlePassManager::CheckBattlePass() {
@@ -230,8 +236,8 @@ void BattlePassManager::Report(int task, const QString& passId) {
   OnlineManager::LogEvent("BattleBass", "TaskNumber", task);
 }
 
-void BattlePassManager::TestProgress(int points) {
-  PelmoraPlayer::Stats().BattlePass.Progress = points;
+void BattlePassManager::TestProgress() {
+  PelmoraPlayer::Stats().BattlePass.Progress = testProgress;
   CheckBattlePass();
 }
 

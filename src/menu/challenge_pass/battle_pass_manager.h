@@ -65,7 +65,9 @@ class BattlePassManager : public LevelTwoPanel {
 
   void CheckBattlePass();
   // A developer's aid: shows the page as if the record held `points`.
-  void TestProgress(int points);
+  // A developer's action: shows the challenge as if the record had `testProgress` points.
+  void TestProgress();
+  int testProgress = 0;
 
  private:
   void OnCreate() override;

@@ -176,6 +176,21 @@ PopupView {
             color: Theme.text
             text: view.self.rules
         }
+        Flow {
+            objectName: "Badges"
+            width: parent.width
+            spacing: Theme.gap
+            visible: view.self.badges.count > 0
+            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+
+            Repeater {
+                model: view.self.badges
+                delegate: BadgeTileItem {
+                    required property BadgeTile item
+                    tile: item
+                }
+            }
+        }
         ListView {
             id: places
             width: parent.width

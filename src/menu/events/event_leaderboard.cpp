@@ -44,7 +44,10 @@ void TellOfStatus(int status, VoidCallback closed) {
 }  // namespace
 
 EventLeaderboard::EventLeaderboard()
-    : timer_(Add<MainTimer>()), rewardElements_(new ObjectList(this)) {
+    : timer_(Add<MainTimer>()),
+      rewardElements_(new ObjectList(this)),
+      badgePool_(new ObjectPooler<BadgeTile>(this)) {
+  badges_ = badgePool_;
   PopupId = "EventLeaderboard";
   OnShow.Subscribe(this, [this] {
     if (panel() != Reward) EventCounter();
@@ -124,8 +127,18 @@ void EventLeaderboard::ShowActiveEvent() {
   set_rules(EventRules(*event));
   set_logoPath("Events/Logos/" + event->LogoDimensions.id + ".png");
   FillRewardPlaces(*this, *rewardElements_, *event);
+  ShowBadges(*event);
   SetSponsor(*event);
   Open();
+}
+
+void EventLeaderboard::ShowBadges(const Events& event) {
+  badgePool_->ResetAllPooledObjects();
+  for (const Events::EventPlayerReward& reward : event.eventPlayerRewards) {
+    for (const QString& id : reward.RewardIds) {
+      if (!id.isEmpty()) badgePool_->GetObject()->Set(id, event.EventId);
+    }
+  }
 }
 
 void EventLeaderboard::SwitchPanels(int panel) {

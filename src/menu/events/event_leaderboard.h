@@ -7,6 +7,7 @@
 #include "engine/object_list.h"
 #include "framework/library/main_timer.h"
 #include "framework/panels/level_three_panel.h"
+#include "menu/events/badge_tile.h"
 #include "menu/leaderboards/leaderboard_rows.h"
 
 // An event's screen: its rules, its board of the first 30 with the player's own row pinned, its
@@ -23,6 +24,8 @@ class EventLeaderboard : public LevelThreePanel {
   VIEW_STATE(QString, logoPath)
   VIEW_PART(MainTimer, timer)
   VIEW_PART(ObjectList, rewardElements)
+  // The badges that every player of the event takes home.
+  VIEW_PART(ObjectList, badges)
   // The board: every row but the player's, and their own row, which `ownIndex` places among them.
   VIEW_STATE(QVariantList, rows)
   VIEW_STATE(QVariantMap, own)
@@ -77,6 +80,9 @@ class EventLeaderboard : public LevelThreePanel {
   // Marks the page seen and hands the turn back; after a prize, offers the next ended event.
   void Finish(const QString& eventId, bool seen, bool offerNext);
 
+  void ShowBadges(const Events& event);
+
+  ObjectPooler<BadgeTile>* badgePool_;
   const Events* shown_ = nullptr;
   int fetch_ = 0;
   // Of the sponsors that have been shown, by player id.

@@ -92,38 +92,62 @@ MenuPage {
         anchors {
             top: podium.bottom; topMargin: Theme.gap
             left: parent.left; right: parent.right; margins: Theme.margin
-            bottom: pinned.visible ? pinned.top : parent.bottom
+            bottom: parent.bottom
         }
         clip: true
         spacing: 6
         visible: podium.visible
         model: view.self.rows
         delegate: LeaderboardRow {
-            required property var modelData
+            required property LeaderboardEntry item
             width: list.width
-            entry: modelData
+            entry: item.entry
             onOpenProfile: userId => view.self.OpenProfile(userId)
         }
     }
 
-    // The own row, while its place in the list is out of sight; a tap scrolls to it.
-    LeaderboardRow {
-        id: pinned
-        objectName: "MyPermEntry"
-        readonly property bool ownInSight: {
-            const index = view.self.ownIndex
-            if (index < 0) return false
-            const top = index * (64 + list.spacing) - list.contentY
-            return top >= 0 && top + 64 <= list.height
-        }
+    // The own row, pushed down out of sight while its place stands in the middle of the list;
+    // a tap scrolls to it.
+    Item {
+        id: pinnedArea
         anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
-        entry: view.self.own
-        visible: view.self.ownIndex >= 0 && !ownInSight && podium.visible
-        Pressable {
-            objectName: "PermEntryButton"
-            anchors.fill: parent
-            onClicked: list.positionViewAtIndex(view.self.ownIndex, ListView.Center)
+        height: 64
+        clip: true
+        visible: view.self.ownIndex >= 0 && podium.visible
+
+        LeaderboardRow {
+            id: pinned
+            objectName: "MyPermEntry"
+            // Where the own row stands, measured up from the screen's bottom as the rule has it.
+            readonly property real push: {
+                const index = view.self.ownIndex
+                if (index < 0 || !view.Window.window) return 0
+                const screenHeight = view.Window.height
+                const rowTop = list.mapToItem(null, 0, index * (64 + list.spacing) - list.contentY).y
+                const listTop = list.mapToItem(null, 0, 0).y
+                return view.self.PinnedBarPush(screenHeight - (rowTop + 32), screenHeight,
+                                                      -listTop, height)
+            }
+            width: parent.width
+            y: push
+            entry: view.self.own
+            Pressable {
+                objectName: "PermEntryButton"
+                anchors.fill: parent
+                onClicked: scroll.restart()
+            }
         }
+    }
+    // To the own row's place, the longer the farther.
+    NumberAnimation {
+        id: scroll
+        target: list
+        property: "contentY"
+        readonly property real goal: Math.max(0, (list.contentHeight - list.height)
+                                              * (1 - view.self.MyEntryPosition(view.self.ownIndex)))
+        to: goal
+        duration: Math.abs(list.contentY - goal) / Math.max(1, list.contentHeight - list.height) * 300
+        easing.type: Easing.InQuad
     }
 
     ContentState {

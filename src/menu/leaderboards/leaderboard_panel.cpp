@@ -1,10 +1,36 @@
 #include "menu/leaderboards/leaderboard_panel.h"
 
+#include <algorithm>
+
+#include "account/player/pelmora_player.h"
 #include "app/online_manager.h"
 #include "social/mini_profile/mini_profile.h"
 
+LeaderboardPanel::LeaderboardPanel() : Screen(Layer::Scene), rows_(new ObjectList(this)) {}
+
+double LeaderboardPanel::PinnedBarPush(double y, double screenHeight, double upperOffset,
+                                       double barHeight) {
+  const double k = 225 - upperOffset;
+  if (k <= 0 || barHeight <= 0) return 0;
+  const double u = std::clamp((screenHeight - y) / k, 0.0, 1.0);
+  const double v = std::clamp((250 - y) / k, 0.0, 1.0);
+  return std::clamp(u * (1 - v), 0.0, 1.0) * barHeight;
+}
+
+double LeaderboardPanel::MyEntryPosition(int index) {
+  return std::clamp(1.0 - index / 50.0, 0.0, 1.0);
+}
+
 void LeaderboardPanel::OnEnable() {
   Screen::OnEnable();
+  if (!basicPool_) {
+    basicOwn_ = AddInactive<LeaderboardEntry>();
+    leaderOwn_ = AddInactive<LeaderboardEntry>();
+    basicPool_ = new ObjectPooler<LeaderboardEntry>(this, BASIC_ENTRY_POOL_COUNT);
+    basicPool_->MaxPooledObjects = BASIC_ENTRY_POOL_COUNT;
+    leaderPool_ = new ObjectPooler<LeaderboardEntry>(this, LEADER_ENTRY_POOL_COUNT);
+    leaderPool_->MaxPooledObjects = LEADER_ENTRY_POOL_COUNT;
+  }
   if (std::ranges::all_of(boards_, [](const Board& b) { return b.read == Read::None; })) {
     FetchLeaderboards();
   }
@@ -50,25 +76,35 @@ void LeaderboardPanel::OpenProfile(const QString& userId) {
 }
 
 void LeaderboardPanel::Generate() {
+  if (!basicPool_) return;
   const Board& shown = boards_[board()];
+  basicPool_->ResetAllPooledObjects();
+  leaderPool_->ResetAllPooledObjects();
+  basicOwn_->SetActive(false);
+  leaderOwn_->SetActive(false);
+  rows_->Clear();
   QVariantList podium(3, QVariantMap());
-  QVariantList rows;
   QVariantMap own;
   int ownIndex = -1;
   for (int i = 0; i < int(shown.rows.size()); ++i) {
-    const QVariantMap row = leaderboard_rows::Shown(i + 1, shown.rows[i], true);
-    if (row["own"].toBool()) {
-      own = row;
-      if (i >= 3) ownIndex = int(rows.size());
+    const LeadrboardEntry& row = shown.rows[i];
+    const bool mine = row.UserId == PelmoraPlayer::GetUserId();
+    const bool top = i < LEADER_ENTRY_POOL_COUNT;
+    LeaderboardEntry* widget =
+        mine ? (top ? leaderOwn_ : basicOwn_) : (top ? leaderPool_ : basicPool_)->GetObject();
+    widget->SetEntry(i + 1, row, !mine);
+    if (mine) {
+      own = widget->entry();
+      widget->SetActive(!top);
     }
-    if (i < 3) {
-      podium[i] = row;
+    if (top) {
+      podium[i] = widget->entry();
     } else {
-      rows.push_back(row);
+      if (mine) ownIndex = rows_->count();
+      rows_->Append(widget);
     }
   }
   set_podium(podium);
-  set_rows(rows);
   set_own(own);
   set_ownIndex(ownIndex);
   set_loading(shown.read == Read::Reading && shown.rows.empty());

@@ -15,8 +15,8 @@ class LeaderboardPanel : public Screen {
   VIEW_STATE(int, board, -1)
   // Places 1 to 3; an empty entry for a place that no row holds.
   VIEW_STATE(QVariantList, podium)
-  // Places 4 and beyond.
-  VIEW_STATE(QVariantList, rows)
+  // Places 4 and beyond, as the rows of the fixed pools that show them.
+  VIEW_PART(ObjectList, rows)
   // The player's own row, empty when the board does not list them.
   VIEW_STATE(QVariantMap, own)
   // Where the own row stands in `rows`, or -1 when it is on the podium or absent.
@@ -27,11 +27,22 @@ class LeaderboardPanel : public Screen {
 
  public:
   static constexpr int kAllTimeCoins = 3;
+  static constexpr int BASIC_ENTRY_POOL_COUNT = 47;
+  static constexpr int LEADER_ENTRY_POOL_COUNT = 3;
   // The nodes under "Leaderboards_V2"; the likes toggle has always read the all-time board.
   static constexpr std::array<const char*, 4> kBoards = {"WeeklyCoins", "WeeklyWins",
                                                          "AllTimeLikes", "AllTimeCoins"};
 
-  LeaderboardPanel() : Screen(Layer::Scene) {}
+  LeaderboardPanel();
+
+  // How far the pinned own row is pushed down out of sight, at most its height: fully shown
+  // while the own row is above the screen or near its bottom, hidden while it stands in the
+  // middle of the list. `y` is the own row's height above the screen's bottom, `upperOffset` the
+  // list's top edge against the screen's top (0 or below).
+  Q_INVOKABLE static double PinnedBarPush(double y, double screenHeight, double upperOffset,
+                                          double barHeight);
+  // Where the list scrolls to show the own row at `index` among the rows, from 0 at its top to 1.
+  Q_INVOKABLE static double MyEntryPosition(int index);
 
   void FetchLeaderboards();
   // Shows a board with the rows it has now, and again whenever its read completes.
@@ -53,4 +64,9 @@ class LeaderboardPanel : public Screen {
   void Generate();
 
   std::array<Board, 4> boards_;
+  // Made once when the tab is first shown, and only shown, hidden and filled afterwards.
+  ObjectPooler<LeaderboardEntry>* basicPool_ = nullptr;
+  ObjectPooler<LeaderboardEntry>* leaderPool_ = nullptr;
+  LeaderboardEntry* basicOwn_ = nullptr;
+  LeaderboardEntry* leaderOwn_ = nullptr;
 };

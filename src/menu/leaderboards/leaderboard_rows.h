@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/callback.h"
+#include "framework/library/object_pooler.h"
 
-class Component;
 struct DataSnapshot;
 
 // One row of a board as the server writes it under "Leaderboards_V2/<board>/<player id>":
@@ -43,3 +43,18 @@ QVariantMap Shown(int place, const LeadrboardEntry& row, bool profileLink,
                   const QString& scoreFormat = "{0}", const QString& placeFormat = "{0}");
 
 }  // namespace leaderboard_rows
+
+// A row of a board as a pooled widget: reused for one player after another, it shows what
+// `leaderboard_rows::Shown` says of its row.
+class LeaderboardEntry : public PoolObjectBase {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("A board adds it")
+  VIEW_STATE(QVariantMap, entry)
+
+ public:
+  void SetEntry(int place, const LeadrboardEntry& row, bool profileLink,
+                const QString& scoreFormat = "{0}", const QString& placeFormat = "{0}") {
+    set_entry(leaderboard_rows::Shown(place, row, profileLink, scoreFormat, placeFormat));
+  }
+};

@@ -11,6 +11,7 @@
 #include "economy/reveal/reward_look.h"
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
+#include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
@@ -73,45 +74,11 @@ constexpr CriterionText kCriteria[] = {
 };
 // clang-format on
 
-// The criteria by their stored numbers, which the catalogue may give in place of the names.
-const QStringList kCriteriaByValue = {"gift_purchase",
-                                      "purchase",
-                                      "wins",
-                                      "play",
-                                      "gold_won",
-                                      "marbles_total",
-                                      "marbles_friendly",
-                                      "marbles_enemy",
-                                      "marbles_swap",
-                                      "specific_card_played",
-                                      "burner",
-                                      "ruiner",
-                                      "post",
-                                      "comment",
-                                      "like",
-                                      "inGameGift",
-                                      "audioAd",
-                                      "vedioAd",
-                                      "Normal_Box",
-                                      "Rare_Box",
-                                      "Legendary_Box",
-                                      "Box",
-                                      "SpendGems",
-                                      "SpendCoins",
-                                      "SpendVoice",
-                                      "Ad",
-                                      "PlayCom",
-                                      "WinCom",
-                                      "PlayQuick",
-                                      "WinQuick"};
-
 std::shared_ptr<const GameData> CatalogueNow() { return Catalogue::Current; }
 
 // The badge of a mission's kind, by its criterion's name.
 QString MissionIcon(const QString& criterion) {
-  bool number = false;
-  const int value = criterion.toInt(&number);
-  const QString name = number ? kCriteriaByValue.value(value) : criterion;
+  const QString name = CriterionName(criterion);
   static const QHash<QString, QString> kinds = {{"wins", "win"},
                                                 {"WinCom", "win"},
                                                 {"WinQuick", "win"},
@@ -213,9 +180,7 @@ int SeasonPassManager::SkipPrice(int progress) {
 }
 
 QStringList SeasonPassManager::CriteriaDescription(const QString& criterion, int cardValue) {
-  bool number = false;
-  const int value = criterion.toInt(&number);
-  const QString name = number ? kCriteriaByValue.value(value) : criterion;
+  const QString name = CriterionName(criterion);
   if (name == "specific_card_played") {
     if (cardValue < 1 || cardValue > 13) return {QString(), QString()};
     return {"Play the " + kCards[cardValue - 1] + " Card in Competetive Games",
@@ -295,14 +260,10 @@ Routine SeasonPassManager::FirstShowing() {
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   set_active(season != nullptr);
   if (!season) co_return;
-  const bool test = season->IsTest;
-  const auto& dailyLists = test ? catalogue->TestDailyMissions : catalogue->DailyMissions;
-  const auto& weeklyLists = test ? catalogue->TestWeeklyMissions : catalogue->WeeklyMissions;
   const std::int64_t elapsed = QDateTime::currentMSecsSinceEpoch() - season->StartDate.value;
   day_ = int(elapsed / kDayMs);
   week_ = int(elapsed / kWeekMs);
-  daily_ = MissionsOf(dailyLists, day_);
-  weekly_ = MissionsOf(weeklyLists, week_);
+  PickMissions();
   Start(CompletedMissions());
   UpdateMissions();
   if (const SeasonPassRewards* rewards = catalogue->ActiveSeasonPassRewards()) {
@@ -547,6 +508,48 @@ Routine SeasonPassManager::CompletedMissions() {
   FirebaseDatabaseClient::SetValue(
       PelmoraPlayer::LocalPlayerDataPath() + "MissionsStats/CompletedMissionIds", nullptr,
       Bind([] { PelmoraPlayer::LocalPlayer().MissionsStats.CompletedMissionIds.clear(); }), {});
+}
+
+void SeasonPassManager::TestMissionsStats() {
+  GenericPopUp::ShowLoading(kVeil);
+  PelmoraCloudMethods::TestMissionsStats(index, Bind([this](const RewardItemsInfo&) {
+                                           GenericPopUp::HideLoading();
+                                           OnlineManager::LogEvent(QString("open_%1").arg(index));
+                                         }),
+                                         Bind([](int) {
+                                           GenericPopUp::HideLoading();
+                                           FeedbackManager::Instance()->ShowFaliure(
+                                               Feedback::Fail,
+                                               Translation::Get("General-Error-Occurred-Title"));
+                                         }));
+}
+
+void SeasonPassManager::WriteOwn(const QString& path, const DatabaseValue& value) {
+  FirebaseDatabaseClient::SetValue(
+      PelmoraPlayer::LocalPlayerDataPath() + path, value,
+      Bind([] { PelmoraPlayer::LocalPlayer().MissionsStats.CompletedMissionIds.clear(); }), {});
+}
+
+void SeasonPassManager::ClearMissionsStats() { WriteOwn("MissionsStats", nullptr); }
+
+void SeasonPassManager::EditProgress() { WriteOwn(PathValue, ProgressValue); }
+
+void SeasonPassManager::x() {
+  day_ = int((QDateTime::currentMSecsSinceEpoch() - time) / kDayMs);
+  week_ = day_ / 7;
+  VlDebugLogger(DebugLoggingLevel::ErrorsOnly, "SeasonPassManager")
+      .LogError(QString("day %1, week %2").arg(day_).arg(week_));
+  PickMissions();
+  UpdateMissions();
+}
+
+void SeasonPassManager::PickMissions() {
+  const auto catalogue = CatalogueNow();
+  const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
+  if (!season) return;
+  const bool test = season->IsTest;
+  daily_ = MissionsOf(test ? catalogue->TestDailyMissions : catalogue->DailyMissions, day_);
+  weekly_ = MissionsOf(test ? catalogue->TestWeeklyMissions : catalogue->WeeklyMissions, week_);
 }
 
 void SeasonPassManager::NextCompleted() {

@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "backend/database/decoding.h"
 #include "base/catalogue/passes.h"
 #include "base/profile/missions_stats.h"
 #include "engine/routine.h"
@@ -76,6 +77,19 @@ class SeasonPassManager : public LevelTwoPanel {
   // The celebrated mission's animation has ended.
   Q_INVOKABLE void NextCompleted();
 
+  // Developers' actions. The server's test of the missions with the test number `index`.
+  Q_INVOKABLE void TestMissionsStats();
+  // Writes the player's mission record away, or `ProgressValue` at `PathValue` below the
+  // player's node; the server allows neither to a player's own client.
+  Q_INVOKABLE void ClearMissionsStats();
+  Q_INVOKABLE void EditProgress();
+  // The season's day and week as if it had begun at `time`.
+  Q_INVOKABLE void x();
+  int index = 0;
+  int ProgressValue = 100;
+  QString PathValue = "MissionsStats/SeasonPass/Progress";
+  qint64 time = 0;
+
  private:
   static void Open(const CallBack& onClosed);
   void OnCreate() override;
@@ -90,6 +104,9 @@ class SeasonPassManager : public LevelTwoPanel {
   QVariantMap Slot(const SeasonPassReward* reward, bool premium, const SeasonPassProgress* record,
                    int current) const;
   void ClaimFailed();
+  // Today's and this week's missions, by `day_` and `week_`.
+  void PickMissions();
+  void WriteOwn(const QString& path, const DatabaseValue& value);
 
   std::vector<SeasonPassReward> normal_, premium_;
   std::vector<MissionData> daily_, weekly_;
