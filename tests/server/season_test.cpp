@@ -131,8 +131,6 @@ TEST_F(Season, ASkipCostsByTheBandAndLandsOnTheNextLevel) {
   EXPECT_EQ(Stat(me_, "Gems"), 500);
 }
 
-// The tally reads the transcript alone; bots' matches are checked against what the rules say of
-// each action as it is played.
 // The missions' test counts for the caller alone, and only on a server started for developers.
 TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
   const Account other = NewPlayer();
@@ -160,6 +158,8 @@ TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
   EXPECT_TRUE(Get(other.Node() + "/MissionsStats/DailyMissions").is_null());
 }
 
+// The tally reads the transcript alone; bots' matches are checked against what the rules say of
+// each action as it is played.
 TEST(RoomTally, CountsWhatEachSeatDidFromTheTranscript) {
   int kills = 0;
   for (const auto& [complex, quick, seed] :
