@@ -60,6 +60,9 @@ struct Throttles {
   Bucket newcomersCodes{60, 2 * kSecondMs};
   // Per player: chat messages, a burst of four and then one every three seconds.
   Bucket chatPosts{4, 3 * kSecondMs};
+  // Per player: guild calls that change something, and those that read pages.
+  Bucket guildActions{10, kSecondMs};
+  Bucket guildReads{20, kSecondMs / 2};
 };
 
 }  // namespace server

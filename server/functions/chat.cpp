@@ -1,6 +1,9 @@
+#include "server/functions/chat.h"
+
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/functions.h"
+#include "server/functions/guilds.h"
 #include "server/functions/paging.h"
 #include "server/functions/player.h"
 #include "server/remote_config.h"
@@ -18,6 +21,8 @@ constexpr int kGuest = 230;
 constexpr int kBelowChatLevel = 231;
 constexpr int kMuted = 232;
 constexpr int kTooManyPosts = 429;
+constexpr int kNotTheLeader = 212;
+constexpr const char* kPinned = "PinnedMessage";
 // What the chat's input field takes.
 constexpr size_t kLongestMessage = 150;
 // A conversation keeps this many messages; older ones go as new ones come.
@@ -25,8 +30,6 @@ constexpr size_t kKeptMessages = 500;
 constexpr size_t kPageSize = 20;
 // How often one of the made-up members says something in the public chat.
 constexpr double kChatterSeconds = 25;
-
-Path Conversation(const std::string& id) { return Path("Chat-Threads/Messages_V3") / id; }
 
 // Keys sort in the order of writing.
 std::string NewMessageId(Services& services) {
@@ -68,9 +71,10 @@ void CheckMayPost(const Call& call, const Player& sender, const std::string& con
   }
 }
 
-// Keeps the message in the history, which stays bounded, and makes it the conversation's newest.
-void Post(Services& services, const Player& sender, const std::string& conversation,
-          const std::string& text, int bubble, int fontColor) {
+}  // namespace
+
+void PostInChat(Services& services, const Player& sender, const std::string& conversation,
+                const std::string& text, int bubble, int fontColor) {
   const Json& profile = sender.MiniProfile();
   const std::string id = NewMessageId(services);
   const Json message = {{"MessageId", id},
@@ -81,7 +85,7 @@ void Post(Services& services, const Player& sender, const std::string& conversat
                         {"DateCreated", {{"value", services.Now()}}},
                         {"Bubble", bubble},
                         {"FontColor", fontColor}};
-  const Path node = Conversation(conversation);
+  const Path node = ChatConversation(conversation);
   const Json& history = services.database.At(node / kHistory);
   if (history.is_object() && history.size() >= kKeptMessages) {
     std::vector<std::string> keys;
@@ -93,6 +97,12 @@ void Post(Services& services, const Player& sender, const std::string& conversat
   services.database.Set(node / kHistory / id, message);
   services.database.Set(node / "LastMessage", message);
 }
+
+Path ChatConversation(const std::string& conversation) {
+  return Path("Chat-Threads/Messages_V3") / conversation;
+}
+
+namespace {
 
 // The sender is the token's player: a name, an avatar or an id in the form changes nothing.
 Json AddThreadMessage(const Call& call) {
@@ -108,8 +118,8 @@ Json AddThreadMessage(const Call& call) {
   if (!call.services.throttles.chatPosts.Take(call.uid, call.services.Now())) {
     throw Refusal(kTooManyPosts, "too many messages; wait a few seconds");
   }
-  Post(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
-       CosmeticIndex(call.form, "fontColorIndex"));
+  PostInChat(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
+             CosmeticIndex(call.form, "fontColorIndex"));
   return {};
 }
 
@@ -121,9 +131,36 @@ Json FetchMessages(const Call& call) {
       (conversation.empty() || Text(reader.Stats(), "GuildId") != conversation)) {
     throw Refusal(kForbidden, "players read their own guild's chat only");
   }
-  const Page page = PageOf(call.services.database.At(Conversation(conversation) / kHistory),
+  const Page page = PageOf(call.services.database.At(ChatConversation(conversation) / kHistory),
                            call.form.Get("lastKey"), kPageSize, From::kNewest);
   return {{"Messages", page.items}, {"NextPageKey", page.nextKey}};
+}
+
+// The leader's alone. The pinned copy is the one in the history, not the caller's account of it.
+Json PinMessage(const Call& call) {
+  const Player leader = call.Caller();
+  const std::string guild = call.form.Required("guildId");
+  if (!IsGuildId(guild) || Text(leader.Stats(), kGuildId) != guild ||
+      LeaderOf(call.services, guild) != call.uid) {
+    throw Refusal(kNotTheLeader, "only the guild's leader pins");
+  }
+  const std::string id = Text(ParseJson(call.form.Required("message")), "MessageId");
+  if (id.empty()) throw Refusal(kBadRequest, "the message has no id");
+  const Json& kept = call.services.database.At(ChatConversation(guild) / kHistory / id);
+  if (!kept.is_object()) throw Refusal(kNotFound, "no such message in the guild's chat");
+  call.services.database.Set(ChatConversation(guild) / kPinned, kept);
+  return {};
+}
+
+Json UnpinMessage(const Call& call) {
+  const Player leader = call.Caller();
+  const std::string guild = call.form.Required("guildId");
+  if (!IsGuildId(guild) || Text(leader.Stats(), kGuildId) != guild ||
+      LeaderOf(call.services, guild) != call.uid) {
+    throw Refusal(kNotTheLeader, "only the guild's leader unpins");
+  }
+  call.services.database.Set(ChatConversation(guild) / kPinned, nullptr);
+  return {};
 }
 
 // Made-up members, listed with their lines under "Private/Chatters", say one now and then, so
@@ -132,12 +169,11 @@ struct Chatter {
   Services& services;
   Timer timer;
 
+  // The timer and its handler hold each other until the network ends: nothing else holds them.
   void Arm(const std::shared_ptr<Chatter>& self) {
-    timer = services.network.After(kChatterSeconds, [weak = std::weak_ptr(self)] {
-      if (const auto chatter = weak.lock()) {
-        chatter->SaySomething();
-        chatter->Arm(chatter);
-      }
+    timer = services.network.After(kChatterSeconds, [self] {
+      self->SaySomething();
+      self->Arm(self);
     });
   }
 
@@ -153,7 +189,7 @@ struct Chatter {
     if (!line.is_string()) return;
     services.database.Transact([&] {
       Player member(services, uid);
-      Post(services, member, kPublicChat, line.get<std::string>(), 0, 0);
+      PostInChat(services, member, kPublicChat, line.get<std::string>(), 0, 0);
     });
   }
 };
@@ -163,6 +199,8 @@ struct Chatter {
 void AddChatFunctions(Services& services) {
   services.functions.Add("AddThreadMessage_V3", AddThreadMessage);
   services.functions.Add("FetchMessages", FetchMessages);
+  services.functions.Add("PinMessage", PinMessage);
+  services.functions.Add("UnpinMessage", UnpinMessage);
   const auto chatter = std::make_shared<Chatter>(Chatter{services, {}});
   chatter->Arm(chatter);
 }

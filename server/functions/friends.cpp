@@ -234,7 +234,7 @@ Json ProfileAsSeenBy(const Player& viewer, const Player& other) {
   // A guild sees only what concerns it of the player's requests and invitations.
   const std::string guild = Text(viewer.Stats(), "GuildId");
   Json requests = Json::array();
-  for (const Json& request : other.Private("GuildRequests")) {
+  for (const Json& request : other.Get("Notifications/GuildRequests/Data")) {
     if (!guild.empty() && Text(request, "GuildId") == guild) requests.push_back(request);
   }
   profile["GuildRequests"] = {{"Data", requests}};

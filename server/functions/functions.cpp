@@ -3,6 +3,7 @@
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/database/gate.h"
+#include "server/functions/guilds.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -109,6 +110,7 @@ void AddFunctions(Services& services) {
   AddStoreFunctions(services);
   AddSupportFunctions(services);
   AddChatFunctions(services);
+  AddGuildFunctions(services);
   AddContactCommands(services);
 }
 

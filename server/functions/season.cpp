@@ -9,6 +9,7 @@
 #include "server/functions/boxes.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
+#include "server/functions/guilds.h"
 #include "server/functions/matches.h"
 #include "server/functions/player.h"
 #include "server/services.h"
@@ -112,7 +113,8 @@ Json SkipSeasonPassLevel(const Call& call) {
   return {};
 }
 
-// What a match adds to a mission's count, by the mission's criterion.
+}  // namespace
+
 std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, int cardValue) {
   if (count.friendly) return 0;
   const SeatTally& tally = count.tally;
@@ -135,6 +137,8 @@ std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, 
   if (criterion == "WinQuick") return quick && count.won;
   return 0;
 }
+
+namespace {
 
 // Today's (or this week's) missions, with what the record has counted of each; a mission of an
 // earlier day is dropped. Adds the match and returns the experience of those it completed.
@@ -304,6 +308,7 @@ void MatchBook::Count(const std::string& uid, MatchCount count) {
     player.AddToStat("Kills", count.tally.enemyKills);
     notices = CountForSeason(player, count);
     if (!count.friendly) BookMatchScores(services_, player, count);
+    CountForGuild(services_, player, count);
   });
   SendNotices(services_, uid, notices);
 }

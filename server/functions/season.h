@@ -31,6 +31,9 @@ struct MatchCount {
   std::int64_t coinsWon = 0;  // The table's prize, when it was won.
 };
 
+// What a match adds to a mission's count, by the mission's criterion; nothing when friendly.
+std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, int cardValue);
+
 // The season's level for its experience: 12 levels of 123, 10 of 184, then 246 each.
 int SeasonLevel(std::int64_t experience);
 // The experience at which a level begins.
