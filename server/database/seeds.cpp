@@ -45,7 +45,9 @@ void Plant(Services& services, const fs::path& file, const Path& node) {
     if (node == kRemoteConfigNode) {
       for (Json& value : seed) value = value.is_string() ? value : Json(value.dump());
     }
-    if (seed.is_object() && !services.database.At(node).is_null()) {
+    // Child by child, so that a key such as "Messages_V3/public_chat" plants that one child and
+    // leaves its siblings, which the server writes, alone.
+    if (seed.is_object()) {
       for (const Write& write : UpdateOf(node, seed))
         services.database.Set(write.path, write.value);
     } else {

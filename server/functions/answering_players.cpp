@@ -4,6 +4,7 @@
 #include "server/base/text.h"
 #include "server/functions/friends.h"
 #include "server/functions/gifts.h"
+#include "server/functions/guilds.h"
 #include "server/services.h"
 
 namespace server {
@@ -15,8 +16,22 @@ constexpr double kAnswerSeconds = 3;
 constexpr size_t kMostWaitingAnswers = 1000;
 
 // What a seeded player does on their own, under "Private/Players/<uid>/Answers": "accept" takes
-// every request and sends the new friend the day's gift, "reject" turns it down, and "ask-back"
-// asks whoever likes them to be friends.
+// every request, sends the new friend the day's gift and, as a guild's leader, an invitation,
+// "reject" turns it down, and "ask-back" asks whoever likes them to be friends. A seeded leader
+// also asks a new friend without a guild into theirs.
+void InviteToGuild(Services& services, const Player& me, Player& them) {
+  const std::string guild = Text(me.Stats(), kGuildId);
+  if (!IsGuildId(guild) || LeaderOf(services, guild) != me.Uid() ||
+      !Text(them.Stats(), kGuildId).empty() || !PendingOf(services, guild, them.Uid()).is_null()) {
+    return;
+  }
+  try {
+    AddPending(services, guild, them, Pending::kInvitation);
+  } catch (const Refusal&) {
+    // Too many wait already.
+  }
+}
+
 struct Answering {
   Services& services;
   std::map<std::pair<std::string, std::string>, Timer> waiting;
@@ -37,6 +52,7 @@ struct Answering {
         if (answer == "reject") return me.Set(Path(kFriendRequests) / other, nullptr);
         AcceptRequest(services, me, them);
         SendCoinGift(services, me, them);
+        InviteToGuild(services, me, them);
       } catch (const Refusal&) {
         // A full list, a short wallet or a block: the request waits, as a person's would.
       }

@@ -26,11 +26,17 @@ constexpr size_t kKeptAuditEntries = 300;
 const Path kPlayerRequests = "Notifications/GuildRequests/Data";
 const Path kPlayerNotices = "Notifications/GuildMessages/Data";
 
-// Keys that sort in the order of writing, and differ within one millisecond.
+// Keys that sort in the order of writing, also within one millisecond. The count starts at
+// random, so that keys made after a restart within the same millisecond are unlikely to meet.
 std::string TimeKey(Services& services) {
-  std::string time = std::to_string(services.Now());
+  static std::int64_t lastTime = -1;
+  static std::int64_t count = 0;
+  const std::int64_t now = services.Now();
+  count = now == lastTime ? count + 1 : services.RandomBetween(100000, 499999);
+  lastTime = now;
+  std::string time = std::to_string(now);
   time.insert(0, time.size() < 13 ? 13 - time.size() : 0, '0');
-  return time + "-" + std::to_string(services.RandomBetween(100000, 999999));
+  return time + "-" + std::to_string(count);
 }
 
 Json ArrayAt(const Player& player, const Path& path) {

@@ -7,7 +7,8 @@
 
 // The seeded guilds live when one person tries them: a seeded leader answers join requests, a
 // seeded player answers invitations, as "Private/Players/<uid>/Answers" says ("accept", or
-// "reject"), and the members listed with their lines under "Private/GuildChatters" speak in their
+// "reject"); the seeded players listed under "Private/GuildAskers" ask to join a person's closed
+// guild; and the members listed with their lines under "Private/GuildChatters" speak in their
 // guild's chat now and then, while a person is there to read it.
 
 namespace server {
@@ -32,9 +33,29 @@ struct MembersAtWork {
     return answer == "accept" || answer == "reject" ? answer : "";
   }
 
-  // The leader's answer to a player's request, or the player's to a guild's invitation.
-  void Answer(const std::string& guild, const std::string& uid, bool asLeader) {
+  enum class Act { kLeaderAnswers, kPlayerAnswers, kPlayerAsks };
+
+  // A seeded player asks to join the guild, if it still takes requests and they have no guild.
+  void Ask(const std::string& guild, const std::string& uid) {
+    services.database.Transact([&] {
+      if (!Player::Exists(services, uid) ||
+          Text(services.database.At(GuildProfile(guild)), "GuildPrivacy") != "Closed") {
+        return;
+      }
+      Player me(services, uid);
+      if (!Text(me.Stats(), kGuildId).empty() || !PendingOf(services, guild, uid).is_null()) return;
+      try {
+        AddPending(services, guild, me, Pending::kRequest);
+      } catch (const Refusal&) {
+        // Too many wait already.
+      }
+    });
+  }
+
+  void Do(const std::string& guild, const std::string& uid, Act act) {
     waiting.erase({guild, uid});
+    if (act == Act::kPlayerAsks) return Ask(guild, uid);
+    const bool asLeader = act == Act::kLeaderAnswers;
     services.database.Transact([&] {
       const std::string answerer = asLeader ? LeaderOf(services, guild) : uid;
       const std::string answer = AnswerOf(answerer);
@@ -53,11 +74,11 @@ struct MembersAtWork {
   }
 
   void Schedule(const std::shared_ptr<MembersAtWork>& self, const std::string& guild,
-                const std::string& uid, bool asLeader) {
+                const std::string& uid, Act act) {
     if (waiting.size() >= kMostWaitingAnswers || waiting.contains({guild, uid})) return;
     waiting[{guild, uid}] =
-        services.network.After(kAnswerSeconds, [weak = std::weak_ptr(self), guild, uid, asLeader] {
-          if (const auto members = weak.lock()) members->Answer(guild, uid, asLeader);
+        services.network.After(kAnswerSeconds, [weak = std::weak_ptr(self), guild, uid, act] {
+          if (const auto members = weak.lock()) members->Do(guild, uid, act);
         });
   }
 
@@ -66,7 +87,8 @@ struct MembersAtWork {
     if (written.Depth() == 4 && written[0] == "Guilds" && written[1] == "RequestsV2") {
       const Json& entry = services.database.At(written);
       if (Flag(entry, "IsRequest") && !AnswerOf(LeaderOf(services, written[2])).empty()) {
-        Schedule(self, written[2], Text(Child(entry, "GuildPlayerActionData"), "UserId"), true);
+        Schedule(self, written[2], Text(Child(entry, "GuildPlayerActionData"), "UserId"),
+                 Act::kLeaderAnswers);
       }
       return;
     }
@@ -76,7 +98,21 @@ struct MembersAtWork {
       const Json& requests =
           services.database.At(PlayerNode(written[1]) / "Notifications" / "GuildRequests" / "Data");
       for (const Json& request : requests) {
-        if (!Flag(request, "IsRequest")) Schedule(self, Text(request, kGuildId), written[1], false);
+        if (!Flag(request, "IsRequest")) {
+          Schedule(self, Text(request, kGuildId), written[1], Act::kPlayerAnswers);
+        }
+      }
+      return;
+    }
+    // A person's guild that has become closed: "Guilds/GuildsProfiles/<guild>[/GuildPrivacy]".
+    const bool profile = written.Depth() >= 3 && written[0] == "Guilds" &&
+                         written[1] == "GuildsProfiles" &&
+                         (written.Depth() == 3 || written[3] == "GuildPrivacy");
+    if (profile &&
+        Text(services.database.At(GuildProfile(written[2])), "GuildPrivacy") == "Closed" &&
+        !IsSeeded(LeaderOf(services, written[2]))) {
+      for (const Json& asker : services.database.At("Private/GuildAskers")) {
+        if (asker.is_string()) Schedule(self, written[2], asker, Act::kPlayerAsks);
       }
     }
   }

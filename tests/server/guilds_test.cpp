@@ -492,5 +492,67 @@ TEST_F(GuildWeeks, EveryGuildStartsTheNewWeekAfresh) {
   EXPECT_EQ(Get("Private/GuildWeek"), 1);
 }
 
+// The seeded members act on the server's clock, as a person would a few seconds later.
+class SeededMembers : public GuildWeeks {
+ protected:
+  void Seeded(const std::string& uid, const std::string& answer) {
+    Set("Users-V2/" + uid,
+        {{"ProfileStats", {{"Coins", 0}}},
+         {"ProfileData", {{"MiniProfile", {{"UserId", uid}, {"DisplayName", uid}}}}}});
+    if (!answer.empty()) Set("Private/Players/" + uid + "/Answers", answer);
+  }
+
+  template <class Holds>
+  bool Eventually(Holds holds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!holds() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return holds();
+  }
+};
+
+TEST_F(SeededMembers, AnswerRequestsAndInvitationsAskToJoinAndSpeakWhereSomeoneReads) {
+  const Account layla = Named("Layla", 100);
+  const std::string led = Create(layla, "Closed");
+  // The guild passes to a seeded leader who takes every request and has something to say.
+  const std::string leader = "pelmora-seed-lead";
+  Seeded(leader, "accept");
+  Set("Guilds/GuildsPlayers/" + led + "/Players/" + leader, true);
+  Set("Guilds/GuildsPlayers/" + led + "/LeaderId", leader);
+  Set("Users-V2/" + leader + "/ProfileStats/GuildId", led);
+  Set("Private/GuildChatters", {{leader, {"Hello all"}}});
+  const Account sami = Named("Sami");
+  ASSERT_EQ(Join(sami, led).status, 200);
+  EXPECT_TRUE(Eventually([&] { return Stat(sami, "GuildId") == led; }));
+  EXPECT_EQ(Notices(sami)["GuildMessages"]["Data"][0]["Message"], "RequestAccepted");
+  EXPECT_TRUE(Eventually([&] {
+    const Json last = Get("Chat-Threads/Messages_V3/" + led + "/LastMessage");
+    return last["UserId"] == leader && last["Message"] == "Hello all";
+  }));
+
+  // Invitations to seeded players are taken or turned down.
+  const Account omar = Named("Omar", 100);
+  const std::string hidden = Create(omar, "Private", "Hidden");
+  Seeded("pelmora-seed-yes", "accept");
+  Seeded("pelmora-seed-no", "reject");
+  for (const char* uid : {"pelmora-seed-yes", "pelmora-seed-no"}) {
+    ASSERT_EQ(Call(omar, "GuildInvite", {{"guildId", hidden}, {"invitedPlayerId", uid}}).status,
+              200);
+  }
+  EXPECT_TRUE(
+      Eventually([&] { return Get("Users-V2/pelmora-seed-yes/ProfileStats/GuildId") == hidden; }));
+  EXPECT_TRUE(Eventually([&] { return Pending(hidden).empty(); }));
+  EXPECT_EQ(Get("Users-V2/pelmora-seed-no/ProfileStats/GuildId"), nullptr);
+
+  // A person's new closed guild hears from the seeded players who ask.
+  Seeded("pelmora-seed-asks", "");
+  Set("Private/GuildAskers", {"pelmora-seed-asks"});
+  const std::string asked = Create(Named("Nour", 100), "Closed", "Asked");
+  EXPECT_TRUE(Eventually([&] {
+    return Pending(asked) == std::vector<std::pair<std::string, bool>>{{"pelmora-seed-asks", true}};
+  }));
+}
+
 }  // namespace
 }  // namespace server
