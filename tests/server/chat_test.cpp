@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -156,6 +159,30 @@ TEST_F(ChatServer, AGuildsChatIsItsMembersAndTheMutedOnlyRead) {
            R"({"Message": "forged", "UserId": "x"})")
           .status,
       403);
+}
+
+// The made-up members speak on the server's clock.
+class ChattyServer : public ChatServer {
+ protected:
+  ChattyServer() {
+    speed_ = 600;
+    Restart();
+  }
+};
+
+TEST_F(ChattyServer, TheMadeUpMembersSpeakInThePublicChat) {
+  Set("Users-V2/pelmora-seed-x", {{"ProfileStats", {{"Coins", 0}}},
+                                  {"ProfileData", {{"MiniProfile", {{"DisplayName", "Huda"}}}}}});
+  Set("Private/Chatters", {{"pelmora-seed-x", {"Hello"}}});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (Get("Chat-Threads/Messages_V3/public_chat/LastMessage")["UserId"] != "pelmora-seed-x" &&
+         std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const Json last = Get("Chat-Threads/Messages_V3/public_chat/LastMessage");
+  EXPECT_EQ(last["UserId"], "pelmora-seed-x");
+  EXPECT_EQ(last["DisplayName"], "Huda");
+  EXPECT_EQ(last["Message"], "Hello");
 }
 
 }  // namespace

@@ -554,5 +554,78 @@ TEST_F(SeededMembers, AnswerRequestsAndInvitationsAskToJoinAndSpeakWhereSomeoneR
   }));
 }
 
+// A crowd of players who search and join and leave as fast as they can costs another player, who
+// reads and calls meanwhile, no more than as many ordinary reads do; each of them is held to a
+// few changes a second.
+class GuildFlood : public Guilds {
+ protected:
+  GuildFlood() : victim_(Named("Victim")) {
+    Json profiles = Json::object();
+    for (int i = 0; i < 400; ++i) {
+      const std::string id = "F" + std::to_string(1000000 + i);
+      profiles[id] = {{"Id", id}, {"Name", "Flooded guild " + std::to_string(i)}, {"Exp", i}};
+    }
+    Set("Guilds/GuildsProfiles", profiles);
+  }
+
+  // The 99th percentile of the victim's waits while two threads send `traffic` for two seconds.
+  std::chrono::milliseconds VictimWaitsWhile(const std::function<void(int, int)>& traffic) {
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 2; ++thread) {
+      threads.emplace_back([&, thread] {
+        for (int sent = 0; !stop; ++sent) traffic(thread, sent);
+      });
+    }
+    std::vector<std::chrono::steady_clock::duration> waits;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(Call(victim_, "GetFriendsStates").status, 200);
+      EXPECT_EQ(
+          Http("GET", "/db/" + victim_.Node() + "/PlayerInfo.json?auth=" + victim_.token).status,
+          200);
+      waits.push_back(std::chrono::steady_clock::now() - start);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+    std::ranges::sort(waits);
+    const auto p99 =
+        std::chrono::duration_cast<std::chrono::milliseconds>(waits[waits.size() * 99 / 100]);
+    std::printf("the victim waited %lld ms at the 99th percentile of %zu asks\n",
+                static_cast<long long>(p99.count()), waits.size());
+    return p99;
+  }
+
+  Account victim_;
+};
+
+TEST_F(GuildFlood, SearchingJoiningAndLeavingInAFloodHoldsUpNoOne) {
+  const std::string guild = Create(Named("Layla", 100));
+  std::vector<Account> crowd;
+  for (int i = 0; i < 6; ++i) crowd.push_back(Named("Crowd " + std::to_string(i)));
+  const Fields leave = {{"guildId", guild}, {"playerName", "x"}, {"playerAvatarUrl", "y"}};
+  const auto ordinary = VictimWaitsWhile([&](int thread, int sent) {
+    const Account& player = crowd[size_t(thread * 3 + sent % 3)];
+    Http("GET", "/db/Guilds/GuildsProfiles/" + guild + ".json?auth=" + player.token);
+  });
+  std::atomic<int> refused = 0, changed = 0;
+  const auto flooded = VictimWaitsWhile([&](int thread, int sent) {
+    const Account& player = crowd[size_t(thread * 3 + sent % 3)];
+    const int status = sent % 3 == 0
+                           ? Call(player, "SearchGuilds", {{"searchText", "uild 3"}}).status
+                       : sent % 3 == 1 ? Join(player, guild).status
+                                       : Call(player, "LeaveGuild", leave).status;
+    refused += status == 429;
+    changed += status == 200 && sent % 3 != 0;
+  });
+  EXPECT_LT(flooded, 2 * ordinary + std::chrono::milliseconds(25));
+  EXPECT_GT(refused, 0);
+  // Ten at once per player, then one a second, for two seconds.
+  EXPECT_LE(changed, 6 * 13);
+  EXPECT_LE(Members(guild).size(), 3u);
+}
+
 }  // namespace
 }  // namespace server
