@@ -20,9 +20,9 @@ constexpr size_t kMostWaitingAnswers = 1000;
 // "reject" turns it down, and "ask-back" asks whoever likes them to be friends. A seeded leader
 // also asks a new friend without a guild into theirs.
 void InviteToGuild(Services& services, const Player& me, Player& them) {
-  const std::string guild = Text(me.Stats(), kGuildId);
-  if (!IsGuildId(guild) || LeaderOf(services, guild) != me.Uid() ||
-      !Text(them.Stats(), kGuildId).empty() || !PendingOf(services, guild, them.Uid()).is_null()) {
+  const std::string guild = GuildOfMember(me);
+  if (guild.empty() || LeaderOf(services, guild) != me.Uid() || !GuildOfMember(them).empty() ||
+      !PendingOf(services, guild, them.Uid()).is_null()) {
     return;
   }
   try {

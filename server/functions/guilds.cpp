@@ -22,7 +22,8 @@ constexpr int kUpdateNotAllowed = 213;  // UpdateGuildData
 constexpr int kGone = 210;              // JoinGuild
 constexpr int kNotTaking = 211;
 constexpr int kFull = 212;
-constexpr int kNotAMember = 213;  // Also LeaveGuild's.
+constexpr int kInAGuildAlready = 213;
+constexpr int kNotAMember = 213;  // LeaveGuild
 constexpr int kInvited = 214;
 constexpr int kNotAllowed = 212;        // The leader's calls about a member, and the audit log.
 constexpr int kInvitedElsewhere = 209;  // GuildInvite
@@ -56,8 +57,6 @@ void RequireTurn(const Call& call, Bucket& bucket) {
 bool HasField(const Fields& form, std::string_view name) {
   return std::ranges::any_of(form, [&](const auto& field) { return field.first == name; });
 }
-
-std::string GuildOf(const Player& player) { return Text(player.Stats(), kGuildId); }
 
 Json ProfileOf(const Services& services, const std::string& guild) {
   return services.database.At(GuildProfile(guild));
@@ -119,7 +118,8 @@ void SetPrivacy(Services& services, const std::string& guild, const std::string&
 // The caller is the leader of the guild in the form, or the call is refused with `status`.
 std::string LedGuild(const Call& call, const Player& leader, int status) {
   const std::string guild = call.form.Required("guildId");
-  if (!IsGuildId(guild) || GuildOf(leader) != guild || LeaderOf(call.services, guild) != call.uid) {
+  if (!IsGuildId(guild) || GuildOfMember(leader) != guild ||
+      LeaderOf(call.services, guild) != call.uid) {
     throw Refusal(status, "only the guild's leader may");
   }
   return guild;
@@ -141,7 +141,7 @@ Json CreateGuild(const Call& call) {
   const std::string name = ValidName(call.form.Required("guildName"));
   const std::string description = ValidDescription(call.form.Get("guildDescription"));
   const std::string privacy = ValidPrivacy(call.form.Required("guildPrivacy"));
-  if (!GuildOf(creator).empty()) throw Refusal(kAlreadyInAGuild, "already in a guild");
+  if (!GuildOfMember(creator).empty()) throw Refusal(kAlreadyInAGuild, "already in a guild");
   Services& services = call.services;
   const std::int64_t price = Integer(services.database.At("GameData/GuildData"), "Price");
   if (!creator.Spend(kGems, price, "create_guild")) throw Refusal(kTooFewGems, "too few gems");
@@ -171,6 +171,7 @@ Json UpdateGuildData(const Call& call) {
   const std::string guild = LedGuild(call, leader, kUpdateNotAllowed);
   Services& services = call.services;
   const Path profile = GuildProfile(guild);
+  const Json before = ProfileOf(services, guild);
   if (const std::string name = call.form.Get("guildName"); !name.empty()) {
     services.database.Set(profile / "Name", ValidName(name));
   }
@@ -184,7 +185,9 @@ Json UpdateGuildData(const Call& call) {
   if (const std::string avatar = call.form.Get("avatarUrl"); !avatar.empty()) {
     services.database.Set(profile / "AvatarUrl", ValidAvatar(avatar));
   }
-  Audit(services, guild, "Update", ActionData(leader), "");
+  if (ProfileOf(services, guild) != before) {
+    Audit(services, guild, "Update", ActionData(leader), "");
+  }
   return ProfileOf(services, guild);
 }
 
@@ -198,7 +201,7 @@ Json JoinGuild(const Call& call) {
   if (!IsGuildId(guild) || ProfileOf(services, guild).is_null()) {
     throw Refusal(kGone, "the guild is no longer");
   }
-  if (!GuildOf(player).empty()) throw Refusal(kNotAMember, "already in a guild");
+  if (!GuildOfMember(player).empty()) throw Refusal(kInAGuildAlready, "already in a guild");
   const Json pending = PendingOf(services, guild, player.Uid());
   // These answer with the guild as it stands, which the row draws again.
   const auto refuse = [&](int status) {
@@ -229,9 +232,13 @@ Json LeaveGuild(const Call& call) {
   RequireTurn(call, call.services.throttles.guildActions);
   Player player = call.Caller();
   const std::string guild = call.form.Required("guildId");
-  if (!IsGuildId(guild) || GuildOf(player) != guild ||
-      !IsMember(call.services, guild, player.Uid())) {
+  if (!IsGuildId(guild) || Text(player.Stats(), kGuildId) != guild) {
     throw Refusal(kNotAMember, "not a member of this guild");
+  }
+  // Statistics that name a guild which no longer has the player are only set right.
+  if (GuildOfMember(player).empty()) {
+    player.SetStat(kGuildId, "");
+    return {};
   }
   Audit(call.services, guild, "Leave", ActionData(player), "");
   Release(call.services, guild, player);
@@ -311,7 +318,7 @@ Json GuildInvite(const Call& call) {
     throw Refusal(kNotAllowed, "no such player to invite");
   }
   Player invited(call.services, uid);
-  if (!GuildOf(invited).empty()) throw Refusal(kInvitedElsewhere, "the player is in a guild");
+  if (!GuildOfMember(invited).empty()) throw Refusal(kInvitedElsewhere, "the player is in a guild");
   const Json pending = PendingOf(call.services, guild, uid);
   if (pending.is_object()) {
     throw Refusal(Flag(pending, "IsRequest") ? kAskedToJoin : kAlreadyInvited,

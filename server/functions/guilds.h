@@ -27,6 +27,9 @@ Path GuildAudit(const std::string& guild);
 bool IsGuildId(std::string_view text);
 std::string LeaderOf(const Services& services, const std::string& guild);
 bool IsMember(const Services& services, const std::string& guild, const std::string& uid);
+// The guild that the player belongs to; empty when none, also when their statistics still name
+// one that they are not a member of.
+std::string GuildOfMember(const Player& player);
 
 // The player whom an audit entry, a request or an invitation is about, as the server knows them.
 Json ActionData(const Player& player);

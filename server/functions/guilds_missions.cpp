@@ -62,8 +62,8 @@ Json FreshMissions(const Services& services, std::int64_t week) {
 }
 
 void CountForGuild(Services& services, const Player& player, const MatchCount& count) {
-  const std::string guild = Text(player.Stats(), kGuildId);
-  if (!IsGuildId(guild) || !IsMember(services, guild, player.Uid())) return;
+  const std::string guild = GuildOfMember(player);
+  if (guild.empty()) return;
   const std::int64_t week = GuildWeek(services);
   const Json before = ProgressOf(services, guild, week);
   Json after = before;

@@ -114,6 +114,11 @@ bool IsMember(const Services& services, const std::string& guild, const std::str
   return !services.database.At(GuildMembers(guild) / "Players" / uid).is_null();
 }
 
+std::string GuildOfMember(const Player& player) {
+  const std::string guild = Text(player.Stats(), kGuildId);
+  return IsGuildId(guild) && IsMember(player.Context(), guild, player.Uid()) ? guild : "";
+}
+
 Json ActionData(const Player& player) {
   return {{"UserId", player.Uid()},
           {"PlayerAvatarUrl", Text(player.MiniProfile(), "AvatarUrl")},
@@ -194,7 +199,7 @@ void AnswerInvitation(Services& services, Player& player, const std::string& gui
     DropPending(services, guild, player.Uid());
     return;
   }
-  if (!Text(player.Stats(), kGuildId).empty()) throw Refusal(kInAGuild, "already in a guild");
+  if (!GuildOfMember(player).empty()) throw Refusal(kInAGuild, "already in a guild");
   if (!services.database.At(GuildProfile(guild)).is_object()) {
     DropPlayerSide(services, guild, player.Uid());
     throw Refusal(kGone, "the guild is no longer");
@@ -218,7 +223,7 @@ void AnswerRequest(Services& services, Player& leader, const std::string& guild,
     throw Refusal(kNoSuchEntry, "the player is no longer");
   }
   Player player(services, uid);
-  if (!Text(player.Stats(), kGuildId).empty()) {
+  if (!GuildOfMember(player).empty()) {
     // It can never be taken now. The call still fails, so the leader's row says why.
     DropPending(services, guild, uid);
     throw Refusal(kInAGuild, "the player is in a guild");

@@ -43,7 +43,7 @@ struct MembersAtWork {
         return;
       }
       Player me(services, uid);
-      if (!Text(me.Stats(), kGuildId).empty() || !PendingOf(services, guild, uid).is_null()) return;
+      if (!GuildOfMember(me).empty() || !PendingOf(services, guild, uid).is_null()) return;
       try {
         AddPending(services, guild, me, Pending::kRequest);
       } catch (const Refusal&) {

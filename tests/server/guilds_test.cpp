@@ -222,6 +222,12 @@ TEST_F(Guilds, OnlyTheLeaderActsAndTheAuditNamesTheTrueActor) {
   }
   EXPECT_EQ(Get("Guilds"), before);
   EXPECT_EQ(Get("Guilds/RequestsV2/" + guild), nullptr);
+  // Nor do members read what is the leader's.
+  for (const std::string node : {"RequestsV2/", "AuditLog/"}) {
+    const std::string path = "/db/Guilds/" + node + guild + ".json?auth=";
+    EXPECT_EQ(Http("GET", path + member.token).status, 403) << node;
+    EXPECT_EQ(Http("GET", path + leader.token).status, 200) << node;
+  }
 
   ASSERT_EQ(About(leader, "KickFromGuild", "kicked", guild, other).status, 200);
   const Json kick = Get("Guilds/AuditLog/" + guild + "/LastAuditLog");
@@ -369,6 +375,14 @@ TEST_F(Guilds, TheLastMemberLeavingDeletesTheGuild) {
   EXPECT_EQ(Get("Private/GuildIndex"), nullptr);
   EXPECT_EQ(Notices(invited), nullptr);
   EXPECT_EQ(AnswerInvitation(invited, guild, true).status, 214);
+
+  // Statistics that still name the deleted guild hold no one back.
+  Set(invited.Node() + "/ProfileStats/GuildId", guild);
+  ASSERT_EQ(Call(invited, "LeaveGuild", leave).status, 200);
+  EXPECT_EQ(Stat(invited, "GuildId"), "");
+  Set(invited.Node() + "/ProfileStats/GuildId", guild);
+  Set(invited.Node() + "/ProfileStats/Gems", 100);
+  EXPECT_NE(Create(invited), guild);
 }
 
 TEST_F(Guilds, ListsPageByPrivacyAndSearchIgnoresTheDashAndCase) {
