@@ -138,12 +138,7 @@ Json FetchMessages(const Call& call) {
 
 // The leader's alone. The pinned copy is the one in the history, not the caller's account of it.
 Json PinMessage(const Call& call) {
-  const Player leader = call.Caller();
-  const std::string guild = call.form.Required("guildId");
-  if (!IsGuildId(guild) || Text(leader.Stats(), kGuildId) != guild ||
-      LeaderOf(call.services, guild) != call.uid) {
-    throw Refusal(kNotTheLeader, "only the guild's leader pins");
-  }
+  const std::string guild = LedGuild(call, call.Caller(), kNotTheLeader);
   const std::string id = Text(ParseJson(call.form.Required("message")), "MessageId");
   if (id.empty()) throw Refusal(kBadRequest, "the message has no id");
   const Json& kept = call.services.database.At(ChatConversation(guild) / kHistory / id);
@@ -153,12 +148,7 @@ Json PinMessage(const Call& call) {
 }
 
 Json UnpinMessage(const Call& call) {
-  const Player leader = call.Caller();
-  const std::string guild = call.form.Required("guildId");
-  if (!IsGuildId(guild) || Text(leader.Stats(), kGuildId) != guild ||
-      LeaderOf(call.services, guild) != call.uid) {
-    throw Refusal(kNotTheLeader, "only the guild's leader unpins");
-  }
+  const std::string guild = LedGuild(call, call.Caller(), kNotTheLeader);
   call.services.database.Set(ChatConversation(guild) / kPinned, nullptr);
   return {};
 }

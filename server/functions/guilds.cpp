@@ -115,24 +115,30 @@ void SetPrivacy(Services& services, const std::string& guild, const std::string&
   services.database.Set(IndexOf(privacy) / guild, guild);
 }
 
-// The caller is the leader of the guild in the form, or the call is refused with `status`.
-std::string LedGuild(const Call& call, const Player& leader, int status) {
-  const std::string guild = call.form.Required("guildId");
-  if (!IsGuildId(guild) || GuildOfMember(leader) != guild ||
-      LeaderOf(call.services, guild) != call.uid) {
-    throw Refusal(status, "only the guild's leader may");
-  }
-  return guild;
-}
+// The leader's act on another member of the guild, named by the form's `<role>PlayerId`.
+struct LeadersAct {
+  Player leader;
+  std::string guild;
+  Player member;
 
-// The member whom the leader acts on, who is someone else in the guild.
-Player MemberOf(const Call& call, const std::string& guild, const char* field) {
-  const std::string uid = call.form.Required(field);
+  // Tells the member of it, and enters it in the audit log under the leader's true name.
+  void Record(const char* type) {
+    Services& services = leader.Context();
+    Audit(services, guild, type, ActionData(member), NameOf(leader));
+    NoticeFrom(services, member, guild, type);
+  }
+};
+
+LeadersAct ActOnMember(const Call& call, const std::string& role) {
+  RequireTurn(call, call.services.throttles.guildActions);
+  Player leader = call.Caller();
+  std::string guild = LedGuild(call, leader, kNotAllowed);
+  const std::string uid = call.form.Required(role + "PlayerId");
   if (uid == call.uid || !IsMember(call.services, guild, uid) ||
       !Player::Exists(call.services, uid)) {
     throw Refusal(kNotAllowed, "not another member of the guild");
   }
-  return {call.services, uid};
+  return {std::move(leader), std::move(guild), Player(call.services, uid)};
 }
 
 Json CreateGuild(const Call& call) {
@@ -246,38 +252,25 @@ Json LeaveGuild(const Call& call) {
 }
 
 Json KickFromGuild(const Call& call) {
-  RequireTurn(call, call.services.throttles.guildActions);
-  const Player leader = call.Caller();
-  const std::string guild = LedGuild(call, leader, kNotAllowed);
-  Player member = MemberOf(call, guild, "kickedPlayerId");
-  Audit(call.services, guild, "Kick", ActionData(member), NameOf(leader));
-  Release(call.services, guild, member);
-  NoticeFrom(call.services, member, guild, "Kick");
+  LeadersAct act = ActOnMember(call, "kicked");
+  Release(call.services, act.guild, act.member);
+  act.Record("Kick");
   return {};
 }
 
 Json PromoteGuildPlayer(const Call& call) {
-  RequireTurn(call, call.services.throttles.guildActions);
-  const Player leader = call.Caller();
-  const std::string guild = LedGuild(call, leader, kNotAllowed);
-  Player member = MemberOf(call, guild, "promotedPlayerId");
-  call.services.database.Set(GuildMembers(guild) / "LeaderId", member.Uid());
-  Audit(call.services, guild, "Promote", ActionData(member), NameOf(leader));
-  NoticeFrom(call.services, member, guild, "Promote");
+  LeadersAct act = ActOnMember(call, "promoted");
+  call.services.database.Set(GuildMembers(act.guild) / "LeaderId", act.member.Uid());
+  act.Record("Promote");
   return {};
 }
 
 Json Mute(const Call& call, bool muted) {
-  RequireTurn(call, call.services.throttles.guildActions);
-  const Player leader = call.Caller();
-  const std::string guild = LedGuild(call, leader, kNotAllowed);
-  Player member = MemberOf(call, guild, "mutedPlayerId");
-  const Path mark = GuildMembers(guild) / "MutedPlayers" / member.Uid();
+  LeadersAct act = ActOnMember(call, "muted");
+  const Path mark = GuildMembers(act.guild) / "MutedPlayers" / act.member.Uid();
   if (call.services.database.At(mark).is_null() == !muted) return {};
   call.services.database.Set(mark, muted ? Json(true) : Json());
-  const char* type = muted ? "Mute" : "Unmute";
-  Audit(call.services, guild, type, ActionData(member), NameOf(leader));
-  NoticeFrom(call.services, member, guild, type);
+  act.Record(muted ? "Mute" : "Unmute");
   return {};
 }
 
@@ -402,6 +395,15 @@ Json FetchAuditLog(const Call& call) {
 }
 
 }  // namespace
+
+std::string LedGuild(const Call& call, const Player& leader, int status) {
+  const std::string guild = call.form.Required("guildId");
+  if (!IsGuildId(guild) || GuildOfMember(leader) != guild ||
+      LeaderOf(call.services, guild) != call.uid) {
+    throw Refusal(status, "only the guild's leader may");
+  }
+  return guild;
+}
 
 void AddGuildFunctions(Services& services) {
   Functions& functions = services.functions;

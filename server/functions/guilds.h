@@ -11,6 +11,7 @@
 
 namespace server {
 
+struct Call;
 struct MatchCount;
 
 inline constexpr const char* kGuildId = "GuildId";
@@ -30,6 +31,9 @@ bool IsMember(const Services& services, const std::string& guild, const std::str
 // The guild that the player belongs to; empty when none, also when their statistics still name
 // one that they are not a member of.
 std::string GuildOfMember(const Player& player);
+
+// The guild of the form's "guildId" when the caller leads it; otherwise refuses with `status`.
+std::string LedGuild(const Call& call, const Player& leader, int status);
 
 // The player whom an audit entry, a request or an invitation is about, as the server knows them.
 Json ActionData(const Player& player);

@@ -132,13 +132,15 @@ Json PendingOf(const Services& services, const std::string& guild, const std::st
 
 void AddPending(Services& services, const std::string& guild, Player& player, Pending pending) {
   const bool request = pending == Pending::kRequest;
-  DropPending(services, guild, player.Uid());
+  // One that replaces the player's entry takes no more room.
+  const bool replaces = !PendingKey(services, guild, player.Uid()).empty();
   const Json& entries = services.database.At(GuildRequests(guild));
-  Json mine = ArrayAt(player, kPlayerRequests);
-  if ((entries.is_object() && entries.size() >= kMostPendingPerGuild) ||
-      mine.size() >= kMostPendingPerPlayer) {
+  if (!replaces && ((entries.is_object() && entries.size() >= kMostPendingPerGuild) ||
+                    ArrayAt(player, kPlayerRequests).size() >= kMostPendingPerPlayer)) {
     throw Refusal(kFull, "too many requests and invitations wait");
   }
+  DropPending(services, guild, player.Uid());
+  Json mine = ArrayAt(player, kPlayerRequests);
   services.database.Set(GuildRequests(guild) / TimeKey(services),
                         {{"IsRequest", request},
                          {"GuildPlayerActionData", ActionData(player)},

@@ -336,7 +336,7 @@ TEST_F(Guilds, RequestsAndInvitationsLieInBothNodesUntilAnswered) {
             Json::array({{{"IsRequest", false}, {"GuildId", hidden}}}));
 }
 
-TEST_F(Guilds, AFullGuildTakesNoOneAndAnswersWithItsRecord) {
+TEST_F(Guilds, FullGuildsAndFullListsTakeNoMore) {
   const Account leader = Named("Layla", 100);
   const std::string guild = Create(leader);
   ASSERT_EQ(Join(Named("A"), guild).status, 200);
@@ -348,6 +348,27 @@ TEST_F(Guilds, AFullGuildTakesNoOneAndAnswersWithItsRecord) {
   EXPECT_EQ(Invite(leader, guild, late).status, 215);
   EXPECT_EQ(Join(late, "NOSUCHID").status, 210);
   EXPECT_EQ(Members(guild).size(), 3u);
+
+  // A guild keeps 100 requests and invitations, a player 20.
+  const Account closedLeader = Named("Nour", 100);
+  const std::string closed = Create(closedLeader, "Closed", "Crowded");
+  Json waiting = Json::object();
+  for (int i = 0; i < 100; ++i) {
+    waiting["k" + std::to_string(i)] = {
+        {"IsRequest", true}, {"GuildPlayerActionData", {{"UserId", "u" + std::to_string(i)}}}};
+  }
+  Set("Guilds/RequestsV2/" + closed, waiting);
+  const Response crowded = Join(late, closed);
+  EXPECT_EQ(crowded.status, 211);
+  EXPECT_EQ(Json::parse(crowded.body)["Id"], closed);
+  EXPECT_EQ(Get(late.Node() + "/Notifications"), nullptr);
+  Set("Guilds/RequestsV2/" + closed, nullptr);
+  Json invitations = Json::array();
+  for (int i = 0; i < 20; ++i)
+    invitations.push_back({{"IsRequest", false}, {"GuildId", "G" + std::to_string(i)}});
+  Set(late.Node() + "/Notifications/GuildRequests/Data", invitations);
+  EXPECT_EQ(Invite(closedLeader, closed, late).status, 215);
+  EXPECT_EQ(Get("Guilds/RequestsV2/" + closed), nullptr);
 }
 
 // The last member's leaving takes the whole guild, and the invitations it had sent.
