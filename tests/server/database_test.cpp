@@ -495,6 +495,21 @@ TEST_F(Database, SeedDatesFollowTheDayAndEditsLastUntilThen) {
   EXPECT_GT(Get("GameData/State/Timestamp"), stamp);
 }
 
+// A seed's key may name a child deeper down, which alone is planted again when the file changes:
+// the public chat's, beside the guilds' chats that the server wrote.
+TEST_F(Database, ASeedPlantsTheChildrenItNamesAndLeavesTheirSiblings) {
+  WriteContent("seed/database/Chat-Threads.json",
+               R"({"Messages_V3/public_chat": {"History": {"a": {"Message": "hi"}}}})");
+  Restart();
+  EXPECT_EQ(Get("Chat-Threads/Messages_V3/public_chat/History/a/Message"), "hi");
+  Set("Chat-Threads/Messages_V3/ABCDEFGH/LastMessage", R"({"Message": "ours"})"_j);
+  WriteContent("seed/database/Chat-Threads.json",
+               R"({"Messages_V3/public_chat": {"History": {"a": {"Message": "hello"}}}})");
+  Restart();
+  EXPECT_EQ(Get("Chat-Threads/Messages_V3/public_chat/History/a/Message"), "hello");
+  EXPECT_EQ(Get("Chat-Threads/Messages_V3/ABCDEFGH/LastMessage/Message"), "ours");
+}
+
 TEST_F(Database, ALongJournalIsCompactedWithoutLoss) {
   for (int i = 0; i < 1100; ++i) Set("Counters/n" + std::to_string(i % 7), i);
   const Json before = Get("");
