@@ -171,6 +171,48 @@ TEST_F(CloudCalls, AGuildIsReadFromTheDatabase) {
   EXPECT_EQ(Outcome(), "failed");
 }
 
+// What the guild functions answer reads as the records that the guild screens take.
+TEST_F(CloudCalls, AGuildIsFoundedFoundListedAndLeftThroughTheRealFunctions) {
+  server_->Admin({"set", "Users-V2/" + uid_.toStdString() + "/ProfileStats/Gems", "100"});
+  GuildProfileData made;
+  Cloud::CreateGuild("Falcons", "We fly", "Closed", Into(made, done), failed);
+  ASSERT_EQ(Outcome(), "done");
+  EXPECT_EQ(made.Id.size(), 8);
+  EXPECT_EQ(made.AvatarUrl, "");
+  EXPECT_EQ(made.Name, "Falcons");
+  EXPECT_EQ(made.PlayerCount, 1);
+  EXPECT_EQ(made.GuildPrivacy, "Closed");
+  EXPECT_GT(made.CreateDate.value, 0);
+  Cloud::CreateGuild("Hawks", "", "Public", done, failed);
+  EXPECT_EQ(Outcome(), "failed");
+  EXPECT_EQ(FeedbackManager::Instance()->simpleInfoMessage(), Translation::Get("Already-In-Guild"));
+
+  GuildProfileData updated;
+  Cloud::UpdateGuildData(made.Id, "", false, "", "", "1#3#000", Into(updated, done), failed);
+  ASSERT_EQ(Outcome(), "done");
+  EXPECT_EQ(updated.AvatarUrl, "1#3#000");
+  EXPECT_EQ(updated.Description, "We fly");
+
+  FetchGuildProfileData found;
+  Cloud::SearchGuilds(made.Id.left(4).toLower() + "-" + made.Id.mid(4), Into(found, done), failed);
+  ASSERT_EQ(Outcome(), "done");
+  ASSERT_FALSE(found.Data.empty());
+  EXPECT_EQ(found.Data[0].Id, made.Id);
+  FetchGuildProfileData page;
+  Cloud::FetchGuilds("", "Closed", Into(page, done), failed);
+  ASSERT_EQ(Outcome(), "done");
+  EXPECT_FALSE(page.NextPageKey.isEmpty());
+  for (const GuildProfileData& guild : page.Data) EXPECT_EQ(guild.GuildPrivacy, "Closed");
+
+  Cloud::JoinGuild("NOSUCHID", "", "", done, failed);
+  EXPECT_EQ(Outcome(), "failed none 210");
+  Cloud::LeaveGuild(made.Id, "", "", done, failed, true);
+  EXPECT_EQ(Outcome(), "done");
+  FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
+  Cloud::GetGuildProfileData(made.Id, done, failed);
+  EXPECT_EQ(Outcome(), "failed");
+}
+
 TEST_F(CloudCalls, OnlyABundleThatWasBoughtLeavesTheAvailabilityCache) {
   BundleData::BundleAvailabiltyCache["b"] = JDateTime(1);
   for (const int status : {212, 200}) {
