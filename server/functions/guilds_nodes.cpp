@@ -27,10 +27,11 @@ const Path kPlayerRequests = "Notifications/GuildRequests/Data";
 const Path kPlayerNotices = "Notifications/GuildMessages/Data";
 
 // Keys that sort in the order of writing, also within one millisecond. The count starts at
-// random, so that keys made after a restart within the same millisecond are unlikely to meet.
+// random, so that keys made after a restart within the same millisecond are unlikely to meet;
+// each server's thread keeps its own.
 std::string TimeKey(Services& services) {
-  static std::int64_t lastTime = -1;
-  static std::int64_t count = 0;
+  thread_local std::int64_t lastTime = -1;
+  thread_local std::int64_t count = 0;
   const std::int64_t now = services.Now();
   count = now == lastTime ? count + 1 : services.RandomBetween(100000, 499999);
   lastTime = now;
