@@ -14,7 +14,8 @@ struct RoomEvents {
   static inline Event<> LateRoomArrived;
   // A join by id in a paid match has failed: try again, up to the screen's limit.
   static inline Event<> RejoinFailed;
-  // There is no way back into the match.
+  // The match screen is to go: there is no way back into the match, or the friendly room, whose
+  // match is over, has begun the next one.
   static inline Event<> LeaveWanted;
   // The table is in step with the room again.
   static inline Event<bool /*isReseat*/, bool /*joinedMidGame*/> Resynced;

@@ -1,71 +1,10 @@
 // Friends open rooms of their own from the friendly lobby: a private one that a PIN opens, and
 // public ones that quick play finds; they sit where they like, dress, and the master chooses the
-// board and starts a match that bots fill and that runs to its end, after which everybody is back
-// in the room for the next one.
-#include "tests/journeys/online_match.h"
+// board and starts a match that bots fill and that runs to its end, after which the room stays
+// for the next one, which takes along a player still on the end screen.
+#include "tests/journeys/friendly_rooms.h"
 
 namespace {
-
-class FriendlyRooms : public OnlineMatch {
- protected:
-  PilotProcess& Guest(const QString& name) {
-    PilotProcess& player =
-        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
-    SignInAsGuest(player, name);
-    return player;
-  }
-
-  static bool Sees(PilotProcess& player, const QString& name) {
-    return std::ranges::any_of(player.Do("see"),
-                               [&](const Json& item) { return item["name"] == ToJson(name); });
-  }
-  void PassUntilShown(PilotProcess& player, const QString& name) {
-    PassUntil([&] { return Sees(player, name); });
-  }
-
-  static long FreeSeats(PilotProcess& player) {
-    return std::ranges::count_if(player.Do("see"),
-                                 [](const Json& item) { return item["name"] == "SitHereText"; });
-  }
-
-  static void OpenLobby(PilotProcess& player) {
-    player.Play({"press FriendlyButton", "wait CreateRoomButton 10", "advance 1.5"});
-  }
-
-  Json Rooms() { return Json::parse(server.Admin({"rooms"})); }
-  Json RoomOf(PilotProcess& player) {
-    const std::string uid = UidOf(player);
-    for (const Json& room : Rooms()) {
-      for (const Json& user : room["users"]) {
-        if (user["uid"] == uid) return room;
-      }
-    }
-    return nullptr;
-  }
-  int SeatOf(PilotProcess& player) {
-    const std::string uid = UidOf(player);
-    const Json room = RoomOf(player);
-    if (room.is_null()) return -1;
-    for (const Json& user : room["users"]) {
-      if (user["uid"] == uid) return user["seat"];
-    }
-    return -1;
-  }
-
-  // Taps the room in the list and answers the PIN prompt.
-  void EnterPin(PilotProcess& player, const QString& roomId, const QString& pin) {
-    player.Play({"press " + roomId, "press SingleLineInput", "type " + pin, "press AcceptButton",
-                 "advance 0.5"});
-  }
-
-  void PassUntilToast(PilotProcess& player, const QString& text) {
-    PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); });
-  }
-
-  std::string Stat(PilotProcess& player, const char* stat) {
-    return server.Admin({"get", "Users-V2/" + UidOf(player) + "/ProfileStats/" + stat});
-  }
-};
 
 TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsEnd) {
   PilotProcess& amal = Guest("Amal");
@@ -140,17 +79,22 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
     EXPECT_EQ(Stat(player, "FriendlyGames"), "1");
   }
 
-  // Everybody goes back to the room, which stays, on the seats they had; the master starts the
-  // next match.
-  for (PilotProcess& player : players) player.Do("press ContinueButton");
-  for (PilotProcess& player : players) PassUntil([&] { return Sees(player, "PasswordText"); });
+  // Amal goes back to the room, which stays, on the seats they had; Badr lingers on the end
+  // screen.
+  amal.Do("press ContinueButton");
+  PassUntil([&] { return Sees(amal, "PasswordText"); });
   EXPECT_EQ(QString::fromStdString(RoomOf(amal)["roomId"]), roomId);
   EXPECT_EQ(RoomOf(amal)["serverGameState"], 1);
   EXPECT_EQ(SeatOf(amal), 0);
   EXPECT_EQ(SeatOf(badr), 2);
   PassUntil([&] { return amal.Text("ProceedButton").has_value(); });
-  EXPECT_FALSE(badr.Text("ProceedButton").has_value());
+  EXPECT_TRUE(badr.Text("ContinueButton").has_value());
+
+  // The master's start takes Badr from the end screen to the next table, in time for its deal.
   amal.Do("press ProceedButton");
+  int waited = 0;
+  PassUntil([&] { return RoomOf(amal)["serverGameState"] == 3 || (++waited, false); });
+  EXPECT_LT(waited, 10) << "the room waited out its time for Badr's table";
   for (PilotProcess& player : players) {
     PassUntil([&] {
       const Json table = player.Do("room")["table"];

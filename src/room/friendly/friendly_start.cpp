@@ -12,6 +12,7 @@
 #include "room/colyseus_wrapper.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
+#include "room/room_events.h"
 #include "social/presence_handler.h"
 
 namespace {
@@ -63,6 +64,12 @@ void ColyseusManager::ReenterWaitingRoom() {
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom,
                                                  session_.room());
   CreatePlayerObjects();
+  // The master started the next match while this player was still on the end screen.
+  if (State() && State()->serverGameState >= ServerGameState::LoadingGame) {
+    DebugLogger.Log("ReenterWaitingRoom: the next match has begun");
+    session_.TableReady(false);
+    return LoadMatchScene();
+  }
   ShowWaitingRoom();
 }
 
@@ -119,6 +126,13 @@ Routine ColyseusManager::StartFriendlyGame() {
     return !sameRoom() || State()->serverGameState == ServerGameState::LoadingGame;
   });
   if (!sameRoom()) co_return;
+  // Still on the end screen of the room's last match: the way back to the room leads on to the
+  // next table.
+  if (InMatchScene() && MatchIsOver()) {
+    DebugLogger.Log("StartFriendlyGame: leaving the end screen for the next match");
+    RoomEvents::LeaveWanted.Raise();
+    co_return;
+  }
   RefreshWaitingRoom();
   co_await Seconds(1);
   if (!sameRoom() || MatchStatics::InGame() || loadingMatchScene_) co_return;

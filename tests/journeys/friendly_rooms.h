@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tests/journeys/online_match.h"
+
+// Guests on one server who open, list and join friendly rooms, as the server and their pages
+// tell of them.
+class FriendlyRooms : public OnlineMatch {
+ protected:
+  PilotProcess& Guest(const QString& name) {
+    PilotProcess& player =
+        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
+    SignInAsGuest(player, name);
+    return player;
+  }
+
+  static bool Sees(PilotProcess& player, const QString& name) {
+    return std::ranges::any_of(player.Do("see"),
+                               [&](const Json& item) { return item["name"] == ToJson(name); });
+  }
+  void PassUntilShown(PilotProcess& player, const QString& name) {
+    PassUntil([&] { return Sees(player, name); });
+  }
+
+  static long FreeSeats(PilotProcess& player) {
+    return std::ranges::count_if(player.Do("see"),
+                                 [](const Json& item) { return item["name"] == "SitHereText"; });
+  }
+
+  static void OpenLobby(PilotProcess& player) {
+    player.Play({"press FriendlyButton", "wait CreateRoomButton 10", "advance 1.5"});
+  }
+
+  Json Rooms() { return Json::parse(server.Admin({"rooms"})); }
+  Json RoomOf(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    for (const Json& room : Rooms()) {
+      for (const Json& user : room["users"]) {
+        if (user["uid"] == uid) return room;
+      }
+    }
+    return nullptr;
+  }
+  int SeatOf(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    const Json room = RoomOf(player);
+    if (room.is_null()) return -1;
+    for (const Json& user : room["users"]) {
+      if (user["uid"] == uid) return user["seat"];
+    }
+    return -1;
+  }
+
+  // Taps the room in the list and answers the PIN prompt.
+  void EnterPin(PilotProcess& player, const QString& roomId, const QString& pin) {
+    player.Play({"press " + roomId, "press SingleLineInput", "type " + pin, "press AcceptButton",
+                 "advance 0.5"});
+  }
+
+  void PassUntilToast(PilotProcess& player, const QString& text) {
+    PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); });
+  }
+
+  std::string Stat(PilotProcess& player, const char* stat) {
+    return server.Admin({"get", "Users-V2/" + UidOf(player) + "/ProfileStats/" + stat});
+  }
+};
