@@ -97,3 +97,24 @@ GALLERY(FriendlyLobbyRoomsLandscape) {
   ListRooms(OpenLobby(pilot));
   pilot.Advance(0.5);
 }
+
+// A marble set of a single picture, as the catalogue may hold one, shows it in its own colour on
+// the marble button; the shipped sets, of several pictures, show the first one as it is.
+GALLERY(FriendlyWaitingRoomOneColourMarble) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.Wait("Seat0");
+  pilot.Advance(1);
+  auto* room = LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+  QVariantList buttons = room->selection();
+  for (QVariant& button : buttons) {
+    QVariantMap look = button.toMap();
+    if (look["kind"] != "marble") continue;
+    look["image"] = "marbles/solid_3";
+    look["tint"] = "#ffff5147";
+    button = look;
+  }
+  room->set_selection(buttons);
+  pilot.Advance(1);
+}

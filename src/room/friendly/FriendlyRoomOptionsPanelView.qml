@@ -2,10 +2,34 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
+import Pelmora.Economy
 import Pelmora.Room
 
 PopupView {
     id: view
+
+    // An item's picture; a marble set of one picture shows it in the set's own colour.
+    component ItemPicture: Item {
+        id: item
+
+        property string image
+        property string tint
+
+        Picture {
+            id: plain
+
+            anchors.fill: parent
+            name: item.image
+            visible: item.tint === ""
+        }
+        TintedSprite {
+            anchors.centerIn: parent
+            visible: !plain.visible
+            picture: plain.visible ? "" : item.image
+            tint: plain.visible ? "white" : item.tint
+            zoom: Math.min(item.width, item.height) / Math.max(1, plain.naturalWidth)
+        }
+    }
 
     required property FriendlyRoomOptionsPanel self
     // A window on its side shows the four seats in one row.
@@ -188,10 +212,11 @@ PopupView {
                     onClicked: view.self.OpenPicker(modelData.kind)
 
                     Well { anchors.fill: parent; radius: Theme.smallRadius }
-                    Picture {
+                    ItemPicture {
                         anchors { fill: parent; margins: 6 }
                         opacity: pickerButton.enabled ? 1 : 0.5
-                        name: pickerButton.modelData.image
+                        image: pickerButton.modelData.image
+                        tint: pickerButton.modelData.tint
                     }
                 }
             }
@@ -257,9 +282,10 @@ PopupView {
                         anchors.fill: parent
                         tone: tile.modelData.selected ? Theme.teal : Theme.stone
                     }
-                    Picture {
+                    ItemPicture {
                         anchors { fill: parent; margins: 10 }
-                        name: tile.modelData.image
+                        image: tile.modelData.image
+                        tint: tile.modelData.tint
                     }
                 }
             }

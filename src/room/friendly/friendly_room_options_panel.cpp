@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "engine/random.h"
+#include "engine/text.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
@@ -76,8 +77,11 @@ std::pair<QString, QString> Look(Kind kind, const QString& id) {
   }
   const auto* set = all.Find<MarbleSetStats>(id);
   if (!set || set->marbleImages.empty()) return {};
-  const bool tinted = set->marbleImages.size() < 2 && !set->marbleColors.empty();
-  return {set->marbleImages.front(), tinted ? set->marbleColors.front() : QString()};
+  const std::optional<QColor> colour = set->marbleImages.size() < 2 && !set->marbleColors.empty()
+                                           ? ParseColor(set->marbleColors.front())
+                                           : std::nullopt;
+  // In the form that a view reads as a colour.
+  return {set->marbleImages.front(), colour ? colour->name(QColor::HexArgb) : QString()};
 }
 
 QVariantMap Seat(const QString& state, const QString& name = {}, const QString& avatarUrl = {},
