@@ -1,8 +1,10 @@
 #include "room/friendly/friendly_lobby.h"
 
 #include "framework/panels/back_manager.h"
+#include "room/friendly/create_button_swap.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/friendly/lobby_handler.h"
+#include "room/friendly/room_details_panel.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -120,6 +122,44 @@ TEST_F(FriendlyRoomPanel, ShownTwiceItHasOneBackHandlerAndOpensOnTheCreationPage
   RunFor(0.5);
   EXPECT_EQ(BackManager::HandlerCount(), 0);
   EXPECT_FALSE(panel->IsShowing());
+}
+
+// Four rows however many players it is given; its buttons leave it up, and the background takes
+// it down with its back handler.
+TEST_F(FriendlyRoomPanel, RoomDetailsShowFourSeatsAndCloseFromTheBackground) {
+  auto* details = scene().Add<RoomDetailsPanel>();
+  details->Show("120934", "boards/x", {QVariantMap{{"name", "Layla"}}});
+  RunFor(0.5);
+  EXPECT_EQ(details->roomId(), "120-934");
+  ASSERT_EQ(details->players().size(), 4);
+  EXPECT_EQ(details->players()[0].toMap()["name"], "Layla");
+  EXPECT_TRUE(details->players()[3].toMap().isEmpty());
+  details->Join();
+  details->Cancel();
+  EXPECT_TRUE(details->IsShowing());
+  details->TapBackground();
+  RunFor(0.5);
+  EXPECT_FALSE(details->IsShowing());
+  EXPECT_EQ(BackManager::HandlerCount(), 0);
+}
+
+// Each turn moves both buttons, from wherever they are, in half a second.
+TEST_F(FriendlyRoomPanel, TheCreateButtonsSwapInHalfASecond) {
+  CreateButtonSwap swap;
+  EXPECT_EQ(swap.basicY(), 33.25);
+  EXPECT_EQ(swap.advanceY(), -100);
+  swap.ShowAdvance();
+  RunFor(0.25);
+  EXPECT_LT(swap.basicY(), 33.25);
+  EXPECT_GT(swap.advanceY(), -100);
+  swap.ShowBasic();
+  RunFor(0.5);
+  EXPECT_EQ(swap.basicY(), 33.25);
+  EXPECT_EQ(swap.advanceY(), -100);
+  swap.ShowAdvance();
+  RunFor(0.5);
+  EXPECT_EQ(swap.basicY(), -100);
+  EXPECT_EQ(swap.advanceY(), 33.25);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "room/friendly/lobby_handler.h"
 #include "server/server.h"
 #include "tools/gallery/gallery.h"
+#include "tools/pilot/sample_room.h"
 #include "tools/pilot/signed_in.h"
 
 namespace {
@@ -117,4 +118,19 @@ GALLERY(FriendlyWaitingRoomOneColourMarble) {
   }
   room->set_selection(buttons);
   pilot.Advance(1);
+}
+
+GALLERY(RoomDetailsPanel) {
+  OpenLobby(pilot);
+  SampleRoom::ShowDetails();
+  pilot.Advance(1);
+}
+
+// Each of the create buttons in its place, and the two on their way as they swap.
+GALLERY(FriendlyCreateButtons) {
+  QQuickItem* sheet = Gallery::ShowSheet(pilot, "CreateButtonSwapSheet");
+  pilot.Advance(1);
+  QMetaObject::invokeMethod(sheet, "swapMiddle");
+  pilot.Advance(0.3);
+  Gallery::ShootAtOnce();
 }

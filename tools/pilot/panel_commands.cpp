@@ -18,6 +18,7 @@
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
 #include "tools/pilot/commands.h"
+#include "tools/pilot/sample_room.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ const QMap<QString, void (*)()> kMenuPanels{
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Boards); }},
     {"game-invites", [] { World::Scene()->Add<GameInvitesTester>()->Open(); }},
     {"season-testing", [] { World::Scene()->Add<SeasonPassTesting>()->Open(); }},
+    {"room-details", [] { SampleRoom::ShowDetails(); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {
