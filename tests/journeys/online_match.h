@@ -50,8 +50,13 @@ class OnlineMatch : public testing::Test {
   void Pass(int seconds) {
     for (; seconds > 0; --seconds) {
       date_ += 1000;
-      for (PilotProcess& player : players) player.Send("advance 1");
-      for (PilotProcess& player : players) player.Answer();
+      // A player whose app is gone takes no time.
+      for (PilotProcess& player : players) {
+        if (player.IsRunning()) player.Send("advance 1");
+      }
+      for (PilotProcess& player : players) {
+        if (player.IsRunning()) player.Answer();
+      }
     }
   }
 
