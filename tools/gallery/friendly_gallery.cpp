@@ -1,4 +1,5 @@
 #include "framework/panels/level_parents.h"
+#include "framework/text/language.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/friendly/lobby_handler.h"
@@ -133,4 +134,26 @@ GALLERY(FriendlyCreateButtons) {
   QMetaObject::invokeMethod(sheet, "swapMiddle");
   pilot.Advance(0.3);
   Gallery::ShootAtOnce();
+}
+
+// A full table whose master has just started: the seats are closed and the start has gone.
+GALLERY(FriendlyWaitingRoomStarting) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.Wait("Seat0");
+  pilot.Advance(1);
+  auto* room = LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+  const auto seat = [](const QString& name, const char* avatar) {
+    return QVariantMap{{"state", "player"}, {"name", name}, {"avatarUrl", avatar}};
+  };
+  QVariantList seats = room->seats();
+  seats[1] = seat(Language::Pick("Layla", "ليلى"), "1#3#000#0#0#0");
+  seats[2] =
+      seat(Language::Pick("Abd al-Rahman ibn Khalid", "عبد الرحمن بن خالد"), "1#12#000#4#0#3");
+  seats[3] = seat(Language::Pick("Nour", "نور"), "1#7#000#2#0#1");
+  room->set_seats(seats);
+  room->set_mayStart(false);
+  room->set_starting(true);
+  pilot.Advance(0.5);
 }

@@ -79,3 +79,10 @@ void ShowInviteFriends(Pilot& pilot, int count) {
 
 GALLERY(InviteFriendPanel) { ShowInviteFriends(pilot, 10); }
 GALLERY(InviteFriendPanelEmpty) { ShowInviteFriends(pilot, 0); }
+
+// While the friends' presence is asked for from the match.
+GALLERY(InviteFriendPanelLoading) {
+  ShowInviteFriends(pilot, 0);
+  LevelThreeParent::Get<InviteFriendPanel>()->set_loading(true);
+  pilot.Advance(0.5);
+}
