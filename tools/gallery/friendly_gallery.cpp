@@ -38,6 +38,16 @@ void ListRooms(FriendlyLobby& lobby) {
   lobby.UpdateRoomList();
 }
 
+// The waiting room of a public room that the player has just opened.
+FriendlyRoomOptionsPanel* OpenPublicRoom(Pilot& pilot) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.Wait("Seat0");
+  pilot.Advance(1);
+  return LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+}
+
 }  // namespace
 
 GALLERY(FriendlyLobbyEmpty) { OpenLobby(pilot); }
@@ -103,12 +113,7 @@ GALLERY(FriendlyLobbyRoomsLandscape) {
 // A marble set of a single picture, as the catalogue may hold one, shows it in its own colour on
 // the marble button; the shipped sets, of several pictures, show the first one as it is.
 GALLERY(FriendlyWaitingRoomOneColourMarble) {
-  OpenLobby(pilot);
-  pilot.WaitAndTap("CreateRoomButton");
-  pilot.WaitAndTap("NextButton");
-  pilot.Wait("Seat0");
-  pilot.Advance(1);
-  auto* room = LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+  FriendlyRoomOptionsPanel* room = OpenPublicRoom(pilot);
   QVariantList buttons = room->selection();
   for (QVariant& button : buttons) {
     QVariantMap look = button.toMap();
@@ -138,12 +143,7 @@ GALLERY(FriendlyCreateButtons) {
 
 // A full table whose master has just started: the seats are closed and the start has gone.
 GALLERY(FriendlyWaitingRoomStarting) {
-  OpenLobby(pilot);
-  pilot.WaitAndTap("CreateRoomButton");
-  pilot.WaitAndTap("NextButton");
-  pilot.Wait("Seat0");
-  pilot.Advance(1);
-  auto* room = LevelThreeParent::Get<FriendlyRoomOptionsPanel>();
+  FriendlyRoomOptionsPanel* room = OpenPublicRoom(pilot);
   const auto seat = [](const QString& name, const char* avatar) {
     return QVariantMap{{"state", "player"}, {"name", name}, {"avatarUrl", avatar}};
   };
