@@ -44,12 +44,6 @@ TEST_F(FriendlyInvites, FriendsInvitedFromTheWaitingRoomAndTheMatchLandInTheRoom
   PilotProcess& chadi = Guest("Chadi");
   Befriend(badr, amal);
   Befriend(chadi, amal);
-  // A friend made on the card is offered once the friends tab has taken the new friends in.
-  amal.Play({"press ProfileButton", "press ProfilePage/ProfileButton", "press FriendsListTab",
-             "wait Friend_" + QString::fromStdString(UidOf(badr)) + " 15",
-             "wait Friend_" + QString::fromStdString(UidOf(chadi)) + " 15"});
-  amal.Play({"back", "advance 0.6", "back", "advance 0.6"});
-
   OpenLobby(amal);
   amal.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type 4321",
              "press NextButton"});

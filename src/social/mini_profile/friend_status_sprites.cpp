@@ -9,6 +9,7 @@
 #include "framework/text/translation.h"
 #include "game/seats/player.h"
 #include "match_ui/in_game_ui_manager.h"
+#include "social/friend_list/friend_list_section.h"
 #include "social/friends/friend_list_manager.h"
 
 namespace {
@@ -127,6 +128,9 @@ void FriendStatusSprites::Accept(std::shared_ptr<PlayerMiniProfile> record) {
           return Say(code == kLimitReached ? "Friends-Limit-Reached"
                                            : "General-Error-Occurred-Title");
         record->FriendshipStatus.Status = FriendStatus::Friends;
+        // The new friend is listed at once, and so offered by the invitation screens, which
+        // read the friends list rather than fetching it.
+        if (auto* friends = FriendListSection::Instance()) friends->AddNewFriend(*record);
         if (Shows(record)) UpdateState(record);
         Say("Request-Accepted");
       }),
