@@ -1,3 +1,4 @@
+#include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "engine/world.h"
 #include "framework/panels/hold.h"
@@ -76,6 +77,40 @@ TEST_F(EventScreen, TheActiveEventShowsItsOwnTextsAfterARewardPageAndStopsAtZero
   EXPECT_EQ(screen_->rewardElements()->count(), 2);
   RunFor(2);
   EXPECT_EQ(screen_->timer()->text(), "00m 00s");
+}
+
+// A board is drawn with the same 30 row widgets however often it is drawn: the first three
+// places from their own pool, the player's place left for the pinned row.
+TEST_F(EventScreen, TheBoardIsDrawnWithTheSameRowWidgets) {
+  Open(EventOf("cup", "", 3, kDayMs));
+  const auto board = [](int ownPlace, int count) {
+    std::vector<LeadrboardEntry> rows;
+    for (int place = 1; place <= count; ++place) {
+      const QString id = place == ownPlace ? PelmoraPlayer::GetUserId() : QString("p%1").arg(place);
+      rows.push_back({id, "", "Player", 100 - place});
+    }
+    return rows;
+  };
+  screen_->PopulateLeaderboard(board(3, 30));
+  ASSERT_EQ(screen_->rows()->count(), 29);
+  EXPECT_EQ(screen_->ownIndex(), 2);
+  EXPECT_EQ(screen_->own()["place"], "3");
+  EXPECT_EQ(screen_->rows()->At<LeaderboardEntry>(2)->entry()["place"], "4");
+  QSet<QObject*> made;
+  for (int i = 0; i < 29; ++i) made << screen_->rows()->At<QObject>(i);
+  EXPECT_EQ(made.size(), 29);
+  // Filled again, with more rows than a read asks for: no widget is made and none shown twice.
+  screen_->PopulateLeaderboard(board(0, 40));
+  ASSERT_EQ(screen_->rows()->count(), 30);
+  QSet<QObject*> again;
+  for (int i = 0; i < 30; ++i) again << screen_->rows()->At<QObject>(i);
+  EXPECT_EQ(again.size(), 30);
+  EXPECT_TRUE(again.contains(made));
+  EXPECT_EQ(screen_->rows()->At<LeaderboardEntry>(29)->entry()["place"], "30");
+  EXPECT_EQ(screen_->own()["place"], "+30");
+  screen_->PopulateLeaderboard({});
+  EXPECT_EQ(screen_->rows()->count(), 0);
+  EXPECT_TRUE(screen_->empty());
 }
 
 }  // namespace

@@ -83,18 +83,28 @@ TEST(LeaderboardPinnedBar, SlidesAwayWhileTheOwnRowIsInTheMiddleOfTheList) {
     double y;
     double push;
   } cases[] = {
-      {1200, 0},    // above the screen's top
-      {1000, 0},    // at the top
-      {837.5, 50},  // half-way into the list's top
-      {600, 100},   // in the middle
+      {700, 0},     // above the list's top
+      {600, 0},     // at the top
+      {487.5, 50},  // half-way into the list's top band
+      {300, 100},   // in the middle
       {250, 100},   // the bottom band begins
-      {-75, 0},     // below the bottom band
+      {137.5, 50},  // half-way into the bottom band
+      {25, 0},      // behind the bar
+      {-40, 0},     // just below the list
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(c.y, 1000, -100, 100), c.push) << c.y;
+    EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(c.y, 600, 100), c.push) << c.y;
   }
-  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(600, 1000, -100, 0), 0);
-  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(100, 1000, -100, 100), 100 * (1 - 150 / 325.0));
+  // The bands scale with the list: in a list half as high the same places give the same push.
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(c.y / 2, 300, 100), c.push) << c.y;
+  }
+  // A row one place below a list of the phone's height leaves the bar whole, as two rows above
+  // the bottom it has begun to slide.
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(-38, 505, 64), 0);
+  EXPECT_GT(LeaderboardPanel::PinnedBarPush(32 + 2 * 70, 505, 64), 0);
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(400, 600, 0), 0);
+  EXPECT_DOUBLE_EQ(LeaderboardPanel::PinnedBarPush(400, 0, 100), 0);
   EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(25), 0.5);
   EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(0), 1);
   EXPECT_DOUBLE_EQ(LeaderboardPanel::MyEntryPosition(70), 0);

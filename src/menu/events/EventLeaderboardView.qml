@@ -231,9 +231,9 @@ PopupView {
             visible: !view.self.loading && !view.self.failed
             model: view.self.rows
             delegate: LeaderboardRow {
-                required property var modelData
+                required property LeaderboardEntry item
                 width: rows.width
-                entry: modelData
+                entry: item.entry
                 onOpenProfile: userId => view.self.OpenProfile(userId)
             }
         }

@@ -46,6 +46,7 @@ void TellOfStatus(int status, VoidCallback closed) {
 EventLeaderboard::EventLeaderboard()
     : timer_(Add<MainTimer>()),
       rewardElements_(new ObjectList(this)),
+      rows_(new ObjectList(this)),
       badgePool_(new ObjectPooler<BadgeTile>(this)) {
   badges_ = badgePool_;
   PopupId = "EventLeaderboard";
@@ -58,6 +59,7 @@ EventLeaderboard::EventLeaderboard()
 void EventLeaderboard::FetchLeaderboard() {
   const auto event = GameStatics::ActiveEvent;
   if (!event) return;
+  MakeRowPools();
   const int fetch = ++fetch_;
   set_loading(true);
   set_failed(false);
@@ -74,7 +76,17 @@ void EventLeaderboard::FetchLeaderboard() {
                           }});
 }
 
+void EventLeaderboard::MakeRowPools() {
+  if (basicPool_) return;
+  leaderPool_ = new ObjectPooler<LeaderboardEntry>(this, LEADER_ENTRY_POOL_COUNT);
+  leaderPool_->MaxPooledObjects = LEADER_ENTRY_POOL_COUNT;
+  basicPool_ = new ObjectPooler<LeaderboardEntry>(this, BASIC_ENTRY_POOL_COUNT);
+  basicPool_->MaxPooledObjects = BASIC_ENTRY_POOL_COUNT;
+}
+
 void EventLeaderboard::PopulateLeaderboard(std::vector<LeadrboardEntry> rows) {
+  MakeRowPools();
+  if (rows.size() > MAX_LEADERBOARD_ENTRIES) rows.resize(MAX_LEADERBOARD_ENTRIES);
   const auto event = GameStatics::ActiveEvent;
   const QString format = event ? event->ScoreFormat : "{0}";
   const int n = int(rows.size());
@@ -83,19 +95,22 @@ void EventLeaderboard::PopulateLeaderboard(std::vector<LeadrboardEntry> rows) {
   QVariantMap own = n < MAX_LEADERBOARD_ENTRIES
                         ? leaderboard_rows::Shown(n + 1, placeholder, false, format)
                         : leaderboard_rows::Shown(n, placeholder, false, format, "+{0}");
-  QVariantList shown;
+  leaderPool_->ResetAllPooledObjects();
+  basicPool_->ResetAllPooledObjects();
+  rows_->Clear();
   int ownIndex = -1;
   for (int i = 0; i < n; ++i) {
     if (rows[i].UserId == me) {
       own = leaderboard_rows::Shown(i + 1, rows[i], false, format);
-      ownIndex = int(shown.size());
-    } else {
-      shown.push_back(leaderboard_rows::Shown(i + 1, rows[i], true, format));
+      ownIndex = rows_->count();
+    } else if (LeaderboardEntry* widget =
+                   (i < LEADER_ENTRY_POOL_COUNT ? leaderPool_ : basicPool_)->GetObject()) {
+      widget->SetEntry(i + 1, rows[i], true, format);
+      rows_->Append(widget);
     }
   }
-  set_rows(shown);
   set_own(own);
-  set_ownIndex(ownIndex < 0 ? int(shown.size()) : ownIndex);
+  set_ownIndex(ownIndex < 0 ? rows_->count() : ownIndex);
   set_loading(false);
   set_failed(false);
   set_empty(n == 0);

@@ -26,8 +26,9 @@ class EventLeaderboard : public LevelThreePanel {
   VIEW_PART(ObjectList, rewardElements)
   // The badges that every player of the event takes home.
   VIEW_PART(ObjectList, badges)
-  // The board: every row but the player's, and their own row, which `ownIndex` places among them.
-  VIEW_STATE(QVariantList, rows)
+  // The board: every row but the player's, as the widgets of the fixed pools that show them, and
+  // their own row, which `ownIndex` places among them.
+  VIEW_PART(ObjectList, rows)
   VIEW_STATE(QVariantMap, own)
   VIEW_STATE(int, ownIndex)
   VIEW_STATE(bool, loading, true)
@@ -52,6 +53,8 @@ class EventLeaderboard : public LevelThreePanel {
   Q_ENUM(Panel)
   static constexpr int MAX_LEADERBOARD_ENTRIES = 30;
   static constexpr int kPlaces = 3;  // Only the first three places win.
+  static constexpr int LEADER_ENTRY_POOL_COUNT = 3;
+  static constexpr int BASIC_ENTRY_POOL_COUNT = MAX_LEADERBOARD_ENTRIES - LEADER_ENTRY_POOL_COUNT;
 
   EventLeaderboard();
 
@@ -81,8 +84,12 @@ class EventLeaderboard : public LevelThreePanel {
   void Finish(const QString& eventId, bool seen, bool offerNext);
 
   void ShowBadges(const Events& event);
+  void MakeRowPools();
 
   ObjectPooler<BadgeTile>* badgePool_;
+  // Made once, when the first board is read, and only shown, hidden and filled afterwards.
+  ObjectPooler<LeaderboardEntry>* leaderPool_ = nullptr;
+  ObjectPooler<LeaderboardEntry>* basicPool_ = nullptr;
   const Events* shown_ = nullptr;
   int fetch_ = 0;
   // Of the sponsors that have been shown, by player id.

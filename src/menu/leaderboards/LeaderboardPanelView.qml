@@ -107,10 +107,10 @@ MenuPage {
     }
 
     // The own row, pushed down out of sight while its place stands in the middle of the list;
-    // a tap scrolls to it.
+    // a tap scrolls to it. A player on the podium has no bar: an empty one would only cover a row.
     Item {
         id: pinnedArea
-        anchors { bottom: parent.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
+        anchors { bottom: list.bottom; left: list.left; right: list.right }
         height: 64
         clip: true
         visible: view.self.ownIndex >= 0 && podium.visible
@@ -118,15 +118,11 @@ MenuPage {
         LeaderboardRow {
             id: pinned
             objectName: "MyPermEntry"
-            // Where the own row stands, measured up from the screen's bottom as the rule has it.
             readonly property real push: {
                 const index = view.self.ownIndex
-                if (index < 0 || !view.Window.window) return 0
-                const screenHeight = view.Window.height
-                const rowTop = list.mapToItem(null, 0, index * (64 + list.spacing) - list.contentY).y
-                const listTop = list.mapToItem(null, 0, 0).y
-                return view.self.PinnedBarPush(screenHeight - (rowTop + 32), screenHeight,
-                                                      -listTop, height)
+                if (index < 0) return 0
+                const rowMiddle = index * (64 + list.spacing) + 32 - list.contentY
+                return view.self.PinnedBarPush(list.height - rowMiddle, list.height, height)
             }
             width: parent.width
             y: push

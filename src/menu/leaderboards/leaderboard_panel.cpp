@@ -8,12 +8,13 @@
 
 LeaderboardPanel::LeaderboardPanel() : Screen(Layer::Scene), rows_(new ObjectList(this)) {}
 
-double LeaderboardPanel::PinnedBarPush(double y, double screenHeight, double upperOffset,
-                                       double barHeight) {
-  const double k = 225 - upperOffset;
+double LeaderboardPanel::PinnedBarPush(double y, double listHeight, double barHeight) {
+  constexpr double kLayoutHeight = 600;
+  const double scale = listHeight / kLayoutHeight;
+  const double k = 225 * scale;
   if (k <= 0 || barHeight <= 0) return 0;
-  const double u = std::clamp((screenHeight - y) / k, 0.0, 1.0);
-  const double v = std::clamp((250 - y) / k, 0.0, 1.0);
+  const double u = std::clamp((listHeight - y) / k, 0.0, 1.0);
+  const double v = std::clamp((250 * scale - y) / k, 0.0, 1.0);
   return std::clamp(u * (1 - v), 0.0, 1.0) * barHeight;
 }
 

@@ -36,11 +36,10 @@ class LeaderboardPanel : public Screen {
   LeaderboardPanel();
 
   // How far the pinned own row is pushed down out of sight, at most its height: fully shown
-  // while the own row is above the screen or near its bottom, hidden while it stands in the
-  // middle of the list. `y` is the own row's height above the screen's bottom, `upperOffset` the
-  // list's top edge against the screen's top (0 or below).
-  Q_INVOKABLE static double PinnedBarPush(double y, double screenHeight, double upperOffset,
-                                          double barHeight);
+  // while the own row is above the list or near its bottom, hidden while it stands in the middle
+  // of the list. `y` is the own row's middle above the list's bottom edge, `listHeight` the
+  // height of the list's view; the bands are laid out for a list 600 high and scale with it.
+  Q_INVOKABLE static double PinnedBarPush(double y, double listHeight, double barHeight);
   // Where the list scrolls to show the own row at `index` among the rows, from 0 at its top to 1.
   Q_INVOKABLE static double MyEntryPosition(int index);
 
