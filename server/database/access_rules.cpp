@@ -169,6 +169,10 @@ bool MayWrite(const Database& database, const std::string& uid, const Path& path
   return Allowed({database, uid, path, value, {}, false}, &Rule::write);
 }
 
+bool MayWriteAsDeveloper(const std::string& uid, const Path& path) {
+  return !uid.empty() && (Path("Users-V2") / uid / "MissionsStats").Covers(path);
+}
+
 bool MayDownload(const std::string& uid, const std::vector<std::string>& file) {
   const std::string& folder = file.front();
   if (folder == "RemoteMessages-V2" || folder == "CustomSplash" || folder == "SeasonPassSplash") {

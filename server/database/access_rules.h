@@ -13,6 +13,9 @@ class Database;
 bool MayRead(const Database& database, const std::string& uid, const Path& path);
 bool MayWrite(const Database& database, const std::string& uid, const Path& path,
               const Json& value);
+// What a server started for developers lets a player write besides: their own mission record,
+// which the developers' panel clears and edits.
+bool MayWriteAsDeveloper(const std::string& uid, const Path& path);
 bool MayDownload(const std::string& uid, const std::vector<std::string>& file);
 bool MayUpload(const Database& database, const std::string& uid,
                const std::vector<std::string>& file);

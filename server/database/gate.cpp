@@ -117,7 +117,10 @@ Writes Gate::Checked(const Writes& writes) const {
       if (!inbox) Deny(uid_);
       write.value = std::move(*inbox);
     }
-    if (!MayWrite(services_.database, uid_, write.path, tree::Normalised(write.value))) Deny(uid_);
+    if (!MayWrite(services_.database, uid_, write.path, tree::Normalised(write.value)) &&
+        !(services_.options.developer && MayWriteAsDeveloper(uid_, write.path))) {
+      Deny(uid_);
+    }
   }
   return checked;
 }

@@ -142,7 +142,14 @@ TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
   const auto test = [&](const char* number) {
     return Call(me_, "TestMissionsStats", {{"testNumber", number}});
   };
+  // The panel's edits of the record are the player's own writes, refused but for developers.
+  const auto write = [&](const Account& owner, const std::string& below, const char* value) {
+    return Http("PUT", "/db/" + owner.Node() + "/MissionsStats" + below + ".json?auth=" + me_.token,
+                value)
+        .status;
+  };
   EXPECT_EQ(test("3").status, 403);
+  EXPECT_EQ(write(me_, "/SeasonPass/Progress", "5000"), 403);
   EXPECT_TRUE(Get(me_.Node() + "/MissionsStats/DailyMissions").is_null());
 
   developer_ = true;
@@ -156,6 +163,15 @@ TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
   EXPECT_EQ(Record()["Progress"], 40);
   EXPECT_EQ(Get(me_.Node() + "/MissionsStats/CompletedMissionIds"), R"(["day3_wins"])"_j);
   EXPECT_TRUE(Get(other.Node() + "/MissionsStats/DailyMissions").is_null());
+
+  EXPECT_EQ(write(me_, "/SeasonPass/Progress", "100"), 200);
+  EXPECT_EQ(Record()["Progress"], 100);
+  EXPECT_EQ(write(other, "/SeasonPass/Progress", "100"), 403);
+  EXPECT_EQ(write(me_, "", "null"), 200);
+  EXPECT_TRUE(Get(me_.Node() + "/MissionsStats").is_null());
+  EXPECT_EQ(
+      Http("PUT", "/db/" + me_.Node() + "/ProfileStats/Gems.json?auth=" + me_.token, "9999").status,
+      403);
 }
 
 // The tally reads the transcript alone; bots' matches are checked against what the rules say of

@@ -1,9 +1,11 @@
 #include "account/player/pelmora_player.h"
+#include "engine/world.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "menu/challenge_pass/battle_pass_manager.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/season_pass/season_pass_news_popup.h"
+#include "menu/season_pass/season_pass_testing.h"
 #include "server/server.h"
 #include "tools/gallery/gallery.h"
 #include "tools/pilot/signed_in.h"
@@ -119,4 +121,13 @@ GALLERY(ChallengePass) {
                    "Tasks": [{"IsClaimed": true}, {"IsClaimed": true}]})");
   BattlePassManager::Open();
   pilot.Advance(1.5);
+}
+
+// The developers' panel over the season's page, a number typed in.
+GALLERY(SeasonPassTesting) {
+  OpenSeason(pilot, 1, kUnderWay);
+  auto* panel = World::Scene()->Add<SeasonPassTesting>();
+  panel->Open();
+  panel->numberInput()->set_text("12");
+  pilot.Advance(1);
 }

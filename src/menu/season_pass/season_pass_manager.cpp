@@ -538,7 +538,7 @@ void SeasonPassManager::x() {
   day_ = int((QDateTime::currentMSecsSinceEpoch() - time) / kDayMs);
   week_ = day_ / 7;
   VlDebugLogger(DebugLoggingLevel::ErrorsOnly, "SeasonPassManager")
-      .LogError(QString("day %1, week %2").arg(day_).arg(week_));
+      .LogError(QString("::x : day %1, week %2").arg(day_).arg(week_));
   PickMissions();
   UpdateMissions();
 }
