@@ -1,10 +1,14 @@
 // What a crowd of callers, each from an address and an account of its own, may cost one player
 // who was there before them: neither their answers' speed nor what they stored.
 
+#include <barrier>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "server/base/refusal.h"
+#include "server/functions/season.h"
 #include "tests/server/room_line.h"
 #include "tests/server/server_fixture.h"
 #include "tests/server/time_limit.h"
@@ -284,6 +288,144 @@ TEST_F(Crowd, BlockingMadeUpPlayersKeepsWithinTheQuota) {
   std::printf("the profile holds %zu bytes\n", size);
   ExpectAnswered(measured);
   EXPECT_LE(size, kQuota);
+}
+
+// The registrations of a crowd of new players, each for every open event, cost the player no
+// more than the same crowd's ordinary calls, and each takes its place on a list exactly once.
+TEST_F(Crowd, NewAccountsRegisteringForEventsAtOnceCostNoMoreThanOrdinaryCalls) {
+  constexpr int kEvents = 10;
+  Json events = Json::array();
+  for (int i = 0; i < kEvents; ++i) {
+    events.push_back({{"EventId", "open" + std::to_string(i)},
+                      {"MinVersion", "1.0"},
+                      {"MaxVersion", "99.0"},
+                      {"StartDate", {{"value", now_ + kDayMs}}},
+                      {"EndDate", {{"value", now_ + 3 * kDayMs}}}});
+  }
+  Set("GameData/Events", events);
+  std::array<std::vector<Account>, kThreads> crowd;
+  const std::atomic<bool> never = false;
+  for (int thread = 0; thread < kThreads; ++thread) crowd[thread] = Newcomers(thread, 100, never);
+  ASSERT_GE(crowd[0].size() + crowd[1].size(), 150u);
+  // Each thread's players in turn, over and over until the time is up.
+  const auto everyone = [&](int thread, const std::atomic<bool>& stop, const auto& ask) {
+    for (int round = 0; !stop; ++round) {
+      for (size_t n = 0; n < crowd[thread].size() && !stop; ++n) {
+        ask(AddressOf(thread * 1000 + int(n) / 20), crowd[thread][n], round);
+      }
+    }
+  };
+  const Measured ordinary = WhileAttacking(2, [&](int thread, const std::atomic<bool>& stop) {
+    everyone(thread, stop, [&](const std::string& address, const Account& player, int) {
+      CallFrom(address, player, "GetFriendsStates", {});
+    });
+  });
+  std::atomic<int> registered = 0;
+  const Measured registering = WhileAttacking(2, [&](int thread, const std::atomic<bool>& stop) {
+    everyone(thread, stop, [&](const std::string& address, const Account& player, int round) {
+      const std::string id = "open" + std::to_string(round % kEvents);
+      registered +=
+          CallFrom(address, player, "RegisterEvent", {{"eventId", id}, {"gameVersion", "1.5"}})
+              .status == 200;
+    });
+  });
+  ExpectAnswered(ordinary);
+  ExpectAnswered(registering);
+  EXPECT_LE(registering.p99, ordinary.p99 + milliseconds(50));
+  size_t listed = 0;
+  for (const auto& players : crowd) {
+    for (const Account& player : players) {
+      const Json list = Stat(player, "RegisteredEvents");
+      const std::set<std::string> distinct(list.begin(), list.end());
+      EXPECT_EQ(distinct.size(), list.size()) << player.uid;
+      listed += list.size();
+    }
+  }
+  std::printf("%d registrations\n", registered.load());
+  EXPECT_EQ(listed, size_t(registered.load()));
+  EXPECT_GT(registered, 0);
+}
+
+// Two claims of one reward sent together, a season's and an event's, round after round: one of
+// each pair is granted and the other told it was claimed, and the player is answered meanwhile as
+// quickly as while two ordinary calls are sent together.
+TEST_F(Crowd, TwoClaimsOfOneRewardInFlightGrantItOnce) {
+  constexpr int kRounds = 20;
+  const Account claimer = NewPlayer();
+  Json track = Json::array();
+  Json events = Json::array();
+  for (int level = 1; level <= kRounds; ++level) {
+    track.push_back({{"Level", level}, {"RewardId", "Coin"}, {"Amount", 10}});
+    const std::string id = "ended" + std::to_string(level);
+    events.push_back({{"EventId", id},
+                      {"StartDate", {{"value", now_ - 3 * kDayMs}}},
+                      {"EndDate", {{"value", now_ - kHourMs}}},
+                      {"Rewards", {{{"GemsAmount", 5}}}}});
+    Set("Leaderboards_V2/" + id + "/" + claimer.uid,
+        {{"0", 100}, {"1", "Claimer"}, {"2", ""}, {".priority", -100}});
+  }
+  Set("GameData/SeasonPassesRewards", {{{"Id", "season"}, {"NormalRewards", track}}});
+  Set("GameData/Events", events);
+  Set(claimer.Node() + "/MissionsStats/SeasonPass/Progress", SeasonLevelStart(kRounds));
+  Set(claimer.Node() + "/ProfileStats/Coins", 0);
+  Set(claimer.Node() + "/ProfileStats/Gems", 0);
+  // Both threads ask at once, round after round until the time is up: for each reward, how
+  // often it was granted, and how many answers were neither a grant nor a repeat.
+  struct Race {
+    Measured measured;
+    std::array<std::array<int, kRounds>, 2> granted{};
+    int odd = 0;
+    int asked = 0;
+  };
+  using Ask = std::function<int(int thread, int reward)>;
+  const auto together = [&](const std::array<Ask, 2>& asks) {
+    std::barrier both(kThreads);
+    std::mutex counted;
+    Race race;
+    race.measured = WhileAttacking(2, [&](int thread, const std::atomic<bool>& stop) {
+      for (int round = 0;; ++round) {
+        both.arrive_and_wait();
+        if (stop) break;
+        const int kind = round / kRounds % 2;
+        const int status = asks[kind](thread, round % kRounds);
+        const std::lock_guard lock(counted);
+        race.granted[kind][round % kRounds] += status == 200;
+        race.odd += status != 200 && status != 218;
+        ++race.asked;
+      }
+      both.arrive_and_drop();
+    });
+    ExpectAnswered(race.measured);
+    EXPECT_GE(race.asked, 4 * kRounds);
+    return race;
+  };
+  const Ask ordinary = [&](int thread, int) {
+    return CallFrom(AddressOf(thread), claimer, "GetFriendsStates", {}).status == 200 ? 218 : 0;
+  };
+  const Race control = together({ordinary, ordinary});
+  const Race claims =
+      together({[&](int thread, int reward) {
+                  return CallFrom(AddressOf(thread), claimer, "ClaimSeasonPassReward",
+                                  {{"rewardsParentIndex", "0"},
+                                   {"rewardType", "Normal"},
+                                   {"rewardIndex", std::to_string(reward)}})
+                      .status;
+                },
+                [&](int thread, int reward) {
+                  return CallFrom(AddressOf(thread), claimer, "ClaimEventReward",
+                                  {{"eventId", "ended" + std::to_string(reward + 1)}})
+                      .status;
+                }});
+  EXPECT_EQ(Stat(claimer, "Coins"), 10 * kRounds);
+  EXPECT_EQ(Stat(claimer, "Gems"), 5 * kRounds);
+  EXPECT_EQ(control.odd, 0);
+  EXPECT_EQ(claims.odd, 0);
+  for (int kind = 0; kind < 2; ++kind) {
+    for (int reward = 0; reward < kRounds; ++reward) {
+      EXPECT_EQ(claims.granted[kind][reward], 1) << kind << " " << reward;
+    }
+  }
+  EXPECT_LE(claims.measured.p99, control.measured.p99 + milliseconds(50));
 }
 
 }  // namespace
