@@ -1,5 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "engine/stored_settings.h"
 #include "engine/world.h"
 #include "framework/panels/hold.h"
 #include "framework/text/language.h"
@@ -111,6 +112,27 @@ TEST_F(EventScreen, TheBoardIsDrawnWithTheSameRowWidgets) {
   screen_->PopulateLeaderboard({});
   EXPECT_EQ(screen_->rows()->count(), 0);
   EXPECT_TRUE(screen_->empty());
+}
+
+// The page of an ended event says a loss only when the board was read: after a failed read its
+// button gives the queue back without marking the page seen, so that it comes again.
+TEST_F(EventScreen, AFailedReadOfTheFinalPlaceIsNotStoredAsALoss) {
+  StoredSettings::DeleteKey("ended_reward_seen");
+  GameStatics::ActiveRewardEvent = EventOf("ended", "", 3, -kHourMs);
+  int turns = 0;
+  const auto page = [&](bool readOk) {
+    screen_->ShowReward(Hold([&] { ++turns; }), Hold(), {});
+    screen_->PlaceFound(readOk, 0);
+    EXPECT_FALSE(screen_->won());
+    screen_->TapReward();
+  };
+  page(false);
+  EXPECT_EQ(turns, 1);
+  EXPECT_FALSE(StoredSettings::HasKey("ended_reward_seen"));
+  page(true);
+  EXPECT_EQ(turns, 2);
+  EXPECT_TRUE(StoredSettings::HasKey("ended_reward_seen"));
+  StoredSettings::DeleteKey("ended_reward_seen");
 }
 
 }  // namespace
