@@ -4,6 +4,7 @@
 #include "server/functions/player.h"
 #include "server/functions/season.h"
 #include "server/net/network.h"
+#include "server/pushes.h"
 #include "server/services.h"
 #include "tests/server/server_fixture.h"
 
@@ -225,6 +226,81 @@ TEST_F(MatchScores, ScoresStayExactAsFarAsAPriorityCanHoldThem) {
   EXPECT_EQ(Board("Big")["other"]["0"], Boards::kWidestScore);
   services_.database.Transact([&] { boards.Add("Big", Player(services_, "other"), -1); });
   EXPECT_EQ(boards.Leaders("Big", 30), (std::vector<std::string>{"me", "other"}));
+}
+
+// Day by day on the server's clock, matches raise the day's and the week's missions, the season's
+// experience by what each finished mission gives, and the challenge by its criterion on its own
+// tables, up to its count of matches; a friendly match counts for none of them.
+TEST_F(MatchScores, ASeasonOfMatchesRaisesTheMissionsTheLevelAndTheChallengeDayByDay) {
+  auto& database = services_.database;
+  database.Set("GameData/SeasonPasses", {{{"Id", "s1"},
+                                          {"StartDate", {{"value", now_ - kHourMs}}},
+                                          {"EndDate", {{"value", now_ + 30 * kDayMs}}}}});
+  database.Set("GameData/DailyMissions", R"([
+      {"Missions": [{"Id": "d0_wins", "Criteria": "wins", "Target": 2, "SeasonPassEXP": 40}]},
+      {"Missions": [{"Id": "d1_play", "Criteria": "play", "Target": 1, "SeasonPassEXP": 30}]}])"_j);
+  database.Set("GameData/WeeklyMissions", R"([
+      {"Missions": [{"Id": "w0_play", "Criteria": "play", "Target": 3, "SeasonPassEXP": 100}]}])"_j);
+  Json pass = R"({"Id": "hunter", "Criteria": "wins", "Tiers": [{"Id": "plain"}],
+      "MaxNumberOfGames": 4, "Tasks": [{"Target": 1, "RewardId": "Gem", "Amount": 1},
+                                       {"Target": 3, "RewardId": "Gem", "Amount": 2}]})"_j;
+  pass["StartDate"]["value"] = now_ - kHourMs;
+  pass["EndDate"]["value"] = now_ + 30 * kDayMs;
+  database.Set("GameData/BattlePassesV2", Json::array({pass}));
+  const auto own = [&](const std::string& below) {
+    return database.At(Path("Users-V2/me") + Path(below));
+  };
+  const auto friendly = [&] { book_.Count("me", {.friendly = true, .won = true}); };
+  // The player's device, which hears the notice of each mission that a match moved on.
+  struct Device : Peer {
+    void Send(std::string text) override { heard.push_back(Json::parse(text)["data"]); }
+    void SendBinary(std::string) override {}
+    void Close(int) override {}
+    std::vector<Json> heard;
+  } device;
+  device.uid = "me";
+  database.Set("Users-V2/me/PlayerInfo/FCM", R"({"device": true})"_j);
+  const Pushes::Attachment attached = services_.pushes.Attach("device", device);
+
+  Play("plain", true);
+  Play("plain", false);
+  friendly();
+  EXPECT_EQ(own("MissionsStats/WeeklyMissions"),
+            R"([{"Id": "w0_play", "Progress": 2, "IsComplete": false}])"_j);
+  EXPECT_EQ(own("MissionsStats/SeasonPass/Progress"), 0);
+  device.heard.clear();
+  Play("plain", true);
+  ASSERT_EQ(device.heard.size(), 2u);
+  EXPECT_EQ(device.heard[0]["Type"], "MissionProgress");
+  EXPECT_EQ(Json::parse(device.heard[0]["ProgressData"].get<std::string>()),
+            R"({"event_id": "missions", "stat_key": "wins", "old_progress": 1, "new_progress": 2,
+                "target_progress": 2, "reward_earned": true, "reward_value": 40,
+                "reward_key": "season_xp"})"_j);
+  EXPECT_EQ(own("MissionsStats/DailyMissions"),
+            R"([{"Id": "d0_wins", "Progress": 2, "IsComplete": true}])"_j);
+  EXPECT_EQ(own("MissionsStats/WeeklyMissions"),
+            R"([{"Id": "w0_play", "Progress": 3, "IsComplete": true}])"_j);
+  EXPECT_EQ(own("MissionsStats/SeasonPass/Progress"), 140);
+  EXPECT_EQ(own("MissionsStats/CompletedMissionIds"), R"(["d0_wins", "w0_play"])"_j);
+  EXPECT_EQ(own("ProfileStats/BattlePass/GamesPlayed"), 3);
+  EXPECT_EQ(own("ProfileStats/BattlePass/Progress"), 2);
+  EXPECT_EQ(own("ProfileStats/Gems"), 1);
+
+  // The next day brings its own mission; the week's stays done.
+  now_ += kDayMs;
+  Play("plain", true);
+  EXPECT_EQ(own("MissionsStats/DailyMissions"),
+            R"([{"Id": "d1_play", "Progress": 1, "IsComplete": true}])"_j);
+  EXPECT_EQ(own("MissionsStats/SeasonPass/Progress"), 170);
+  EXPECT_EQ(own("ProfileStats/BattlePass/Progress"), 3);
+  EXPECT_EQ(own("ProfileStats/Gems"), 3);
+  EXPECT_EQ(own("ProfileStats/BattlePass/Tasks"),
+            R"([{"IsClaimed": true}, {"IsClaimed": true}])"_j);
+  // The challenge has had its four matches.
+  Play("plain", true);
+  EXPECT_EQ(own("ProfileStats/BattlePass/GamesPlayed"), 4);
+  EXPECT_EQ(own("ProfileStats/BattlePass/Progress"), 3);
+  EXPECT_EQ(Board("WeeklyWins")["me"]["0"], 4);
 }
 
 }  // namespace
