@@ -52,8 +52,7 @@ void GameStatics::SetSeasonPassDeepLinkActionActivated(bool activated) {
 }
 
 void GameStatics::ResetGuildData() {
-  IsLeaveGuildButtonClick = IsCreateGuildButtonClick = false;
-  MyGuildPlayers.reset();
+  IsLeaveGuildButtonClick = IsCreateGuildButtonClick = IsJoinGuildButtonClick = false;
 }
 
 Routine GameStatics::CallbackAfterDelay(double delay, std::function<void()> callback) {

@@ -12,7 +12,6 @@
 
 class Routine;
 struct Events;
-struct GuildPlayers;
 struct PlayerMiniProfile;
 
 // The state of the running app that belongs to no single feature: the match's players' profiles,
@@ -57,9 +56,8 @@ class GameStatics {
   static inline std::shared_ptr<const Events> ActiveEvent;
   static inline std::shared_ptr<const Events> ActiveRewardEvent;
 
-  // The player's guild.
-  // TODO(guilds): the guild manager keeps GuildAllData, MyGuildData and PinnedGuildMessage.
-  static inline std::shared_ptr<const GuildPlayers> MyGuildPlayers;
+  // While the player creates, joins or leaves a guild. The guild itself is the guild manager's.
+  static inline bool IsJoinGuildButtonClick = false;
   static inline bool IsLeaveGuildButtonClick = false;
   static inline bool IsCreateGuildButtonClick = false;
   static void ResetGuildData();

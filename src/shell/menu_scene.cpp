@@ -7,7 +7,6 @@
 #include "engine/component.h"
 #include "framework/panels/level_parents.h"
 #include "menu/challenge_pass/battle_pass_manager.h"
-#include "menu/coming_soon/coming_soon.h"
 #include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/events/event_registration_panel.h"
@@ -36,6 +35,8 @@
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/guilds/guild_mini_profile.h"
+#include "social/guilds/guilds_manager.h"
 #include "social/invites/game_invites.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
@@ -61,8 +62,7 @@
 namespace {
 
 void AddPages(Component& pages, NavBar& bar) {
-  // TODO(guilds): the guild page.
-  bar.AddTab("Guilds", "guild", pages.Add<ComingSoonPage>("icons/guild"));
+  bar.AddTab("Guilds", "guild", pages.Add<GuildsManager>());
   bar.AddTab("Leaderboard", "ranking", pages.Add<LeaderboardPanel>(), UnlockData::Leaderboard);
   bar.AddTab("Exchange", "exchange", pages.Add<ExchangePanel>(), UnlockData::Exchange);
   bar.AddTab("Store", "store", pages.Add<StorePanelNew>(), UnlockData::Store);
@@ -105,6 +105,7 @@ void AddPopups(Component& popups) {
   popups.Add<SystemMailPopup>();
   popups.Add<BlockList>();
   popups.Add<MiniProfile>();
+  popups.Add<GuildMiniProfile>();
   popups.Add<ContactUsForm>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();

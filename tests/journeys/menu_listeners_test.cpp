@@ -29,16 +29,18 @@ class MenuListeners : public AccountJourney {
 // A match ends the menu's reads; the player's own records, which its fee and prize change, their
 // invitations and the catalogue's stamp are followed through it.
 TEST_F(MenuListeners, AMatchEndsTheMenusReadsAndTheMenuTakesThemUpAgain) {
-  const int inMenu = Listeners();
-  EXPECT_EQ(inMenu, 7) << "the catalogue, the stats, the missions, the invitations, the mail, "
-                          "the requests and the public chat's newest message";
+  const int inMenu = 8;
+  Hear([&] { return Listeners() == inMenu; },
+       "the catalogue, the stats, the missions, the invitations, the mail, the requests, the "
+       "public chat's newest message and, a little after the menu, the notifications");
 
   for (const char* button : {"MenuButton", "TrainingButton", "RejectButton"}) {
     pilot->WaitAndTap(button);
   }
   pilot->Wait("Seat0");
   // Invitations that arrive meanwhile are turned down, so their list is followed too.
-  Hear([&] { return Listeners() == 4; }, "the mail's, the requests' and the chat's reads to end");
+  Hear([&] { return Listeners() == 4; },
+       "the mail's, the requests', the chat's and the notifications' reads to end");
 
   InGameUIManager::Instance()->LeaveGame();
   AwaitMenu(*pilot);

@@ -34,7 +34,7 @@ GALLERY(HomeOtherTab) {
 
 // The rooms that are coming soon, each with a picture of its own.
 static const bool kGalleryHasComingSoon = [] {
-  for (const QString tab : {"Guilds", "Exchange"}) {
+  for (const QString tab : {"Exchange"}) {
     Gallery::Add("HomeComingSoon" + tab, [tab](Pilot& pilot) {
       UseSampleMenu(7);
       LoadMenu(pilot);

@@ -7,6 +7,7 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/phone/android_photo_picker_manager.h"
+#include "social/guilds/guild_manager.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void ImagePicker::AskForPlayerPicture() {
 }
 
 void ImagePicker::Preselect(bool guild) {
-  // TODO(guilds): for a guild, read the AvatarUrl of GameStatics::MyGuildData; none without a
-  // guild.
-  const AvatarString inUse(guild ? QString() : PelmoraPlayer::MiniProfile().AvatarUrl);
+  const auto ownGuild = GuildManager::Instance()->MyGuildData();
+  const QString guildAvatar = ownGuild ? ownGuild->AvatarUrl : QString();
+  const AvatarString inUse(guild ? guildAvatar : PelmoraPlayer::MiniProfile().AvatarUrl);
   const auto index = inUse.IsEmpty() ? 0 : inUse.Index();
   if (index) GenericPopUpUi::Instance()->defaultAvatarPicker()->Select(*index);
 }

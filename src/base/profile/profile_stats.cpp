@@ -1,12 +1,12 @@
 #include "base/profile/profile_stats.h"
 
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
 #include "base/profile/standing.h"
 #include "engine/find.h"
+#include "social/guilds/guild_manager.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ QString ProfileStats::LevelProgressText() const {
 
 bool ProfileStats::IsGuildLeader() const {
   const CollectiveProfile* profile = LocalPlayer::Profile();
-  return profile && GameStatics::MyGuildPlayers &&
-         GameStatics::MyGuildPlayers->LeaderId == profile->ProfileData.MiniProfile.UserId;
+  const auto* guild = GuildManager::InstanceIfAny();
+  const auto players = guild ? guild->MyGuildPlayers() : nullptr;
+  return profile && players && players->LeaderId == profile->ProfileData.MiniProfile.UserId;
 }
 
 bool ProfileStats::CanWatchAd() const {

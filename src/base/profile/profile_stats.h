@@ -111,9 +111,13 @@ struct ProfileStats {
   float LevelProgress() const;
   QString LevelProgressText() const;
 
+  // False while the guild's members have not come: the leader is offered nothing until then.
   bool IsGuildLeader() const;
-  // A guild has two ranks, and every action belongs to the leader.
+  // A guild has two ranks, and every action belongs to the leader. The server decides again.
   bool HasGuildActionPermission(GuildMemberActions) const { return IsGuildLeader(); }
+  GuildmemberRank GetGuildmemberRank() const {
+    return IsGuildLeader() ? GuildmemberRank::Leader : GuildmemberRank::Member;
+  }
 
   bool CanWatchAd() const;
   bool HasNoAdsBundle() const;

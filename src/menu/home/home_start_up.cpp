@@ -29,6 +29,7 @@
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "room/colyseus_manager.h"
+#include "social/guilds/guild_manager.h"
 #include "social/support/helpshift_manager.h"
 #include "store/offers/purchase_popups.h"
 #include "store/store_panel_new.h"
@@ -73,7 +74,9 @@ void HomePanel::StartUp() {
   Start(PurchasePopups::CheckOffers());
   CheckCustomSplash();
   SchedulePopups();
-  // TODO(guilds): load the player's guild (GetGuildProfileData).
+  After(GuildManager::kNotificationsAfter,
+        [] { GuildManager::Instance()->SubscribeNotifications(); });
+  GuildManager::Instance()->GetGuildProfileData();
 }
 
 void HomePanel::WelcomeNewProfile() {

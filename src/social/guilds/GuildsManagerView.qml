@@ -1,0 +1,294 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Menu
+import Pelmora.Social
+
+MenuPage {
+    id: view
+
+    required property GuildsManager self
+
+    // The browse page, for a player without a guild.
+    Item {
+        id: browseHolder
+        objectName: "browseHolder"
+        anchors.fill: parent
+        visible: !view.self.inGuild && !view.self.waiting
+
+        ViewSlot {
+            anchors.fill: parent
+            screen: view.self.browsePage
+            visible: view.self.browsePage !== null
+        }
+        // Until the browser comes: what guilds are, and the way to found one.
+        Column {
+            objectName: "GuildsWelcome"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.popupWidth)
+            spacing: Theme.gap
+            visible: view.self.browsePage === null
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 300)
+                height: width * 0.75
+                name: "guilds/welcome"
+            }
+            Label {
+                width: parent.width
+                centered: true
+                size: Theme.title
+                color: Theme.gold
+                shadow: Theme.shadow
+                text: Tr.text("Guilds-Welcome-Title")
+            }
+            Label {
+                width: parent.width
+                centered: true
+                wrap: true
+                color: Theme.quiet
+                text: Tr.text("Guilds-Welcome-Text")
+            }
+            SlabButton {
+                objectName: "createButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 260)
+                visible: view.self.canCreate
+                text: Tr.text("Guilds-Create")
+                onClicked: view.self.Create()
+            }
+        }
+    }
+
+    Spinner {
+        objectName: "GuildWaiting"
+        anchors.centerIn: parent
+        visible: view.self.waiting
+    }
+
+    // The player's own guild.
+    Item {
+        id: myGuildHolder
+        objectName: "myGuildHolder"
+        anchors.fill: parent
+        visible: view.self.inGuild
+
+        Panel {
+            id: header
+            objectName: "GuildHeader"
+            anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.margin }
+            height: Math.max(heading.height, emblem.height) + 2 * Theme.gap
+
+            GuildAvatar {
+                id: emblem
+                objectName: "profilePictureManager"
+                anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                size: 76
+                avatarUrl: view.self.avatarUrl
+                guildId: view.self.guildId
+                level: view.self.level
+            }
+            Column {
+                id: heading
+                anchors { left: emblem.right; right: parent.right; margins: Theme.gap
+                          verticalCenter: parent.verticalCenter }
+                spacing: 4
+
+                Label {
+                    objectName: "nameText"
+                    width: parent.width
+                    size: Theme.title
+                    direction: Label.Content
+                    color: Theme.gold
+                    shadow: Theme.shadow
+                    text: view.self.name
+                }
+                Label {
+                    objectName: "Id"
+                    width: parent.width
+                    size: Theme.small
+                    color: Theme.quiet
+                    direction: Label.Content
+                    text: view.self.shownId
+                }
+                Label {
+                    objectName: "descriptionText"
+                    width: parent.width
+                    size: Theme.small
+                    wrap: true
+                    maxLines: 3
+                    direction: Label.Content
+                    visible: view.self.description !== ""
+                    text: view.self.description
+                }
+                Row {
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Picture {
+                        objectName: "badgeImage"
+                        width: 44
+                        height: 22
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: view.self.badge
+
+                        Label {
+                            objectName: "levelText"
+                            anchors.fill: parent
+                            centered: true
+                            size: Theme.tiny
+                            shadow: "#80000000"
+                            text: view.self.level
+                        }
+                    }
+                    ProgressBar {
+                        objectName: "expSlider"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 44 - Theme.gap
+                        value: view.self.progress
+                        tone: Theme.brass
+                    }
+                }
+            }
+        }
+
+        // The leader's buttons, and the member's.
+        Row {
+            id: buttons
+            objectName: view.self.leader ? "leaderButtonsHolder" : "memberButtonsHolder"
+            anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            spacing: Theme.gap
+
+            SlabButton {
+                objectName: "playersButton"
+                compact: true
+                icon: "icons/friends"
+                tone: Theme.violet
+                visible: view.self.canMembers
+                text: view.self.members
+                onClicked: view.self.Members()
+            }
+            SlabButton {
+                objectName: "shareButton"
+                compact: true
+                icon: "icons/share"
+                tone: Theme.teal
+                visible: view.self.leader && view.self.canInvite
+                text: Tr.text("Guilds-Invite")
+                onClicked: view.self.Share()
+            }
+            SlabButton {
+                objectName: "updateDataButton"
+                compact: true
+                icon: "icons/edit"
+                tone: Theme.plum
+                visible: view.self.leader && view.self.canUpdate
+                text: Tr.text("Guilds-Edit")
+                onClicked: view.self.UpdateData()
+            }
+            IconButton {
+                id: settings
+                objectName: "settingsButton"
+                icon: "icons/settings"
+                visible: view.self.canSettings
+                onClicked: view.self.Settings(settings.mapToItem(null, 0, 0, settings.width, settings.height))
+            }
+            Tag {
+                objectName: "membersCount"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !view.self.canMembers
+                tone: Theme.violet
+                text: view.self.members
+            }
+        }
+
+        Tabs {
+            id: tabs
+            objectName: "togglesParent"
+            anchors { top: buttons.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
+            model: [{text: Tr.text("Guilds-Chat"), name: "chatToggle"},
+                    {text: Tr.text("Guilds-Missions"), name: "missionsToggle"}]
+            currentIndex: view.self.tab
+            onPicked: index => view.self.PickTab(index)
+        }
+
+        Item {
+            id: pages
+            anchors { top: tabs.bottom; bottom: parent.bottom; left: parent.left; right: parent.right
+                      topMargin: Theme.gap }
+
+            Item {
+                objectName: "chatHolder"
+                anchors.fill: parent
+                visible: view.self.tab === 0
+
+                ViewSlot {
+                    anchors.fill: parent
+                    screen: view.self.chatPage
+                    visible: view.self.chatPage !== null
+                }
+                // Until the guild chat comes: the message that its leader pinned.
+                Column {
+                    anchors { fill: parent; margins: Theme.margin }
+                    spacing: Theme.gap
+                    visible: view.self.chatPage === null
+
+                    Panel {
+                        objectName: "PinnedMessage"
+                        width: parent.width
+                        height: pinnedColumn.height + 2 * Theme.gap
+                        visible: view.self.pinned
+                        selected: true
+
+                        Column {
+                            id: pinnedColumn
+                            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                            Label {
+                                objectName: "PinnedName"
+                                width: parent.width
+                                size: Theme.small
+                                color: Theme.gold
+                                direction: Label.Content
+                                text: view.self.pinnedName
+                            }
+                            Label {
+                                objectName: "PinnedText"
+                                width: parent.width
+                                wrap: true
+                                maxLines: 4
+                                direction: Label.Content
+                                text: view.self.pinnedText
+                            }
+                        }
+                    }
+                    ContentState {
+                        width: parent.width
+                        height: 160
+                        empty: !view.self.pinned
+                        emptyText: Tr.text("Guilds-Chat-Empty")
+                    }
+                }
+            }
+            Item {
+                objectName: "missionsHolder"
+                anchors.fill: parent
+                visible: view.self.tab === 1
+
+                ViewSlot {
+                    anchors.fill: parent
+                    screen: view.self.missionsPage
+                    visible: view.self.missionsPage !== null
+                }
+                ContentState {
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+                    height: 160
+                    visible: view.self.missionsPage === null
+                    empty: true
+                    emptyText: Tr.text("Guilds-Missions-Empty")
+                }
+            }
+        }
+    }
+}

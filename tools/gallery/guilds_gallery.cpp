@@ -1,0 +1,81 @@
+#include "account/player/pelmora_player.h"
+#include "framework/panels/level_parents.h"
+#include "social/guilds/guild_manager.h"
+#include "social/guilds/guild_mini_profile.h"
+#include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_menu.h"
+
+namespace {
+
+GuildProfileData SampleGuild(const QString& name, const QString& privacy = "Public") {
+  GuildProfileData guild;
+  guild.Id = "FALCONS1";
+  guild.AvatarUrl = "1#3#000";
+  guild.Name = name;
+  guild.Description = "We play every evening after the prayer. Be kind, play fair, bring tea.";
+  guild.Exp = 5600;
+  guild.PlayerCount = 17;
+  guild.GuildPrivacy = privacy;
+  return guild;
+}
+
+void OpenGuildsTab(Pilot& pilot) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  pilot.WaitAndTap("GuildsTab");
+}
+
+// The player's own guild, with the leader's buttons when `leads`.
+void ShowOwnGuild(Pilot& pilot, const GuildProfileData& guild, bool leads) {
+  OpenGuildsTab(pilot);
+  PelmoraPlayer::Stats().GuildId = guild.Id;
+  GuildPlayers players;
+  players.LeaderId = leads ? PelmoraPlayer::GetUserId() : "pelmora-seed-1";
+  players.Players = {{PelmoraPlayer::GetUserId(), true}, {"pelmora-seed-1", true}};
+  GuildManager::Instance()->Take(guild, players);
+  pilot.Advance(1);
+}
+
+}  // namespace
+
+// A player without a guild, before the browser has filled the page.
+GALLERY(GuildsWithoutGuild) { OpenGuildsTab(pilot); }
+
+// A guild of level 5, as its leader sees it.
+GALLERY(GuildsOwn) { ShowOwnGuild(pilot, SampleGuild("Falcons of the Gulf"), true); }
+
+// A member's view, with 60 letters of name in either script.
+GALLERY(GuildsOwnLongNames) {
+  GuildProfileData guild = SampleGuild(QString(60, QChar(0x0645)));
+  guild.Description = QString("Abcdefghij ").repeated(12);
+  guild.AvatarUrl = "---";
+  guild.Exp = 0;
+  ShowOwnGuild(pilot, guild, false);
+}
+
+// The guild's profile has not come yet.
+GALLERY(GuildsWaiting) {
+  OpenGuildsTab(pilot);
+  PelmoraPlayer::Stats().GuildId = "FALCONS1";
+  GuildManager::Instance()->GetGuildProfileData();
+  pilot.Advance(0.5);
+}
+
+GALLERY(GuildAvatars) { Gallery::ShowSheet(pilot, "GuildAvatarsSheet"); }
+
+// Another guild's card, in each of its join states.
+static const bool kGalleryHasGuildMiniProfiles = [] {
+  const QList<std::pair<QString, QString>> privacies = {
+      {"Public", "Falcons of the Gulf"},
+      {"Closed", "Pearl divers"},
+      {"Private", QString(60, QChar(0x0645))},
+      {"Search", QString("Abcdefghij").repeated(6)}};
+  for (const auto& [privacy, name] : privacies) {
+    Gallery::Add("GuildMiniProfile" + privacy, [privacy, name](Pilot& pilot) {
+      UseSeededMenu(7);
+      LoadMenu(pilot);
+      GuildMiniProfile::Open(SampleGuild(name, privacy));
+    });
+  }
+  return true;
+}();
