@@ -1,6 +1,8 @@
+#include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "framework/panels/level_parents.h"
+#include "social/guilds/guild_manager.h"
 #include "social/mini_profile/mini_profile.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
@@ -118,4 +120,20 @@ GALLERY(MiniProfileOverMatch) {
   SampleTable::ShowMatch(pilot);
   pilot.WaitAndTap("Seat1/playerPicture");
   pilot.Advance(1.5);
+}
+
+// Mona's guild cannot be read here, so it shows as deleted; Sami leads a guild and may invite her.
+GALLERY(MiniProfileGuildInvite) {
+  MiniProfile* popup = Popup(pilot);
+  PelmoraPlayer::Stats().GuildId = "FALCONS1";
+  GuildProfileData guild;
+  guild.Id = "FALCONS1";
+  guild.PlayerCount = 3;
+  GuildPlayers players;
+  players.LeaderId = PelmoraPlayer::GetUserId();
+  GuildManager::Instance()->Take(guild, players);
+  PlayerMiniProfile mona = Mona();
+  mona.GuildId = "PEARLS22";
+  popup->Show(mona);
+  pilot.Advance(1);
 }

@@ -24,6 +24,8 @@ ACTIONS = {
     "report": (RUBY, "report"),
     "unblock": (GREEN, "unlock"),
     "gift": (RUBY, "gift"),
+    "guild_invite": (GREEN, "guild"),
+    "guild_invite_sent": (SILVER, "check"),
 }
 
 

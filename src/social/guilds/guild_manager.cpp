@@ -42,6 +42,7 @@ void GuildManager::GetGuildProfileData() {
   if (IsCallGetGuildProfileData) return;
   if (PelmoraPlayer::Stats().GuildId.isEmpty()) return UpdateMainPage(false);
   profileFailed_ = false;
+  GuildChatCleared.Raise();
   DatabaseListeners::GuildListeners listeners;
   listeners.onProfile = {this, [this](const GuildProfileData& profile) {
                            IsCallGetGuildProfileData = true;
@@ -96,6 +97,7 @@ bool GuildManager::Waiting() const {
 }
 
 void GuildManager::UpdateMainPage(bool updateProfile) {
+  ReinitGuildsElements.Raise();
   if (!updateProfile) IsCallGetGuildProfileData = false;
   MainPageUpdated.Raise(updateProfile && myGuildData_);
 }
@@ -115,6 +117,7 @@ void GuildManager::SubscribeNotifications() {
       {this, [this](const ::Notifications* notifications) {
          notifications_ = Kept(notifications);
          NotificationsChanged.Raise(notifications);
+         ReinitGuildsElements.Raise();
        }});
 }
 

@@ -49,8 +49,13 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
   // either way, and on success one step back closes the form over the page.
   void UpdateGuildAvatar(const QString& avatarUrl, VoidCallback onSuccess = {});
 
-  // The page to show: the player's guild, or the browse page.
+  // The page to show: the player's guild, or the browse page. The guild chat checks its mute and
+  // renews its list, and shows `PinnedGuildMessage`, whenever it is the guild.
   Event<bool> MainPageUpdated;
+  // A guild is about to be followed anew: the guild chat forgets the one it showed.
+  Event<> GuildChatCleared;
+  // The browse rows redraw their join controls, as the player's requests may have changed.
+  Event<> ReinitGuildsElements;
   Event<const GuildProfileData&> ProfileChanged;
   Event<const GuildPlayers&> MembersChanged;
   // Null: none are pending.

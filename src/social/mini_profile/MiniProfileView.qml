@@ -239,11 +239,22 @@ PopupLayer {
                     spacing: 8
                     visible: view.self.GuildDataHolder
 
-                    Picture { width: 32; height: 32; name: "emblems/default" }
+                    GuildAvatar {
+                        objectName: "GuildAvatar"
+                        size: 32
+                        avatarUrl: view.self.GuildAvatarUrl
+                        guildId: view.self.GuildAvatarId
+                        level: view.self.GuildLevel
+                        Pressable {
+                            anchors.fill: parent
+                            enabled: view.self.GuildAvatarId !== ""
+                            onClicked: view.self.OpenGuild()
+                        }
+                    }
                     Label {
                         objectName: "GuildName"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 40
+                        width: parent.width - 53
                         direction: Label.Content
                         text: Tr.isolate(view.self.GuildName)
                     }
@@ -347,6 +358,16 @@ PopupLayer {
                             countdown: view.self.nudgeTimerShown ? view.self.NudgeTimer : ""
                             active: view.self.nudgeInteractable
                             onClicked: view.self.Nudge()
+                        }
+                        Action {
+                            objectName: "GuildInviteButton"
+                            visible: view.self.GuildInviteButton
+                            icon: view.self.GuildInviteSent ? "mini_profile/guild_invite_sent"
+                                                            : "mini_profile/guild_invite"
+                            caption: Tr.text(view.self.GuildInviteSent ? "MiniProfile-Guild-Invited"
+                                                                       : "MiniProfile-Guild-Invite")
+                            active: view.self.guildInviteInteractable
+                            onClicked: view.self.InviteToGuild()
                         }
                         Action {
                             objectName: "JoinInRoomButton"

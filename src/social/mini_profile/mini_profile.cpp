@@ -123,12 +123,20 @@ void MiniProfile::ShowAvatar(const Record& record) {
 
 void MiniProfile::ShowGuild(const Record& record) {
   set_GuildDataHolder(!record->GuildId.isEmpty());
+  guild_.reset();
   if (record->GuildId.isEmpty()) return;
   set_GuildName({});
+  set_GuildAvatarUrl("---");
+  set_GuildAvatarId({});
+  set_GuildLevel(1);
   PelmoraCloudMethods::GetGuildProfileData(
       record->GuildId, Bind([this, record](const GuildProfileData& guild) {
-        // TODO(guilds): show the guild's emblem in the guild avatar widget.
-        if (Showing(record)) set_GuildName(FixRtlLetters(guild.Name));
+        if (!Showing(record)) return;
+        guild_ = guild;
+        set_GuildName(FixRtlLetters(guild.Name));
+        set_GuildAvatarId(guild.Id);
+        set_GuildAvatarUrl(guild.AvatarUrl);
+        set_GuildLevel(guild.Level());
       }),
       Bind([this, record] {
         if (Showing(record))
@@ -161,7 +169,7 @@ void MiniProfile::Show(const PlayerMiniProfile& miniProfile, VoidCallback onHide
   set_NudgeParent(!MatchRunning());
   SetUpNudge(*record);
   ShowAvatar(record);
-  // TODO(guilds): offer the invite to the local player's guild.
+  SetUpGuildInvite(record);
   ShowGuild(record);
   SetUpLike(*record);
   ShowIdentity(*record);

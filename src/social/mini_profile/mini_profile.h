@@ -60,6 +60,14 @@ class MiniProfile : public LevelThreePanel {
   VIEW_STATE(QString, Price)
   VIEW_STATE(bool, GuildDataHolder)
   VIEW_STATE(QString, GuildName)
+  // The emblem of the player's guild, which opens the guild's card.
+  VIEW_STATE(QString, GuildAvatarUrl)
+  VIEW_STATE(QString, GuildAvatarId)
+  VIEW_STATE(int, GuildLevel, 1)
+  // Inviting the player to the local player's guild: the leader's, for a player of no guild.
+  VIEW_STATE(bool, GuildInviteButton)
+  VIEW_STATE(bool, GuildInviteSent)
+  VIEW_STATE(bool, guildInviteInteractable, true)
 
  public:
   using Record = std::shared_ptr<PlayerMiniProfile>;
@@ -98,6 +106,8 @@ class MiniProfile : public LevelThreePanel {
   Q_INVOKABLE void Mute() { SetSeatMuted(true); }
   Q_INVOKABLE void UnMute() { SetSeatMuted(false); }
   Q_INVOKABLE void GiftSeasonPass();
+  Q_INVOKABLE void OpenGuild();
+  Q_INVOKABLE void InviteToGuild();
   Q_INVOKABLE void Report();
   Q_INVOKABLE void Unblock();
 
@@ -111,6 +121,7 @@ class MiniProfile : public LevelThreePanel {
   void ShowIdentity(const PlayerMiniProfile& record);
   void ShowAvatar(const Record& record);
   void ShowGuild(const Record& record);
+  void SetUpGuildInvite(const Record& record);
   void ShowSeasonPassOffer(const PlayerMiniProfile& record);
   void ShowPlaceControls(const PlayerMiniProfile& record);
   void Present(VoidCallback onHide, bool fromGifts);
@@ -130,6 +141,9 @@ class MiniProfile : public LevelThreePanel {
 
   // That of the opening on show; the handlers of an opening hold their own.
   Record record_;
+  std::optional<GuildProfileData> guild_;
+  // Why a tap on a sent invitation says no more: the player asked, or was invited already.
+  QString guildInviteRefusal_;
   // A by-id load that a later opening has overtaken opens nothing.
   int load_ = 0;
   bool inMatch_ = false;

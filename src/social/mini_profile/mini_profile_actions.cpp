@@ -1,5 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
+#include "base/catalogue/catalogue.h"
+#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "cloud/request_records.h"
 #include "economy/purchases/purchaser.h"
@@ -16,6 +18,8 @@
 #include "room/colyseus_manager.h"
 #include "social/blocks/block_list.h"
 #include "social/friends/friend_list_manager.h"
+#include "social/guilds/guild_manager.h"
+#include "social/guilds/guild_mini_profile.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
@@ -236,4 +240,54 @@ void MiniProfile::Unblock() {
                                      GenericPopUp::HideLoading();
                                      SayError();
                                    }));
+}
+
+void MiniProfile::OpenGuild() {
+  if (guild_) GuildMiniProfile::Open(*guild_);
+}
+
+void MiniProfile::SetUpGuildInvite(const Record& record) {
+  const ProfileStats& stats = PelmoraPlayer::Stats();
+  set_guildInviteInteractable(true);
+  guildInviteRefusal_.clear();
+  set_GuildInviteButton(!stats.GuildId.isEmpty() &&
+                        stats.HasGuildActionPermission(GuildMemberActions::Invite) &&
+                        record->GuildId != stats.GuildId);
+  set_GuildInviteSent(false);
+  if (!GuildInviteButton()) return;
+  const auto& data = record->GuildRequests.Data;
+  const auto held = std::ranges::find(data, stats.GuildId, &PlayerGuildRequestData::GuildId);
+  if (held == data.end()) return;
+  set_GuildInviteSent(true);
+  guildInviteRefusal_ =
+      held->IsRequest ? "Already-Request-To-Join-Guild" : "Already-Invited-To-Guild";
+}
+
+void MiniProfile::InviteToGuild() {
+  if (!guildInviteRefusal_.isEmpty()) return Say(guildInviteRefusal_);
+  const auto guild = GuildManager::Instance()->MyGuildData();
+  const auto catalogue = Catalogue::Current;
+  if (guild && catalogue && guild->PlayerCount >= catalogue->GuildData.MaxPlayer) {
+    return Say("Guild-Is-Full");
+  }
+  const Record record = record_;
+  if (!record) return;
+  set_guildInviteInteractable(false);
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  const auto onInvited = [this, record] {
+    GenericPopUp::HideLoading();
+    if (!Showing(record)) return;
+    Say("Invitation-Sent");
+    set_GuildInviteSent(true);
+    set_guildInviteInteractable(true);
+    guildInviteRefusal_ = "Already-Invited-To-Guild";
+  };
+  const auto onRefused = [this, record] {
+    GenericPopUp::HideLoading();
+    SayError();
+    if (Showing(record)) set_guildInviteInteractable(true);
+  };
+  PelmoraCloudMethods::GuildInvite(PelmoraPlayer::Stats().GuildId, record->DisplayName,
+                                   record->AvatarUrl, record->UserId, Bind(onInvited),
+                                   Bind(onRefused));
 }
