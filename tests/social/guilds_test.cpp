@@ -75,6 +75,7 @@ TEST(GuildJoinStates, PrivacyDecidesUnlessThePlayerHasAskedOrBeenInvited) {
                                          {"G1", "Private", GuildJoinState::InviteOnly},
                                          {"G1", "Nonsense", GuildJoinState::Join},
                                          {"G1", "", GuildJoinState::Join},
+                                         {"G1", "Search", GuildJoinState::Join},
                                          {"ASKED", "Closed", GuildJoinState::RequestSent},
                                          {"INVITES", "Private", GuildJoinState::AcceptInvite}}) {
     guild.Id = c.id;

@@ -42,6 +42,12 @@ bool PlayerGuildRequests::Holds(const QString& guildId, bool request) const {
   });
 }
 
+GuildPrivacy GuildProfileData::Privacy() const {
+  const ::GuildPrivacy privacy = ParseGuildPrivacy(GuildPrivacy);
+  return privacy == GuildPrivacy::All || privacy == GuildPrivacy::Search ? GuildPrivacy::Public
+                                                                         : privacy;
+}
+
 int GuildProfileData::LevelOf(int exp, const std::vector<int>& thresholds) {
   for (std::size_t i = 0; i < thresholds.size(); ++i) {
     if (exp < thresholds[i]) return static_cast<int>(i) + 1;

@@ -92,7 +92,8 @@ struct GuildProfileData {
   int Level() const;
   // Within the level, from 0 to 1; 1 at the top level.
   float LevelProgress() const;
-  ::GuildPrivacy Privacy() const { return ParseGuildPrivacy(GuildPrivacy); }
+  // The browser's filters stand in no guild's record: such a text, as an unknown one, is open.
+  ::GuildPrivacy Privacy() const;
 
   // Below the first threshold is level 1; reaching threshold i makes level i + 2.
   static int LevelOf(int exp, const std::vector<int>& thresholds);
