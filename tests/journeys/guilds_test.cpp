@@ -1,9 +1,12 @@
 #include <QElapsedTimer>
+#include <iostream>
 
 #include "backend/database_listeners.h"
+#include "framework/panels/level_parents.h"
 #include "game/match_setup.h"
 #include "match_ui/in_game_ui_manager.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/guild_mini_profile.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {
@@ -78,9 +81,21 @@ TEST_F(Guilds, ThePlayersGuildShowsAndFollowsTheServerWithinASecond) {
     server.Admin({"set", change.node, change.value});
     Hear(change.shown, QString::fromStdString(change.node));
     EXPECT_LT(took.elapsed(), 1000) << change.node;
+    std::cout << change.node << " shown after " << took.elapsed() << " ms\n";
   }
   server.Admin({"remove", "Chat-Threads/Messages_V3/FALCONS1/PinnedMessage"});
   Hear([this] { return !pilot->Sees("PinnedMessage"); }, "the pin to go");
+}
+
+// Joining an open guild from its card: the server takes the player in, and the new guild id brings
+// the guild's page, counting the player among its members.
+TEST_F(Guilds, JoiningASeededOpenGuildFromItsCardShowsItAsThePlayersOwn) {
+  LevelThreeParent::Get<GuildMiniProfile>()->Show(QString("989LVG84"));
+  pilot->WaitAndTap("joinButton");
+  Hear([this] { return pilot->Sees("myGuildHolder"); }, "the joined guild's page");
+  EXPECT_EQ(pilot->Text("myGuildHolder/nameText"), "Home Lane Heroes");
+  Hear([this] { return pilot->Text("membersCount") == "9/30"; }, "the player among the members");
+  EXPECT_TRUE(pilot->Sees("memberButtonsHolder"));
 }
 
 TEST_F(Guilds, LeavingOrLosingTheGuildShowsTheBrowsePageAndEndsItsReads) {
