@@ -215,28 +215,36 @@ TEST_F(ConnectionFlood, ManySocketsThatWriteLeaveAnotherPlayerAnswered) {
 }
 
 // One socket that held 100 listeners on its owner's node of 19,000 members made each small write
-// cost 0.6 s of the server's time, which sent every listener the whole node again.
+// cost 0.6 s of the server's time, which sent every listener the whole node again. Another player
+// waits about as long as while the same listeners follow a node of a few members.
 TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
-  const Account owner = NewPlayer();
-  Set(owner.Node() + "/PlayerInfo/Bag", Json::parse(ManyKeys(19'000)));
-  Flood flood(server_->Address());
-  flood.Open(owner.token);
-  for (int id = 1; id <= 100; ++id)
-    flood.Send(0,
-               Json{{"id", id}, {"op", "listen"}, {"path", owner.Node() + "/PlayerInfo"}}.dump());
-  flood.AwaitHeard(100 * 19'000 * 10);
-  flood.Start(0, 2, [&](size_t, int n) {
-    return Json{
-        {"id", 1000 + n}, {"op", "set"}, {"path", owner.Node() + "/PlayerInfo/Bag/k0"}, {"data", n}}
-        .dump();
-  });
-  const double wait = OtherPlayersWait(4);
-  flood.Stop();
-  std::printf(
-      "%zu messages; %zu MB sent back; another player waited %.1f ms at the 99th "
-      "percentile\n",
-      flood.Sent(), flood.Heard() >> 20, wait);
-  EXPECT_LT(wait, 50);
+  const auto waitWhileFollowing = [&](int members) {
+    const Account owner = NewPlayer();
+    Set(owner.Node() + "/PlayerInfo/Bag", Json::parse(ManyKeys(members)));
+    Flood flood(server_->Address());
+    flood.Open(owner.token);
+    for (int id = 1; id <= 100; ++id)
+      flood.Send(0,
+                 Json{{"id", id}, {"op", "listen"}, {"path", owner.Node() + "/PlayerInfo"}}.dump());
+    flood.AwaitHeard(100 * members * 10);
+    flood.Start(0, 2, [&](size_t, int n) {
+      return Json{{"id", 1000 + n},
+                  {"op", "set"},
+                  {"path", owner.Node() + "/PlayerInfo/Bag/k0"},
+                  {"data", n + 1}}
+          .dump();
+    });
+    const double wait = OtherPlayersWait(4);
+    flood.Stop();
+    std::printf(
+        "100 listeners on %d members: %zu messages; %zu MB sent back; another player waited "
+        "%.1f ms at the 99th percentile\n",
+        members, flood.Sent(), flood.Heard() >> 20, wait);
+    return wait;
+  };
+  const double few = waitWhileFollowing(10);
+  const double many = waitWhileFollowing(19'000);
+  EXPECT_LT(many, 2 * few + 25);
 }
 
 // A raw connection from an address of the loopback network of one's choosing.
