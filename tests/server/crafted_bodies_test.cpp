@@ -183,22 +183,28 @@ TEST_F(CraftedBodies, AWriteOfManyChildrenCostsItsSizeAndHoldsUpNoOne) {
 
 // Writes of 20 KB each to many places passed the journal's bound in bytes, and the write that
 // passed it folded the whole journal while everyone waited. The folding goes on in steps between
-// requests, and a start finds all that was written.
+// requests: another player waits about as long as while the same writes fill the journal below
+// its bound, and a start finds all that was written.
 TEST_F(CraftedBodies, FoldingALargeJournalHoldsUpNoOne) {
   std::vector<Account> players;
   for (int player = 0; player < 12; ++player) players.push_back(NewPlayer());
-  const std::string value = '"' + std::string(20'000, 'x') + '"';
   const auto place = [&](int write) {
     return players[write % 12].Node() + "/PlayerInfo/Bag/k" + std::to_string(write);
   };
+  const std::string value = '"' + std::string(20'000, 'x') + '"';
   int stored = 0;
-  const Cost cost = WhileAttacking("writing 9 MB in 20 KB", 450, [&] {
-    const Account& player = players[stored % 12];
-    stored +=
-        Http("PUT", "/db/" + place(stored) + ".json?auth=" + player.token, value).status == 200;
-  });
+  const auto writeUpTo = [&](const std::string& name, int count) {
+    return WhileAttacking(name, count - stored, [&] {
+      const Account& player = players[stored % 12];
+      stored +=
+          Http("PUT", "/db/" + place(stored) + ".json?auth=" + player.token, value).status == 200;
+    });
+  };
+  // 4 MB, half the bound, and then on to 9 MB.
+  const Cost below = writeUpTo("writing 4 MB in 20 KB", 200);
+  const Cost past = writeUpTo("writing 5 MB more in 20 KB", 450);
   EXPECT_EQ(stored, 450);
-  EXPECT_LT(cost.waited, milliseconds(150 * kSanitisedSlowdown));
+  EXPECT_LT(past.waited, below.waited * 3 / 2 + milliseconds(60));
   room_.reset();
   Restart();
   for (int write = 0; write < stored; ++write) {
