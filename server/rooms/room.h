@@ -144,10 +144,22 @@ class Room {
     bool operator==(const ShownDeck&) const = default;
   };
   ShownDeck DeckToShow() const;
+  // What a seat's part of the state is made of; the bot's looks never change. A seat whose part is
+  // the same as last time is neither built again nor compared.
+  struct ShownSeat {
+    std::string ownerId, previousOwnerId;
+    rules::Hand hand;
+    std::array<rules::PawnPlace, rules::kPawnsPerSeat> pawns{};
+    rules::PlayerState state{};
+    bool operator==(const ShownSeat&) const = default;
+  };
+  ShownSeat SeatToShow(int seat) const;
+  Json EncodeSeat(const ShownSeat& shown, int seat) const;
   int ViewOf(const User& user) const;
-  // As the spectators see it, but for the deck, which is left null.
-  Json EncodeState() const;
-  Json EncodeHand(int seat) const;
+  // As the spectators see it, but for the deck, which is left null, and for the seats unless
+  // asked for.
+  Json EncodeState(bool withSeats) const;
+  static Json EncodeHand(const rules::Hand& hand, int seat);
   Json EncodeDeck(const ShownDeck& deck, int view) const;
   Json EncodeUser(const User& user) const;
   // The whole state as `view` shows it.
@@ -182,6 +194,7 @@ class Room {
   int heldSeat_ = kNoSeat;
   double heldUntil_ = 0;
   ShownDeck publishedDeck_;
+  std::array<ShownSeat, rules::kSeats> publishedSeats_;
   bool changed_ = true;
 
   double now_;

@@ -28,6 +28,17 @@ struct PackedChanges {
   }
 };
 
+// A change that puts the value whole where it differs: the client reads the whole state again
+// after each patch, so finding the least change in depth would cost the server for nothing.
+Json Replace(std::string path, const Json& value) {
+  return {{"op", "replace"}, {"path", std::move(path)}, {"value", value}};
+}
+
+std::string SeatPath(int seat, size_t part) {
+  return "/" + std::to_string(kSeatsField) + "/" + std::to_string(seat) + "/" +
+         std::to_string(part);
+}
+
 // As `wire::Pack` packs a patch of all of `parts`' changes, in order.
 std::string PatchFrame(std::initializer_list<const PackedChanges*> parts) {
   std::size_t count = 0, size = 0;
@@ -50,9 +61,9 @@ std::string PatchFrame(std::initializer_list<const PackedChanges*> parts) {
 
 }  // namespace
 
-Json Room::EncodeHand(int seat) const {
+Json Room::EncodeHand(const rules::Hand& hand, int seat) {
   Json cards = Json::array();
-  for (const rules::Card card : match_.Table().hands[seat]) cards.push_back(EncodeCard(card, seat));
+  for (const rules::Card card : hand) cards.push_back(EncodeCard(card, seat));
   return cards;
 }
 
@@ -104,24 +115,42 @@ int Room::ViewOf(const User& user) const {
   return seat == kNoSeat ? kSpectator : seat;
 }
 
-Json Room::EncodeState() const {
+Room::ShownSeat Room::SeatToShow(int seat) const {
+  const rules::Table& table = match_.Table();
+  ShownSeat shown{seats_[seat].ownerId, seats_[seat].previousOwnerId, table.hands[seat]};
+  for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
+    shown.pawns[index] = table.board.PlaceOf({seat, index});
+  }
+  shown.state = table.states[seat];
+  return shown;
+}
+
+Json Room::EncodeSeat(const ShownSeat& shown, int seat) const {
+  Json marbles = Json::array();
+  for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
+    const rules::PawnPlace at = shown.pawns[index];
+    marbles.push_back({seat, at.place, at.reached, at.activated});
+  }
+  const BotLook& bot = bots_[seat];
+  const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
+                        bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
+  return {shown.ownerId,
+          shown.previousOwnerId,
+          seat,
+          Json::array_t(shown.hand.size(), UnknownCard()),
+          std::move(marbles),
+          shown.state,
+          botData};
+}
+
+Json Room::EncodeState(bool withSeats) const {
   const rules::Table& table = match_.Table();
   const Json& options = settings_.options;
   const bool started = phase_ == Phase::PlayingGame;
 
   Json seats = Json::array(), users = Json::object();
-  for (int seat = 0; seat < rules::kSeats; ++seat) {
-    Json marbles = Json::array();
-    for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
-      const rules::PawnPlace at = table.board.PlaceOf({seat, index});
-      marbles.push_back({seat, at.place, at.reached, at.activated});
-    }
-    const BotLook& bot = bots_[seat];
-    const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
-                          bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
-    seats.push_back({seats_[seat].ownerId, seats_[seat].previousOwnerId, seat,
-                     Json::array_t(table.hands[seat].size(), UnknownCard()), std::move(marbles),
-                     table.states[seat], botData});
+  for (int seat = 0; seat < rules::kSeats && withSeats; ++seat) {
+    seats.push_back(EncodeSeat(SeatToShow(seat), seat));
   }
   for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
 
@@ -156,7 +185,8 @@ Json Room::StateFor(int view, const Shown& shown) {
 
 // Field by field, so that what has not changed is neither built again nor compared in depth: the
 // deck, the largest part, only after a deal or a card that leaves a hand. The state as the
-// spectators see it is compared once for all; then each seat's own cards and each view's deck.
+// spectators see it is compared once for all, and each seat's parts apart; then each seat's own
+// cards and each view's deck. What differs is replaced whole.
 // A user whose seat has changed gets the changes from the view it had to the one it has now.
 void Room::Publish(const User* except) {
   if (!std::exchange(changed_, false)) return;
@@ -173,45 +203,38 @@ void Room::Publish(const User* except) {
   PackedChanges common;
   std::array<PackedChanges, rules::kSeats> hidden, own;
   std::array<PackedChanges, kViews> decks;
-  Json state = EncodeState();
+  Json state = EncodeState(first);
   for (size_t field = 0; !first && field < state.size(); ++field) {
-    if (field == kDeckField || shown_.state[field] == state[field]) continue;
-    for (const Json& change :
-         Json::diff(shown_.state[field], state[field], "/" + std::to_string(field))) {
-      const std::string& path = change["path"].get_ref<const std::string&>();
-      const auto seat = [&]() -> std::optional<int> {
-        for (int seat = 0; seat < rules::kSeats; ++seat) {
-          const std::string hand = "/" + std::to_string(kSeatsField) + "/" + std::to_string(seat) +
-                                   "/" + std::to_string(kCardsField);
-          if (path.starts_with(hand) && (path.size() == hand.size() || path[hand.size()] == '/')) {
-            return seat;
-          }
-        }
-        return std::nullopt;
-      }();
-      (field == kSeatsField && seat ? hidden[*seat] : common).Add(change);
-    }
+    if (field == kDeckField || field == kSeatsField || shown_.state[field] == state[field])
+      continue;
+    common.Add(Replace("/" + std::to_string(field), state[field]));
   }
+  if (!first) state[kSeatsField] = std::move(shown_.state[kSeatsField]);
   shown_.state = std::move(state);
   for (int seat = 0; seat < rules::kSeats; ++seat) {
-    Json hand = EncodeHand(seat);
-    if (!first && hand != shown_.hands[seat]) {
-      const std::string within = "/" + std::to_string(seat) + "/" + std::to_string(kCardsField);
-      for (const Json& change :
-           Json::diff(shown_.hands[seat], hand, "/" + std::to_string(kSeatsField) + within)) {
-        own[seat].Add(change);
+    ShownSeat now = SeatToShow(seat);
+    if (!first && now == publishedSeats_[seat]) continue;
+    Json hand = EncodeHand(now.hand, seat);
+    if (!first) {
+      Json part = EncodeSeat(now, seat);
+      Json& was = shown_.state[kSeatsField][seat];
+      for (size_t field = 0; field < part.size(); ++field) {
+        if (was[field] == part[field]) continue;
+        (field == kCardsField ? hidden[seat] : common)
+            .Add(Replace(SeatPath(seat, field), part[field]));
       }
+      was = std::move(part);
+      if (hand != shown_.hands[seat]) own[seat].Add(Replace(SeatPath(seat, kCardsField), hand));
     }
     shown_.hands[seat] = std::move(hand);
+    publishedSeats_[seat] = std::move(now);
   }
   for (int view = 0; view < kViews && !sameDeck; ++view) {
     Json& shownDeck = shown_.decks[view];
     if (first || !sameDeal) {
       Json cards = EncodeDeck(deck, view);
-      if (!first) {
-        for (const Json& change : Json::diff(shownDeck, cards, "/" + std::to_string(kDeckField)))
-          decks[view].Add(change);
-      }
+      if (!first && cards != shownDeck)
+        decks[view].Add(Replace("/" + std::to_string(kDeckField), cards));
       shownDeck = std::move(cards);
       continue;
     }
@@ -221,8 +244,7 @@ void Room::Publish(const User* except) {
       if (seen(deck.holders[position]) == seen(publishedDeck_.holders[position])) continue;
       Json card =
           seen(deck.holders[position]) ? EncodeCard(deck.order[position], kNobody) : UnknownCard();
-      decks[view].Add(
-          {{"op", "replace"}, {"path", "/2/1/" + std::to_string(position)}, {"value", card}});
+      decks[view].Add(Replace("/2/1/" + std::to_string(position), card));
       shownDeck[1][position] = std::move(card);
     }
   }
