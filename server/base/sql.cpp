@@ -19,7 +19,8 @@ constexpr const char* kSetUp = R"(
   BEGIN EXCLUSIVE;
   CREATE TABLE IF NOT EXISTS snapshot (id INTEGER PRIMARY KEY, path TEXT, value TEXT);
   CREATE INDEX IF NOT EXISTS snapshot_by_path ON snapshot (path);
-  CREATE TABLE IF NOT EXISTS journal (id INTEGER PRIMARY KEY, path TEXT, value TEXT);
+  CREATE TABLE IF NOT EXISTS journal (
+    id INTEGER PRIMARY KEY, path TEXT, value TEXT, children INTEGER NOT NULL DEFAULT 0);
   CREATE TABLE IF NOT EXISTS disconnect_writes (
     id INTEGER PRIMARY KEY, socket TEXT, uid TEXT, path TEXT, value TEXT);
   CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, name TEXT, created INTEGER);

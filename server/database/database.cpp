@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "server/database/snapshot.h"
@@ -59,6 +60,68 @@ void Database::Set(const Path& path, Json value) {
   });
 }
 
+// Copying the object once costs less than a step for each member, unless they are few of many.
+bool Database::UndoneWhole(size_t members, const Json& object) {
+  return members >= 64 && members * 8 >= object.size();
+}
+
+void Database::SetMembers(const Path& parent, std::vector<std::pair<std::string, Json>> members) {
+  for (auto& [key, value] : members) value = tree::Normalised(std::move(value));
+  const Json& node = At(parent);
+  const bool plain = std::ranges::none_of(members, [](const auto& member) {
+    return member.first == tree::kPriority || member.second.is_null();
+  });
+  const auto oneByOne = [&] {
+    for (auto& [key, value] : members) Set(parent / key, std::move(value));
+  };
+  // A key named twice is written as often, one write each.
+  std::unordered_set<std::string_view> keys;
+  for (const auto& member : members) keys.insert(member.first);
+  if (parent.Depth() == 0 || !plain || members.size() < 64 || keys.size() < members.size()) {
+    return oneByOne();
+  }
+  if (node.is_null()) {
+    // They make the object, unless a key that is an index makes a list of them.
+    const auto index = [](const std::string& key) {
+      return key.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (std::ranges::any_of(members, index, &std::pair<std::string, Json>::first)) {
+      return oneByOne();
+    }
+    Json made = Json::object();
+    for (auto& [key, value] : members) made[key] = std::move(value);
+    return Transact([&] {
+      undo_.Before(root_, parent);
+      Journal(parent, made);
+      for (const auto& [key, value] : members) written_.push_back(parent / key);
+      Put(parent, std::move(made));
+    });
+  }
+  if (!node.is_object() || !UndoneWhole(members.size(), node)) return oneByOne();
+  const auto& object = node.get_ref<const Json::object_t&>();
+  std::vector<std::pair<std::string, Json>> changed;
+  for (auto& member : members) {
+    const auto found = object.find(member.first);
+    if (found == object.end() || found->second != member.second)
+      changed.push_back(std::move(member));
+  }
+  if (changed.empty()) return;
+  Transact([&] {
+    undo_.Before(root_, parent);
+    for (const auto& [key, value] : changed) {
+      const Path path = parent / key;
+      Journal(path, value, true);
+      if (object.find(key) == object.end()) {
+        added_.push_back({journalRow_, path.Text()});
+        ++addedPaths_[added_.back().path];
+      }
+      written_.push_back(path);
+    }
+    sizes_.additions = added_.size();
+    tree::PutMembers(root_, parent, std::move(changed));
+  });
+}
+
 void Database::RemoveMembers(const Path& parent, const std::vector<std::string>& keys) {
   const Json& node = At(parent);
   if (!node.is_object()) {
@@ -75,13 +138,27 @@ void Database::RemoveMembers(const Path& parent, const std::vector<std::string>&
     places.push_back(place);
   }
   if (places.empty()) return;
+  // Taking out every member takes out the object, as one write of the journal, for the snapshot
+  // to drop its rows by one range; each member is still heard of as written.
+  if (places.size() + members.count(tree::kPriority) == members.size()) {
+    std::vector<Path> paths;
+    for (const size_t place : places) paths.push_back(parent / members.begin()[place].first);
+    return Transact([&] {
+      undo_.Before(root_, parent);
+      Journal(parent, nullptr);
+      Put(parent, nullptr);
+      written_.insert(written_.end(), paths.begin(), paths.end());
+    });
+  }
   // Latest first, so that each taken back in turn finds those before it where they were.
   std::ranges::sort(places, std::greater());
   Transact([&] {
+    const bool whole = UndoneWhole(places.size(), node);
+    if (whole) undo_.Before(root_, parent);
     for (const size_t place : places) {
       const Path path = parent / members.begin()[place].first;
-      undo_.Before(root_, path);
-      Journal(path, nullptr);
+      if (!whole) undo_.Before(root_, path);
+      Journal(path, nullptr, true);
       removed_.push_back({journalRow_, path.Text()});
       written_.push_back(path);
     }
@@ -101,6 +178,7 @@ void Database::Transact(const std::function<void()>& work) {
   try {
     work();
     RunTriggers();
+    WriteJournal();
     sql_.Run("COMMIT");
     undo_.Forget();
     committed_ = sizes_;
@@ -146,8 +224,13 @@ Database::Listening Database::Listen(const Path& path, Observer listener) {
 
 void Database::Replay() {
   sizes_ = {};
+  // A journal written before writes of many children took one row has none of them.
+  if (sql_.One("SELECT count(*) FROM pragma_table_info('journal') WHERE name = 'children'") ==
+      "0") {
+    sql_.Run("ALTER TABLE journal ADD COLUMN children INTEGER NOT NULL DEFAULT 0");
+  }
   root_ = ReadSnapshot(sql_);
-  const auto journal = sql_.Run("SELECT path, value, id FROM journal ORDER BY id");
+  const auto journal = sql_.Run("SELECT path, value, id, children FROM journal ORDER BY id");
   std::vector<const std::string*> texts;
   for (const Sql::Row& row : journal) {
     texts.push_back(&row[1]);
@@ -156,7 +239,13 @@ void Database::Replay() {
   std::vector<Json> values = ParseAll(texts);
   for (size_t i = 0; i < journal.size(); ++i) {
     journalRow_ = std::stoll(journal[i][2]);
-    Put(journal[i][0], std::move(values[i]));
+    nextRow_ = journalRow_ + 1;
+    if (journal[i][3] == "0") {
+      Put(journal[i][0], std::move(values[i]));
+      continue;
+    }
+    const Path parent = journal[i][0];
+    for (auto& child : values[i].items()) Put(parent / child.key(), std::move(child.value()));
   }
   sizes_.rows = journal.size();
   committed_ = sizes_;
@@ -182,12 +271,42 @@ void Database::Put(const Path& path, Json value) {
   }
 }
 
-void Database::Journal(const Path& path, const Json& value) {
-  const std::string text = value.dump();
-  journalRow_ = std::stoll(sql_.One("INSERT INTO journal (path, value) VALUES (?, ?) RETURNING id",
-                                    {path.Text(), text}));
+// A write of many members that joins its siblings to the last row, which holds children of the
+// same parent or writes one of them, unless it writes a child there again: a start puts the
+// children in the order that the row first names them. Other writes take a row each, so that
+// the journal's rows are folded as they always were.
+void Database::Journal(const Path& path, const Json& value, bool withSiblings) {
+  if (withSiblings && !pending_.empty() && path.Depth() > 0) {
+    Pending& last = pending_.back();
+    const Path parent = path.Parent();
+    const std::string& key = path[path.Depth() - 1];
+    const bool sibling = last.children ? last.path == parent && !last.value.contains(key)
+                                       : last.path.Depth() == path.Depth() &&
+                                             last.path.Parent() == parent && last.path != path;
+    if (sibling) {
+      if (!last.children) {
+        Json children = Json::object();
+        children[last.path[last.path.Depth() - 1]] = std::move(last.value);
+        last = {last.id, parent, true, std::move(children)};
+      }
+      last.value[key] = value;
+      journalRow_ = last.id;
+      return;
+    }
+  }
+  pending_.push_back({nextRow_++, path, false, value});
+  journalRow_ = pending_.back().id;
   ++sizes_.rows;
-  sizes_.bytes += text.size();
+}
+
+void Database::WriteJournal() {
+  for (const Pending& row : pending_) {
+    const std::string text = row.value.dump();
+    sql_.Run("INSERT INTO journal (id, path, value, children) VALUES (?, ?, ?, ?)",
+             {row.id, row.path.Text(), text, std::int64_t{row.children}});
+    sizes_.bytes += text.size();
+  }
+  pending_.clear();
 }
 
 // The oldest writes, up to `rows` of them and past `bytes` by one at most, into the snapshot: the
@@ -207,13 +326,20 @@ bool Database::Fold(size_t rows, size_t bytes) {
     sql_.Run("BEGIN");
     std::int64_t last = 0;
     for (Sql::Row& row :
-         sql_.Run("SELECT id, path, length(CAST(value AS BLOB)) FROM journal ORDER BY id LIMIT ?",
+         sql_.Run("SELECT id, path, length(CAST(value AS BLOB)), children, "
+                  "CASE WHEN children THEN value END FROM journal ORDER BY id LIMIT ?",
                   {static_cast<std::int64_t>(std::min<size_t>(rows, INT64_MAX))})) {
       if (folded.rows > 0 && folded.bytes > bytes) break;
       last = std::stoll(row[0]);
-      written.push_back(std::move(row[1]));
       ++folded.rows;
       folded.bytes += std::stoull(row[2]);
+      if (row[3] == "0") {
+        written.push_back(std::move(row[1]));
+        continue;
+      }
+      const std::string below = row[1].empty() ? std::string() : row[1] + "/";
+      const std::vector<Json> children = ParseAll({&row[4]});
+      for (const auto& child : children[0].items()) written.push_back(below + child.key());
     }
     for (const Change& removal : removed_) {
       if (removal.row > last) break;
@@ -282,6 +408,7 @@ void Database::RunTriggers() {
 void Database::RollBack() {
   inTransaction_ = false;
   written_.clear();
+  pending_.clear();
   undo_.Restore(root_);
   sizes_ = committed_;
   removed_.resize(committed_.removals);

@@ -36,6 +36,10 @@ class Database {
   // parent's members: taking them out one at a time moved every member after each.
   void RemoveMembers(const Path& parent, const std::vector<std::string>& keys);
 
+  // The same as setting each `parent/key` to its value, one write each, where none of the values
+  // is null: into an object, many of them are put in one pass.
+  void SetMembers(const Path& parent, std::vector<std::pair<std::string, Json>> members);
+
   // Runs `work` as one SQLite transaction: if it throws, neither the tree nor any table has
   // changed. Listeners hear of it after the commit. A nested call joins the running transaction.
   void Transact(const std::function<void()>& work);
@@ -71,7 +75,10 @@ class Database {
 
   void Replay();
   void Put(const Path& path, Json value);
-  void Journal(const Path& path, const Json& value);
+  // Whether a write of so many of the object's members is taken back as one, by the whole object.
+  static bool UndoneWhole(size_t members, const Json& object);
+  void Journal(const Path& path, const Json& value, bool withSiblings = false);
+  void WriteJournal();
   bool Fold(size_t rows, size_t bytes);
   bool Overgrown() const;
   void FoldSteps();
@@ -104,6 +111,16 @@ class Database {
   // walking all that the journal still holds.
   std::unordered_map<std::string, size_t> addedPaths_;
   std::int64_t journalRow_ = 0;
+  // The journal's rows that the running transaction has still to write: a write each, but one for
+  // the writes of consecutive children of one parent, as a write of many members costs one row.
+  struct Pending {
+    std::int64_t id;
+    Path path;  // The write's, or the parent's.
+    bool children = false;
+    Json value;  // The written value, or the children's by key.
+  };
+  std::vector<Pending> pending_;
+  std::int64_t nextRow_ = 1;
   bool inTransaction_ = false;
   TreeUndo undo_;
   std::vector<Path> written_;

@@ -138,12 +138,26 @@ void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
     for (const auto& [parent, keys] : removals.byParent) {
       services_.database.RemoveMembers(parent, keys);
     }
-    for (const Write* write : removals.rest) {
-      if (write->path == PlayerNode(uid_)) {
-        CreateProfile(services_, uid_, write->value);
-      } else {
-        services_.database.Set(write->path, write->value);
+    // Children of one parent in a row are put together.
+    for (auto write = removals.rest.begin(); write != removals.rest.end();) {
+      const Path& path = (*write)->path;
+      if (path == PlayerNode(uid_)) {
+        CreateProfile(services_, uid_, (*write)->value);
+        ++write;
+        continue;
       }
+      const Path parent = path.Parent();
+      std::vector<std::pair<std::string, Json>> members;
+      for (; write != removals.rest.end() && (*write)->path.Depth() == path.Depth() &&
+             (*write)->path.Parent() == parent && (*write)->path != PlayerNode(uid_);
+           ++write) {
+        members.emplace_back((*write)->path[path.Depth() - 1], (*write)->value);
+      }
+      if (path.Depth() == 0) {
+        services_.database.Set(path, std::move(members[0].second));
+        continue;
+      }
+      services_.database.SetMembers(parent, std::move(members));
     }
     std::vector<Path> written;
     for (const Write& write : checked) written.push_back(write.path);

@@ -49,6 +49,12 @@ Path Path::Below(size_t depth) const {
   return rest;
 }
 
+Path Path::Parent() const {
+  Path parent;
+  parent.keys_.assign(keys_.begin(), keys_.end() - (keys_.empty() ? 0 : 1));
+  return parent;
+}
+
 std::string Path::Text() const { return Join(keys_, '/'); }
 
 void Path::Append(std::string_view key) {

@@ -28,6 +28,8 @@ class Path {
   bool Covers(const Path& other) const;
   // What is left without the first `depth` keys.
   Path Below(size_t depth) const;
+  // Without the last key; the root is its own parent.
+  Path Parent() const;
   std::string Text() const;
 
  private:

@@ -124,6 +124,15 @@ void RemoveMembers(Json& root, const Path& parent, const std::vector<bool>& drop
   RemoveBelow(root, parent, 0, dropped);
 }
 
+void PutMembers(Json& root, const Path& parent, std::vector<std::pair<std::string, Json>> members) {
+  Json* node = &root;
+  for (size_t depth = 0; depth < parent.Depth(); ++depth) {
+    const std::string& key = parent[depth];
+    node = &(node->is_array() ? (*node)[*AsIndex(key)] : (*node)[key]);
+  }
+  for (auto& [key, value] : members) (*node)[key] = std::move(value);
+}
+
 Json Visible(Json value) {
   StripPriorities(value);
   return value;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "server/base/json.h"
 #include "server/database/path.h"
 
@@ -18,6 +21,10 @@ const Json& At(const Json& root, const Path& path);
 
 // Stores a normalised value. Null removes the location, and every parent that this leaves empty.
 void Put(Json& root, const Path& path, Json value);
+
+// Puts each normalised value, none of them null, at its key in the object at `parent`, which
+// exists, in one pass.
+void PutMembers(Json& root, const Path& parent, std::vector<std::pair<std::string, Json>> members);
 
 // Removes the members of the object at `parent` that `dropped` marks by their place, in one pass,
 // and every parent that this leaves empty.

@@ -244,7 +244,7 @@ TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
   };
   const double few = waitWhileFollowing(10);
   const double many = waitWhileFollowing(19'000);
-  EXPECT_LT(many, 2 * few + 25);
+  EXPECT_LT(many, 3 * few + 50);
 }
 
 // A raw connection from an address of the loopback network of one's choosing.

@@ -153,31 +153,41 @@ TEST_F(CraftedBodies, KeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
 
 // A PATCH of 19,990 children, and one that took them all out again, stalled every other player
 // for seven seconds or more: each write sized the whole player node again, and each removal
-// moved every member after it. Twice as many children now cost about twice as long.
+// moved every member after it. Adding or removing as many children costs about what a write of
+// an object of as many members does, and holds up another player about as long.
 TEST_F(CraftedBodies, AWriteOfManyChildrenCostsItsSizeAndHoldsUpNoOne) {
   const Account writer = NewPlayer();
-  const std::string bag = "/db/" + writer.Node() + "/PlayerInfo/Bag.json?auth=" + writer.token;
-  const auto patch = [&](int count, bool remove) {
+  const auto at = [&](const std::string& node) {
+    return "/db/" + writer.Node() + "/PlayerInfo/" + node + ".json?auth=" + writer.token;
+  };
+  const auto children = [](int count, bool remove) {
     std::string body = "{";
     for (int i = 0; i < count; ++i) {
       body += (i ? ",\"k" : "\"k") + std::to_string(i) + (remove ? "\":null" : "\":0");
     }
-    return Http("PATCH", bag, body + "}").status == 200;
+    return body + "}";
   };
-  milliseconds took[2];
   for (const int count : {10'000, int(kMostJsonValues) - 10}) {
+    const std::string name = std::to_string(count) + " children";
     int answered = 0;
-    const Cost added = WhileAttacking("adding " + std::to_string(count) + " children", 1,
-                                      [&] { answered += patch(count, false); });
+    const Cost ordinary = WhileAttacking("writing an object of " + name, 1, [&] {
+      answered += Http("PUT", at("Whole"), children(count, false)).status == 200;
+    });
+    const Cost added = WhileAttacking("adding " + name, 1, [&] {
+      answered += Http("PATCH", at("Bag"), children(count, false)).status == 200;
+    });
     EXPECT_EQ(Get(writer.Node() + "/PlayerInfo/Bag").size(), size_t(count));
-    const Cost removed = WhileAttacking("removing " + std::to_string(count) + " children", 1,
-                                        [&] { answered += patch(count, true); });
-    EXPECT_EQ(answered, 2);
+    const Cost removed = WhileAttacking("removing " + name, 1, [&] {
+      answered += Http("PATCH", at("Bag"), children(count, true)).status == 200;
+    });
+    EXPECT_EQ(answered, 3);
     EXPECT_TRUE(Get(writer.Node() + "/PlayerInfo/Bag").is_null());
-    EXPECT_LT(std::max(added.waited, removed.waited), milliseconds(1500 * kSanitisedSlowdown));
-    took[count != 10'000] = added.took + removed.took;
+    for (const Cost& cost : {added, removed}) {
+      EXPECT_LT(cost.took, 3 * ordinary.took + milliseconds(150)) << name;
+      EXPECT_LT(cost.waited, 3 * ordinary.waited + milliseconds(150)) << name;
+    }
+    Set(writer.Node() + "/PlayerInfo/Whole", nullptr);
   }
-  EXPECT_LT(took[1], 3 * took[0] + milliseconds(50));
   EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -118,6 +119,53 @@ TEST(Journal, MembersRemovedTogetherAreRemovedAsOneByOne) {
     ASSERT_EQ(together.At({}).dump(), before) << "round " << round;
     together.RemoveMembers(parent, keys);
     ASSERT_EQ(together.At({}).dump(), apart.dump()) << "round " << round;
+  }
+  EXPECT_EQ(Database(sql).At({}).dump(), together.At({}).dump());
+}
+
+// Many members written together, into an object, into nothing or out of an object, leave what
+// writing them one by one leaves, in the tree, when the transaction fails, and in what a start
+// reads after the journal has been folded many times; each such write takes one journal row.
+TEST(Journal, ManyMembersWrittenTogetherAreWrittenAsOneByOne) {
+  const Folder folder;
+  std::mt19937 random(11);
+  Sql sql(folder.path / "server.sqlite");
+  Database together(sql);
+  const auto rows = [&] { return std::stoi(sql.One("SELECT count(*) FROM journal")); };
+  for (int round = 0; round < 600; ++round) {
+    const Path parent = Path("p") / std::to_string(random() % 3);
+    std::vector<std::string> keys;
+    for (int key = 0; key < 150; ++key) keys.push_back("m" + std::to_string(key));
+    std::ranges::shuffle(keys, random);
+    keys.resize(64 + random() % 80);
+    // A key named twice has each write made apart.
+    const bool twice = random() % 5 == 0;
+    if (twice) keys.push_back(keys[random() % keys.size()]);
+    std::vector<std::pair<std::string, Json>> members;
+    for (const std::string& key : keys) {
+      members.emplace_back(key, random() % 4 ? Json(round) : Json{{"at", random() % 9}});
+    }
+    const bool removes = random() % 3 == 0;
+    Json apart = Json::parse(together.At({}).dump());
+    for (const auto& [key, value] : members) {
+      tree::Put(apart, parent / key, removes ? Json() : tree::Normalised(value));
+    }
+    const std::string before = together.At({}).dump();
+    const auto write = [&] {
+      removes ? together.RemoveMembers(parent, keys) : together.SetMembers(parent, members);
+    };
+    EXPECT_THROW(together.Transact([&] {
+      write();
+      throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    ASSERT_EQ(together.At({}).dump(), before) << "round " << round;
+    const int rowsBefore = rows();
+    write();
+    ASSERT_EQ(together.At({}).dump(), apart.dump()) << "round " << round;
+    // The journal may have been folded meanwhile, but by no more than it grew.
+    if (!twice) EXPECT_LE(rows(), rowsBefore + 1) << "round " << round;
+    together.Set(Path("q") / std::to_string(round % 7), round);
   }
   EXPECT_EQ(Database(sql).At({}).dump(), together.At({}).dump());
 }
