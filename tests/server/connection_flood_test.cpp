@@ -216,35 +216,36 @@ TEST_F(ConnectionFlood, ManySocketsThatWriteLeaveAnotherPlayerAnswered) {
 
 // One socket that held 100 listeners on its owner's node of 19,000 members made each small write
 // cost 0.6 s of the server's time, which sent every listener the whole node again. Another player
-// waits about as long as while the same listeners follow a node of a few members.
+// waits about as long as while the same listeners hear as many bytes of a node that holds one text.
 TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
-  const auto waitWhileFollowing = [&](int members) {
+  const auto waitWhileFollowing = [&](const std::string& name, const Json& bag) {
     const Account owner = NewPlayer();
-    Set(owner.Node() + "/PlayerInfo/Bag", Json::parse(ManyKeys(members)));
+    Set(owner.Node() + "/PlayerInfo/Bag", bag);
     Flood flood(server_->Address());
     flood.Open(owner.token);
     for (int id = 1; id <= 100; ++id)
       flood.Send(0,
                  Json{{"id", id}, {"op", "listen"}, {"path", owner.Node() + "/PlayerInfo"}}.dump());
-    flood.AwaitHeard(100 * members * 10);
+    flood.AwaitHeard(100 * bag.dump().size());
     flood.Start(0, 2, [&](size_t, int n) {
       return Json{{"id", 1000 + n},
                   {"op", "set"},
-                  {"path", owner.Node() + "/PlayerInfo/Bag/k0"},
+                  {"path", owner.Node() + "/PlayerInfo/Count"},
                   {"data", n + 1}}
           .dump();
     });
     const double wait = OtherPlayersWait(4);
     flood.Stop();
     std::printf(
-        "100 listeners on %d members: %zu messages; %zu MB sent back; another player waited "
-        "%.1f ms at the 99th percentile\n",
-        members, flood.Sent(), flood.Heard() >> 20, wait);
+        "100 listeners on %s: %zu messages; %zu MB sent back; another player waited %.1f ms at "
+        "the 99th percentile\n",
+        name.c_str(), flood.Sent(), flood.Heard() >> 20, wait);
     return wait;
   };
-  const double few = waitWhileFollowing(10);
-  const double many = waitWhileFollowing(19'000);
-  EXPECT_LT(many, 3 * few + 50);
+  const Json members = Json::parse(ManyKeys(19'000));
+  const double text = waitWhileFollowing("one text", std::string(members.dump().size(), 'x'));
+  const double many = waitWhileFollowing("19,000 members", members);
+  EXPECT_LT(many, 2 * text + 25);
 }
 
 // A raw connection from an address of the loopback network of one's choosing.

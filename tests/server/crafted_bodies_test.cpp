@@ -167,26 +167,34 @@ TEST_F(CraftedBodies, AWriteOfManyChildrenCostsItsSizeAndHoldsUpNoOne) {
     }
     return body + "}";
   };
+  // The least of three tries of each, which a busy machine's pauses leave alone.
+  const auto least = [](Cost& kept, const Cost& tried) {
+    kept = {std::min(kept.waited, tried.waited), std::min(kept.took, tried.took)};
+  };
   for (const int count : {10'000, int(kMostJsonValues) - 10}) {
     const std::string name = std::to_string(count) + " children";
+    const milliseconds most = milliseconds::max();
+    Cost ordinary{most, most}, added{most, most}, removed{most, most};
     int answered = 0;
-    const Cost ordinary = WhileAttacking("writing an object of " + name, 1, [&] {
-      answered += Http("PUT", at("Whole"), children(count, false)).status == 200;
-    });
-    const Cost added = WhileAttacking("adding " + name, 1, [&] {
-      answered += Http("PATCH", at("Bag"), children(count, false)).status == 200;
-    });
-    EXPECT_EQ(Get(writer.Node() + "/PlayerInfo/Bag").size(), size_t(count));
-    const Cost removed = WhileAttacking("removing " + name, 1, [&] {
-      answered += Http("PATCH", at("Bag"), children(count, true)).status == 200;
-    });
-    EXPECT_EQ(answered, 3);
-    EXPECT_TRUE(Get(writer.Node() + "/PlayerInfo/Bag").is_null());
-    for (const Cost& cost : {added, removed}) {
-      EXPECT_LT(cost.took, 3 * ordinary.took + milliseconds(150)) << name;
-      EXPECT_LT(cost.waited, 3 * ordinary.waited + milliseconds(150)) << name;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      least(ordinary, WhileAttacking("writing an object of " + name, 1, [&] {
+              answered += Http("PUT", at("Whole"), children(count, false)).status == 200;
+            }));
+      least(added, WhileAttacking("adding " + name, 1, [&] {
+              answered += Http("PATCH", at("Bag"), children(count, false)).status == 200;
+            }));
+      EXPECT_EQ(Get(writer.Node() + "/PlayerInfo/Bag").size(), size_t(count));
+      least(removed, WhileAttacking("removing " + name, 1, [&] {
+              answered += Http("PATCH", at("Bag"), children(count, true)).status == 200;
+            }));
+      EXPECT_TRUE(Get(writer.Node() + "/PlayerInfo/Bag").is_null());
+      Set(writer.Node() + "/PlayerInfo/Whole", nullptr);
     }
-    Set(writer.Node() + "/PlayerInfo/Whole", nullptr);
+    EXPECT_EQ(answered, 9);
+    for (const Cost& cost : {added, removed}) {
+      EXPECT_LT(cost.took, 3 * ordinary.took + milliseconds(100)) << name;
+      EXPECT_LT(cost.waited, 3 * ordinary.waited + milliseconds(100)) << name;
+    }
   }
   EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
 }
