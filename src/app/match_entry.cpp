@@ -15,6 +15,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "game/game_manager.h"
 #include "game/match_services.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/seats/player_basic_info.h"
@@ -82,7 +83,7 @@ void MatchEntry::Enter() {
 
   const LobbyType lobby = MatchStatics::SelectedLobbyType();
   if (lobby != LobbyType::Competitive && lobby != LobbyType::QuickMode &&
-      !MatchStatics::Onboarding) {
+      !MatchSetup::Current().onboarding) {
     return;
   }
   LogPaidGame();

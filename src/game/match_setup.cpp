@@ -11,12 +11,21 @@
 #include "game/match_room.h"
 #include "game/match_services.h"
 
-MatchSetup MatchSetup::Training(bool complex, bool offline, std::shared_ptr<const Tier> tier) {
+MatchSetup MatchSetup::Training(bool complex, bool offline) {
   return {.mode = MatchStatics::GameType::Training,
           .lobby = MatchStatics::SelectedLobbyType(),
-          .tier = MatchStatics::Onboarding ? std::move(tier) : nullptr,
           .complex = complex,
           .offline = offline};
+}
+
+MatchSetup MatchSetup::Onboarding(std::shared_ptr<const Tier> tier, QStringList names,
+                                  QStringList faces) {
+  MatchSetup setup = Training(/*complex=*/false, /*offline=*/false);
+  setup.tier = std::move(tier);
+  setup.onboarding = true;
+  setup.botNames = std::move(names);
+  setup.botFaces = std::move(faces);
+  return setup;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "game/match_statics.h"
@@ -20,10 +21,18 @@ struct MatchSetup {
   // A match on this device alone: the local player plays a seat rather than watching the table.
   // `StartMatch` seats the player; a table that a tool or a test opens is watched unless it asks.
   bool seated = false;
+  // The first match of a new player: three bots pass for players at a paid table, under the names
+  // and faces (picture names) that its lobby showed, seat by seat.
+  bool onboarding = false;
+  QStringList botNames;
+  QStringList botFaces;
 
-  // Three bots and the local player, from whichever lobby the player came; only the onboarding
-  // match keeps `tier`, the one that its lobby chose, so that its fee and its result are booked.
-  static MatchSetup Training(bool complex, bool offline, std::shared_ptr<const Tier> tier = {});
+  // Three bots and the local player, from whichever lobby the player came.
+  static MatchSetup Training(bool complex, bool offline);
+  // The onboarding's match keeps `tier`, the one that its lobby chose, so that its fee and its
+  // result are booked.
+  static MatchSetup Onboarding(std::shared_ptr<const Tier> tier, QStringList names = {},
+                               QStringList faces = {});
   // The setup of the match on the table; before its scene is there, the one handed to it; after
   // its end, the last table's until the match values are reset; and else that of the room being
   // entered (`MatchRoom::Setup`).

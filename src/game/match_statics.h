@@ -98,10 +98,7 @@ class MatchStatics {
   static bool IsOffline();  // Started without a signed-in profile.
 
   // The next match.
-  static inline bool Onboarding = false;
-  static inline QStringList OnboardingNames;
-  static inline QStringList OnboardingSprites;  // Picture names.
-  static inline bool doTest = false;            // Bots wear the local player's marbles and cards.
+  static inline bool doTest = false;  // Bots wear the local player's marbles and cards.
 
   static Random& RNG();
   static int RandomSeed();

@@ -93,7 +93,7 @@ void LogGamePlayed(bool won) {
   LogNewPlayersGame();
   const MatchSetup setup = MatchSetup::Current();
   const GameType type = setup.mode;
-  if (type == GameType::Competitive || MatchStatics::Onboarding) {
+  if (type == GameType::Competitive || setup.onboarding) {
     if (!StoredSettings::HasKey("finished_first_game")) {
       StoredSettings::SetInt("finished_first_game", 1);
       OnlineManager::LogEvent("finished_first_game",

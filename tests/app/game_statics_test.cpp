@@ -36,15 +36,18 @@ TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
 TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
   HandMatchSetup({.lobby = MatchStatics::LobbyType::Competitive, .room = "left"});
   for (const bool onboarding : {false, true}) {
-    MatchStatics::Onboarding = onboarding;
-    const MatchSetup setup = MatchSetup::Training(true, !onboarding, std::make_shared<Tier>());
+    const MatchSetup setup =
+        onboarding ? MatchSetup::Onboarding(std::make_shared<Tier>(), {"Sami"}, {"avatars/4"})
+                   : MatchSetup::Training(true, true);
     EXPECT_EQ(setup.mode, MatchStatics::GameType::Training);
     EXPECT_EQ(setup.lobby, MatchStatics::LobbyType::Competitive);
     EXPECT_EQ(setup.tier != nullptr, onboarding);
-    EXPECT_TRUE(setup.room.isEmpty() && setup.complex);
+    EXPECT_EQ(setup.onboarding, onboarding);
+    EXPECT_EQ(setup.botNames.size(), onboarding ? 1 : 0);
+    EXPECT_TRUE(setup.room.isEmpty());
+    EXPECT_EQ(setup.complex, !onboarding);
     EXPECT_EQ(setup.offline, !onboarding);
   }
-  MatchStatics::Onboarding = false;
 }
 
 TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) {

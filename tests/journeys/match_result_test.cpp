@@ -19,9 +19,8 @@ class MatchResult : public AccountJourney {
     server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     const qint64 before = PelmoraPlayer::Stats().Coins;
-    MatchStatics::Onboarding = true;
-    TrainingMatch::Start(/*complexMode=*/false,
-                         std::make_shared<Tier>(Catalogue::Current->Tiers.at(0)));
+    TrainingMatch::Start(
+        MatchSetup::Onboarding(std::make_shared<Tier>(Catalogue::Current->Tiers.at(0))));
     Hear([&] { return PelmoraPlayer::Stats().Coins < before; }, "the fee");
     paidUp = PelmoraPlayer::Stats().Coins;
     pilot->Gone("BackgroundHolder");

@@ -8,7 +8,9 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
+#include "game/seats/player.h"
 #include "kits/rooms/room.h"
 #include "match_ui/overlays/match_overlays.h"
 #include "room/colyseus_manager.h"
@@ -328,8 +330,11 @@ TEST_F(AccountJourney, TheFirstMatchOnlyLooksOnlineButTakesItsFee) {
   }
   pilot->Wait("Team2", 6);
   pilot->Advance(1);
-  EXPECT_EQ(pilot->Text("Team2/Player2/Name"), MatchStatics::OnboardingNames.at(3));
+  const QString revealed = pilot->Text("Team2/Player2/Name");
   pilot->Until(kDeal.reached, "the deal");
+  // The opponent that the lobby revealed is the bot that plays the seat.
+  EXPECT_EQ(MatchSetup::Current().botNames.value(3), revealed);
+  EXPECT_EQ(Player::At(3)->playerData().playerName, revealed);
   pilot->Advance(2);
   EXPECT_EQ(server.Admin({"rooms"}), "[]");
   EXPECT_EQ(MatchStatics::SelectedTier()->TierType, Tier::Type::Onboarding);

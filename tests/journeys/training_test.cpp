@@ -3,6 +3,7 @@
 #include "framework/text/string_extension.h"
 #include "game/board/pawn.h"
 #include "game/cards/card.h"
+#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/ending/stats_manager.h"
@@ -159,15 +160,14 @@ TEST(BotsAtATable, WearFacesThatFitTheirNames) {
     pilot.Wait("PlayOffline");
   }
 
-  MatchStatics::Onboarding = true;
-  MatchStatics::OnboardingNames = {"Sami", "Layla", "Omar", "Noura"};
-  MatchStatics::OnboardingSprites = {"avatars/4", "avatars/7", "avatars/2", "avatars/9"};
+  const QStringList shown = {"Sami", "Layla", "Omar", "Noura"};
+  HandMatchSetup(
+      MatchSetup::Onboarding({}, shown, {"avatars/4", "avatars/7", "avatars/2", "avatars/9"}));
   SampleTable::ShowTable(pilot);
   for (const auto& [seat, face] : {std::pair{1, 7}, {2, 2}, {3, 9}}) {
-    EXPECT_EQ(Player::At(seat)->playerData().playerName, MatchStatics::OnboardingNames[seat]);
+    EXPECT_EQ(Player::At(seat)->playerData().playerName, shown[seat]);
     EXPECT_EQ(Player::At(seat)->playerData().avatarIndex, face) << seat;
   }
-  MatchStatics::Onboarding = false;
 }
 
 TEST_F(Training, LeavingSpeaksOfNoFee) {

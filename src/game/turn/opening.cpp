@@ -195,11 +195,9 @@ void GameManager::AddPlayer(int seat, bool ai) {
     return;
   }
   // The onboarding's opponents were shown in the lobby by their names and faces.
-  const int shown =
-      DefaultAvatarPicker::DefaultAvatars().indexOf(MatchStatics::OnboardingSprites.value(seat));
-  const bool onboarding = MatchStatics::Onboarding && !InFriendlyLobby();
-  if (onboarding) name = MatchStatics::OnboardingNames.value(seat, name);
-  player->offlineData = BotLooks(seat, character, name, drawn, onboarding ? shown : -1);
+  const int shown = DefaultAvatarPicker::DefaultAvatars().indexOf(setup_.botFaces.value(seat));
+  if (setup_.onboarding) name = setup_.botNames.value(seat, name);
+  player->offlineData = BotLooks(seat, character, name, drawn, setup_.onboarding ? shown : -1);
 }
 
 Routine GameManager::SetUpMatch() {

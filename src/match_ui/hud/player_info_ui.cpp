@@ -109,7 +109,8 @@ void PlayerInfoUI::DressAsBot(Player& seat) {
   if (!MatchRoom::IsInRoom()) {
     set_avatarUrl(AvatarString::First(looks.avatarIndex));
     // The face that the lobby showed for this seat, which its card shows too.
-    if (MatchStatics::Onboarding) set_picture(MatchStatics::OnboardingSprites.value(looks.index));
+    const MatchSetup setup = MatchSetup::Current();
+    if (setup.onboarding) set_picture(setup.botFaces.value(looks.index));
     return;
   }
   // In a paid match a bot passes for a player.

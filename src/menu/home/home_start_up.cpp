@@ -59,7 +59,6 @@ void HomePanel::StartUp() {
   MarkCompletedMissions();
   if (std::exchange(GameStatics::IsNewProfile, false)) WelcomeNewProfile();
   RefreshAccount();
-  MatchStatics::Onboarding = false;
   // Back from a friendly match, the player is still in its room, whose waiting room is open.
   const bool inRoom = ColyseusManager::Instance()->StaysAfterMatch();
   if (!inRoom) GameStatics::ResetValues();

@@ -5,23 +5,25 @@
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/translation.h"
-#include "game/match_setup.h"
 
 namespace {
 
-void GoToOffline(bool complexMode, const std::shared_ptr<const Tier>& tier) {
+void GoToOffline(const MatchSetup& setup) {
   OnlineManager::LogEvent("Game_Started", "Type", "Training");
-  StartMatch(MatchSetup::Training(complexMode, false, tier));
+  StartMatch(setup);
 }
 
 }  // namespace
 
-void TrainingMatch::Start(bool complexMode, std::shared_ptr<const Tier> tier) {
+void TrainingMatch::Start(bool complexMode) {
+  Start(MatchSetup::Training(complexMode, /*offline=*/false));
+}
+
+void TrainingMatch::Start(const MatchSetup& setup) {
   AudioMobManager::BeforeStopping(
-      {AppOwner(), [complexMode, tier] {
-         const auto afterAdvert = [complexMode, tier] {
-           Ads::Instance()->ShowInterstitial(
-               {AppOwner(), [complexMode, tier] { GoToOffline(complexMode, tier); }});
+      {AppOwner(), [setup] {
+         const auto afterAdvert = [setup] {
+           Ads::Instance()->ShowInterstitial({AppOwner(), [setup] { GoToOffline(setup); }});
          };
          OverScenesElement::Instance()->ShowLoading({AppOwner(), afterAdvert},
                                                     Translation::Get("Preparing-Game"));

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
-struct Tier;
+#include "game/match_setup.h"
 
 // A match against three bots, on this device alone.
 namespace TrainingMatch {
 
-// During onboarding `tier`, the one its lobby chose, is kept, so that its fee and its result are
-// booked.
-void Start(bool complexMode, std::shared_ptr<const Tier> tier = {});
+void Start(bool complexMode);
+// After the advert that may come first: the onboarding's match, for one.
+void Start(const MatchSetup& setup);
 
 }  // namespace TrainingMatch

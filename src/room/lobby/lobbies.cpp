@@ -50,22 +50,21 @@ void CompetitiveLobby::EnterGame() {
 }
 
 Routine CompetitiveLobby::OnBoardingContinue() {
-  MatchStatics::Onboarding = true;
-  MatchStatics::OnboardingNames.clear();
-  MatchStatics::OnboardingSprites.clear();
+  // The opponents that the waiting panel reveals are the bots that the match seats.
+  QStringList botNames;
+  QStringList botFaces;
   Random& random = MatchStatics::RNG();
   const QStringList& names = MatchStatics::CompetitiveBotNames();
   const QStringList& avatars = DefaultAvatarPicker::DefaultAvatars();
   for (int seat = 0; seat < MatchStatics::kSeatCount; ++seat) {
     const int name = random.Range(0, int(names.size()));
-    MatchStatics::OnboardingNames << names[name];
-    MatchStatics::OnboardingSprites
-        << avatars[MatchStatics::FaceForName(name, int(avatars.size()), random)];
+    botNames << names[name];
+    botFaces << avatars[MatchStatics::FaceForName(name, int(avatars.size()), random)];
   }
   co_await Seconds(random.Range(3, 6));
-  LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch();
+  LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch(botNames, botFaces);
   co_await Seconds(kOnboardingRevealSeconds);
-  TrainingMatch::Start(/*complexMode=*/false, chosen().tier);
+  TrainingMatch::Start(MatchSetup::Onboarding(chosen().tier, botNames, botFaces));
 }
 
 std::vector<TierLobby::Page> QuickModeLobby::BuildPages() {

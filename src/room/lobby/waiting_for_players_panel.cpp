@@ -46,11 +46,10 @@ QVariantList SeatedPeople() {
   return people;
 }
 
-QVariantList OnboardingPeople() {
+QVariantList OnboardingPeople(const QStringList& names, const QStringList& faces) {
   QVariantList people{LocalPerson()};
   for (int seat = 1; seat < MatchStatics::kSeatCount; ++seat) {
-    people << Person(MatchStatics::OnboardingNames.value(seat), {}, {}, false,
-                     MatchStatics::OnboardingSprites.value(seat));
+    people << Person(names.value(seat), {}, {}, false, faces.value(seat));
   }
   return people;
 }
@@ -91,9 +90,12 @@ void WaitingForPlayersPanel::Hide() {
 
 void WaitingForPlayersPanel::HideSearch() { Start(ShowTeamVsTeam(SeatedPeople)); }
 
-void WaitingForPlayersPanel::OnboardingHideSearch() { Start(ShowTeamVsTeam(OnboardingPeople)); }
+void WaitingForPlayersPanel::OnboardingHideSearch(const QStringList& names,
+                                                  const QStringList& faces) {
+  Start(ShowTeamVsTeam([names, faces] { return OnboardingPeople(names, faces); }));
+}
 
-Routine WaitingForPlayersPanel::ShowTeamVsTeam(QVariantList (*people)()) {
+Routine WaitingForPlayersPanel::ShowTeamVsTeam(std::function<QVariantList()> people) {
   set_searching(false);
   co_await Seconds(kSearchLeavesSeconds);
   MatchStatics::SetLoadingState(LoadingState::ShowingPlayers);

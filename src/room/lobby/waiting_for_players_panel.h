@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/panels/hold.h"
 #include "framework/panels/level_three_panel.h"
 
@@ -23,11 +25,12 @@ class WaitingForPlayersPanel : public LevelThreePanel {
   void Show(const Tier& tier, const QString& partnerId = {}, const QString& partnerAvatarUrl = {});
   void Hide();
   void HideSearch();
-  void OnboardingHideSearch();
+  // Reveals the onboarding's made-up opponents, by seat (the first is the player's).
+  void OnboardingHideSearch(const QStringList& names, const QStringList& faces);
 
  private:
   Routine CountTime();
-  Routine ShowTeamVsTeam(QVariantList (*people)());
+  Routine ShowTeamVsTeam(std::function<QVariantList()> people);
 
   Hold lock_;
 };
