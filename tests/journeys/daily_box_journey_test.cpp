@@ -13,6 +13,8 @@ class DailyBoxJourney : public AccountJourney {
  protected:
   void SetUp() override {
     server.Admin({"config", "EnableOnboardingV2", "false"});
+    passByDailyBox = PassByDailyBoxOnSignIn = false;
+    StartAt(QTime(12, 0));
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(3);
     StoredSettings::SetString("DailyGiftOfferedDay", "2000-01-01");
@@ -63,5 +65,27 @@ TEST_F(DailyBoxJourney, AFailedClaimKeepsTheBoxReady) {
   EXPECT_TRUE(panel().claimInteractable());
   EXPECT_EQ(Coins(), coins);
 }
+
+// A journey's clock runs ahead of the wall's, and may pass midnight between two menus: the new
+// day's box then comes to a journey that asks for it, and passes the others by.
+class PastMidnight : public AccountJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(PastMidnight, TheNewDaysBoxComesOnlyToAJourneyThatAsksForIt) {
+  const bool asked = GetParam();
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  passByDailyBox = PassByDailyBoxOnSignIn = !asked;
+  StartAt(QTime(23, 59));
+  SignInAsGuest(Launch(), "Sami");
+  pilot->Advance(4);
+  ASSERT_FALSE(LevelTwoParent::Get<DailyGiftPanel>()->IsShowing()) << "the first day's menu";
+  pilot->Until([] { return JDateTime::NowTimestamp().ToLocal().time() < QTime(12, 0); }, "midnight",
+               90);
+  Scenes::Load(SceneId::Main);
+  pilot->Advance(4);
+  EXPECT_EQ(LevelTwoParent::Get<DailyGiftPanel>()->IsShowing(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PastMidnight, testing::Values(false, true),
+                         [](const auto& run) { return run.param ? "Asked" : "PassedBy"; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "engine/clock.h"
 #include "engine/main_queue.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/text/language.h"
@@ -19,14 +20,24 @@ class LaunchJourney : public testing::Test {
 
   // Off for a journey through the start-up's own popups.
   bool passBySeason = true;
+  bool passByDailyBox = true;
 
   Pilot& Launch() {
     pilot.emplace(TestOptions(network.Address())).app().Launch();
+    if (clockShiftMs != 0) Clock::SetUnixMs(Clock::UnixMs() + clockShiftMs);
     Language::Set(Language::English);
-    // The seeded season would tell of itself, or offer its pass, on the first menu: journeys of
-    // their own, which others need not step around.
+    // The seeded season would tell of itself, or offer its pass, on the first menu, and a menu
+    // past midnight the next day's box: journeys of their own, which others need not step around.
     if (passBySeason) PassBySeasonPopups("season_1");
+    if (passByDailyBox) PassByDailyBox();
     return *pilot;
+  }
+
+  // Before `Launch`: this device and the server start at that time of the wall's day, for a
+  // journey whose popups go by the date.
+  void StartAt(QTime time) {
+    const QDateTime now = QDateTime::currentDateTime();
+    clockShiftMs = now.msecsTo(QDateTime(now.date(), time));
   }
 
   // A launch of the same installation in a process that has ended by the time this returns.
@@ -75,8 +86,9 @@ class LaunchJourney : public testing::Test {
 
   // How far the server's date runs ahead of the system's, for a journey over several days.
   std::atomic<qint64> serverDaysAhead = 0;
+  std::atomic<qint64> clockShiftMs = 0;
   server::Server server{{.dataFolder = DataFolder::Path("host").toStdString(), .now = [this] {
-                           return QDateTime::currentMSecsSinceEpoch() +
+                           return QDateTime::currentMSecsSinceEpoch() + clockShiftMs +
                                   serverDaysAhead * 86'400'000LL;
                          }}};
   Gateway network{QUrl(server.Address().c_str())};

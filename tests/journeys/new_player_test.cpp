@@ -69,11 +69,6 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   PlayAtTheFirstTable();
   CollectRewards();
   EXPECT_EQ(PelmoraPlayer::Stats().Games, 2);
-  // The journey's clock runs ahead of the wall's: past midnight the new day's gift box opens.
-  if (pilot->Sees("DailyGiftPanel")) {
-    pilot->Back();
-    pilot->Advance(1);
-  }
 
   pilot->WaitAndTap("MenuButton");
   pilot->WaitAndTap("SettingsButton");

@@ -38,8 +38,10 @@ class StartUpPromptsJourney : public AccountJourney {
   };
 
   void SetUp() override {
-    passBySeason = false;
-    PassBySeasonOnSignIn = false;
+    passBySeason = passByDailyBox = false;
+    PassBySeasonOnSignIn = PassByDailyBoxOnSignIn = false;
+    // Its days are the server's: none begins while a menu is on its way.
+    StartAt(QTime(12, 0));
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(4);
     server.Admin({"set", Node("ProfileStats/Experience"), std::to_string(kLevelFive)});

@@ -59,6 +59,7 @@ inline void LoadMenu(Pilot& pilot) {
   Scenes::Load(SceneId::Main);
   pilot.Advance(1.5);
   if (PassBySeasonOnSignIn) PassBySeasonPopups();
+  if (PassByDailyBoxOnSignIn) PassByDailyBox();
   // The menu's views are made over frames, which a slow build needs more of.
   pilot.Until([] { return !Screen::ViewsComing(); }, "the menu's views");
 }

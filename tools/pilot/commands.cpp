@@ -81,6 +81,12 @@ const PilotCommand season_told("season-told", [](Pilot&, const QString&) {
   return Json();
 });
 
+// The daily box counts as offered in this run, for the same players.
+const PilotCommand daily_box_told("daily-box-told", [](Pilot&, const QString&) {
+  PassByDailyBox();
+  return Json();
+});
+
 const PilotCommand advance("advance", [](Pilot& pilot, const QString& arguments) {
   pilot.Advance(Number(Words(arguments, 1, 1, "advance SECONDS")[0]));
   return Json();

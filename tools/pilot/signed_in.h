@@ -4,6 +4,7 @@
 #include "base/catalogue/game_data.h"
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
+#include "menu/daily_gift/daily_gift_panel.h"
 #include "menu/pacing/showing_manager.h"
 #include "menu/season_pass/season_pass_news_popup.h"
 #include "tools/pilot/remote_pilot.h"
@@ -23,6 +24,13 @@ inline void PassBySeasonPopups(QString seasonId = {}) {
   if (!seasonId.isEmpty())
     pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, seasonId);
   pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
+}
+
+// Counts the daily box as offered in this run, for journeys about other things: a journey's clock
+// runs ahead of the wall's, and a menu past midnight would offer the next day's box.
+inline void PassByDailyBox() {
+  if (ShowingManager* pacing = ShowingManager::Instance())
+    pacing->UpdatePopupsDataPerSession(DailyGiftPanel::kPopupId);
 }
 
 // Returns once the loading overlay has lifted from the main menu.
@@ -46,14 +54,20 @@ inline void NameAccount(Pilot& pilot, const QString& name) {
 // and offer: only the tests of those popups want them.
 inline bool PassBySeasonOnSignIn = true;
 
+// Whether a guest who signs in below, or a journey's launch, passes by the daily box: only the
+// journeys of the box and of the start-up's order want it.
+inline bool PassByDailyBoxOnSignIn = true;
+
 // For an app that has just been launched on an empty data folder.
 inline void SignInAsGuest(Pilot& pilot, const QString& name) {
   pilot.WaitAndTap("GuestLogin");
   NameAccount(pilot, name);
   if (PassBySeasonOnSignIn) PassBySeasonPopups();
+  if (PassByDailyBoxOnSignIn) PassByDailyBox();
 }
 
 inline void SignInAsGuest(RemotePilot& player, const QString& name) {
   player.Play({"press GuestLogin", "press NameInputField", "type " + name, "press NextButton",
-               "press AcceptButton", "gone LoginLogo", "gone BackgroundHolder", "season-told"});
+               "press AcceptButton", "gone LoginLogo", "gone BackgroundHolder", "season-told",
+               "daily-box-told"});
 }

@@ -16,6 +16,7 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/locks/features.h"
+#include "menu/pacing/showing_manager.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ bool DailyGiftPanel::IsReadyToClaim() {
 void DailyGiftPanel::QueueIfDue() {
   const QString today = JDateTime::NowTimestamp().ToLocal().date().toString(Qt::ISODate);
   if (IsLockedUntil(MenuCatalogue()->UnlockLevels.YourGift)) return;
+  const ShowingManager* pacing = ShowingManager::Instance();
+  if (pacing && !pacing->CanShowPerSession(kPopupId)) return;
   // The first day on a device has the onboarding and the login gift to show; the box waits for
   // the player's return.
   const QString offered = StoredSettings::GetString(kOfferedDayKey);

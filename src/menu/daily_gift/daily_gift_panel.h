@@ -65,13 +65,15 @@ class DailyGiftPanel : public LevelTwoPanel {
   static constexpr int kCoins = 26;
   static constexpr int kStripes = 8;
   static constexpr qint64 kDayMs = 86'400'000;
+  static constexpr auto kPopupId = "DailyGiftPanel";
 
   DailyGiftPanel();
 
   // The next claim, a day after the last one that the profile holds.
   static JDateTime ClaimTime();
   static bool IsReadyToClaim();
-  // Queues the panel among the start-up popups on the first menu of a day whose gift is ready.
+  // Queues the panel among the start-up popups on the first menu of a day whose gift is ready,
+  // unless this run has counted it as shown (`ShowingManager`).
   static void QueueIfDue();
   // Frames over which the amount counts down to nothing, as the wallet counts.
   static int CountSteps(qint64 amount);
