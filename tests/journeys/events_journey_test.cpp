@@ -31,9 +31,11 @@ class EventsJourney : public AccountJourney {
     const Json value = Own(QString("/ProfileStats/") + stat);
     return value.is_number() ? value.get<qint64>() : 0;
   }
+  // Waits until this device has heard the change over the profile's live read.
   void SetStat(const char* stat, const std::string& json) {
     server.Admin({"set", Node(QString("/ProfileStats/") + stat), json});
-    pilot->Until([&] { return !Own(QString("/ProfileStats/") + stat).is_null(); }, stat);
+    const Json wanted = Json::parse(json);
+    Hear([&] { return ToJson(PelmoraPlayer::Stats()).value(stat, Json()) == wanted; }, stat);
     pilot->Advance(1);
   }
 
