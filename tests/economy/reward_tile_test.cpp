@@ -37,9 +37,11 @@ TEST_F(RewardTile, ArabicCountsAgreeWithTheirNumber) {
       {Type::Shards, 2, "قطعتان"},
       {Type::Shards, 4, "4\nقطع"},
       {Type::Shards, 20, "20\nقطعة"},
-      // Gold is not counted, and an amount abbreviated takes the form of the whole count.
+      // Gold is not counted.
       {Type::Coins, 1, Plus(1) + "\nالذهب"},
-      {Type::Gem, 12500, "\u2066+12.5k\u2069\nجوهرة"},
+      // After a thousand the noun stays single; the sign stays with the number.
+      {Type::Gem, 12500, "\u2067\u2066+12.5\u2069 ألف\u2069\nجوهرة"},
+      {Type::Box, 15000, "\u2067\u2066+15\u2069 ألفًا\u2069\nصندوق"},
       {Type::Box, 103, Plus(103) + "\nصناديق"},
   };
   Language::Set(Language::Arabic);

@@ -14,7 +14,7 @@ constexpr int kLongLine = 5;
 
 QString ShortLine(const Reward& reward) {
   if (reward.RewardType == RemoveAds) return Language::Pick("No Ads", "إعلانات");
-  if (reward.RewardType != Item) return IsolateNumber("+" + Extensions::ToKFormat(reward.Amount));
+  if (reward.RewardType != Item) return IsolateNumber(Extensions::ToAddedKFormat(reward.Amount));
   return reward.Amount < 0 ? PermanentText() : Extensions::ToAddedDays(reward.Amount);
 }
 

@@ -21,17 +21,45 @@ constexpr qint64 kBillion = 1'000'000'000;
 const QStringList kDay = {"Day", "يوم"};
 const QStringList kDays = {"Days", "أيام"};
 
-QString Abbreviated(qint64 value, bool shortenHundreds) {
-  if (value < kFirstAbbreviated) return QString::number(value);
+// A number of 10000 or more as a count of thousands, millions or billions (`letter`), rounded in
+// whole numbers, where a half is exactly a half. Below that the number stands whole.
+struct Abbreviation {
+  QString number;
+  char letter = 0;
+};
+
+Abbreviation Abbreviated(qint64 value, bool shortenHundreds) {
+  if (value < kFirstAbbreviated) return {QString::number(value)};
   const auto [unit, letter] = value >= kBillion   ? std::pair(kBillion, 'b')
                               : value >= kMillion ? std::pair(kMillion, 'm')
                                                   : std::pair(kThousand, 'k');
   const bool oneDecimal = shortenHundreds && unit != kBillion && value >= 100 * unit;
-  // Rounded in whole numbers, where a half is exactly a half.
   const qint64 steps = oneDecimal ? 10 : 100;
   const qint64 step = unit / steps;
   const qint64 rounded = value / step + (value % step >= step / 2 ? 1 : 0);
-  return Format("{0:0.##}", static_cast<double>(rounded) / steps) + letter;
+  return {Format("{0:0.##}", static_cast<double>(rounded) / steps), letter};
+}
+
+// Arabic counts the thousands as it counts any noun; after a fraction the noun stays single:
+// "10 آلاف"، "15 ألفًا"، "12.5 ألف". The sign goes with the number, and the whole is isolated as
+// Arabic, so that the number stays on the right of its word in any line.
+QString ArabicAbbreviation(const Abbreviation& shortened, const QString& sign) {
+  const QString forms = shortened.letter == 'b'   ? "مليار واحد|ملياران|# مليارات|# مليارًا|# مليار"
+                        : shortened.letter == 'm' ? "مليون واحد|مليونان|# ملايين|# مليونًا|# مليون"
+                                                  : "ألف واحد|ألفان|# آلاف|# ألفًا|# ألف";
+  const QString number = IsolateNumber(sign + shortened.number);
+  if (shortened.number.contains('.')) {
+    return IsolateArabic(forms.split('|').last().replace('#', number));
+  }
+  return IsolateArabic(CountedText(shortened.number.toLongLong(), forms, number));
+}
+
+QStringList KFormats(qint64 value, bool shortenHundreds, const QString& sign = {}) {
+  const Abbreviation shortened = Abbreviated(value, shortenHundreds);
+  const QString english =
+      sign + shortened.number + (shortened.letter ? QString(shortened.letter) : "");
+  if (!shortened.letter) return {english, english};
+  return {english, ArabicAbbreviation(shortened, sign)};
 }
 
 // The Arabic counted forms of the words that callers pass by their singular and plural. A
@@ -97,9 +125,17 @@ QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {
 
 }  // namespace
 
-QString ToKFormat(int value) { return Abbreviated(value, false); }
+QString ToKFormat(int value) { return Language::Pick(KFormats(value, false)); }
 
-QString ToKFormat(qint64 value) { return Abbreviated(value, true); }
+QString ToKFormat(qint64 value) { return Language::Pick(ToKFormatStrings(value)); }
+
+QStringList ToKFormatStrings(qint64 value) { return KFormats(value, true); }
+
+QStringList ToKFormatStrings(int value) { return KFormats(value, false); }
+
+QStringList ToAddedKFormatStrings(qint64 value) { return KFormats(value, true, "+"); }
+
+QString ToAddedKFormat(qint64 value) { return Language::Pick(ToAddedKFormatStrings(value)); }
 
 QString CommaNumber(qint64 amount) {
   const QString digits = QString::number(amount).remove('-');
@@ -136,9 +172,13 @@ QStringList ToSeparatedLineUnitStrings(int value, const QStringList& singular,
 }
 
 QStringList ToAddedAmountLines(qint64 value, const QString& english, const QString& arabicForms) {
-  const QString number = "+" + ToKFormat(value);
-  return {number + '\n' + english,
-          CountedText(value, QString(arabicForms).replace("# ", "#\n"), IsolateNumber(number))};
+  const QStringList number = KFormats(value, true, "+");
+  const QString forms = QString(arabicForms).replace("# ", "#\n");
+  // After a thousand or a million the noun stays single, as after a hundred.
+  const QString arabic = Abbreviated(value, true).letter
+                             ? forms.split('|').last().replace('#', number[1])
+                             : CountedText(value, forms, IsolateNumber(number[1]));
+  return {number[0] + '\n' + english, arabic};
 }
 
 QString ToAbsoluteDays(int value) { return ToUnitString(value, kDay, kDays); }

@@ -11,10 +11,16 @@
 // English, then Arabic.
 namespace Extensions {
 
-// From 10000 up, "12.5k", "1.23m" or "2b". The 64-bit form drops to one decimal where three digits
-// precede the point, so 123456 is "123.46k" as an `int` and "123.5k" as a `qint64`.
+// From 10000 up, "12.5k", "1.23m" or "2b", and in Arabic in words: "12.5 ألف"، "10 آلاف"،
+// "مليونان". The 64-bit form drops to one decimal where three digits precede the point, so 123456
+// is "123.46k" as an `int` and "123.5k" as a `qint64`. The strings are English, then Arabic.
 QString ToKFormat(int value);
 QString ToKFormat(qint64 value);
+QStringList ToKFormatStrings(int value);
+QStringList ToKFormatStrings(qint64 value);
+// With the sign of an amount that is added: "+12.5k", and in Arabic the sign beside the number.
+QString ToAddedKFormat(qint64 value);
+QStringList ToAddedKFormatStrings(qint64 value);
 
 // "-1,234,567"
 QString CommaNumber(qint64 amount);

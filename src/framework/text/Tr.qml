@@ -17,8 +17,9 @@ QtObject {
 
     function days(count) { return TextService.Days(count, language) }
     // "123.46k"; the long form, which wallets use, gives "123.5k".
-    function kFormat(value) { return TextService.KFormat(value) }
-    function longKFormat(value) { return TextService.LongKFormat(value) }
+    function kFormat(value) { return TextService.KFormat(value, language) }
+    function longKFormat(value) { return TextService.LongKFormat(value, language) }
+    function addedKFormat(value) { return TextService.AddedKFormat(value, language) }
     function commas(value) { return TextService.Commas(value) }
     // A player id or room code as "123-456-789".
     function grouped(code) { return ltr(TextService.Grouped(code, 3, "-")) }

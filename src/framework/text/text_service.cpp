@@ -26,9 +26,17 @@ QString TextService::Format(const QString& pattern, const QVariantList& argument
   return FormatList(pattern, arguments);
 }
 
-QString TextService::KFormat(int value) const { return Extensions::ToKFormat(value); }
+QString TextService::KFormat(int value, int language) const {
+  return Language::Pick(Extensions::ToKFormatStrings(value), language);
+}
 
-QString TextService::LongKFormat(qint64 value) const { return Extensions::ToKFormat(value); }
+QString TextService::AddedKFormat(qint64 value, int language) const {
+  return Language::Pick(Extensions::ToAddedKFormatStrings(value), language);
+}
+
+QString TextService::LongKFormat(qint64 value, int language) const {
+  return Language::Pick(Extensions::ToKFormatStrings(value), language);
+}
 
 QString TextService::Commas(qint64 value) const { return Extensions::CommaNumber(value); }
 

@@ -21,8 +21,9 @@ class TextService : public QObject {
   Q_INVOKABLE QString Pick(const QStringList& texts, int language) const;
   Q_INVOKABLE QString Days(int count, int language) const;
   Q_INVOKABLE QString Format(const QString& pattern, const QVariantList& arguments) const;
-  Q_INVOKABLE QString KFormat(int value) const;
-  Q_INVOKABLE QString LongKFormat(qint64 value) const;
+  Q_INVOKABLE QString KFormat(int value, int language) const;
+  Q_INVOKABLE QString LongKFormat(qint64 value, int language) const;
+  Q_INVOKABLE QString AddedKFormat(qint64 value, int language) const;
   Q_INVOKABLE QString Commas(qint64 value) const;
   Q_INVOKABLE QString Grouped(const QString& text, int length, const QString& separator) const;
   Q_INVOKABLE QString IsolateName(const QString& name) const;

@@ -28,7 +28,7 @@ PopIn {
             scale: prize.screen.goldRevealed ? 1 : 0
             size: Theme.huge + 6
             color: Theme.gold
-            text: Tr.ltr("+" + Tr.kFormat(prize.screen.gold))
+            text: Tr.ltr(Tr.addedKFormat(prize.screen.gold))
 
             Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
         }

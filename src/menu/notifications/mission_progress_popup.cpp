@@ -64,7 +64,7 @@ bool MissionProgressPopup::Fill(const MissionProgressData& record) {
   }
   set_statName(record.stat_key);
   set_progressSlider(record.old_progress / record.target_progress);
-  set_rewardValue("+" + Extensions::ToKFormat(record.reward_value));
+  set_rewardValue(Extensions::ToAddedKFormat(record.reward_value));
   set_iconStoragePath({});
   set_iconUrl({});
   set_iconPicture({});

@@ -28,11 +28,11 @@ void BundleContentItem::SetContent(const RewardItem& item) {
   set_info(false);
   previewId_ = item.Id;
   IsBoxItem(item.Id.contains("_Box"));
-  const QString number = Extensions::ToKFormat(item.Amount);
   if (item.Id == "Coins" || item.Id == "Voice" || item.Id == "Gems") {
     const GenericRewardType type = item.Id == "Coins" ? Coins : item.Id == "Voice" ? Voice : Gem;
     set_icon(PictureOf({.RewardType = type}));
-    SetAmount(Both(number), number.size() >= kLongLine);
+    const QStringList number = Extensions::ToKFormatStrings(item.Amount);
+    SetAmount(number, number[0].size() >= kLongLine);
   } else if (item.Id.contains("_Box")) {
     if (const QString picture = BoxPicture(item.Id); !picture.isEmpty()) set_icon(picture);
     const QString plain = QString::number(item.Amount);
@@ -57,7 +57,7 @@ void BundleContentItem::SetItemWithoutNames(const Reward& reward) {
   set_info(false);
   // Only a box is drawn as one; a currency has no catalogue record to ask.
   IsBoxItem(reward.RewardType == Box);
-  const QStringList number = Both(Extensions::ToKFormat(reward.Amount));
+  const QStringList number = Extensions::ToKFormatStrings(reward.Amount);
   switch (reward.RewardType) {
     case Coins:
     case Voice:

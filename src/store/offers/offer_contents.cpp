@@ -51,8 +51,6 @@ QString CosmeticDays(int amount) {
   return QString::number(amount) + Language::Pick("Days", "ايام");
 }
 
-QString Plus(const QString& shortNumber) { return "+" + shortNumber; }
-
 }  // namespace
 
 OfferContents::OfferContents()
@@ -95,12 +93,12 @@ void OfferContents::Fill(const MergedOffer& offer, Counting counting) {
   currencyTiles_->Clear();
   itemTiles_->Clear();
   for (GenericRewardItem* tile : std::exchange(tiles_, {})) tile->Destroy();
-  set_voiceAmount(offer.VoiceTicketsAmount > 0
-                      ? Plus(Extensions::ToKFormat(offer.VoiceTicketsAmount))
-                      : QString());
-  set_coinsAmount(offer.CoinsAmount > 0 ? Plus(Extensions::ToKFormat(offer.CoinsAmount))
-                                        : QString());
-  set_gemsAmount(offer.GemsAmount > 0 ? Plus(Extensions::ToKFormat(offer.GemsAmount)) : QString());
+  const auto added = [](qint64 amount) {
+    return amount > 0 ? Extensions::ToAddedKFormat(amount) : QString();
+  };
+  set_voiceAmount(added(offer.VoiceTicketsAmount));
+  set_coinsAmount(added(offer.CoinsAmount));
+  set_gemsAmount(added(offer.GemsAmount));
   set_removeAdsShown(offer.RemovesAds);
   for (const Tile& tile : Place(offer, counting)) AddTile(tile);
   FillPrices(offer);
