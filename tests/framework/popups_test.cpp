@@ -7,6 +7,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/popups/pop_up_layers.h"
+#include "framework/text/language.h"
 #include "framework/widgets/counter_text.h"
 #include "tests/support/engine_test.h"
 
@@ -278,6 +279,12 @@ TEST_F(Popups, CountersEndOnTheirTargetHoweverLargeOrNegative) {
   EXPECT_EQ(label->text(), "1.23m");
   FeedbackManager::UpdateNumbers(12'495, 12'500, label, false);
   EXPECT_EQ(label->text(), "12.5k");
+  // The wallet's count is said in Arabic words on an Arabic screen.
+  Language::Set(Language::Arabic);
+  FeedbackManager::UpdateNumbers(0, 12'500, label, true);
+  RunFor(0.1);
+  EXPECT_EQ(label->text(), "\u2067\u206612.5\u2069 ألف\u2069");
+  Language::Set(Language::English);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/stored_settings.h"
 #include "engine/text.h"
+#include "framework/library/extensions.h"
 #include "framework/widgets/animation_curves.h"
 #include "framework/widgets/counter_text.h"
 #include "framework/widgets/input_field.h"
@@ -26,11 +27,10 @@ constexpr int kCloseEnough = 10;
 constexpr std::array kIcons{"icons/light/check",   "icons/light/close",      "icons/light/warning",
                             "icons/light/profile", "icons/light/add_friend", "icons/light/chat"};
 
+// With two decimals where the amount fits the narrower form, as a wallet has room for them.
 QString Abbreviated(qint64 value) {
-  if (value < 10'000) return QString::number(value);
-  const auto amount = static_cast<float>(value);
-  return value < 1'000'000 ? Format("{0:0.##}k", double{amount / 1e3f})
-                           : Format("{0:0.##}m", double{amount / 1e6f});
+  const bool narrow = value <= std::numeric_limits<int>::max();
+  return narrow ? Extensions::ToKFormat(int(value)) : Extensions::ToKFormat(value);
 }
 
 QString Digits(qint64 value) { return QString::number(value); }
