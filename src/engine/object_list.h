@@ -3,6 +3,8 @@
 #include <QtQml/qqml.h>
 
 #include <QAbstractListModel>
+#include <functional>
+#include <optional>
 
 // Rows for a list view, which reach its delegates as `required property Row item`. Unlike a list
 // property it tells the view which row came or went. It owns nothing; a row that is freed leaves.
@@ -20,12 +22,15 @@ class ObjectList : public QAbstractListModel {
     return static_cast<T*>(rows_.value(index));
   }
 
-  void Append(QObject* row) { Insert(count(), row); }
+  void Append(QObject* row) { Insert(int(refilled_ ? refilled_->size() : rows_.size()), row); }
   void Insert(int index, QObject* row);
   void Remove(QObject* row);
   // To `index` among the rows, as the view sees it; nothing for a row that is not listed.
   void Move(QObject* row, int index);
   void Clear();
+  // Lists again what `fill` appends, from empty. The view hears only of the rows from the first
+  // that differs, so that a page filled again as it was keeps its delegates.
+  void Refill(const std::function<void()>& fill);
 
   int rowCount(const QModelIndex& = {}) const override { return count(); }
   QVariant data(const QModelIndex& index, int role) const override;
@@ -35,5 +40,10 @@ class ObjectList : public QAbstractListModel {
   void countChanged();
 
  private:
-  QList<QObject*> rows_;
+  // A row that is freed leaves the rows shown and the rows being listed again.
+  void Forget(QObject* row);
+  void RemoveShown(QObject* row);
+
+  QList<QObject*> rows_;  // As the view has them.
+  std::optional<QList<QObject*>> refilled_;
 };

@@ -114,27 +114,29 @@ void StorePanelNew::SwitchItemGroups() {
   clocks_->StopRoutines();
   gifts_->StopTimers();
   detail_->ShowHideRentPanel(false);
-  rows_->Clear();
   rowsUsed_ = tilesUsed_ = 0;
   set_failed(!Catalogue::Current);
   set_loading(Catalogue::Current && !LocalPlayer::Inventory());
   set_emptyText({"Nothing here yet", "لا شيء هنا بعد"});
-  if (failed() || loading()) return;
-
-  switch (const Group group = CurrentGroup()) {
-    case Group::Coins:
-      gifts_->SetUp();
-      AddPart(gifts_);
-      StoreCoinsPage::Of(*this).Fill();
-      break;
-    case Group::Shards:
-      boxes_->Fill(*this, Catalogue::Current->MysteryBoxes);
-      BundleShelf::AddTo(*this);
-      set_emptyText({"No loot boxes for now", "لا توجد صناديق غنائم الآن"});
-      break;
-    default:
-      FillCosmetics(group);
-  }
+  // The rows come from pools in the order of the page, so that a page that opens as it was keeps
+  // its delegates instead of making them all again in one frame.
+  rows_->Refill([this] {
+    if (failed() || loading()) return;
+    switch (const Group group = CurrentGroup()) {
+      case Group::Coins:
+        gifts_->SetUp();
+        AddPart(gifts_);
+        StoreCoinsPage::Of(*this).Fill();
+        break;
+      case Group::Shards:
+        boxes_->Fill(*this, Catalogue::Current->MysteryBoxes);
+        BundleShelf::AddTo(*this);
+        set_emptyText({"No loot boxes for now", "لا توجد صناديق غنائم الآن"});
+        break;
+      default:
+        FillCosmetics(group);
+    }
+  });
 }
 
 void StorePanelNew::FillCosmetics(Group group) {
@@ -193,6 +195,7 @@ void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGrid
     StoreRow* row = NextRow();
     row->set_heading(heading);
     row->set_tiles({});
+    row->set_part(nullptr);
     rows_->Append(row);
   }
   for (qsizetype first = 0; first < tiles.size(); first += kColumns) {
@@ -201,15 +204,16 @@ void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGrid
     for (StoreGridItem* tile : tiles.mid(first, kColumns)) cells << QVariant::fromValue(tile);
     row->set_heading({});
     row->set_tiles(cells);
+    row->set_part(nullptr);
     rows_->Append(row);
   }
 }
 
+// Each of its users sets all that a row shows, and only once, so that a row that shows what it
+// showed before tells its delegate of no change.
 StoreRow* StorePanelNew::NextRow() {
   if (rowsUsed_ == rowPool_.size()) rowPool_.push_back(new StoreRow(this));
-  StoreRow* row = rowPool_[rowsUsed_++];
-  row->set_part(nullptr);
-  return row;
+  return rowPool_[rowsUsed_++];
 }
 
 StoreGridItem* StorePanelNew::NextTile() {

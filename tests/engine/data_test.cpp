@@ -3,6 +3,7 @@
 
 #include "engine/files.h"
 #include "engine/json.h"
+#include "engine/object_list.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
@@ -132,6 +133,39 @@ TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
 }
 
 }  // namespace
+
+// A list filled again tells its view only of the rows from the first that changed, and of none
+// when it was filled as it was; a row freed meanwhile leaves both.
+TEST(Lists, AreFilledAgainWithTheFewestChanges) {
+  ObjectList list;
+  QObject a, b, c;
+  auto* freed = new QObject;
+  for (QObject* row : {&a, &b, freed}) list.Append(row);
+  int inserted = 0, removed = 0;
+  QObject::connect(&list, &ObjectList::rowsInserted, [&] { ++inserted; });
+  QObject::connect(&list, &ObjectList::rowsRemoved, [&] { ++removed; });
+  const auto refill = [&](const std::vector<QObject*>& rows) {
+    inserted = removed = 0;
+    list.Refill([&] {
+      for (QObject* row : rows) list.Append(row);
+    });
+    std::vector<QObject*> listed;
+    for (int index = 0; index < list.count(); ++index) listed.push_back(list.At<QObject>(index));
+    EXPECT_EQ(listed, rows);
+  };
+  refill({&a, &b, freed});
+  EXPECT_EQ(inserted + removed, 0) << "filled as it was";
+  refill({&a, &c, freed});
+  EXPECT_EQ(removed, 2) << "from the second row on";
+  EXPECT_EQ(inserted, 2);
+  list.Refill([&] {
+    list.Append(&a);
+    delete freed;
+  });
+  EXPECT_EQ(list.count(), 1);
+  EXPECT_EQ(list.At<QObject>(0), &a);
+  list.Clear();
+}
 
 TEST(Pictures, AreDecodedNoFinerThanTheScreenShowsThem) {
   const QSize baked(400, 200);  // 200 x 100 units

@@ -79,6 +79,8 @@ BENCH(FirstOpen) {
   openings.Measure("home", [&] {
     pilot.WaitAndTap("AcceptButton");
     AwaitMenu(pilot);
+    // The season's news would come over the side menu in a moment.
+    PassBySeasonPopups();
   });
   openings.Measure("side menu", [&] {
     pilot.WaitAndTap("MenuButton");

@@ -58,8 +58,7 @@ CoinsPackageElement::CoinsPackageElement(QObject* parent, ::PurchasePlace place,
       PurchasePlace(place) {}
 
 void CoinsPackageElement::SetInAppPurchaseStats(const InAppPurchase& pack) {
-  const QString amount = Extensions::ToKFormat(pack.DiscountedAmount());
-  Fill(pack, {amount, amount});
+  Fill(pack, Extensions::ToKFormatStrings(qint64{pack.DiscountedAmount()}));
 }
 
 void CoinsPackageElement::BeforeCallback() {

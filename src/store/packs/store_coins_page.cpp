@@ -71,13 +71,15 @@ StoreCoinsPage::StoreCoinsPage(StorePanelNew& store)
 template <class Tile>
 void StoreCoinsPage::MakeTiles(const std::vector<InAppPurchase>& packs, std::vector<Tile*>& into,
                                const std::function<Tile*()>& make) {
-  // A recycled view may still hold the old tiles until it is told of the new ones.
-  for (Tile* tile : into) tile->deleteLater();
-  into.clear();
+  // The tile of a pack that is offered again in its place is filled again, so that its delegate
+  // stays; the others leave once the rows have let go of them.
+  std::vector<Tile*> before = std::exchange(into, {});
   for (const InAppPurchase& pack : InOrder(packs)) {
     const StoreProduct* product = PackPrices::OfferedProduct(pack.ProductId);
     if (!product || !pack.Active) continue;
-    Tile* tile = make();
+    const size_t place = into.size();
+    const bool same = place < before.size() && before[place]->productId() == pack.ProductId;
+    Tile* tile = same ? std::exchange(before[place], nullptr) : make();
     if constexpr (std::is_same_v<Tile, VoiceTicketPackageElement>) {
       tile->SetVoiceTicketPurchaseStats(pack);
     } else {
@@ -90,11 +92,13 @@ void StoreCoinsPage::MakeTiles(const std::vector<InAppPurchase>& packs, std::vec
     tile->ButtonCallback = {tile, [this, pack] { Buy(pack); }};
     into.push_back(tile);
   }
+  for (Tile* tile : before) {
+    if (tile) leaving_.push_back(tile);
+  }
 }
 
 void StoreCoinsPage::Fill() {
   rowsUsed_ = packRowsUsed_ = 0;
-  for (StorePackRow* row : packRows_) row->set_tiles({});
   const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   MakeTiles<VoiceTicketPackageElement>(catalogue->VoiceTicketPurchases, voices_,
@@ -112,6 +116,12 @@ void StoreCoinsPage::Fill() {
   if (banners_->noAdsVisible() || banners_->seasonPassVisible()) store_.AddPart(banners_);
   AddPackRows({"Gems", "الجواهر"}, gems_, "icons/gem");
   AddPackRows({"Coins", "الذهب"}, coins_, "icons/coin");
+  for (size_t unused = packRowsUsed_; unused < packRows_.size(); ++unused) {
+    packRows_[unused]->set_tiles({});
+  }
+  // After the views that showed them, which go later too: a view that outlived its tile would
+  // read a tile that is gone.
+  for (QObject* tile : std::exchange(leaving_, {})) tile->deleteLater();
 }
 
 void StoreCoinsPage::AddPackRows(const QStringList& heading,
@@ -140,7 +150,6 @@ void StoreCoinsPage::AddPackRows(const QStringList& heading,
 StoreRow* StoreCoinsPage::NextRow() {
   if (rowsUsed_ == rows_.size()) rows_.push_back(new StoreRow(this));
   StoreRow* row = rows_[rowsUsed_++];
-  row->set_heading({});
   row->set_tiles({});
   row->set_part(nullptr);
   return row;

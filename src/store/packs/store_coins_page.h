@@ -86,4 +86,5 @@ class StoreCoinsPage : public QObject {
   std::vector<StorePackRow*> packRows_;
   size_t rowsUsed_ = 0;
   size_t packRowsUsed_ = 0;
+  std::vector<QObject*> leaving_;  // The tiles of packs no longer offered, while Fill runs.
 };
