@@ -35,8 +35,12 @@
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/gifts/gifting_system.h"
+#include "social/guilds/browse/guild_browser.h"
+#include "social/guilds/browse/guild_filter_popup.h"
+#include "social/guilds/create/guild_creation_popup.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
+#include "social/guilds/missions/guild_missions.h"
 #include "social/invites/game_invites.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
@@ -61,8 +65,20 @@
 
 namespace {
 
+// The guild page's browser and missions, and its form to found or change a guild.
+void AddGuildPages(GuildsManager& guilds) {
+  guilds.InstallBrowsePage(guilds.Add<GuildBrowser>());
+  guilds.InstallMissionsPage(guilds.Add<GuildMissions>());
+  const auto form = [&guilds](bool create) {
+    return guilds.Bind([create] { LevelThreeParent::Get<GuildCreationPopup>()->Open(create); });
+  };
+  guilds.SetWays({.create = form(true), .update = form(false)});
+}
+
 void AddPages(Component& pages, NavBar& bar) {
-  bar.AddTab("Guilds", "guild", pages.Add<GuildsManager>());
+  auto* guilds = pages.Add<GuildsManager>();
+  AddGuildPages(*guilds);
+  bar.AddTab("Guilds", "guild", guilds);
   bar.AddTab("Leaderboard", "ranking", pages.Add<LeaderboardPanel>(), UnlockData::Leaderboard);
   bar.AddTab("Exchange", "exchange", pages.Add<ExchangePanel>(), UnlockData::Exchange);
   bar.AddTab("Store", "store", pages.Add<StorePanelNew>(), UnlockData::Store);
@@ -118,6 +134,8 @@ void AddPopups(Component& popups) {
   popups.Add<SupportConversationPanel>();
   popups.Add<EventRegistrationPanel>();
   popups.Add<EventLeaderboard>();
+  popups.Add<GuildFilterPopup>();
+  popups.Add<GuildCreationPopup>();
 }
 
 }  // namespace

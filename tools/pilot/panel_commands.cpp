@@ -14,6 +14,7 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "menu/season_pass/season_pass_testing.h"
 #include "social/contact/contact_us_form.h"
+#include "social/guilds/create/guild_creation_popup.h"
 #include "social/invites/game_invites_tester.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
@@ -72,6 +73,7 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"game-invites", [] { World::Scene()->Add<GameInvitesTester>()->Open(); }},
     {"season-testing", [] { World::Scene()->Add<SeasonPassTesting>()->Open(); }},
     {"room-details", [] { SampleRoom::ShowDetails(); }},
+    {"guild-create", [] { LevelThreeParent::Get<GuildCreationPopup>()->Open(true); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

@@ -78,7 +78,7 @@ void PelmoraCloudMethods::CreateGuild(const QString& guildName, const QString& g
            .Field("playerAvatarUrl", Me().AvatarUrl)
            .Field("playerName", Me().DisplayName)
            .OnRecord<GuildProfileData>(200, kDone, onCreated),
-       onFailed, {{211, "Already-In-Guild"}});
+       onFailed, {{211, "Already-In-Guild"}, {215, "Not-Enough-Gems"}});
 }
 
 void PelmoraCloudMethods::UpdateGuildData(const QString& guildId, const QString& guildName,

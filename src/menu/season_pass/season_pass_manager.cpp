@@ -128,6 +128,14 @@ QVariantMap MissionRow(const MissionData& mission, int progress) {
           {"done", progress >= mission.Target}};
 }
 
+}  // namespace
+
+QVariantMap SeasonPassManager::MissionRowOf(const MissionData& mission, int progress) {
+  return MissionRow(mission, progress);
+}
+
+namespace {
+
 std::vector<MissionData> MissionsOf(const std::vector<MissionDataObject>& lists, int index) {
   return index >= 0 && index < std::ssize(lists) ? lists[index].Missions
                                                  : std::vector<MissionData>{};

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kVeil = 0.85;
+constexpr int kJoined = 200;
 
 // What the server would refuse anyway.
 bool Refused(const GuildProfileData& guild) {
@@ -44,14 +45,14 @@ void GuildJoin::Join(const GuildProfileData& guild, Answered onAnswered, bool re
   if (Refused(guild)) return;
   GenericPopUp::ShowLoading(kVeil);
   const auto onJoined = [onAnswered, request](const GuildProfileData& returned) {
-    onAnswered(&returned);
+    onAnswered(&returned, kJoined);
     GenericPopUp::HideLoading();
     if (request) {
       FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Request-Sent"));
     }
   };
-  const auto onRefused = [onAnswered](const GuildProfileData* returned, int) {
-    onAnswered(returned);
+  const auto onRefused = [onAnswered](const GuildProfileData* returned, int status) {
+    onAnswered(returned, status);
     GenericPopUp::HideLoading();
   };
   const UserMiniProfile& me = PelmoraPlayer::MiniProfile();

@@ -14,9 +14,9 @@ GuildJoinState JoinStateOf(const GuildProfileData& guild, const PlayerGuildReque
 
 // The actions, under the veil. Each refuses first, with a message, what the server would refuse
 // for sure: a player in a guild, a full guild. `onAnswered` gets the guild as the server returned
-// it, or null when it returned none.
+// it, or null when it returned none, and the status: 200 for a yes.
 namespace GuildJoin {
-using Answered = Callback<const GuildProfileData*>;
+using Answered = Callback<const GuildProfileData*, int>;
 // A join and a request are one call: the server decides by the guild's privacy.
 void Join(const GuildProfileData& guild, Answered onAnswered, bool request = false);
 void AcceptInvite(const GuildProfileData& guild, VoidCallback onAccepted);

@@ -70,7 +70,7 @@ void GuildMiniProfile::Init(const GuildProfileData* data) {
 
 void GuildMiniProfile::Act(bool request) {
   if (!data_) return;
-  GuildJoin::Join(*data_, Bind([this](const GuildProfileData* returned) { Init(returned); }),
+  GuildJoin::Join(*data_, Bind([this](const GuildProfileData* returned, int) { Init(returned); }),
                   request);
 }
 
