@@ -28,6 +28,8 @@ constexpr size_t kLongestMessage = 150;
 // A conversation keeps this many messages; older ones go as new ones come.
 constexpr size_t kKeptMessages = 500;
 constexpr size_t kPageSize = 20;
+// How many of the public chat's newest messages are also kept by id, for the older chat screen.
+constexpr size_t kKeptById = 50;
 // How often one of the made-up members says something in the public chat.
 constexpr double kChatterSeconds = 25;
 
@@ -71,6 +73,26 @@ void CheckMayPost(const Call& call, const Player& sender, const std::string& con
   }
 }
 
+// The older chat screen follows the list of the newest ids and reads each message by its id, as
+// its text, its sender as a JSON text, and its time.
+void KeepById(Services& services, const Path& node, const Json& message) {
+  const std::string id = message["MessageId"];
+  Json ids = services.database.At(node / "MessageIds");
+  if (!ids.is_array()) ids = Json::array();
+  ids.push_back(id);
+  while (ids.size() > kKeptById) {
+    if (ids.front().is_string()) {
+      services.database.Set(node / "Messages" / ids.front().get<std::string>(), nullptr);
+    }
+    ids.erase(ids.begin());
+  }
+  const Json sender = Json::array({message["UserId"], message["DisplayName"], message["AvatarUrl"],
+                                   message["Bubble"], message["FontColor"]});
+  services.database.Set(node / "Messages" / id, Json::array({message["Message"], sender.dump(),
+                                                             message["DateCreated"]["value"]}));
+  services.database.Set(node / "MessageIds", ids);
+}
+
 }  // namespace
 
 void PostInChat(Services& services, const Player& sender, const std::string& conversation,
@@ -96,6 +118,7 @@ void PostInChat(Services& services, const Player& sender, const std::string& con
   }
   services.database.Set(node / kHistory / id, message);
   services.database.Set(node / "LastMessage", message);
+  if (conversation == kPublicChat) KeepById(services, node, message);
 }
 
 Path ChatConversation(const std::string& conversation) {

@@ -30,6 +30,7 @@
 #include "shell/scene_builders.h"
 #include "social/blocks/block_list.h"
 #include "social/chat/new_chat_ui_system.h"
+#include "social/chat/older/new_chat_ui.h"
 #include "social/contact/contact_us_form.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friends_tab.h"
@@ -45,6 +46,7 @@
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
 #include "social/mini_profile/mini_profile.h"
+#include "social/overlay/over_all_ui_manager.h"
 #include "social/profile/profile_panel.h"
 #include "social/received_gifts/receive_gifts_panel.h"
 #include "social/support/help_centre_panel.h"
@@ -78,6 +80,7 @@ void AddGuildPages(GuildsManager& guilds) {
 void AddPages(Component& pages, NavBar& bar) {
   auto* guilds = pages.Add<GuildsManager>();
   AddGuildPages(*guilds);
+  guilds->InstallChatPage(guilds->Add<GuildChatUISystem>());
   bar.AddTab("Guilds", "guild", guilds);
   bar.AddTab("Leaderboard", "ranking", pages.Add<LeaderboardPanel>(), UnlockData::Leaderboard);
   bar.AddTab("Exchange", "exchange", pages.Add<ExchangePanel>(), UnlockData::Exchange);
@@ -96,6 +99,8 @@ void AddSections(Component& sections) {
   sections.AddInactive<ProfilePanel>();
   sections.AddInactive<FriendsTab>();
   sections.AddInactive<NewChatUISystem>();
+  // The earlier public chat, which no button of this menu opens.
+  sections.AddInactive<NewChatUI>();
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
   sections.AddInactive<DailyGiftPanel>();
@@ -150,6 +155,7 @@ void BuildMenuScene(Component& root) {
   AddSections(*root.Add<LevelTwoParent>());
   AddPopups(*root.Add<LevelThreeParent>());
   root.Add<SidebarMenu>();
+  root.Add<OverAllUIManager>();
   root.Add<NotificationManager>();
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();

@@ -122,6 +122,23 @@ TEST_F(ChatServer, PagesRunFromTheNewestBackAndEndWithAnEmptyPage) {
             400);
 }
 
+TEST_F(ChatServer, ThePublicChatsNewestMessagesAreAlsoKeptByIdInTheirShortForm) {
+  PostMany(52);
+  const Json ids = Get("Chat-Threads/Messages_V3/public_chat/MessageIds");
+  ASSERT_EQ(ids.size(), 50u);
+  const Json messages = Get("Chat-Threads/Messages_V3/public_chat/Messages");
+  EXPECT_EQ(messages.size(), 50u);
+  const Json newest = messages[ids.back().get<std::string>()];
+  ASSERT_TRUE(newest.is_array());
+  EXPECT_EQ(newest[0], "m151");
+  const Json sender = Json::parse(newest[1].get<std::string>());
+  EXPECT_EQ(sender[0], me_.uid);
+  EXPECT_EQ(sender[1], "Sami");
+  EXPECT_EQ(newest[2],
+            Get("Chat-Threads/Messages_V3/public_chat/LastMessage")["DateCreated"]["value"]);
+  EXPECT_TRUE(messages[ids.front().get<std::string>()][0] == "m102");
+}
+
 TEST_F(ChatServer, AGuildsChatIsItsMembersAndTheMutedOnlyRead) {
   const Account member = Member(), muted = Member(), outsider = Member();
   Set("Guilds/GuildsPlayers/GUILD001",

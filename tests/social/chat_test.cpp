@@ -3,6 +3,7 @@
 #include "engine/stored_settings.h"
 #include "social/chat/chat_threads.h"
 #include "social/chat/chat_time.h"
+#include "social/chat/older/new_chat_ui.h"
 
 namespace {
 
@@ -57,6 +58,47 @@ TEST(ChatReporting, ReportedMessagesStayHiddenAndTheLooksOfAMessageAreChecked) {
        std::vector<std::tuple<int, int, int>>{{2, 5, 2}, {5, 5, 0}, {-1, 5, 0}, {0, 0, 0}}) {
     EXPECT_EQ(ChatLooks::Checked(index, count), checked) << index;
   }
+}
+
+TEST(OlderChat, AMessageReadsFromItsShortFormAndWhatDoesNotReadIsSkipped) {
+  const auto message = NewChatUI::ReadMessage(
+      "k1", R"(["<b>hi</b>", "[\"u1\", \"Sami\", \"1#7#000\", 3, 4]", "1700000000000"])");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->MessageId, "k1");
+  EXPECT_EQ(message->Message, "<b>hi</b>");
+  EXPECT_EQ(message->UserId, "u1");
+  EXPECT_EQ(message->DisplayName, "Sami");
+  EXPECT_EQ(message->Bubble, 3);
+  EXPECT_EQ(message->FontColor, 4);
+  EXPECT_EQ(message->DateCreated.value, 1'700'000'000'000);
+  EXPECT_EQ(NewChatUI::ReadMessage("k", R"(["a", "[\"u\",\"n\",\"\",0,0]", 5])")->DateCreated.value,
+            5);
+  for (const char* broken : {"", "null", "{}", R"(["a", "b", 1])", R"(["a", "[1,2]", 1])",
+                             R"(["a", "[\"u\",\"n\",\"\",0,0]", "soon"])"}) {
+    EXPECT_FALSE(NewChatUI::ReadMessage("k", broken)) << broken;
+  }
+  EXPECT_EQ(NewChatUI::ReadIds(R"(["a", 5, "", "b"])"), (QStringList{"a", "b"}));
+  EXPECT_TRUE(NewChatUI::ReadIds("null").isEmpty());
+}
+
+TEST(OlderChat, AHiddenListOfADayAgoIsDroppedAndAYoungerOneKept) {
+  const qint64 now = 1'800'000'000'000;
+  ThreadReporting reporting;
+  const auto entry = [](const char* id, qint64 created) {
+    ThreadReportingInfo info;
+    info.ThreadId = id;
+    info.TimeCreated.value = created;
+    info.HiddenMessagesIds = {"m"};
+    return info;
+  };
+  reporting.ReportedThreads = {entry("old", now - ThreadReporting::kKeptFor),
+                               entry("young", now - ThreadReporting::kKeptFor + 1)};
+  reporting.CleanUp(now);
+  ASSERT_EQ(reporting.ReportedThreads.size(), 1u);
+  EXPECT_EQ(reporting.ReportedThreads[0].ThreadId, "young");
+  StoredSettings::SetString(ThreadReporting::kSetting, "{broken");
+  reporting.Load();
+  EXPECT_TRUE(reporting.ReportedThreads.empty());
 }
 
 }  // namespace

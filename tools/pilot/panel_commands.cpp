@@ -13,6 +13,7 @@
 #include "match_ui/popups/in_game_options.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "menu/season_pass/season_pass_testing.h"
+#include "social/chat/older/new_chat_ui.h"
 #include "social/contact/contact_us_form.h"
 #include "social/guilds/create/guild_creation_popup.h"
 #include "social/invites/game_invites_tester.h"
@@ -74,6 +75,7 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"season-testing", [] { World::Scene()->Add<SeasonPassTesting>()->Open(); }},
     {"room-details", [] { SampleRoom::ShowDetails(); }},
     {"guild-create", [] { LevelThreeParent::Get<GuildCreationPopup>()->Open(true); }},
+    {"older-chat", [] { NewChatUI::Instance()->ShowThread(); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

@@ -28,6 +28,10 @@ class LevelTwoPanel : public Screen {
   CallBack OnPanelShow;
   CallBack OnPanelHide;
 
+ protected:
+  // For one that another page may hold inside itself, instead of over the menu.
+  explicit LevelTwoPanel(Layer layer) : Screen(layer, false) {}
+
  signals:
   // The view's `scrollRect`, if it has one, goes to its end.
   void scrollReset();

@@ -9,6 +9,8 @@ Pressable {
 
     property alias text: message.text
     property bool isNew: false
+    // Below the chat's level the chat is read only, and the lock says from when it may be written.
+    property QtObject lock: null
 
     objectName: "ChatBubbleButton"
 
@@ -47,6 +49,31 @@ Pressable {
             markup: true
             size: Theme.small
             color: Theme.quiet
+        }
+    }
+
+    Item {
+        objectName: "LockChatByLevel"
+        visible: bubble.lock?.locked ?? false
+        anchors.fill: parent
+
+        Picture {
+            anchors.fill: parent
+            name: "chat/lock_band"
+            fillMode: Image.Stretch
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+
+            Picture { width: 26; height: 26; name: "chat/lock" }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Tr.arabic ? bubble.lock?.arabicText ?? "" : bubble.lock?.englishText ?? ""
+                size: Theme.small
+                color: Theme.gold
+            }
         }
     }
 

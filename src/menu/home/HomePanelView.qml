@@ -227,6 +227,7 @@ MenuPage {
                 height: page.chatHeight
                 opacity: view.alpha(5)
                 text: view.self.chatBubbleLastMessageText
+                lock: view.self.chatLock
                 isNew: view.isNew("Chat")
                 onClicked: view.self.chatButton.Press()
             }

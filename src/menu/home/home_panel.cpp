@@ -9,10 +9,12 @@
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
+#include "framework/panels/panel_events.h"
 #include "framework/text/string_extension.h"
 #include "game/looks/unlockables.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
+#include "social/chat/lock_chat_by_level.h"
 #include "social/chat/new_chat_ui_system.h"
 #include "social/profile/profile_panel.h"
 #include "store/store_panel_new.h"
@@ -52,7 +54,10 @@ HomePanel::HomePanel()
       chatButton_(new HomeButton(this)),
       onboarding_(Add<OnboardingManager>()),
       rewards_(Add<StartUpRewards>()),
-      trackingConsent_(Add<TrackingConsent>()) {}
+      trackingConsent_(Add<TrackingConsent>()),
+      chatLock_(new LockChatByLevel(this)) {}
+
+QObject* HomePanel::chatLock() const { return chatLock_; }
 
 void HomePanel::OnCreate() {
   PelmoraPlayer::MiniProfileChanged.Subscribe(this, [this] { FillProfileData(); });
@@ -67,10 +72,16 @@ void HomePanel::OnStart() {
   startedUp_ = true;
   Activate();
   NewChatUISystem_OnPublicLastMessageUpdated(nullptr);
+  // Under a section the bubble is not seen, and would only be laid out again for each message
+  // of a busy chat: it takes the newest when the section closes.
   NewChatUISystem::OnPublicLastMessageUpdated.Subscribe(
       this, [this](const NewThreadMessage& message) {
-        NewChatUISystem_OnPublicLastMessageUpdated(&message);
+        newestChatMessage_ = message;
+        if (!LevelTwoParent::IsAnyShowing()) NewChatUISystem_OnPublicLastMessageUpdated(&message);
       });
+  PanelEvents::SectionClosing.Subscribe(this, [this] {
+    if (newestChatMessage_) NewChatUISystem_OnPublicLastMessageUpdated(&*newestChatMessage_);
+  });
   NewChatUISystem::StartPublicChat();
 }
 
@@ -97,6 +108,7 @@ void HomePanel::FillProfileData() {
   set_userId(PelmoraPlayer::MiniProfile().UserId);
   set_avatarUrl(PelmoraPlayer::MiniProfile().AvatarUrl);
   set_hasSeasonPass(stats.HasSeasonPass());
+  chatLock_->Refresh();
 }
 
 void HomePanel::MarkCompletedMissions() {

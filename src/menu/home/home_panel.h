@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/social/chat_records.h"
 #include "engine/screen.h"
 #include "menu/home/free_gifts.h"
 #include "menu/home/home_button.h"
@@ -8,10 +11,11 @@
 
 class StartUpRewards;
 class TrackingConsent;
-struct NewThreadMessage;
 
 // The home tab: the player's card, the ways into a match and the doors to all else. It is made
 // afresh with every menu scene, and runs that scene's start-up.
+class LockChatByLevel;
+
 class HomePanel : public Screen {
   Q_OBJECT
   QML_ELEMENT
@@ -27,6 +31,8 @@ class HomePanel : public Screen {
   VIEW_PART(HomeButton, seasonPassButton)
   VIEW_PART(HomeButton, profileButton)
   VIEW_PART(HomeButton, chatButton)
+  // The chat's lock, which the view reads by name: its type is the chat's.
+  Q_PROPERTY(QObject* chatLock READ chatLock CONSTANT)
   VIEW_PART(OnboardingManager, onboarding)
   // Null unless the screen is making its entrance.
   VIEW_STATE(VerticalReveal*, reveal)
@@ -42,6 +48,7 @@ class HomePanel : public Screen {
   VIEW_STATE(QString, chatBubbleLastMessageText)
 
  public:
+  QObject* chatLock() const;
   // With more than this many, the player is in the mood for an offer.
   static constexpr int kHappyEventsBeforeOffer = 6;
 
@@ -94,6 +101,8 @@ class HomePanel : public Screen {
   static inline bool isFirstTime_ = true;
   StartUpRewards* rewards_;
   TrackingConsent* trackingConsent_;
+  LockChatByLevel* chatLock_;
+  std::optional<NewThreadMessage> newestChatMessage_;
   GiftReminders reminders_;
   bool startedUp_ = false;
 };

@@ -54,7 +54,8 @@ Item {
         height: words.height + when.height + 20
         radius: 16
         border.width: 2
-        border.color: root.post?.isAdmin ? Theme.gold : root.post?.styled ? root.post?.borderColor : Theme.hairline
+        border.color: root.post?.isAdmin ? Theme.gold : root.post?.styled ? root.post?.borderColor
+                    : root.post?.isGuildMessage ? Theme.teal.bottom : Theme.hairline
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -87,6 +88,14 @@ Item {
             color: root.post?.styled ? root.post?.timestampColor : Theme.quiet
         }
         Picture {
+            objectName: "GuildTag"
+            visible: (root.post?.isGuildMessage ?? false) && !(root.post?.shiny ?? false)
+            anchors { right: parent.right; top: parent.top; margins: -6 }
+            width: 18
+            height: 18
+            name: "chat/guild_tag"
+        }
+        Picture {
             objectName: "Shine"
             visible: root.post?.shiny ?? false
             anchors { right: parent.right; top: parent.top; margins: -6 }
@@ -94,6 +103,25 @@ Item {
             height: 18
             name: "icons/star"
         }
+    }
+
+    Picture {
+        objectName: "AdminSeal"
+        visible: root.post?.isAdmin ?? false
+        anchors { horizontalCenter: face.right; verticalCenter: face.bottom; horizontalCenterOffset: -6; verticalCenterOffset: -6 }
+        width: 22
+        height: 22
+        name: "chat/admin_seal"
+    }
+
+    IconButton {
+        objectName: "showActionButton"
+        visible: root.post?.hasActions ?? false
+        anchors.verticalCenter: bubble.verticalCenter
+        x: root.onRight ? bubble.x - width - 4 : bubble.x + bubble.width + 4
+        icon: "icons/more"
+        size: 32
+        onClicked: root.post?.ShowActions(mapToItem(null, 0, 0, width, height))
     }
 
     IconButton {

@@ -77,3 +77,19 @@ namespace ChatLooks {
 int Checked(int index, int count) { return index >= 0 && index < count ? index : 0; }
 
 }  // namespace ChatLooks
+
+void ThreadReporting::Load() {
+  const QString text = StoredSettings::GetString(kSetting, "");
+  ReportedThreads.clear();
+  if (text.isEmpty()) return;
+  if (auto read = FromJsonText<ThreadReporting>(text)) ReportedThreads = read->ReportedThreads;
+  CleanUp(JDateTime::NowTimestamp().value);
+}
+
+void ThreadReporting::Save() const { StoredSettings::SetString(kSetting, ToJsonText(*this)); }
+
+void ThreadReporting::CleanUp(qint64 nowMs) {
+  std::erase_if(ReportedThreads, [nowMs](const ThreadReportingInfo& entry) {
+    return nowMs >= entry.TimeCreated.value + kKeptFor;
+  });
+}

@@ -23,6 +23,27 @@ bool IsReported(const QString& messageId);
 
 }  // namespace NewThreadReporting
 
+// The messages that the earlier chat screens hide in one conversation, for a day.
+struct ThreadReportingInfo {
+  QString ThreadId;
+  JDateTime TimeCreated;
+  std::vector<QString> HiddenMessagesIds;
+  RECORD(ThreadReportingInfo, ThreadId, TimeCreated, HiddenMessagesIds)
+};
+
+struct ThreadReporting {
+  static constexpr auto kSetting = "ReportedThreads";
+  static constexpr qint64 kKeptFor = 24 * 60 * 60 * 1000;
+
+  std::vector<ThreadReportingInfo> ReportedThreads;
+  RECORD(ThreadReporting, ReportedThreads)
+
+  // Drops what has expired; a list that cannot be read starts empty.
+  void Load();
+  void Save() const;
+  void CleanUp(qint64 nowMs);
+};
+
 // Posting to the public chat or a guild's. The server names the sender from the token; the new
 // message reaches every screen, the sender's too, through the conversation's newest message.
 namespace NewChatThreadsMan {

@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
+#include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_remote_config_client.h"
@@ -10,13 +11,19 @@
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
+#include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/language.h"
+#include "menu/nav/nav_bar.h"
 #include "social/chat/chat_threads.h"
+#include "social/guilds/guild_manager.h"
+#include "social/overlay/over_all_ui_manager.h"
 
 namespace {
 
@@ -25,18 +32,93 @@ const VlDebugLogger& Logger() {
   return logger;
 }
 
-// Once a run.
-bool sentFirstChatMessage = false;
+constexpr auto kGuildCreated = "Localized-Guild-Created";
+constexpr auto kNoGuild = "NoGuild";
 
-int ChatUnlockLevel() {
-  const auto catalogue = Catalogue::Current;
-  return catalogue ? catalogue->UnlockLevels.Chat : 0;
-}
+QString GuildId() { return PelmoraPlayer::Stats().GuildId; }
 
 }  // namespace
 
-NewChatUISystem::NewChatUISystem() : posts_(new ObjectList(this)), input_(new InputField(this)) {
+void ChatPosting::Post(QObject* owner, const QString& threadId, const QString& text,
+                       std::function<void()> onPosted, std::function<void()> onFailed) {
+  GenericPopUp::ShowLoading(0.85);
+  NewChatThreadsMan::AddMessageToThread(
+      threadId, text,
+      {owner,
+       [onPosted] {
+         GenericPopUp::HideLoading();
+         if (!GameStatics::SENT_FIRST_CHAT_MESSAGE) {
+           OnlineManager::LogEvent("sent_first_chat_message");
+           GameStatics::SENT_FIRST_CHAT_MESSAGE = true;
+         }
+         onPosted();
+       }},
+      {owner, [onFailed](int status) {
+         Logger().LogError(QString("The message was not posted: %1").arg(status));
+         GenericPopUp::HideLoading();
+         FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
+                                                  Translation::Get(RefusalKey(status)));
+         onFailed();
+       }});
+}
+
+const char* ChatPosting::RefusalKey(int status) {
+  switch (status) {
+    case kMuted:
+      return "Chat-Muted";
+    case kTooFast:
+      return "Chat-Too-Fast";
+    default:
+      return "General-Error-Occurred-Title";
+  }
+}
+
+void ChatAdPacing::Post(QObject* owner, const std::function<void()>& post) {
+  const auto catalogue = Catalogue::Current;
+  const RemoteConfigValues values =
+      catalogue ? catalogue->RemoteConfig.Android : RemoteConfigValues();
+  const bool due = Sent(values.ShowAdAfterMessageV2, values.MessageThresholdBeforeAd,
+                        Ads::IsDisabledShowingInterstitial());
+  post();
+  if (!due) return;
+  Ads* ads = Ads::Instance();
+  if (!ads) return AdClosed();
+  ads->ShowInterstitial({owner, [this] { AdClosed(); }});
+}
+
+bool ChatAdPacing::Sent(bool pacingOn, int threshold, bool interstitialsOff) {
+  if (pacingOn && sent_ >= threshold && !interstitialsOff) return true;
+  ++sent_;
+  return false;
+}
+
+ChatBannerLayout ChatBannerLayout::For(bool bannersOff, bool showAd, const QString& position,
+                                       double height) {
+  ChatBannerLayout layout;
+  layout.removeAdsShown = !bannersOff;
+  if (bannersOff || !showAd) return layout;
+  const QString at = position.toLower();
+  if (at == "top") {
+    layout.removeAdsAtTop = true;
+    layout.listTop = height;
+  } else if (at == "bottom") {
+    layout.listBottom = height;
+    layout.inputRaise = height;
+  }
+  return layout;
+}
+
+NewChatUISystem::NewChatUISystem(bool isPublicChat)
+    : LevelTwoPanel(isPublicChat ? Layer::Section : Layer::Embedded),
+      posts_(new ObjectList(this)),
+      input_(new InputField(this)),
+      lock_(new LockChatByLevel(this)) {
+  set_isPublicChat(isPublicChat);
   input_->set_characterLimit(NewChatThreadsMan::kLongestMessage);
+}
+
+QString NewChatUISystem::MessagesId() const {
+  return isPublicChat() ? NewChatThreadsMan::kPublicChat : GuildId();
 }
 
 void NewChatUISystem::Open() {
@@ -54,8 +136,19 @@ void NewChatUISystem::StartPublicChat() {
 }
 
 void NewChatUISystem::OnEnable() {
+  if (!lastGuildId.isEmpty() && lastGuildId != GuildId()) Init();
   input_->set_text({});
+  lock_->Refresh();
+  if (isPublicChat()) {
+    Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { BannerLayout(pixels); });
+    if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
+      BannerLayout(0);
+    } else {
+      Ads::Instance()->ShowBanner();
+    }
+  }
   set_followLatest(followLatest() + 1);
+  After(kSecondSnapAfter, [this] { set_followLatest(followLatest() + 1); });
   RefreshTimes();
 }
 
@@ -63,9 +156,37 @@ void NewChatUISystem::OnEnable() {
 // set for good, and no older page would be asked for again.
 void NewChatUISystem::OnDisable() {
   if (!requestOpen_) startFetching_ = false;
+  if (!isPublicChat()) return;
+  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
+  Ads::OnBannerSizeChanged.Unsubscribe(this);
+}
+
+ChatBannerLayout ChatBannerLayout::Now(double pixels) {
+  const auto& config = RemoteValues::BannerAdConfig;
+  return For(Ads::IsDisabledShowingBanner(), config && config->ShowAd,
+             config ? config->Position : QString(), pixels / Device::Get().pixelsPerUnit());
+}
+
+void NewChatUISystem::BannerLayout(double pixels) {
+  const ChatBannerLayout layout = ChatBannerLayout::Now(pixels);
+  set_removeAdsShown(layout.removeAdsShown);
+  set_removeAdsAtTop(layout.removeAdsAtTop);
+  set_listTop(layout.listTop);
+  set_listBottom(layout.listBottom);
+  set_inputRaise(layout.inputRaise);
+}
+
+void NewChatUISystem::RemoveAds() {
+  BackManager::Back();
+  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
 }
 
 void NewChatUISystem::Init() {
+  if (!isPublicChat()) {
+    // Without a guild there is nothing to load; the guild page calls again once it has one.
+    if (GuildId().isEmpty()) return;
+    lastGuildId = GuildId();
+  }
   ++load_;
   posts_->Clear();
   addedMessegesId_.clear();
@@ -82,6 +203,8 @@ void NewChatUISystem::FetchMessages() {
   if (startFetching_ || endFetching_) return;
   startFetching_ = true;
   requestOpen_ = true;
+  // The guild's newest messages are passed on from now, since this page will hold those before.
+  if (!isPublicChat()) DatabaseListeners::Instance()->SetGuildChatFetchStarted();
   const int load = load_;
   PelmoraCloudMethods::FetchMessages(
       nextPageKey_, MessagesId(),
@@ -115,7 +238,7 @@ void NewChatUISystem::AddMessages(int load, const NewFetchThreadMessagesResponse
 void NewChatUISystem::AddMessageToList(const NewThreadMessage& message, bool setAsLast) {
   if (message.MessageId.isEmpty() || NewThreadReporting::IsReported(message.MessageId)) return;
   if (!addedMessegesId_.insert(message.MessageId).second) return;
-  auto* post = new ThreadPostParent(posts_);
+  auto* post = new ThreadPostParent(posts_, !isPublicChat());
   const QString id = message.MessageId;
   post->SetThreadPost(message.UserId == PelmoraPlayer::GetUserId(), message, [this, post, id] {
     posts_->Remove(post);
@@ -139,7 +262,11 @@ void NewChatUISystem::RefreshTimes() {
 
 void NewChatUISystem::Send() {
   if (sending()) return;
-  if (Authentication::IsAnonymous()) {
+  if (!isPublicChat()) {
+    ChickIfMuted();
+    if (muted()) return;
+  }
+  if (isPublicChat() && Authentication::IsAnonymous()) {
     GenericPopUp::SimpleMessagePopUp()
         .SetTitle(Translation::Get("Guest-Restriction"))
         .SetMessage(Translation::Get("Guest-Restriction-Chat"))
@@ -153,8 +280,8 @@ void NewChatUISystem::Send() {
         .Show();
     return;
   }
-  const int unlock = ChatUnlockLevel();
-  if (RemoteValues::EnableOnboarding && LocalPlayer::Level() < unlock) {
+  const int unlock = LockChatByLevel::UnlockLevel();
+  if (isPublicChat() && LocalPlayer::IsLockedBelow(unlock)) {
     GenericPopUp::Notice({}, Language::Pick("You can send message at level ",
                                             QString::fromUtf8("يمكنك ارسال رسالة عند المستوى ")) +
                                  QString::number(unlock))
@@ -164,36 +291,99 @@ void NewChatUISystem::Send() {
   const QString text = input_->text().trimmed();
   input_->set_text(text);
   if (text.isEmpty()) return FeedbackManager::InputFieldWarning(input_);
-  // The input empties as soon as the post starts, whatever comes of it.
-  input_->set_text({});
-  Post(ProfanityFilter::ReplaceProfanity(text));
+  AddThreadMessage(ProfanityFilter::ReplaceProfanity(text));
+}
+
+void NewChatUISystem::AddThreadMessage(const QString& text) {
+  pacing_.Post(this, [this, text] {
+    Post(text);
+    // The input empties as soon as the post starts, whatever comes of it.
+    input_->set_text({});
+  });
 }
 
 void NewChatUISystem::Post(const QString& text) {
   set_sending(true);
-  GenericPopUp::ShowLoading(0.85);
-  NewChatThreadsMan::AddMessageToThread(
-      MessagesId(), text,
-      {this,
-       [this] {
-         set_sending(false);
-         GenericPopUp::HideLoading();
-         if (!sentFirstChatMessage) {
-           OnlineManager::LogEvent("sent_first_chat_message");
-           sentFirstChatMessage = true;
-         }
-       }},
-      {this, [this, text](int status) {
-         Logger().LogError(QString("The message was not posted: %1").arg(status));
-         NotPosted(text);
-       }});
+  ChatPosting::Post(
+      this, MessagesId(), text, [this] { set_sending(false); },
+      [this, text] {
+        set_sending(false);
+        // What was typed comes back, unless the player has begun another message meanwhile.
+        if (input_->text().isEmpty()) input_->set_text(text);
+      });
 }
 
-// What was typed comes back, unless the player has begun another message meanwhile.
-void NewChatUISystem::NotPosted(const QString& text) {
-  set_sending(false);
-  GenericPopUp::HideLoading();
-  if (input_->text().isEmpty()) input_->set_text(text);
-  FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
-                                           Translation::Get("General-Error-Occurred-Title"));
+void NewChatUISystem::UpdatePinnedMessage(const NewThreadMessage* message) {
+  set_pinnedShown(message != nullptr);
+  if (!message) {
+    set_isPinnedMessageExpand(false);
+    return;
+  }
+  set_canUnpin(PelmoraPlayer::Stats().IsGuildLeader());
+  set_pinnedText(message->Message == kGuildCreated
+                     ? Language::Pick("Created The Guild", QString::fromUtf8("انشئ الديوانية"))
+                     : message->Message);
+}
+
+void NewChatUISystem::ToggleExpand() { set_isPinnedMessageExpand(!isPinnedMessageExpand()); }
+
+void NewChatUISystem::AskToUnpin() {
+  if (!PelmoraPlayer::Stats().IsGuildLeader()) return;
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Warning"))
+      .SetMessage(Translation::Get("Unpin-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .OnSubmit(Translation::Get("Submit"),
+                {this,
+                 [this] {
+                   GenericPopUp::ShowLoading(0.85);
+                   const VoidCallback done = {this, [] { GenericPopUp::HideLoading(); }};
+                   PelmoraCloudMethods::UnpinMessage(GuildId(), done, done);
+                 }})
+      .OnCancel(Translation::Get("Cancel"))
+      .Show();
+}
+
+void NewChatUISystem::ChickIfMuted() {
+  if (isPublicChat()) return;
+  const auto members = GuildManager::Instance()->MyGuildPlayers();
+  set_muted(members && members->MutedPlayers.contains(PelmoraPlayer::GetUserId()));
+}
+
+void NewChatUISystem::ResetThreadPostParentList() {
+  for (int i = 0; i < posts_->count(); ++i) posts_->At<ThreadPostParent>(i)->ResetThreadPost();
+}
+
+void NewChatUISystem::ClearThreadPostParentList() { posts_->Clear(); }
+
+GuildChatUISystem::GuildChatUISystem() : NewChatUISystem(false) {
+  set_shown(true);
+  lastGuildId = kNoGuild;
+}
+
+void GuildChatUISystem::OnCreate() {
+  GuildManager* guild = GuildManager::Instance();
+  guild->MainPageUpdated.Subscribe(this, [this](bool inGuild) { OnMainPage(inGuild); });
+  guild->GuildChatCleared.Subscribe(this, [this] {
+    ClearThreadPostParentList();
+    lastGuildId = kNoGuild;
+  });
+  // The guild's live messages come in at the bottom, without moving the reader.
+  guild->LastMessageArrived.Subscribe(
+      this, [this](const NewThreadMessage& message) { AddMessageToList(message, true); });
+  guild->PinnedMessageChanged.Subscribe(
+      this, [this](const NewThreadMessage* message) { UpdatePinnedMessage(message); });
+  guild->MembersChanged.Subscribe(this, [this](const GuildPlayers&) {
+    ChickIfMuted();
+    ResetThreadPostParentList();
+  });
+}
+
+void GuildChatUISystem::OnMainPage(bool inGuild) {
+  if (!inGuild) return;
+  GuildManager* guild = GuildManager::Instance();
+  if (lastGuildId != GuildId()) Init();
+  ChickIfMuted();
+  ResetThreadPostParentList();
+  UpdatePinnedMessage(guild->PinnedGuildMessage().get());
 }

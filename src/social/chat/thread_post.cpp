@@ -1,5 +1,6 @@
 #include "social/chat/thread_post.h"
 
+#include "account/player/pelmora_player.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/text.h"
@@ -9,6 +10,7 @@
 #include "social/chat/chat_threads.h"
 #include "social/chat/chat_time.h"
 #include "social/mini_profile/mini_profile.h"
+#include "social/overlay/over_all_ui_manager.h"
 
 namespace {
 
@@ -36,8 +38,10 @@ void ThreadPostParent::SetThreadPost(bool isLocal, const NewThreadMessage& messa
   set_UserId(message.UserId);
   set_avatarUrl(message.AvatarUrl);
   set_isLocal(isLocal);
-  set_isAdmin(IsAdministrator(message.UserId));
-  set_reportable(!isLocal && !isAdmin());
+  set_isAdmin(!isGuildMessage() && IsAdministrator(message.UserId));
+  set_hasActions(isGuildMessage() && !PelmoraPlayer::Stats().GuildId.isEmpty() &&
+                 PelmoraPlayer::Stats().IsGuildLeader());
+  set_reportable(!hasActions() && !isLocal && !IsAdministrator(message.UserId));
   set_name(isLocal ? QString() : message.DisplayName);
   set_text(message.Message == kGuildCreated
                ? Language::Pick("Created The Guild", QString::fromUtf8("انشئ الديوانية"))
@@ -73,6 +77,14 @@ void ThreadPostParent::Report() {
                                              }})
       .OnCancel(Translation::Get("Cancel"))
       .Show();
+}
+
+void ThreadPostParent::ShowActions(const QRectF& anchor) {
+  if (!hasActions()) return;
+  if (auto* overlay = OverAllUIManager::Instance()) {
+    overlay->ShowTooltipForChatMessage(anchor, isLocal(), true, -30, 30, message_,
+                                       [this] { Report(); });
+  }
 }
 
 void ThreadPostParent::OpenProfile() {

@@ -26,6 +26,9 @@ class ThreadPostParent : public QObject {
   // A message of the catalogue's administrators, in their own style and without a profile.
   VIEW_STATE(bool, isAdmin)
   VIEW_STATE(bool, reportable)
+  // A post of the guild's chat, on which the guild's leader has actions instead of the report.
+  VIEW_STATE(bool, isGuildMessage)
+  VIEW_STATE(bool, hasActions)
   // The sender's bubble and name colours, unless the template keeps its own.
   VIEW_STATE(bool, styled)
   VIEW_STATE(QColor, backColor)
@@ -37,15 +40,22 @@ class ThreadPostParent : public QObject {
   VIEW_STATE(bool, shiny)
 
  public:
-  explicit ThreadPostParent(QObject* parent = nullptr) : QObject(parent) {}
+  explicit ThreadPostParent(QObject* parent = nullptr, bool isGuildMessage = false)
+      : QObject(parent) {
+    set_isGuildMessage(isGuildMessage);
+  }
 
   void SetThreadPost(bool isLocal, const NewThreadMessage& message,
                      std::function<void()> reportMessageAction);
+  // Again with what it was given, as the leader or the mutes may have changed.
+  void ResetThreadPost() { SetThreadPost(isLocal(), message_, reportMessageAction_); }
   void RefreshTime();
   const NewThreadMessage& Message() const { return message_; }
 
   // Asks to be sure, then hides the post at once and runs the report.
   Q_INVOKABLE void Report();
+  // The leader's actions, pointing at the button at `anchor` in the window.
+  Q_INVOKABLE void ShowActions(const QRectF& anchor);
   Q_INVOKABLE void OpenProfile();
 
  private:

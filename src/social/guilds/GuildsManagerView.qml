@@ -236,7 +236,7 @@ MenuPage {
                     visible: view.self.chatPage === null
 
                     Panel {
-                        objectName: "PinnedMessage"
+                        objectName: "PagePinnedMessage"
                         width: parent.width
                         height: pinnedColumn.height + 2 * Theme.gap
                         visible: view.self.pinned
@@ -246,7 +246,7 @@ MenuPage {
                             id: pinnedColumn
                             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
                             Label {
-                                objectName: "PinnedName"
+                                objectName: "PagePinnedName"
                                 width: parent.width
                                 size: Theme.small
                                 color: Theme.gold
@@ -254,7 +254,7 @@ MenuPage {
                                 text: view.self.pinnedName
                             }
                             Label {
-                                objectName: "PinnedText"
+                                objectName: "PagePinnedText"
                                 width: parent.width
                                 wrap: true
                                 maxLines: 4

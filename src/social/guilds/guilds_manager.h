@@ -63,6 +63,8 @@ class GuildsManager : public Screen {
     Callback<Hold> welcome;
   };
   void SetWays(Ways ways);
+  // For a screen that adds its own way to those already given.
+  const Ways& ways() const { return ways_; }
   // The embedded screens that fill the page's places. Each is made a child of this page.
   void InstallBrowsePage(Screen* page) { set_browsePage(page); }
   void InstallChatPage(Screen* page) { set_chatPage(page); }

@@ -17,6 +17,7 @@
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "menu/nav/nav_bar.h"
+#include "social/overlay/over_all_ui_manager.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -106,8 +107,7 @@ void ExchangePanel::UpdateShards() {
 }
 
 void ExchangePanel::ShowInfo() {
-  // TODO(chat): the overlay's own explanation of the exchange (ShowExchangeInfo).
-  GenericPopUp::KeyedNotice("Exchange-Info").Show();
+  if (auto* overlay = OverAllUIManager::Instance()) overlay->ShowExchangeInfo();
 }
 
 void ExchangePanel::BuyShards() {

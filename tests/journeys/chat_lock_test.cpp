@@ -1,0 +1,51 @@
+// Below the chat's level, with onboarding on, a player reads the public chat but does not write:
+// the chat's line carries the lock, a tap on it says from which level, and the server refuses a
+// post that comes all the same.
+#include "backend/firebase_remote_config_client.h"
+#include "server/server.h"
+#include "social/chat/chat_threads.h"
+#include "tests/journeys/journey.h"
+#include "tools/pilot/signed_in.h"
+
+namespace {
+
+class ChatLock : public testing::Test {
+ protected:
+  server::Server& local() { return *pilot.app().local_server(); }
+
+  Pilot pilot{TestOptions()};
+};
+
+TEST_F(ChatLock, BelowItsLevelThePlayerReadsTheChatAndIsToldWhenTheyMayWrite) {
+  local().Admin({"config", "EnableOnboardingV2", "false"});
+  local().Admin({"account", "sami@example.com", "open sesame"});
+  pilot.app().Launch();
+  PassBySeasonPopups("season_1");
+  pilot.WaitAndTap("EmailLoginBttn");
+  pilot.WaitAndTap("EmailInput");
+  pilot.Type("sami@example.com");
+  pilot.WaitAndTap("PasswordInput");
+  pilot.Type("open sesame");
+  pilot.WaitAndTap("FormSubmit");
+  NameAccount(pilot, "Sami");
+
+  // Onboarding is on again, as the next start would read it, and Sami is at level 1 of 3.
+  local().Admin({"config", "EnableOnboardingV2", "true"});
+  RemoteValues::EnableOnboarding = true;
+  pilot.WaitAndTap("ChatButton");
+  pilot.Advance(1.5);
+  pilot.Wait("Message");
+  EXPECT_TRUE(pilot.Sees("LockChatByLevel"));
+  EXPECT_TRUE(pilot.Text("LockChatByLevel").contains("Unlock chat at level 3"));
+  pilot.Tap("LockChatByLevel");
+  pilot.Wait("MessageText");
+  EXPECT_EQ(pilot.Text("MessageText"), "You can send message at level 3");
+
+  int refused = 0;
+  NewChatThreadsMan::AddMessageToThread("public_chat", "past the lock", {},
+                                        {AppOwner(), [&refused](int status) { refused = status; }});
+  pilot.Until([&refused] { return refused != 0; }, "the server's answer");
+  EXPECT_EQ(refused, 231);
+}
+
+}  // namespace
