@@ -82,6 +82,11 @@ TEST_F(Guilds, ThePlayersGuildShowsAndFollowsTheServerWithinASecond) {
     Hear(change.shown, QString::fromStdString(change.node));
     EXPECT_LT(took.elapsed(), 1000) << change.node;
     std::cout << change.node << " shown after " << took.elapsed() << " ms\n";
+    // The risen level is celebrated over the page, once.
+    if (change.node.ends_with("/Exp")) {
+      pilot->WaitAndTap("hideGuildLevelUpPanelButton", 5);
+      pilot->Gone("guildLevelUpPanel");
+    }
   }
   server.Admin({"remove", "Chat-Threads/Messages_V3/FALCONS1/PinnedMessage"});
   Hear([this] { return !pilot->Sees("PinnedMessage"); }, "the pin to go");

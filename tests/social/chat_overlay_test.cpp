@@ -28,6 +28,14 @@ TEST(ChatAdverts, EveryFourthMessageIsFollowedByAnInterstitialWithAThresholdOfTh
   }
 }
 
+TEST(ChatPosting, AMutedOrHurriedWriterIsToldWhyAndAnyOtherRefusalIsAnError) {
+  EXPECT_STREQ(ChatPosting::RefusalKey(232), "Chat-Muted");
+  EXPECT_STREQ(ChatPosting::RefusalKey(429), "Chat-Too-Fast");
+  for (const int status : {0, 400, 403, 500}) {
+    EXPECT_STREQ(ChatPosting::RefusalKey(status), "General-Error-Occurred-Title") << status;
+  }
+}
+
 TEST(ChatAdverts, TheBannerTakesRoomAtItsEdgeWhateverTheCaseOfItsPosition) {
   using Layout = ChatBannerLayout;
   const struct {

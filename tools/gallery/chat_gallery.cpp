@@ -56,22 +56,24 @@ NewChatUISystem* OpenChat(Pilot& pilot) {
   return LevelTwoParent::Get<NewChatUISystem>();
 }
 
-// Sami in a guild of three, as its leader or a member, with a few words said in its chat.
-GuildChatUISystem* OpenGuildChat(Pilot& pilot, bool leader, bool muted = false) {
+// Sami in a guild of three, as its leader or a member, with a few words said in its chat and a
+// long one pinned, all as the server holds them, on the guild page.
+void OpenGuildChat(Pilot& pilot, bool leader, bool muted = false) {
   SignIn(pilot);
   const std::string uid = PelmoraPlayer::GetUserId().toStdString();
   Json members = {{"LeaderId", leader ? uid : "pelmora-seed-04"},
                   {"CreatorId", "pelmora-seed-04"},
                   {"Players", {{uid, true}, {"pelmora-seed-04", true}, {"pelmora-seed-12", true}}}};
   if (muted) members["MutedPlayers"] = {{uid, true}};
+  const Json guild = {{"Id", kGuild},
+                      {"AvatarUrl", "1#3#000"},
+                      {"Name", "Falcons of the Gulf"},
+                      {"Exp", 700},
+                      {"PlayerCount", 3},
+                      {"GuildPrivacy", "Public"},
+                      {"Description", "We play every evening"}};
+  Local(pilot).Admin({"set", "Guilds/GuildsProfiles/" + kGuild, guild.dump()});
   Local(pilot).Admin({"set", "Guilds/GuildsPlayers/" + kGuild, members.dump()});
-  Local(pilot).Admin({"set", "Users-V2/" + uid + "/ProfileStats/GuildId", Json(kGuild).dump()});
-  PelmoraPlayer::Stats().GuildId = QString::fromStdString(kGuild);
-  GuildProfileData guild;
-  guild.Id = QString::fromStdString(kGuild);
-  guild.PlayerCount = 3;
-  GuildManager::Instance()->Take(
-      guild, FromJsonText<GuildPlayers>(QString::fromStdString(members.dump())).value());
   Say(pilot, "0000000000000-201", "pelmora-seed-04", "Alexandra Montgomery-Fairweather",
       "Localized-Guild-Created", 0, 90, kGuild);
   Say(pilot, "0000000000000-202", "pelmora-seed-12", "عبد الرحمن بن عبد العزيز الشمري",
@@ -79,24 +81,19 @@ GuildChatUISystem* OpenGuildChat(Pilot& pilot, bool leader, bool muted = false) 
   Say(pilot, "0000000000000-203", uid, "Sami", "<i>count me in</i>, after dinner", 1, 12, kGuild);
   Say(pilot, "0000000000000-204", "pelmora-seed-04", "Alexandra Montgomery-Fairweather",
       "Two more wins and the guild reaches the next level!", 3, 2, kGuild);
-
-  auto* chat = World::Scene()->Add<GuildChatUISystem>();
-  chat->set_shown(true);
-  // Over the menu, as the guild page would stand.
-  Gallery::ShowSheet(pilot, "GuildChatSheet", {{"chat", QVariant::fromValue<Screen*>(chat)}})
-      ->setZ(3.5e7);
-  chat->Init();
-  chat->ChickIfMuted();
   const Json pinned =
       Message("0000000000000-204", "pelmora-seed-04", "Alexandra Montgomery-Fairweather",
               "Weekly missions end on Friday: every match with a partner from the guild counts "
               "twice, so ask here before you play. Be kind to new members!",
               3, 2);
-  const NewThreadMessage message =
-      FromJsonText<NewThreadMessage>(QString::fromStdString(pinned.dump())).value();
-  chat->UpdatePinnedMessage(&message);
-  pilot.Advance(1.5);
-  return chat;
+  Local(pilot).Admin({"set", kChats + kGuild + "/PinnedMessage", pinned.dump()});
+  // The level that the guild holds is already known, so that nothing is celebrated over it.
+  StoredSettings::SetInt(OverAllUIManager::kLastGuildLevel, 2);
+  StoredSettings::SetString(OverAllUIManager::kLastGuildId, QString::fromStdString(kGuild));
+  Local(pilot).Admin({"set", "Users-V2/" + uid + "/ProfileStats/GuildId", Json(kGuild).dump()});
+  pilot.WaitAndTap("GuildsTab");
+  pilot.Wait("myGuildHolder", 10);
+  pilot.Advance(2);
 }
 
 }  // namespace
@@ -124,7 +121,8 @@ GALLERY(ChatGuildLeader) { OpenGuildChat(pilot, true); }
 GALLERY(ChatGuildMember) { OpenGuildChat(pilot, false); }
 
 GALLERY(ChatGuildPinnedOpen) {
-  OpenGuildChat(pilot, false)->ToggleExpand();
+  OpenGuildChat(pilot, false);
+  pilot.Tap("expandButton");
   pilot.Advance(0.5);
 }
 

@@ -20,7 +20,7 @@ Item {
         objectName: "PinnedMessage"
         visible: feed.chat.pinnedShown
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: visible ? (feed.chat.isPinnedMessageExpand ? fullText.implicitHeight + 30 : 50) : 0
+        height: feed.chat.isPinnedMessageExpand ? fullText.implicitHeight + 30 : 50
         clip: true
         onClicked: if (expand.visible) feed.chat.ToggleExpand()
 
@@ -88,7 +88,8 @@ Item {
 
         objectName: "ChatScroll"
         anchors {
-            left: parent.left; right: parent.right; top: pinned.bottom; bottom: writing.top
+            left: parent.left; right: parent.right; bottom: writing.top
+            top: pinned.visible ? pinned.bottom : parent.top
             topMargin: feed.chat.pinnedShown ? Theme.gap / 2 : 0; bottomMargin: Theme.gap
         }
         spacing: Theme.gap / 2

@@ -377,6 +377,8 @@ void GuildChatUISystem::OnCreate() {
     ChickIfMuted();
     ResetThreadPostParentList();
   });
+  // The page first shows after the guild may have come.
+  if (guild->MyGuildData()) OnMainPage(true);
 }
 
 void GuildChatUISystem::OnMainPage(bool inGuild) {

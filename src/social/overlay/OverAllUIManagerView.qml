@@ -191,6 +191,7 @@ Item {
                 objectName: "hideGuildLevelUpPanelButton"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 scale: view.self.hideButtonScale
+                enabled: view.self.hideReady
                 text: Tr.text("Guild-Level-Up-Close")
                 onClicked: view.self.HideGuildLevelUp()
             }

@@ -308,7 +308,7 @@ void OverAllUIManager::Celebrate(int previous, int level, const GuildUnlockables
   });
   After(kItemAfter + kHideButtonAfter, [this, guildId, level] {
     Tween::To(hideButtonScale_property(), 1, kHideButtonGrows).OnComplete([this] {
-      hideReady_ = true;
+      set_hideReady(true);
     });
     if (IsLeader()) {
       OnlineManager::LogEvent("Guild_Levelup", {{"GuildID", guildId}, {"level", level}});
@@ -318,8 +318,8 @@ void OverAllUIManager::Celebrate(int previous, int level, const GuildUnlockables
 
 void OverAllUIManager::HideGuildLevelUp() {
   // The button takes taps once it has grown in full.
-  if (!levelUpShown() || !hideReady_) return;
-  hideReady_ = false;
+  if (!levelUpShown() || !hideReady()) return;
+  set_hideReady(false);
   celebrationLock_.Release();
   celebrating_ = false;
   set_levelUpShown(false);

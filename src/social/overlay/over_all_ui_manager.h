@@ -50,6 +50,8 @@ class OverAllUIManager : public Screen, public Instancer<OverAllUIManager> {
   VIEW_STATE(bool, previousLevelOne)
   VIEW_STATE(bool, newLevelOne)
   VIEW_STATE(double, hideButtonScale)
+  // The close button takes taps once it has grown in full.
+  VIEW_STATE(bool, hideReady)
   VIEW_STATE(bool, exchangeInfoShown)
   // A tall phone's layout, or the wider one of a tablet.
   VIEW_STATE(bool, exchangeInfoMobile)
@@ -123,6 +125,5 @@ class OverAllUIManager : public Screen, public Instancer<OverAllUIManager> {
   Hold celebrationLock_;
   Hold exchangeLock_;
   bool celebrating_ = false;
-  bool hideReady_ = false;
   std::optional<PlayerMiniProfile> member_;
 };
