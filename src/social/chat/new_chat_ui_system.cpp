@@ -62,6 +62,40 @@ void ChatPosting::Post(QObject* owner, const QString& threadId, const QString& t
        }});
 }
 
+bool ChatPosting::StopsBelowLevel() {
+  const int unlock = LockChatByLevel::UnlockLevel();
+  if (!LocalPlayer::IsLockedBelow(unlock)) return false;
+  GenericPopUp::Notice({}, Language::Pick("You can send message at level ",
+                                          QString::fromUtf8("يمكنك ارسال رسالة عند المستوى ")) +
+                               QString::number(unlock))
+      .Show();
+  return true;
+}
+
+void ChatPosting::SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input,
+                            const QString& threadId, std::function<void(bool)> sending) {
+  const QString typed = input->text().trimmed();
+  input->set_text(typed);
+  if (typed.isEmpty()) return FeedbackManager::InputFieldWarning(input);
+  const QString text = ProfanityFilter::ReplaceProfanity(typed);
+  pacing.Post(owner, [=] {
+    sending(true);
+    Post(
+        owner, threadId, text, [sending] { sending(false); },
+        [sending, input, text] {
+          sending(false);
+          // What was typed comes back, unless the player has begun another message meanwhile.
+          if (input->text().isEmpty()) input->set_text(text);
+        });
+    input->set_text({});
+  });
+}
+
+void ChatPosting::RemoveAds() {
+  BackManager::Back();
+  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
+}
+
 const char* ChatPosting::RefusalKey(int status) {
   switch (status) {
     case kMuted:
@@ -176,10 +210,7 @@ void NewChatUISystem::BannerLayout(double pixels) {
   set_inputRaise(layout.inputRaise);
 }
 
-void NewChatUISystem::RemoveAds() {
-  BackManager::Back();
-  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
-}
+void NewChatUISystem::RemoveAds() { ChatPosting::RemoveAds(); }
 
 void NewChatUISystem::Init() {
   if (!isPublicChat()) {
@@ -280,37 +311,9 @@ void NewChatUISystem::Send() {
         .Show();
     return;
   }
-  const int unlock = LockChatByLevel::UnlockLevel();
-  if (isPublicChat() && LocalPlayer::IsLockedBelow(unlock)) {
-    GenericPopUp::Notice({}, Language::Pick("You can send message at level ",
-                                            QString::fromUtf8("يمكنك ارسال رسالة عند المستوى ")) +
-                                 QString::number(unlock))
-        .Show();
-    return;
-  }
-  const QString text = input_->text().trimmed();
-  input_->set_text(text);
-  if (text.isEmpty()) return FeedbackManager::InputFieldWarning(input_);
-  AddThreadMessage(ProfanityFilter::ReplaceProfanity(text));
-}
-
-void NewChatUISystem::AddThreadMessage(const QString& text) {
-  pacing_.Post(this, [this, text] {
-    Post(text);
-    // The input empties as soon as the post starts, whatever comes of it.
-    input_->set_text({});
-  });
-}
-
-void NewChatUISystem::Post(const QString& text) {
-  set_sending(true);
-  ChatPosting::Post(
-      this, MessagesId(), text, [this] { set_sending(false); },
-      [this, text] {
-        set_sending(false);
-        // What was typed comes back, unless the player has begun another message meanwhile.
-        if (input_->text().isEmpty()) input_->set_text(text);
-      });
+  if (isPublicChat() && ChatPosting::StopsBelowLevel()) return;
+  ChatPosting::SendTyped(this, pacing_, input_, MessagesId(),
+                         [this](bool sending) { set_sending(sending); });
 }
 
 void NewChatUISystem::UpdatePinnedMessage(const NewThreadMessage* message) {

@@ -50,6 +50,15 @@ inline constexpr int kTooFast = 429;
 void Post(QObject* owner, const QString& threadId, const QString& text,
           std::function<void()> onPosted, std::function<void()> onFailed);
 const char* RefusalKey(int status);
+// Below the chat's level, with onboarding on, says from which level the player may write.
+bool StopsBelowLevel();
+// Posts what the input holds, trimmed and with its profanity masked, or warns that it is empty.
+// The input empties as the post starts, and the words come back if it fails while it is still
+// empty. `sending` is told when the post begins and ends.
+void SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input, const QString& threadId,
+               std::function<void(bool)> sending);
+// Closes the chat and opens the store, where the adverts can be bought away.
+void RemoveAds();
 
 }  // namespace ChatPosting
 
@@ -137,8 +146,6 @@ class NewChatUISystem : public LevelTwoPanel {
   void Subscribe();
   void AddMessages(int load, const NewFetchThreadMessagesResponse& page);
   void RefreshTimes();
-  void AddThreadMessage(const QString& text);
-  void Post(const QString& text);
 
   std::set<QString> addedMessegesId_;
   QString nextPageKey_;

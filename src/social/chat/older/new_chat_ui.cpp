@@ -9,18 +9,11 @@
 #include "backend/firebase_database_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
-#include "base/profile/local_player.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "framework/library/vl_debug_logger.h"
-#include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
-#include "framework/popups/generic_pop_up.h"
-#include "framework/profanity/profanity_filter.h"
-#include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "menu/nav/nav_bar.h"
-#include "social/chat/lock_chat_by_level.h"
 
 namespace {
 
@@ -104,10 +97,7 @@ void NewChatUI::BannerLayout(double pixels) {
   set_inputRaise(layout.inputRaise);
 }
 
-void NewChatUI::RemoveAds() {
-  BackManager::Back();
-  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
-}
+void NewChatUI::RemoveAds() { ChatPosting::RemoveAds(); }
 
 void NewChatUI::DisplayThread(const QString& id, const QString& shownTitle) {
   set_title(shownTitle);
@@ -229,30 +219,7 @@ void NewChatUI::ReportMessage(const NewThreadMessage& message) {
 }
 
 void NewChatUI::Send() {
-  if (sending()) return;
-  const int unlock = LockChatByLevel::UnlockLevel();
-  if (LocalPlayer::IsLockedBelow(unlock)) {
-    GenericPopUp::Notice({}, Language::Pick("You can send message at level ",
-                                            QString::fromUtf8("يمكنك ارسال رسالة عند المستوى ")) +
-                                 QString::number(unlock))
-        .Show();
-    return;
-  }
-  const QString text = input_->text().trimmed();
-  input_->set_text(text);
-  if (text.isEmpty()) return FeedbackManager::InputFieldWarning(input_);
-  pacing_.Post(this, [this, text = ProfanityFilter::ReplaceProfanity(text)] {
-    Post(text);
-    input_->set_text({});
-  });
-}
-
-void NewChatUI::Post(const QString& text) {
-  set_sending(true);
-  ChatPosting::Post(
-      this, MessagesId(), text, [this] { set_sending(false); },
-      [this, text] {
-        set_sending(false);
-        if (input_->text().isEmpty()) input_->set_text(text);
-      });
+  if (sending() || ChatPosting::StopsBelowLevel()) return;
+  ChatPosting::SendTyped(this, pacing_, input_, MessagesId(),
+                         [this](bool sending) { set_sending(sending); });
 }

@@ -59,7 +59,6 @@ class NewChatUI : public LevelTwoPanel {
   void FetchThreadMessages(const QString& threadId);
   void Display(int watch, std::vector<std::optional<NewThreadMessage>> messages);
   void BannerLayout(double pixels);
-  void Post(const QString& text);
 
   ThreadReporting reporting_;
   QString displayedThreadId_;
