@@ -90,6 +90,16 @@ TEST_F(GuildChat, TheLeaderPinsAMembersWordsForAllAndAMutedMemberIsToldWhy) {
   pilot->WaitAndTap(post + "/showActionButton");
   pilot->WaitAndTap("unmuteButton");
   mona.Play({"gone mutedNotice 2", "wait InputField 2"});
+
+  // A member leaves from the settings bubble, after a word of warning.
+  mona.Play({"press settingsButton", "press leaveButton", "wait MessageText 2"});
+  EXPECT_EQ(mona.Text("MessageText"), "Leave the guild?");
+  mona.Play({"press RedAcceptButton", "wait browseHolder 5"});
+  Hear(
+      [&] {
+        return server.Admin({"get", "Guilds/GuildsPlayers/FALCONS1/Players/" + monaUid}) == "null";
+      },
+      "Mona's leaving on the server");
 }
 
 }  // namespace

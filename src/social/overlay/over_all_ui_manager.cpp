@@ -177,9 +177,11 @@ void OverAllUIManager::ShowTooltipForGuildSetting(const QRectF& rect, bool isOnL
                                                   bool hasLTR, double toLeftOffset,
                                                   double toRightOffset) {
   ResetTooltip(rect, isOnLeftWithEn, hasLTR, toLeftOffset, toRightOffset);
-  set_settingsShown(IsLeader());
+  set_settingsShown(IsLeader() && bool(OpenGuildSettings));
   set_leaveShown(true);
-  actions_["settings"] = [] { OpenGuildSettings.Raise(); };
+  actions_["settings"] = [] {
+    if (OpenGuildSettings) OpenGuildSettings();
+  };
   actions_["leave"] = [this] { AskToLeave(); };
 }
 

@@ -87,8 +87,9 @@ class OverAllUIManager : public Screen, public Instancer<OverAllUIManager> {
   Q_INVOKABLE void ShowExchangeInfo();
   Q_INVOKABLE void HideExchangeInfo();
 
-  // The guild page opens its settings from the bubble's settings button.
-  static inline Event<> OpenGuildSettings;
+  // What the bubble's settings button opens, given by the guild's settings; without it the
+  // button is not shown.
+  static inline VoidCallback OpenGuildSettings;
 
   // The rules, apart from the screen.
   struct Side {
