@@ -33,7 +33,21 @@ constexpr size_t kKeptById = 50;
 // How often one of the made-up members says something in the public chat.
 constexpr double kChatterSeconds = 25;
 
-// Keys sort in the order of writing.
+// Whether the caller may write to the conversation, or why not.
+void CheckMayPost(const Call& call, const Player& sender, const std::string& conversation) {
+  if (conversation == kPublicChat) return CheckMayPostPublicly(call, sender);
+  const Path members = Path("Guilds/GuildsPlayers") / conversation;
+  if (conversation.empty() || Text(sender.Stats(), "GuildId") != conversation ||
+      !call.services.database.At(members / "Players" / call.uid).is_boolean()) {
+    throw Refusal(kForbidden, "players write to their own guild's chat only");
+  }
+  if (!call.services.database.At(members / "MutedPlayers" / call.uid).is_null()) {
+    throw Refusal(kMuted, "the player is muted in this guild");
+  }
+}
+
+}  // namespace
+
 std::string NewMessageId(Services& services) {
   std::string time = std::to_string(services.Now());
   time.insert(0, time.size() < 13 ? 13 - time.size() : 0, '0');
@@ -49,29 +63,19 @@ int CosmeticIndex(const Fields& form, std::string_view name) {
   }
 }
 
-// Whether the caller may write to the conversation, or why not.
-void CheckMayPost(const Call& call, const Player& sender, const std::string& conversation) {
-  if (conversation == kPublicChat) {
-    if (Flag(call.services.accounts.Describe(call.uid), "isAnonymous")) {
-      throw Refusal(kGuest, "guests read the public chat only");
-    }
-    const Json& onboarding =
-        call.services.database.At(Path(kRemoteConfigNode) / "EnableOnboardingV2");
-    const std::int64_t unlock = Integer(call.services.database.At("GameData/UnlockLevels"), "Chat");
-    if (onboarding != "false" && sender.Level() < unlock) {
-      throw Refusal(kBelowChatLevel, "the chat opens at level " + std::to_string(unlock));
-    }
-    return;
+void CheckMayPostPublicly(const Call& call, const Player& sender) {
+  if (Flag(call.services.accounts.Describe(call.uid), "isAnonymous")) {
+    throw Refusal(kGuest, "guests read the public chat only");
   }
-  const Path members = Path("Guilds/GuildsPlayers") / conversation;
-  if (conversation.empty() || Text(sender.Stats(), "GuildId") != conversation ||
-      !call.services.database.At(members / "Players" / call.uid).is_boolean()) {
-    throw Refusal(kForbidden, "players write to their own guild's chat only");
-  }
-  if (!call.services.database.At(members / "MutedPlayers" / call.uid).is_null()) {
-    throw Refusal(kMuted, "the player is muted in this guild");
+  const Json& onboarding =
+      call.services.database.At(Path(kRemoteConfigNode) / "EnableOnboardingV2");
+  const std::int64_t unlock = Integer(call.services.database.At("GameData/UnlockLevels"), "Chat");
+  if (onboarding != "false" && sender.Level() < unlock) {
+    throw Refusal(kBelowChatLevel, "the chat opens at level " + std::to_string(unlock));
   }
 }
+
+namespace {
 
 // The older chat screen follows the list of the newest ids and reads each message by its id, as
 // its text, its sender as a JSON text, and its time.

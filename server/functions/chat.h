@@ -1,13 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "server/database/path.h"
 
 namespace server {
 
+struct Call;
+class Fields;
 class Player;
 struct Services;
+
+// A key for a new message, which sorts in the order of writing.
+std::string NewMessageId(Services& services);
+// A bubble's or font colour's index from the form; anything but a number from 0 reads as 0.
+int CosmeticIndex(const Fields& form, std::string_view name);
+// Refuses guests (230) and, while onboarding is on, players below the chat's level (231): what
+// everyone may read, they may not yet write.
+void CheckMayPostPublicly(const Call& call, const Player& sender);
 
 // "Chat-Threads/Messages_V3/<conversation>": the public chat's, or a guild's under its id.
 Path ChatConversation(const std::string& conversation);

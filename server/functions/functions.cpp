@@ -110,6 +110,7 @@ void AddFunctions(Services& services) {
   AddStoreFunctions(services);
   AddSupportFunctions(services);
   AddChatFunctions(services);
+  AddThreadFunctions(services);
   AddGuildFunctions(services);
   AddContactCommands(services);
 }

@@ -78,6 +78,7 @@ void AddPublisherFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);
 void AddRewardFunctions(Services& services);
 void AddSeasonFunctions(Services& services);
+void AddThreadFunctions(Services& services);
 void AddShopFunctions(Services& services);
 void AddSocialFunctions(Services& services);
 void AddStoreFunctions(Services& services);

@@ -10,18 +10,6 @@ class ChatServer : public ServerTest {
  protected:
   ChatServer() : me_(Member()) {}
 
-  // A player who has an identity, not a guest.
-  Account Member() {
-    const std::string email = "player" + std::to_string(members_++) + "@example.com";
-    const Json session =
-        Json::parse(Auth("register", {{"email", email}, {"password", "marbles"}}).body);
-    const Account player{session["user"]["uid"], session["idToken"], session["refreshToken"]};
-    const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
-    EXPECT_EQ(Http("PUT", "/db/" + player.Node() + ".json?auth=" + player.token, profile).status,
-              200);
-    return player;
-  }
-
   Response Post(const Account& sender, const std::string& text,
                 const std::string& thread = "public_chat", Fields extra = {}) {
     extra.emplace_back("threadId", thread);
@@ -45,7 +33,6 @@ class ChatServer : public ServerTest {
     }
   }
 
-  int members_ = 0;
   Account me_;
 };
 

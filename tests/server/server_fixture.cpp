@@ -157,8 +157,16 @@ std::optional<Account> ServerTest::GuestFrom(const std::string& source) {
   return Account{session["user"]["uid"], session["idToken"], session["refreshToken"]};
 }
 
-Account ServerTest::NewPlayer() {
-  const Account player = Guest();
+Account ServerTest::NewPlayer() { return WithProfile(Guest()); }
+
+Account ServerTest::Member() {
+  const std::string email = "player" + std::to_string(members_++) + "@example.com";
+  const Json session =
+      Json::parse(Auth("register", {{"email", email}, {"password", "marbles"}}).body);
+  return WithProfile({session["user"]["uid"], session["idToken"], session["refreshToken"]});
+}
+
+Account ServerTest::WithProfile(const Account& player) {
   const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
   EXPECT_EQ(Http("PUT", "/db/" + player.Node() + ".json?auth=" + player.token, profile).status,
             200);

@@ -60,6 +60,8 @@ class ServerTest : public testing::Test {
   std::optional<Account> GuestFrom(const std::string& source);
   // A guest with a profile.
   Account NewPlayer();
+  // A player with an identity and a profile, not a guest.
+  Account Member();
   std::unique_ptr<SocketClient> Connect(const Account& account);
   // On both friends lists, however the two came to be friends.
   void Befriend(const Account& one, const Account& other);
@@ -73,6 +75,11 @@ class ServerTest : public testing::Test {
   double speed_ = 1;
   bool developer_ = false;
   std::optional<Server> server_;
+
+ private:
+  Account WithProfile(const Account& player);
+
+  int members_ = 0;
 };
 
 }  // namespace server
