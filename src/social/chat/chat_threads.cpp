@@ -36,13 +36,6 @@ namespace NewChatThreadsMan {
 
 namespace {
 
-template <class Kind>
-int EquippedIndex() {
-  const Kind* look =
-      Unlockables::Shipped().Find<Kind>(ItemSelection::Current().Equipped(Kind::kKind));
-  return look ? look->index : 0;
-}
-
 const CloudCall::Wording kWording = {
     .prefix = "",
     .otherStatus =
@@ -61,8 +54,8 @@ void AddMessageToThread(const QString& threadId, const QString& message, VoidCal
       .Field("message", message)
       .Field("AvatarUrl", me.AvatarUrl)
       .Field("DisplayName", me.DisplayName)
-      .Field("bubbleIndex", EquippedIndex<BubbleStats>())
-      .Field("fontColorIndex", EquippedIndex<FontColorStats>())
+      .Field("bubbleIndex", ChatLooks::EquippedBubble())
+      .Field("fontColorIndex", ChatLooks::EquippedFontColor())
       .GameVersion()
       .On(200, "[AddMessageToThread]: A new message added to thread successfully",
           [onComplete] { onComplete(); })
@@ -75,6 +68,20 @@ void AddMessageToThread(const QString& threadId, const QString& message, VoidCal
 namespace ChatLooks {
 
 int Checked(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
+namespace {
+
+template <class Kind>
+int EquippedIndex() {
+  const Kind* look =
+      Unlockables::Shipped().Find<Kind>(ItemSelection::Current().Equipped(Kind::kKind));
+  return look ? look->index : 0;
+}
+
+}  // namespace
+
+int EquippedBubble() { return EquippedIndex<BubbleStats>(); }
+int EquippedFontColor() { return EquippedIndex<FontColorStats>(); }
 
 }  // namespace ChatLooks
 

@@ -63,5 +63,9 @@ void AddMessageToThread(const QString& threadId, const QString& message, VoidCal
 namespace ChatLooks {
 
 int Checked(int index, int count);
+// The catalogue indices of the player's equipped bubble and font colour, which a post sends; one
+// that the catalogue lacks is sent as its first entry.
+int EquippedBubble();
+int EquippedFontColor();
 
 }  // namespace ChatLooks
