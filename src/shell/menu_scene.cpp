@@ -31,6 +31,8 @@
 #include "social/blocks/block_list.h"
 #include "social/chat/new_chat_ui_system.h"
 #include "social/chat/older/new_chat_ui.h"
+#include "social/chat/threads/chat_thread_ui.h"
+#include "social/chat/threads/threads_developer_entry.h"
 #include "social/contact/contact_us_form.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friend_list/friends_tab.h"
@@ -101,6 +103,9 @@ void AddSections(Component& sections) {
   sections.AddInactive<NewChatUISystem>();
   // The earlier public chat, which no button of this menu opens.
   sections.AddInactive<NewChatUI>();
+  // The threads chat, which only the developer entry opens.
+  sections.AddInactive<ChatThreadUi>();
+  sections.AddInactive<ChatThreadPanel>();
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
   sections.AddInactive<DailyGiftPanel>();
@@ -160,6 +165,7 @@ void BuildMenuScene(Component& root) {
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();
   root.Add<GameInvitesHandler>();
+  if (PELMORA_DEVELOPER) root.Add<ThreadsDeveloperEntry>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;
   SupportKit::Set(&supportKit);

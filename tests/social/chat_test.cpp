@@ -82,23 +82,17 @@ TEST(OlderChat, AMessageReadsFromItsShortFormAndWhatDoesNotReadIsSkipped) {
 }
 
 TEST(OlderChat, AHiddenListOfADayAgoIsDroppedAndAYoungerOneKept) {
-  const qint64 now = 1'800'000'000'000;
+  const qint64 now = JDateTime::NowTimestamp().value;
   ThreadReporting reporting;
-  const auto entry = [](const char* id, qint64 created) {
-    ThreadReportingInfo info;
-    info.ThreadId = id;
-    info.TimeCreated.value = created;
-    info.HiddenMessagesIds = {"m"};
-    return info;
-  };
-  reporting.ReportedThreads = {entry("old", now - ThreadReporting::kKeptFor),
-                               entry("young", now - ThreadReporting::kKeptFor + 1)};
-  reporting.CleanUp(now);
+  reporting.Add("old", JDateTime(now - ThreadReporting::kLastsMs), "m");
+  reporting.Add("young", JDateTime(now - ThreadReporting::kLastsMs + 60'000), "m");
+  reporting.CleanUp();
   ASSERT_EQ(reporting.ReportedThreads.size(), 1u);
   EXPECT_EQ(reporting.ReportedThreads[0].ThreadId, "young");
   StoredSettings::SetString(ThreadReporting::kSetting, "{broken");
-  reporting.Load();
-  EXPECT_TRUE(reporting.ReportedThreads.empty());
+  ThreadReporting fresh;
+  fresh.Load();
+  EXPECT_TRUE(fresh.ReportedThreads.empty());
 }
 
 }  // namespace

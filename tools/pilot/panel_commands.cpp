@@ -14,6 +14,7 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "menu/season_pass/season_pass_testing.h"
 #include "social/chat/older/new_chat_ui.h"
+#include "social/chat/threads/chat_thread_ui.h"
 #include "social/contact/contact_us_form.h"
 #include "social/guilds/create/guild_creation_popup.h"
 #include "social/invites/game_invites_tester.h"
@@ -76,6 +77,7 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"room-details", [] { SampleRoom::ShowDetails(); }},
     {"guild-create", [] { LevelThreeParent::Get<GuildCreationPopup>()->Open(true); }},
     {"older-chat", [] { NewChatUI::Instance()->ShowThread(); }},
+    {"threads", ChatThreadUi::Open},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

@@ -1,10 +1,20 @@
 #include "social/chat/chat_threads.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/screens/linked_accounts_popup.h"
+#include "account/sign_in/authentication.h"
 #include "app/item_selection.h"
+#include "app/online_manager.h"
+#include "backend/firebase_remote_config_client.h"
+#include "base/catalogue/catalogue.h"
+#include "base/catalogue/game_data.h"
+#include "base/profile/local_player.h"
 #include "cloud/calls/cloud_call.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 
 namespace NewThreadReporting {
@@ -42,7 +52,40 @@ const CloudCall::Wording kWording = {
         "[AddMessageToThread]: An error occurred while adding a new message to thread, error: {0}",
     .error = "An error occurred while sending a 'Add Chat Message' request, error: {0}"};
 
+// Once a run, whichever chat it is posted to.
+bool sentFirstChatMessage = false;
+
 }  // namespace
+
+bool MayWrite(const QString& levelText) {
+  if (Authentication::IsAnonymous()) {
+    GenericPopUp::SimpleMessagePopUp()
+        .SetTitle(Translation::Get("Guest-Restriction"))
+        .SetMessage(Translation::Get("Guest-Restriction-Chat"))
+        .SetType(ButtonType::TwoButtons)
+        .OnSubmit(Translation::Get("Connect"),
+                  {AppOwner(),
+                   [] {
+                     if (auto* link = LevelThreeParent::Get<LinkedAccountsPopup>()) link->Show();
+                   }})
+        .OnCancel(Translation::Get("Cancel"))
+        .Show();
+    return false;
+  }
+  const auto catalogue = Catalogue::Current;
+  const int unlock = catalogue ? catalogue->UnlockLevels.Chat : 0;
+  if (RemoteValues::EnableOnboarding && LocalPlayer::Level() < unlock) {
+    GenericPopUp::Notice({}, levelText + QString::number(unlock)).Show();
+    return false;
+  }
+  return true;
+}
+
+void NoteFirstPost() {
+  if (sentFirstChatMessage) return;
+  OnlineManager::LogEvent("sent_first_chat_message");
+  sentFirstChatMessage = true;
+}
 
 void AddMessageToThread(const QString& threadId, const QString& message, VoidCallback onComplete,
                         IntegerCallback onFailed) {
@@ -84,19 +127,3 @@ int EquippedBubble() { return EquippedIndex<BubbleStats>(); }
 int EquippedFontColor() { return EquippedIndex<FontColorStats>(); }
 
 }  // namespace ChatLooks
-
-void ThreadReporting::Load() {
-  const QString text = StoredSettings::GetString(kSetting, "");
-  ReportedThreads.clear();
-  if (text.isEmpty()) return;
-  if (auto read = FromJsonText<ThreadReporting>(text)) ReportedThreads = read->ReportedThreads;
-  CleanUp(JDateTime::NowTimestamp().value);
-}
-
-void ThreadReporting::Save() const { StoredSettings::SetString(kSetting, ToJsonText(*this)); }
-
-void ThreadReporting::CleanUp(qint64 nowMs) {
-  std::erase_if(ReportedThreads, [nowMs](const ThreadReportingInfo& entry) {
-    return nowMs >= entry.TimeCreated.value + kKeptFor;
-  });
-}

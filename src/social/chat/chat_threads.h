@@ -23,27 +23,6 @@ bool IsReported(const QString& messageId);
 
 }  // namespace NewThreadReporting
 
-// The messages that the earlier chat screens hide in one conversation, for a day.
-struct ThreadReportingInfo {
-  QString ThreadId;
-  JDateTime TimeCreated;
-  std::vector<QString> HiddenMessagesIds;
-  RECORD(ThreadReportingInfo, ThreadId, TimeCreated, HiddenMessagesIds)
-};
-
-struct ThreadReporting {
-  static constexpr auto kSetting = "ReportedThreads";
-  static constexpr qint64 kKeptFor = 24 * 60 * 60 * 1000;
-
-  std::vector<ThreadReportingInfo> ReportedThreads;
-  RECORD(ThreadReporting, ReportedThreads)
-
-  // Drops what has expired; a list that cannot be read starts empty.
-  void Load();
-  void Save() const;
-  void CleanUp(qint64 nowMs);
-};
-
 // Posting to the public chat or a guild's. The server names the sender from the token; the new
 // message reaches every screen, the sender's too, through the conversation's newest message.
 namespace NewChatThreadsMan {
@@ -51,6 +30,12 @@ namespace NewChatThreadsMan {
 inline constexpr auto kPublicChat = "public_chat";
 // What the server takes, and so what the input field allows.
 inline constexpr int kLongestMessage = 150;
+
+// Whether the player may write in the chats open to all: a guest is offered to link the account,
+// and while onboarding is on a player below the chat's level is told `levelText` and the level.
+bool MayWrite(const QString& levelText);
+// Logs the run's first post to any chat.
+void NoteFirstPost();
 
 // `onFailed` gets the server's status, or 0 when none came.
 void AddMessageToThread(const QString& threadId, const QString& message, VoidCallback onComplete,

@@ -172,10 +172,7 @@ void NewChatUI::PopulateMessages(const QStringList& ids) {
 void NewChatUI::Display(int watch, std::vector<std::optional<NewThreadMessage>> messages) {
   if (watch != watch_) return;
   const bool first = shown_.empty();
-  const ThreadReportingInfo* hidden = nullptr;
-  for (const ThreadReportingInfo& entry : reporting_.ReportedThreads) {
-    if (entry.ThreadId == displayedThreadId_) hidden = &entry;
-  }
+  const ThreadReportingInfo* hidden = reporting_.Find(displayedThreadId_);
   for (const auto& message : messages) {
     if (!message || shown_.contains(message->MessageId)) continue;
     if (hidden && std::ranges::find(hidden->HiddenMessagesIds, message->MessageId) !=
@@ -207,13 +204,7 @@ void NewChatUI::Display(int watch, std::vector<std::optional<NewThreadMessage>> 
 
 void NewChatUI::ReportMessage(const NewThreadMessage& message) {
   reporting_.Load();
-  auto entry = std::ranges::find(reporting_.ReportedThreads, displayedThreadId_,
-                                 &ThreadReportingInfo::ThreadId);
-  if (entry == reporting_.ReportedThreads.end()) {
-    reporting_.ReportedThreads.push_back({displayedThreadId_, message.DateCreated, {}});
-    entry = std::prev(reporting_.ReportedThreads.end());
-  }
-  entry->HiddenMessagesIds.push_back(message.MessageId);
+  reporting_.Add(displayedThreadId_, message.DateCreated, message.MessageId);
   reporting_.Save();
   FeedbackManager::Instance()->ShowSuccess(Feedback::Success, Translation::Get("Report-Success"));
 }

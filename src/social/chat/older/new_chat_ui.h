@@ -10,6 +10,7 @@
 #include "framework/widgets/input_field.h"
 #include "social/chat/chat_threads.h"
 #include "social/chat/new_chat_ui_system.h"
+#include "social/chat/threads/thread_records.h"
 
 // The earlier public chat: it follows the list of the newest message ids and reads each message
 // by its id, instead of pages of history. No button of the game opens it.

@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Social
+
+// One thread: its posts, oldest at the top and the newest at the bottom, and the line to write.
+SectionView {
+    id: view
+
+    required property ChatThreadPanel self
+
+    panel: self
+    // A title is what its writer typed.
+    title: view.self.threadTitle
+
+    ContentList {
+        id: list
+
+        objectName: "ThreadScroll"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: writing.top; bottomMargin: Theme.gap }
+        spacing: Theme.gap / 2
+        loading: view.self.loading
+        failed: view.self.failed
+        emptyIcon: "icons/chat"
+        emptyText: Tr.text("Threads-Posts-Empty")
+        model: view.self.posts
+        onRetry: view.self.Retry()
+        onContentHeightChanged: positionViewAtEnd()
+
+        Connections {
+            target: view.self
+
+            function onFollowLatestChanged() { list.positionViewAtEnd() }
+        }
+
+        delegate: ChatPost {
+            required property ThreadPostParent item
+
+            post: item
+            width: ListView.view.width
+        }
+    }
+
+    Item {
+        id: writing
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: view.self.showInput ? input.height : closed.height
+
+        Row {
+            id: input
+
+            objectName: "PostInput"
+            width: parent.width
+            visible: view.self.showInput
+            spacing: Theme.gap
+            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+
+            TextField {
+                objectName: "NewMessageInput"
+                width: parent.width - send.width - parent.spacing
+                field: view.self.messageInput
+                onAccepted: view.self.SendPressed()
+            }
+            SlabButton {
+                id: send
+
+                objectName: "SendMessageButton"
+                compact: true
+                busy: view.self.sending
+                enabled: view.self.messageInput.text.trim() !== ""
+                text: Tr.text("Chat-Send")
+                onClicked: view.self.SendPressed()
+            }
+        }
+        Label {
+            id: closed
+
+            objectName: "ThreadClosed"
+            width: parent.width
+            visible: !view.self.showInput
+            horizontalAlignment: Text.AlignHCenter
+            text: Tr.text("Threads-Closed")
+            color: Theme.quiet
+        }
+    }
+    Binding { target: view.self.messageInput; property: "placeholder"; value: Tr.text("Threads-Post-Hint") }
+}
