@@ -19,7 +19,11 @@ SectionView {
         id: list
 
         objectName: "ThreadScroll"
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: writing.top; bottomMargin: Theme.gap }
+        anchors {
+            left: parent.left; right: parent.right; top: parent.top; bottom: writing.top
+            topMargin: view.self.bannerTop
+            bottomMargin: Theme.gap
+        }
         spacing: Theme.gap / 2
         loading: view.self.loading
         failed: view.self.failed
@@ -46,7 +50,7 @@ SectionView {
     Item {
         id: writing
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: view.self.bannerBottom }
         height: view.self.showInput ? input.height : closed.height
 
         Row {
@@ -85,6 +89,18 @@ SectionView {
             text: Tr.text("Threads-Closed")
             color: Theme.quiet
         }
+    }
+    // In the banner's strip, beside the banner: the way to the store's offer that removes adverts.
+    SlabButton {
+        objectName: "RemoveAdsButton"
+        anchors.right: parent.right
+        y: view.self.bannerTop > 0 ? 0 : parent.height - view.self.bannerBottom
+        height: Math.max(view.self.bannerTop, view.self.bannerBottom)
+        visible: view.self.showRemoveAds && (view.self.bannerTop > 0 || view.self.bannerBottom > 0)
+        compact: true
+        icon: "icons/no_ads"
+        text: Tr.text("Threads-Remove-Ads")
+        onClicked: view.self.RemoveAds()
     }
     Binding { target: view.self.messageInput; property: "placeholder"; value: Tr.text("Threads-Post-Hint") }
 }

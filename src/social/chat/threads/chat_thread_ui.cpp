@@ -5,8 +5,12 @@
 #include "app/online_manager.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/catalogue/tuning.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
@@ -14,6 +18,7 @@
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "menu/nav/nav_bar.h"
 #include "social/chat/chat_threads.h"
 #include "social/chat/chat_time.h"
 #include "social/chat/threads/chat_threads_man.h"
@@ -225,12 +230,35 @@ void ChatThreadPanel::Open(const ChatThread& thread) {
 }
 
 void ChatThreadPanel::OnEnable() {
+  Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { CheckBannerAd(pixels); });
+  if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
+    CheckBannerAd(0);
+  } else {
+    Ads::Instance()->ShowBanner();
+  }
   OnlineManager::LogScreenView("ChatMessagesScreen");
   RefreshTimes();
 }
 
+void ChatThreadPanel::CheckBannerAd(double heightInPixels) {
+  const bool disabled = Ads::IsDisabledShowingBanner();
+  set_showRemoveAds(!disabled);
+  const auto& config = RemoteValues::BannerAdConfig;
+  const QString position = !disabled && config && config->ShowAd ? config->Position.toLower() : "";
+  const double height = heightInPixels / Device::Get().pixelsPerUnit();
+  set_bannerTop(position == "top" ? height : 0);
+  set_bannerBottom(position == "bottom" ? height : 0);
+}
+
+void ChatThreadPanel::RemoveAds() {
+  GoBack();
+  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
+}
+
 // Hidden, the thread is no longer followed and the post input starts afresh.
 void ChatThreadPanel::OnDisable() {
+  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
+  Ads::OnBannerSizeChanged.Unsubscribe(this);
   DatabaseListeners::Instance()->Unsubscribe(kOpenThread);
   posts_->Clear();
   requested_.clear();
@@ -386,10 +414,25 @@ void ChatThreadPanel::SendPressed() {
   messageInput_->set_text(text);
   if (text.isEmpty()) return FeedbackManager::InputFieldWarning(messageInput_);
   messageInput_->set_text({});
+  const QString message = ProfanityFilter::ReplaceProfanity(text);
+  // Every so many posts an interstitial follows, when the catalogue asks for it.
+  const auto catalogue = Catalogue::Current;
+  const RemoteConfigValues* config = catalogue ? &catalogue->RemoteConfig.UsedConfigs() : nullptr;
+  if (!config || !config->ShowAdAfterMessageV2 ||
+      messagesSentBeforeAd_ < config->MessageThresholdBeforeAd ||
+      Ads::IsDisabledShowingInterstitial() || !Ads::Instance()) {
+    ++messagesSentBeforeAd_;
+    return Post(message);
+  }
+  Post(message);
+  Ads::Instance()->ShowInterstitial({this, [this] { messagesSentBeforeAd_ = 0; }});
+}
+
+void ChatThreadPanel::Post(const QString& text) {
   set_sending(true);
   GenericPopUp::ShowLoading(0.85);
   // The post reaches the thread through its message ids, as everyone else's does.
-  ChatThreadsMan::AddMessageToThread(displayed_.Id, ProfanityFilter::ReplaceProfanity(text),
+  ChatThreadsMan::AddMessageToThread(displayed_.Id, text,
                                      {this,
                                       [this](const ThreadMessage&) {
                                         set_sending(false);

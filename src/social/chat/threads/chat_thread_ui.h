@@ -100,9 +100,16 @@ class ChatThreadPanel : public LevelTwoPanel {
   VIEW_STATE(bool, sending)
   // The view goes to the newest post when this changes.
   VIEW_STATE(int, followLatest)
+  // The banner's room at the top or the bottom, and the button beside it that sells its removal.
+  VIEW_STATE(double, bannerTop)
+  VIEW_STATE(double, bannerBottom)
+  VIEW_STATE(bool, showRemoveAds)
 
  public:
   ChatThreadPanel();
+
+  void CheckBannerAd(double heightInPixels);
+  Q_INVOKABLE void RemoveAds();
 
   void Open(const ChatThread& thread);
   const QString& DisplayedThreadId() const { return displayed_.Id; }
@@ -120,7 +127,11 @@ class ChatThreadPanel : public LevelTwoPanel {
   void RefreshTimes();
   ThreadReporting* Reporting();
 
+  void Post(const QString& text);
+
   ChatThread displayed_;
+  // Posts since the last interstitial.
+  int messagesSentBeforeAd_ = 0;
   // Ids of the open thread already asked for, and those placed.
   std::set<QString> requested_;
   std::set<QString> placed_;
