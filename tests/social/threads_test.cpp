@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/stored_settings.h"
+#include "social/chat/threads/chat_thread_ui.h"
 #include "social/chat/threads/chat_threads_man.h"
 #include "tests/cloud/cloud_fixture.h"
 
@@ -50,6 +51,20 @@ TEST(ThreadRecords, EachPlaceReadsAsItsTextAndAnUnreadableRecordIsLeftOut) {
   for (const char* bad : {R"([5, ["u", "n", "a", 0, 0], 1])", R"(["hi", ["u"], 1])",
                           R"(["hi", "not json", 1])", R"(["hi", ["u", "n", "a", 0, 0]])"}) {
     EXPECT_FALSE(ThreadMessage::FromRecord("m", Json::parse(bad))) << bad;
+  }
+}
+
+TEST(ThreadRows, ALastMessageOverTwentyCharactersIsCutAfterTrimming) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  for (const Case& c : std::vector<Case>{{"exactly twenty chars", "exactly twenty chars"},
+                                         {"  exactly twenty chars  ", "  exactly twenty chars  "},
+                                         {"twenty five characters..", "twenty five characte ..."},
+                                         {"nineteen characters and", "nineteen characters ..."},
+                                         {"", ""}}) {
+    EXPECT_EQ(ThreadElement::Shortened(c.text), c.shown) << c.text;
   }
 }
 
