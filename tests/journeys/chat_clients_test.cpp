@@ -7,14 +7,7 @@ namespace {
 class ChatClients : public OnlineMatch {
  protected:
   PilotProcess& JoinByEmail(const QString& name) {
-    const QString email = name.toLower() + "@example.com";
-    server.Admin({"account", email.toStdString(), "open sesame"});
-    PilotProcess& player =
-        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
-    player.Play({"press EmailLoginBttn", "press EmailInput", "type " + email, "press PasswordInput",
-                 "type open sesame", "press FormSubmit", "press NameInputField", "type " + name,
-                 "press NextButton", "press AcceptButton", "gone LoginLogo",
-                 "gone BackgroundHolder", "season-told"});
+    PilotProcess& player = SignedUpByEmail(name);
     player.Play({"press ChatButton", "advance 1.5"});
     return player;
   }

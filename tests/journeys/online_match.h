@@ -26,6 +26,19 @@ class OnlineMatch : public testing::Test {
     return player;
   }
 
+  // A new player with an email account and a name, in the main menu.
+  PilotProcess& SignedUpByEmail(const QString& name) {
+    const QString email = name.toLower() + "@example.com";
+    server.Admin({"account", email.toStdString(), "open sesame"});
+    PilotProcess& player =
+        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
+    player.Play({"press EmailLoginBttn", "press EmailInput", "type " + email, "press PasswordInput",
+                 "type open sesame", "press FormSubmit", "press NameInputField", "type " + name,
+                 "press NextButton", "press AcceptButton", "gone LoginLogo",
+                 "gone BackgroundHolder", "season-told"});
+    return player;
+  }
+
   // These players, on seats 0 and up, and bots on the rest; returns once all see a dealt table.
   void StartMatch(const QStringList& names, const QString& kind = "competitive") {
     for (const QString& name : names) InLobby(name, kind);

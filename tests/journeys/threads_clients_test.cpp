@@ -7,14 +7,8 @@ namespace {
 class ThreadsClients : public OnlineMatch {
  protected:
   PilotProcess& JoinByEmail(const QString& name) {
-    const QString email = name.toLower() + "@example.com";
-    server.Admin({"account", email.toStdString(), "open sesame"});
-    PilotProcess& player =
-        players.emplace_back(name, QStringList{"--server", server.Address().c_str()});
-    player.Play({"press EmailLoginBttn", "press EmailInput", "type " + email, "press PasswordInput",
-                 "type open sesame", "press FormSubmit", "press NameInputField", "type " + name,
-                 "press NextButton", "press AcceptButton", "gone LoginLogo",
-                 "gone BackgroundHolder", "season-told", "panel threads", "advance 1"});
+    PilotProcess& player = SignedUpByEmail(name);
+    player.Play({"panel threads", "advance 1"});
     return player;
   }
 
@@ -44,7 +38,6 @@ class ThreadsClients : public OnlineMatch {
 };
 
 TEST_F(ThreadsClients, OneOpensAThreadAndBothSeeEachOthersPostsLive) {
-  server.Admin({"config", "EnableOnboardingV2", "false"});
   PilotProcess& sami = JoinByEmail("Sami");
   PilotProcess& mona = JoinByEmail("Mona");
 
@@ -70,6 +63,14 @@ TEST_F(ThreadsClients, OneOpensAThreadAndBothSeeEachOthersPostsLive) {
   Write(mona, "والتبديل أيضًا");
   SeesWithinASecond(sami, thread, "والتبديل أيضًا");
   EXPECT_TRUE(Shows(sami, "ProfileName", "Mona"));
+
+  // A post that fails gives the typed text back.
+  server.Admin({"fail", "AddThreadMessage_V2", "500"});
+  Write(mona, "lost?");
+  PassUntil([&] { return mona.Text("NewMessageInput") == "lost?"; }, 3);
+  server.Admin({"fail", "AddThreadMessage_V2", "0"});
+  mona.Play({"press SendMessageButton", "advance 0.3"});
+  SeesWithinASecond(sami, thread, "lost?");
 }
 
 }  // namespace
