@@ -97,6 +97,7 @@ GALLERY(ThreadsLoading) {
 }
 
 GALLERY(ThreadsFailed) {
+  Local(pilot).Admin({"set", "Chat-Threads/Threads_V2/Threads", "null"});
   ChatThreadUi* screen = OpenThreads(pilot);
   screen->set_loading(false);
   screen->set_failed(true);
