@@ -15,6 +15,7 @@
 #include "menu/leaderboards/leaderboard_panel.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
+#include "menu/notifications/guild_notices.h"
 #include "menu/notifications/notification_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
@@ -44,6 +45,7 @@
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
 #include "social/guilds/missions/guild_missions.h"
+#include "social/guilds/settings/guild_settings.h"
 #include "social/invites/game_invites.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_popup.h"
@@ -76,7 +78,9 @@ void AddGuildPages(GuildsManager& guilds) {
   const auto form = [&guilds](bool create) {
     return guilds.Bind([create] { LevelThreeParent::Get<GuildCreationPopup>()->Open(create); });
   };
-  guilds.SetWays({.create = form(true), .update = form(false)});
+  guilds.SetWays({.create = form(true),
+                  .update = form(false),
+                  .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); })});
 }
 
 void AddPages(Component& pages, NavBar& bar) {
@@ -110,6 +114,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<EventsPanel>();
   sections.AddInactive<DailyGiftPanel>();
   sections.AddInactive<BattlePassManager>();
+  sections.AddInactive<GuildSettings>();
 }
 
 void AddPopups(Component& popups) {
@@ -162,6 +167,7 @@ void BuildMenuScene(Component& root) {
   root.Add<SidebarMenu>();
   root.Add<OverAllUIManager>();
   root.Add<NotificationManager>();
+  root.Add<GuildNotices>();
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();
   root.Add<GameInvitesHandler>();

@@ -4,6 +4,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
+import Pelmora.Social
 
 // The side menu's notification block: a header that unfolds into the list.
 Item {
@@ -11,7 +12,7 @@ Item {
 
     required property SidebarMenu menu
     readonly property real collapsedHeight: header.height
-    readonly property bool empty: menu.notificationElements.count === 0
+    readonly property bool empty: menu.notificationElements.count === 0 && menu.guildElements.count === 0
 
     Blocker {
         objectName: "fadeObject"
@@ -69,6 +70,11 @@ Item {
                     text: Tr.text("Notifications-None")
                     centered: true
                     color: Theme.quiet
+                }
+                Repeater {
+                    model: block.menu.guildElements
+
+                    GuildNoticeRowView { width: list.width - 2 * list.padding }
                 }
                 Repeater {
                     model: block.menu.notificationElements

@@ -65,6 +65,27 @@ void NotificationManager::SetNotificationCounter(int count) {
   if (SidebarMenu* menu = SidebarMenu::Instance()) menu->set_unread(counter_);
 }
 
+bool NotificationManager::CountOnce(const QString& key) {
+  if (counted_.contains(key)) return false;
+  counted_[key] = true;
+  SetNotificationCounter(counter_ + 1);
+  return true;
+}
+
+void NotificationManager::Count(const QString& key) {
+  bool& counted = counted_[key];
+  if (counted) return;
+  counted = true;
+  SetNotificationCounter(counter_ + 1);
+}
+
+void NotificationManager::Uncount(const QString& key) {
+  auto found = counted_.find(key);
+  if (found == counted_.end() || !found->second) return;
+  found->second = false;
+  SetNotificationCounter(counter_ - 1);
+}
+
 void NotificationManager::OnMessageRecieved(const QString& body, const CloudMessaging::Data& data) {
   if (Scenes::Current() == SceneId::Main || !data.contains("Type")) return;
   const QString& type = data.at("Type");

@@ -22,6 +22,13 @@ class NotificationManager : public Component, public InstancerPersistant<Notific
   int NotificationCounter() const { return counter_; }
   // Never below 0.
   void SetNotificationCounter(int count);
+  // A notice that each menu shows again while it stands counts once until it is answered: true
+  // the first time, when this raises the count.
+  bool CountOnce(const QString& key);
+  // A notice that can come back once it went: counted while it is not in the count already.
+  void Count(const QString& key);
+  // Its row went: the count drops, once.
+  void Uncount(const QString& key);
 
  private:
   void OnCreate() override;
@@ -30,5 +37,7 @@ class NotificationManager : public Component, public InstancerPersistant<Notific
   void AddNewFriend(const QString& body, const QString& profile);
 
   int counter_ = 0;
+  // Of each notice counted once: whether it is still in the count.
+  std::map<QString, bool> counted_;
   std::vector<Notification> DelayedNotifications;
 };

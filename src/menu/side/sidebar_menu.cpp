@@ -50,6 +50,7 @@ QString AccountLine(const PlayerInfo& info) {
 SidebarMenu::SidebarMenu()
     : Screen(Layer::Section, false),
       notificationElements_(new ObjectList(this)),
+      guildElements_(new ObjectList(this)),
       notificationPopUp_(Add<NotificationPopUpElement>()),
       pages_{Add<SettingsPage>(), Add<RulesPanel>(), Add<VostrelundPanel>()} {
   // Opened soon and often, these come ready while the player looks at the home screen.

@@ -18,6 +18,8 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   QML_UNCREATABLE("The menu scene adds it")
   // Newest first.
   VIEW_PART(ObjectList, notificationElements)
+  // The guilds' rows: invitations, notices and the leader's waiting requests, oldest first.
+  VIEW_PART(ObjectList, guildElements)
   VIEW_PART(NotificationPopUpElement, notificationPopUp)
   // 0 beside the screen, 1 in place.
   VIEW_STATE(double, slide)
