@@ -44,6 +44,7 @@
 #include "social/guilds/create/guild_creation_popup.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
+#include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/missions/guild_missions.h"
 #include "social/guilds/settings/guild_settings.h"
 #include "social/invites/game_invites.h"
@@ -80,6 +81,7 @@ void AddGuildPages(GuildsManager& guilds) {
   };
   guilds.SetWays({.create = form(true),
                   .update = form(false),
+                  .members = guilds.Bind([] { GuildMembersPanel::Open(); }),
                   .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); })});
 }
 
@@ -115,6 +117,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<DailyGiftPanel>();
   sections.AddInactive<BattlePassManager>();
   sections.AddInactive<GuildSettings>();
+  sections.AddInactive<GuildMembersPanel>();
 }
 
 void AddPopups(Component& popups) {

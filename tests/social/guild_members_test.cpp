@@ -2,6 +2,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/notices/guild_notice_rows.h"
 #include "social/guilds/settings/audit_message.h"
 #include "social/guilds/settings/guild_settings.h"
@@ -152,6 +153,71 @@ TEST_F(GuildSettingsTest, ARefusalThatFailedKeepsTheInvitationUnlessItIsGone) {
     EXPECT_EQ(gone, stays ? 0 : 1) << status;
     row->Destroy();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The members list of a guild that the local player leads, over a real server where only the
+// local player has a profile.
+class GuildMembersTest : public CloudTest {
+ protected:
+  static constexpr auto kGone = "0-nobody";
+
+  void SetUp() override {
+    CloudTest::SetUp();
+    PelmoraPlayer::MiniProfile().UserId = uid_;
+    PelmoraPlayer::Stats().GuildId = "FALCONS1";
+    panel_ = scene().Add<LevelTwoParent>()->AddInactive<GuildMembersPanel>();
+  }
+  void TearDown() override {
+    PelmoraPlayer::Stats().GuildId.clear();
+    CloudTest::TearDown();
+  }
+  void Members(const QString& leader, const QStringList& ids) {
+    GuildPlayers players;
+    players.LeaderId = leader;
+    for (const QString& id : ids) players.Players[id] = true;
+    GuildProfileData guild;
+    guild.Id = "FALCONS1";
+    GuildManager::Instance()->Take(guild, players);
+  }
+  GuildMemberElement* At(int index) const {
+    return panel_->memberRows()->At<GuildMemberElement>(index);
+  }
+
+  GuildMembersPanel* panel_ = nullptr;
+};
+
+TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnloadedRowOnlyKeepsItsPlace) {
+  Members(uid_, {kGone, uid_});
+  ASSERT_EQ(panel_->memberRows()->count(), 2);
+  GuildMemberElement* mine = At(0);
+  GuildMemberElement* other = At(1);
+  EXPECT_EQ(mine->UserId(), uid_) << "the leader first";
+  EXPECT_EQ(mine->place(), 2) << "but numbered in the membership's order";
+  ASSERT_TRUE(RunUntil([mine] { return mine->loaded(); }));
+  RunFor(0.5);
+  EXPECT_TRUE(mine->isLeader());
+  EXPECT_FALSE(mine->showActionButton()) << "never on the player's own row";
+  EXPECT_FALSE(other->loaded()) << "a member without a profile stays undrawn";
+
+  Members(uid_, {kGone, "1-new", uid_});
+  EXPECT_EQ(other->place(), 1);
+  EXPECT_FALSE(other->showActionButton()) << "no acts on a member whose profile never came";
+  EXPECT_EQ(mine->place(), 3);
+
+  Members(uid_, {"1-new", uid_});
+  EXPECT_FALSE(other->activeSelf()) << "a member who left is hidden";
+  Members(uid_, {"1-new", uid_, "9-back"});
+  Members(uid_, {kGone, "1-new", uid_});
+  EXPECT_TRUE(other->activeSelf()) << "and the same row comes back";
+  EXPECT_EQ(panel_->memberRows()->count(), 4);
+
+  Members("1-new", {kGone, "1-new", uid_});
+  EXPECT_EQ(At(0)->UserId(), "1-new") << "the new leader moves up";
+  EXPECT_FALSE(mine->isLeader());
 }
 
 }  // namespace

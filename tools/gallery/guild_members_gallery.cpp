@@ -1,6 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "framework/panels/level_parents.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/settings/guild_settings.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
@@ -80,4 +81,22 @@ GALLERY(GuildSettingsNoRequests) {
   settings->FetchRequests(nullptr);
   settings->PickTab(1);
   pilot.Advance(0.5);
+}
+
+// The members as the leader sees them: their own row, a muted member and a long name; the rows
+// of members whose profile has not come stay plain.
+GALLERY(GuildMembers) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  PelmoraPlayer::Stats().GuildId = "FALCONS1";
+  GuildProfileData guild;
+  guild.Id = "FALCONS1";
+  GuildPlayers players;
+  players.LeaderId = PelmoraPlayer::GetUserId();
+  players.Players = {{players.LeaderId, true}, {"pelmora-seed-1", true}, {"pelmora-seed-2", true},
+                     {"pelmora-seed-3", true}};
+  players.MutedPlayers = {{"pelmora-seed-2", true}};
+  GuildManager::Instance()->Take(guild, players);
+  LevelTwoParent::Get<GuildMembersPanel>()->Show();
+  pilot.Advance(2);
 }

@@ -1,5 +1,7 @@
 #include "menu/notifications/guild_notices.h"
 
+#include <algorithm>
+
 #include "menu/notifications/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/guilds/guild_manager.h"
@@ -28,6 +30,9 @@ void GuildNotices::OnCreate() {
   GuildSettings::JoinRequestsPending.Subscribe(this,
                                                [this](bool pending) { ShowLeaderNotice(pending); });
   SetNotifications(guilds->Notifications().get());
+  // The requests may have come before this menu did.
+  const auto requests = guilds->GuildRequests();
+  ShowLeaderNotice(requests && std::ranges::any_of(requests->Data, &GuildRequestData::IsRequest));
 }
 
 void GuildNotices::AddRow(GuildNoticeRow* row, const QString& key) {

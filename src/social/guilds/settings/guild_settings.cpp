@@ -82,23 +82,22 @@ void GuildRequestElement::ShowProfile() {
   if (auto* profile = LevelThreeParent::Get<MiniProfile>()) profile->Show(player_.UserId);
 }
 
+// The requests are followed from the start, shown or not: the side menu's notice for the leader
+// hangs on them.
 GuildSettings::GuildSettings() {
   auditRows_ = new ObjectList(this);
   requestRows_ = new ObjectList(this);
   inviteRows_ = new ObjectList(this);
-}
-
-void GuildSettings::Open() {
-  if (auto* settings = LevelTwoParent::Get<GuildSettings>()) settings->Show();
-}
-
-void GuildSettings::OnCreate() {
   GuildManager* guilds = GuildManager::Instance();
   guilds->RequestsChanged.Subscribe(
       this, [this](const GuildRequests* requests) { FetchRequests(requests); });
   guilds->LastAuditLogArrived.Subscribe(
       this, [this](const AuditLogData& entry) { AddLastAuditLog(entry); });
   FetchRequests(guilds->GuildRequests().get());
+}
+
+void GuildSettings::Open() {
+  if (auto* settings = LevelTwoParent::Get<GuildSettings>()) settings->Show();
 }
 
 void GuildSettings::OnEnable() {

@@ -101,7 +101,6 @@ class GuildSettings : public LevelTwoPanel {
   const QString& NextPageKey() const { return nextPageKey_; }
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   // A new guild starts the log over.
