@@ -44,8 +44,10 @@
 #include "social/guilds/create/guild_creation_popup.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
+#include "social/guilds/invites/guild_friends_invite_popup.h"
 #include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/missions/guild_missions.h"
+#include "social/guilds/notices/welcome_to_guild.h"
 #include "social/guilds/settings/guild_settings.h"
 #include "social/invites/game_invites.h"
 #include "social/mail/admin_messages_panel.h"
@@ -81,8 +83,10 @@ void AddGuildPages(GuildsManager& guilds) {
   };
   guilds.SetWays({.create = form(true),
                   .update = form(false),
+                  .invite = guilds.Bind([] { GuildFriendsInvitePopup::ShowInvites(); }),
                   .members = guilds.Bind([] { GuildMembersPanel::Open(); }),
-                  .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); })});
+                  .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); }),
+                  .welcome = guilds.Bind([](Hold turn) { WelcomeToGuild::Welcome(std::move(turn)); })});
 }
 
 void AddPages(Component& pages, NavBar& bar) {
@@ -140,6 +144,8 @@ void AddPopups(Component& popups) {
   popups.Add<BlockList>();
   popups.Add<MiniProfile>();
   popups.Add<GuildMiniProfile>();
+  popups.Add<GuildFriendsInvitePopup>();
+  popups.Add<WelcomeToGuild>();
   popups.Add<ContactUsForm>();
   popups.Add<AdminMessagesPanel>();
   popups.Add<RedeemPanel>();

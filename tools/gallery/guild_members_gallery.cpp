@@ -93,7 +93,9 @@ GALLERY(GuildMembers) {
   guild.Id = "FALCONS1";
   GuildPlayers players;
   players.LeaderId = PelmoraPlayer::GetUserId();
-  players.Players = {{players.LeaderId, true}, {"pelmora-seed-1", true}, {"pelmora-seed-2", true},
+  players.Players = {{players.LeaderId, true},
+                     {"pelmora-seed-1", true},
+                     {"pelmora-seed-2", true},
                      {"pelmora-seed-3", true}};
   players.MutedPlayers = {{"pelmora-seed-2", true}};
   GuildManager::Instance()->Take(guild, players);

@@ -8,6 +8,7 @@
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/clock.h"
+#include "engine/owner.h"
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
@@ -69,13 +70,14 @@ void GuildRequestElement::Reject() {
   if (canReject()) Answer(false);
 }
 
-// The row itself changes only when the requests node does.
+// The row itself changes only when the requests node does, which may take the row away before the
+// reply comes: the veil is lowered all the same.
 void GuildRequestElement::Answer(bool accepted) {
   GenericPopUp::ShowLoading(kVeil);
   PelmoraCloudMethods::Accept_RejectGuildRequest(PelmoraPlayer::Stats().GuildId, player_.PlayerName,
                                                  player_.PlayerAvatarUrl, player_.UserId, accepted,
-                                                 {this, [] { GenericPopUp::HideLoading(); }},
-                                                 {this, [] { GenericPopUp::HideLoading(); }});
+                                                 {AppOwner(), [] { GenericPopUp::HideLoading(); }},
+                                                 {AppOwner(), [] { GenericPopUp::HideLoading(); }});
 }
 
 void GuildRequestElement::ShowProfile() {
