@@ -50,11 +50,13 @@ class GuildMembers : public AccountJourney {
                   "/db/Users-V2/" + other.uid + ".json?auth=" + other.token, profile.dump());
     return other;
   }
-  int Call(const Other& caller, const std::string& function, server::Fields fields) {
+  server::Response Answer(const Other& caller, const std::string& function, server::Fields fields) {
     fields.emplace(fields.begin(), "token", caller.token);
     return server::Fetch(server.Address(), "POST", "/functions/" + function + "/", fields.ToForm(),
-                         {{"Content-Type", "application/x-www-form-urlencoded"}})
-        .status;
+                         {{"Content-Type", "application/x-www-form-urlencoded"}});
+  }
+  int Call(const Other& caller, const std::string& function, server::Fields fields) {
+    return Answer(caller, function, std::move(fields)).status;
   }
   int AskToJoin(const Other& player) {
     return Call(player, "JoinGuild",
@@ -147,6 +149,56 @@ TEST_F(GuildMembers, RequestsAreAnsweredFriendsInvitedAndMembersKickedWithEveryC
         return false;
       },
       "Noor's row hidden");
+}
+
+// The player without a guild is invited by another player's guild, accepts from the side menu,
+// and hears of being kicked there too, each notice counted once.
+TEST_F(GuildMembers, AnInvitationIsAcceptedFromTheSideMenuAndTheKickIsNoticedThere) {
+  server.Admin({"set", Node("ProfileStats/GuildId"), R"("")"});
+  Hear([this] { return pilot->Sees("browseHolder"); }, "no guild");
+  const Other huda = Player("Huda");
+  server.Admin({"set", "Users-V2/" + huda.uid + "/ProfileStats/Gems", "1000"});
+  const server::Response made = Answer(huda, "CreateGuild",
+                                       {{"guildName", "Pearl divers"},
+                                        {"guildDescription", "Every night"},
+                                        {"guildPrivacy", "Private"},
+                                        {"playerAvatarUrl", "1#1#000"},
+                                        {"playerName", "Huda"}});
+  ASSERT_EQ(made.status, 200) << made.body;
+  const std::string guild = Json::parse(made.body)["Id"];
+  ASSERT_EQ(Call(huda, "GuildInvite",
+                 {{"guildId", guild},
+                  {"invitedPlayerId", uid},
+                  {"invitedplayerName", "x"},
+                  {"invitedplayerAvatarUrl", "y"}}),
+            200);
+  const QString row = QString::fromStdString("Guild-invite-" + guild);
+  auto* side = SidebarMenu::Instance();
+  Hear([side] { return side->guildElements()->count() == 1; }, "the invitation's row");
+  const int counted = side->unread();
+  pilot->WaitAndTap("MenuButton");
+  pilot->WaitAndTap("notificationHolder");
+  pilot->Wait(row);
+  EXPECT_EQ(pilot->Text(row), "Pearl divers");
+  pilot->WaitAndTap(row + "/AcceptButton");
+  Hear([this, &guild] { return Own("ProfileStats/GuildId") == Json(guild); },
+       "the player in the guild");
+  Hear([side, counted] { return side->unread() == counted - 1; }, "the count to drop by one");
+
+  ASSERT_EQ(Call(huda, "KickFromGuild",
+                 {{"guildId", guild},
+                  {"kickedPlayerName", "x"},
+                  {"kickedPlayerAvatarUrl", "y"},
+                  {"kickedPlayerId", uid},
+                  {"auditerName", "forged"}}),
+            200);
+  Hear([side] { return side->guildElements()->count() == 1; }, "the kick's notice");
+  Hear([side, counted] { return side->unread() == counted; }, "the notice counted once");
+  pilot->Wait(QString::fromStdString("Guild-message-" + guild));
+  auto* notice = side->guildElements()->At<GuildNoticeRow>(0);
+  Hear([notice] { return notice->name() == "Pearl divers"; }, "the guild's name on the notice");
+  EXPECT_EQ(notice->texts(),
+            QStringList({"You have been kicked from the guild", "تم طردك من الديوانية"}));
 }
 
 }  // namespace

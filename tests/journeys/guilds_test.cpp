@@ -29,6 +29,8 @@ class Guilds : public AccountJourney {
                   R"({"LeaderId": ")" + uid + R"(", "CreatorId": ")" + uid + R"(", "Players": {")" +
                       uid + R"(": true, "pelmora-seed-1": true}})"});
     pilot->WaitAndTap("GuildsTab");
+    // The first visit without a guild welcomes the player to guilds.
+    pilot->WaitAndTap("WelcomeToGuild/CloseButton");
   }
   void TearDown() override {
     ForgetMatchSetup();

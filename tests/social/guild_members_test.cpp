@@ -140,7 +140,7 @@ TEST_F(GuildSettingsTest, RowsFollowTheRequestsByPlayerAndTheLeadersNoticeOnlyJo
 // A received invitation answered over the real server's replies.
 TEST_F(GuildSettingsTest, ARefusalThatFailedKeepsTheInvitationUnlessItIsGone) {
   for (const auto& [status, stays] : std::vector<std::pair<int, bool>>{
-           {500, true}, {0, true}, {212, true}, {213, false}, {214, false}}) {
+           {500, true}, {212, true}, {429, true}, {213, false}, {214, false}}) {
     auto* row = scene().AddInactive<GuildInviteElement>();
     int gone = 0;
     row->onGone = {row, [&gone] { ++gone; }};

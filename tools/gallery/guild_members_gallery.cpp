@@ -1,7 +1,12 @@
 #include "account/player/pelmora_player.h"
+#include "base/social/friends.h"
 #include "framework/panels/level_parents.h"
+#include "menu/notifications/guild_notices.h"
+#include "menu/side/sidebar_menu.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/invites/guild_friends_invite_popup.h"
 #include "social/guilds/members/guild_members_panel.h"
+#include "social/guilds/notices/welcome_to_guild.h"
 #include "social/guilds/settings/guild_settings.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
@@ -101,4 +106,62 @@ GALLERY(GuildMembers) {
   GuildManager::Instance()->Take(guild, players);
   LevelTwoParent::Get<GuildMembersPanel>()->Show();
   pilot.Advance(2);
+}
+
+// The side menu's guild rows, of guilds that this server does not know: an invitation that can
+// only be refused, notices, one of an unknown kind, and the leader's waiting requests.
+GALLERY(GuildNotices) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  Notifications node;
+  node.GuildRequests.Data = {{false, "FALCONS1"}, {true, "PEARLS22"}};
+  node.GuildMessages.Data = {
+      {"m1", "GONE0000", "Kick"}, {"m2", "FALCONS1", "Promote"}, {"m3", "FALCONS1", "Renamed"}};
+  GuildProfileData guild;
+  guild.Id = "FALCONS1";
+  guild.Name = "Falcons of the Gulf";
+  guild.AvatarUrl = "1#3#000";
+  GuildManager::Instance()->Take(guild, {});
+  auto* notices = GuildNotices::Instance();
+  notices->SetNotifications(&node);
+  notices->ShowLeaderNotice(true);
+  SidebarMenu::Instance()->SlideIn();
+  pilot.Advance(0.6);
+  SidebarMenu::Instance()->ExpandNotificationsList();
+  pilot.Advance(1.5);
+}
+
+// Friends to invite: one to invite, one invited, one who asked to join, and a long name.
+GALLERY(GuildFriendsInvite) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  PelmoraPlayer::Stats().GuildId = "FALCONS1";
+  const auto friendOf = [](const QString& id, const QString& name, int state) {
+    PlayerMiniProfile profile;
+    profile.UserId = id;
+    profile.PlayerId = id.toUpper();
+    profile.DisplayName = name;
+    if (state) profile.GuildRequests.Data = {{state == 2, "FALCONS1"}};
+    return profile;
+  };
+  KnownFriends::FriendList = {friendOf("omar-1", "Omar Haddad", 0), friendOf("huda-2", "هدى", 1),
+                              friendOf("sami-3", "Sami", 2),
+                              friendOf("long-4", QString(40, QChar(0x0645)), 0)};
+  GuildFriendsInvitePopup::ShowInvites();
+  pilot.Advance(1);
+}
+
+GALLERY(GuildFriendsInviteNoFriends) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  KnownFriends::FriendList.clear();
+  GuildFriendsInvitePopup::ShowInvites();
+  pilot.Advance(1);
+}
+
+GALLERY(WelcomeToGuild) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  WelcomeToGuild::Welcome({});
+  pilot.Advance(1);
 }

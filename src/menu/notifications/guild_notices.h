@@ -4,13 +4,14 @@
 
 #include "base/social/guild_records.h"
 #include "engine/component.h"
+#include "engine/instance.h"
 
 class GuildLeaderRequestsMessageElement;
 
 // Turns the player's guild node into rows of the side menu: one for each invitation and each
 // notice it has not shown in this menu, and the leader's notice while join requests wait. Each
 // counts in the menu's count once in a run, however often the menu is loaded again.
-class GuildNotices : public Component {
+class GuildNotices : public Component, public Instancer<GuildNotices> {
   Q_OBJECT
 
  public:

@@ -95,6 +95,10 @@ GuildSettings::GuildSettings() {
       this, [this](const GuildRequests* requests) { FetchRequests(requests); });
   guilds->LastAuditLogArrived.Subscribe(
       this, [this](const AuditLogData& entry) { AddLastAuditLog(entry); });
+  // Without the guild, or before it has come again, nothing waits for this player.
+  guilds->MainPageUpdated.Subscribe(this, [this](bool inGuild) {
+    if (!inGuild) FetchRequests(nullptr);
+  });
   FetchRequests(guilds->GuildRequests().get());
 }
 
