@@ -12,19 +12,12 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/invites/guild_refusals.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
 
 constexpr double kVeil = 0.85;
-
-bool GuildIsFull() {
-  const auto catalogue = Catalogue::Current;
-  const auto guild = GuildManager::Instance()->MyGuildData();
-  if (!catalogue || !guild || guild->PlayerCount < catalogue->GuildData.MaxPlayer) return false;
-  FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Guild-Is-Full"));
-  return true;
-}
 
 void Tell(const char* key) {
   FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get(key));
@@ -70,7 +63,7 @@ void GuildFriendInviteElement::SetState(State state) {
 }
 
 void GuildFriendInviteElement::Invite() {
-  if (!invite() || GuildIsFull()) return;
+  if (!invite() || GuildRefusals::GuildIsFull()) return;
   GenericPopUp::ShowLoading(kVeil);
   PelmoraCloudMethods::GuildInvite(PelmoraPlayer::Stats().GuildId, profile_.DisplayName,
                                    profile_.AvatarUrl, profile_.UserId,
@@ -87,7 +80,7 @@ void GuildFriendInviteElement::Invite() {
 }
 
 void GuildFriendInviteElement::Accept() {
-  if (!accept() || GuildIsFull()) return;
+  if (!accept() || GuildRefusals::GuildIsFull()) return;
   GenericPopUp::ShowLoading(kVeil);
   PelmoraCloudMethods::Accept_RejectGuildRequest(PelmoraPlayer::Stats().GuildId,
                                                  profile_.DisplayName, profile_.AvatarUrl,

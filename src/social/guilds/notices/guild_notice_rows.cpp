@@ -1,15 +1,12 @@
 #include "social/guilds/notices/guild_notice_rows.h"
 
 #include "account/player/pelmora_player.h"
-#include "base/catalogue/catalogue.h"
-#include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
-#include "framework/text/translation.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/invites/guild_refusals.h"
 #include "social/guilds/settings/guild_settings.h"
 
 namespace {
@@ -75,7 +72,7 @@ void GuildMessageElement::Delete() {
 
 void GuildInviteElement::Init(const QString& guildId) {
   set_guildId(guildId);
-  set_texts({"Invited you to join the guild", "دعاك للانضمام إلى الديوانية"});
+  set_texts({"Invited you to join the guild", "دعوة للانضمام إلى الديوانية"});
   set_canAccept(false);
   PelmoraCloudMethods::GetGuildProfileData(guildId,
                                            {this,
@@ -89,44 +86,27 @@ void GuildInviteElement::Init(const QString& guildId) {
 }
 
 void GuildInviteElement::Accept() {
-  if (!guild_) return;
-  const char* refusal = nullptr;
-  const auto catalogue = Catalogue::Current;
-  if (!PelmoraPlayer::Stats().GuildId.isEmpty()) {
-    refusal = "Already-In-Guild";
-  } else if (catalogue && guild_->PlayerCount >= catalogue->GuildData.MaxPlayer) {
-    refusal = "Guild-Is-Full";
-  }
-  if (refusal) return FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get(refusal));
-  GenericPopUp::ShowLoading(kVeil);
-  const auto& me = PelmoraPlayer::MiniProfile();
-  PelmoraCloudMethods::PlayerAccept_RejectGuildInvite(guildId(), me.DisplayName, me.AvatarUrl, true,
-                                                      {this,
-                                                       [this] {
-                                                         GenericPopUp::HideLoading();
-                                                         Hide();
-                                                       }},
-                                                      {this, [this](int status) {
-                                                         GenericPopUp::HideLoading();
-                                                         if (status == kNoInvitation) Hide();
-                                                       }});
+  if (!guild_ || GuildRefusals::AlreadyInGuild() || GuildRefusals::GuildIsFull(&*guild_)) return;
+  Answer(true);
 }
 
+void GuildInviteElement::Reject() { Answer(false); }
+
 // A refusal that did not reach the server leaves the invitation standing, and so its row: only
-// an invitation or a guild that is no longer there takes the row away.
-void GuildInviteElement::Reject() {
+// an invitation that is no longer there, or for a refusal a guild that is gone, takes it away.
+void GuildInviteElement::Answer(bool accepted) {
   GenericPopUp::ShowLoading(kVeil);
   const auto& me = PelmoraPlayer::MiniProfile();
   PelmoraCloudMethods::PlayerAccept_RejectGuildInvite(
-      guildId(), me.DisplayName, me.AvatarUrl, false,
+      guildId(), me.DisplayName, me.AvatarUrl, accepted,
       {this,
        [this] {
          GenericPopUp::HideLoading();
          Hide();
        }},
-      {this, [this](int status) {
+      {this, [this, accepted](int status) {
          GenericPopUp::HideLoading();
-         if (status == kNoInvitation || status == kNoGuild) Hide();
+         if (status == kNoInvitation || (!accepted && status == kNoGuild)) Hide();
        }});
 }
 

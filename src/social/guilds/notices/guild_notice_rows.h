@@ -62,6 +62,7 @@ class GuildInviteElement : public GuildNoticeRow {
   Q_INVOKABLE void Reject();
 
  private:
+  void Answer(bool accepted);
   std::optional<GuildProfileData> guild_;
 };
 

@@ -17,20 +17,13 @@
 #include "framework/text/translation.h"
 #include "social/chat/chat_time.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/invites/guild_refusals.h"
 #include "social/guilds/settings/audit_message.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
 
 constexpr double kVeil = 0.85;
-
-bool GuildIsFull() {
-  const auto catalogue = Catalogue::Current;
-  const auto guild = GuildManager::Instance()->MyGuildData();
-  if (!catalogue || !guild || guild->PlayerCount < catalogue->GuildData.MaxPlayer) return false;
-  FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Guild-Is-Full"));
-  return true;
-}
 
 }  // namespace
 
@@ -62,7 +55,7 @@ void GuildRequestElement::Init(const GuildRequestData& data) {
 }
 
 void GuildRequestElement::Accept() {
-  if (!canAccept() || GuildIsFull()) return;
+  if (!canAccept() || GuildRefusals::GuildIsFull()) return;
   Answer(true);
 }
 
