@@ -81,12 +81,13 @@ void AddGuildPages(GuildsManager& guilds) {
   const auto form = [&guilds](bool create) {
     return guilds.Bind([create] { LevelThreeParent::Get<GuildCreationPopup>()->Open(create); });
   };
-  guilds.SetWays({.create = form(true),
-                  .update = form(false),
-                  .invite = guilds.Bind([] { GuildFriendsInvitePopup::ShowInvites(); }),
-                  .members = guilds.Bind([] { GuildMembersPanel::Open(); }),
-                  .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); }),
-                  .welcome = guilds.Bind([](Hold turn) { WelcomeToGuild::Welcome(std::move(turn)); })});
+  guilds.SetWays(
+      {.create = form(true),
+       .update = form(false),
+       .invite = guilds.Bind([] { GuildFriendsInvitePopup::ShowInvites(); }),
+       .members = guilds.Bind([] { GuildMembersPanel::Open(); }),
+       .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); }),
+       .welcome = guilds.Bind([](Hold turn) { WelcomeToGuild::Welcome(std::move(turn)); })});
 }
 
 void AddPages(Component& pages, NavBar& bar) {

@@ -24,6 +24,8 @@ class GuildBrowseJourney : public AccountJourney {
     server.Admin({"config", "EnableOnboardingV2", "false"});
     SignInAsGuest(Launch(), "Sami");
     pilot->WaitAndTap("GuildsTab");
+    // The first visit without a guild welcomes the player to guilds.
+    pilot->WaitAndTap("WelcomeToGuild/CloseButton");
     pilot->Wait("GuildList");
   }
 

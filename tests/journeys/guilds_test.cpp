@@ -101,7 +101,7 @@ TEST_F(Guilds, JoiningASeededOpenGuildFromItsCardShowsItAsThePlayersOwn) {
   pilot->WaitAndTap("joinButton");
   Hear([this] { return pilot->Sees("myGuildHolder"); }, "the joined guild's page");
   EXPECT_EQ(pilot->Text("myGuildHolder/nameText"), "Home Lane Heroes");
-  Hear([this] { return pilot->Text("membersCount") == "9/30"; }, "the player among the members");
+  Hear([this] { return pilot->Text("playersButton") == "9/30"; }, "the player among the members");
   EXPECT_TRUE(pilot->Sees("memberButtonsHolder"));
 }
 

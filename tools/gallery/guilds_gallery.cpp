@@ -1,7 +1,9 @@
 #include "account/player/pelmora_player.h"
+#include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
+#include "social/guilds/guilds_manager.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
 
@@ -22,6 +24,8 @@ GuildProfileData SampleGuild(const QString& name, const QString& privacy = "Publ
 void OpenGuildsTab(Pilot& pilot) {
   UseSeededMenu(7);
   LoadMenu(pilot);
+  // The welcome to guilds, which the first visit without a guild brings, has its own picture.
+  StoredSettings::SetInt(GuildsManager::kShowWelcomeToGuild, 1);
   pilot.WaitAndTap("GuildsTab");
 }
 
