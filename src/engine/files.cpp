@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
@@ -7,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -22,6 +25,18 @@ QString Inside(const QString& folder, const QString& relative) {
 }
 
 QString PicturePath(const QString& name) { return Content::Path("art/" + name + ".png"); }
+
+// Where the running program was started from, even once a new build has replaced its file: the
+// link then names the old file as deleted, and resolving it as a path would find nothing.
+QString ProgramPath() {
+  std::array<char, 4096> link{};
+  const ssize_t length = readlink("/proc/self/exe", link.data(), link.size() - 1);
+  if (length <= 0) return QFileInfo("/proc/self/exe").canonicalFilePath();
+  QString path = QString::fromLocal8Bit(link.data(), length);
+  static const QString deleted = " (deleted)";
+  if (path.endsWith(deleted) && !QFileInfo::exists(path)) path.chop(deleted.size());
+  return path;
+}
 
 }  // namespace
 
@@ -40,8 +55,7 @@ QString DataFolder::Path(const QString& relative) {
 }
 
 QString Content::Path(const QString& relative) {
-  static const QString folder =
-      QDir::cleanPath(QFileInfo("/proc/self/exe").canonicalFilePath() + "/../../content");
+  static const QString folder = QDir::cleanPath(ProgramPath() + "/../../content");
   return Inside(folder, relative);
 }
 
