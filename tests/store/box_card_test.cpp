@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
+#include "framework/text/language.h"
 #include "store/boxes/free_mystery_box.h"
 #include "store/boxes/mystery_box_package_element.h"
 #include "store/gifts/gift_details.h"
@@ -117,6 +119,13 @@ TEST(BoxesGiftSlot, CountsDownFinerAsTheGiftNears) {
     EXPECT_EQ(step.text, c.text) << c.left;
     EXPECT_EQ(step.again, c.again) << c.left;
   }
+  // In Arabic the same countdown is said in words, with each unit's count form.
+  Language::Set(Language::Arabic);
+  const QString dayAhead = GiftDetails::CountDownAt(24 * kHour - kMinute).text;
+  const QString hourAhead = GiftDetails::CountDownAt(kHour + 2 * kMinute).text;
+  Language::Set(Language::English);
+  EXPECT_EQ(dayAhead, IsolateArabic("23 ساعة و59 دقيقة"));
+  EXPECT_EQ(hourAhead, IsolateArabic("ساعة واحدة ودقيقتان"));
 }
 
 }  // namespace

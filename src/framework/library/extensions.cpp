@@ -111,9 +111,7 @@ std::optional<QString> InArabicUnits(const QString& format, const std::array<qin
   return IsolateArabic(words.isEmpty() ? last : words.join(" و"));
 }
 
-QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {
-  // Going through the calendar keeps a wild stamp from overflowing the difference.
-  const qint64 seconds = JDateTime::NowTimestamp().ToLocal().msecsTo(time) / 1000;
+QString FormatSeconds(qint64 seconds, const QString& format, bool allHours) {
   const qint64 hours = seconds / 3600;
   const std::array<qint64, 4> values = {hours / 24, allHours ? hours : hours % 24,
                                         seconds / 60 % 60, seconds % 60};
@@ -121,6 +119,11 @@ QString FormatTimeLeft(JDateTime time, const QString& format, bool allHours) {
     if (const auto words = InArabicUnits(format, values)) return *words;
   }
   return Format(format, values[0], values[1], values[2], values[3]);
+}
+
+// Going through the calendar keeps a wild stamp from overflowing the difference.
+qint64 SecondsUntil(JDateTime time) {
+  return JDateTime::NowTimestamp().ToLocal().msecsTo(time) / 1000;
 }
 
 }  // namespace
@@ -194,11 +197,15 @@ QString ToAddedDays(int value) {
 }
 
 QString GetTimeLeft(JDateTime time, const QString& timeFormat) {
-  return FormatTimeLeft(time, timeFormat, false);
+  return FormatSeconds(SecondsUntil(time), timeFormat, false);
 }
 
 QString GetTimeLeftInHours(JDateTime time, const QString& timeFormat) {
-  return FormatTimeLeft(time, timeFormat, true);
+  return FormatSeconds(SecondsUntil(time), timeFormat, true);
+}
+
+QString FormatTimeSpan(qint64 seconds, const QString& timeFormat) {
+  return FormatSeconds(seconds, timeFormat, false);
 }
 
 QString TMPColor(const QString& value, const QColor& color) {

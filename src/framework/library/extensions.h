@@ -49,6 +49,8 @@ QString ToAddedDays(int value);
 QString GetTimeLeft(JDateTime time, const QString& timeFormat);
 // The same, but {1} counts all the hours left.
 QString GetTimeLeftInHours(JDateTime time, const QString& timeFormat);
+// The same for a span of `seconds` that is not counted from now.
+QString FormatTimeSpan(qint64 seconds, const QString& timeFormat);
 
 // Markup for a label. `value` is plain text and is escaped, so a player's name is safe here.
 QString TMPColor(const QString& value, const QColor& color);

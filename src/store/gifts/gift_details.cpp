@@ -99,8 +99,7 @@ void GiftDetails::StopTimer() { countdown_.Stop(); }
 GiftDetails::CountDownStep GiftDetails::CountDownAt(qint64 leftMs) {
   const qint64 seconds = std::max<qint64>(0, leftMs / kSecondMs);
   const auto shown = [seconds](const QString& format) {
-    const qint64 hours = seconds / 3600;
-    return Format(format, hours / 24, hours % 24, seconds / 60 % 60, seconds % 60);
+    return Extensions::FormatTimeSpan(seconds, format);
   };
   if (leftMs < kHourMs) return {shown("{2:D2}m {3:D2}s"), 1};
   if (leftMs < 2 * kHourMs) return {shown("{1:D2}h {2:D2}m"), 60};

@@ -48,7 +48,7 @@ QString SeasonPassTitle() {
 
 QString CosmeticDays(int amount) {
   if (amount == -1) return Language::Pick("Permanent", "دائم");
-  return QString::number(amount) + Language::Pick("Days", "ايام");
+  return Extensions::ToAbsoluteDays(amount);
 }
 
 }  // namespace
