@@ -279,13 +279,14 @@ PopupView {
             Item {
                 objectName: "BackgroundReward"
                 width: parent.width
-                height: 170
+                height: 220
                 clip: true
 
+                // Small enough that the rays fade out before the page's edges cut them.
                 Picture {
                     anchors.centerIn: parent
-                    width: 330
-                    height: 330
+                    width: 240
+                    height: 240
                     name: "backgrounds/rays"
                     opacity: view.self.won ? 0.75 : 0.3
 

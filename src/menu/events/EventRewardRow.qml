@@ -12,7 +12,7 @@ Panel {
     required property EventRewardElement element
 
     implicitWidth: 340
-    implicitHeight: 120
+    implicitHeight: prizes.y + prizes.height + Theme.gap
 
     Label {
         id: place
@@ -23,6 +23,8 @@ Panel {
         text: row.element?.placeText ?? ""
     }
     Flow {
+        id: prizes
+
         anchors { top: place.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: Theme.gap }
         spacing: 6
         layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
@@ -33,8 +35,9 @@ Panel {
             RewardTile {
                 required property GenericRewardItem item
                 tile: item
-                width: 64
-                height: 80
+                // Wide enough for "Permanent" under a cosmetic.
+                width: 78
+                height: 88
             }
         }
     }

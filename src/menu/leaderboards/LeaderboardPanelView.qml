@@ -28,7 +28,8 @@ MenuPage {
         objectName: "Podium"
         anchors { top: toggles.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width - 2 * Theme.margin, 360)
-        height: width * 0.75
+        // The steps, and above the highest one the winner's avatar, name and score.
+        height: width / 2 + 112
         visible: !view.self.loading && !view.self.failed && !view.self.empty
 
         Picture {

@@ -58,6 +58,10 @@ PopupView {
 
     ListView {
         id: tiles
+
+        // Four whole tiles across the panel; any more scroll in from the side.
+        readonly property real tileWidth: Math.min(88, (parent.width - 3 * spacing) / 4)
+
         objectName: "itemsScroll"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, contentWidth)
@@ -71,7 +75,7 @@ PopupView {
         delegate: RewardTile {
             required property GenericRewardItem item
             tile: item
-            width: 88
+            width: tiles.tileWidth
             height: 116
         }
     }

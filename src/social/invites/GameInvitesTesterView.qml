@@ -27,6 +27,7 @@ PopupView {
     Well {
         width: parent.width
         height: 220
+        radius: Theme.smallRadius
 
         Flickable {
             anchors.fill: parent
