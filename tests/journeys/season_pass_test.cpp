@@ -3,7 +3,9 @@
 #include "account/player/pelmora_player.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/popups/generic_pop_up.h"
+#include "kits/store/desktop_store.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "tests/journeys/account_fixture.h"
 
@@ -68,6 +70,62 @@ TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
   EXPECT_EQ(page().level(), level + 1);
   EXPECT_FALSE(GenericPopUp::IsLoading());
   EXPECT_TRUE(page().skipEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A new guest who buys the pass in the store and then takes the track's first premium reward.
+class NewSeasonPassHolder : public AccountJourney {
+ protected:
+  void TearDown() override {
+    DesktopStore::script = {};
+    AccountJourney::TearDown();
+  }
+  Json Claimed() { return Own("/MissionsStats/SeasonPass/ClaimedPremiumRewardLevels"); }
+  Json Inventory() {
+    return Stored("Private/Players/" + PelmoraPlayer::MiniProfile().UserId + "/Inventory");
+  }
+};
+
+TEST_F(NewSeasonPassHolder, BuysThePassInTheStoreAndClaimsAPremiumRewardOnce) {
+  server.Admin({"config", "EnableOnboardingV2", "false"});
+  SignInAsGuest(Launch(), "Sami");
+  pilot->Until([] { return Purchaser::Instance()->IsInitialized(); }, "the product list");
+  pilot->WaitAndTap("StoreTab");
+  pilot->WaitAndTap("SeasonPassBuyButton");
+  pilot->WaitAndTap("SeasonPassPurchase/BuyButon");
+  pilot->WaitAndTap("PaymentPay");
+  pilot->WaitAndTap("SingleButton");
+  pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the veil to lift");
+  Hear([] { return PelmoraPlayer::Stats().HasSeasonPass(); }, "the pass");
+
+  BackManager::UnwindAll();
+  pilot->Advance(1);
+  SeasonPassManager::Open();
+  pilot->Wait("SeasonHeader");
+  pilot->Advance(1);
+  auto& page = *LevelTwoParent::Get<SeasonPassManager>();
+  EXPECT_TRUE(page.owned());
+  const Json inventory = Inventory();
+  page.Claim(0, true);
+  pilot->Until([&] { return Claimed() == Json::array({1}); }, "the claim");
+  pilot->Until([] { return !GenericPopUp::IsLoading(); }, "the reward");
+  const Json granted = Inventory();
+  EXPECT_NE(granted, inventory) << "the level's cosmetic is the player's";
+
+  pilot->Advance(1);
+  BackManager::UnwindAll();
+  pilot->Advance(1);
+  SeasonPassManager::Open();
+  pilot->Wait("SeasonHeader");
+  pilot->Advance(1);
+  LevelTwoParent::Get<SeasonPassManager>()->Claim(0, true);
+  pilot->Advance(2);
+  EXPECT_FALSE(GenericPopUp::IsLoading());
+  EXPECT_EQ(Claimed(), Json::array({1}));
+  EXPECT_EQ(Inventory(), granted) << "nothing twice";
 }
 
 }  // namespace
