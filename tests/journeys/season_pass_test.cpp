@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "account/player/pelmora_player.h"
+#include "economy/purchases/purchaser.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
-#include "economy/purchases/purchaser.h"
 #include "framework/popups/generic_pop_up.h"
 #include "kits/store/desktop_store.h"
 #include "menu/season_pass/season_pass_manager.h"
