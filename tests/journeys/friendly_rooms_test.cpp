@@ -133,4 +133,41 @@ TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {
   EXPECT_TRUE(Rooms().size() == 1u);
 }
 
+// A player who is not the room's master dresses in the waiting room, and the master's page has
+// it from the room's state.
+TEST_F(FriendlyRooms, APlayerWhoIsNotTheMasterDressesAndTheOthersSeeIt) {
+  PilotProcess& eman = Guest("Eman");
+  OpenLobby(eman);
+  eman.Do("press QuickPlayButton");
+  PassUntilShown(eman, "Seat0");
+  PilotProcess& fadi = Guest("Fadi");
+  OpenLobby(fadi);
+  fadi.Do("press QuickPlayButton");
+  PassUntil([&] { return SeatOf(fadi) == 1; });
+  PassUntilShown(fadi, "AvatarButton");
+  const std::string uid = UidOf(fadi);
+  const auto shown = [&](PilotProcess& player) {
+    return player.Do("room")["looks"][uid]["character"];
+  };
+  PassUntil([&] { return !shown(eman).is_null(); });
+  const Json before = shown(eman);
+
+  // Of the two characters that every player holds, the one not worn.
+  fadi.Play({"press AvatarButton", "wait EquipButton 10"});
+  QString other;
+  for (const Json& item : fadi.Do("see")) {
+    const std::string name = item["name"];
+    if (name.starts_with("Pick-") && Json(name.substr(5)) != before) {
+      other = QString::fromStdString(name);
+    }
+  }
+  ASSERT_FALSE(other.isEmpty()) << "a second character to pick";
+  fadi.Play({"press " + other, "press EquipButton", "advance 0.5"});
+  const Json picked = Json(other.mid(5).toStdString());
+  PassUntil([&] { return shown(eman) == picked; });
+  EXPECT_EQ(shown(fadi), picked);
+  // The marble and card back are left as they were.
+  EXPECT_EQ(eman.Do("room")["looks"][uid]["marble"], fadi.Do("room")["looks"][uid]["marble"]);
+}
+
 }  // namespace

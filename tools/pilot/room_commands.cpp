@@ -23,12 +23,22 @@ bool TableIsAtRest(const GameManager& game) {
          !game.awaitingActionConfirmation;
 }
 
-// {"uid", "roomId", "seat", "over", "table", "tableDifferences"}; the table only while it is at
-// rest, and the count of turns in this run that left it apart from the rules'.
+// {"uid", "roomId", "seat", "over", "table", "tableDifferences", "looks"}; the table only while
+// it is at rest, the count of turns in this run that left it apart from the rules', and by user
+// id the marble, character and card back that the room's state shows of each user.
 const PilotCommand room("room", [](Pilot&, const QString&) {
   const Room* held = ColyseusWrapper::CurrentRoom();
   const GameManager* game = GameManager::Instance();
-  return Json{{"uid", ToJson(PelmoraPlayer::GetUserId())},
+  Json looks = Json::object();
+  if (const PelmoraColyseus::RoomState* state = ColyseusWrapper::CurrentRoomState()) {
+    for (const auto& [session, user] : state->networkUsers) {
+      looks[user.userId.toStdString()] = {{"marble", ToJson(user.marbleId)},
+                                          {"character", ToJson(user.characterId)},
+                                          {"cardback", ToJson(user.cardbackId)}};
+    }
+  }
+  return Json{{"looks", looks},
+              {"uid", ToJson(PelmoraPlayer::GetUserId())},
               {"roomId", held ? ToJson(held->id()) : Json()},
               {"seat", held ? MatchStatics::PlayerIndex() : -1},
               {"over", game && game->gameOver},
