@@ -118,6 +118,7 @@ class Room {
   void RelaySocial(const User& user, const std::string& method, const Json& parameters);
   void RequestSeat(User& user, const Json& seat);
   // The master's, in a friendly room that gathers its players.
+  void SelectItems(User& user, const Json& parameters);
   void SetTheme(const User& user, const Json& themeId);
   void StartFriendlyMatch(const User& user);
   bool IsFriendly() const { return settings_.lobbyType == LobbyType::Friendly; }

@@ -25,16 +25,20 @@ const Json& Parameter(const Json& parameters, size_t index) {
   return parameters.is_array() && index < parameters.size() ? parameters[index] : absent;
 }
 
-// Pairs of a kind and an item id.
-void SelectItems(Room::User& user, const Json& parameters) {
+}  // namespace
+
+// Pairs of a kind and an item id. The others see only what the player holds, so an id is taken
+// when the player's inventory has it; a room that books nothing takes any of a sensible length.
+void Room::SelectItems(User& user, const Json& parameters) {
+  constexpr size_t kLongestId = 64;
   for (size_t i = 0; Parameter(parameters, i + 1).is_string(); i += 2) {
-    if (parameters[i] == "marble") user.marbleId = parameters[i + 1];
-    if (parameters[i] == "character") user.characterId = parameters[i + 1];
-    if (parameters[i] == "cardback") user.cardbackId = parameters[i + 1];
+    const std::string& id = parameters[i + 1].get_ref<const std::string&>();
+    if (id.size() > kLongestId || (book_ && !book_->Owns(user.uid, id))) continue;
+    if (parameters[i] == "marble") user.marbleId = id;
+    if (parameters[i] == "character") user.characterId = id;
+    if (parameters[i] == "cardback") user.cardbackId = id;
   }
 }
-
-}  // namespace
 
 void Room::CallMethod(User& user, const std::string& method, const Json& parameters) {
   if (method == "playerAction") {

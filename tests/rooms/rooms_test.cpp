@@ -22,8 +22,9 @@ TEST_F(Rooms, PlayersWhoWantTheSameMatchMeetAndBotsFillTheRest) {
   second.Call("setUserData", Json::array({{{"UserId", "forged"}, {"DisplayName", "Huda"}}}));
   second.Call("setUserItemSelection", {"marble", "M", "character", "C", "cardback", "B"});
   Pass(7.9);
+  // A name is the profile's, and looks are what the inventory holds: this guest has neither.
   EXPECT_EQ(std::tie(record->name, record->marbleId, record->characterId, record->cardbackId),
-            std::tuple("", "M", "C", "B"));  // A name is the profile's, and this guest has none.
+            std::tuple("", "", "", ""));
   EXPECT_EQ(record->userId.toStdString(), second.uid);
   EXPECT_EQ(first.state().serverGameState, ServerGameState::GettingPlayers);
 
