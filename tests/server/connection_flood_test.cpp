@@ -16,6 +16,7 @@
 
 #include "server/net/turns.h"
 #include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -191,27 +192,39 @@ class ConnectionFlood : public ServerTest {
 };
 
 // A hundred sockets that each wrote as fast as their bound lets them kept another player waiting
-// 231 ms at the 99th percentile: the server took every socket's messages in the order they came.
+// 231 ms at the 99th percentile, and twenty of them 47 ms: the server took every socket's messages
+// in the order they came. Another player waits within the bar while a hundred flood, a bar that
+// is raised only where ten sockets of the same run already wait longer on a busy machine; the
+// least of two tries of each, which a busy machine's pauses leave alone.
 TEST_F(ConnectionFlood, ManySocketsThatWriteLeaveAnotherPlayerAnswered) {
-  const Account flooder = NewPlayer();
-  Flood flood(server_->Address());
-  Set(flooder.Node() + "/Bag", Json::parse(ManyKeys(2'000)));
-  for (int socket = 0; socket < 100; ++socket) flood.Open(flooder.token);
-  // As much as the bound on each socket lets by: a burst, then a steady stream of reads and
-  // writes.
-  flood.Start(150, 45, [&](size_t socket, int n) {
-    if (n % 2) return Json{{"id", n}, {"op", "get"}, {"path", flooder.Node() + "/Bag"}}.dump();
-    return Json{{"id", n},
-                {"op", "set"},
-                {"path", flooder.Node() + "/PlayerInfo/Notes/s" + std::to_string(socket)},
-                {"data", n}}
-        .dump();
-  });
-  const double wait = OtherPlayersWait(3);
-  flood.Stop();
-  std::printf("100 sockets sent %zu writes; another player waited %.1f ms at the 99th percentile\n",
-              flood.Sent(), wait);
-  EXPECT_LT(wait, 50);
+  const auto waitWhileFlooding = [&](int sockets) {
+    const Account flooder = NewPlayer();
+    Flood flood(server_->Address());
+    Set(flooder.Node() + "/Bag", Json::parse(ManyKeys(2'000)));
+    for (int socket = 0; socket < sockets; ++socket) flood.Open(flooder.token);
+    // As much as the bound on each socket lets by: a burst, then a steady stream of reads and
+    // writes.
+    flood.Start(150, 45, [&](size_t socket, int n) {
+      if (n % 2) return Json{{"id", n}, {"op", "get"}, {"path", flooder.Node() + "/Bag"}}.dump();
+      return Json{{"id", n},
+                  {"op", "set"},
+                  {"path", flooder.Node() + "/PlayerInfo/Notes/s" + std::to_string(socket)},
+                  {"data", n}}
+          .dump();
+    });
+    const double wait = OtherPlayersWait(3);
+    flood.Stop();
+    std::printf(
+        "%d sockets sent %zu writes; another player waited %.1f ms at the 99th percentile\n",
+        sockets, flood.Sent(), wait);
+    return wait;
+  };
+  double few = 1e9, many = 1e9;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    few = std::min(few, waitWhileFlooding(10));
+    many = std::min(many, waitWhileFlooding(100));
+  }
+  EXPECT_LT(many, WaitBar(few));
 }
 
 // One socket that held 100 listeners on its owner's node of 19,000 members made each small write

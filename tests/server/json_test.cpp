@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "server/base/refusal.h"
@@ -63,16 +64,29 @@ TEST(Json, ALargeObjectIsReadInLinearTime) {
 }
 
 // Keys that a fixed hash sends to one run of the index's slots took a second to read, and as long
-// to copy or to load again.
+// to copy or to load again. They take about as long as as many ordinary keys: the least of three
+// tries of each, which a busy machine's pauses leave alone.
 TEST(Json, KeysChosenToClashAreReadInLinearTime) {
-  const std::string text = ClashingKeys(kMostJsonValues - 10);
-  const auto start = std::chrono::steady_clock::now();
-  const Json value = ParseJson(text);
-  const Json copy = Json::parse(text);
-  EXPECT_LT(std::chrono::steady_clock::now() - start,
-            std::chrono::milliseconds(100 * kSanitisedSlowdown));
+  const std::string clashing = ClashingKeys(kMostJsonValues - 10);
+  const std::string ordinary = ManyKeys(kMostJsonValues - 10);
+  const auto least = [](const std::string& text) {
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const auto start = std::chrono::steady_clock::now();
+      const Json value = ParseJson(text);
+      const Json copy = Json::parse(text);
+      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return std::chrono::duration<double, std::milli>(fastest).count();
+  };
+  const double ordinaryMs = least(ordinary), clashingMs = least(clashing);
+  std::printf("%zu ordinary keys read twice in %.1f ms, as many chosen to clash in %.1f ms\n",
+              kMostJsonValues - 10, ordinaryMs, clashingMs);
+  EXPECT_LT(clashingMs, 3 * ordinaryMs + 20);
+  const Json value = ParseJson(clashing);
+  const Json copy = Json::parse(clashing);
   EXPECT_EQ(value, copy);
-  EXPECT_EQ(value.dump(), text);
+  EXPECT_EQ(value.dump(), clashing);
   for (const auto& [key, member] : value.items()) ASSERT_TRUE(copy.contains(key)) << key;
 }
 

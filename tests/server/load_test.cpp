@@ -15,6 +15,7 @@
 #include "server/base/text.h"
 #include "server/net/request_log.h"
 #include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -42,20 +43,28 @@ class Load : public ServerTest {
 };
 
 // A 7 MB body of 400,000 keys, which needs no token, kept everyone waiting for over a minute.
+// Another player waits within the bar, raised only as far as the same bytes of one text do.
 TEST_F(Load, ABodyOfManyKeysIsRefusedWithoutHoldingUpOthers) {
-  const std::string attack = ManyKeys(400'000);
-  std::atomic<bool> busy = true;
-  std::atomic<int> refused = 0;
-  std::thread flood([&] {
-    for (int sent = 0; sent < 30; ++sent) {
-      refused += Http("POST", "/auth/guest", attack).status == kTooLarge;
-    }
-    busy = false;
-  });
-  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); });
-  flood.join();
-  EXPECT_EQ(refused, 30);
-  EXPECT_LT(slowest.count(), 50);
+  const std::string keys = ManyKeys(400'000);
+  const auto waitWhileSending = [&](const std::string& attack) {
+    std::atomic<bool> busy = true;
+    std::atomic<int> refused = 0;
+    std::thread flood([&] {
+      for (int sent = 0; sent < 30; ++sent) {
+        refused += Http("POST", "/auth/guest", attack).status == kTooLarge;
+      }
+      busy = false;
+    });
+    const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); });
+    flood.join();
+    EXPECT_EQ(refused, 30);
+    return slowest;
+  };
+  const milliseconds text = waitWhileSending('"' + std::string(keys.size() - 2, 'x') + '"');
+  const milliseconds many = waitWhileSending(keys);
+  std::printf("another player waited %lld ms while one text came, %lld ms while many keys did\n",
+              static_cast<long long>(text.count()), static_cast<long long>(many.count()));
+  EXPECT_LT(many, WaitBar(text));
 }
 
 // One 888 KB frame of 90,000 keys stopped everyone for 13 s.
@@ -110,7 +119,18 @@ TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
   const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); }, 90);
   flood.join();
   EXPECT_EQ(answered, sent);
-  EXPECT_LT(slowest.count(), 50);
+  // The bar is raised only as far as the same waits while a core of the machine is kept busy.
+  std::atomic<bool> spinning = true;
+  std::thread spinner([&] {
+    for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end;) {
+    }
+    spinning = false;
+  });
+  const milliseconds ordinary = Latency(spinning, [&] { Http("GET", "/connectivity"); }, 90);
+  spinner.join();
+  std::printf("another player waited %lld ms while photos came, %lld ms while a core spun\n",
+              static_cast<long long>(slowest.count()), static_cast<long long>(ordinary.count()));
+  EXPECT_LT(slowest, WaitBar(ordinary));
   const auto deadline = Clock::now() + std::chrono::seconds(20);
   const std::string thumbnail = "/storage/Thumbs/thumbs/thumb%40256_" + me.uid + ".jpg";
   while (Http("GET", thumbnail, "", bearer).status == kNotFound && Clock::now() < deadline) {

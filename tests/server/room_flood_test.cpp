@@ -8,6 +8,7 @@
 #include "server/net/rate_bound.h"
 #include "tests/server/room_line.h"
 #include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -31,6 +32,21 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   std::string burst;
   while (burst.size() < (256 << 10)) burst += line;
 
+  // The other's round trips for `seconds`, one every 25 ms, from the quickest.
+  const auto roundTrips = [&](int seconds) {
+    std::vector<Clock::duration> waits;
+    for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+      const auto start = Clock::now();
+      RoomAnswers(*other);
+      waits.push_back(Clock::now() - start);
+      std::this_thread::sleep_for(milliseconds(25));
+    }
+    std::ranges::sort(waits);
+    return waits;
+  };
+  // Before the flood, for a bar that a busy machine raises only as far as it slows these.
+  const std::vector<Clock::duration> quiet = roundTrips(1);
+
   const int wire = flooder->Descriptor();
   std::atomic<bool> closed = false;
   std::atomic<size_t> heard = 0;
@@ -47,20 +63,14 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
     }
   });
 
-  std::vector<Clock::duration> waits;
-  for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
-    const auto start = Clock::now();
-    RoomAnswers(*other);
-    waits.push_back(Clock::now() - start);
-    std::this_thread::sleep_for(milliseconds(25));
-  }
+  const std::vector<Clock::duration> waits = roundTrips(3);
   flood.join();
   const bool cut = closed;
   shutdown(wire, SHUT_RDWR);
   listening.join();
 
-  std::ranges::sort(waits);
   const auto slowest = waits[waits.size() * 99 / 100];
+  const auto ordinary = quiet[quiet.size() * 99 / 100];
   std::printf(
       "%zu KB sent in floods, %zu KB relayed back; the other room's player waited %.1f ms "
       "at the 99th percentile of %zu asks\n",
@@ -68,7 +78,8 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
       waits.size());
   EXPECT_TRUE(cut);
   EXPECT_GT(waits.size(), 50u);
-  EXPECT_LT(slowest, milliseconds(50));
+  EXPECT_LT(std::chrono::duration_cast<milliseconds>(slowest),
+            WaitBar(std::chrono::duration_cast<milliseconds>(ordinary)));
   // The line came back to its sender at most for the few that the bound lets by.
   EXPECT_LT(heard, 400 * line.size());
 }

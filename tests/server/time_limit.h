@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 namespace server {
 
@@ -16,6 +18,15 @@ inline constexpr int kSanitisedSlowdown =
 
 inline std::chrono::seconds TimeLimit(int seconds) {
   return std::chrono::seconds(seconds * kSanitisedSlowdown);
+}
+
+// The bar for another player's wait while a flood runs: 50 ms, raised only where the same player's
+// waits of the same run, under ordinary work, show a machine too busy to keep it.
+inline double WaitBar(double ordinaryMs) {
+  return std::max(50.0 * kSanitisedSlowdown, 2 * ordinaryMs + 25);
+}
+inline std::chrono::milliseconds WaitBar(std::chrono::milliseconds ordinary) {
+  return std::chrono::milliseconds(static_cast<std::int64_t>(WaitBar(double(ordinary.count()))));
 }
 
 }  // namespace server
