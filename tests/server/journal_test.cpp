@@ -80,13 +80,19 @@ TEST(Journal, AFailedTransactionCostsWhatItWrote) {
       database.Set(Path("Users") / ("u" + std::to_string(player)), {{"Coins", player}});
     }
   });
-  const auto start = std::chrono::steady_clock::now();
+  // Against the same write committed, for a bar that a busy machine raises only as far.
+  auto start = std::chrono::steady_clock::now();
+  database.Transact([&] { database.Set("Users/u8/Coins", 1); });
+  const auto committed = std::chrono::steady_clock::now() - start;
+  start = std::chrono::steady_clock::now();
   EXPECT_THROW(database.Transact([&] {
     database.Set("Users/u7/Coins", 1);
     throw std::runtime_error("refused");
   }),
                std::runtime_error);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  const auto failed = std::chrono::steady_clock::now() - start;
+  using std::chrono::duration_cast, std::chrono::milliseconds;
+  EXPECT_LT(duration_cast<milliseconds>(failed), WaitBar(duration_cast<milliseconds>(committed)));
   EXPECT_EQ(database.At("Users/u7/Coins"), 7);
 }
 
