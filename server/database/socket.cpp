@@ -1,4 +1,5 @@
 #include <ranges>
+#include <utility>
 
 #include "server/base/refusal.h"
 #include "server/database/disconnect_writes.h"
@@ -174,8 +175,23 @@ class DatabaseSocket : public Session {
       return;
     }
     auto value = std::make_shared<const std::string>(Access().Read(watch.query).dump());
+    // Each text that listeners heard last is compared once, and those found the same then hold
+    // this one: a hundred listeners of a large node compared it a hundred times on every write,
+    // and each new listener had it compared with all those before.
+    std::shared_ptr<const std::string> same, changed;
     for (auto& [id, sent] : watch.listeners) {
-      if (sent && (sent == value || *sent == *value)) continue;
+      if (sent == value) continue;
+      if (sent && sent == same) {
+        sent = value;
+        continue;
+      }
+      if (sent && sent != changed) {
+        if (*sent == *value) {
+          same = std::exchange(sent, value);
+          continue;
+        }
+        changed = sent;
+      }
       // As the event's JSON would be written, without writing the value again.
       peer_.Send(R"({"event":"value","listener":)" + std::to_string(id) + R"(,"data":)" + *value +
                  "}");
