@@ -144,4 +144,27 @@ TEST_F(SeedTest, TheGuidedMatchEndsOnboardingEvenWhenLost) {
   EXPECT_GE(std::min(tier->WinExperience, tier->LoseExperience), needed);
 }
 
+// Whoever a seeded post is from is a seeded player, shown under the name of their profile; the
+// administrators whose posts are styled apart are among them, with a welcome in both languages.
+TEST_F(SeedTest, ChatPostsComeFromSeededPlayersUnderTheirNames) {
+  const Json players = Seed("Users-V2");
+  const auto nameOf = [&](const std::string& uid) {
+    if (!players.contains(uid)) return std::string();
+    return players.at(uid).at("ProfileData").at("MiniProfile").value("DisplayName", "");
+  };
+  const Json chats = Seed("Chat-Threads");
+  std::map<std::string, int> posts;
+  for (const auto& [chat, messages] : chats.items()) {
+    for (const auto& [id, message] : messages.at("History").items()) {
+      const std::string uid = message["UserId"];
+      EXPECT_EQ(message["DisplayName"], nameOf(uid)) << chat << " " << id << " from " << uid;
+      ++posts[uid];
+    }
+  }
+  for (const QString& admin : catalogue.PrevUsers) {
+    EXPECT_NE(nameOf(admin.toStdString()), "") << qPrintable(admin);
+    EXPECT_GE(posts[admin.toStdString()], 2) << qPrintable(admin);
+  }
+}
+
 }  // namespace
