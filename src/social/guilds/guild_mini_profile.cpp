@@ -14,6 +14,12 @@
 
 GuildMiniProfile::GuildMiniProfile() : picture_(Add<FullProfilePicture>()) {}
 
+void GuildMiniProfile::OnCreate() {
+  GuildManager::Instance()->NotificationsChanged.Subscribe(this, [this](const Notifications*) {
+    if (IsShowing()) Init(nullptr);
+  });
+}
+
 void GuildMiniProfile::Open(const GuildProfileData& data) {
   auto* popup = LevelThreeParent::Get<GuildMiniProfile>();
   if (!popup) return;

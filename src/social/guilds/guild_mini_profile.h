@@ -9,7 +9,8 @@
 // Another guild's card: emblem and level, name, id, members, privacy and description, with the
 // join, request or accept-invitation action that a browse row offers too. A tap on the emblem
 // shows it at full size. Each join or request refreshes the card from the guild that the server
-// returns.
+// returns, and each change of the player's notices from their requests and invitations, which may
+// come after that reply.
 class GuildMiniProfile : public LevelThreePanel {
   Q_OBJECT
   QML_ELEMENT
@@ -44,6 +45,7 @@ class GuildMiniProfile : public LevelThreePanel {
   Q_INVOKABLE void ShowFullPicture();
 
  private:
+  void OnCreate() override;
   void Act(bool request);
 
   std::optional<GuildProfileData> data_;
