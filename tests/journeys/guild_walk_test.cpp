@@ -1,30 +1,54 @@
-// New players meet in a guild, each in their own app against one server: one leads it, one joins
-// it from the leader's card, one is invited from their own card and takes the invitation from the
-// guild's card; each change reaches the others' guild page live.
+// New players meet in a guild, each in their own app against one server: one founds it for gems,
+// one finds it by name and in the list and joins, one is invited from their own card and takes
+// the invitation from the guild's card, one asks to join once it is closed; each change reaches
+// the others' guild page live.
 #include <QElapsedTimer>
 
 #include "tests/journeys/friendly_rooms.h"
 
 namespace {
 
-constexpr auto kGuild = "WALKERS1";
-
 class GuildWalk : public FriendlyRooms {
  protected:
-  // `leader`'s guild, as the server holds it once founded.
-  void Found(PilotProcess& leader, const std::string& privacy) {
-    const std::string uid = UidOf(leader);
-    server.Admin({"set", std::string("Guilds/GuildsProfiles/") + kGuild,
-                  R"({"Id": "WALKERS1", "AvatarUrl": "1#7#000", "Name": "Night Walkers",
-                      "Description": "", "Exp": 0, "PlayerCount": 1, "GuildPrivacy": ")" +
-                      privacy + R"("})"});
-    server.Admin({"set", std::string("Guilds/GuildsPlayers/") + kGuild,
-                  R"({"LeaderId": ")" + uid + R"(", "CreatorId": ")" + uid + R"(", "Players": {")" +
-                      uid + R"(": true}})"});
-    server.Admin(
-        {"set", "Users-V2/" + uid + "/ProfileStats/GuildId", std::string("\"") + kGuild + "\""});
-    leader.Do("press GuildsTab");
+  // `leader` founds the guild for gems from the guilds tab, with the seventh emblem.
+  void Found(PilotProcess& leader) {
+    const std::string gems = "Users-V2/" + UidOf(leader) + "/ProfileStats/Gems";
+    server.Admin({"set", gems, "150"});
+    leader.Play({"press GuildsTab", "wait GuildList 10", "advance 1", "press createButton",
+                 "advance 0.6", "press NameInputField", "type Night Walkers", "press SelectButton",
+                 "advance 0.6", "press Avatar7", "press AcceptButton", "advance 0.6"});
+    leader.Do("press CreateButton");
+    Until([&] { return server.Admin({"get", gems}) == "50"; }, "the price of the guild");
     Shown(leader, "myGuildHolder");
+    const Json stats =
+        Json::parse(server.Admin({"get", "Users-V2/" + UidOf(leader) + "/ProfileStats"}));
+    guild = stats.value("GuildId", "");
+    ASSERT_EQ(guild.size(), 8);
+    const Json profile = Json::parse(server.Admin({"get", Profile()}));
+    EXPECT_EQ(profile["Name"], "Night Walkers");
+    EXPECT_EQ(profile["AvatarUrl"], "1#7#000");
+    EXPECT_EQ(profile["GuildPrivacy"], "Public");
+  }
+  std::string Profile() { return "Guilds/GuildsProfiles/" + guild; }
+  QString Row() { return QString::fromStdString("Guild-" + guild); }
+
+  // `player` finds the guild on the guilds tab: by a piece of its name, then in the list of all
+  // guilds, which pages on as it is dragged up; and joins it from the list.
+  void FindAndJoin(PilotProcess& player) {
+    player.Play({"press GuildsTab", "wait GuildList 10", "advance 1", "press SearchInputField",
+                 "type night walkers", "press SearchButton"});
+    Shown(player, Row());
+    EXPECT_NE(player.Text("ShownList"), "All guilds");
+    player.Play({"press SearchInputField", "key Ctrl+A", "key Backspace", "advance 1"});
+    Until([&] { return player.Text("ShownList") == "All guilds"; }, "the list of all");
+    Until(
+        [&] {
+          if (Sees(player, Row())) return true;
+          player.Do("drag GuildList 0 -600");
+          return false;
+        },
+        "the guild in the list of all");
+    player.Do("press " + Row() + "/JoinButton");
   }
 
   // Opens the guild card from `owner`'s player card.
@@ -46,8 +70,7 @@ class GuildWalk : public FriendlyRooms {
   }
 
   void SetPrivacy(const std::string& privacy) {
-    server.Admin({"set", std::string("Guilds/GuildsProfiles/") + kGuild + "/GuildPrivacy",
-                  "\"" + privacy + "\""});
+    server.Admin({"set", Profile() + "/GuildPrivacy", "\"" + privacy + "\""});
   }
   std::string Requests(PilotProcess& player) {
     return server.Admin({"get", "Users-V2/" + UidOf(player) + "/Notifications/GuildRequests"});
@@ -63,9 +86,10 @@ class GuildWalk : public FriendlyRooms {
   void Shown(PilotProcess& player, const QString& name) {
     Until([&] { return Sees(player, name); }, name.toStdString());
   }
+  std::string guild;
+
   std::string Member(PilotProcess& player) {
-    return server.Admin(
-        {"get", "Guilds/GuildsPlayers/" + std::string(kGuild) + "/Players/" + UidOf(player)});
+    return server.Admin({"get", "Guilds/GuildsPlayers/" + guild + "/Players/" + UidOf(player)});
   }
 };
 
@@ -74,16 +98,14 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   PilotProcess& badr = Guest("Badr");
   PilotProcess& chadi = Guest("Chadi");
   PilotProcess& dina = Guest("Dina");
-  Found(amal, "Public");
+  Found(amal);
   EXPECT_EQ(amal.Text("membersCount"), "1/30");
 
-  // An open guild takes Badr from the card of its leader.
-  OpenGuildOf(badr, amal);
-  Shown(badr, "joinButton");
-  badr.Do("press joinButton");
+  // Badr finds the open guild by its name and in the list, and joins it; then he looks at the
+  // leader's card, whose emblem leads to the guild.
+  FindAndJoin(badr);
   EXPECT_LT(Within(amal, "membersCount", "2/30"), 1000) << "the leader sees Badr come in";
   EXPECT_EQ(Member(badr), "true");
-  badr.Play({"back", "advance 0.6", "back", "advance 0.6", "press GuildsTab"});
   Shown(badr, "myGuildHolder");
   EXPECT_EQ(badr.Text("nameText"), "Night Walkers");
   Shown(badr, "memberButtonsHolder");
@@ -96,7 +118,7 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   dina.Play({"back", "advance 0.6", "back", "advance 0.6"});
   amal.Play({"profile " + QString::fromStdString(UidOf(dina)), "wait GuildInviteButton 10",
              "advance 0.5", "press GuildInviteButton"});
-  Until([&] { return Requests(dina).find("WALKERS1") != std::string::npos; }, "the invitation");
+  Until([&] { return Requests(dina).find(guild) != std::string::npos; }, "the invitation");
   amal.Play({"back", "advance 0.6"});
   Pass(4);
   OpenGuildOf(dina, amal);
@@ -113,9 +135,9 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   Shown(chadi, "requestJoinButton");
   chadi.Do("press requestJoinButton");
   Shown(chadi, "requestSentButton");
-  EXPECT_NE(server.Admin({"get", std::string("Guilds/RequestsV2/") + kGuild}).find(UidOf(chadi)),
+  EXPECT_NE(server.Admin({"get", "Guilds/RequestsV2/" + guild}).find(UidOf(chadi)),
             std::string::npos);
-  EXPECT_NE(Requests(chadi).find("WALKERS1"), std::string::npos);
+  EXPECT_NE(Requests(chadi).find(guild), std::string::npos);
   EXPECT_EQ(Member(chadi), "null");
 }
 

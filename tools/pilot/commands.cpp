@@ -1,5 +1,7 @@
 #include "tools/pilot/commands.h"
 
+#include <QKeySequence>
+
 #include "engine/device.h"
 #include "tools/pilot/signed_in.h"
 
@@ -54,6 +56,14 @@ const PilotCommand drag("drag", [](Pilot& pilot, const QString& arguments) {
 
 const PilotCommand type("type", [](Pilot& pilot, const QString& text) {
   pilot.Type(text);
+  return Json();
+});
+
+// "key Backspace" or "key Ctrl+A", as a keyboard would send it to the focused item.
+const PilotCommand key("key", [](Pilot& pilot, const QString& name) {
+  const QKeySequence sequence = QKeySequence::fromString(name.trimmed());
+  if (sequence.count() != 1) throw PilotError("usage: key NAME");
+  pilot.Key(sequence[0]);
   return Json();
 });
 
