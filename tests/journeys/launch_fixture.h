@@ -75,11 +75,12 @@ class LaunchJourney : public testing::Test {
   Json Stored(const QString& path) {
     return ParseJson(QString::fromStdString(server.Admin({"get", path.toStdString()}))).value();
   }
-  // The node of the one player who has played here, beside the seeded made-up ones.
+  // The node of the one player who has played here, beside the seeded made-up ones and the
+  // administrator, whose ids all begin with "pelmora-".
   std::string PlayedNode() {
     const Json players = Stored("Users-V2");
     for (const auto& [uid, profile] : players.items()) {
-      if (!uid.starts_with("pelmora-seed-")) return "Users-V2/" + uid;
+      if (!uid.starts_with("pelmora-")) return "Users-V2/" + uid;
     }
     return {};
   }
