@@ -110,6 +110,31 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   EXPECT_EQ(badr.Text("nameText"), "Night Walkers");
   Shown(badr, "memberButtonsHolder");
 
+  // The guild's chat is live between them: Badr's words reach Amal within a second; she pins
+  // them and Badr sees the pinned bar come and go; muted, Badr is told why his line has gone.
+  badr.Play({"press InputField", "type ready at nine", "press sendButton", "advance 0.3"});
+  Json last;
+  Until(
+      [&] {
+        last = Json::parse(
+            server.Admin({"get", "Chat-Threads/Messages_V3/" + guild + "/LastMessage"}));
+        return last.is_object() && last.value("Message", "") == "ready at nine";
+      },
+      "Badr's words on the server");
+  const QString post = "Post_" + QString::fromStdString(last.value("MessageId", ""));
+  QElapsedTimer took;
+  took.start();
+  Shown(amal, post);
+  EXPECT_LT(took.elapsed(), 1000) << "Badr's words reach Amal";
+  EXPECT_EQ(amal.Text("ProfileName"), "Badr");
+  amal.Play({"press " + post + "/showActionButton", "press pinButton", "advance 0.3"});
+  EXPECT_LT(Within(badr, "PinnedText", "ready at nine"), 1000);
+  amal.Play({"press unpinButton", "press AcceptButton", "advance 0.3"});
+  Until([&] { return !Sees(badr, "PinnedMessage"); }, "the pin to go");
+  amal.Play({"press " + post + "/showActionButton", "press muteButton", "advance 0.3"});
+  Shown(badr, "mutedNotice");
+  EXPECT_FALSE(Sees(badr, "InputField"));
+
   // Made invitation-only, the guild takes Dina once the leader has invited her from her card and
   // she takes it from the guild's; her guild notices come four seconds into the menu.
   SetPrivacy("Private");
