@@ -14,9 +14,10 @@ class GuildWalk : public FriendlyRooms {
   void Found(PilotProcess& leader) {
     const std::string gems = "Users-V2/" + UidOf(leader) + "/ProfileStats/Gems";
     server.Admin({"set", gems, "150"});
-    leader.Play({"press GuildsTab", "wait GuildList 10", "advance 1", "press createButton",
-                 "advance 0.6", "press NameInputField", "type Night Walkers", "press SelectButton",
-                 "advance 0.6", "press Avatar7", "press AcceptButton", "advance 0.6"});
+    leader.Play({"press GuildsTab", "press WelcomeToGuild/CloseButton", "advance 0.6",
+                 "wait GuildList 10", "advance 1", "press createButton", "advance 0.6",
+                 "press NameInputField", "type Night Walkers", "press SelectButton", "advance 0.6",
+                 "press Avatar7", "press AcceptButton", "advance 0.6"});
     leader.Do("press CreateButton");
     Until([&] { return server.Admin({"get", gems}) == "50"; }, "the price of the guild");
     Shown(leader, "myGuildHolder");
@@ -35,8 +36,9 @@ class GuildWalk : public FriendlyRooms {
   // `player` finds the guild on the guilds tab: by a piece of its name, then in the list of all
   // guilds, which pages on as it is dragged up; and joins it from the list.
   void FindAndJoin(PilotProcess& player) {
-    player.Play({"press GuildsTab", "wait GuildList 10", "advance 1", "press SearchInputField",
-                 "type night walkers", "press SearchButton"});
+    player.Play({"press GuildsTab", "press WelcomeToGuild/CloseButton", "advance 0.6",
+                 "wait GuildList 10", "advance 1", "press SearchInputField", "type night walkers",
+                 "press SearchButton"});
     Shown(player, Row());
     EXPECT_NE(player.Text("ShownList"), "All guilds");
     player.Play({"press SearchInputField", "key Ctrl+A", "key Backspace", "advance 1"});
