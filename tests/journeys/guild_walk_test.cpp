@@ -101,12 +101,12 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   PilotProcess& chadi = Guest("Chadi");
   PilotProcess& dina = Guest("Dina");
   Found(amal);
-  EXPECT_EQ(amal.Text("membersCount"), "1/30");
+  EXPECT_EQ(amal.Text("playersButton"), "1/30");
 
   // Badr finds the open guild by its name and in the list, and joins it; then he looks at the
   // leader's card, whose emblem leads to the guild.
   FindAndJoin(badr);
-  EXPECT_LT(Within(amal, "membersCount", "2/30"), 1000) << "the leader sees Badr come in";
+  EXPECT_LT(Within(amal, "playersButton", "2/30"), 1000) << "the leader sees Badr come in";
   EXPECT_EQ(Member(badr), "true");
   Shown(badr, "myGuildHolder");
   EXPECT_EQ(badr.Text("nameText"), "Night Walkers");
@@ -151,8 +151,8 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
   OpenGuildOf(dina, amal);
   Shown(dina, "acceptInviteButton");
   dina.Do("press acceptInviteButton");
-  EXPECT_LT(Within(amal, "membersCount", "3/30"), 1000) << "the leader sees Dina come in";
-  EXPECT_LT(Within(badr, "membersCount", "3/30"), 1000) << "a member sees Dina come in";
+  EXPECT_LT(Within(amal, "playersButton", "3/30"), 1000) << "the leader sees Dina come in";
+  EXPECT_LT(Within(badr, "playersButton", "3/30"), 1000) << "a member sees Dina come in";
   EXPECT_EQ(Member(dina), "true");
   EXPECT_EQ(Requests(dina), "null") << "the invitation is spent";
 
