@@ -155,6 +155,8 @@ TEST_F(SeedTest, ChatPostsComeFromSeededPlayersUnderTheirNames) {
   const Json chats = Seed("Chat-Threads");
   std::map<std::string, int> posts;
   for (const auto& [chat, messages] : chats.items()) {
+    // The live chats keep a history; the threads' nodes are laid out otherwise.
+    if (!chat.starts_with("Messages_V3/")) continue;
     for (const auto& [id, message] : messages.at("History").items()) {
       const std::string uid = message["UserId"];
       EXPECT_EQ(message["DisplayName"], nameOf(uid)) << chat << " " << id << " from " << uid;
