@@ -88,6 +88,13 @@ void AddGuildPages(GuildsManager& guilds) {
        .members = guilds.Bind([] { GuildMembersPanel::Open(); }),
        .settings = guilds.Bind([](const QRectF&) { GuildSettings::Open(); }),
        .welcome = guilds.Bind([](Hold turn) { WelcomeToGuild::Welcome(std::move(turn)); })});
+  // The leader's bubbles: the settings one leads to the settings, a member's to the member's acts.
+  OverAllUIManager::OpenGuildSettings = guilds.Bind([] { GuildSettings::Open(); });
+  GuildMemberElement::ActionsAsked.Subscribe(
+      &guilds, [](const QRectF& button, const PlayerMiniProfile& member) {
+        if (auto* overlay = OverAllUIManager::Instance())
+          overlay->ShowTooltipForGuildPlayer(button, false, true, -55, 55, member);
+      });
 }
 
 void AddPages(Component& pages, NavBar& bar) {

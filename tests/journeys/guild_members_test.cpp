@@ -90,6 +90,7 @@ TEST_F(GuildMembers, RequestsAreAnsweredFriendsInvitedAndMembersKickedWithEveryC
   Hear([side] { return side->guildElements()->count() == 1; }, "the leader's notice");
 
   pilot->WaitAndTap("settingsButton");
+  pilot->WaitAndTap("guildActionTooltip/settingsButton");
   pilot->WaitAndTap("RequestsToggle");
   EXPECT_EQ(pilot->Text("PendingRequests"), "Pending Requests (2)");
   pilot->WaitAndTap(("Request-" + noor.uid + "/AcceptButton").c_str());
