@@ -16,7 +16,7 @@ Rectangle {
     objectName: name + "LockBackground"
     anchors.fill: parent
     radius: Theme.radius
-    visible: button.unlockText !== ""
+    visible: !!button && button.unlockText !== ""
     color: Qt.alpha(Theme.groundBottom, 0.72)
 
     Picture {
@@ -41,7 +41,7 @@ Rectangle {
             top: parent.top
             topMargin: lock.low ? (lock.height - height) / 2 : padlock.y + padlock.height + 4
         }
-        text: Tr.format(Tr.text(lock.button.unlockText), lock.button.unlockLevel)
+        text: lock.button ? Tr.format(Tr.text(lock.button.unlockText), lock.button.unlockLevel) : ""
         size: lock.width > 180 && !lock.low ? Theme.small : Theme.tiny
         wrap: true
         centered: true

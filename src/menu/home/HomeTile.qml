@@ -13,16 +13,17 @@ Tile {
     property string caption
     property string picture
     property bool isNew: false
-    readonly property bool locked: button.unlockText !== ""
+    // The button goes before its view when the menu is left.
+    readonly property bool locked: !!button && button.unlockText !== ""
     readonly property bool low: height < 80
 
     objectName: name
     text: locked || low ? "" : caption
     icon: locked || low ? "" : picture
     size: height > 130 ? Theme.title : width < 125 ? Theme.small : Theme.body
-    dot: button.indicator && !locked
+    dot: !!button && button.indicator && !locked
     shrinks: !locked
-    onClicked: button.Press()
+    onClicked: if (button) button.Press()
 
     Row {
         anchors.centerIn: parent
