@@ -158,7 +158,10 @@ TEST_F(Rooms, TheRoomPlaysTheBotsAndRefusesAnyClientsMoveForThem) {
     EXPECT_THAT(lone.TakeHeard(), ElementsAre("onForceResync"));
     EXPECT_EQ(lone.state().turnCount, turn);
     ASSERT_NO_FATAL_FAILURE(PlayBotTurn());
-    bots_played.insert(seat);
+    // On a slow machine the room may play the next bot's turn within the same wait.
+    for (int played = turn; played < lone.state().turnCount; ++played) {
+      if (rules::SeatOnTurn(played) != 0) bots_played.insert(rules::SeatOnTurn(played));
+    }
   }
   EXPECT_EQ(bots_played, (std::set{1, 2, 3}));
 }

@@ -114,9 +114,9 @@ TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
     busy = false;
   });
   // Decoding a photo takes a core of its own, so on a machine that runs many tests at once the
-  // slowest few waits follow the machine's load; a thumbnail made on the server's thread stalled
-  // most of them.
-  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); }, 90);
+  // slowest waits follow the machine's load; a thumbnail made on the server's thread stalled most
+  // of them, so the middle wait tells.
+  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); }, 50);
   flood.join();
   EXPECT_EQ(answered, sent);
   // The bar is raised only as far as the same waits while a core of the machine is kept busy.
@@ -126,7 +126,7 @@ TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
     }
     spinning = false;
   });
-  const milliseconds ordinary = Latency(spinning, [&] { Http("GET", "/connectivity"); }, 90);
+  const milliseconds ordinary = Latency(spinning, [&] { Http("GET", "/connectivity"); }, 50);
   spinner.join();
   std::printf("another player waited %lld ms while photos came, %lld ms while a core spun\n",
               static_cast<long long>(slowest.count()), static_cast<long long>(ordinary.count()));
