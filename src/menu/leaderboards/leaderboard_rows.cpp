@@ -110,15 +110,28 @@ void ReadOwn(const QString& board, Component* owner, Callback<const LeadrboardEn
       {.path = "Leaderboards_V2/" + board + "/" + uid},
       {owner,
        [=](const QString& text) {
+         // The socket's read and the REST read log as their own paths do.
+         const bool kit = FirebaseDatabaseClient::CanUseFirebaseSDK();
+         const QString prefix = kit ? "[TryFetchLocalEntry]::" : "[TryFetchLocalEntry]:";
          const std::optional<Json> row = ParseJson(text);
-         if (!row || !row->is_structured()) {
-           Logger().Log("[TryFetchLocalEntry]: No data found.");
+         if (!kit) Logger().Log(prefix + " Request completed.");
+         if (!row || !row->is_structured() || row->empty()) {
+           Logger().Log(prefix + " No data found.");
            return;
          }
-         Logger().Log("[TryFetchLocalEntry]: Request completed.");
+         if (kit) {
+           Logger().Log(prefix + " Request completed.");
+           Logger().Log(QString("%1 Data loaded successfully, child count = %2")
+                            .arg(prefix)
+                            .arg(row->size()));
+         }
          done(EntryOf(uid, *row));
        }},
-      {owner, [] { Logger().LogError("[TryFetchLocalEntry]: Request is faulted."); }});
+      {owner, [] {
+         Logger().LogError(FirebaseDatabaseClient::CanUseFirebaseSDK()
+                               ? "[TryFetchLocalEntry]:: Request is faulted."
+                               : "[TryFetchLocalEntry]: Request is faulted.");
+       }});
 }
 
 QVariantMap Shown(int place, const LeadrboardEntry& row, bool profileLink,
