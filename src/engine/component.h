@@ -101,6 +101,9 @@ class Component : public QObject {
   // A component with per-frame work keeps frames coming. One whose work can wait says so here;
   // whatever ends that wait must come in a frame or wake the engine.
   virtual bool Resting() const { return false; }
+  // Just before the destroyed are freed, while every one of them is still whole: for what, like a
+  // view, reads its component as the type that it is.
+  virtual void BeforeFree() {}
 
   enum Pass { kFixedPass = 1, kUpdatePass = 2, kLatePass = 4 };
 

@@ -16,6 +16,11 @@ Screen::Screen(Layer layer, bool shown)
 
 Screen::~Screen() {
   std::erase(screens, this);
+  DropView();
+}
+
+void Screen::DropView() {
+  if (drop_view_in_making) drop_view_in_making(*this);
   delete view_;
 }
 

@@ -64,6 +64,13 @@ class Screen : public Component {
   friend class ViewSlot;
 
   static const std::vector<Screen*>& All();
+  // The stage's own: drops a view still being made for a screen that goes, whose bindings would
+  // otherwise meet a null `self` while Qt finishes or frees it.
+  static inline void (*drop_view_in_making)(Screen&) = nullptr;
+
+  // In its destructor the screen no longer reads as the type that its view binds to.
+  void BeforeFree() override { DropView(); }
+  void DropView();
 
   Layer layer_;
   int order_ = 0;

@@ -124,8 +124,10 @@ void World::FreeDestroyed() {
     const auto destroyed = [](Component* component) { return component->destroyed_; };
     std::erase_if(unstarted, destroyed);
     std::erase_if(updating, destroyed);
-    for (const QPointer<Component>& component : std::exchange(graveyard, {})) {
-      delete component.data();
+    const auto freed = std::exchange(graveyard, {});
+    for (const QPointer<Component>& component : freed) {
+      if (component) component->BeforeFree();
     }
+    for (const QPointer<Component>& component : freed) delete component.data();
   }
 }

@@ -10,6 +10,13 @@ class SlowSheet : public Screen {
   explicit SlowSheet(bool shown = true) : Screen(Layer::Popup, shown) {}
 };
 
+class QuickSheet : public Screen {
+  Q_OBJECT
+
+ public:
+  QuickSheet() : Screen(Layer::Popup) {}
+};
+
 namespace {
 
 class ViewsOverFrames : public testing::Test {
@@ -64,6 +71,25 @@ TEST_F(ViewsOverFrames, AScreenThatGoesMeanwhileTakesItsUnfinishedViewWithIt) {
   EXPECT_FALSE(Screen::ViewsComing());
   pilot.Advance(1);
   EXPECT_FALSE(pilot.Sees("Row0"));
+}
+
+// Views join the canvas one a frame, so a finished one may wait for the next while its screen goes.
+TEST_F(ViewsOverFrames, AScreenThatGoesAtAnyFrameOfItsViewsMakingLeavesNoneBehind) {
+  pilot.Advance(1);
+  for (int frames = 0; frames <= 6; ++frames) {
+    QuickSheet* first = nullptr;
+    QuickSheet* second = nullptr;
+    {
+      const Screen::ViewsOverFrames gradually;
+      first = World::Scene()->Add<QuickSheet>();
+      second = World::Scene()->Add<QuickSheet>();
+    }
+    for (int frame = 0; frame < frames; ++frame) pilot.Advance(Clock::kFrame);
+    second->Destroy();
+    pilot.Advance(1);
+    EXPECT_FALSE(Screen::ViewsComing()) << "after " << frames << " frames";
+    first->Destroy();
+  }
 }
 
 // Sheets whose views are whole, hidden or not.

@@ -94,11 +94,19 @@ class Stage::ViewInMaking : public QQmlIncubator {
     making_.start();
   }
   // Qt would only free an unfinished view later, while its bindings still follow what goes now.
+  // So would a finished one that its screen never took.
   ~ViewInMaking() override {
     if (isLoading()) {
       clear();
       delete view_;
+    } else if (!taken_) {
+      delete object();
     }
+  }
+
+  QObject* Take() {
+    taken_ = true;
+    return object();
   }
 
   double Milliseconds() const { return double(making_.nsecsElapsed()) * 1e-6; }
@@ -116,6 +124,7 @@ class Stage::ViewInMaking : public QQmlIncubator {
 
  private:
   QPointer<QObject> view_;
+  bool taken_ = false;
   QSizeF size_;
   QElapsedTimer making_;
 };
@@ -137,6 +146,10 @@ Stage::Stage(QSize size)
   qml_.addImportPath("qrc:/qt/qml");
   qml_.addImageProvider(ArtTextures::Scheme(), new ArtTextures);
   qml_.setIncubationController(&incubation_);
+  Screen::drop_view_in_making = [](Screen& screen) {
+    if (current_) current_->DropViewInMaking(screen);
+  };
+  current_ = this;
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   setColor(kBackdrop);
   setMinimumSize({240, 240});
@@ -170,6 +183,7 @@ Stage::Stage(QSize size)
 }
 
 Stage::~Stage() {
+  current_ = nullptr;
   views_in_making_.clear();
   Screen::views_coming = 0;
   for (Screen* screen : Screen::All()) delete screen->view_;
@@ -212,6 +226,8 @@ void Stage::SyncView(Screen& screen) {
   if (screen.IsDestroyed() || (screen.view_ && screen.view_->parentItem() != parent)) {
     delete screen.view_;
   }
+  // Nor is one begun for it, which would go on being made after it.
+  if (screen.IsDestroyed()) return;
   const bool visible = parent && screen.shown() && screen.activeInHierarchy();
   const bool over_frames = std::exchange(screen.view_over_frames_, false);
   const auto making = std::ranges::find_if(
@@ -286,6 +302,14 @@ void Stage::StartViews() {
   }
 }
 
+void Stage::DropViewInMaking(Screen& screen) {
+  std::erase_if(views_in_making_, [&](const auto& making) {
+    const bool gone = making->screen == &screen;
+    if (gone && !making->ahead) --Screen::views_coming;
+    return gone;
+  });
+}
+
 // One at a time, as each is drawn for the first time in the frame in which it joins.
 bool Stage::TakeFinishedView() {
   // A gone screen's view would go on reading it.
@@ -306,7 +330,7 @@ bool Stage::TakeFinishedView() {
 void Stage::TakeView(std::unique_ptr<ViewInMaking> making) {
   if (!making->ahead) --Screen::views_coming;
   Screen* screen = making->screen;
-  QObject* made = making->object();
+  QObject* made = making->Take();
   auto* view = qobject_cast<QQuickItem*>(made);
   if (!view || making->isError()) {
     QStringList errors;

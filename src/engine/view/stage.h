@@ -40,6 +40,7 @@ class Stage : public QQuickWindow {
   void StartViews();
   // Whether a view was finished or given up.
   bool TakeFinishedView();
+  void DropViewInMaking(Screen& screen);
   void TakeView(std::unique_ptr<ViewInMaking> making);
   void NoteRasteriser();
   bool HandleKey(const QKeyEvent& key);
@@ -51,6 +52,7 @@ class Stage : public QQuickWindow {
   // Makes the views that come over frames, a share at the end of each frame.
   QQmlIncubationController incubation_;
   std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
+  static inline Stage* current_ = nullptr;
   std::unique_ptr<AnimationClock> animation_clock_;
   bool draws_in_software_ = false;
 };
