@@ -106,6 +106,13 @@ Json Gate::Read(const Query& query) const {
   return Evaluate(*value, query);
 }
 
+std::string Gate::ReadText(const Query& query) const {
+  RequireReadable(query.path);
+  const Json& value = services_.database.At(query.path);
+  if (query.Selects() || IsAnothersInbox(uid_, query.path)) return Read(query).dump();
+  return tree::VisibleText(value);
+}
+
 Writes Gate::Checked(const Writes& writes) const {
   // A socket outlives its token, and must not bring a deleted player's nodes back.
   if (!uid_.empty() && !services_.accounts.Exists(uid_)) Deny(uid_);

@@ -32,6 +32,8 @@ class Gate {
   bool MayRead(const Path& path) const;
   void RequireReadable(const Path& path) const;
   Json Read(const Query& query) const;
+  // As JSON text: a large node that a query takes whole is written out without a copy.
+  std::string ReadText(const Query& query) const;
 
   void RequireWritable(const Writes& writes) const;
   // All of them or none. With an `ifMatch`, only while the first write's location still holds

@@ -174,7 +174,7 @@ class DatabaseSocket : public Session {
       }
       return;
     }
-    auto value = std::make_shared<const std::string>(Access().Read(watch.query).dump());
+    auto value = std::make_shared<const std::string>(Access().ReadText(watch.query));
     // Each text that listeners heard last is compared once, and those found the same then hold
     // this one: a hundred listeners of a large node compared it a hundred times on every write,
     // and each new listener had it compared with all those before.

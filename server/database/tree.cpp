@@ -1,5 +1,6 @@
 #include "server/database/tree.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -96,6 +97,12 @@ void Normalise(Json& value) {
   Prune(value);
 }
 
+bool HoldsPriorities(const Json& value) {
+  if (!value.is_structured()) return false;
+  if (value.is_object() && value.contains(kPriority)) return true;
+  return std::ranges::any_of(value, [](const Json& child) { return HoldsPriorities(child); });
+}
+
 void StripPriorities(Json& value) {
   if (!value.is_structured()) return;
   if (value.is_object()) value.erase(kPriority);
@@ -136,6 +143,10 @@ void PutMembers(Json& root, const Path& parent, std::vector<std::pair<std::strin
 Json Visible(Json value) {
   StripPriorities(value);
   return value;
+}
+
+std::string VisibleText(const Json& value) {
+  return HoldsPriorities(value) ? Visible(value).dump() : value.dump();
 }
 
 }  // namespace server::tree

@@ -32,5 +32,7 @@ void RemoveMembers(Json& root, const Path& parent, const std::vector<bool>& drop
 
 // The value as clients see it, without priorities.
 Json Visible(Json value);
+// The same as text, which a value that holds no priorities is written as without a copy.
+std::string VisibleText(const Json& value);
 
 }  // namespace server::tree

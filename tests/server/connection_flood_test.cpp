@@ -258,7 +258,7 @@ TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
   const Json members = Json::parse(ManyKeys(19'000));
   const double text = waitWhileFollowing("one text", std::string(members.dump().size(), 'x'));
   const double many = waitWhileFollowing("19,000 members", members);
-  EXPECT_LT(many, 2 * text + 25);
+  EXPECT_LT(many, WaitBar(text));
 }
 
 // A raw connection from an address of the loopback network of one's choosing.

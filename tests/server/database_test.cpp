@@ -327,6 +327,10 @@ TEST_F(Database, AListenerHearsEachChangeOnceAndBeforeTheReply) {
   EXPECT_EQ(events[0]["data"], R"({"x": 1, "y": 2})"_j);
   EXPECT_EQ(events[1]["data"], nullptr);
 
+  // What orders the members is the server's own.
+  Set(info + "/A", R"({"x": {"n": 1, ".priority": 5}})"_j);
+  EXPECT_EQ(socket->NextEvent()["data"], R"({"x": {"n": 1}})"_j);
+
   socket->Ask({{"op", "unlisten"}, {"listener", listener}});
   Set(info + "/A", 3);
   EXPECT_TRUE(socket->TakeEvents().empty());
