@@ -1,8 +1,12 @@
+#include <barrier>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "server/base/text.h"
 #include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -660,6 +664,170 @@ TEST_F(GuildFlood, SearchingJoiningAndLeavingInAFloodHoldsUpNoOne) {
   // Ten at once per player, then one a second, for two seconds.
   EXPECT_LE(changed, 6 * 13);
   EXPECT_LE(Members(guild).size(), 3u);
+}
+
+// Two calls of one player sent together, round after round: the second must see what the first
+// did. And a crowd of new accounts that asks at once.
+class GuildRaces : public GuildFlood {
+ protected:
+  // The statuses of the two calls, sent at once, lowest first.
+  static std::array<int, 2> Together(const std::function<int()>& one,
+                                     const std::function<int()>& other) {
+    std::barrier both(2);
+    std::array<int, 2> statuses{};
+    std::thread second([&] {
+      both.arrive_and_wait();
+      statuses[1] = other();
+    });
+    both.arrive_and_wait();
+    statuses[0] = one();
+    second.join();
+    std::ranges::sort(statuses);
+    return statuses;
+  }
+  std::vector<std::string> FoundedBy(const Account& player) {
+    std::vector<std::string> founded;
+    const Json all = Get("Guilds/GuildsPlayers");
+    for (const auto& [guild, members] : all.items()) {
+      if (members["CreatorId"] == player.uid) founded.push_back(guild);
+    }
+    return founded;
+  }
+  std::vector<std::string> GuildsWith(const Account& player) {
+    std::vector<std::string> guilds;
+    const Json all = Get("Guilds/GuildsPlayers");
+    for (const auto& [guild, members] : all.items()) {
+      if (members["Players"].contains(player.uid)) guilds.push_back(guild);
+    }
+    return guilds;
+  }
+};
+
+TEST_F(GuildRaces, TwoFoundingsInFlightMakeOneGuildForOnePrice) {
+  for (int round = 0; round < 8; ++round) {
+    const Account founder = Named("Founder " + std::to_string(round), 250);
+    const auto found = [&](const std::string& name) {
+      return [&, name] {
+        return Call(founder, "CreateGuild",
+                    {{"guildName", name}, {"guildDescription", ""}, {"guildPrivacy", "Public"}})
+            .status;
+      };
+    };
+    EXPECT_EQ(Together(found("First guild"), found("Second guild")), (std::array{200, 211}));
+    EXPECT_EQ(Stat(founder, "Gems"), 150) << round;
+    const std::vector<std::string> founded = FoundedBy(founder);
+    ASSERT_EQ(founded.size(), 1u) << round;
+    EXPECT_EQ(Stat(founder, "GuildId"), founded[0]);
+    EXPECT_EQ(Members(founded[0]), std::vector<std::string>{founder.uid});
+  }
+}
+
+// However the player comes in, by joining an open guild, taking an invitation or being taken by
+// a leader, two ways at once leave them in one guild, with nothing of the other waiting.
+TEST_F(GuildRaces, TwoWaysIntoTwoGuildsInFlightMakeOneMembership) {
+  const std::string open = Create(Named("Layla", 100));
+  const std::string other = Create(Named("Nour", 100), "Public", "Other guild");
+  const Account inviter = Named("Huda", 100);
+  const std::string invitation = Create(inviter, "Private", "Invited guild");
+  const Account asked = Named("Omar", 100);
+  const std::string closed = Create(asked, "Closed", "Closed guild");
+  enum Second { kJoin, kTakeInvitation, kTakenByLeader };
+  for (int round = 0; round < 12; ++round) {
+    const Second second = Second(round % 3);
+    const Account player = Named("Joiner " + std::to_string(round));
+    if (second == kTakeInvitation) ASSERT_EQ(Invite(inviter, invitation, player).status, 200);
+    if (second == kTakenByLeader) ASSERT_EQ(Join(player, closed).status, 200);
+    const std::array<int, 2> statuses = Together(
+        [&] { return Join(player, open).status; },
+        [&] {
+          return second == kJoin             ? Join(player, other).status
+                 : second == kTakeInvitation ? AnswerInvitation(player, invitation, true).status
+                                             : Answer(asked, closed, player, true).status;
+        });
+    EXPECT_EQ(statuses[0], 200) << round;
+    EXPECT_TRUE(statuses[1] == 212 || statuses[1] == 213) << round << ": " << statuses[1];
+    const std::vector<std::string> guilds = GuildsWith(player);
+    ASSERT_EQ(guilds.size(), 1u) << round;
+    EXPECT_EQ(Stat(player, "GuildId"), guilds[0]);
+    EXPECT_EQ(Notices(player)["GuildRequests"], nullptr) << round;
+    for (const std::string& guild : {invitation, closed}) {
+      for (const auto& [uid, request] : Pending(guild)) EXPECT_NE(uid, player.uid) << round;
+    }
+    // Out again, so that the guilds of three have room for the next round.
+    ASSERT_EQ(Call(player, "LeaveGuild",
+                   {{"guildId", guilds[0]}, {"playerName", "x"}, {"playerAvatarUrl", "y"}})
+                  .status,
+              200);
+  }
+}
+
+// A crowd of new accounts asking to join one closed guild at once fills its list and no more:
+// each request that was taken lies in both nodes once, asking again adds nothing, and another
+// player meanwhile waits no longer than while the same crowd only reads.
+TEST_F(GuildRaces, ACrowdAskingToJoinAtOnceIsBoundedAndEachRequestKeptOnce) {
+  const std::string guild = Create(Named("Layla", 100), "Closed");
+  // The sign-ups of the fixture's players have had time to come back.
+  now_ += kMinuteMs;
+  struct Asker {
+    Account account;
+    std::string address;
+    std::atomic<bool> taken = false;
+  };
+  std::array<std::vector<std::unique_ptr<Asker>>, 2> crowd;
+  for (int n = 0; n < 200; ++n) {
+    const std::string address =
+        "127.0." + std::to_string(20 + n / 100) + "." + std::to_string(1 + n % 100);
+    const std::optional<Account> made = GuestFrom(address);
+    ASSERT_TRUE(made) << n;
+    const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "X"}})";
+    ASSERT_EQ(HttpFrom(address, "PUT", "/db/" + made->Node() + ".json?auth=" + made->token, profile)
+                  .status,
+              200);
+    crowd[size_t(n % 2)].push_back(std::make_unique<Asker>());
+    crowd[size_t(n % 2)].back()->account = *made;
+    crowd[size_t(n % 2)].back()->address = address;
+  }
+  const auto from = [&](const Asker& asker, const std::string& method, const std::string& target,
+                        const std::string& body = {}) {
+    return HttpFrom(asker.address, method, target, body,
+                    {{"Content-Type", "application/x-www-form-urlencoded"}});
+  };
+  const auto ordinary = VictimWaitsWhile([&](int thread, int sent) {
+    const Asker& asker = *crowd[size_t(thread)][size_t(sent) % 100];
+    from(asker, "GET", "/db/Guilds/GuildsProfiles/" + guild + ".json?auth=" + asker.account.token);
+  });
+  std::atomic<int> odd = 0;
+  const auto asking = VictimWaitsWhile([&](int thread, int sent) {
+    Asker& asker = *crowd[size_t(thread)][size_t(sent) % 100];
+    const Fields form = {{"token", asker.account.token},
+                         {"guildId", guild},
+                         {"playerName", "x"},
+                         {"playerAvatarUrl", "y"}};
+    const int status = from(asker, "POST", "/functions/JoinGuild/", form.ToForm()).status;
+    if (status == 200) asker.taken = true;
+    if (status != 200 && status != 211 && status != 429 && odd++ == 0) {
+      ADD_FAILURE() << "JoinGuild answered " << status;
+    }
+  });
+  EXPECT_LT(asking, WaitBar(ordinary));
+  const auto pending = Pending(guild);
+  EXPECT_EQ(pending.size(), 100u);
+  std::set<std::string> waiting;
+  for (const auto& [uid, request] : pending) {
+    EXPECT_TRUE(request);
+    EXPECT_TRUE(waiting.insert(uid).second) << uid << " asked twice";
+  }
+  int taken = 0;
+  for (const auto& askers : crowd) {
+    for (const auto& asker : askers) {
+      const Json mine = Notices(asker->account)["GuildRequests"];
+      taken += asker->taken;
+      EXPECT_EQ(waiting.contains(asker->account.uid), asker->taken.load());
+      const Json request = {{"Data", {{{"IsRequest", true}, {"GuildId", guild}}}}};
+      EXPECT_EQ(mine, asker->taken ? request : Json()) << asker->account.uid;
+    }
+  }
+  EXPECT_EQ(taken, 100);
 }
 
 }  // namespace
