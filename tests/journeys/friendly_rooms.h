@@ -21,6 +21,20 @@ class FriendlyRooms : public OnlineMatch {
     PassUntil([&] { return Sees(player, name); });
   }
 
+  // `asker` asks `host` to be friends from the card, and `host` agrees from the other card.
+  void Befriend(PilotProcess& asker, PilotProcess& host) {
+    asker.Play({"profile " + QString::fromStdString(UidOf(host)), "wait FriendAction 10",
+                "advance 0.5", "press FriendAction"});
+    PassUntil([&] { return asker.Text("FriendAction") == "Request sent"; }, 20);
+    asker.Play({"back", "advance 0.6"});
+    host.Play(
+        {"profile " + QString::fromStdString(UidOf(asker)), "wait FriendAction 10", "advance 0.5"});
+    PassUntil([&] { return host.Text("FriendAction") == "Accept request"; }, 20);
+    host.Do("press FriendAction");
+    PassUntil([&] { return host.Text("FriendAction") == "Unfriend"; }, 20);
+    host.Play({"back", "advance 0.6"});
+  }
+
   static long FreeSeats(PilotProcess& player) {
     return std::ranges::count_if(player.Do("see"),
                                  [](const Json& item) { return item["name"] == "SitHereText"; });

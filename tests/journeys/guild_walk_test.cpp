@@ -93,6 +93,40 @@ class GuildWalk : public FriendlyRooms {
   std::string Member(PilotProcess& player) {
     return server.Admin({"get", "Guilds/GuildsPlayers/" + guild + "/Players/" + UidOf(player)});
   }
+  QString Id(PilotProcess& player) { return QString::fromStdString(UidOf(player)); }
+
+  // Every text that `player` sees under `name`, top first.
+  static QStringList Texts(PilotProcess& player, const QString& name) {
+    QStringList texts;
+    for (const Json& item : player.Do("see")) {
+      if (item["name"] == ToJson(name)) texts.push_back(*FromJson<QString>(item["text"]));
+    }
+    return texts;
+  }
+  void Reads(PilotProcess& player, const QString& name, const QString& text) {
+    Until([&] { return Texts(player, name).contains(text); },
+          text.toStdString() + " on " + name.toStdString());
+  }
+  // The game speaks `language`, "English" or "Arabic", as picked in the side menu's settings.
+  static void Speak(PilotProcess& player, const QString& language) {
+    player.Play({"press MenuButton", "advance 0.6", "press SettingsButton", "advance 0.6",
+                 "press " + language, "advance 0.5", "back", "advance 0.6"});
+  }
+  static void OpenNotices(PilotProcess& player) {
+    player.Play({"press MenuButton", "advance 1", "press notificationHolder", "advance 1"});
+  }
+  QString Notice() { return QString::fromStdString("Guild-message-" + guild + "-Text"); }
+  // The leader's settings, from the bubble of the guild page's settings button.
+  static void OpenSettings(PilotProcess& leader) {
+    leader.Play({"press GuildsTab", "advance 0.6", "press settingsButton",
+                 "press guildActionTooltip/settingsButton", "advance 0.6"});
+  }
+  // The leader's act on `member`, from the bubble of the member's row, confirmed with `confirm`.
+  void ActOn(PilotProcess& leader, PilotProcess& member, const QString& act,
+             const QString& confirm) {
+    leader.Play({"press Member-" + Id(member) + "/ShowActionButton", "press " + act,
+                 "press " + confirm, "advance 0.3"});
+  }
 };
 
 TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
@@ -166,6 +200,129 @@ TEST_F(GuildWalk, PlayersJoinTheGuildFromCardsAndTheLeaderSeesThemLive) {
             std::string::npos);
   EXPECT_NE(Requests(chadi).find(guild), std::string::npos);
   EXPECT_EQ(Member(chadi), "null");
+}
+
+// A closed guild's leader answers two requests from the settings, invites a friend, who takes the
+// invitation from the side menu, and then kicks one member and hands the lead to another from the
+// members' bubbles; each player reads what befell them, in English and in Arabic.
+TEST_F(GuildWalk, TheLeaderAnswersKicksAndPromotesAndEachSideReadsItInBothLanguages) {
+  PilotProcess& amal = Guest("Amal");
+  PilotProcess& badr = Guest("Badr");
+  PilotProcess& chadi = Guest("Chadi");
+  PilotProcess& dina = Guest("Dina");
+  Found(amal);
+  Befriend(dina, amal);
+  SetPrivacy("Closed");
+  for (PilotProcess* asker : {&badr, &chadi}) {
+    OpenGuildOf(*asker, amal);
+    asker->Do("press requestJoinButton");
+    Shown(*asker, "requestSentButton");
+    asker->Play({"back", "advance 0.6", "back", "advance 0.6"});
+  }
+  OpenSettings(amal);
+  amal.Do("press RequestsToggle");
+  Until([&] { return amal.Text("PendingRequests") == "Pending Requests (2)"; }, "both requests");
+  amal.Do("press Request-" + Id(badr) + "/AcceptButton");
+  Until([&] { return Member(badr) == "true"; }, "Badr taken in");
+  amal.Do("press Request-" + Id(chadi) + "/RejectButton");
+  Until([&] { return Requests(chadi) == "null"; }, "Chadi turned away");
+  Shown(amal, "NoRequests");
+  EXPECT_EQ(Member(chadi), "null");
+
+  OpenNotices(badr);
+  Reads(badr, Notice(), "Your join request approved");
+  badr.Play({"back", "advance 0.6"});
+
+  // Dina, a friend, is invited from the guild's list of friends.
+  amal.Play({"back", "advance 0.6", "press shareButton", "advance 0.6",
+             "press Friend-" + Id(dina) + "/InviteButton", "advance 0.3"});
+  Until([&] { return Requests(dina).find(guild) != std::string::npos; }, "the invitation");
+  amal.Play({"back", "advance 0.6"});
+  OpenNotices(dina);
+  dina.Do("press Guild-invite-" + QString::fromStdString(guild) + "/AcceptButton");
+  Until([&] { return Member(dina) == "true"; }, "Dina in the guild");
+  dina.Play({"back", "advance 0.6"});
+
+  amal.Play({"press playersButton", "advance 0.6"});
+  ActOn(amal, badr, "kickButton", "RedAcceptButton");
+  Until([&] { return Member(badr) == "null"; }, "Badr kicked");
+  ActOn(amal, dina, "promoteButton", "AcceptButton");
+  Until(
+      [&] {
+        return server.Admin({"get", "Guilds/GuildsPlayers/" + guild + "/LeaderId"}) ==
+               "\"" + UidOf(dina) + "\"";
+      },
+      "Dina leading");
+  Until([&] { return !Sees(amal, "ShowActionButton"); }, "the former leader's acts to go");
+
+  // The kicked and the promoted are told in their notices; the new leader reads both acts in the
+  // audit log, the player who was acted on first and the actor last, in either language.
+  OpenNotices(badr);
+  Reads(badr, Notice(), "You have been kicked from the guild");
+  badr.Play({"back", "advance 0.6"});
+  Speak(badr, "Arabic");
+  OpenNotices(badr);
+  Reads(badr, Notice(), "تم طردك من الديوانية");
+  OpenNotices(dina);
+  Reads(dina, Notice(), "You have been promoted");
+  dina.Play({"back", "advance 0.6"});
+  OpenSettings(dina);
+  Reads(dina, "AuditMessage", "<size=17>Dina</size> has been promoted by <size=17>Amal</size>");
+  Reads(dina, "AuditMessage", "<size=17>Badr</size> has been kicked by <size=17>Amal</size>");
+  dina.Play({"back", "advance 0.6"});
+  Speak(dina, "Arabic");
+  OpenSettings(dina);
+  Reads(dina, "AuditMessage", "<size=17>Dina</size> تمت ترقيته من قبل <size=17>Amal</size>");
+  Reads(dina, "AuditMessage", "<size=17>Badr</size> طرد من الديوانية من قبل <size=17>Amal</size>");
+}
+
+// A member's match completes the week's first mission, whose experience takes the guild up a
+// level: the members see the missions move, and each celebrates the new level once.
+TEST_F(GuildWalk, AMembersMatchRaisesTheGuildsMissionsAndLevelCelebratedOnce) {
+  PilotProcess& amal = Guest("Amal");
+  PilotProcess& badr = Guest("Badr");
+  Found(amal);
+  FindAndJoin(badr);
+  Shown(badr, "myGuildHolder");
+  // One match short of the mission, and of the level that it brings.
+  const std::string missions = "Guilds/Missions/" + guild;
+  server.Admin({"set", missions + "/WeeklyMissions/0/Progress", "59"});
+  server.Admin({"set", Profile() + "/Exp", "400"});
+  Until([&] { return badr.Text("levelText") == "1"; }, "the guild at level 1");
+  badr.Play({"press missionsToggle", "advance 0.6"});
+  Shown(badr, "Mission-guild1_play");
+  EXPECT_FALSE(Sees(badr, "MissionComplete"));
+
+  amal.Play({"lobby competitive", "advance 1", "press Tier0", "advance 1", "press ContinueButton"});
+  PassUntil([&] { return !amal.Do("room")["table"].is_null(); });
+  amal.Do("autoplay on");
+  Pass(5);
+  EXPECT_EQ(server.Admin({"listeners", UidOf(amal)}), "4")
+      << "in the match only the catalogue, the stats, the missions and the invitations";
+  Until(
+      [&] {
+        return Json::parse(server.Admin({"get", missions}))["WeeklyMissions"][0]["IsComplete"] ==
+               true;
+      },
+      "the mission complete", 3000);
+  EXPECT_EQ(server.Admin({"get", Profile() + "/Exp"}), "600");
+  Shown(badr, "guildLevelUpPanel");
+  EXPECT_EQ(badr.Text("newLevelTextTitle"), "Guild Level 2!");
+  badr.Play({"advance 4", "press hideGuildLevelUpPanelButton", "advance 1"});
+  EXPECT_EQ(badr.Text("levelText"), "2");
+  // Each change of the guild brings its page back to the chat.
+  badr.Play({"press missionsToggle", "advance 0.6"});
+  Shown(badr, "MissionComplete");
+
+  PassUntilSeen(amal, "ContinueButton", 600);
+  amal.Play({"press ContinueButton", "advance 2"});
+  Shown(amal, "guildLevelUpPanel");
+  amal.Play({"advance 4", "press hideGuildLevelUpPanelButton", "advance 1"});
+  // Later deliveries of the same level bring it back to no one.
+  server.Admin({"set", Profile() + "/Description", "\"Level two\""});
+  Pass(5);
+  EXPECT_FALSE(Sees(badr, "guildLevelUpPanel"));
+  EXPECT_FALSE(Sees(amal, "guildLevelUpPanel"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ Item {
     property string icon
     property string text
     property string detail
+    // Names the second line, for the pilot.
+    property string detailName
     property alias direction: heading.direction
     property alias selected: panel.selected
     property bool tappable: false
@@ -64,6 +66,7 @@ Item {
         }
 
         Label {
+            objectName: row.detailName
             width: parent.width
             visible: text !== ""
             text: row.detail

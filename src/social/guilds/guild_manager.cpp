@@ -4,6 +4,7 @@
 #include "app/game_statics.h"
 #include "backend/database_listeners.h"
 #include "cloud/pelmora_cloud_methods.h"
+#include "engine/scenes.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/generic_pop_up.h"
 
@@ -20,8 +21,11 @@ void GuildManager::OnCreate() {
   PelmoraPlayer::StatsDelivered.Subscribe(this, [this] { OnStatsDelivered(); });
 }
 
-// Joining, creating, leaving and being removed all reach the client as a new guild id.
+// Joining, creating, leaving and being removed all reach the client as a new guild id. A match's
+// statistics come without the menu, which follows the guild again when it opens: following it
+// from the match would hold the guild's reads through it, and its news would reach no screen.
 void GuildManager::OnStatsDelivered() {
+  if (Scenes::Current() == SceneId::Match) return;
   const QString& guildId = PelmoraPlayer::Stats().GuildId;
   const auto* hub = DatabaseListeners::Instance();
   if (guildId.isEmpty()) {

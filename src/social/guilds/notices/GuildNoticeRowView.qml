@@ -18,6 +18,7 @@ ListRow {
     text: item?.name ?? ""
     direction: Label.Content
     detail: Tr.pick(item?.texts[0] ?? "", item?.texts[1] ?? "")
+    detailName: objectName + "-Text"
     onClicked: if (kind === "leader") (row.item as GuildLeaderRequestsMessageElement).GoToRequests()
 
     leading: GuildAvatar {
