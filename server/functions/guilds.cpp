@@ -260,7 +260,7 @@ Json KickFromGuild(const Call& call) {
 
 Json PromoteGuildPlayer(const Call& call) {
   LeadersAct act = ActOnMember(call, "promoted");
-  call.services.database.Set(GuildMembers(act.guild) / "LeaderId", act.member.Uid());
+  HandLead(call.services, act.guild, act.member.Uid());
   act.Record("Promote");
   return {};
 }

@@ -57,6 +57,8 @@ void Admit(Services& services, const std::string& guild, Player& player,
 // The player leaves, or is made to. The last member's leaving deletes the guild; the leader's
 // hands the lead to the member who has been there longest.
 void Release(Services& services, const std::string& guild, Player& player);
+// The lead passes to the member, whose mute goes with it: nobody but the leader could lift it.
+void HandLead(Services& services, const std::string& guild, const std::string& uid);
 // The player answers an invitation; `accepted` false only drops it. Refuses as the client's call
 // expects: 212 a player in a guild, 213 no such invitation, 214 a guild gone, 215 a full one.
 void AnswerInvitation(Services& services, Player& player, const std::string& guild, bool accepted);

@@ -184,7 +184,7 @@ void Release(Services& services, const std::string& guild, Player& player) {
     if (Text(services.database.At(members), "LeaderId") == player.Uid()) {
       // Members keep the order in which they joined.
       const std::string next = players.begin().key();
-      services.database.Set(members / "LeaderId", next);
+      HandLead(services, guild, next);
       if (Player::Exists(services, next)) {
         Player heir(services, next);
         NoticeFrom(services, heir, guild, "Promote");
@@ -193,6 +193,14 @@ void Release(Services& services, const std::string& guild, Player& player) {
     CountMembers(services, guild);
   }
   player.SetStat(kGuildId, "");
+}
+
+void HandLead(Services& services, const std::string& guild, const std::string& uid) {
+  const Path members = GuildMembers(guild);
+  services.database.Set(members / "LeaderId", uid);
+  if (!services.database.At(members / "MutedPlayers" / uid).is_null()) {
+    services.database.Set(members / "MutedPlayers" / uid, nullptr);
+  }
 }
 
 void AnswerInvitation(Services& services, Player& player, const std::string& guild, bool accepted) {

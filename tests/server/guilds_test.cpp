@@ -283,6 +283,38 @@ TEST_F(Guilds, KicksMutesAndPromotionsKeepMembersNoticesAndTheLeadInStep) {
   EXPECT_EQ(Notices(member)["GuildMessages"]["Data"].size(), 2u);
 }
 
+// Only the leader lifts a mute, and the leader can be muted by nobody: whoever takes the lead, made
+// leader or left it by the one who held it, speaks in the guild's chat again.
+TEST_F(Guilds, AMutedMemberWhoTakesTheLeadSpeaksAgain) {
+  const Account leader = Named("Layla", 100);
+  const Account first = Named("Sami");
+  const Account second = Named("Omar");
+  const std::string guild = Create(leader);
+  ASSERT_EQ(Join(first, guild).status, 200);
+  ASSERT_EQ(Join(second, guild).status, 200);
+  const auto post = [&](const Account& sender) {
+    return Call(sender, "AddThreadMessage_V3", {{"threadId", guild}, {"message", "hi"}}).status;
+  };
+  for (const Account* member : {&first, &second}) {
+    ASSERT_EQ(About(leader, "MuteGuildPlayer", "muted", guild, *member).status, 200);
+    EXPECT_EQ(post(*member), 232);
+  }
+  ASSERT_EQ(About(leader, "PromoteGuildPlayer", "promoted", guild, first).status, 200);
+  EXPECT_EQ(post(first), 200);
+  ASSERT_EQ(
+      Call(first, "LeaveGuild", {{"guildId", guild}, {"playerName", "x"}, {"playerAvatarUrl", "y"}})
+          .status,
+      200);
+  // The lead passes to the member who has been there longest.
+  ASSERT_EQ(Call(leader, "LeaveGuild",
+                 {{"guildId", guild}, {"playerName", "x"}, {"playerAvatarUrl", "y"}})
+                .status,
+            200);
+  EXPECT_EQ(Get("Guilds/GuildsPlayers/" + guild + "/LeaderId"), second.uid);
+  EXPECT_EQ(post(second), 200);
+  EXPECT_EQ(Get("Guilds/GuildsPlayers/" + guild + "/MutedPlayers"), nullptr);
+}
+
 // A closed guild takes requests, a private one invitations only; each entry lies in the guild's
 // node and the player's notices at once, and leaves both together.
 TEST_F(Guilds, RequestsAndInvitationsLieInBothNodesUntilAnswered) {
