@@ -53,7 +53,7 @@ void SampleThreads(Pilot& pilot) {
         "رسالة طويلة تلتف على أكثر من سطر داخل الفقاعة لنرى كيف تبدو", 5, 20},
        {"pelmora-support", "Pelmora", "Keep it friendly, please", 0, 10}},
       90);
-  Thread(pilot, "g3", 3, "نصائح للمبتدئين في أول مباراة", false, true,
+  Thread(pilot, "g3", 3, "نصائح للمبتدئين في أول مباراة لهم على الطاولة مع شريك جديد", false, true,
          {{"pelmora-seed-03", "سارة", "احمِ أحجارك القريبة من البيت", 1, 200}}, 300);
   Thread(pilot, "g4", 4, "Closed for posts", false, false,
          {{"pelmora-seed-02", "Omar Haddad", "This one is read only", 0, 2000}}, 3000);
@@ -116,6 +116,13 @@ GALLERY(ThreadPosts) {
   SampleThreads(pilot);
   OpenThreads(pilot);
   OpenThread(pilot, "g2");
+}
+
+// A title in Arabic too long for the header, cut on its own reading side in either language.
+GALLERY(ThreadArabicTitle) {
+  SampleThreads(pilot);
+  OpenThreads(pilot);
+  OpenThread(pilot, "g3");
 }
 
 GALLERY(ThreadClosed) {

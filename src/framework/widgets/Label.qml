@@ -66,6 +66,11 @@ Item {
         readonly property string mark:
             label.direction === Label.Content || label.text === "" ? ""
             : rightToLeft ? "\u200f" : arabic ? "\u200e" : ""
+        // Qt cuts a line at its logical end but puts the ellipsis at the end of the paragraph: for
+        // a text all of the other script, a name say, beside its first word. Isolated, such a text
+        // ends in its ellipsis on its own side. A left-to-right label's numbers keep their place.
+        readonly property bool isolated: label.direction === Label.Language && !label.markup
+            && elide !== Text.ElideNone && Typeface.ReadsOtherWay(label.text, rightToLeft)
         // The Arabic face reserves far more room above and below a line than its letters use, and
         // Qt picks it for direction marks too. So lines are set by their baselines.
         readonly property real pitch: Math.round(label.size * (arabic ? 1.5 : 1.3))
@@ -77,7 +82,8 @@ Item {
         width: label.width
         y: lift + (label.verticalAlignment === Text.AlignTop ? 0
                    : label.verticalAlignment === Text.AlignBottom ? slack : slack / 2)
-        text: mark + (label.markup ? Markup.toHtml(label.text, label.size) : label.text)
+        text: mark + (label.markup ? Markup.toHtml(label.text, label.size)
+                      : isolated ? "\u2068" + label.text + "\u2069" : label.text)
         textFormat: label.markup ? Text.RichText : Text.PlainText
         font: Typeface.Of(label.size, label.bold)
         color: Theme.text

@@ -16,3 +16,13 @@ bool Typeface::HasArabic(const QString& text) const {
   return std::ranges::any_of(text,
                              [](QChar letter) { return letter.script() == QChar::Script_Arabic; });
 }
+
+bool Typeface::ReadsOtherWay(const QString& text, bool rightToLeftParagraph) const {
+  bool leftToRight = false, rightToLeft = false;
+  for (const char32_t letter : text.toUcs4()) {
+    const QChar::Direction direction = QChar::direction(letter);
+    leftToRight |= direction == QChar::DirL;
+    rightToLeft |= direction == QChar::DirR || direction == QChar::DirAL;
+  }
+  return rightToLeftParagraph ? leftToRight && !rightToLeft : rightToLeft && !leftToRight;
+}

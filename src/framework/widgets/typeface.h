@@ -16,4 +16,7 @@ class Typeface : public QObject {
   Q_INVOKABLE bool HasArabic(const QString& text) const;
   // By its first letter.
   Q_INVOKABLE bool IsRTL(const QString& text) const { return text.isRightToLeft(); }
+  // Whether the text has letters, and all of them run the other way from its paragraph. A text
+  // that mixes both ways is left to the paragraph.
+  Q_INVOKABLE bool ReadsOtherWay(const QString& text, bool rightToLeftParagraph) const;
 };
