@@ -39,7 +39,7 @@ TEST_F(DailyGiftsCell, EachKindOfRewardHasItsPictureAndAmount) {
       {"coins", 5, "", "5", true},
       {"Shards_1", 10, "", "10", true},
       {"Marble_Unknown_9", -1, nullptr, "Permanent", true},
-      {"Cardback_Unknown_9", 7, nullptr, "7Days", true},
+      {"Cardback_Unknown_9", 7, nullptr, "7 Days", true},
   };
   for (const auto& c : cases) {
     const Shown shown = Fill(c.id, c.amount);
@@ -64,10 +64,14 @@ TEST_F(DailyGiftsCell, DaysBeforeTodayAreClaimedAndTodaySaysSoInBothLanguages) {
     EXPECT_EQ(today.dayText(), arabic ? FixRtlLetters("اليوم") : "TODAY");
     EXPECT_EQ(later.dayText(), arabic ? FixRtlLetters("يوم 6") : "DAY 6");
     Pelmora_RewardItem item;
-    for (const auto& [days, arabicText] : {std::pair{7, "7 أيام"}, {2, "يومان"}, {11, "11 يومًا"}}) {
+    const std::tuple<int, const char*, const char*> durations[] = {{7, "7 Days", "7 أيام"},
+                                                                   {1, "1 Day", "يوم واحد"},
+                                                                   {2, "2 Days", "يومان"},
+                                                                   {11, "11 Days", "11 يومًا"},
+                                                                   {100, "100 Days", "100 يوم"}};
+    for (const auto& [days, english, arabicText] : durations) {
       item.InitRewardData({.Amount = days, .Id = "Marble_Unknown_9"});
-      EXPECT_EQ(item.amountText(),
-                arabic ? FixRtlLetters(arabicText) : QString::number(days) + "Days");
+      EXPECT_EQ(item.amountText(), arabic ? FixRtlLetters(arabicText) : QString(english));
     }
   }
   Language::Set(0);

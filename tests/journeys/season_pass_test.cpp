@@ -5,6 +5,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "kits/store/desktop_store.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "tests/journeys/account_fixture.h"
@@ -70,6 +71,22 @@ TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
   EXPECT_EQ(page().level(), level + 1);
   EXPECT_FALSE(GenericPopUp::IsLoading());
   EXPECT_TRUE(page().skipEnabled());
+}
+
+// The track's cosmetic that is lent for a week says so with the count's own words.
+TEST_F(SeasonPassJourney, ALentItemOfTheTrackReadsItsDaysInEitherLanguage) {
+  const auto days = [] {
+    return page().rows().value(7).toMap()["normal"].toMap()["amount"].toString();
+  };
+  EXPECT_EQ(days(), "7 Days");
+  Language::Set(Language::Arabic);
+  BackManager::UnwindAll();
+  pilot->Advance(1);
+  SeasonPassManager::Open();
+  pilot->Wait("SeasonHeader");
+  pilot->Advance(1);
+  EXPECT_EQ(days(), "7 أيام");
+  Language::Set(Language::English);
 }
 
 }  // namespace

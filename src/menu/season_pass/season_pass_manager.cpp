@@ -11,6 +11,7 @@
 #include "economy/reveal/reward_look.h"
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
+#include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -349,7 +350,7 @@ QVariantMap SeasonPassManager::Slot(const SeasonPassReward* reward, bool premium
   } else if (reward->Amount == -1) {
     slot["amount"] = Language::Pick("Permanent", "دائم");
   } else {
-    slot["amount"] = QString::number(reward->Amount) + Language::Pick("Days", "يوم");
+    slot["amount"] = Extensions::ToAbsoluteDays(reward->Amount);
   }
   return slot;
 }
