@@ -29,7 +29,7 @@ QString Amount(qint64 price) { return Extensions::ToKFormat(price); }
 QString ArabicRental(int days) {
   if (days == 1) return "استئجار ليوم واحد";
   if (days == 2) return "استئجار ليومين";
-  return Format(days <= 10 ? "استئجار لمدة {0} أيام" : "استئجار لمدة {0} يومًا", days);
+  return Format("استئجار لمدة {0:||# أيام|# يومًا|# يوم}", days);
 }
 
 }  // namespace
