@@ -58,6 +58,22 @@ TEST_F(Texts, EveryShippedRowHasBothLanguages) {
   }
 }
 
+// Only the first file's row of a key is ever shown, so a key that two files share says the same in
+// both: otherwise the later text is never read.
+TEST_F(Texts, AKeyThatTwoFilesShareSaysTheSameInBoth) {
+  std::map<QString, std::pair<QString, QStringList>> first;
+  for (const QFileInfo& file : QDir(Content::Path("text")).entryInfoList({"*.json"})) {
+    const auto rows = FromJsonText<std::map<QString, QStringList>>(*ReadFile(file.filePath()));
+    ASSERT_TRUE(rows) << file.fileName().toStdString();
+    for (const auto& [key, texts] : *rows) {
+      const auto [row, added] = first.try_emplace(key, file.fileName(), texts);
+      EXPECT_TRUE(added || row->second.second == texts)
+          << key.toStdString() << " differs in " << row->second.first.toStdString() << " and "
+          << file.fileName().toStdString();
+    }
+  }
+}
+
 // The glossary's table names a word that our Arabic avoids in its last column.
 TEST_F(Texts, OurArabicCallsEachThingByTheGlossarysWord) {
   const QString glossary = *ReadFile(Content::Path("text/glossary.md"));
