@@ -80,7 +80,7 @@ Item {
                 height: 24
                 visible: text !== ""
                 text: view.detail.owned && view.detail.timeLeft !== ""
-                      ? Tr.format(Tr.pick("Ends in {0}", "ينتهي بعد {0}"), view.detail.timeLeft)
+                      ? Tr.format(Tr.pick("Ends in {0}", "يتبقى {0}"), view.detail.timeLeft)
                       : Tr.of(view.detail.rentTime)
                 centered: true
                 color: Theme.quiet

@@ -57,7 +57,7 @@ MenuPage {
                     anchors.bottomMargin: 10
                     visible: view.ready && view.self.active && view.self.timer.text !== ""
                     tone: Theme.ruby
-                    text: Tr.format(Tr.pick("Ends in {0}", "ينتهي بعد {0}"),
+                    text: Tr.format(Tr.pick("Ends in {0}", "يتبقى {0}"),
                                     Tr.ltr(view.self.timer.text))
                 }
             }

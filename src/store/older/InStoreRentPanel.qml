@@ -56,7 +56,7 @@ Item {
                 width: parent.width
                 height: 24
                 visible: panel.self.rentTimeShown
-                text: Tr.format(Tr.pick("Ends in {0}", "ينتهي بعد {0}"),
+                text: Tr.format(Tr.pick("Ends in {0}", "يتبقى {0}"),
                                 Tr.ltr(panel.self.timeoutText))
                 color: Theme.quiet
             }
