@@ -39,9 +39,14 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::string Join(const std::vector<std::string>& pieces, char separator) {
+  size_t size = pieces.size();
+  for (const std::string& piece : pieces) size += piece.size();
   std::string text;
-  for (const std::string& piece : pieces) text += piece + separator;
-  if (!text.empty()) text.pop_back();
+  text.reserve(size);
+  for (const std::string& piece : pieces) {
+    if (!text.empty() || &piece != &pieces.front()) text += separator;
+    text += piece;
+  }
   return text;
 }
 

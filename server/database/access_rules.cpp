@@ -10,13 +10,16 @@ namespace {
 
 struct Attempt {
   const Json& OwnStats() const { return database.At(Path("Users-V2") / uid / "ProfileStats"); }
+  Path Location() const { return parent / key; }
 
   const Database& database;
   const std::string& uid;
-  const Path& path;
-  const Json& value;  // Null for a read or a removal.
-  std::string named;  // The key that the pattern's last "*" stands for.
-  bool exact;         // At the pattern's own location, not below it.
+  // The location is the parent's child `key`.
+  const Path& parent;
+  const std::string& key;
+  const Json& value;         // Null for a read or a removal.
+  const std::string& named;  // The key that the pattern's last "*" stands for.
+  bool exact;                // At the pattern's own location, not below it.
 };
 
 bool Nobody(const Attempt&) { return false; }
@@ -75,7 +78,7 @@ bool Inviters(const Attempt& a) { return Players(a) && a.exact; }
 // And only a friend of its owner may leave invitations there; anyone may take theirs away.
 bool Friends(const Attempt& a) {
   return Inviters(a) &&
-         (!AddsInvitations(a.uid, a.database.At(a.path), a.value) || AreFriends(a, a.named));
+         (!AddsInvitations(a.uid, a.database.At(a.Location()), a.value) || AreFriends(a, a.named));
 }
 
 // A rule covers its location and everything below. "*" is any one key, "$me" the caller's id.
@@ -138,35 +141,85 @@ constexpr Rule kRules[] = {
 };
 // clang-format on
 
-bool Match(const char* pattern, Attempt& attempt) {
-  const std::vector<std::string> keys = Split(pattern, '/');
-  if (keys.size() > attempt.path.Depth()) return false;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == "*") {
-      attempt.named = attempt.path[i];
-    } else if (attempt.path[i] != (keys[i] == "$me" ? attempt.uid : keys[i])) {
-      return false;
-    }
-  }
-  attempt.exact = keys.size() == attempt.path.Depth();
-  return true;
+// A rule's pattern, split once.
+struct Pattern {
+  std::vector<std::string> keys;
+  const Rule* rule;
+};
+
+const std::vector<Pattern>& Patterns() {
+  static const std::vector<Pattern> patterns = [] {
+    std::vector<Pattern> split;
+    for (const Rule& rule : kRules) split.push_back({Split(rule.pattern, '/'), &rule});
+    return split;
+  }();
+  return patterns;
 }
 
-bool Allowed(Attempt attempt, bool (*Rule::*right)(const Attempt&)) {
-  return std::any_of(std::begin(kRules), std::end(kRules), [&](const Rule& rule) {
-    return Match(rule.pattern, attempt) && (rule.*right)(attempt);
-  });
+bool KeyMatches(const std::string& pattern, const std::string& key, const std::string& uid) {
+  return pattern == "*" || key == (pattern == "$me" ? uid : pattern);
 }
 
 }  // namespace
 
+// A rule that may cover a child of the parent: its pattern matches the parent's keys as far as
+// they go, and it is either no longer than the parent or one key longer, that key still to match.
+struct ChildRights::Candidate {
+  const Rule* rule;
+  const std::string* last;  // The child's key in the pattern, for a rule one key longer.
+  std::string named;
+};
+
+ChildRights::ChildRights(const Database& database, std::string uid, Path parent)
+    : database_(database), uid_(std::move(uid)), parent_(std::move(parent)) {
+  const size_t depth = parent_.Depth();
+  for (const Pattern& pattern : Patterns()) {
+    const std::vector<std::string>& keys = pattern.keys;
+    if (keys.size() > depth + 1) continue;
+    Candidate candidate{pattern.rule, keys.size() == depth + 1 ? &keys.back() : nullptr, {}};
+    bool matches = true;
+    for (size_t i = 0; i < std::min(keys.size(), depth) && matches; ++i) {
+      matches = KeyMatches(keys[i], parent_[i], uid_);
+      if (keys[i] == "*") candidate.named = parent_[i];
+    }
+    if (matches) candidates_.push_back(std::move(candidate));
+  }
+}
+
+ChildRights::~ChildRights() = default;
+
+bool ChildRights::Allowed(const std::string& key, const Json& value, bool write) const {
+  return std::ranges::any_of(candidates_, [&](const Candidate& candidate) {
+    if (candidate.last && !KeyMatches(*candidate.last, key, uid_)) return false;
+    const bool named = candidate.last && *candidate.last == "*";
+    const Attempt attempt{database_,
+                          uid_,
+                          parent_,
+                          key,
+                          value,
+                          named ? key : candidate.named,
+                          candidate.last != nullptr};
+    return (write ? candidate.rule->write : candidate.rule->read)(attempt);
+  });
+}
+
+bool ChildRights::MayRead(const std::string& key) const {
+  return Allowed(key, nullptr, /*write=*/false);
+}
+
+bool ChildRights::MayWrite(const std::string& key, const Json& value) const {
+  return Allowed(key, value, /*write=*/true);
+}
+
 bool MayRead(const Database& database, const std::string& uid, const Path& path) {
-  return Allowed({database, uid, path, nullptr, {}, false}, &Rule::read);
+  return path.Depth() > 0 &&
+         ChildRights(database, uid, path.Parent()).MayRead(path[path.Depth() - 1]);
 }
 
 bool MayWrite(const Database& database, const std::string& uid, const Path& path,
               const Json& value) {
-  return Allowed({database, uid, path, value, {}, false}, &Rule::write);
+  return path.Depth() > 0 &&
+         ChildRights(database, uid, path.Parent()).MayWrite(path[path.Depth() - 1], value);
 }
 
 bool MayWriteAsDeveloper(const std::string& uid, const Path& path) {

@@ -37,6 +37,15 @@ int Reach(const Json& root, const Path& path) {
   return int(path.Depth());
 }
 
+// Whether `path` lies at or below the parent of `child`.
+bool BelowParentOf(const Path& path, const Path& child) {
+  if (path.Depth() + 1 < child.Depth()) return false;
+  for (size_t key = 0; key + 1 < child.Depth(); ++key) {
+    if (path[key] != child[key]) return false;
+  }
+  return true;
+}
+
 std::string Prefix(const Path& path, int depth) {
   Path prefix;
   for (int key = 0; key < depth; ++key) prefix = prefix / path[key];
@@ -65,60 +74,63 @@ bool Database::UndoneWhole(size_t members, const Json& object) {
   return members >= 64 && members * 8 >= object.size();
 }
 
-void Database::SetMembers(const Path& parent, std::vector<std::pair<std::string, Json>> members) {
-  for (auto& [key, value] : members) value = tree::Normalised(std::move(value));
+void Database::SetMembers(const Path& parent, std::vector<std::pair<Path, Json>> children) {
+  const auto keyOf = [](const std::pair<Path, Json>& child) -> const std::string& {
+    return child.first[child.first.Depth() - 1];
+  };
+  for (auto& [path, value] : children) value = tree::Normalised(std::move(value));
   const Json& node = At(parent);
-  const bool plain = std::ranges::none_of(members, [](const auto& member) {
-    return member.first == tree::kPriority || member.second.is_null();
+  const bool plain = std::ranges::none_of(children, [&](const auto& child) {
+    return keyOf(child) == tree::kPriority || child.second.is_null();
   });
   const auto oneByOne = [&] {
-    for (auto& [key, value] : members) Set(parent / key, std::move(value));
+    for (auto& [path, value] : children) Set(path, std::move(value));
   };
   // A key named twice is written as often, one write each.
   std::unordered_set<std::string_view> keys;
-  for (const auto& member : members) keys.insert(member.first);
-  if (parent.Depth() == 0 || !plain || members.size() < 64 || keys.size() < members.size()) {
+  for (const auto& child : children) keys.insert(keyOf(child));
+  if (parent.Depth() == 0 || !plain || children.size() < 64 || keys.size() < children.size()) {
     return oneByOne();
   }
   if (node.is_null()) {
     // They make the object, unless a key that is an index makes a list of them.
-    const auto index = [](const std::string& key) {
-      return key.find_first_not_of("0123456789") == std::string::npos;
+    const auto index = [&](const auto& child) {
+      return keyOf(child).find_first_not_of("0123456789") == std::string::npos;
     };
-    if (std::ranges::any_of(members, index, &std::pair<std::string, Json>::first)) {
-      return oneByOne();
-    }
+    if (std::ranges::any_of(children, index)) return oneByOne();
     Json made = Json::object();
-    for (auto& [key, value] : members) made[key] = std::move(value);
+    for (auto& child : children) made[keyOf(child)] = std::move(child.second);
     return Transact([&] {
       undo_.Before(root_, parent);
       Journal(parent, made);
-      for (const auto& [key, value] : members) written_.push_back(parent / key);
+      for (auto& child : children) written_.push_back(std::move(child.first));
       Put(parent, std::move(made));
     });
   }
-  if (!node.is_object() || !UndoneWhole(members.size(), node)) return oneByOne();
+  if (!node.is_object() || !UndoneWhole(children.size(), node)) return oneByOne();
   const auto& object = node.get_ref<const Json::object_t&>();
-  std::vector<std::pair<std::string, Json>> changed;
-  for (auto& member : members) {
-    const auto found = object.find(member.first);
-    if (found == object.end() || found->second != member.second)
-      changed.push_back(std::move(member));
+  std::vector<std::pair<Path, Json>*> changed;
+  for (auto& child : children) {
+    const auto found = object.find(keyOf(child));
+    if (found == object.end() || found->second != child.second) changed.push_back(&child);
   }
   if (changed.empty()) return;
   Transact([&] {
     undo_.Before(root_, parent);
-    for (const auto& [key, value] : changed) {
-      const Path path = parent / key;
-      Journal(path, value, true);
+    std::vector<std::pair<std::string, Json>> members;
+    members.reserve(changed.size());
+    for (auto* child : changed) {
+      Journal(child->first, child->second, true);
+      const std::string& key = keyOf(*child);
       if (object.find(key) == object.end()) {
-        added_.push_back({journalRow_, path.Text()});
+        added_.push_back({journalRow_, child->first.Text()});
         ++addedPaths_[added_.back().path];
       }
-      written_.push_back(path);
+      members.emplace_back(key, std::move(child->second));
+      written_.push_back(std::move(child->first));
     }
     sizes_.additions = added_.size();
-    tree::PutMembers(root_, parent, std::move(changed));
+    tree::PutMembers(root_, parent, std::move(members));
   });
 }
 
@@ -147,7 +159,8 @@ void Database::RemoveMembers(const Path& parent, const std::vector<std::string>&
       undo_.Before(root_, parent);
       Journal(parent, nullptr);
       Put(parent, nullptr);
-      written_.insert(written_.end(), paths.begin(), paths.end());
+      written_.insert(written_.end(), std::make_move_iterator(paths.begin()),
+                      std::make_move_iterator(paths.end()));
     });
   }
   // Latest first, so that each taken back in turn finds those before it where they were.
@@ -156,11 +169,11 @@ void Database::RemoveMembers(const Path& parent, const std::vector<std::string>&
     const bool whole = UndoneWhole(places.size(), node);
     if (whole) undo_.Before(root_, parent);
     for (const size_t place : places) {
-      const Path path = parent / members.begin()[place].first;
+      Path path = parent / members.begin()[place].first;
       if (!whole) undo_.Before(root_, path);
       Journal(path, nullptr, true);
       removed_.push_back({journalRow_, path.Text()});
-      written_.push_back(path);
+      written_.push_back(std::move(path));
     }
     tree::RemoveMembers(root_, parent, dropped);
     // Had they gone one by one, the last would have taken the parents it left empty with it.
@@ -278,16 +291,15 @@ void Database::Put(const Path& path, Json value) {
 void Database::Journal(const Path& path, const Json& value, bool withSiblings) {
   if (withSiblings && !pending_.empty() && path.Depth() > 0) {
     Pending& last = pending_.back();
-    const Path parent = path.Parent();
     const std::string& key = path[path.Depth() - 1];
-    const bool sibling = last.children ? last.path == parent && !last.value.contains(key)
-                                       : last.path.Depth() == path.Depth() &&
-                                             last.path.Parent() == parent && last.path != path;
+    const bool sibling = last.children ? last.path.Depth() + 1 == path.Depth() &&
+                                             last.path.Covers(path) && !last.value.contains(key)
+                                       : last.path.IsSiblingOf(path) && last.path != path;
     if (sibling) {
       if (!last.children) {
         Json children = Json::object();
         children[last.path[last.path.Depth() - 1]] = std::move(last.value);
-        last = {last.id, parent, true, std::move(children)};
+        last = {last.id, path.Parent(), true, std::move(children)};
       }
       last.value[key] = value;
       journalRow_ = last.id;
@@ -396,11 +408,16 @@ void Database::ForgetAdditions(size_t from, size_t to) {
 }
 
 void Database::RunTriggers() {
-  // By copy, because triggers add to the list; what they add is the next round's.
+  // Taken out while the triggers see it, because they add to the list; what they add is the next
+  // round's, and the round goes back before it.
   for (size_t seen = 0; seen < written_.size();) {
-    const std::vector<Path> round(written_.begin() + seen, written_.end());
-    seen = written_.size();
+    std::vector<Path> round(std::make_move_iterator(written_.begin() + std::ptrdiff_t(seen)),
+                            std::make_move_iterator(written_.end()));
+    written_.resize(seen);
     for (const Trigger& trigger : triggers_) trigger(round);
+    written_.insert(written_.begin() + std::ptrdiff_t(seen), std::make_move_iterator(round.begin()),
+                    std::make_move_iterator(round.end()));
+    seen += round.size();
   }
 }
 
@@ -433,16 +450,46 @@ void Database::Publish(const std::vector<Path>& written) {
     held_.insert(held_.end(), written.begin(), written.end());
     return;
   }
+  // Runs of children of one parent, as a write of many members leaves them: each listener looks
+  // at a run once, unless it listens below the run's parent.
+  struct Run {
+    size_t first, count;
+  };
+  std::vector<Run> runs;
+  for (size_t i = 0; i < written.size(); ++i) {
+    if (!runs.empty() && written[i].IsSiblingOf(written[runs.back().first])) {
+      ++runs.back().count;
+    } else {
+      runs.push_back({i, 1});
+    }
+  }
   // A copy, because a listener may end itself or start another.
   for (const auto& held : std::vector(listeners_)) {
     const auto listener = held.lock();
     if (!listener) continue;
+    const Path& at = listener->path;
     const Path* news = nullptr;
-    for (const Path& path : written) {
-      if (path.Covers(listener->path) || listener->path.Covers(path)) {
-        news = news ? &listener->path : &path;
+    size_t heard = 0;
+    for (const Run& run : runs) {
+      const Path& first = written[run.first];
+      if (at.Depth() < first.Depth()) {
+        // Either every child of the run lies below the listener, or none.
+        if (at.Covers(first)) {
+          news = &first;
+          heard += run.count;
+        }
+        continue;
+      }
+      // Only the child on the way to the listener, if its parent is.
+      if (first.Depth() > 0 && !BelowParentOf(at, first)) continue;
+      for (size_t i = run.first; i < run.first + run.count; ++i) {
+        if (written[i].Covers(at)) {
+          news = &written[i];
+          ++heard;
+        }
       }
     }
+    if (heard > 1) news = &at;
     if (news) listener->observer(*news);
   }
 }

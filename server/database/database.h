@@ -38,7 +38,8 @@ class Database {
 
   // The same as setting each `parent/key` to its value, one write each, where none of the values
   // is null: into an object, many of them are put in one pass.
-  void SetMembers(const Path& parent, std::vector<std::pair<std::string, Json>> members);
+  // `children` are of `parent`.
+  void SetMembers(const Path& parent, std::vector<std::pair<Path, Json>> children);
 
   // Runs `work` as one SQLite transaction: if it throws, neither the tree nor any table has
   // changed. Listeners hear of it after the commit. A nested call joins the running transaction.

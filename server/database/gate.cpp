@@ -1,7 +1,8 @@
 #include "server/database/gate.h"
 
+#include <functional>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -46,45 +47,135 @@ size_t SizeOf(const Json& value) {
 
 struct Removals {
   std::map<std::string, std::vector<std::string>> byParent;
-  std::vector<const Write*> rest;  // In their order.
+  std::vector<Write*> rest;  // In their order.
+};
+
+// Where the writes lie, by parent: the keys of the children that are written, and of those with a
+// write below them. Siblings in a row, as a write of many members has them, share one look-up.
+class Reached {
+ public:
+  explicit Reached(const Writes& writes) : parentOf_(writes.size()) {
+    for (size_t i = 0; i < writes.size(); ++i) {
+      const Path& path = writes[i].path;
+      if (path.Depth() == 0) {
+        root_ = true;
+        continue;
+      }
+      if (i == 0 || !path.IsSiblingOf(writes[i - 1].path)) {
+        parents_.push_back(path.Parent().Text());
+        // Every location from the parent up has a write below it.
+        for (std::string_view above = parents_.back(); !above.empty();) {
+          const size_t slash = above.rfind('/');
+          const std::string_view parent = slash == above.npos ? "" : above.substr(0, slash);
+          if (!byParent_[std::string(parent)]
+                   .below.insert(std::string(above.substr(slash + 1)))
+                   .second) {
+            break;
+          }
+          above = parent;
+        }
+      }
+      parentOf_[i] = &byParent_[parents_.back()];
+      ++parentOf_[i]->written[path[path.Depth() - 1]];
+    }
+    for (auto& [parent, children] : byParent_) {
+      for (std::string_view at = parent; !at.empty() && !children.aboveWritten;) {
+        const size_t slash = at.rfind('/');
+        const std::string_view up = slash == at.npos ? "" : at.substr(0, slash);
+        const auto found = byParent_.find(std::string(up));
+        children.aboveWritten = found != byParent_.end() &&
+                                found->second.written.contains(std::string(at.substr(slash + 1)));
+        at = up;
+      }
+    }
+  }
+
+  // Whether no other write lies at, above or below that of `writes[i]`, which is no root.
+  bool Alone(const Writes& writes, size_t i) const {
+    const Path& path = writes[i].path;
+    const Children& siblings = *parentOf_[i];
+    const std::string& key = path[path.Depth() - 1];
+    return !root_ && !siblings.aboveWritten && siblings.written.at(key) == 1 &&
+           !siblings.below.contains(key);
+  }
+
+ private:
+  struct Children {
+    std::unordered_map<std::string, int> written;
+    std::unordered_set<std::string> below;
+    bool aboveWritten = false;  // At the parent or above it.
+  };
+
+  bool root_ = false;
+  std::vector<std::string> parents_;
+  std::unordered_map<std::string, Children> byParent_;
+  std::vector<Children*> parentOf_;
 };
 
 // The removals that no other write reaches above or below, by their parent, since they may go
 // before the others and, taken out of a parent together, cost what its members do. Taking out
 // members one at a time cost every member after each.
-Removals RemovalsApart(const Writes& writes) {
-  std::multiset<std::string> paths;
-  for (const Write& write : writes) paths.insert(write.path.Text() + "/");
-  const auto alone = [&](const Path& path) {
-    const std::string text = path.Text() + "/";
-    if (paths.contains("/")) return false;
-    for (size_t end = text.find('/'); end + 1 < text.size(); end = text.find('/', end + 1)) {
-      if (paths.contains(text.substr(0, end + 1))) return false;
-    }
-    const auto found = paths.lower_bound(text);
-    return std::next(found) == paths.end() || !std::next(found)->starts_with(text);
-  };
+Removals RemovalsApart(Writes& writes) {
+  const Reached reached(writes);
   Removals removals;
-  for (const Write& write : writes) {
-    const Path& path = write.path;
-    if (path.Depth() > 0 && tree::Normalised(write.value).is_null() && alone(path)) {
-      Path parent;
-      for (size_t key = 0; key + 1 < path.Depth(); ++key) parent = parent / path[key];
-      removals.byParent[parent.Text()].push_back(path[path.Depth() - 1]);
+  std::string parent;
+  const Path* parentOf = nullptr;  // A removal whose parent `parent` is.
+  for (size_t i = 0; i < writes.size(); ++i) {
+    const Path& path = writes[i].path;
+    const Json& value = writes[i].value;
+    const bool removal =
+        value.is_structured() ? tree::Normalised(value).is_null() : value.is_null();
+    if (path.Depth() > 0 && removal && reached.Alone(writes, i)) {
+      if (!parentOf || !path.IsSiblingOf(*parentOf)) {
+        parent = path.Parent().Text();
+        parentOf = &path;
+      }
+      removals.byParent[parent].push_back(path[path.Depth() - 1]);
     } else {
-      removals.rest.push_back(&write);
+      removals.rest.push_back(&writes[i]);
     }
   }
   return removals;
 }
 
+template <class Locations, class Projection>
+std::vector<Quota> QuotasOf(const Locations& written, Projection pathOf) {
+  std::vector<Quota> quotas;
+  const Path* last = nullptr;
+  for (const auto& location : written) {
+    const Path& path = std::invoke(pathOf, location);
+    // A quota's key is made of the first three keys of a location at most, which siblings that
+    // lie deeper share.
+    if (last && path.Depth() > 3 && path.IsSiblingOf(*last)) continue;
+    last = &path;
+    Quota quota = QuotaOf(path);
+    if (std::ranges::find(quotas, quota.key, &Quota::key) == quotas.end()) {
+      quotas.push_back(std::move(quota));
+    }
+  }
+  return quotas;
+}
+
+void RequireWithin(const Database& database, const std::vector<Quota>& quotas) {
+  for (const Quota& quota : quotas) {
+    if (SizeOf(database.At(quota.key)) > quota.bytes) {
+      throw Refusal(kTooLarge, "the data kept at " + quota.key.Text() + " would pass its quota");
+    }
+  }
+}
+
 }  // namespace
 
-Writes UpdateOf(const Path& parent, const Json& children) {
+Writes UpdateOf(const Path& parent, Json children) {
   if (!children.is_object()) throw Refusal(kBadRequest, "an update must be an object");
   Writes writes;
-  for (const auto& child : children.items())
-    writes.push_back({parent + child.key(), child.value()});
+  writes.reserve(children.size());
+  for (auto& child : children.items()) {
+    const std::string& key = child.key();
+    // A key may name a location further down.
+    Path path = key.empty() || key.find('/') != std::string::npos ? parent + key : parent / key;
+    writes.push_back({std::move(path), std::move(child.value())});
+  }
   return writes;
 }
 
@@ -113,75 +204,78 @@ std::string Gate::ReadText(const Query& query) const {
   return tree::VisibleText(value);
 }
 
-Writes Gate::Checked(const Writes& writes) const {
+// The rules are found once for each run of children of one parent.
+void Gate::Check(Writes& writes) const {
   // A socket outlives its token, and must not bring a deleted player's nodes back.
   if (!uid_.empty() && !services_.accounts.Exists(uid_)) Deny(uid_);
-  Writes checked = writes;
-  for (Write& write : checked) {
-    if (IsAnothersInbox(uid_, write.path)) {
+  std::optional<ChildRights> rights;
+  const Path* rightsOf = nullptr;  // A write whose parent `rights` are for.
+  for (Write& write : writes) {
+    const Path& path = write.path;
+    if (path.Depth() == 0) Deny(uid_);
+    if (IsAnothersInbox(uid_, path)) {
       std::optional<Json> inbox =
-          SendersEdit(uid_, services_.database.At(write.path), tree::Normalised(write.value));
+          SendersEdit(uid_, services_.database.At(path), tree::Normalised(write.value));
       if (!inbox) Deny(uid_);
       write.value = std::move(*inbox);
     }
-    if (!MayWrite(services_.database, uid_, write.path, tree::Normalised(write.value)) &&
-        !(services_.options.developer && MayWriteAsDeveloper(uid_, write.path))) {
+    if (!rightsOf || !path.IsSiblingOf(*rightsOf)) {
+      rights.emplace(services_.database, uid_, path.Parent());
+      rightsOf = &path;
+    }
+    // Only a list or an object may hold what a store leaves out.
+    const Json& value = write.value;
+    if (!rights->MayWrite(path[path.Depth() - 1],
+                          value.is_structured() ? tree::Normalised(value) : value) &&
+        !(services_.options.developer && MayWriteAsDeveloper(uid_, path))) {
       Deny(uid_);
     }
   }
-  return checked;
 }
 
-void Gate::RequireWritable(const Writes& writes) const { Checked(writes); }
+void Gate::RequireWritable(Writes writes) const { Check(writes); }
 
-void Gate::Apply(const Writes& writes, const std::string& ifMatch) const {
-  const Writes checked = Checked(writes);
+void Gate::Apply(Writes writes, const std::string& ifMatch) const {
+  Check(writes);
   if (!ifMatch.empty() && !writes.empty() && ETagOf(Read({writes.front().path, {}})) != ifMatch) {
     throw Refusal(kPreconditionFailed, kChangedMeanwhile);
   }
   if (services_.failingWrites.Strikes()) throw Refusal(kUnavailable, "failing on purpose");
+  const Path own = PlayerNode(uid_);
+  const std::vector<Quota> quotas = QuotasOf(writes, &Write::path);
   services_.database.Transact([&] {
-    const Removals removals = RemovalsApart(checked);
+    const Removals removals = RemovalsApart(writes);
     for (const auto& [parent, keys] : removals.byParent) {
       services_.database.RemoveMembers(parent, keys);
     }
     // Children of one parent in a row are put together.
     for (auto write = removals.rest.begin(); write != removals.rest.end();) {
       const Path& path = (*write)->path;
-      if (path == PlayerNode(uid_)) {
+      if (path == own) {
         CreateProfile(services_, uid_, (*write)->value);
         ++write;
         continue;
       }
-      const Path parent = path.Parent();
-      std::vector<std::pair<std::string, Json>> members;
-      for (; write != removals.rest.end() && (*write)->path.Depth() == path.Depth() &&
-             (*write)->path.Parent() == parent && (*write)->path != PlayerNode(uid_);
-           ++write) {
-        members.emplace_back((*write)->path[path.Depth() - 1], (*write)->value);
-      }
       if (path.Depth() == 0) {
-        services_.database.Set(path, std::move(members[0].second));
+        services_.database.Set(path, std::move((*write++)->value));
         continue;
       }
-      services_.database.SetMembers(parent, std::move(members));
+      const Path parent = path.Parent();
+      const auto ofParent = [&](const Path& other) {
+        return other.Depth() == parent.Depth() + 1 && parent.Covers(other) && other != own;
+      };
+      std::vector<std::pair<Path, Json>> children;
+      for (; write != removals.rest.end() && ofParent((*write)->path); ++write) {
+        children.emplace_back(std::move((*write)->path), std::move((*write)->value));
+      }
+      services_.database.SetMembers(parent, std::move(children));
     }
-    std::vector<Path> written;
-    for (const Write& write : checked) written.push_back(write.path);
-    RequireWithinQuotas(services_.database, written);
+    RequireWithin(services_.database, quotas);
   });
 }
 
 void RequireWithinQuotas(const Database& database, const std::vector<Path>& written) {
-  std::vector<Path> checked;
-  for (const Path& path : written) {
-    const Quota quota = QuotaOf(path);
-    if (std::ranges::find(checked, quota.key) != checked.end()) continue;
-    checked.push_back(quota.key);
-    if (SizeOf(database.At(quota.key)) > quota.bytes) {
-      throw Refusal(kTooLarge, "the data kept at " + quota.key.Text() + " would pass its quota");
-    }
-  }
+  RequireWithin(database, QuotasOf(written, std::identity()));
 }
 
 }  // namespace server

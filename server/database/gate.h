@@ -16,7 +16,7 @@ struct Write {
 using Writes = std::vector<Write>;
 
 // One write per named child.
-Writes UpdateOf(const Path& parent, const Json& children);
+Writes UpdateOf(const Path& parent, Json children);
 
 // Names a value as a client read it: the SHA-256 of its compact JSON text, in hexadecimal.
 std::string ETagOf(const Json& value);
@@ -35,15 +35,15 @@ class Gate {
   // As JSON text: a large node that a query takes whole is written out without a copy.
   std::string ReadText(const Query& query) const;
 
-  void RequireWritable(const Writes& writes) const;
+  void RequireWritable(Writes writes) const;
   // All of them or none. With an `ifMatch`, only while the first write's location still holds
   // the value that `ETagOf` named so: a client that changed a list it had read must not undo
   // what another client wrote in the meantime.
-  void Apply(const Writes& writes, const std::string& ifMatch = {}) const;
+  void Apply(Writes writes, const std::string& ifMatch = {}) const;
 
  private:
-  // The writes as they will be made, once allowed.
-  Writes Checked(const Writes& writes) const;
+  // Refuses the writes unless all are allowed, and makes them as they will be made.
+  void Check(Writes& writes) const;
 
   Services& services_;
   std::string uid_;

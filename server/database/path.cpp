@@ -1,6 +1,7 @@
 #include "server/database/path.h"
 
 #include <algorithm>
+#include <array>
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
@@ -11,9 +12,15 @@ namespace {
 constexpr size_t kLongestKey = 768;
 constexpr size_t kDeepestPath = 32;
 
-bool IsForbidden(unsigned char c) {
-  return c < ' ' || c == 0x7F || std::string_view(".#$[]/").find(c) != std::string_view::npos;
-}
+// Asked of every letter of every key, so looked up rather than searched for.
+constexpr std::array<bool, 256> kForbidden = [] {
+  std::array<bool, 256> forbidden{};
+  for (int c = 0; c < ' '; ++c) forbidden[c] = true;
+  for (const unsigned char c : std::string_view(".#$[]/\x7f")) forbidden[c] = true;
+  return forbidden;
+}();
+
+bool IsForbidden(unsigned char c) { return kForbidden[c]; }
 
 }  // namespace
 
@@ -28,7 +35,9 @@ void Path::RequireValidKey(std::string_view key) {
 }
 
 Path Path::operator/(std::string_view key) const {
-  Path longer = *this;
+  Path longer;
+  longer.keys_.reserve(keys_.size() + 1);
+  longer.keys_ = keys_;
   longer.Append(key);
   return longer;
 }
@@ -41,6 +50,11 @@ Path Path::operator+(const Path& below) const {
 
 bool Path::Covers(const Path& other) const {
   return Depth() <= other.Depth() && std::equal(keys_.begin(), keys_.end(), other.keys_.begin());
+}
+
+bool Path::IsSiblingOf(const Path& other) const {
+  return Depth() > 0 && Depth() == other.Depth() &&
+         std::equal(keys_.begin(), keys_.end() - 1, other.keys_.begin());
 }
 
 Path Path::Below(size_t depth) const {

@@ -26,6 +26,8 @@ class Path {
   size_t Depth() const { return keys_.size(); }
   // Whether `other` is this location or lies below it.
   bool Covers(const Path& other) const;
+  // Whether both lie directly below one parent.
+  bool IsSiblingOf(const Path& other) const;
   // What is left without the first `depth` keys.
   Path Below(size_t depth) const;
   // Without the last key; the root is its own parent.

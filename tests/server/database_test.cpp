@@ -169,12 +169,33 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
   const auto handshakeFrom = [](const std::string& uid) {
     return Json{{"Id", 8}, {"InvitationType", 1}, {"Status", 0}, {"SenderId", uid}};
   };
+  // A hundred children that each rule below allows, and one more: the rules are found once for
+  // the children of a parent, and each child is still held to its own key and value.
+  const auto many = [](const Json& each, const Json& more = {}) {
+    Json children = more.is_object() ? more : Json::object();
+    for (int i = 0; i < 100; ++i) children["c" + std::to_string(i)] = each;
+    return children;
+  };
+  const std::string blocked = me.Node() + "/ProfileData/BlockList";
   const struct {
     const Account& who;
     std::string op, path;
     Json data;
     int status;
   } cases[] = {
+      {me, "update", stats + "/ProfileFlags", many("Flag"), 200},
+      {me, "update", stats + "/ProfileFlags", many("Flag", {{"z", 1}}), 403},
+      {me, "update", blocked, many(nullptr), 200},
+      {me, "update", blocked, many(nullptr, {{"x", "Name"}}), 403},
+      {me, "update", me.Node() + "/ProfileData/MiniProfile", many("Text"), 403},
+      {me,
+       "update",
+       me.Node() + "/ProfileData/MiniProfile",
+       {{"AvatarUrl", "a"}, {"BioStatus", "b"}, {"SelectedLanguage", "ar"}},
+       403},
+      {me, "update", me.Node() + "/PlayerInfo", many(1), 200},
+      {other, "update", me.Node() + "/PlayerInfo", many(1), 403},
+      {other, "update", other.Node() + "/PlayerInfo", many(1, {{"../A", 1}}), 400},
       {nobody, "get", "GameData/State", {}, 200},
       {nobody, "get", "RemoteMessages-V2", {}, 200},
       {nobody, "get", me.Node(), {}, 401},

@@ -147,14 +147,14 @@ TEST(Journal, ManyMembersWrittenTogetherAreWrittenAsOneByOne) {
     // A key named twice has each write made apart.
     const bool twice = random() % 5 == 0;
     if (twice) keys.push_back(keys[random() % keys.size()]);
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<std::pair<Path, Json>> members;
     for (const std::string& key : keys) {
-      members.emplace_back(key, random() % 4 ? Json(round) : Json{{"at", random() % 9}});
+      members.emplace_back(parent / key, random() % 4 ? Json(round) : Json{{"at", random() % 9}});
     }
     const bool removes = random() % 3 == 0;
     Json apart = Json::parse(together.At({}).dump());
-    for (const auto& [key, value] : members) {
-      tree::Put(apart, parent / key, removes ? Json() : tree::Normalised(value));
+    for (const auto& [path, value] : members) {
+      tree::Put(apart, path, removes ? Json() : tree::Normalised(value));
     }
     const std::string before = together.At({}).dump();
     const auto write = [&] {

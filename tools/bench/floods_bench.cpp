@@ -180,77 +180,84 @@ void Report(const QString& flood, const std::vector<double>& waits) {
                 50, "ms");
 }
 
-}  // namespace
-
-BENCH(Floods) {
-  // The idle connections and the server's ends of them are all in this process.
+// The idle connections and the server's ends of them are all in this process.
+void OpenAllFiles() {
   rlimit open{};
   getrlimit(RLIMIT_NOFILE, &open);
   open.rlim_cur = open.rlim_max;
   setrlimit(RLIMIT_NOFILE, &open);
+}
+
+}  // namespace
+
+BENCH(FloodOfSockets) {
+  OpenAllFiles();
   asio::io_context io;
-  {
-    const QTemporaryDir data;
-    server::Server running({.dataFolder = data.path().toStdString()});
-    const Player flooder = NewPlayer(running.Address());
-    running.Admin({"set", "Users-V2/" + flooder.uid + "/PlayerInfo/Bag", ManyKeys(2'000)});
-    std::vector<std::unique_ptr<WebSocket>> sockets;
-    for (int socket = 0; socket < 100; ++socket)
-      sockets.push_back(SignedIn(io, running.Address(), flooder));
-    const Flood flood(sockets, 150, 45, [&](size_t socket, int n) {
-      const std::string node = "Users-V2/" + flooder.uid + "/PlayerInfo/";
-      if (n % 2) return Json{{"id", n}, {"op", "get"}, {"path", node + "Bag"}}.dump();
-      return Json{
-          {"id", n}, {"op", "set"}, {"path", node + "S" + std::to_string(socket)}, {"data", n}}
-          .dump();
-    });
-    Report("100 flooding sockets", OtherPlayersWaits(running.Address()));
+  const QTemporaryDir data;
+  server::Server running({.dataFolder = data.path().toStdString()});
+  const Player flooder = NewPlayer(running.Address());
+  running.Admin({"set", "Users-V2/" + flooder.uid + "/PlayerInfo/Bag", ManyKeys(2'000)});
+  std::vector<std::unique_ptr<WebSocket>> sockets;
+  for (int socket = 0; socket < 100; ++socket)
+    sockets.push_back(SignedIn(io, running.Address(), flooder));
+  const Flood flood(sockets, 150, 45, [&](size_t socket, int n) {
+    const std::string node = "Users-V2/" + flooder.uid + "/PlayerInfo/";
+    if (n % 2) return Json{{"id", n}, {"op", "get"}, {"path", node + "Bag"}}.dump();
+    return Json{
+        {"id", n}, {"op", "set"}, {"path", node + "S" + std::to_string(socket)}, {"data", n}}
+        .dump();
+  });
+  Report("100 flooding sockets", OtherPlayersWaits(running.Address()));
+}
+
+BENCH(FloodOfListeners) {
+  asio::io_context io;
+  const QTemporaryDir data;
+  server::Server running({.dataFolder = data.path().toStdString()});
+  const Player owner = NewPlayer(running.Address());
+  const std::string node = "Users-V2/" + owner.uid + "/PlayerInfo";
+  running.Admin({"set", node + "/Bag", ManyKeys(19'000)});
+  std::vector<std::unique_ptr<WebSocket>> sockets;
+  sockets.push_back(SignedIn(io, running.Address(), owner));
+  const Flood flood(sockets, 99, 2, [&](size_t, int n) {
+    if (n < 100) return Json{{"id", n + 1}, {"op", "listen"}, {"path", node}}.dump();
+    return Json{{"id", n + 1}, {"op", "set"}, {"path", node + "/Bag/k0"}, {"data", n}}.dump();
+  });
+  Report("100 listeners of a big node", OtherPlayersWaits(running.Address()));
+}
+
+BENCH(FloodOfManyMembers) {
+  const QTemporaryDir data;
+  server::Server running({.dataFolder = data.path().toStdString()});
+  const ManyMembers writes(running.Address(), NewPlayer(running.Address()));
+  Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
+}
+
+BENCH(FloodOfIdleConnections) {
+  OpenAllFiles();
+  const QTemporaryDir data;
+  server::Server running({.dataFolder = data.path().toStdString()});
+  std::vector<int> idle;
+  for (int line = 0; line < 1100; ++line) {
+    const int wire = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET};
+    inet_pton(AF_INET, ("127.0.0." + std::to_string(2 + line % 5)).c_str(), &from.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    to.sin_port = htons(PortOf(running.Address()));
+    bind(wire, reinterpret_cast<sockaddr*>(&from), sizeof from);
+    connect(wire, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    idle.push_back(wire);
   }
-  {
-    const QTemporaryDir data;
-    server::Server running({.dataFolder = data.path().toStdString()});
-    const Player owner = NewPlayer(running.Address());
-    const std::string node = "Users-V2/" + owner.uid + "/PlayerInfo";
-    running.Admin({"set", node + "/Bag", ManyKeys(19'000)});
-    std::vector<std::unique_ptr<WebSocket>> sockets;
-    sockets.push_back(SignedIn(io, running.Address(), owner));
-    const Flood flood(sockets, 99, 2, [&](size_t, int n) {
-      if (n < 100) return Json{{"id", n + 1}, {"op", "listen"}, {"path", node}}.dump();
-      return Json{{"id", n + 1}, {"op", "set"}, {"path", node + "/Bag/k0"}, {"data", n}}.dump();
-    });
-    Report("100 listeners of a big node", OtherPlayersWaits(running.Address()));
+  const auto opened = Clock::now();
+  Report("1,100 idle connections", OtherPlayersWaits(running.Address()));
+  // Until the server has closed them all, or 30 s.
+  std::vector<pollfd> open;
+  for (const int wire : idle) open.push_back({wire, POLLIN, 0});
+  while (!open.empty() && Clock::now() - opened < std::chrono::seconds(30)) {
+    poll(open.data(), open.size(), 100);
+    std::erase_if(open, [](const pollfd& wire) { return wire.revents != 0; });
   }
-  {
-    const QTemporaryDir data;
-    server::Server running({.dataFolder = data.path().toStdString()});
-    const ManyMembers writes(running.Address(), NewPlayer(running.Address()));
-    Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
-  }
-  {
-    const QTemporaryDir data;
-    server::Server running({.dataFolder = data.path().toStdString()});
-    std::vector<int> idle;
-    for (int line = 0; line < 1100; ++line) {
-      const int wire = socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET};
-      inet_pton(AF_INET, ("127.0.0." + std::to_string(2 + line % 5)).c_str(), &from.sin_addr);
-      inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-      to.sin_port = htons(PortOf(running.Address()));
-      bind(wire, reinterpret_cast<sockaddr*>(&from), sizeof from);
-      connect(wire, reinterpret_cast<sockaddr*>(&to), sizeof to);
-      idle.push_back(wire);
-    }
-    const auto opened = Clock::now();
-    Report("1,100 idle connections", OtherPlayersWaits(running.Address()));
-    // Until the server has closed them all, or 30 s.
-    std::vector<pollfd> open;
-    for (const int wire : idle) open.push_back({wire, POLLIN, 0});
-    while (!open.empty() && Clock::now() - opened < std::chrono::seconds(30)) {
-      poll(open.data(), open.size(), 100);
-      std::erase_if(open, [](const pollfd& wire) { return wire.revents != 0; });
-    }
-    Bench::AtMost("1,100 idle connections closed after",
-                  std::chrono::duration<double>(Clock::now() - opened).count(), 20, "s");
-    for (const int wire : idle) close(wire);
-  }
+  Bench::AtMost("1,100 idle connections closed after",
+                std::chrono::duration<double>(Clock::now() - opened).count(), 20, "s");
+  for (const int wire : idle) close(wire);
 }
