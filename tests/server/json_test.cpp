@@ -65,24 +65,26 @@ TEST(Json, ALargeObjectIsReadInLinearTime) {
 
 // Keys that a fixed hash sends to one run of the index's slots took a second to read, and as long
 // to copy or to load again. They take about as long as as many ordinary keys: the least of three
-// tries of each, which a busy machine's pauses leave alone.
+// tries of each, taken in turns so that a busy machine's pauses fall on both alike.
 TEST(Json, KeysChosenToClashAreReadInLinearTime) {
   const std::string clashing = ClashingKeys(kMostJsonValues - 10);
   const std::string ordinary = ManyKeys(kMostJsonValues - 10);
-  const auto least = [](const std::string& text) {
-    auto fastest = std::chrono::steady_clock::duration::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const auto start = std::chrono::steady_clock::now();
-      const Json value = ParseJson(text);
-      const Json copy = Json::parse(text);
-      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
-    }
-    return std::chrono::duration<double, std::milli>(fastest).count();
+  const auto read = [](const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    const Json value = ParseJson(text);
+    const Json copy = Json::parse(text);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
   };
-  const double ordinaryMs = least(ordinary), clashingMs = least(clashing);
+  double ordinaryMs = 1e9, clashingMs = 1e9;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ordinaryMs = std::min(ordinaryMs, read(ordinary));
+    clashingMs = std::min(clashingMs, read(clashing));
+  }
   std::printf("%zu ordinary keys read twice in %.1f ms, as many chosen to clash in %.1f ms\n",
               kMostJsonValues - 10, ordinaryMs, clashingMs);
-  EXPECT_LT(clashingMs, 3 * ordinaryMs + 20);
+  // Clashing keys read with a fixed hash take a hundred times as long.
+  EXPECT_LT(clashingMs, 5 * ordinaryMs + 20);
   const Json value = ParseJson(clashing);
   const Json copy = Json::parse(clashing);
   EXPECT_EQ(value, copy);
