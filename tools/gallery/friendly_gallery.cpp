@@ -1,5 +1,8 @@
 #include "framework/panels/level_parents.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
+#include "framework/text/translation.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/friendly/lobby_handler.h"
@@ -155,5 +158,40 @@ GALLERY(FriendlyWaitingRoomStarting) {
   room->set_seats(seats);
   room->set_mayStart(false);
   room->set_starting(true);
+  pilot.Advance(0.5);
+}
+
+// The veil while the room is asked for.
+GALLERY(FriendlyRoomCreationLoading) {
+  OpenLobby(pilot);
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("PrivateToggle");
+  GenericPopUp::ShowLoading();
+  pilot.Advance(0.5);
+}
+
+// The rooms are closed for maintenance, so none can be made.
+GALLERY(FriendlyRoomCreationFailed) {
+  OpenLobby(pilot);
+  pilot.app().local_server()->Admin({"maintenance", "on"});
+  pilot.WaitAndTap("CreateRoomButton");
+  pilot.WaitAndTap("NextButton");
+  pilot.Advance(2);
+}
+
+// A listed room that has closed by the time it is tapped.
+GALLERY(FriendlyLobbyRoomGone) {
+  ListRooms(OpenLobby(pilot));
+  pilot.WaitAndTap("120934");
+  pilot.Advance(1);
+}
+
+// A private room that the PIN typed does not open, as the room's refusal tells.
+GALLERY(FriendlyLobbyWrongPin) {
+  ListRooms(OpenLobby(pilot));
+  pilot.WaitAndTap("553201");
+  pilot.WaitAndTap("SingleLineInput");
+  pilot.Type("1111");
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Warning, Translation::Get("Wrong-Password"));
   pilot.Advance(0.5);
 }
