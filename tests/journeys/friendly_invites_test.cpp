@@ -30,11 +30,7 @@ TEST_F(FriendlyInvites, FriendsInvitedFromTheWaitingRoomAndTheMatchLandInTheRoom
   PilotProcess& chadi = Guest("Chadi");
   Befriend(badr, amal);
   Befriend(chadi, amal);
-  OpenLobby(amal);
-  amal.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type 4321",
-             "press NextButton"});
-  PassUntilShown(amal, "Seat0");
-  const Json roomId = RoomOf(amal)["roomId"];
+  const Json roomId = OpenPrivateRoom(amal, "4321").toStdString();
 
   // From the waiting room; Badr takes the card as it comes.
   Invite(amal, "InviteFriendsButton", "Badr");

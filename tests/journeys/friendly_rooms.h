@@ -44,6 +44,15 @@ class FriendlyRooms : public OnlineMatch {
     player.Play({"press FriendlyButton", "wait CreateRoomButton 10", "advance 1.5"});
   }
 
+  // Opens a private room with `pin` from the lobby, and returns its id once it is entered.
+  QString OpenPrivateRoom(PilotProcess& master, const QString& pin) {
+    OpenLobby(master);
+    master.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type " + pin,
+                 "press NextButton"});
+    PassUntilShown(master, "Seat0");
+    return QString::fromStdString(RoomOf(master)["roomId"]);
+  }
+
   Json Rooms() { return Json::parse(server.Admin({"rooms"})); }
   Json RoomOf(PilotProcess& player) {
     const std::string uid = UidOf(player);

@@ -7,11 +7,7 @@ namespace {
 
 TEST_F(FriendlyRooms, FourPlayersFillAPrivateRoomAndPlayItToItsEndWithoutBots) {
   PilotProcess& amal = Guest("Amal");
-  OpenLobby(amal);
-  amal.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type 4321",
-             "press NextButton"});
-  PassUntilShown(amal, "Seat0");
-  const QString roomId = QString::fromStdString(RoomOf(amal)["roomId"]);
+  const QString roomId = OpenPrivateRoom(amal, "4321");
 
   PilotProcess& badr = Guest("Badr");
   OpenLobby(badr);

@@ -8,11 +8,7 @@ namespace {
 
 TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsEnd) {
   PilotProcess& amal = Guest("Amal");
-  OpenLobby(amal);
-  amal.Play({"press CreateRoomButton", "press PrivateToggle", "press PIN", "type 4321",
-             "press NextButton"});
-  PassUntilShown(amal, "Seat0");
-  const QString roomId = QString::fromStdString(RoomOf(amal)["roomId"]);
+  const QString roomId = OpenPrivateRoom(amal, "4321");
   EXPECT_EQ(roomId.size(), 6);
   EXPECT_EQ(amal.Text("PasswordText"), "4321");
 
