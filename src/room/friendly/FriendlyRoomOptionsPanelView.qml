@@ -145,6 +145,8 @@ PopupView {
             anchors.horizontalCenter: parent.horizontalCenter
             columns: view.seatColumns
             spacing: 10
+            // The seats keep their order in either language, as the table does.
+            LayoutMirroring.enabled: false
 
             Repeater {
                 model: view.self.seats

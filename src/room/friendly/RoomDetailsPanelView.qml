@@ -51,6 +51,8 @@ PopupView {
         anchors.horizontalCenter: parent.horizontalCenter
         columns: 2
         spacing: 10
+        // The seats keep their order in either language, as the table does.
+        LayoutMirroring.enabled: false
 
         Repeater {
             model: view.self.players
