@@ -1,3 +1,4 @@
+#include "account/player/pelmora_player.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
 #include "room/lobby/lobbies.h"
@@ -101,3 +102,13 @@ GALLERY(LobbyLockedMode) {
 }
 
 GALLERY(LobbyOnlineFriends) { Gallery::ShowSheet(pilot, "OnlineFriendsSheet"); }
+
+// The friend said no to being partners, and the table is the player's own again.
+GALLERY(LobbyPartnerRefused) {
+  ShowPartnerInvited(pilot);
+  const std::string handshake = "Game-Invites/Competitive/" +
+                                PelmoraPlayer::GetUserId().toStdString() + "_friends-tab-0/Status";
+  pilot.app().local_server()->Admin({"set", handshake, "2"});
+  pilot.Until([&] { return !pilot.Sees("WaitForFriendCanvasGroup"); }, "the refusal");
+  pilot.Advance(0.5);
+}
