@@ -45,7 +45,7 @@ TEST_F(FriendlyInvites, FriendsInvitedFromTheWaitingRoomAndTheMatchLandInTheRoom
 
   amal.Do("press ProceedButton");
   for (PilotProcess* player : {&amal, &badr}) {
-    PassUntil([&] { return !player->Do("room")["table"].is_null(); });
+    PassPacedUntil([&] { return !player->Do("room")["table"].is_null(); });
     player->Do("autoplay on");
   }
 

@@ -79,6 +79,17 @@ class FriendlyRooms : public OnlineMatch {
                  "advance 0.5"});
   }
 
+  // As PassUntil, but a second of the game no sooner than every 150 ms: for what waits on the
+  // sockets while the app's own time runs, as a reconnection that the app gives up after 18 s,
+  // which seconds passed at once would outrun on a busy machine.
+  void PassPacedUntil(const std::function<bool()>& condition) {
+    PassUntil([&] {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      return false;
+    });
+  }
+
   void PassUntilToast(PilotProcess& player, const QString& text) {
     PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); });
   }

@@ -52,7 +52,7 @@ TEST_F(FriendlyRooms, FourPlayersFillAPrivateRoomAndPlayItToItsEndWithoutBots) {
   amal.Play({"press " + board, "press EquipButton", "advance 0.5", "press ProceedButton"});
 
   for (PilotProcess& player : players) {
-    PassUntil([&] { return !player.Do("room")["table"].is_null(); });
+    PassPacedUntil([&] { return !player.Do("room")["table"].is_null(); });
     player.Do("autoplay on");
   }
   // Every seat is a player's.

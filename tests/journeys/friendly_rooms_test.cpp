@@ -33,8 +33,7 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
 
   // A lost connection in the waiting room is mended at once, back to the same seat.
   server.Admin({"drop", UidOf(badr)});
-  Pass(3);
-  PassUntil([&] { return SeatOf(badr) == 2 && FreeSeats(badr) == 2; });
+  PassPacedUntil([&] { return SeatOf(badr) == 2 && FreeSeats(badr) == 2; });
   EXPECT_FALSE(Sees(badr, "SingleButton"));
 
   // Only the master picks the board.
@@ -52,7 +51,7 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   amal.Play({"press EquipButton", "advance 0.5", "press ProceedButton"});
 
   for (PilotProcess& player : players) {
-    PassUntil([&] { return !player.Do("room")["table"].is_null(); });
+    PassPacedUntil([&] { return !player.Do("room")["table"].is_null(); });
     player.Do("autoplay on");
   }
   EXPECT_EQ(amal.Do("room")["seat"], 0);
@@ -65,7 +64,7 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   server.Admin({"drop", UidOf(badr)});
   PassUntilSeen(badr, "ReconnectButton");
   badr.Do("press ReconnectButton");
-  PassUntil([&] { return !badr.Do("room")["table"].is_null(); });
+  PassPacedUntil([&] { return !badr.Do("room")["table"].is_null(); });
   EXPECT_EQ(badr.Do("room")["seat"], 2);
 
   PassUntil([&] { return ServerRoom()["winner"] != -1; }, 3000);
