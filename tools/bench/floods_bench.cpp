@@ -8,6 +8,7 @@
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "server/net/fetch.h"
 #include "server/server.h"
 #include "tools/bench/bench.h"
+#include "wire/room_frames.h"
 
 // How long another player waits for the server while a crowd of sockets, listeners or idle
 // connections presses on it, over loopback.
@@ -24,6 +26,7 @@ namespace {
 
 namespace asio = boost::asio;
 using server::Json;
+namespace http = boost::beast::http;
 using Clock = std::chrono::steady_clock;
 using WebSocket = boost::beast::websocket::stream<asio::ip::tcp::socket, false>;
 
@@ -43,6 +46,25 @@ Player NewPlayer(const std::string& address) {
   return player;
 }
 
+// A guest who signs up from `from`, one of the loopback addresses: each may sign up only so many.
+Player GuestFrom(const std::string& address, const std::string& from) {
+  asio::io_context io;
+  asio::ip::tcp::socket socket(io);
+  socket.open(asio::ip::tcp::v4());
+  socket.bind({asio::ip::make_address_v4(from), 0});
+  socket.connect(
+      {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(PortOf(address))});
+  http::request<http::string_body> request(http::verb::post, "/auth/guest", 11, "{}");
+  request.set(http::field::host, "localhost");
+  request.prepare_payload();
+  http::write(socket, request);
+  boost::beast::flat_buffer inbox;
+  http::response<http::string_body> response;
+  http::read(socket, inbox, response);
+  const Json session = Json::parse(response.body());
+  return {session["user"]["uid"], session["idToken"]};
+}
+
 std::unique_ptr<WebSocket> SignedIn(asio::io_context& io, const std::string& address,
                                     const Player& player) {
   auto socket = std::make_unique<WebSocket>(io);
@@ -55,9 +77,9 @@ std::unique_ptr<WebSocket> SignedIn(asio::io_context& io, const std::string& add
   return socket;
 }
 
-// A text frame as a client sends it, masked with a key of zeros.
-std::string Masked(const std::string& payload) {
-  std::string frame = {'\x81'};
+// A text frame, or a binary one, as a client sends it, masked with a key of zeros.
+std::string Masked(const std::string& payload, bool binary = false) {
+  std::string frame = {binary ? '\x82' : '\x81'};
   if (payload.size() < 126) {
     frame += static_cast<char>(0x80 | payload.size());
   } else {
@@ -77,7 +99,7 @@ std::string ManyKeys(int count) {
 class Flood {
  public:
   Flood(std::vector<std::unique_ptr<WebSocket>>& sockets, int burst, double perSecond,
-        std::function<std::string(size_t socket, int n)> message) {
+        std::function<std::string(size_t socket, int n)> message, bool binary = false) {
     for (auto& socket : sockets) wires_.push_back(socket->next_layer().native_handle());
     draining_ = std::thread([this] {
       std::vector<pollfd> readable;
@@ -91,11 +113,11 @@ class Flood {
         }
       }
     });
-    sending_ = std::thread([this, burst, perSecond, message] {
+    sending_ = std::thread([this, burst, perSecond, message, binary] {
       auto next = Clock::now();
       for (int n = 0; running_; ++n) {
         for (size_t socket = 0; socket < wires_.size(); ++socket) {
-          const std::string frame = Masked(message(socket, n));
+          const std::string frame = Masked(message(socket, n), binary);
           send(wires_[socket], frame.data(), frame.size(), MSG_NOSIGNAL);
         }
         if (n < burst) continue;
@@ -174,6 +196,78 @@ class ManyMembers {
   std::thread writing_;
 };
 
+// A ticket for a room or the lobby, asked for as `player`.
+std::string Ticket(const std::string& address, const Player& player, const std::string& how,
+                   const Json& request) {
+  const server::Response answer = server::Fetch(address, "POST", "/rooms/" + how, request.dump(),
+                                                {{"Authorization", "Bearer " + player.token}});
+  return Json::parse(answer.body)["ticket"];
+}
+
+std::unique_ptr<WebSocket> InRoom(asio::io_context& io, const std::string& address,
+                                  const std::string& ticket) {
+  auto socket = std::make_unique<WebSocket>(io);
+  socket->next_layer().connect(
+      {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(PortOf(address))});
+  socket->set_option(boost::beast::websocket::stream_base::decorator(
+      [ticket](boost::beast::websocket::request_type& request) {
+        request.set(boost::beast::http::field::authorization, "Bearer " + ticket);
+      }));
+  socket->handshake("localhost", "/rooms/socket");
+  socket->binary(true);
+  return socket;
+}
+
+// Players who come into the listed rooms and leave them again, each staying longer than the
+// lobby's tick, so that it tells each of its watchers of every seat taken and given up; until
+// destroyed.
+class ComingAndGoing {
+ public:
+  static constexpr int kVisitors = 10;
+  static constexpr auto kStay = std::chrono::milliseconds(300);
+
+  ComingAndGoing(const std::string& address, int rooms) {
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+      const Player guest = GuestFrom(address, "127.0.2.1");
+      moving_.emplace_back([this, address, guest, rooms, visitor] {
+        asio::io_context io;
+        for (int visit = visitor; running_; visit += kVisitors) {
+          const std::string room = "lobby-bench-" + std::to_string(visit % rooms);
+          const auto socket =
+              InRoom(io, address, Ticket(address, guest, "joinById", {{"roomId", room}}));
+          std::this_thread::sleep_for(kStay);
+          socket->write(asio::buffer(wire::Pack({wire::FrameKind::Leave})));
+          ++visits;
+        }
+      });
+    }
+  }
+  ~ComingAndGoing() {
+    running_ = false;
+    for (std::thread& visitor : moving_) visitor.join();
+  }
+
+  std::atomic<int> visits = 0;
+
+ private:
+  std::atomic<bool> running_ = true;
+  std::vector<std::thread> moving_;
+};
+
+// The lobby's "+" and "-" that have come to a watcher's socket and wait there to be read.
+int ChangesHeard(WebSocket& watcher) {
+  watcher.next_layer().non_blocking(true);
+  int changes = 0;
+  for (boost::beast::error_code error; !error;) {
+    boost::beast::flat_buffer bytes;
+    watcher.read(bytes, error);
+    const auto frame = wire::Unpack(boost::beast::buffers_to_string(bytes.data()));
+    changes += !error && frame && !frame->parts.empty() &&
+               (frame->parts[0] == "+" || frame->parts[0] == "-");
+  }
+  return changes;
+}
+
 // Another player's round trip amid the flood.
 void Report(const QString& flood, const std::vector<double>& waits) {
   Bench::AtMost("round trip amid " + flood + ", 99th percentile", Bench::Percentile(waits, 0.99),
@@ -231,6 +325,50 @@ BENCH(FloodOfManyMembers) {
   server::Server running({.dataFolder = data.path().toStdString()});
   const ManyMembers writes(running.Address(), NewPlayer(running.Address()));
   Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
+}
+
+BENCH(FloodOfFriendlyLobby) {
+  OpenAllFiles();
+  asio::io_context io;
+  // 300 public friendly rooms of one player, listed to 100 watchers who signed up from
+  // addresses of their own, twenty to each.
+  constexpr int kRooms = 300, kWatchers = 100, kSignUpsPerAddress = 20;
+  const QTemporaryDir data;
+  server::Server running(
+      {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 2 * (kRooms + kWatchers)});
+  const std::string address = running.Address();
+  const Player host = NewPlayer(address);
+  std::vector<std::unique_ptr<WebSocket>> sockets;
+  for (int room = 0; room < kRooms; ++room) {
+    const Json options = {
+        {"LobbyType", 0},         {"IsPublic", true},
+        {"IsComplexMode", false}, {"OnlineVersion", "3.28.6"},
+        {"Creator", "Sami"},      {"roomId", "lobby-bench-" + std::to_string(room)}};
+    sockets.push_back(
+        InRoom(io, address,
+               Ticket(address, host, "create", {{"name", "PelmoraRoom"}, {"options", options}})));
+  }
+  const auto watch = [&](int watcher) {
+    const std::string from = "127.0.1." + std::to_string(1 + watcher / kSignUpsPerAddress);
+    return InRoom(io, address,
+                  Ticket(address, GuestFrom(address, from), "joinOrCreate",
+                         {{"name", "lobby"}, {"options", Json::object()}}));
+  };
+  for (int watcher = 1; watcher < kWatchers; ++watcher) sockets.push_back(watch(watcher));
+  // One of them is left to read what the lobby told it, as the flood lets the others go.
+  const std::unique_ptr<WebSocket> told = watch(0);
+  // Pings, within what one player may send, keep the rooms' players there, and what the lobby
+  // sends is read and let go.
+  const std::string ping = wire::Pack({wire::FrameKind::Message, Json::array({"ping", {}})});
+  const Flood pings(sockets, 0, 0.25, [&](size_t, int) { return ping; }, /*binary=*/true);
+  const ComingAndGoing visitor(address, kRooms);
+  const std::vector<double> waits = OtherPlayersWaits(address);
+  const double seconds = std::chrono::duration<double>(kFloodTime).count();
+  Report(
+      QString::asprintf("a lobby of %d rooms to %d watchers, %.0f players a second coming "
+                        "and going, %.0f changes a second to each watcher",
+                        kRooms, kWatchers, visitor.visits / seconds, ChangesHeard(*told) / seconds),
+      waits);
 }
 
 BENCH(FloodOfIdleConnections) {
