@@ -60,8 +60,7 @@ void LogNewPlayersGame() {
 }
 
 void LogPaidGame() {
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
-  if (partner && !partner->UserId.isEmpty()) OnlineManager::LogEvent("invited_friend_success");
+  if (!MatchSetup::Current().partner.isEmpty()) OnlineManager::LogEvent("invited_friend_success");
   if (!StoredSettings::HasKey("entered_first_game")) {
     StoredSettings::SetInt("entered_first_game", 1);
     OnlineManager::LogEvent("entered_first_game");

@@ -26,6 +26,8 @@ struct MatchSetup {
   bool onboarding = false;
   QStringList botNames;
   QStringList botFaces;
+  // The user id of the friend who came in as the local player's partner, by an invitation.
+  QString partner;
 
   // Three bots and the local player, from whichever lobby the player came.
   static MatchSetup Training(bool complex, bool offline);

@@ -102,7 +102,6 @@ void MatchStatics::ResetValues() {
   BufferedPlayerActions.clear();
   ForgetMatchSetup();
   SpectatingSet.Raise(Spectating());
-  CompetitivePartnerInfo.reset();
   IsGameStartedEventLogged = false;
   loadingState_ = GameLoadingState::None;
 }

@@ -11,7 +11,6 @@ class Card;
 class MatchRoom;
 class Player;
 class Random;
-struct PlayerBasicInfo;
 struct Tier;
 
 // One move as the room server relays it.
@@ -52,7 +51,6 @@ class MatchStatics {
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
   static inline bool IsGameStartedEventLogged = false;
-  static inline std::shared_ptr<const PlayerBasicInfo> CompetitivePartnerInfo;
   static void ResetValues();
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps

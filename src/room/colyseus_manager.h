@@ -38,6 +38,7 @@ class ColyseusManager : public Component,
   void OnJoinRoomFailed();
   // The way by which the room was last asked for; a friendly room's PIN is known only from it.
   const RoomEntry& Entry() const { return session_.entry(); }
+  const RoomSession& Session() const { return session_; }
   // A private room turned the PIN down: the player stays in the lobby, to try again.
   void OnJoinRoomRefused() { session_.Refused(RoomSession::Why::Refused); }
   // A new connection to the room is under way; the table stays as it is.

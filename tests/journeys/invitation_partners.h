@@ -65,6 +65,12 @@ class TwoClientsPartner : public OnlineMatch {
       PassUntil([&] { return !player->Do("room")["table"].is_null(); }, 60);
       EXPECT_EQ(player->Do("room")["roomId"], room["roomId"]);
     }
+    // Each counts the match as one played with the friend that the invitation brought.
+    for (const char* name : {"Sami", "Mona"}) {
+      const QString analytics = DataFolder::Path(QString(name) + "/analytics.jsonl");
+      PassUntil([&] { return ReadFile(analytics).value_or("").contains("invited_friend_success"); },
+                10);
+    }
     // The handshake is gone once the partner took the room.
     EXPECT_TRUE(Handshake().is_null());
     Pass(3);

@@ -1,9 +1,9 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
-#include "game/match_statics.h"
 #include "menu/notifications/notification_views.h"
 #include "menu/side/sidebar_menu.h"
+#include "room/colyseus_manager.h"
 #include "room/invites/game_invites_handler.h"
 #include "room/invites/invite_popups.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
@@ -142,7 +142,7 @@ TEST_F(ReceivedInvitations, APartnerWhoNamesNoRoomIsGivenUpAfterTenSeconds) {
   pilot->Gone("Search");
   EXPECT_FALSE(GameInvitesHandler::AcceptedInvite().has_value());
   EXPECT_TRUE(GameInvites::ReceiverPath().isEmpty());
-  EXPECT_EQ(MatchStatics::CompetitivePartnerInfo, nullptr);
+  EXPECT_FALSE(ColyseusManager::Instance()->Session().Live());
 
   // The wait ends as a lost connection does, with its notice.
   AwaitMenu(*pilot);
@@ -152,6 +152,26 @@ TEST_F(ReceivedInvitations, APartnerWhoNamesNoRoomIsGivenUpAfterTenSeconds) {
 
   pilot->WaitAndTap("AcceptButton");
   pilot->Until([this] { return Status() == 1; }, "the second acceptance");
+}
+
+// A partner whose room is gone by the time it is named ends the handshake there: nothing of it is
+// left to turn away the invitations that come afterwards.
+TEST_F(ReceivedInvitations, APartnersVanishedRoomLeavesThePlayerFreeForTheNextInvitation) {
+  Receive("majlis");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([this] { return Status() == 1; }, "the acceptance");
+  Json named = Stored(Handshake().c_str());
+  named["Status"] = 4;
+  named["RoomName"] = "monas-vanished-room";
+  server.Admin({"set", Handshake(), named.dump()});
+  pilot->Until([&] { return pilot->Sees("SingleButton"); }, "the room's refusal");
+  EXPECT_TRUE(pilot->Text("PanelTitle").contains(Translation::Get("Room-Joining-Failed-Title")))
+      << pilot->Text("PanelTitle").toStdString();
+  pilot->WaitAndTap("SingleButton");
+  pilot->Advance(1);
+
+  ReceiveFriendly("Rana");
+  pilot->Wait("FriendlyInvitePop");
 }
 
 }  // namespace

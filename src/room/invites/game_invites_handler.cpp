@@ -34,9 +34,17 @@ constexpr double kRejectDelay = 1;
 // A partner invitation shown later than this before its time is up is answered no instead.
 constexpr double kDisplayMargin = 5;
 
+// A partner invitation of the player's own is open, or the player is on the way into a room
+// with a partner, or in it.
 bool PartnerSet() {
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
-  return partner && !partner->UserId.isEmpty();
+  const RoomSession& session = ColyseusManager::Instance()->Session();
+  return !GameInvites::CanInviteToCompetitive() ||
+         (session.Live() && session.entry().WithPartner());
+}
+
+std::shared_ptr<const PlayerBasicInfo> Sender(const GameInvitation& invitation) {
+  return std::make_shared<PlayerBasicInfo>(invitation.SenderId, invitation.SenderName,
+                                           invitation.AvatarUrl);
 }
 
 GameInvitePanel* PartnerPopup() { return LevelThreeParent::Get<GameInvitePanel>(); }
@@ -207,8 +215,6 @@ void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
     readyToJoinReceived_ = false;
     Start(AcceptedInviteTimeoutWatchdog(invitation));
     GameStatics::ResetValues();
-    MatchStatics::CompetitivePartnerInfo = std::make_shared<PlayerBasicInfo>(
-        invitation.SenderId, invitation.SenderName, invitation.AvatarUrl);
     PartnerPopup()->Hide();
     turn_.Release();
     DebugLogger.Log("EnterCompetitiveGameAfterInvite: (CompetitiveInvite) Trying to join lobby");
@@ -216,6 +222,7 @@ void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
                                        competitive ? LobbyType::Competitive : LobbyType::QuickMode);
     entry.tier = std::make_shared<Tier>(tier);
     entry.complex = invitation.IsComplex;
+    entry.partner = Sender(invitation);
     ColyseusManager::Instance()->Enter(entry);
   };
   const auto notAccepted = [this] {
@@ -249,7 +256,6 @@ Routine GameInvitesHandler::AcceptedInviteTimeoutWatchdog(Invitation invitation)
   Unfollow();
   turn_.Release();
   GameInvites::Reject(invitation, {});
-  MatchStatics::CompetitivePartnerInfo.reset();
   ColyseusManager* rooms = ColyseusManager::Instance();
   rooms->LeaveRoom();
   rooms->OnDisconnected();
@@ -270,5 +276,6 @@ void GameInvitesHandler::OnReadyToJoinGame(const QString& roomId) {
   entry.complex = invitation.IsComplex;
   entry.way = RoomEntry::Way::FriendsRoom;
   entry.room = roomId;
+  entry.partner = Sender(invitation);
   ColyseusManager::Instance()->Enter(entry);
 }

@@ -15,7 +15,6 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/match_statics.h"
-#include "game/seats/player_basic_info.h"
 #include "room/colyseus_wrapper.h"
 #include "room/lobby/online_friends.h"
 #include "room/lobby/tier_lobby.h"
@@ -102,8 +101,6 @@ void TierLobby::InviteFriend(int row) {
                            "SetInviteElementPlayer", userId, tierId, complex));
     GenericPopUp::HideLoading();
     ListenToAnswer();
-    MatchStatics::CompetitivePartnerInfo =
-        std::make_shared<PlayerBasicInfo>(userId, name, avatarUrl);
     set_partnerId(userId);
     set_partnerName(name);
     set_partnerAvatarUrl(avatarUrl);
@@ -150,7 +147,6 @@ Routine TierLobby::ShowThird() {
   // A second longer than the service's own time-out, which normally ends the wait first.
   for (int count = 0; count <= timeout; ++count) co_await RealSeconds(1);
   StopListening();
-  MatchStatics::CompetitivePartnerInfo.reset();
   HideThird();
 }
 
@@ -176,10 +172,9 @@ void TierLobby::OnInviteAccepted() {
   Tween::Kill(timer_property());
   set_third(0);
   thirdLock_.Release();
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
-  if (!chosen_.tier || !partner) return;
-  LevelThreeParent::Get<WaitingForPlayersPanel>()->Show(*chosen_.tier, partner->UserId,
-                                                        partner->AvatarUrl);
+  if (!chosen_.tier || partnerId().isEmpty()) return;
+  LevelThreeParent::Get<WaitingForPlayersPanel>()->Show(*chosen_.tier, partnerId(),
+                                                        partnerAvatarUrl());
   EnterCompetitiveGameAfterInvite();
 }
 
@@ -187,6 +182,5 @@ void TierLobby::OnInviteRejected() {
   DebugLogger.Log("OnGameInvitesOnCompetitiveInviteRejected");
   thirdStep_.Stop();
   StopListening();
-  MatchStatics::CompetitivePartnerInfo.reset();
   HideThird();
 }

@@ -12,6 +12,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/match_statics.h"
+#include "game/seats/player_basic_info.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
@@ -210,7 +211,8 @@ void TierLobby::EnterCompetitiveGameAfterInvite() {
   GenericPopUp::HideLoading();
   if (!chosen_.tier) return;
   const qint64 ticks = (Clock::UnixMs() + kMsFromYearOneToUnixEpoch) * kTicksPerMs;
-  ColyseusManager::Instance()->Enter(
-      RoomEntry::PartnerRoom(RoomEntry::ForTier(chosen_),
-                             Format("{0}-{1}", PelmoraPlayer::MiniProfile().PlayerId, ticks)));
+  RoomEntry entry = RoomEntry::PartnerRoom(
+      RoomEntry::ForTier(chosen_), Format("{0}-{1}", PelmoraPlayer::MiniProfile().PlayerId, ticks));
+  entry.partner = std::make_shared<PlayerBasicInfo>(partnerId(), partnerName(), partnerAvatarUrl());
+  ColyseusManager::Instance()->Enter(entry);
 }

@@ -70,8 +70,7 @@ Json JoinOptions(const RoomEntry& entry, Segment segment) {
                   {"IsComplexMode", entry.complex},
                   {"ThemeId", ToJson(tier.ThemeId)},
                   {"TierId", ToJson(tier.Id)}};
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
-  if (partner && !partner->UserId.isEmpty()) options["PartnerId"] = ToJson(partner->UserId);
+  if (entry.WithPartner()) options["PartnerId"] = ToJson(entry.partner->UserId);
   options["Segment"] = segment;
   if (segment == Segment::NewWithBots) {
     options["SegmentUniqueId"] = ToJson(PelmoraPlayer::MiniProfile().PlayerId);
@@ -226,10 +225,10 @@ void ColyseusManager::EnterPaidRoom() {
   TakePart(entry.lobby == LobbyType::QuickMode ? "QuickMode" : "Competitive");
   CreatePlayerObjects();
 
-  const auto partner = MatchStatics::CompetitivePartnerInfo;
-  if (partner && !partner->UserId.isEmpty()) {
+  if (entry.WithPartner()) {
     DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: Joining a random room");
-    DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: CompetitivePartnerInfo=" + partner->UserId);
+    DebugLogger.Log("(CompetitiveInvite)::OnJoinedRoom: CompetitivePartnerInfo=" +
+                    entry.partner->UserId);
     _waitUntilGameStartsCoroutine = Start(WaitUntilTeamGameStarts());
   } else {
     WaitingPanel()->Show(*entry.tier);

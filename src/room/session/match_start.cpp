@@ -51,8 +51,7 @@ Routine ColyseusManager::WaitUntilTeamGameStarts() {
 
 void ColyseusManager::SetCompetitiveInviteReady() {
   DebugLogger.Log("SetCompetitiveInviteReady");
-  const auto& partner = MatchStatics::CompetitivePartnerInfo;
-  if (!partner || partner->UserId.isEmpty()) return;
+  if (!session_.entry().WithPartner()) return;
   GameInvites::SetCompetitiveInviteReady(session_.room(), Bind([] {
                                            FeedbackManager::Instance()->ShowFaliure(
                                                Feedback::Fail,

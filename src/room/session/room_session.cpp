@@ -164,7 +164,8 @@ MatchSetup RoomSession::Setup() const {
           .tier = entry_.tier,
           .room = room_,
           .complex = complex_,
-          .theme = entry_.theme};
+          .theme = entry_.theme,
+          .partner = entry_.WithPartner() ? entry_.partner->UserId : QString()};
 }
 
 const char* RoomSession::Name(State state) {

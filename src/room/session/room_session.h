@@ -6,9 +6,11 @@
 #include "engine/callback.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
+#include "game/seats/player_basic_info.h"
 
 // The one value by which every way into a room is taken: the mode buttons, a tier's card, a
-// friend's room and the room that an invited partner follows.
+// friend's room and the room that an invited partner follows. A pair that a partner invitation
+// made carries the partner in it, so that it lasts as long as this way in and no longer.
 struct RoomEntry {
   enum class Way {
     Lobby,            // Opens the lobby of `lobby`, in which a tier is chosen.
@@ -31,6 +33,9 @@ struct RoomEntry {
   QString pin;
   bool isPublic = true;
   bool voice = false;
+  // The friend who comes in as partner: the room is asked for the pair, and the table waits for
+  // them. Null when the player comes alone.
+  std::shared_ptr<const PlayerBasicInfo> partner;
 
   static RoomEntry Lobby(MatchStatics::GameType mode, MatchStatics::LobbyType lobby);
   // Any room of the tier, mode and rules that `chosen` names.
@@ -40,6 +45,7 @@ struct RoomEntry {
 
   // A new friendly room may be given another name when its own is taken.
   bool NamesRoom() const { return way == Way::FriendsRoom || way == Way::PartnerRoom; }
+  bool WithPartner() const { return partner && !partner->UserId.isEmpty(); }
   // A table of a competitive lobby, whose seat costs its fee.
   bool Paid() const {
     return lobby == MatchStatics::LobbyType::Competitive ||
@@ -79,6 +85,8 @@ class RoomSession {
   // Holds a seat: before the match `Seated`, and on the table too.
   bool seated() const { return seated_; }
   bool InRoom() const;
+  // The way in is still being taken, or has been: from `Enter` until the room is left.
+  bool Live() const { return state_ != State::Idle && state_ != State::Left; }
   // Where the table has the local player, which the match reads as its `Spectating` and
   // `IsParticipant`. Apart from `seated()`, which follows the room's seats: the table learns a
   // seat when it takes it or resyncs, and keeps it past the room's end for the result.

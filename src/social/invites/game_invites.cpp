@@ -8,7 +8,6 @@
 #include "engine/json.h"
 #include "engine/scenes.h"
 #include "framework/library/game_version.h"
-#include "game/match_statics.h"
 #include "kits/cloud/auth_kit.h"
 
 namespace {
@@ -440,7 +439,6 @@ void GameInvites::OnReceiverChange(const Invitation& record) {
     }
     case Status::Canceled:
       EndReceiving();
-      MatchStatics::CompetitivePartnerInfo.reset();
       FailedToJoinCompetitive.Raise(FailCause::Canceled);
       break;
     default:
