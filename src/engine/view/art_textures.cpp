@@ -1,6 +1,7 @@
 #include "engine/view/art_textures.h"
 
 #include <QCache>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickWindow>
@@ -27,9 +28,8 @@ QImage DecodeFile(const QString& path, QSize size) {
   return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Qt asks for a picture's pixels again each time an image takes it up, to learn its colour space,
-// long after they went to the graphics card: a list that recycles its rows would otherwise decode
-// a row's picture whenever the row shows another player. Large pictures load on a worker thread.
+// A list that recycles its rows asks for the same few pictures again and again. Large pictures
+// load on a worker thread.
 QImage Decode(const QString& path, QSize size) {
   static QMutex guard;
   static QCache<QString, QImage> kept(kKeptBytes);
@@ -51,22 +51,35 @@ class ArtTexture : public QQuickTextureFactory {
       : path_(std::move(path)),
         requested_(requested),
         size_(pixels.size()),
+        colour_space_(pixels.colorSpace()),
         pixels_(std::move(pixels)) {}
 
   QSGTexture* createTexture(QQuickWindow* window) const override {
     // The scene graph keeps the texture while this factory lives, and asks again only once the
     // window has let go of its graphics.
     const QImage pixels = std::exchange(pixels_, {});
-    return window->createTextureFromImage(pixels.isNull() ? image() : pixels);
+    return window->createTextureFromImage(pixels.isNull() ? Decode(path_, requested_) : pixels);
   }
   QSize textureSize() const override { return size_; }
   int textureByteCount() const override { return size_.width() * size_.height() * 4; }
-  QImage image() const override { return pixels_.isNull() ? Decode(path_, requested_) : pixels_; }
+  // Qt asks for the pixels each time an image takes the picture up, only to learn their colour
+  // space, long after they went to the graphics card; nothing in the game reads them back. Decoded
+  // again there, a large picture that a second screen shows would stall that frame for tens of
+  // milliseconds, also one that loads on a worker thread. So one pixel that carries the colour
+  // space stands in for them.
+  QImage image() const override {
+    if (!pixels_.isNull()) return pixels_;
+    QImage stand_in(1, 1, QImage::Format_ARGB32_Premultiplied);
+    stand_in.fill(Qt::transparent);
+    stand_in.setColorSpace(colour_space_);
+    return stand_in;
+  }
 
  private:
   QString path_;
   QSize requested_;
   QSize size_;
+  QColorSpace colour_space_;
   mutable QImage pixels_;
 };
 
