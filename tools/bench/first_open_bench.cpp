@@ -72,10 +72,20 @@ BENCH(FirstOpen) {
   pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
   pilot.app().Launch();
   Openings openings(pilot);
-  Taps(pilot, {"GuestLogin", "NameInputField"});
+  // The sign-in buttons settle first: the form is what a guest opens.
+  pilot.Wait("GuestLogin");
+  pilot.Advance(kSettleSeconds);
+  openings.Measure("the name form", [&] {
+    pilot.WaitAndTap("GuestLogin");
+    pilot.Wait("NameInputField");
+  });
+  Taps(pilot, {"NameInputField"});
   pilot.Key(Qt::CTRL | Qt::Key_A);
   pilot.Type("Sami");
-  Taps(pilot, {"NextButton"});
+  openings.Measure("the name's question", [&] {
+    pilot.WaitAndTap("NextButton");
+    pilot.Wait("AcceptButton");
+  });
   openings.Measure("home", [&] {
     pilot.WaitAndTap("AcceptButton");
     AwaitMenu(pilot);

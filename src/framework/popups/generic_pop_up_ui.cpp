@@ -28,6 +28,9 @@ GenericPopUpUi::GenericPopUpUi()
       LoadingPanel(Add<LoadingVeil>()),
       ConflictPanel(Add<SessionConflictPanel>()) {
   singleLineInput_->onSubmit.Subscribe(this, [this](const QString&) { Accept(); });
+  // Nearly every run shows a message, the first of them often at a tap; the card's view is made
+  // while nothing else is, so that no tap waits for it.
+  MakeViewAhead();
 }
 
 void GenericPopUpUi::OnCreate() {
