@@ -2,10 +2,12 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/guilds_manager.h"
 #include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/notices/guild_notice_rows.h"
 #include "social/guilds/settings/audit_message.h"
 #include "social/guilds/settings/guild_settings.h"
+#include "social/overlay/over_all_ui_manager.h"
 #include "tests/cloud/cloud_fixture.h"
 
 namespace {
@@ -135,6 +137,31 @@ TEST_F(GuildSettingsTest, RowsFollowTheRequestsByPlayerAndTheLeadersNoticeOnlyJo
   settings_->FetchRequests(nullptr);
   EXPECT_TRUE(settings_->noRequests());
   EXPECT_EQ(pending, std::vector<bool>({true, true, false, false}));
+}
+
+// The three dots tell of anything waiting, and a page made after the requests came shows its dot.
+TEST_F(GuildSettingsTest, TheDotsOfTheTabAndBothSettingsButtonsFollowEveryDelivery) {
+  auto* page = scene().Add<GuildsManager>();
+  auto* overlay = scene().Add<OverAllUIManager>();
+  const auto dots = [&] {
+    return std::vector<bool>{settings_->requestsIndicator(), page->requestsIndicator(),
+                             overlay->requestsIndicator()};
+  };
+  const std::vector<bool> none(3, false), all(3, true);
+  EXPECT_EQ(dots(), none);
+  GuildRequestData invite;
+  invite.GuildPlayerActionData_.UserId = "c";
+  GuildRequests requests{{invite}};
+  settings_->FetchRequests(&requests);
+  EXPECT_EQ(dots(), all) << "a sent invitation alone";
+  EXPECT_TRUE(scene().Add<GuildsManager>()->requestsIndicator()) << "a page made later";
+  requests.Data.clear();
+  settings_->FetchRequests(&requests);
+  EXPECT_EQ(dots(), none) << "an empty list";
+  requests.Data = {invite};
+  settings_->FetchRequests(&requests);
+  GuildManager::Instance()->MainPageUpdated.Raise(false);
+  EXPECT_EQ(dots(), none) << "without the guild";
 }
 
 // A received invitation answered over the real server's replies.

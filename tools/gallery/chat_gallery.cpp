@@ -11,6 +11,7 @@
 #include "social/chat/new_chat_ui_system.h"
 #include "social/chat/older/new_chat_ui.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/settings/guild_settings.h"
 #include "social/overlay/over_all_ui_manager.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
@@ -215,8 +216,14 @@ GALLERY(OverlayMemberTooltip) {
   OverlayOverMenu(pilot)->ShowTooltipForGuildPlayer(Anchor(400, 300), false, true, -30, 30, member);
 }
 
+// The leader's, with a sent invitation waiting behind the settings.
 GALLERY(OverlaySettingsTooltip) {
-  OverlayOverMenu(pilot)->ShowTooltipForGuildSetting(Anchor(60, 140), true, true, -55, 55);
+  OverAllUIManager* overlay = OverlayOverMenu(pilot);
+  GuildRequestData invitation;
+  invitation.GuildPlayerActionData_.UserId = "pelmora-seed-05";
+  const GuildRequests requests{{invitation}};
+  LevelTwoParent::Get<GuildSettings>()->FetchRequests(&requests);
+  overlay->ShowTooltipForGuildSetting(Anchor(60, 140), true, true, -55, 55);
 }
 
 GALLERY(OverlayLevelUp) { CelebrateFrom(pilot, 6, 7); }

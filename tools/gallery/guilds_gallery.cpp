@@ -4,6 +4,7 @@
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
+#include "social/guilds/settings/guild_settings.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
 
@@ -45,8 +46,16 @@ void ShowOwnGuild(Pilot& pilot, const GuildProfileData& guild, bool leads) {
 // A player without a guild, before the browser has filled the page.
 GALLERY(GuildsWithoutGuild) { OpenGuildsTab(pilot); }
 
-// A guild of level 5, as its leader sees it.
-GALLERY(GuildsOwn) { ShowOwnGuild(pilot, SampleGuild("Falcons of the Gulf"), true); }
+// A guild of level 5, as its leader sees it, with a join request waiting behind the settings.
+GALLERY(GuildsOwn) {
+  ShowOwnGuild(pilot, SampleGuild("Falcons of the Gulf"), true);
+  GuildRequestData request;
+  request.IsRequest = true;
+  request.GuildPlayerActionData_.UserId = "pelmora-seed-2";
+  const GuildRequests requests{{request}};
+  LevelTwoParent::Get<GuildSettings>()->FetchRequests(&requests);
+  pilot.Advance(0.3);
+}
 
 // A member's view, with 60 letters of name in either script.
 GALLERY(GuildsOwnLongNames) {

@@ -193,6 +193,7 @@ MenuPage {
                 objectName: "settingsButton"
                 icon: "icons/settings"
                 visible: view.self.canSettings
+                dot: view.self.requestsIndicator
                 onClicked: view.self.Settings(settings.mapToItem(null, 0, 0, settings.width, settings.height))
             }
             Tag {

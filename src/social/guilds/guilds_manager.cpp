@@ -8,6 +8,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "social/guilds/settings/guild_settings.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ void GuildsManager::OnCreate() {
   guild->MainPageUpdated.Subscribe(this, [this](bool inGuild) { ShowPage(inGuild); });
   guild->PinnedMessageChanged.Subscribe(this, [this](const NewThreadMessage*) { ShowPinned(); });
   ShowPage(guild->IsCallGetGuildProfileData && guild->MyGuildData());
+  GuildSettings::RequestsIndicatorChanged.Subscribe(
+      this, [this](bool shown) { set_requestsIndicator(shown); });
+  set_requestsIndicator(GuildSettings::RequestsIndicatorShown());
 }
 
 // The welcome to guilds shows once per installation, on the first visit without a guild.

@@ -45,6 +45,8 @@ class GuildsManager : public Screen {
   VIEW_STATE(bool, canInvite)
   VIEW_STATE(bool, canSettings)
   VIEW_STATE(bool, canMembers)
+  // The dot on the settings button: the leader's requests wait.
+  VIEW_STATE(bool, requestsIndicator)
 
  public:
   static constexpr auto kShowWelcomeToGuild = "ShowWelcomeToGuild";

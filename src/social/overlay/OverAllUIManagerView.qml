@@ -94,6 +94,13 @@ Item {
                             width: 26
                             height: 26
                             name: action.modelData[3]
+
+                            Badge {
+                                objectName: "requestsIndicator"
+                                anchors { right: parent.right; top: parent.top; margins: -4 }
+                                visible: action.modelData[0] === "settings" && view.self.requestsIndicator
+                                dot: true
+                            }
                         }
                         Label {
                             anchors.verticalCenter: parent.verticalCenter

@@ -17,6 +17,7 @@
 #include "framework/text/translation.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guilds_manager.h"
+#include "social/guilds/settings/guild_settings.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ OverAllUIManager::OverAllUIManager() : Screen(Layer::Popup, false) {}
 void OverAllUIManager::OnCreate() {
   GuildManager::Instance()->LevelMayHaveChanged.Subscribe(
       this, [this](const GuildProfileData& profile) { ShowGuildLevelUpAnimation(profile); });
+  GuildSettings::RequestsIndicatorChanged.Subscribe(
+      this, [this](bool shown) { set_requestsIndicator(shown); });
+  set_requestsIndicator(GuildSettings::RequestsIndicatorShown());
   // The guild page's settings button opens the bubble of the guild's settings and leaving.
   if (auto* page = LevelOneParent::Get<GuildsManager>()) {
     GuildsManager::Ways ways = page->ways();

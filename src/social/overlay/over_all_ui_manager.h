@@ -35,6 +35,8 @@ class OverAllUIManager : public Screen, public Instancer<OverAllUIManager> {
   VIEW_STATE(bool, pinShown)
   VIEW_STATE(bool, unpinShown)
   VIEW_STATE(bool, reportShown)
+  // The dot on the settings button: the leader's requests wait.
+  VIEW_STATE(bool, requestsIndicator)
   // The level-up: the two levels, whether the band changed, and the pictures of both bands.
   VIEW_STATE(bool, levelUpShown)
   VIEW_STATE(QString, levelTitle)

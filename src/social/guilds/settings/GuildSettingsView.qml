@@ -25,7 +25,7 @@ SectionView {
             model: [
                 { text: Tr.text("GuildSettings-Audit"), name: "AuditLogToggle" },
                 { text: Tr.text("GuildSettings-Requests"), name: "RequestsToggle",
-                  count: view.self.requestRows.count + view.self.inviteRows.count }
+                  dot: view.self.requestsIndicator }
             ]
             onPicked: index => view.self.PickTab(index)
         }

@@ -99,6 +99,11 @@ void GuildSettings::Open() {
   if (auto* settings = LevelTwoParent::Get<GuildSettings>()) settings->Show();
 }
 
+bool GuildSettings::RequestsIndicatorShown() {
+  const auto* settings = LevelTwoParent::Get<GuildSettings>();
+  return settings && settings->requestsIndicator();
+}
+
 void GuildSettings::OnEnable() {
   LevelTwoPanel::OnEnable();
   FollowGuild();
@@ -234,7 +239,10 @@ void GuildSettings::FetchRequests(const GuildRequests* requests) {
   }
   const bool any = !joins.empty() || !invites.empty();
   set_noRequests(!any);
-  set_requestsIndicator(any);
+  if (any != requestsIndicator()) {
+    set_requestsIndicator(any);
+    RequestsIndicatorChanged.Raise(any);
+  }
   Reconcile(joins, *requestRows_, requestElements_);
   Reconcile(invites, *inviteRows_, inviteElements_);
   const QString more = DatabaseListeners::Instance()->HasMoreGuildRequests() ? "+" : "";

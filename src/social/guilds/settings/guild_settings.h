@@ -95,6 +95,10 @@ class GuildSettings : public LevelTwoPanel {
 
   // Join requests are waiting (true) or none are left: the side menu's notice for the leader.
   static inline Event<bool> JoinRequestsPending;
+  // Anything waits in the requests, a sent invitation too: the dot on the requests tab, and on the
+  // settings buttons of the guild page and of its bubble, which read it here.
+  static inline Event<bool> RequestsIndicatorChanged;
+  static bool RequestsIndicatorShown();
 
   bool StartFetching() const { return startFetching_; }
   bool EndFetching() const { return endFetching_; }
