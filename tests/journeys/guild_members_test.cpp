@@ -200,6 +200,14 @@ TEST_F(GuildMembers, AnInvitationIsAcceptedFromTheSideMenuAndTheKickIsNoticedThe
   Hear([notice] { return notice->name() == "Pearl divers"; }, "the guild's name on the notice");
   EXPECT_EQ(notice->texts(),
             QStringList({"You have been kicked from the guild", "تم طردك من الديوانية"}));
+
+  // Clearing the list would not reach the guild's rows, so it is not offered beside them alone;
+  // the notice's own button deletes it on the server.
+  EXPECT_FALSE(pilot->Sees("ClearAllButton"));
+  pilot->WaitAndTap(QString::fromStdString("Guild-message-" + guild + "/DeleteButton"));
+  Hear([this] { return Own("Notifications/GuildMessages/Data").empty(); }, "the notice deleted");
+  Hear([notice, side, counted] { return !notice->activeSelf() && side->unread() == counted - 1; },
+       "its row gone and uncounted");
 }
 
 }  // namespace

@@ -279,6 +279,8 @@ TEST_F(Guilds, KicksMutesAndPromotionsKeepMembersNoticesAndTheLeadInStep) {
 
   // A notice goes when its player deletes it, and only theirs.
   const std::string id = Notices(member)["GuildMessages"]["Data"][0]["MessageId"];
+  ASSERT_EQ(Call(leader, "DeleteGuildMessage", {{"messageId", id}}).status, 200);
+  EXPECT_EQ(Notices(member)["GuildMessages"]["Data"].size(), 3u) << "another's id reaches no one";
   ASSERT_EQ(Call(member, "DeleteGuildMessage", {{"messageId", id}}).status, 200);
   EXPECT_EQ(Notices(member)["GuildMessages"]["Data"].size(), 2u);
 }

@@ -72,23 +72,25 @@ Item {
                     color: Theme.quiet
                 }
                 Repeater {
-                    model: block.menu.guildElements
-
-                    GuildNoticeRowView { width: list.width - 2 * list.padding }
-                }
-                Repeater {
                     model: block.menu.notificationElements
 
                     NotificationRow { width: list.width - 2 * list.padding }
                 }
+                // It clears the rows above it: a guild's rows below go only by their own answers,
+                // which the server hears.
                 SlabButton {
                     objectName: "ClearAllButton"
                     width: parent.width
-                    visible: !block.empty
+                    visible: block.menu.notificationElements.count > 0
                     compact: true
                     tone: Theme.plum
                     text: Tr.text("Notifications-Clear")
                     onClicked: block.menu.ClearAll()
+                }
+                Repeater {
+                    model: block.menu.guildElements
+
+                    GuildNoticeRowView { width: list.width - 2 * list.padding }
                 }
             }
         }
