@@ -3,8 +3,11 @@
 #include "backend/firebase_database_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up.h"
 #include "social/guilds/guild_join.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/tester/guilds_tester.h"
 #include "tests/cloud/cloud_fixture.h"
 
 namespace {
@@ -230,6 +233,32 @@ TEST_F(GuildChain, LeavingEndsTheChainAndAnotherGuildIdFollowsThatGuild) {
   EXPECT_EQ(Outcome(), "done");
   EXPECT_FALSE(Hub().FollowsGuild()) << "no read of the guild is left behind";
   EXPECT_FALSE(GuildManager::Instance()->MyGuildData());
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's panel calls the real functions, and a founded guild takes the emblem's picture.
+TEST_F(CloudTest, TheGuildsTesterFoundsAGuildWithItsEmblemAndLogsARefusal) {
+  server_->Admin({"set", "Users-V2/" + uid_.toStdString() + "/ProfileStats/Gems", "100000"});
+  auto* tester = scene().Add<LevelThreeParent>()->Add<GuildsTester>();
+  tester->Open();
+  tester->TestCreate();
+  EXPECT_TRUE(GenericPopUp::IsLoading());
+  ASSERT_TRUE(RunUntil([tester] { return tester->logText().contains("Picture"); }));
+  ASSERT_TRUE(RunUntil([] { return !GenericPopUp::IsLoading(); }));
+  const QString guild = tester->guildIdInput()->text();
+  const Json profile =
+      Json::parse(server_->Admin({"get", "Guilds/GuildsProfiles/" + guild.toStdString()}));
+  EXPECT_EQ(profile["Name"], "Test Guild");
+  EXPECT_EQ(profile["AvatarUrl"], "1#3#000");
+
+  tester->guildIdInput()->set_text("NOSUCHID");
+  tester->TestJoinGuild();
+  ASSERT_TRUE(RunUntil([tester] { return tester->logText().contains("JoinGuild: failed 210"); }))
+      << tester->logText().toStdString();
+  EXPECT_FALSE(GenericPopUp::IsLoading());
 }
 
 }  // namespace

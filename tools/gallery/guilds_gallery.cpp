@@ -1,10 +1,12 @@
 #include "account/player/pelmora_player.h"
 #include "engine/stored_settings.h"
+#include "engine/world.h"
 #include "framework/panels/level_parents.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/guilds_manager.h"
 #include "social/guilds/settings/guild_settings.h"
+#include "social/guilds/tester/guilds_tester.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
 
@@ -72,6 +74,16 @@ GALLERY(GuildsWaiting) {
   PelmoraPlayer::Stats().GuildId = "FALCONS1";
   GuildManager::Instance()->GetGuildProfileData();
   pilot.Advance(0.5);
+}
+
+// The developer's panel, after founding a guild with the seeded menu's player.
+GALLERY(GuildsTester) {
+  UseSeededMenu(7);
+  LoadMenu(pilot);
+  auto* tester = World::Scene()->Add<GuildsTester>();
+  tester->Open();
+  tester->TestCreate();
+  pilot.Advance(2);
 }
 
 GALLERY(GuildAvatars) { Gallery::ShowSheet(pilot, "GuildAvatarsSheet"); }

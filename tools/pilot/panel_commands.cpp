@@ -17,6 +17,7 @@
 #include "social/chat/threads/chat_thread_ui.h"
 #include "social/contact/contact_us_form.h"
 #include "social/guilds/create/guild_creation_popup.h"
+#include "social/guilds/tester/guilds_tester.h"
 #include "social/invites/game_invites_tester.h"
 #include "store/older/in_store_panel.h"
 #include "store/older/store_panel.h"
@@ -73,6 +74,7 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"older-store-boards",
      [] { LevelTwoParent::Get<InStorePanel>()->Show(InStorePanel::StoreItemGroups::Boards); }},
     {"game-invites", [] { World::Scene()->Add<GameInvitesTester>()->Open(); }},
+    {"guilds-tester", [] { World::Scene()->Add<GuildsTester>()->Open(); }},
     {"season-testing", [] { World::Scene()->Add<SeasonPassTesting>()->Open(); }},
     {"room-details", [] { SampleRoom::ShowDetails(); }},
     {"guild-create", [] { LevelThreeParent::Get<GuildCreationPopup>()->Open(true); }},
