@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "tests/server/server_fixture.h"
+#include "tests/server/time_limit.h"
 
 namespace server {
 namespace {
@@ -148,6 +155,78 @@ TEST_F(ThreadsServer, TheListAndEachThreadStayBounded) {
   EXPECT_EQ(kept.size(), 500u);
   EXPECT_EQ(kept[0], "m1");
   EXPECT_TRUE(Get(kMessages + id + "/Messages/m0").is_null());
+}
+
+// One player posts into a thread as fast as the server answers, held to the posting rate; then,
+// with the clock let run, every post is taken until the thread keeps its 500 ids, as a crowd
+// of posters would fill it. Meanwhile another player reads the thread list.
+TEST_F(ThreadsServer, AFloodOfPostsKeepsAnotherPlayerAnsweredWithinTheBar) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  const std::string thread = Open(me_, "Flooded");
+  const Account reader = Member();
+  const std::string read = "/db/Chat-Threads/Threads_V2/Threads.json?auth=" + reader.token;
+  // The reader's waits, one every 10 ms while `busy` holds, from the quickest.
+  const auto waits = [&](const std::atomic<bool>& busy) {
+    std::vector<Clock::duration> times;
+    while (busy && times.size() < 400) {
+      const auto start = Clock::now();
+      EXPECT_EQ(Http("GET", read).status, 200);
+      times.push_back(Clock::now() - start);
+      std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::ranges::sort(times);
+    return times;
+  };
+  const auto share = [](const std::vector<Clock::duration>& times, int hundredths) {
+    return std::chrono::duration_cast<milliseconds>(times[times.size() * hundredths / 100]);
+  };
+  const auto p99 = [&](const std::vector<Clock::duration>& times) { return share(times, 99); };
+  // Each flood lasts two seconds, or 650 posts taken: `taken` counts the posts that the thread
+  // took. A running clock lets one post pass the rate each time, well within a token's life.
+  constexpr int kMostTaken = 650;
+  constexpr std::int64_t kPostingGapMs = 3'000;
+  const auto flood = [&](bool clockRuns, int& sent, int& taken) {
+    std::atomic<bool> busy = true;
+    std::thread posting([&] {
+      for (const auto end = Clock::now() + std::chrono::seconds(2);
+           Clock::now() < end && taken < kMostTaken; ++sent) {
+        if (clockRuns) now_ += kPostingGapMs;
+        taken += Post(me_, thread, "flood " + std::to_string(sent)).status == 201;
+      }
+      busy = false;
+    });
+    const auto times = waits(busy);
+    posting.join();
+    return times;
+  };
+  // Ordinary work of the same run: the same reads while a core of the machine is kept busy.
+  std::atomic<bool> spinning = true;
+  std::thread spinner([&] {
+    for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
+    }
+    spinning = false;
+  });
+  const auto ordinary = waits(spinning);
+  spinner.join();
+
+  int heldSent = 0, heldTaken = 0, freeSent = 0, freeTaken = 0;
+  const auto held = flood(false, heldSent, heldTaken);
+  const auto taken = flood(true, freeSent, freeTaken);
+  std::printf(
+      "another player's p99 read: %lld ms ordinary, %lld ms while %d posts were held to %d, "
+      "%lld ms while %d of %d were taken\n",
+      static_cast<long long>(p99(ordinary).count()), static_cast<long long>(p99(held).count()),
+      heldSent, heldTaken, static_cast<long long>(p99(taken).count()), freeTaken, freeSent);
+  EXPECT_GT(held.size(), 50u);
+  EXPECT_GT(taken.size(), 50u);
+  EXPECT_LT(heldTaken, 10) << "the posting rate holds";
+  EXPECT_GT(freeTaken, 500) << "enough posts to fill the thread's kept ids";
+  EXPECT_LT(p99(held), WaitBar(p99(ordinary)));
+  // So many posts taken stand for a crowd of posters, whose writes reach the disk: on a machine
+  // that many tests share, the slowest waits follow its disk, so the middle wait tells.
+  EXPECT_LT(share(taken, 50), WaitBar(share(ordinary, 50)));
+  EXPECT_LE(Get(kMessages + thread + "/MessageIds").size(), 500u);
 }
 
 }  // namespace

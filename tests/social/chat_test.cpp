@@ -4,6 +4,7 @@
 #include "social/chat/chat_threads.h"
 #include "social/chat/chat_time.h"
 #include "social/chat/older/new_chat_ui.h"
+#include "social/chat/thread_post.h"
 
 namespace {
 
@@ -58,6 +59,34 @@ TEST(ChatReporting, ReportedMessagesStayHiddenAndTheLooksOfAMessageAreChecked) {
        std::vector<std::tuple<int, int, int>>{{2, 5, 2}, {5, 5, 0}, {-1, 5, 0}, {0, 0, 0}}) {
     EXPECT_EQ(ChatLooks::Checked(index, count), checked) << index;
   }
+}
+
+// Posts are reused once their list drops them, whichever way it drops them.
+TEST(ChatPostRows, DroppedPostsAreTakenUpAgainAndOnlyTheNewestAreKept) {
+  ObjectList list;
+  ChatPostRows rows(&list);
+  const auto message = [](const QString& id) {
+    NewThreadMessage m;
+    m.MessageId = id;
+    m.Message = id;
+    return m;
+  };
+  for (int round = 0; round < 5; ++round) {
+    rows.Clear();
+    for (int i = 0; i < ChatPostRows::kPrePooled; ++i) rows.Add(message("m"), {});
+  }
+  EXPECT_EQ(rows.pool().Made(), ChatPostRows::kPrePooled) << "every round took up the same posts";
+
+  rows.Clear();
+  for (const char* id : {"a", "b", "c"}) rows.Add(message(id), {});
+  rows.Add(message("z"), {}, 0);
+  rows.KeepNewest(2);
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list.At<ThreadPostParent>(0)->MessageId(), "b") << "the oldest, at the top, went";
+  rows.Drop(list.At<ThreadPostParent>(0));
+  for (int i = 0; i < ChatPostRows::kPrePooled - 1; ++i) rows.Add(message("n"), {});
+  EXPECT_EQ(rows.pool().Made(), ChatPostRows::kPrePooled);
+  EXPECT_EQ(list.At<ThreadPostParent>(0)->MessageId(), "c");
 }
 
 TEST(OlderChat, AMessageReadsFromItsShortFormAndWhatDoesNotReadIsSkipped) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "backend/database_listeners.h"
+#include "backend/firebase_database_client.h"
 #include "engine/clock.h"
 #include "engine/stored_settings.h"
+#include "framework/panels/level_parents.h"
 #include "social/chat/threads/chat_thread_ui.h"
 #include "social/chat/threads/chat_threads_man.h"
 #include "tests/cloud/cloud_fixture.h"
@@ -161,6 +164,57 @@ TEST_F(ThreadCalls, TheServersStatusDecidesAndANewThreadIsBuiltFromTheReply) {
   EXPECT_EQ(message_.MessageId, "m1");
   EXPECT_EQ(message_.SenderInfo.DisplayName, "Sara");
   EXPECT_EQ(message_.Bubble, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The thread list followed live: threads that come and go take up the rows of those gone.
+class ThreadList : public CloudTest {
+ protected:
+  void SetUp() override {
+    CloudTest::SetUp();
+    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
+    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
+    screen_ = scene().Add<LevelTwoParent>()->AddInactive<ChatThreadUi>();
+  }
+  void TearDown() override { DatabaseListeners::Instance()->UnsubscribeAll(); }
+  // Threads numbered from `first`, each its own number of minutes old.
+  void Threads(int first, int count) {
+    Json threads = Json::object();
+    for (int n = first; n < first + count; ++n) {
+      threads["t" + std::to_string(n)] = Json::array(
+          {n, "Thread " + std::to_string(n), 1000 * n, false, true, false, "u", 0, "", "u", ""});
+    }
+    server_->Admin({"set", ChatThreadUi::kThreadsPath, threads.dump()});
+  }
+  QStringList Shown() const {
+    QStringList titles;
+    for (int i = 0; i < screen_->threads()->count(); ++i)
+      titles << screen_->threads()->At<ThreadElement>(i)->threadName();
+    return titles;
+  }
+
+  ChatThreadUi* screen_ = nullptr;
+};
+
+TEST_F(ThreadList, ThreadsThatComeAndGoTakeUpTheRowsOfThoseGone) {
+  Threads(0, 3);
+  screen_->Show();
+  ASSERT_TRUE(RunUntil([this] { return Shown().size() == 3; }));
+  for (ThreadElement* row : screen_->findChildren<ThreadElement*>())
+    row->setProperty("early", true);
+  for (int first = 1; first <= 20; ++first) {
+    Threads(first, 3);
+    ASSERT_TRUE(RunUntil([this, first] {
+      return Shown().contains(QString("Thread %1").arg(first + 2)) && Shown().size() == 3;
+    })) << first;
+  }
+  EXPECT_EQ(Shown(), QStringList({"Thread 22", "Thread 21", "Thread 20"})) << "newest first";
+  for (int i = 0; i < screen_->threads()->count(); ++i)
+    EXPECT_TRUE(screen_->threads()->At<ThreadElement>(i)->property("early").toBool())
+        << "a row made at the start, taken up again";
 }
 
 }  // namespace

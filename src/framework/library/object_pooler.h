@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -71,4 +72,52 @@ class ObjectPooler : public PoolRows {
     }
     return active;
   }
+};
+
+// Reuses the rows of a list that are plain objects, as a chat's posts: what the list drops is
+// given back, and taken again before a new row is made. The rows are children of the owner.
+//
+//   auto* post = pool.Take();  post->Show(message);  rows->Append(post);
+//   pool.GiveAll(*rows);
+template <class T>
+class RowPool {
+ public:
+  explicit RowPool(QObject* owner, int prePooled = 0)
+      : RowPool([owner] { return new T(owner); }, prePooled) {}
+  explicit RowPool(std::function<T*()> make, int prePooled = 0) : make_(std::move(make)) {
+    while (made_ < prePooled) Give(Make());
+  }
+
+  T* Take() {
+    while (!free_.empty()) {
+      QPointer<T> row = free_.back();
+      free_.pop_back();
+      if (row) return row;
+    }
+    return Make();
+  }
+  // The row must have left its list.
+  void Give(T* row) {
+    if (row) free_.emplace_back(row);
+  }
+  // Empties the list and keeps its rows for later.
+  void GiveAll(ObjectList& list) {
+    std::vector<T*> rows;
+    for (int i = 0; i < list.count(); ++i) rows.push_back(list.At<T>(i));
+    list.Clear();
+    for (T* row : rows) Give(row);
+  }
+  // Every row that the pool has made, in use or free.
+  int Made() const { return made_; }
+  int Free() const { return int(free_.size()); }
+
+ private:
+  T* Make() {
+    ++made_;
+    return make_();
+  }
+
+  std::function<T*()> make_;
+  std::vector<QPointer<T>> free_;
+  int made_ = 0;
 };

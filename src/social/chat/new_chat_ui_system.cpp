@@ -146,7 +146,8 @@ NewChatUISystem::NewChatUISystem(bool isPublicChat)
     : LevelTwoPanel(isPublicChat ? Layer::Section : Layer::Embedded),
       posts_(new ObjectList(this)),
       input_(new InputField(this)),
-      lock_(new LockChatByLevel(this)) {
+      lock_(new LockChatByLevel(this)),
+      rows_(posts_, !isPublicChat) {
   set_isPublicChat(isPublicChat);
   input_->set_characterLimit(NewChatThreadsMan::kLongestMessage);
 }
@@ -219,7 +220,7 @@ void NewChatUISystem::Init() {
     lastGuildId = GuildId();
   }
   ++load_;
-  posts_->Clear();
+  rows_.Clear();
   addedMessegesId_.clear();
   startFetching_ = false;
   endFetching_ = false;
@@ -269,14 +270,8 @@ void NewChatUISystem::AddMessages(int load, const NewFetchThreadMessagesResponse
 void NewChatUISystem::AddMessageToList(const NewThreadMessage& message, bool setAsLast) {
   if (message.MessageId.isEmpty() || NewThreadReporting::IsReported(message.MessageId)) return;
   if (!addedMessegesId_.insert(message.MessageId).second) return;
-  auto* post = new ThreadPostParent(posts_, !isPublicChat());
   const QString id = message.MessageId;
-  post->SetThreadPost(message.UserId == PelmoraPlayer::GetUserId(), message, [this, post, id] {
-    posts_->Remove(post);
-    post->deleteLater();
-    NewThreadReporting::Add(id);
-  });
-  posts_->Insert(setAsLast ? posts_->count() : 0, post);
+  rows_.Add(message, [id] { NewThreadReporting::Add(id); }, setAsLast ? -1 : 0);
 }
 
 void NewChatUISystem::OnLiveMessage(const NewThreadMessage& message) {
@@ -287,7 +282,7 @@ void NewChatUISystem::OnLiveMessage(const NewThreadMessage& message) {
 }
 
 void NewChatUISystem::RefreshTimes() {
-  for (int i = 0; i < posts_->count(); ++i) posts_->At<ThreadPostParent>(i)->RefreshTime();
+  rows_.RefreshTimes();
   After(kRefreshTimeEvery, [this] { RefreshTimes(); });
 }
 
@@ -353,11 +348,9 @@ void NewChatUISystem::ChickIfMuted() {
   set_muted(members && members->MutedPlayers.contains(PelmoraPlayer::GetUserId()));
 }
 
-void NewChatUISystem::ResetThreadPostParentList() {
-  for (int i = 0; i < posts_->count(); ++i) posts_->At<ThreadPostParent>(i)->ResetThreadPost();
-}
+void NewChatUISystem::ResetThreadPostParentList() { rows_.ResetAll(); }
 
-void NewChatUISystem::ClearThreadPostParentList() { posts_->Clear(); }
+void NewChatUISystem::ClearThreadPostParentList() { rows_.Clear(); }
 
 GuildChatUISystem::GuildChatUISystem() : NewChatUISystem(false) {
   set_shown(true);

@@ -147,6 +147,7 @@ class NewChatUISystem : public LevelTwoPanel {
   void AddMessages(int load, const NewFetchThreadMessagesResponse& page);
   void RefreshTimes();
 
+  ChatPostRows rows_;
   std::set<QString> addedMessegesId_;
   QString nextPageKey_;
   bool startFetching_ = false;

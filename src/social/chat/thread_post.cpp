@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "engine/object_list.h"
 #include "engine/text.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
@@ -71,9 +72,10 @@ void ThreadPostParent::Report() {
   GenericPopUp::SimpleMessagePopUp()
       .SetMessage(Translation::Get("RU-Sure-Report-Message"))
       .SetType(ButtonType::TwoButtonsRedAccept)
+      // The message asked about, even if the post shows another by the answer.
       .OnSubmit(Translation::Get("Submit"), {this,
-                                             [this] {
-                                               if (reportMessageAction_) reportMessageAction_();
+                                             [action = reportMessageAction_] {
+                                               if (action) action();
                                              }})
       .OnCancel(Translation::Get("Cancel"))
       .Show();
@@ -90,4 +92,39 @@ void ThreadPostParent::ShowActions(const QRectF& anchor) {
 void ThreadPostParent::OpenProfile() {
   if (isAdmin()) return;
   if (MiniProfile* card = MiniProfile::Current()) card->Show(message_.UserId);
+}
+
+ChatPostRows::ChatPostRows(ObjectList* list, bool isGuildMessage)
+    : list_(list),
+      pool_([list, isGuildMessage] { return new ThreadPostParent(list, isGuildMessage); },
+            kPrePooled) {}
+
+ThreadPostParent* ChatPostRows::Add(const NewThreadMessage& message, std::function<void()> onReport,
+                                    int index) {
+  ThreadPostParent* post = pool_.Take();
+  // A post that has gone to another message meanwhile stays.
+  post->SetThreadPost(message.UserId == PelmoraPlayer::GetUserId(), message,
+                      [this, post, id = message.MessageId, onReport = std::move(onReport)] {
+                        if (post->MessageId() == id) Drop(post);
+                        if (onReport) onReport();
+                      });
+  list_->Insert(index < 0 ? list_->count() : index, post);
+  return post;
+}
+
+void ChatPostRows::Drop(ThreadPostParent* post) {
+  list_->Remove(post);
+  pool_.Give(post);
+}
+
+void ChatPostRows::KeepNewest(int limit) {
+  while (limit > 0 && list_->count() > limit) Drop(list_->At<ThreadPostParent>(0));
+}
+
+void ChatPostRows::RefreshTimes() {
+  for (int i = 0; i < list_->count(); ++i) list_->At<ThreadPostParent>(i)->RefreshTime();
+}
+
+void ChatPostRows::ResetAll() {
+  for (int i = 0; i < list_->count(); ++i) list_->At<ThreadPostParent>(i)->ResetThreadPost();
 }

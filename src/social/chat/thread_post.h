@@ -8,6 +8,7 @@
 
 #include "base/social/chat_records.h"
 #include "engine/view_state.h"
+#include "framework/library/object_pooler.h"
 
 // One message of a chat as a post: the sender's avatar and name, the text as typed, how long ago
 // it was written, and the sender's bubble and name colours. The player's own posts stand on the
@@ -61,4 +62,30 @@ class ThreadPostParent : public QObject {
  private:
   NewThreadMessage message_;
   std::function<void()> reportMessageAction_;
+};
+
+// The posts of a chat screen's list: each message becomes a post, which is reused once the list
+// drops it, and a reported post leaves the list at once.
+class ChatPostRows {
+ public:
+  static constexpr int kPrePooled = 15;
+
+  // The posts go into `list`, which the screen shows, and are children of it.
+  ChatPostRows(ObjectList* list, bool isGuildMessage = false);
+
+  // At `index`, or last when it is -1. `onReport` follows the post's leaving the list.
+  ThreadPostParent* Add(const NewThreadMessage& message, std::function<void()> onReport,
+                        int index = -1);
+  void Drop(ThreadPostParent* post);
+  void Clear() { pool_.GiveAll(*list_); }
+  // Drops the oldest posts beyond `limit`; none when it is 0 or below.
+  void KeepNewest(int limit);
+  void RefreshTimes();
+  // Fills every post again with its message.
+  void ResetAll();
+  const RowPool<ThreadPostParent>& pool() const { return pool_; }
+
+ private:
+  ObjectList* list_;
+  RowPool<ThreadPostParent> pool_;
 };

@@ -44,6 +44,8 @@ SectionView {
         emptyIcon: "support/chat"
         emptyText: Tr.text("Chat-Empty")
         model: view.self.posts
+        // A post that scrolls out is taken up by the one that scrolls in.
+        reuseItems: true
         onCountChanged: positionViewAtEnd()
 
         Connections {

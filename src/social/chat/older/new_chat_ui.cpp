@@ -28,7 +28,7 @@ QString Node(const QString& threadId) { return QString(NewChatUI::MESSAGES_PATH)
 
 }  // namespace
 
-NewChatUI::NewChatUI() : posts_(new ObjectList(this)), input_(new InputField(this)) {
+NewChatUI::NewChatUI() : posts_(new ObjectList(this)), input_(new InputField(this)), rows_(posts_) {
   input_->set_characterLimit(NewChatThreadsMan::kLongestMessage);
 }
 
@@ -113,7 +113,7 @@ void NewChatUI::FetchThreadMessages(const QString& threadId) {
   const int watch = ++watch_;
   displayedThreadId_ = threadId;
   shown_.clear();
-  posts_->Clear();
+  rows_.Clear();
   const QString location = Node(threadId) + "/MessageIds";
   const auto delivered = [this, watch](const QString& json) {
     if (watch != watch_) return;
@@ -180,22 +180,11 @@ void NewChatUI::Display(int watch, std::vector<std::optional<NewThreadMessage>> 
       continue;
     }
     shown_.insert(message->MessageId);
-    auto* post = new ThreadPostParent(posts_);
     const NewThreadMessage shown = *message;
-    post->SetThreadPost(shown.UserId == PelmoraPlayer::GetUserId(), shown, [this, post, shown] {
-      posts_->Remove(post);
-      post->deleteLater();
-      ReportMessage(shown);
-    });
-    posts_->Append(post);
+    rows_.Add(shown, [this, shown] { ReportMessage(shown); });
   }
   // Only the newest of what the catalogue allows stays on the screen.
-  const int limit = Catalogue::Current ? Catalogue::Current->ChatMessagesLimit : 0;
-  while (limit > 0 && posts_->count() > limit) {
-    QObject* oldest = posts_->At<QObject>(0);
-    posts_->Remove(oldest);
-    oldest->deleteLater();
-  }
+  rows_.KeepNewest(Catalogue::Current ? Catalogue::Current->ChatMessagesLimit : 0);
   if (!first) FeedbackManager::PlayHaptic(Haptic::Medium);
   set_followLatest(followLatest() + 1);
   set_loading(false);

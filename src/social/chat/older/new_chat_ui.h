@@ -61,6 +61,7 @@ class NewChatUI : public LevelTwoPanel {
   void Display(int watch, std::vector<std::optional<NewThreadMessage>> messages);
   void BannerLayout(double pixels);
 
+  ChatPostRows rows_;
   ThreadReporting reporting_;
   QString displayedThreadId_;
   std::set<QString> shown_;

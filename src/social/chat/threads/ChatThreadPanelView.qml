@@ -30,6 +30,8 @@ SectionView {
         emptyIcon: "icons/chat"
         emptyText: Tr.text("Threads-Posts-Empty")
         model: view.self.posts
+        // A row that scrolls out is taken up by the one that scrolls in.
+        reuseItems: true
         onRetry: view.self.Retry()
         onContentHeightChanged: positionViewAtEnd()
 

@@ -32,6 +32,8 @@ SectionView {
         emptyIcon: "icons/chat"
         emptyText: Tr.text("Threads-Empty")
         model: view.self.threads
+        // A row that scrolls out is taken up by the one that scrolls in.
+        reuseItems: true
         onRetry: view.self.Retry()
 
         delegate: ThreadRow {

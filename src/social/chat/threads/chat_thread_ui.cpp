@@ -137,7 +137,10 @@ void ThreadElement::Open() {
        }});
 }
 
-ChatThreadUi::ChatThreadUi() : threads_(new ObjectList(this)), titleInput_(new InputField(this)) {
+ChatThreadUi::ChatThreadUi()
+    : threads_(new ObjectList(this)),
+      titleInput_(new InputField(this)),
+      rows_([this] { return new ThreadElement(threads_); }, kPrePooledRows) {
   titleInput_->set_characterLimit(ChatThreadsMan::kLongestTitle);
 }
 
@@ -198,7 +201,7 @@ void ChatThreadUi::OnThreadList(const std::vector<ChatThread>& list) {
         row->UpdateLastMessage(thread.LastMessage);
       }
     } else {
-      row = new ThreadElement(threads_);
+      row = rows_.Take();
       row->SetThreadElement(thread);
       threads_->Append(row);
     }
@@ -206,7 +209,7 @@ void ChatThreadUi::OnThreadList(const std::vector<ChatThread>& list) {
   }
   for (const auto& [id, row] : shown) {
     threads_->Remove(row);
-    row->deleteLater();
+    rows_.Give(row);
   }
   std::ranges::stable_partition(order, [](ThreadElement* row) { return row->pinned(); });
   for (int i = 0; i < int(order.size()); ++i) threads_->Move(order[size_t(i)], i);
@@ -217,7 +220,7 @@ void ChatThreadUi::DisplayThread(const ChatThread& thread) {
 }
 
 ChatThreadPanel::ChatThreadPanel()
-    : posts_(new ObjectList(this)), messageInput_(new InputField(this)) {
+    : posts_(new ObjectList(this)), messageInput_(new InputField(this)), rows_(posts_) {
   messageInput_->set_characterLimit(ChatThreadsMan::kLongestMessage);
 }
 
@@ -260,7 +263,7 @@ void ChatThreadPanel::OnDisable() {
   if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
   Ads::OnBannerSizeChanged.Unsubscribe(this);
   DatabaseListeners::Instance()->Unsubscribe(kOpenThread);
-  posts_->Clear();
+  rows_.Clear();
   requested_.clear();
   placed_.clear();
   messageInput_->set_text({});
@@ -275,7 +278,7 @@ ThreadReporting* ChatThreadPanel::Reporting() {
 void ChatThreadPanel::FollowMessages() {
   const QString threadId = displayed_.Id;
   DatabaseListeners::Instance()->Unsubscribe(kOpenThread);
-  posts_->Clear();
+  rows_.Clear();
   requested_.clear();
   placed_.clear();
   set_failed(false);
@@ -340,11 +343,8 @@ void ChatThreadPanel::PlaceMessages(const QString& threadId,
                       hidden->HiddenMessagesIds.end())
       continue;
     placed_.insert(message->MessageId);
-    auto* post = new ThreadPostParent(posts_);
     const ThreadMessage kept = *message;
-    post->SetThreadPost(message->SenderInfo.UserId == PelmoraPlayer::GetUserId(), AsPost(kept),
-                        [this, kept, post] { ReportMessage(kept, post); });
-    posts_->Append(post);
+    rows_.Add(AsPost(kept), [this, kept] { ReportMessage(kept); });
     added = true;
   }
   set_loading(false);
@@ -352,9 +352,7 @@ void ChatThreadPanel::PlaceMessages(const QString& threadId,
   if (added && !first) FeedbackManager::PlayHaptic(Haptic::Medium);
 }
 
-void ChatThreadPanel::ReportMessage(const ThreadMessage& message, ThreadPostParent* post) {
-  posts_->Remove(post);
-  post->deleteLater();
+void ChatThreadPanel::ReportMessage(const ThreadMessage& message) {
   if (ThreadReporting* reporting = Reporting()) {
     reporting->Add(displayed_.Id, displayed_.DateCreated, message.MessageId);
     reporting->Save();
@@ -457,6 +455,6 @@ void ChatThreadUi::RefreshTimes() {
 }
 
 void ChatThreadPanel::RefreshTimes() {
-  for (int i = 0; i < posts_->count(); ++i) posts_->At<ThreadPostParent>(i)->RefreshTime();
+  rows_.RefreshTimes();
   After(ChatThreadUi::kRefreshTimeEvery, [this] { RefreshTimes(); });
 }

@@ -60,6 +60,7 @@ class ChatThreadUi : public LevelTwoPanel {
   static constexpr auto kThreadsPath = "Chat-Threads/Threads_V2/Threads";
   static constexpr auto kMessagesPath = "Chat-Threads/Messages_V2";
   static constexpr double kRefreshTimeEvery = 15;
+  static constexpr int kPrePooledRows = 17;
 
   ChatThreadUi();
 
@@ -82,6 +83,8 @@ class ChatThreadUi : public LevelTwoPanel {
   void CreateThread(const QString& title);
   void RefreshTimes();
 
+  // The list's rows, reused as threads come and go: as many as the list first holds at most.
+  RowPool<ThreadElement> rows_;
   ThreadReporting reporting_;
 };
 
@@ -123,12 +126,13 @@ class ChatThreadPanel : public LevelTwoPanel {
   void PopulateMessages(const std::vector<QString>& ids);
   void PlaceMessages(const QString& threadId,
                      const std::vector<std::optional<ThreadMessage>>& batch);
-  void ReportMessage(const ThreadMessage& message, ThreadPostParent* post);
+  void ReportMessage(const ThreadMessage& message);
   void RefreshTimes();
   ThreadReporting* Reporting();
 
   void Post(const QString& text);
 
+  ChatPostRows rows_;
   ChatThread displayed_;
   // Posts since the last interstitial.
   int messagesSentBeforeAd_ = 0;
