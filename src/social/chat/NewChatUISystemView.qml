@@ -17,25 +17,25 @@ SectionView {
         id: removeAds
 
         objectName: "removeAdsButton"
-        visible: view.self.removeAdsShown
+        visible: view.self.banner.removeAdsShown
         anchors.horizontalCenter: parent.horizontalCenter
         // Beside the banner, which takes the edge itself.
-        y: view.self.removeAdsAtTop ? view.self.listTop + 4
-                                    : parent.height - view.self.listBottom - height - 4
+        y: view.self.banner.removeAdsAtTop ? view.self.banner.listTop + 4
+                                    : parent.height - view.self.banner.listBottom - height - 4
         z: 1
         compact: true
         tone: Theme.violet
         icon: "icons/no_ads"
         text: Tr.text("Chat-Remove-Ads")
-        onClicked: view.self.RemoveAds()
+        onClicked: view.self.banner.RemoveAds()
     }
 
     ChatFeed {
         chat: view.self
         anchors {
             fill: parent
-            topMargin: view.self.listTop > 0 ? view.self.listTop + removeAds.height + 8 : 0
-            bottomMargin: view.self.inputRaise > 0 ? view.self.inputRaise + removeAds.height + 8 : 0
+            topMargin: view.self.banner.listTop > 0 ? view.self.banner.listTop + removeAds.height + 8 : 0
+            bottomMargin: view.self.banner.inputRaise > 0 ? view.self.banner.inputRaise + removeAds.height + 8 : 0
         }
     }
 }

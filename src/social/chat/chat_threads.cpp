@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "account/sign_in/authentication.h"
+#include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
 #include "backend/firebase_remote_config_client.h"
@@ -52,9 +53,6 @@ const CloudCall::Wording kWording = {
         "[AddMessageToThread]: An error occurred while adding a new message to thread, error: {0}",
     .error = "An error occurred while sending a 'Add Chat Message' request, error: {0}"};
 
-// Once a run, whichever chat it is posted to.
-bool sentFirstChatMessage = false;
-
 }  // namespace
 
 bool MayWrite(const QString& levelText) {
@@ -81,10 +79,11 @@ bool MayWrite(const QString& levelText) {
   return true;
 }
 
+// Once a run, whichever chat it is posted to.
 void NoteFirstPost() {
-  if (sentFirstChatMessage) return;
+  if (GameStatics::SENT_FIRST_CHAT_MESSAGE) return;
   OnlineManager::LogEvent("sent_first_chat_message");
-  sentFirstChatMessage = true;
+  GameStatics::SENT_FIRST_CHAT_MESSAGE = true;
 }
 
 void AddMessageToThread(const QString& threadId, const QString& message, VoidCallback onComplete,

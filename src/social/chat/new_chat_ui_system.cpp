@@ -47,10 +47,7 @@ void ChatPosting::Post(QObject* owner, const QString& threadId, const QString& t
       {owner,
        [onPosted] {
          GenericPopUp::HideLoading();
-         if (!GameStatics::SENT_FIRST_CHAT_MESSAGE) {
-           OnlineManager::LogEvent("sent_first_chat_message");
-           GameStatics::SENT_FIRST_CHAT_MESSAGE = true;
-         }
+         NewChatThreadsMan::NoteFirstPost();
          onPosted();
        }},
       {owner, [onFailed](int status) {
@@ -74,14 +71,25 @@ bool ChatPosting::StopsBelowLevel() {
 
 void ChatPosting::SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input,
                             const QString& threadId, std::function<void(bool)> sending) {
+  SendTyped(
+      owner, pacing, input,
+      [owner, threadId](const QString& text, std::function<void()> onPosted,
+                        std::function<void()> onFailed) {
+        Post(owner, threadId, text, std::move(onPosted), std::move(onFailed));
+      },
+      std::move(sending));
+}
+
+void ChatPosting::SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input,
+                            const Poster& post, std::function<void(bool)> sending) {
   const QString typed = input->text().trimmed();
   input->set_text(typed);
   if (typed.isEmpty()) return FeedbackManager::InputFieldWarning(input);
   const QString text = ProfanityFilter::ReplaceProfanity(typed);
   pacing.Post(owner, [=] {
     sending(true);
-    Post(
-        owner, threadId, text, [sending] { sending(false); },
+    post(
+        text, [sending] { sending(false); },
         [sending, input, text] {
           sending(false);
           // What was typed comes back, unless the player has begun another message meanwhile.
@@ -91,9 +99,32 @@ void ChatPosting::SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* in
   });
 }
 
-void ChatPosting::RemoveAds() {
+void ChatBanner::RemoveAds() {
   BackManager::Back();
   if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
+}
+
+void ChatBanner::Show() {
+  Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { Place(pixels); });
+  if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
+    Place(0);
+  } else {
+    Ads::Instance()->ShowBanner();
+  }
+}
+
+void ChatBanner::Hide() {
+  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
+  Ads::OnBannerSizeChanged.Unsubscribe(this);
+}
+
+void ChatBanner::Place(double pixels) {
+  const ChatBannerLayout layout = ChatBannerLayout::Now(pixels);
+  set_removeAdsShown(layout.removeAdsShown);
+  set_removeAdsAtTop(layout.removeAdsAtTop);
+  set_listTop(layout.listTop);
+  set_listBottom(layout.listBottom);
+  set_inputRaise(layout.inputRaise);
 }
 
 const char* ChatPosting::RefusalKey(int status) {
@@ -147,6 +178,7 @@ NewChatUISystem::NewChatUISystem(bool isPublicChat)
       posts_(new ObjectList(this)),
       input_(new InputField(this)),
       lock_(new LockChatByLevel(this)),
+      banner_(new ChatBanner(this)),
       rows_(posts_, !isPublicChat) {
   set_isPublicChat(isPublicChat);
   input_->set_characterLimit(NewChatThreadsMan::kLongestMessage);
@@ -174,14 +206,7 @@ void NewChatUISystem::OnEnable() {
   if (!lastGuildId.isEmpty() && lastGuildId != GuildId()) Init();
   input_->set_text({});
   lock_->Refresh();
-  if (isPublicChat()) {
-    Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { BannerLayout(pixels); });
-    if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
-      BannerLayout(0);
-    } else {
-      Ads::Instance()->ShowBanner();
-    }
-  }
+  if (isPublicChat()) banner_->Show();
   set_followLatest(followLatest() + 1);
   After(kSecondSnapAfter, [this] { set_followLatest(followLatest() + 1); });
   RefreshTimes();
@@ -191,9 +216,7 @@ void NewChatUISystem::OnEnable() {
 // set for good, and no older page would be asked for again.
 void NewChatUISystem::OnDisable() {
   if (!requestOpen_) startFetching_ = false;
-  if (!isPublicChat()) return;
-  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
-  Ads::OnBannerSizeChanged.Unsubscribe(this);
+  if (isPublicChat()) banner_->Hide();
 }
 
 ChatBannerLayout ChatBannerLayout::Now(double pixels) {
@@ -201,17 +224,6 @@ ChatBannerLayout ChatBannerLayout::Now(double pixels) {
   return For(Ads::IsDisabledShowingBanner(), config && config->ShowAd,
              config ? config->Position : QString(), pixels / Device::Get().pixelsPerUnit());
 }
-
-void NewChatUISystem::BannerLayout(double pixels) {
-  const ChatBannerLayout layout = ChatBannerLayout::Now(pixels);
-  set_removeAdsShown(layout.removeAdsShown);
-  set_removeAdsAtTop(layout.removeAdsAtTop);
-  set_listTop(layout.listTop);
-  set_listBottom(layout.listBottom);
-  set_inputRaise(layout.inputRaise);
-}
-
-void NewChatUISystem::RemoveAds() { ChatPosting::RemoveAds(); }
 
 void NewChatUISystem::Init() {
   if (!isPublicChat()) {

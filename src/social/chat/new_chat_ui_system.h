@@ -40,6 +40,28 @@ struct ChatBannerLayout {
   static ChatBannerLayout Now(double pixels);
 };
 
+// A chat screen's banner advert: shown while the screen shows, the room that it takes from the
+// list and the input, and the button beside it that takes the adverts away.
+class ChatBanner : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("A chat screen has one")
+  VIEW_STATE(bool, removeAdsShown)
+  VIEW_STATE(bool, removeAdsAtTop)
+  VIEW_STATE(double, listTop)
+  VIEW_STATE(double, listBottom)
+  VIEW_STATE(double, inputRaise)
+
+ public:
+  using QObject::QObject;
+
+  void Show();
+  void Hide();
+  void Place(double pixels);
+  // Closes the chat and opens the store.
+  Q_INVOKABLE void RemoveAds();
+};
+
 // A chat screen's post, under the loading veil, with the first of the run counted and a refusal
 // told in words.
 namespace ChatPosting {
@@ -49,6 +71,9 @@ inline constexpr int kTooFast = 429;
 
 void Post(QObject* owner, const QString& threadId, const QString& text,
           std::function<void()> onPosted, std::function<void()> onFailed);
+// Sends a text to a chat, and tells how that went.
+using Poster = std::function<void(const QString& text, std::function<void()> onPosted,
+                                  std::function<void()> onFailed)>;
 const char* RefusalKey(int status);
 // Below the chat's level, with onboarding on, says from which level the player may write.
 bool StopsBelowLevel();
@@ -57,8 +82,9 @@ bool StopsBelowLevel();
 // empty. `sending` is told when the post begins and ends.
 void SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input, const QString& threadId,
                std::function<void(bool)> sending);
-// Closes the chat and opens the store, where the adverts can be bought away.
-void RemoveAds();
+// The same through another way of posting.
+void SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* input, const Poster& post,
+               std::function<void(bool)> sending);
 
 }  // namespace ChatPosting
 
@@ -73,18 +99,13 @@ class NewChatUISystem : public LevelTwoPanel {
   VIEW_PART(ObjectList, posts)
   VIEW_PART(InputField, input)
   VIEW_PART(LockChatByLevel, lock)
+  VIEW_PART(ChatBanner, banner)
   VIEW_STATE(bool, isPublicChat, true)
   VIEW_STATE(bool, loading, true)
   VIEW_STATE(bool, failed)
   VIEW_STATE(bool, sending)
   // The view goes to the newest message when this changes.
   VIEW_STATE(int, followLatest)
-  // The banner's room and the button that takes the adverts away.
-  VIEW_STATE(bool, removeAdsShown)
-  VIEW_STATE(bool, removeAdsAtTop)
-  VIEW_STATE(double, listTop)
-  VIEW_STATE(double, listBottom)
-  VIEW_STATE(double, inputRaise)
   // The guild's pinned message: its line, and the whole of it when the bar is opened.
   VIEW_STATE(bool, pinnedShown)
   VIEW_STATE(QString, pinnedText)
@@ -119,7 +140,6 @@ class NewChatUISystem : public LevelTwoPanel {
   Q_INVOKABLE void FetchMessages();
   Q_INVOKABLE void Send();
   Q_INVOKABLE void Retry() { Init(); }
-  Q_INVOKABLE void RemoveAds();
   Q_INVOKABLE void ToggleExpand();
   Q_INVOKABLE void AskToUnpin();
 
@@ -137,7 +157,6 @@ class NewChatUISystem : public LevelTwoPanel {
   // Drops every post, though their ids stay known until the next load.
   void ClearThreadPostParentList();
 
-  void BannerLayout(double pixels);
   const ChatAdPacing& pacing() const { return pacing_; }
 
  private:

@@ -18,16 +18,16 @@ SectionView {
         id: removeAds
 
         objectName: "removeAdsButton"
-        visible: view.self.removeAdsShown
+        visible: view.self.banner.removeAdsShown
         anchors.horizontalCenter: parent.horizontalCenter
-        y: view.self.listTop > 0 ? view.self.listTop + 4
-                                 : parent.height - view.self.listBottom - height - 4
+        y: view.self.banner.listTop > 0 ? view.self.banner.listTop + 4
+                                 : parent.height - view.self.banner.listBottom - height - 4
         z: 1
         compact: true
         tone: Theme.violet
         icon: "icons/no_ads"
         text: Tr.text("Chat-Remove-Ads")
-        onClicked: view.self.RemoveAds()
+        onClicked: view.self.banner.RemoveAds()
     }
 
     ContentList {
@@ -36,7 +36,7 @@ SectionView {
         objectName: "OlderChatScroll"
         anchors {
             left: parent.left; right: parent.right; top: parent.top; bottom: writing.top
-            topMargin: view.self.listTop > 0 ? view.self.listTop + removeAds.height + 8 : 0
+            topMargin: view.self.banner.listTop > 0 ? view.self.banner.listTop + removeAds.height + 8 : 0
             bottomMargin: Theme.gap
         }
         spacing: Theme.gap / 2
@@ -67,7 +67,7 @@ SectionView {
 
         anchors {
             left: parent.left; right: parent.right; bottom: parent.bottom
-            bottomMargin: view.self.inputRaise > 0 ? view.self.inputRaise + removeAds.height + 8 : 0
+            bottomMargin: view.self.banner.inputRaise > 0 ? view.self.banner.inputRaise + removeAds.height + 8 : 0
         }
         spacing: Theme.gap
         layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight

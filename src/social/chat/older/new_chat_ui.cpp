@@ -28,7 +28,11 @@ QString Node(const QString& threadId) { return QString(NewChatUI::MESSAGES_PATH)
 
 }  // namespace
 
-NewChatUI::NewChatUI() : posts_(new ObjectList(this)), input_(new InputField(this)), rows_(posts_) {
+NewChatUI::NewChatUI()
+    : posts_(new ObjectList(this)),
+      input_(new InputField(this)),
+      banner_(new ChatBanner(this)),
+      rows_(posts_) {
   input_->set_characterLimit(NewChatThreadsMan::kLongestMessage);
 }
 
@@ -76,28 +80,10 @@ void NewChatUI::ShowThread(CallBack backCallback, bool shouldDequeue) {
 
 void NewChatUI::OnEnable() {
   input_->set_text({});
-  Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { BannerLayout(pixels); });
-  if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
-    BannerLayout(0);
-  } else {
-    Ads::Instance()->ShowBanner();
-  }
+  banner_->Show();
 }
 
-void NewChatUI::OnDisable() {
-  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
-  Ads::OnBannerSizeChanged.Unsubscribe(this);
-}
-
-void NewChatUI::BannerLayout(double pixels) {
-  const ChatBannerLayout layout = ChatBannerLayout::Now(pixels);
-  set_removeAdsShown(layout.removeAdsShown);
-  set_listTop(layout.listTop);
-  set_listBottom(layout.listBottom);
-  set_inputRaise(layout.inputRaise);
-}
-
-void NewChatUI::RemoveAds() { ChatPosting::RemoveAds(); }
+void NewChatUI::OnDisable() { banner_->Hide(); }
 
 void NewChatUI::DisplayThread(const QString& id, const QString& shownTitle) {
   set_title(shownTitle);

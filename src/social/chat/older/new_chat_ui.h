@@ -20,13 +20,10 @@ class NewChatUI : public LevelTwoPanel {
   QML_UNCREATABLE("The menu scene adds it")
   VIEW_PART(ObjectList, posts)
   VIEW_PART(InputField, input)
+  VIEW_PART(ChatBanner, banner)
   VIEW_STATE(QString, title)
   VIEW_STATE(bool, loading)
   VIEW_STATE(bool, sending)
-  VIEW_STATE(bool, removeAdsShown)
-  VIEW_STATE(double, listTop)
-  VIEW_STATE(double, listBottom)
-  VIEW_STATE(double, inputRaise)
   // The view goes to the newest message when this changes.
   VIEW_STATE(int, followLatest)
 
@@ -41,7 +38,6 @@ class NewChatUI : public LevelTwoPanel {
   void ShowThread(CallBack backCallback = {}, bool shouldDequeue = false);
 
   Q_INVOKABLE void Send();
-  Q_INVOKABLE void RemoveAds();
 
   // One message as its node holds it: its text, its sender as a JSON text and its time. None
   // when the node does not read so.
@@ -59,7 +55,6 @@ class NewChatUI : public LevelTwoPanel {
   void DisplayThread(const QString& id, const QString& shownTitle);
   void FetchThreadMessages(const QString& threadId);
   void Display(int watch, std::vector<std::optional<NewThreadMessage>> messages);
-  void BannerLayout(double pixels);
 
   ChatPostRows rows_;
   ThreadReporting reporting_;

@@ -21,7 +21,7 @@ SectionView {
         objectName: "ThreadScroll"
         anchors {
             left: parent.left; right: parent.right; top: parent.top; bottom: writing.top
-            topMargin: view.self.bannerTop
+            topMargin: view.self.banner.listTop
             bottomMargin: Theme.gap
         }
         spacing: Theme.gap / 2
@@ -52,7 +52,7 @@ SectionView {
     Item {
         id: writing
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: view.self.bannerBottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: view.self.banner.listBottom }
         height: view.self.showInput ? input.height : closed.height
 
         Row {
@@ -96,13 +96,13 @@ SectionView {
     SlabButton {
         objectName: "RemoveAdsButton"
         anchors.right: parent.right
-        y: view.self.bannerTop > 0 ? 0 : parent.height - view.self.bannerBottom
-        height: Math.max(view.self.bannerTop, view.self.bannerBottom)
-        visible: view.self.showRemoveAds && (view.self.bannerTop > 0 || view.self.bannerBottom > 0)
+        y: view.self.banner.listTop > 0 ? 0 : parent.height - view.self.banner.listBottom
+        height: Math.max(view.self.banner.listTop, view.self.banner.listBottom)
+        visible: view.self.banner.removeAdsShown && (view.self.banner.listTop > 0 || view.self.banner.listBottom > 0)
         compact: true
         icon: "icons/no_ads"
         text: Tr.text("Threads-Remove-Ads")
-        onClicked: view.self.RemoveAds()
+        onClicked: view.self.banner.RemoveAds()
     }
     Binding { target: view.self.messageInput; property: "placeholder"; value: Tr.text("Threads-Post-Hint") }
 }

@@ -220,7 +220,10 @@ void ChatThreadUi::DisplayThread(const ChatThread& thread) {
 }
 
 ChatThreadPanel::ChatThreadPanel()
-    : posts_(new ObjectList(this)), messageInput_(new InputField(this)), rows_(posts_) {
+    : posts_(new ObjectList(this)),
+      messageInput_(new InputField(this)),
+      banner_(new ChatBanner(this)),
+      rows_(posts_) {
   messageInput_->set_characterLimit(ChatThreadsMan::kLongestMessage);
 }
 
@@ -233,35 +236,14 @@ void ChatThreadPanel::Open(const ChatThread& thread) {
 }
 
 void ChatThreadPanel::OnEnable() {
-  Ads::OnBannerSizeChanged.Subscribe(this, [this](double pixels) { CheckBannerAd(pixels); });
-  if (Ads::IsDisabledShowingBanner() || !Ads::Instance()) {
-    CheckBannerAd(0);
-  } else {
-    Ads::Instance()->ShowBanner();
-  }
+  banner_->Show();
   OnlineManager::LogScreenView("ChatMessagesScreen");
   RefreshTimes();
 }
 
-void ChatThreadPanel::CheckBannerAd(double heightInPixels) {
-  const bool disabled = Ads::IsDisabledShowingBanner();
-  set_showRemoveAds(!disabled);
-  const auto& config = RemoteValues::BannerAdConfig;
-  const QString position = !disabled && config && config->ShowAd ? config->Position.toLower() : "";
-  const double height = heightInPixels / Device::Get().pixelsPerUnit();
-  set_bannerTop(position == "top" ? height : 0);
-  set_bannerBottom(position == "bottom" ? height : 0);
-}
-
-void ChatThreadPanel::RemoveAds() {
-  GoBack();
-  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
-}
-
 // Hidden, the thread is no longer followed and the post input starts afresh.
 void ChatThreadPanel::OnDisable() {
-  if (Ads* ads = Ads::Instance()) ads->HideBanner(false);
-  Ads::OnBannerSizeChanged.Unsubscribe(this);
+  banner_->Hide();
   DatabaseListeners::Instance()->Unsubscribe(kOpenThread);
   rows_.Clear();
   requested_.clear();
@@ -408,45 +390,27 @@ void ChatThreadPanel::SendPressed() {
   if (!NewChatThreadsMan::MayWrite(Language::Pick(
           "You can send message at level ", QString::fromUtf8("يمكنك ارسال رسالة عند المستوى "))))
     return;
-  const QString text = messageInput_->text().trimmed();
-  messageInput_->set_text(text);
-  if (text.isEmpty()) return FeedbackManager::InputFieldWarning(messageInput_);
-  messageInput_->set_text({});
-  const QString message = ProfanityFilter::ReplaceProfanity(text);
-  // Every so many posts an interstitial follows, when the catalogue asks for it.
-  const auto catalogue = Catalogue::Current;
-  const RemoteConfigValues* config = catalogue ? &catalogue->RemoteConfig.UsedConfigs() : nullptr;
-  if (!config || !config->ShowAdAfterMessageV2 ||
-      messagesSentBeforeAd_ < config->MessageThresholdBeforeAd ||
-      Ads::IsDisabledShowingInterstitial() || !Ads::Instance()) {
-    ++messagesSentBeforeAd_;
-    return Post(message);
-  }
-  Post(message);
-  Ads::Instance()->ShowInterstitial({this, [this] { messagesSentBeforeAd_ = 0; }});
-}
-
-void ChatThreadPanel::Post(const QString& text) {
-  set_sending(true);
-  GenericPopUp::ShowLoading(0.85);
+  const QString threadId = displayed_.Id;
   // The post reaches the thread through its message ids, as everyone else's does.
-  ChatThreadsMan::AddMessageToThread(displayed_.Id, text,
-                                     {this,
-                                      [this](const ThreadMessage&) {
-                                        set_sending(false);
-                                        GenericPopUp::HideLoading();
-                                        NewChatThreadsMan::NoteFirstPost();
-                                      }},
-                                     {this, [this, text](const QString& error) {
-                                        Logger().LogError("The message was not posted: " + error);
-                                        set_sending(false);
-                                        GenericPopUp::HideLoading();
-                                        // What was typed comes back, unless the player has begun
-                                        // another message meanwhile.
-                                        if (messageInput_->text().isEmpty())
-                                          messageInput_->set_text(text);
-                                        GeneralError();
-                                      }});
+  const auto post = [this, threadId](const QString& text, std::function<void()> onPosted,
+                                     std::function<void()> onFailed) {
+    GenericPopUp::ShowLoading(0.85);
+    ChatThreadsMan::AddMessageToThread(threadId, text,
+                                       {this,
+                                        [onPosted](const ThreadMessage&) {
+                                          GenericPopUp::HideLoading();
+                                          NewChatThreadsMan::NoteFirstPost();
+                                          onPosted();
+                                        }},
+                                       {this, [onFailed](const QString& error) {
+                                          Logger().LogError("The message was not posted: " + error);
+                                          GenericPopUp::HideLoading();
+                                          GeneralError();
+                                          onFailed();
+                                        }});
+  };
+  ChatPosting::SendTyped(this, pacing_, messageInput_, post,
+                         [this](bool sending) { set_sending(sending); });
 }
 
 void ChatThreadUi::RefreshTimes() {

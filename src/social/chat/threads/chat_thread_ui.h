@@ -5,6 +5,7 @@
 #include "engine/object_list.h"
 #include "framework/panels/level_two_panel.h"
 #include "framework/widgets/input_field.h"
+#include "social/chat/new_chat_ui_system.h"
 #include "social/chat/thread_post.h"
 #include "social/chat/threads/thread_records.h"
 
@@ -103,16 +104,10 @@ class ChatThreadPanel : public LevelTwoPanel {
   VIEW_STATE(bool, sending)
   // The view goes to the newest post when this changes.
   VIEW_STATE(int, followLatest)
-  // The banner's room at the top or the bottom, and the button beside it that sells its removal.
-  VIEW_STATE(double, bannerTop)
-  VIEW_STATE(double, bannerBottom)
-  VIEW_STATE(bool, showRemoveAds)
+  VIEW_PART(ChatBanner, banner)
 
  public:
   ChatThreadPanel();
-
-  void CheckBannerAd(double heightInPixels);
-  Q_INVOKABLE void RemoveAds();
 
   void Open(const ChatThread& thread);
   const QString& DisplayedThreadId() const { return displayed_.Id; }
@@ -130,12 +125,9 @@ class ChatThreadPanel : public LevelTwoPanel {
   void RefreshTimes();
   ThreadReporting* Reporting();
 
-  void Post(const QString& text);
-
   ChatPostRows rows_;
   ChatThread displayed_;
-  // Posts since the last interstitial.
-  int messagesSentBeforeAd_ = 0;
+  ChatAdPacing pacing_;
   // Ids of the open thread already asked for, and those placed.
   std::set<QString> requested_;
   std::set<QString> placed_;
