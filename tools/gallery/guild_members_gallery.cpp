@@ -1,15 +1,20 @@
 #include "account/player/pelmora_player.h"
 #include "base/social/friends.h"
+#include "engine/json.h"
+#include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "menu/notifications/guild_notices.h"
 #include "menu/side/sidebar_menu.h"
+#include "server/server.h"
 #include "social/guilds/guild_manager.h"
+#include "social/guilds/guilds_manager.h"
 #include "social/guilds/invites/guild_friends_invite_popup.h"
 #include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/notices/welcome_to_guild.h"
 #include "social/guilds/settings/guild_settings.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -88,23 +93,36 @@ GALLERY(GuildSettingsNoRequests) {
   pilot.Advance(0.5);
 }
 
-// The members as the leader sees them: their own row, a muted member and a long name; the rows
-// of members whose profile has not come stay plain.
+// The members as the leader sees them, as the server holds them: their own row first, a muted
+// member, a name of 60 letters, and one whose profile is gone, which keeps only its place.
 GALLERY(GuildMembers) {
-  UseSeededMenu(7);
-  LoadMenu(pilot);
-  PelmoraPlayer::Stats().GuildId = "FALCONS1";
-  GuildProfileData guild;
-  guild.Id = "FALCONS1";
-  GuildPlayers players;
-  players.LeaderId = PelmoraPlayer::GetUserId();
-  players.Players = {{players.LeaderId, true},
-                     {"pelmora-seed-1", true},
-                     {"pelmora-seed-2", true},
-                     {"pelmora-seed-3", true}};
-  players.MutedPlayers = {{"pelmora-seed-2", true}};
-  GuildManager::Instance()->Take(guild, players);
-  LevelTwoParent::Get<GuildMembersPanel>()->Show();
+  server::Server& local = *pilot.app().local_server();
+  local.Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  PassBySeasonPopups("season_1");
+  SignInAsGuest(pilot, "Sami");
+  const std::string uid = PelmoraPlayer::GetUserId().toStdString();
+  const std::string guild = "GALLERY2";
+  const Json members = {{"LeaderId", uid},
+                        {"Players",
+                         {{uid, true},
+                          {"pelmora-seed-01", true},
+                          {"pelmora-seed-02", true},
+                          {"pelmora-seed-27", true},
+                          {"pelmora-gone", true}}},
+                        {"MutedPlayers", {{"pelmora-seed-02", true}}}};
+  const Json profile = {{"Id", guild},
+                        {"Name", "Falcons of the Gulf"},
+                        {"PlayerCount", 5},
+                        {"AvatarUrl", "1#3#000"},
+                        {"GuildPrivacy", "Public"}};
+  local.Admin({"set", "Guilds/GuildsProfiles/" + guild, profile.dump()});
+  local.Admin({"set", "Guilds/GuildsPlayers/" + guild, members.dump()});
+  StoredSettings::SetInt(GuildsManager::kShowWelcomeToGuild, 1);
+  local.Admin({"set", "Users-V2/" + uid + "/ProfileStats/GuildId", Json(guild).dump()});
+  pilot.WaitAndTap("GuildsTab");
+  pilot.Wait("myGuildHolder", 10);
+  pilot.WaitAndTap("playersButton");
   pilot.Advance(2);
 }
 

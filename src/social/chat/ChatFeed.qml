@@ -30,6 +30,8 @@ Item {
             anchors.fill: parent
             name: "chat/pinned_bar"
             fillMode: Image.Stretch
+            // Its stripe stands beside the pin.
+            mirror: Tr.arabic
         }
         Picture {
             id: pin
