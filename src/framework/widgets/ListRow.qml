@@ -15,6 +15,8 @@ Item {
     // Names the second line, for the pilot.
     property string detailName
     property alias direction: heading.direction
+    // The detail's own, for a detail that is what someone typed.
+    property alias detailDirection: detailLabel.direction
     property alias selected: panel.selected
     property bool tappable: false
 
@@ -66,6 +68,7 @@ Item {
         }
 
         Label {
+            id: detailLabel
             objectName: row.detailName
             width: parent.width
             visible: text !== ""

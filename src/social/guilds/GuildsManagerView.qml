@@ -18,7 +18,7 @@ MenuPage {
         visible: !view.self.inGuild && !view.self.waiting
 
         ViewSlot {
-            anchors.fill: parent
+            anchors { fill: parent; margins: Theme.margin }
             screen: view.self.browsePage
             visible: view.self.browsePage !== null
         }

@@ -18,6 +18,7 @@ ListRow {
     text: element?.threadName ?? ""
     detail: element?.lastMessage ?? ""
     direction: Label.Content
+    detailDirection: Label.Content
     onClicked: row.element.Open()
 
     leading: Avatar {

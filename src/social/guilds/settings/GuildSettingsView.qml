@@ -93,15 +93,12 @@ SectionView {
                 anchors.fill: parent
                 visible: view.self.tab === 1
 
-                Label {
+                ContentState {
                     objectName: "NoRequests"
-                    anchors.centerIn: parent
-                    width: parent.width
-                    visible: view.self.noRequests
-                    centered: true
-                    wrap: true
-                    color: Theme.quiet
-                    text: Tr.text("GuildSettings-No-Requests")
+                    anchors.fill: parent
+                    empty: view.self.noRequests
+                    emptyIcon: "icons/friends"
+                    emptyText: Tr.text("GuildSettings-No-Requests")
                 }
                 ScrollColumn {
                     id: requests
