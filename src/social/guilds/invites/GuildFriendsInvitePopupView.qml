@@ -22,15 +22,13 @@ PopupView {
         icon: "icons/quiet/search"
         field: view.self.searchInputField
     }
-    Label {
+    ContentState {
         objectName: "NoFriends"
         width: parent.width
-        height: 120
-        visible: view.self.noFriends
-        centered: true
-        wrap: true
-        color: Theme.quiet
-        text: Tr.text("GuildInvite-No-Friends")
+        height: 200
+        empty: view.self.noFriends
+        emptyIcon: "icons/friends"
+        emptyText: Tr.text("GuildInvite-No-Friends")
     }
     ListView {
         id: list
