@@ -16,6 +16,8 @@ Item {
         id: countdown
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
         spacing: 8
+        // Until the week is known there is no time to tell.
+        opacity: page.missions.Timer.text !== "" ? 1 : 0
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26; name: "icons/hourglass" }
         Label {
             anchors.verticalCenter: parent.verticalCenter
