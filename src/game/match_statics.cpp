@@ -102,7 +102,6 @@ void MatchStatics::ResetValues() {
   BufferedPlayerActions.clear();
   ForgetMatchSetup();
   SpectatingSet.Raise(Spectating());
-  IsGameStartedEventLogged = false;
   loadingState_ = GameLoadingState::None;
 }
 

@@ -50,7 +50,6 @@ class MatchStatics {
   // The current match. `ResetValues` returns all of it to the state between matches.
   static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
   static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
-  static inline bool IsGameStartedEventLogged = false;
   static void ResetValues();
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps

@@ -98,6 +98,9 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   }
   EXPECT_EQ(amal.Do("room")["seat"], 0);
   EXPECT_EQ(badr.Do("room")["seat"], 2);
+  // The room's start is logged once for the way in, however many matches it plays.
+  const QString analytics = DataFolder::Path("Amal/analytics.jsonl");
+  EXPECT_EQ(ReadFile(analytics).value_or("").count("_Game_Started\""), 1);
 }
 
 TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {

@@ -203,7 +203,7 @@ void ColyseusManager::TakeSeat() { session_.TookSeat(); }
 
 void ColyseusManager::TakePart(const QString& type) {
   TakeSeat();
-  if (std::exchange(MatchStatics::IsGameStartedEventLogged, true)) return;
+  if (!session_.FirstStart()) return;
   OnlineManager::LogEvent("Game_Started", {{"Type", type}, {"RoomID", session_.room()}});
 }
 

@@ -34,7 +34,7 @@ void RoomSession::Enter(const RoomEntry& entry) {
   entry_ = entry;
   room_.clear();
   complex_ = entry.complex;
-  wasParticipant_ = seated_ = false;
+  wasParticipant_ = seated_ = startLogged_ = false;
   leftBy_ = Leaver::Nobody;
   why_ = Why::None;
   Become(entry.way == RoomEntry::Way::Lobby ? State::Searching : State::Joining);
@@ -141,6 +141,7 @@ void RoomSession::Reset() {
   entry_ = {};
   room_.clear();
   complex_ = wasParticipant_ = seated_ = participant_ = reconnecting_ = tableReady_ = false;
+  startLogged_ = false;
   startStep_ = LoadingState::None;
   leftBy_ = Leaver::Nobody;
   why_ = Why::None;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 #include "engine/callback.h"
 #include "game/match_room.h"
@@ -113,6 +114,8 @@ class RoomSession {
   void Refused(Why why);
   void TookSeat();
   void LostSeat();
+  // True only the first time it is asked after the way in: the room's start is logged once.
+  bool FirstStart() { return !std::exchange(startLogged_, true); }
   void MatchBegan();
   // The match is over and the room stays: the player waits in it again, on the seat that was
   // theirs or watching. False when there was no match to end.
@@ -162,6 +165,7 @@ class RoomSession {
   bool spectating_ = true;
   bool participant_ = false;
   bool reconnecting_ = false;
+  bool startLogged_ = false;
   bool tableReady_ = false;
   LoadingState startStep_ = LoadingState::None;
   Leaver leftBy_ = Leaver::Nobody;
