@@ -135,10 +135,12 @@ class Invites : public CloudTest {
 TEST_F(Invites, EachInvitationIsRaisedOnceAndRecordsFromNobodyAreIgnored) {
   const std::string inbox = Inbox(uid_.toStdString());
   ASSERT_EQ(AsMona("PUT", inbox, {{"Value", {Invitation(11, mona_)}}}), 200);
+  Delivered();
   EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"received 11"});
   // A second one comes: the first, still listed, is not raised again.
   ASSERT_EQ(AsMona("PUT", inbox, {{"Value", {Invitation(11, mona_), Invitation(12, mona_)}}}), 200);
+  Delivered();
   EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"received 12"});
   // The owner's own list may hold anything: a record without a sender, or with a path, is nobody's.
@@ -286,6 +288,7 @@ TEST_F(Invited, AnAcceptedInvitationLeadsToTheRoomThatTheInviterNames) {
 
   ASSERT_EQ(AsMona("PATCH", handshake, {{"RoomName", "pair-room"}, {"Status", 4}}), 200);
   // The change comes over the live read, which a loaded machine may deliver late.
+  Delivered();
   EXPECT_TRUE(RunUntil([&] { return !calls_.isEmpty(); }, 10));
   EXPECT_EQ(Take(), QStringList{"ready pair-room"});
   EXPECT_EQ(Stored(handshake)["Status"], int(Status::Joined));
