@@ -27,6 +27,7 @@ std::map<QString, Gallery::Entry>& Entries() {
 
 struct Job {
   QString FileName() const { return name + '.' + kLanguageCodes[language] + ".png"; }
+  QString FailedFileName() const { return name + '.' + kLanguageCodes[language] + ".failed.png"; }
 
   QString name;
   int language;
@@ -43,9 +44,16 @@ QStringList Draw(const Job& job, const QString& folder, Options options, int arg
   try {
     Language::Set(job.language);
     Pilot pilot(options);
-    Entries().at(job.name)(pilot);
-    pilot.Advance(settle_seconds);
-    pilot.Shot(folder + '/' + job.FileName());
+    try {
+      Entries().at(job.name)(pilot);
+      pilot.Advance(settle_seconds);
+      pilot.Shot(folder + '/' + job.FileName());
+    } catch (const PilotError& error) {
+      problems << error.what() << pilot.LastTap();
+      // What the screen held when the entry gave up, to read a failure that a rerun may not show.
+      pilot.app().stage().grabWindow().save(folder + '/' + job.FailedFileName(), "PNG");
+      problems << "the screen as it was is in " + job.FailedFileName();
+    }
   } catch (const PilotError& error) {
     problems << error.what();
   }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <ctime>
 
@@ -253,9 +254,35 @@ void Pilot::ScrollTo(const QString& name) {
   }
 }
 
+namespace {
+
+// The item and the nearest named one that holds it, as a wait that gives up tells them.
+QString Describe(const QQuickItem* item) {
+  if (!item) return "nothing";
+  QString named;
+  for (const QQuickItem* holder = item; holder && named.isEmpty(); holder = holder->parentItem())
+    named = holder->objectName();
+  return QString(item->metaObject()->className()) + " in " + (named.isEmpty() ? "?" : named);
+}
+
+}  // namespace
+
 void Pilot::Tap(QPointF point) {
+  Stage& stage = app_.stage();
   SendMouse(QEvent::MouseButtonPress, point);
+  const QPointer<QQuickItem> took = stage.mouseGrabberItem();
+  last_tap_ = QString::asprintf("the last tap, at %.0f,%.0f, went to ", point.x(), point.y()) +
+              Describe(took);
   Advance(kPressFrames * Clock::kFrame);
+  if (const QQuickItem* held = stage.mouseGrabberItem(); held != took) {
+    last_tap_ += ", which lost it to " + Describe(held) + " before the release";
+    if (!took)
+      last_tap_ += ", as it went";
+    else if (!took->isVisible())
+      last_tap_ += ", as it was hidden";
+    else if (!took->isEnabled())
+      last_tap_ += ", as it was turned off";
+  }
   SendMouse(QEvent::MouseButtonRelease, point);
   Advance(kPressFrames * Clock::kFrame);
 }

@@ -50,6 +50,9 @@ class Pilot {
   QString WhyNotTappable(const QString& name);
   void Tap(const QString& name);
   void Tap(QPointF point);
+  // Where the last tap went, and whether what took its press kept it until the release: what a
+  // wait that gave up after a tap should be read with.
+  const QString& LastTap() const { return last_tap_; }
   // Waits until it can be tapped and has stopped moving, then taps it.
   void WaitAndTap(const QString& name, double seconds = kDefaultWait);
   void Drag(const QString& name, QPointF by);
@@ -79,4 +82,5 @@ class Pilot {
   std::unique_ptr<LiveLoop> live_loop_;
   std::function<void()> between_frames_;
   bool acting_between_frames_ = false;
+  QString last_tap_ = "there was no tap yet";
 };
