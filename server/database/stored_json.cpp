@@ -12,11 +12,26 @@ struct Unexpected {};
 // general reader.
 constexpr int kDeepest = 256;
 
+// What a reader gathers before it knows a container's size, kept for each thread's next text.
+struct Gathered {
+  std::vector<std::pair<std::string, Json>> members;
+  std::vector<Json> items;
+};
+
+Gathered& Scratch() {
+  thread_local Gathered gathered;
+  return gathered;
+}
+
 class StoredReader {
  public:
   explicit StoredReader(std::string_view text) : at_(text.data()), end_(at_ + text.size()) {}
 
   Json Whole() {
+    // What a text given up on half way left behind, which each container's first place in the
+    // stack would skip, but keep.
+    members_.clear();
+    items_.clear();
     Json value = Value(0);
     if (at_ != end_) throw Unexpected();
     return value;
@@ -56,34 +71,52 @@ class StoredReader {
     }
   }
 
+  // Members and items are gathered on a stack that the reader keeps, so that each container is
+  // given its exact size once: growing one by doubling, as adding to it does, left most of its
+  // room unused and copied it on the way, which made the tree of a start several times its text.
   Json Object(int depth) {
     ++at_;
     Json object = Json::object();
-    auto& members = object.get_ref<Json::object_t&>();
     if (at_ != end_ && *at_ == '}') return ++at_, object;
+    const size_t first = members_.size();
     while (true) {
       if (at_ == end_ || *at_ != '"') throw Unexpected();
       std::string key = String();
       if (Next() != ':') throw Unexpected();
       Json value = Value(depth + 1);
-      // A key given twice keeps its first place and its last value, as the general reader does.
-      members[std::move(key)] = std::move(value);
+      members_.emplace_back(std::move(key), std::move(value));
       const char after = Next();
-      if (after == '}') return object;
+      if (after == '}') break;
       if (after != ',') throw Unexpected();
     }
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(members_.size() - first);
+    for (size_t i = first; i < members_.size(); ++i) {
+      auto& [key, value] = members_[i];
+      // A key given twice keeps its first place and its last value, as the general reader does.
+      const auto [member, added] = members.emplace(std::move(key), std::move(value));
+      if (!added) member->second = std::move(value);
+    }
+    members_.resize(first);
+    return object;
   }
 
   Json Array(int depth) {
     ++at_;
     Json array = Json::array();
     if (at_ != end_ && *at_ == ']') return ++at_, array;
+    const size_t first = items_.size();
     while (true) {
-      array.get_ref<Json::array_t&>().push_back(Value(depth + 1));
+      items_.push_back(Value(depth + 1));
       const char after = Next();
-      if (after == ']') return array;
+      if (after == ']') break;
       if (after != ',') throw Unexpected();
     }
+    auto& items = array.get_ref<Json::array_t&>();
+    items.assign(std::make_move_iterator(items_.begin() + first),
+                 std::make_move_iterator(items_.end()));
+    items_.resize(first);
+    return array;
   }
 
   // Escapes other than the simple ones, as "\u00e9", are rare enough to leave to the general
@@ -164,6 +197,8 @@ class StoredReader {
 
   const char* at_;
   const char* end_;
+  std::vector<std::pair<std::string, Json>>& members_ = Scratch().members;
+  std::vector<Json>& items_ = Scratch().items;
 };
 
 }  // namespace

@@ -183,14 +183,17 @@ TEST(Journal, StoredTextReadsAsAnyJsonReads) {
            R"({"a":"x\"\\\/\b\f\n\r\t","b":"\u00e9\ud83d\ude00","c":"é"})",
            R"({"a":1,"a":2,"b":[true,false,null,[],{}]})",
            R"([0,-0,0.5,-9223372036854775808,9223372036854775808])", R"( {"a" : [1 , 2]} )",
-           std::string(300, '[') + std::string(300, ']')}) {
+           std::string(300, '[') + std::string(300, ']'),
+           R"({"a":0,"b":1,"c":2,"d":3,"e":4,"f":5,"g":6,"h":7,"i":8,"j":9,)"
+           R"("c":[{"x":[1,{"y":[]}]},{"z":{"k":[[2],[3,4]]}}],"k":10})"}) {
     const Json general = Json::parse(text);
     const Json quick = ParseStored(text);
     EXPECT_EQ(quick.dump(), general.dump()) << text;
     EXPECT_EQ(quick.type(), general.type()) << text;
     if (quick.is_object()) EXPECT_EQ(quick.begin()->type(), general.begin()->type()) << text;
   }
-  for (const char* broken : {"", "{", R"({"a":01})", R"({"a":1,})", "[1]x", R"("\x")"}) {
+  for (const char* broken : {"", "{", R"({"a":01})", R"({"a":1,})", "[1]x", R"("\x")",
+                             R"({"a":[{"b":[1,2]},{"c":)", R"([{"a":[1,{"b":2}]},[3,)"}) {
     EXPECT_THROW(ParseStored(broken), std::exception) << broken;
   }
 }
