@@ -1,5 +1,6 @@
 #include "server/database/stored_json.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -22,6 +23,13 @@ Gathered& Scratch() {
   thread_local Gathered gathered;
   return gathered;
 }
+
+// The characters that stand for themselves within a text.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c < 256; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
 
 class StoredReader {
  public:
@@ -76,7 +84,7 @@ class StoredReader {
   // room unused and copied it on the way, which made the tree of a start several times its text.
   Json Object(int depth) {
     ++at_;
-    Json object = Json::object();
+    Json object(Json::value_t::object);
     if (at_ != end_ && *at_ == '}') return ++at_, object;
     const size_t first = members_.size();
     while (true) {
@@ -103,7 +111,7 @@ class StoredReader {
 
   Json Array(int depth) {
     ++at_;
-    Json array = Json::array();
+    Json array(Json::value_t::array);
     if (at_ != end_ && *at_ == ']') return ++at_, array;
     const size_t first = items_.size();
     while (true) {
@@ -120,17 +128,16 @@ class StoredReader {
   }
 
   // Escapes other than the simple ones, as "\u00e9", are rare enough to leave to the general
-  // reader.
+  // reader. A text without any, as most are, is made at its exact size.
   std::string String() {
-    ++at_;
-    std::string text;
+    const char* plain = ++at_;
+    SkipPlain();
+    if (at_ != end_ && *at_ == '"') {
+      ++at_;
+      return std::string(plain, at_ - 1);
+    }
+    std::string text(plain, at_);
     while (true) {
-      const char* plain = at_;
-      while (at_ != end_ && *at_ != '"' && *at_ != '\\' &&
-             static_cast<unsigned char>(*at_) >= ' ') {
-        ++at_;
-      }
-      text.append(plain, at_);
       const char c = Next();
       if (c == '"') return text;
       if (c != '\\') throw Unexpected();
@@ -162,17 +169,29 @@ class StoredReader {
         default:
           throw Unexpected();
       }
+      plain = at_;
+      SkipPlain();
+      text.append(plain, at_);
     }
+  }
+
+  // Up to the end of a text or its next escape, a character at a time by a table, as most of a
+  // snapshot is texts.
+  void SkipPlain() {
+    while (at_ != end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
   }
 
   // Integers as the general reader keeps them: unsigned when positive, signed when negative.
   Json Number() {
     const char* start = at_;
     bool fraction = false;
-    while (at_ != end_ &&
-           std::string_view("0123456789-+.eE").find(*at_) != std::string_view::npos) {
-      fraction = fraction || *at_ == '.' || *at_ == 'e' || *at_ == 'E';
-      ++at_;
+    for (; at_ != end_; ++at_) {
+      const char c = *at_;
+      if (c == '.' || c == 'e' || c == 'E') {
+        fraction = true;
+      } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '+') {
+        break;
+      }
     }
     const char* digits = start + (*start == '-');
     if (digits >= at_ || (digits + 1 < at_ && digits[0] == '0' && std::isdigit(digits[1]))) {

@@ -181,7 +181,7 @@ TEST(Journal, StoredTextReadsAsAnyJsonReads) {
   for (const std::string& text : std::vector<std::string>{
            R"({"a":1,"b":-2,"c":2.5,"d":1e300,"e":18446744073709551616})",
            R"({"a":"x\"\\\/\b\f\n\r\t","b":"\u00e9\ud83d\ude00","c":"é"})",
-           R"({"a":1,"a":2,"b":[true,false,null,[],{}]})",
+           R"({"\n":"a\tb","\"":"","":"\\"})", R"({"a":1,"a":2,"b":[true,false,null,[],{}]})",
            R"([0,-0,0.5,-9223372036854775808,9223372036854775808])", R"( {"a" : [1 , 2]} )",
            std::string(300, '[') + std::string(300, ']'),
            R"({"a":0,"b":1,"c":2,"d":3,"e":4,"f":5,"g":6,"h":7,"i":8,"j":9,)"
