@@ -1,5 +1,7 @@
 #include "server/database/snapshot.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -14,6 +16,8 @@ namespace {
 // Rows are kept small enough that rewriting one is cheap and that many share the reading.
 constexpr std::ptrdiff_t kLargestRow = 64 << 10;
 constexpr unsigned kMostReaders = 8;
+// A snapshot of this many rows holds a tree of hundreds of thousands of nodes or more.
+constexpr size_t kManyRows = 10'000;
 
 // Counts roughly what the value's text would take, and stops once it passes the budget.
 bool Exceeds(const Json& value, std::ptrdiff_t& budget) {
@@ -43,6 +47,18 @@ void AddRows(const Json& node, const std::string& path, std::vector<SnapshotRow>
   }
 }
 
+// Sets the heap of the whole process to suit millions of small nodes, which threads build at once.
+// Each thread's heap grew by 128 KB at a time, and each growth held up every thread's page faults
+// while it changed the map: now it grows by the most that one heap holds. Small blocks were kept
+// aside as they were freed, to be handed out again without merging, and a tree freed that way left
+// millions of them to be searched and merged by the next large request: now they merge as they
+// are freed. A small tree leaves the heap as it was: the larger steps made the game, which holds
+// a small server of its own, keep more memory.
+void SuitHeapToLargeTree() {
+  mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_MXFAST, 0);
+}
+
 }  // namespace
 
 std::vector<SnapshotRow> SnapshotOf(const Json& root) {
@@ -57,6 +73,7 @@ std::vector<SnapshotRow> RowsOf(const Json& node, const std::string& path) {
 
 Json ReadSnapshot(Sql& sql) {
   const size_t count = std::stoul(sql.One("SELECT count(*) FROM snapshot"));
+  if (count >= kManyRows) SuitHeapToLargeTree();
   std::vector<SnapshotRow> rows(count);
   std::vector<Json> values(count);
   std::atomic<size_t> ready = 0;
