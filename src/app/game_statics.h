@@ -16,7 +16,7 @@ struct PlayerMiniProfile;
 
 // The state of the running app that belongs to no single feature: the match's players' profiles,
 // the events and the guild as the menu found them, and a few stored counters. The match's own state
-// is `MatchStatics`'s.
+// is the match's and the room session's, which `MatchStatics` reads.
 class GameStatics {
  public:
   GameStatics() = delete;

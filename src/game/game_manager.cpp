@@ -42,6 +42,8 @@ void GameManager::OnCreate() {
     activeCard_ = nullptr;
     pawnMoving = false;
     ForgetInactivity();
+    tableReady = false;
+    startStep = MatchStatics::GameLoadingState::None;
   });
   // Also for a turn that a reset starts.
   MatchEvents::TurnStarted.Subscribe(this, [this](Player*) { OpenTableCheck(); });

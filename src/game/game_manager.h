@@ -123,6 +123,11 @@ class GameManager : public Component, public Instancer<GameManager> {
   bool awaitingActionConfirmation = false;  // The room client clears it on the action's echo.
   bool lastResetGameSucceeded = true;
   bool handRevealPending = false;
+  // Whether the table takes moves, and how far the match's start has come, of a match without a
+  // room; a room's session keeps them for its match, whose start begins in the lobby. Both are
+  // read and written through `MatchStatics`, which knows whose match is on the table.
+  bool tableReady = false;
+  MatchStatics::GameLoadingState startStep = MatchStatics::GameLoadingState::None;
 
  private:
   void OnCreate() override;

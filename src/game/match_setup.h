@@ -28,6 +28,8 @@ struct MatchSetup {
   QStringList botFaces;
   // The user id of the friend who came in as the local player's partner, by an invitation.
   QString partner;
+  // The bots wear the local player's marbles and cards, for a tool that looks at them.
+  bool botsWearLocalLooks = false;
 
   // Three bots and the local player, from whichever lobby the player came.
   static MatchSetup Training(bool complex, bool offline);

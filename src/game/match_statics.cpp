@@ -61,13 +61,15 @@ bool MatchStatics::Reconnecting() {
 }
 
 bool MatchStatics::Ready() {
-  const MatchRoom* room = RoomOfMatch();
-  return room ? room->LocalStanding().ready : ready_;
+  if (const MatchRoom* room = RoomOfMatch()) return room->LocalStanding().ready;
+  const GameManager* game = GameManager::Instance();
+  return game && game->tableReady;
 }
 
 MatchStatics::GameLoadingState MatchStatics::CurrentGameLoadingState() {
-  const MatchRoom* room = RoomOfMatch();
-  return room ? room->LocalStanding().step : loadingState_;
+  if (const MatchRoom* room = RoomOfMatch()) return room->LocalStanding().step;
+  const GameManager* game = GameManager::Instance();
+  return game ? game->startStep : GameLoadingState::None;
 }
 
 void MatchStatics::SeatResolved(bool seated) {
@@ -76,12 +78,13 @@ void MatchStatics::SeatResolved(bool seated) {
 
 void MatchStatics::SetReady(bool ready) {
   if (MatchRoom* room = RoomOfMatch()) return room->TableReady(ready);
-  ready_ = ready;
+  if (GameManager* game = GameManager::Instance()) game->tableReady = ready;
 }
 
+// Before its scene a match without a room has no start to tell of: the onboarding's lobby.
 void MatchStatics::SetLoadingState(GameLoadingState step) {
   if (MatchRoom* room = RoomOfMatch()) return room->StartStepped(step);
-  loadingState_ = step;
+  if (GameManager* game = GameManager::Instance()) game->startStep = step;
 }
 
 int MatchStatics::PlayerIndex() {
@@ -96,13 +99,9 @@ bool MatchStatics::RoomVoiceChatEnabled() {
 }
 
 void MatchStatics::ResetValues() {
-  Players.assign(kSeatCount, {});
   ValuesReset.Raise();
-  ready_ = false;
-  BufferedPlayerActions.clear();
   ForgetMatchSetup();
   SpectatingSet.Raise(Spectating());
-  loadingState_ = GameLoadingState::None;
 }
 
 Random& MatchStatics::RNG() { return Random::Shared(); }

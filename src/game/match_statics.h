@@ -9,7 +9,6 @@
 
 class Card;
 class MatchRoom;
-class Player;
 class Random;
 struct Tier;
 
@@ -22,9 +21,8 @@ struct PlayerActionMessage {
   int takenCardIndex = -1;  // The card that a Queen took from the next seat, by its deck index.
 };
 
-// The run's state of the match: the seats, and where the match is between the lobby and its end,
-// with a read-only view of the match being set up. The match and the features above read and write
-// it here.
+// What the features read of the match, wherever its state is kept: the room's session, the match
+// controller, the seats or the setup; with the match's constants and its random source.
 class MatchStatics {
  public:
   MatchStatics() = delete;
@@ -47,9 +45,8 @@ class MatchStatics {
   static constexpr int INACTIVITY_PLAY_THRESHOLD = 3;
   static constexpr int kSeatCount = 4;
 
-  // The current match. `ResetValues` returns all of it to the state between matches.
-  static inline std::vector<Weak<Player>> Players{kSeatCount};           // By seat.
-  static inline std::vector<PlayerActionMessage> BufferedPlayerActions;  // While reconnecting.
+  // Returns the match to the state between matches: each owner of its state listens to
+  // `ValuesReset`.
   static void ResetValues();
 
   // The card whose move is being played, and whether a pawn is on its way; `GameManager` keeps
@@ -65,7 +62,8 @@ class MatchStatics {
   // Where the table has the local player, whether it takes moves and how far the match's start
   // has come: while a room is entered or holds the match, as its session keeps them; else as the
   // match without a room has them, which seats the local player as its setup says
-  // (`MatchSetup::seated`). The setters write the room's session while it holds the match.
+  // (`MatchSetup::seated`) and keeps the rest in its controller, or has none of it before its
+  // scene. The setters write to the same owner.
   static bool Spectating();
   static bool IsParticipant();
   static bool Reconnecting();  // A reconnection or a reseat; never without a room.
@@ -82,7 +80,8 @@ class MatchStatics {
   // Raised whenever the room's table sets `Spectating`, also to an unchanged value, and as the
   // match values are reset; the match screen listens.
   static inline Event<bool> SpectatingSet;
-  // Raised by `ResetValues`; the seats go, and the settings switch voice chat off.
+  // Raised by `ResetValues`; the seats go, the room's session forgets the room, and the settings
+  // switch voice chat off.
   static inline Event<> ValuesReset;
 
   // The match on the table or being set up, as `MatchSetup::Current` has it: only a match's start
@@ -94,9 +93,6 @@ class MatchStatics {
   static bool ComplexMode();
   static bool IsOffline();  // Started without a signed-in profile.
 
-  // The next match.
-  static inline bool doTest = false;  // Bots wear the local player's marbles and cards.
-
   static Random& RNG();
   static int RandomSeed();
   // Display names for the bots and the onboarding opponents.
@@ -107,9 +103,5 @@ class MatchStatics {
   static bool FaceFitsName(int face, int name) { return face % 2 == name % 2; }
 
  private:
-  // Of the match without a room.
-  static inline bool ready_ = false;
-  static inline GameLoadingState loadingState_ = GameLoadingState::None;
-
   static MatchRoom* RoomOfMatch();
 };

@@ -58,11 +58,6 @@ bool ColyseusManager::HoldsMatch() const {
          MatchSetup::Current().room == session_.room();
 }
 
-void ColyseusManager::ResyncBegan() {
-  MatchStatics::BufferedPlayerActions.clear();
-  session_.ResyncBegan();
-}
-
 QString ColyseusManager::SessionId() const {
   return ColyseusWrapper::IsInRoom() ? ColyseusWrapper::CurrentRoom()->sessionId() : QString();
 }

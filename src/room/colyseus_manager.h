@@ -44,7 +44,7 @@ class ColyseusManager : public Component,
   // A new connection to the room is under way; the table stays as it is.
   void ReconnectBegan() { session_.ReconnectBegan(); }
   // The player reconnects or asks for a seat: the table is watched until the seat is known.
-  void ResyncBegan();
+  void ResyncBegan() { session_.ResyncBegan(); }
   // True when a reconnection was under way.
   bool ReconnectEnded() { return session_.ReconnectEnded(); }
   // Takes down the waiting panel, and forgets the match that it was waiting for.

@@ -25,12 +25,10 @@ TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
   HandMatchSetup({.seated = true});
   EXPECT_TRUE(MatchStatics::InGame() && MatchStatics::IsParticipant());
   EXPECT_FALSE(MatchStatics::Spectating()) << "a match on this device alone seats the player";
-  MatchStatics::BufferedPlayerActions.emplace_back();
 
   GameStatics::ResetValues();
   EXPECT_FALSE(MatchStatics::InGame() || MatchStatics::IsParticipant());
-  EXPECT_TRUE(MatchStatics::Spectating() && MatchStatics::BufferedPlayerActions.empty());
-  EXPECT_EQ(MatchStatics::Players.size(), 4);
+  EXPECT_TRUE(MatchStatics::Spectating());
 }
 
 TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/game_statics.h"
@@ -343,18 +344,49 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   EXPECT_EQ(ViewOf(room.session), (View{false, true, true, false, LoadingState::LoadedGameScene}))
       << "the table's writes reach the session";
 
-  // As a training match after a room was left: the room no longer answers for the table.
+  // As a training match after a room was left: the room no longer answers for the table, and
+  // before its scene the match has no table to take moves.
   room.session.LostSeat();
   room.holds = false;
   MatchStatics::SetReady(true);
+  MatchStatics::SetLoadingState(LoadingState::ShowingPlayers);
   EXPECT_FALSE(MatchStatics::Spectating()) << "a training match seats the player";
-  EXPECT_TRUE(MatchStatics::IsParticipant() && MatchStatics::Ready());
-  EXPECT_FALSE(MatchStatics::Reconnecting());
-  EXPECT_FALSE(room.session.tableReady()) << "the room's view stays as it was";
+  EXPECT_TRUE(MatchStatics::IsParticipant());
+  EXPECT_FALSE(MatchStatics::Reconnecting() || MatchStatics::Ready());
+  EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::None);
+  EXPECT_EQ(ViewOf(room.session), (View{true, true, true, false, LoadingState::LoadedGameScene}))
+      << "the room's view stays as it was";
   GameStatics::ResetValues();
   EXPECT_FALSE(MatchStatics::IsParticipant() || MatchStatics::Ready());
-  EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::None);
   MatchRoom::Install(nullptr);
+}
+
+TEST(RoomSession, TheMovesHeldThroughAReconnectionAreThatReconnectionsAlone) {
+  const auto held = [](RoomSession& s, int turn) {
+    s.HoldMove({.turnCount = turn, .senderId = "other"});
+  };
+  const std::vector<std::pair<const char*, std::function<void(RoomSession&)>>> forgetting = {
+      {"the next resync", [](RoomSession& s) { s.ResyncBegan(); }},
+      {"a new way in", [](RoomSession& s) { s.Enter(RoomEntry::FriendsRoom("F")); }},
+      {"the reset between matches", [](RoomSession& s) { s.Reset(); }},
+  };
+  for (const auto& [name, forget] : forgetting) {
+    RoomSession session = Playing();
+    session.Dropped();
+    session.ResyncBegan();
+    held(session, 7);
+    forget(session);
+    EXPECT_TRUE(session.TakeHeldMoves().empty()) << name;
+  }
+  RoomSession session = Playing();
+  session.ResyncBegan();
+  held(session, 7);
+  held(session, 8);
+  EXPECT_TRUE(session.ReconnectEnded());
+  std::vector<int> turns;
+  for (const PlayerActionMessage& move : session.TakeHeldMoves()) turns.push_back(move.turnCount);
+  EXPECT_EQ(turns, (std::vector{7, 8})) << "in the order they came, after the reconnection ends";
+  EXPECT_TRUE(session.TakeHeldMoves().empty()) << "played once";
 }
 
 TEST(RoomSession, AMatchIsOnFromThePaidSeatOrTheSetupUntilTheValuesAreReset) {

@@ -159,8 +159,8 @@ void SetUpTraining(const SelfPlayMatch& match) {
   HandMatchSetup(
       {.lobby = match.quick ? MatchStatics::LobbyType::QuickMode : MatchStatics::LobbyType::None,
        .complex = match.complex,
-       .offline = true});
-  MatchStatics::doTest = true;
+       .offline = true,
+       .botsWearLocalLooks = true});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "game/seats/player.h"
 
 #include "engine/clock.h"
-#include "engine/scenes.h"
 #include "framework/text/string_extension.h"
 #include "game/board/base.h"
 #include "game/bot/ai_player.h"
@@ -16,6 +15,7 @@
 #include "game/seats/human_input.h"
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
+#include "game/seats/seats.h"
 
 namespace {
 
@@ -25,24 +25,18 @@ bool InFriendlyLobby() { return MatchSetup::Current().InFriendlyLobby(); }
 
 }  // namespace
 
-Player* Player::Create(int index) {
-  if (Player* replaced = At(index)) replaced->Destroy();
-  Player* seat = World::Persistent()->Add<Player>(index);
-  MatchStatics::Players.resize(rules::kSeats);
-  MatchStatics::Players.at(index) = seat;
-  return seat;
-}
+Player* Player::Create(int index) { return Seats::OfTable().Make(index); }
 
 Player* Player::At(int index) {
-  if (index < 0 || index >= std::ssize(MatchStatics::Players)) return nullptr;
-  Player* seat = MatchStatics::Players[index];
-  return seat && !seat->IsDestroyed() ? seat : nullptr;
+  const Seats* seats = Seats::IfAny();
+  return seats ? seats->At(index) : nullptr;
 }
 
 std::vector<Player*> Player::All() {
   std::vector<Player*> seats;
-  for (int index = 0; index < rules::kSeats; ++index) {
-    if (Player* seat = At(index)) seats.push_back(seat);
+  const Seats* table = Seats::IfAny();
+  for (int index = 0; table && index < rules::kSeats; ++index) {
+    if (Player* seat = table->At(index)) seats.push_back(seat);
   }
   return seats;
 }
@@ -53,13 +47,6 @@ bool Player::ActionInFlight() {
 }
 
 Player::Player(int index) : playerIndex(index), localIndex(index), input_(Add<HumanInput>(*this)) {}
-
-void Player::OnCreate() {
-  MatchStatics::ValuesReset.Subscribe(this, [this] { Destroy(); });
-  Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
-    if (scene != SceneId::Match) Destroy();
-  });
-}
 
 void Player::OnStart() { SetupPlayer(); }
 
@@ -98,8 +85,6 @@ void Player::SetControlledByAI(bool bot) {
 
 void Player::SetupPlayer() {
   if (!MatchRoom::IsInRoom()) return;
-  MatchStatics::Players.resize(rules::kSeats);
-  MatchStatics::Players[playerIndex] = this;
   const auto* seat = PlayerUtilities::GetNetworkPlayer(this);
   SetControlledByAI(!seat || seat->ownerId.isEmpty());
   if (InFriendlyLobby()) After(kSeatListDelay, [] { MatchEvents::FriendlySeatsChanged.Raise(); });

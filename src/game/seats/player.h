@@ -27,14 +27,13 @@ using CanPawnCallBack = std::function<bool(const Pawn*)>;
 
 // One of the four seats: its hand, its looks and its side of the turn. Touches, the bot and the
 // time-out all decide through the same turn actions. A seat is made before the match scene and
-// lasts until another scene is loaded.
+// lasts, with the table's other seats, until another scene is loaded.
 class Player : public Component {
   Q_OBJECT
   QML_ANONYMOUS
 
  public:
-  // Makes the human seat `index` and files it in `MatchStatics::Players`, ending any that was
-  // there.
+  // Makes the human seat `index` at the table that is set (`Seats`), ending any that was there.
   static Player* Create(int index);
   // Null for a seat that is missing or destroyed.
   static Player* At(int index);
@@ -124,7 +123,6 @@ class Player : public Component {
   bool idle = false;  // Neither its bot nor its time-out acts.
 
  private:
-  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
   void Update() override;

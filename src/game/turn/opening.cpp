@@ -81,10 +81,11 @@ int UnwornAvatarFor(int name) {
 }
 
 // `shown` is the face that the bot was shown with before the match, or -1.
-PlayerData BotLooks(int seat, const QString& character, const QString& name, int drawn, int shown) {
+PlayerData BotLooks(const MatchSetup& setup, int seat, const QString& character,
+                    const QString& name, int drawn, int shown) {
   const Unlockables& all = Unlockables::Shipped();
   PlayerData looks{.index = seat, .character = character, .playerName = name};
-  if (MatchStatics::doTest && MatchServices::WornLooks) {
+  if (setup.botsWearLocalLooks && MatchServices::WornLooks) {
     const MatchServices::Looks worn = MatchServices::WornLooks();
     looks.marble = worn.marble;
     looks.cardback = worn.cardback;
@@ -197,7 +198,8 @@ void GameManager::AddPlayer(int seat, bool ai) {
   // The onboarding's opponents were shown in the lobby by their names and faces.
   const int shown = DefaultAvatarPicker::DefaultAvatars().indexOf(setup_.botFaces.value(seat));
   if (setup_.onboarding) name = setup_.botNames.value(seat, name);
-  player->offlineData = BotLooks(seat, character, name, drawn, setup_.onboarding ? shown : -1);
+  player->offlineData =
+      BotLooks(setup_, seat, character, name, drawn, setup_.onboarding ? shown : -1);
 }
 
 Routine GameManager::SetUpMatch() {

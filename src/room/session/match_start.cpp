@@ -110,7 +110,7 @@ void ColyseusManager::OnPlayerAction(const PlayerActionMessage& message) {
     game->awaitingActionConfirmation = false;
     game->ReceiveTakenCard(message.turnCount, message.takenCardIndex);
   } else if (session_.reconnecting()) {
-    MatchStatics::BufferedPlayerActions.push_back(message);
+    session_.HoldMove(message);
   } else {
     game->ReceiveMovement(message.turnCount, message.actionList, message.originalCardIndex,
                           message.takenCardIndex);

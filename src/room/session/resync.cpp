@@ -80,7 +80,7 @@ void ColyseusManager::ResumePlay(bool isReseat, bool joinedMidGame) {
   GameManager& game = *GameManager::Instance();
   session_.TableReady(false);
   EndReconnecting();
-  for (const PlayerActionMessage& move : std::exchange(MatchStatics::BufferedPlayerActions, {})) {
+  for (const PlayerActionMessage& move : session_.TakeHeldMoves()) {
     if (move.turnCount < game.turnCount()) continue;
     game.ReceiveMovement(move.turnCount, move.actionList, move.originalCardIndex,
                          move.takenCardIndex);

@@ -35,6 +35,7 @@ void RoomSession::Enter(const RoomEntry& entry) {
   room_.clear();
   complex_ = entry.complex;
   wasParticipant_ = seated_ = startLogged_ = false;
+  heldMoves_.clear();
   leftBy_ = Leaver::Nobody;
   why_ = Why::None;
   Become(entry.way == RoomEntry::Way::Lobby ? State::Searching : State::Joining);
@@ -118,6 +119,7 @@ void RoomSession::ReconnectBegan() { reconnecting_ = true; }
 
 void RoomSession::ResyncBegan() {
   ReconnectBegan();
+  heldMoves_.clear();
   tableReady_ = false;
   SetSpectating(true);
 }
@@ -143,6 +145,7 @@ void RoomSession::Reset() {
   complex_ = wasParticipant_ = seated_ = participant_ = reconnecting_ = tableReady_ = false;
   startLogged_ = false;
   startStep_ = LoadingState::None;
+  heldMoves_.clear();
   leftBy_ = Leaver::Nobody;
   why_ = Why::None;
   SetSpectating(true);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/callback.h"
 #include "game/match_room.h"
@@ -105,6 +106,11 @@ class RoomSession {
   bool tableReady() const { return tableReady_; }
   // All of the above, as the match reads it.
   MatchRoom::Standing Standing() const;
+  // The others' moves that come in while a reconnection is under way, for the rebuilt table to
+  // play. They belong to that one reconnection of this room: the next resync, a new way in and
+  // the reset between matches forget them.
+  void HoldMove(const PlayerActionMessage& move) { heldMoves_.push_back(move); }
+  std::vector<PlayerActionMessage> TakeHeldMoves() { return std::exchange(heldMoves_, {}); }
 
   // A new way in supersedes whatever came before, and forgets the room.
   void Enter(const RoomEntry& entry);
@@ -168,6 +174,7 @@ class RoomSession {
   bool startLogged_ = false;
   bool tableReady_ = false;
   LoadingState startStep_ = LoadingState::None;
+  std::vector<PlayerActionMessage> heldMoves_;
   Leaver leftBy_ = Leaver::Nobody;
   Why why_ = Why::None;
 };
