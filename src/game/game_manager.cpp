@@ -47,7 +47,6 @@ void GameManager::OnCreate() {
   });
   // Also for a turn that a reset starts.
   MatchEvents::TurnStarted.Subscribe(this, [this](Player*) { OpenTableCheck(); });
-  gameState = GameState::GoingToNextTurn;
   MatchStatics::SetLoadingState(MatchStatics::GameLoadingState::LoadedGameScene);
   Analytics::LogScreenView("GameScene");
 }

@@ -44,7 +44,6 @@ class GameManager : public Component, public Instancer<GameManager> {
   using MovementMessageType = rules::MovementMessageType;
 
   static const VlDebugLogger DebugLogger;
-  static inline GameState gameState = GameState::GoingToNextTurn;
 
   GameManager();
 
@@ -123,6 +122,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   bool awaitingActionConfirmation = false;  // The room client clears it on the action's echo.
   bool lastResetGameSucceeded = true;
   bool handRevealPending = false;
+  GameState gameState = GameState::GoingToNextTurn;  // Of the turn under way.
   // Whether the table takes moves, and how far the match's start has come, of a match without a
   // room; a room's session keeps them for its match, whose start begins in the lobby. Both are
   // read and written through `MatchStatics`, which knows whose match is on the table.

@@ -91,7 +91,7 @@ void MatchTest::Drop(double seconds) {
 
 bool MatchTest::CatchUp() {
   for (const double end = Clock::Time() + 120; Clock::Time() < end; Engine::Step(kLongFrame)) {
-    const bool deciding = GameManager::gameState == GameManager::GameState::WaitingForPlayer;
+    const bool deciding = game->gameState == GameManager::GameState::WaitingForPlayer;
     if (game->gameOver || (deciding && game->turnCount() == room->table.turnCount)) return true;
   }
   return false;

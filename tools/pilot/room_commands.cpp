@@ -18,9 +18,8 @@ namespace {
 bool TableIsAtRest(const GameManager& game) {
   return game.isStarted && !game.gameOver && MatchStatics::Ready() &&
          !MatchStatics::Reconnecting() &&
-         GameManager::gameState == GameManager::GameState::WaitingForPlayer &&
-         !Player::ActionInFlight() && !MatchStatics::CardActive() &&
-         !game.awaitingActionConfirmation;
+         game.gameState == GameManager::GameState::WaitingForPlayer && !Player::ActionInFlight() &&
+         !MatchStatics::CardActive() && !game.awaitingActionConfirmation;
 }
 
 // {"uid", "roomId", "seat", "over", "table", "tableDifferences", "looks"}; the table only while

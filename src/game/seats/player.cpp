@@ -119,7 +119,7 @@ bool Player::MayDecide() const {
   const GameManager* game = GameManager::Instance();
   if (!myTurn || !game || !game->isStarted || !MatchStatics::Ready()) return false;
   const bool replaying = game->activeCard() && !decidedHere_;
-  const bool ending = GameManager::gameState == GameManager::GameState::EndTurn;
+  const bool ending = game->gameState == GameManager::GameState::EndTurn;
   return !replaying && !ending && !game->awaitingActionConfirmation;
 }
 

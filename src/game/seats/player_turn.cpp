@@ -30,7 +30,7 @@ GameManager& Game() { return *GameManager::Instance(); }
 }  // namespace
 
 void Player::StartTurn() {
-  GameManager::gameState = GameState::StartTurn;
+  Game().gameState = GameState::StartTurn;
   MatchEvents::TurnOpening.Raise(this);
   AIPlayer::ForgetEmptyHand();
   FadeHandCards(true);
@@ -74,7 +74,7 @@ void Player::ShowTurn() {
 
 void Player::StartUpdating() {
   myTurn = true;
-  GameManager::gameState = GameState::WaitingForPlayer;
+  Game().gameState = GameState::WaitingForPlayer;
   aiTimer_ = Game().InFriendlyLobby()
                  ? aiDelayFriendly
                  : Random::Shared().Range(aiDelayCompetitiveMin, aiDelayCompetitiveMax);
@@ -101,7 +101,7 @@ void Player::ActivateCard(int handIndex, std::optional<rules::Choice> plan) {
   if (!CheckHandIndex(handIndex, "ActivateCard")) return;
   currentAction.c = handIndex;
   decidedHere_ = true;
-  GameManager::gameState = GameState::WaitingForCard;
+  Game().gameState = GameState::WaitingForCard;
   handCards[handIndex]->StartActivate(std::move(plan));
 }
 
@@ -185,7 +185,7 @@ void Player::EndTurn() {
   GameManager& game = Game();
   if (mine() && !game.addedInactivityCountThisTurn) game.inactivityPlayCount = 0;
   game.addedInactivityCountThisTurn = false;
-  GameManager::gameState = GameState::EndTurn;
+  Game().gameState = GameState::EndTurn;
 
   FadeHandCards(true);
   input_->DropCard();

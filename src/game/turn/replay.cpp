@@ -46,7 +46,7 @@ void Replay::Update() {
   game_.RevealTakenCard();
   DropStaleActions();
   if (!MatchStatics::Ready() || game_.gameOver ||
-      GameManager::gameState != GameManager::GameState::WaitingForPlayer) {
+      game_.gameState != GameManager::GameState::WaitingForPlayer) {
     return;
   }
   // The room's word on a hidden hand that turned out dead after its turn had opened here.
@@ -97,7 +97,7 @@ void Replay::Check(const Message& message) {
 }
 
 void Replay::Play(const rules::Action& action) {
-  GameManager::gameState = GameManager::GameState::WaitingForCard;
+  game_.gameState = GameManager::GameState::WaitingForCard;
   Card* card = GameManager::CurrentPlayer()->handCards[action.handIndex];
   game_.SetActiveCard(card);
   card->SetActivated(action.type != Type::Discard);
