@@ -7,12 +7,15 @@
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/pawn.h"
+#include "game/cards/deck.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 
 bool Card::IsInHand() const { return owner_ && owner_->IndexOf(this) >= 0; }
+
+Deck& Card::deck() const { return *static_cast<Deck*>(Parent()); }
 
 bool Card::Does(rules::Option::Kind kind) const {
   return rules::OptionsOf(face(), GameManager::Instance()->setup().complex).front().kind == kind;

@@ -9,6 +9,7 @@
 #include "game/rules/legal_moves.h"
 #include "game/table/card_pose.h"
 
+class Deck;
 class Pawn;
 class Player;
 
@@ -36,9 +37,6 @@ class Card : public Component {
  public:
   using Type = rules::Suit;
   enum class CardSide { None, Up, Down };
-
-  // A throw is under way.
-  static inline bool animating = false;
 
   explicit Card(rules::Card face);
 
@@ -134,6 +132,7 @@ class Card : public Component {
   void MoveSelectedPawn(Pawn* pawn);
 
  private:
+  Deck& deck() const;  // Which holds it from the table's start to its end.
   void Select(bool playable);
   void LeaveHand();
   // Into a hand or out of one, keeping the card where it shows.

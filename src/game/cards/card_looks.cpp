@@ -4,6 +4,7 @@
 #include "engine/stored_settings.h"
 #include "engine/tween.h"
 #include "game/cards/card.h"
+#include "game/cards/deck.h"
 #include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
@@ -68,7 +69,7 @@ void Card::MoveToHand(int screenSeat) {
 void Card::Cancel() {
   Tween::KillAll(this);
   CancelDelayedCalls();
-  animating = false;
+  deck().throwing = false;
   HighlightOff();
   set_breadth(1);
   set_held(false);
@@ -182,7 +183,7 @@ void Card::ThrowCard(bool reArrange) {
   LeaveHand();
   MatchSounds::Play(MatchSounds::ThrowCard);
 
-  animating = true;
+  deck().throwing = true;
   if (reArrange) {
     set_held(true);
     set_greyed(!activated_);
@@ -191,7 +192,9 @@ void Card::ThrowCard(bool reArrange) {
   Tween::To(pose_property(), SomewhereOnThePile(), kFallTime)
       .Delay(reArrange ? kShowOffTime : 0)
       .OnStart([this] { set_held(false); })
-      .OnComplete([] { animating = false; });
+      .OnComplete([deck = Weak<Deck>(&deck())] {
+        if (deck) deck->throwing = false;
+      });
 }
 
 void Card::LayOnPile() {

@@ -68,7 +68,6 @@ rules::DeckOrder OrderOf(const PelmoraColyseus::Deck& room) {
 }  // namespace
 
 Deck::Deck() {
-  Card::animating = false;
   for (int i = 0; i < rules::kDeckSize; ++i) {
     originalCards.push_back(AddCard(*this, rules::Card::AtDeckIndex(i)));
     originalCards.back()->setObjectName(QString("Card%1").arg(originalCards.back()->face().Code()));

@@ -42,6 +42,7 @@ class Deck : public Component {
   std::vector<Card*> originalCards;  // By deck index.
   std::vector<Card*> cards;          // In draw order.
   int index = 0;                     // Cards still to be drawn; the next one is at `index - 1`.
+  bool throwing = false;             // One of its cards is on its way to the pile.
 
  private:
   QVariantList CardsForView() const;

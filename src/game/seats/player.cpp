@@ -43,7 +43,7 @@ std::vector<Player*> Player::All() {
 
 bool Player::ActionInFlight() {
   const GameManager* game = GameManager::Instance();
-  return (game && game->pawnMoving) || Card::animating;
+  return game && (game->pawnMoving || game->deck()->throwing);
 }
 
 Player::Player(int index) : playerIndex(index), localIndex(index), input_(Add<HumanInput>(*this)) {}

@@ -103,7 +103,7 @@ void GameManager::ReceiveTakenCard(int turn, int deckIndex) {
 
 // Once the card that this device's Queen took has come to rest on the pile.
 void GameManager::RevealTakenCard() {
-  if (!takenCard_ || Card::animating) return;
+  if (!takenCard_ || deck_->throwing) return;
   Card* standIn = std::exchange(takenStandIn_, {}).first;
   Exchange(*deck_->originalCards[*std::exchange(takenCard_, std::nullopt)], *standIn);
 }
