@@ -77,6 +77,15 @@ class GuildBrowseJourney : public AccountJourney {
     pilot->WaitAndTap("AcceptButton");
     pilot->Gone("GuildAvatars");
   }
+  // The rows that the list has made, shown or not.
+  int RowsMade() {
+    auto* list = pilot->app().stage().contentItem()->findChild<QQuickItem*>("GuildList");
+    int made = 0;
+    for (const QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+      made += row->objectName().startsWith("Guild-");
+    }
+    return made;
+  }
   // The guild that the player has founded, as the server holds it.
   Json Founded() {
     Hear([&] { return !PelmoraPlayer::Stats().GuildId.isEmpty(); }, "the new guild");
@@ -101,6 +110,17 @@ TEST_F(GuildBrowseJourney, AGuildIsFoundByItsIdWithOrWithoutTheDashInAnyCase) {
   Fill("SearchInputField", "");
   EXPECT_EQ(pilot->Text("ShownList"), Translation::Get("Guild-List-3"));
   EXPECT_GT(browser().rows()->count(), 1);
+}
+
+// A hidden list makes no more rows than it showed, and none again when it shows.
+TEST_F(GuildBrowseJourney, LeavingTheTabMakesNoRows) {
+  Hear([] { return browser().rows()->count() > 0; }, "all guilds");
+  pilot->Advance(0.5);
+  const int made = RowsMade();
+  ASSERT_LT(made, browser().rows()->count()) << "the seeded guilds fill more than the list";
+  pilot->WaitAndTap("StoreTab");
+  pilot->Advance(0.5);
+  EXPECT_EQ(RowsMade(), made);
 }
 
 TEST_F(GuildBrowseJourney, ListsByPrivacyJoinAnOpenGuildAndAskAClosedOne) {

@@ -13,7 +13,9 @@ ListRow {
 
     objectName: "Guild-" + (item?.guildId ?? "")
     visible: item?.shown ?? false
-    height: visible ? implicitHeight : 0
+    // By the row's own visibility, not the effective one, which a hidden page clears: rows that
+    // fell to nothing would all fit the list, which would make them all.
+    height: (item?.shown ?? false) ? implicitHeight : 0
     text: item?.name ?? ""
     direction: Label.Content
     detail: Tr.text("Guild-Members") + " " + Tr.ltr(item?.members ?? "")
