@@ -13,7 +13,10 @@
 namespace {
 
 // What the pictures decoded last may hold, beyond what the graphics card has of them.
-constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
+constexpr qsizetype kKeptBytes = 2 * 1024 * 1024;
+// A larger picture is decoded on a worker thread, so decoding it again costs the main thread
+// nothing, while keeping its pixels would double what it holds as long as it shows.
+constexpr qint64 kLargestKept = 256 * 256;
 
 std::atomic<int> decodes = 0;
 
@@ -39,7 +42,7 @@ QImage Decode(const QString& path, QSize size) {
     if (const QImage* hit = kept.object(key)) return *hit;
   }
   QImage pixels = DecodeFile(path, size);
-  if (pixels.isNull()) return pixels;
+  if (pixels.isNull() || qint64(pixels.width()) * pixels.height() > kLargestKept) return pixels;
   const QMutexLocker locked(&guard);
   kept.insert(key, new QImage(pixels), pixels.sizeInBytes());
   return pixels;

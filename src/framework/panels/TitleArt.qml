@@ -7,12 +7,15 @@ Item {
     id: art
 
     property real logoOpacity: 1
+    // Hidden, as the loading screen is all through a match, it lets go of its pictures, whose
+    // textures would hold some 5 MB. They are decoded again off the main thread as it fades in.
+    readonly property bool showing: visible
 
     Picture {
         anchors.centerIn: logo
         width: logo.width * 1.9
         height: width
-        name: "backgrounds/rays"
+        name: art.showing ? "backgrounds/rays" : ""
         opacity: 0.22
     }
 
@@ -20,18 +23,18 @@ Item {
         anchors.centerIn: logo
         width: logo.width * 1.5
         height: width
-        name: "backgrounds/glow"
+        name: art.showing ? "backgrounds/glow" : ""
         opacity: 0.3
     }
 
     Picture {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        name: "title/skyline"
+        name: art.showing ? "title/skyline" : ""
     }
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "title/lanterns"
+        name: art.showing ? "title/lanterns" : ""
     }
 
     Picture {
@@ -39,7 +42,7 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: -art.height * 0.09 }
         width: Math.min(400, art.width - 2 * Theme.margin, art.height * 0.72)
         height: width * 0.8
-        name: Tr.arabic ? "brand/logo_ar" : "brand/logo_en"
+        name: !art.showing ? "" : Tr.arabic ? "brand/logo_ar" : "brand/logo_en"
         opacity: art.logoOpacity
     }
 }
