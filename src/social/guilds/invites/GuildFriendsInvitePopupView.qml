@@ -46,7 +46,7 @@ PopupView {
             objectName: "Friend-" + item.UserId
             width: ListView.view.width
             visible: item.active && !item.filtered
-            height: visible ? 68 : 0
+            height: item.active && !item.filtered ? 68 : 0
             text: item.Name
             direction: Label.Content
             detail: item.PlayerId

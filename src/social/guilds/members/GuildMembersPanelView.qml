@@ -27,7 +27,7 @@ SectionView {
             objectName: "Member-" + item.UserId
             width: ListView.view.width
             visible: item.active
-            height: visible ? 72 : 0
+            height: item.active ? 72 : 0
             tappable: item.loaded && !item.isLocal
             selected: item.isLocal
             direction: item.isLocal ? Label.Language : Label.Content

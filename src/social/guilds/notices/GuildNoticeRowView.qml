@@ -13,7 +13,7 @@ ListRow {
 
     objectName: "Guild-" + kind + "-" + (item?.guildId ?? "")
     visible: item?.active ?? false
-    height: visible ? 72 : 0
+    height: (item?.active ?? false) ? 72 : 0
     tappable: kind === "leader"
     text: item?.name ?? ""
     direction: Label.Content
