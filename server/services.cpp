@@ -75,8 +75,20 @@ Services::Services(const Options& options, Network& network)
       pushes(database),
       random(std::random_device()()),
       router(log) {
-  database.FoldBetweenRequests(
-      [this](std::function<void()> step) { return this->network.After(0, std::move(step)); });
+  // A token that is not a player's leaves the address to pay.
+  router.FindPayersBy([this](std::string_view target, std::string_view authorization) {
+    const size_t query = target.find('?');
+    std::string token =
+        query == target.npos ? std::string() : Fields::OneOfForm(target.substr(query + 1), "auth");
+    if (token.empty() && authorization.starts_with("Bearer ")) {
+      token = authorization.substr(std::string_view("Bearer ").size());
+    }
+    return accounts.CallerIfAny(token);
+  });
+  // Folding pays for its own turns, as a player would.
+  database.FoldBetweenRequests([this](std::function<void()> step) {
+    return this->network.InTurn("#journal", std::move(step));
+  });
   AddAdmin(*this);
   AddConnectivity(*this);
   AddSignIn(*this);

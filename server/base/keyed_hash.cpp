@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -72,6 +73,27 @@ std::uint64_t KeyedHash(std::string_view text) {
   sip.v2 ^= 0xFF;
   for (int round = 0; round < 3; ++round) sip.Round();
   return sip.v0 ^ sip.v1 ^ sip.v2 ^ sip.v3;
+}
+
+std::vector<bool> Repeated(std::span<const std::string_view> texts) {
+  constexpr std::uint32_t kFree = UINT32_MAX;
+  std::vector<bool> repeated(texts.size());
+  // Half empty at most, so that a look-up ends after a slot or two.
+  const size_t mask = std::bit_ceil(std::max<size_t>(16, 2 * texts.size())) - 1;
+  std::vector<std::uint32_t> slots(mask + 1, kFree);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t slot = KeyedHash(texts[i]) & mask;; slot = (slot + 1) & mask) {
+      if (slots[slot] == kFree) {
+        slots[slot] = std::uint32_t(i);
+        break;
+      }
+      if (texts[slots[slot]] == texts[i]) {
+        repeated[slots[slot]] = repeated[i] = true;
+        break;
+      }
+    }
+  }
+  return repeated;
 }
 
 }  // namespace server

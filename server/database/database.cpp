@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
-#include <unordered_set>
 #include <utility>
 
+#include "server/base/keyed_hash.h"
 #include "server/database/snapshot.h"
 #include "server/database/tree.h"
 
@@ -87,11 +88,11 @@ void Database::SetMembers(const Path& parent, std::vector<std::pair<Path, Json>>
     for (auto& [path, value] : children) Set(path, std::move(value));
   };
   // A key named twice is written as often, one write each.
-  std::unordered_set<std::string_view> keys;
-  for (const auto& child : children) keys.insert(keyOf(child));
-  if (parent.Depth() == 0 || !plain || children.size() < 64 || keys.size() < children.size()) {
-    return oneByOne();
-  }
+  if (parent.Depth() == 0 || !plain || children.size() < 64) return oneByOne();
+  std::vector<std::string_view> keys;
+  keys.reserve(children.size());
+  for (const auto& child : children) keys.push_back(keyOf(child));
+  if (std::ranges::any_of(Repeated(keys), std::identity())) return oneByOne();
   if (node.is_null()) {
     // They make the object, unless a key that is an index makes a list of them.
     const auto index = [&](const auto& child) {
@@ -245,9 +246,11 @@ void Database::Replay() {
   root_ = ReadSnapshot(sql_);
   const auto journal = sql_.Run("SELECT path, value, id, children FROM journal ORDER BY id");
   std::vector<const std::string*> texts;
+  rowBytes_.clear();
   for (const Sql::Row& row : journal) {
     texts.push_back(&row[1]);
     sizes_.bytes += row[1].size();
+    rowBytes_.push_back(row[1].size());
   }
   std::vector<Json> values = ParseAll(texts);
   for (size_t i = 0; i < journal.size(); ++i) {
@@ -317,6 +320,7 @@ void Database::WriteJournal() {
     sql_.Run("INSERT INTO journal (id, path, value, children) VALUES (?, ?, ?, ?)",
              {row.id, row.path.Text(), text, std::int64_t{row.children}});
     sizes_.bytes += text.size();
+    rowBytes_.push_back(text.size());
   }
   pending_.clear();
 }
@@ -336,21 +340,22 @@ bool Database::Fold(size_t rows, size_t bytes) {
   size_t additions = 0;
   try {
     sql_.Run("BEGIN");
-    std::int64_t last = 0;
-    for (Sql::Row& row :
-         sql_.Run("SELECT id, path, length(CAST(value AS BLOB)), children, "
-                  "CASE WHEN children THEN value END FROM journal ORDER BY id LIMIT ?",
-                  {static_cast<std::int64_t>(std::min<size_t>(rows, INT64_MAX))})) {
-      if (folded.rows > 0 && folded.bytes > bytes) break;
-      last = std::stoll(row[0]);
+    for (const size_t size : rowBytes_) {
+      if (folded.rows == rows || (folded.rows > 0 && folded.bytes > bytes)) break;
       ++folded.rows;
-      folded.bytes += std::stoull(row[2]);
-      if (row[3] == "0") {
+      folded.bytes += size;
+    }
+    std::int64_t last = 0;
+    for (Sql::Row& row : sql_.Run("SELECT id, path, children, CASE WHEN children THEN value END "
+                                  "FROM journal ORDER BY id LIMIT ?",
+                                  {static_cast<std::int64_t>(folded.rows)})) {
+      last = std::stoll(row[0]);
+      if (row[2] == "0") {
         written.push_back(std::move(row[1]));
         continue;
       }
       const std::string below = row[1].empty() ? std::string() : row[1] + "/";
-      const std::vector<Json> children = ParseAll({&row[4]});
+      const std::vector<Json> children = ParseAll({&row[3]});
       for (const auto& child : children[0].items()) written.push_back(below + child.key());
     }
     for (const Change& removal : removed_) {
@@ -393,6 +398,7 @@ bool Database::Fold(size_t rows, size_t bytes) {
   ForgetAdditions(0, additions);
   added_.erase(added_.begin(), added_.begin() + additions);
   sizes_.additions = added_.size();
+  rowBytes_.erase(rowBytes_.begin(), rowBytes_.begin() + std::ptrdiff_t(folded.rows));
   sizes_.rows -= folded.rows;
   sizes_.bytes -= std::min(sizes_.bytes, folded.bytes);
   sizes_.removals = removed_.size();
@@ -428,6 +434,7 @@ void Database::RollBack() {
   pending_.clear();
   undo_.Restore(root_);
   sizes_ = committed_;
+  rowBytes_.resize(committed_.rows);
   removed_.resize(committed_.removals);
   ForgetAdditions(committed_.additions, added_.size());
   added_.resize(committed_.additions);

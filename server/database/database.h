@@ -112,6 +112,10 @@ class Database {
   // walking all that the journal still holds.
   std::unordered_map<std::string, size_t> addedPaths_;
   std::int64_t journalRow_ = 0;
+  // The size of each row of the journal, oldest first, so that a fold finds how many rows its
+  // bounds take without reading every row's value again: that read the whole journal, megabytes
+  // of it, at every step.
+  std::deque<size_t> rowBytes_;
   // The journal's rows that the running transaction has still to write: a write each, but one for
   // the writes of consecutive children of one parent, as a write of many members costs one row.
   struct Pending {

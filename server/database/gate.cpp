@@ -1,9 +1,11 @@
 #include "server/database/gate.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <unordered_set>
 
+#include "server/base/keyed_hash.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/database/access_rules.h"
@@ -112,20 +114,47 @@ class Reached {
   std::vector<Children*> parentOf_;
 };
 
+bool IsRemoval(const Json& value) {
+  return value.is_structured() ? tree::Normalised(value).is_null() : value.is_null();
+}
+
 // The removals that no other write reaches above or below, by their parent, since they may go
 // before the others and, taken out of a parent together, cost what its members do. Taking out
 // members one at a time cost every member after each.
 Removals RemovalsApart(Writes& writes) {
-  const Reached reached(writes);
   Removals removals;
+  // Children of one parent, as a write of many members has them, reach no other write but one of
+  // the same key: counting their keys is all it takes, where finding every parent of each cost a
+  // tenth of such a write.
+  const bool siblings = !writes.empty() && writes[0].path.Depth() > 0 &&
+                        std::ranges::all_of(writes, [&](const Write& write) {
+                          return write.path.IsSiblingOf(writes[0].path);
+                        });
+  if (siblings) {
+    std::vector<std::string_view> named;
+    named.reserve(writes.size());
+    for (const Write& write : writes) named.push_back(write.path[write.path.Depth() - 1]);
+    const std::vector<bool> repeated = Repeated(named);
+    const std::string parent = writes[0].path.Parent().Text();
+    std::vector<std::string>* keys = nullptr;
+    for (size_t i = 0; i < writes.size(); ++i) {
+      Write& write = writes[i];
+      const std::string& key = write.path[write.path.Depth() - 1];
+      if (!repeated[i] && IsRemoval(write.value)) {
+        if (!keys) keys = &removals.byParent[parent];
+        keys->push_back(key);
+      } else {
+        removals.rest.push_back(&write);
+      }
+    }
+    return removals;
+  }
+  const Reached reached(writes);
   std::string parent;
   const Path* parentOf = nullptr;  // A removal whose parent `parent` is.
   for (size_t i = 0; i < writes.size(); ++i) {
     const Path& path = writes[i].path;
-    const Json& value = writes[i].value;
-    const bool removal =
-        value.is_structured() ? tree::Normalised(value).is_null() : value.is_null();
-    if (path.Depth() > 0 && removal && reached.Alone(writes, i)) {
+    if (path.Depth() > 0 && IsRemoval(writes[i].value) && reached.Alone(writes, i)) {
       if (!parentOf || !path.IsSiblingOf(*parentOf)) {
         parent = path.Parent().Text();
         parentOf = &path;

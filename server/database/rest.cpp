@@ -120,8 +120,16 @@ void AddDatabaseRest(Services& services) {
     if (request.method == "GET") return Read(services, uid, request);
     // No rule lets a signed-out caller write, so their body is not read.
     if (uid.empty()) Deny(uid);
-    Gate(services, uid).Apply(WritesOf(request), request.headers.Get("if-match"));
+    const auto prepared = std::static_pointer_cast<Writes>(request.prepared);
+    Gate(services, uid)
+        .Apply(prepared ? std::move(*prepared) : WritesOf(request),
+               request.headers.Get("if-match"));
     return Response::Of(nullptr);
+  });
+  // A large body is read before the write's turn, and only a signed-in player's.
+  services.router.Prepare("db", [](const Request& request, const std::string& payer) {
+    if (request.method == "GET" || payer.empty()) return std::shared_ptr<void>();
+    return std::shared_ptr<void>(std::make_shared<Writes>(WritesOf(request)));
   });
 }
 

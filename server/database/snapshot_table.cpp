@@ -6,6 +6,7 @@
 
 #include "server/base/text.h"
 #include "server/database/snapshot.h"
+#include "server/database/tree.h"
 
 namespace server {
 namespace {
@@ -66,7 +67,7 @@ void SnapshotTable::Update(const Json& root, const std::vector<std::string>& wri
   // Shallow ones first, as writing a row again writes what lies below it.
   std::vector<std::string> byDepth(stale.begin(), stale.end());
   std::ranges::stable_sort(byDepth, {}, DepthOf);
-  for (const std::string& path : byDepth) Rewrite(root, path);
+  for (const std::string& path : byDepth) Rewrite(root, path, later);
   for (const auto& [path, keys] : added) {
     AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()), later);
   }
@@ -107,14 +108,42 @@ void SnapshotTable::Insert(const Json& node, const std::string& path) {
   }
 }
 
+namespace {
+
+// The node without the members below it that come back later, as the journal adds them again,
+// unless that would leave their parent empty: a player's large node that comes and goes was
+// written out whole, and then taken out again, at every fold.
+Json WithoutLater(const Json& node, const std::string& path, const std::set<std::string>& later) {
+  const std::string below = path.empty() ? std::string() : path + "/";
+  Json kept;
+  for (auto member = later.lower_bound(below); member != later.end() && member->starts_with(below);
+       ++member) {
+    if (kept.is_null()) kept = node;
+    const std::vector<std::string> keys = Split(member->substr(below.size()), '/');
+    Json* parent = &kept;
+    for (size_t key = 0; parent && key + 1 < keys.size(); ++key) {
+      const auto found = parent->is_object() ? parent->find(keys[key]) : parent->end();
+      parent = found == parent->end() ? nullptr : &found.value();
+    }
+    if (parent && parent->is_object() && parent->size() - parent->count(tree::kPriority) > 1) {
+      parent->erase(keys.back());
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
 // In place, so that the row keeps its place among its siblings.
-void SnapshotTable::Rewrite(const Json& root, const std::string& path) {
+void SnapshotTable::Rewrite(const Json& root, const std::string& path,
+                            const std::set<std::string>& later) {
   const std::optional<Row> row = RowAt(path);
   if (!row) return;  // Gone with a row above it.
   const Json& node = NodeAt(root, path);
   if (row->header) RemoveBelow(path);
   if (node.is_null()) return Remove(path);
-  const std::vector<SnapshotRow> rows = RowsOf(node, path);
+  const Json kept = WithoutLater(node, path, later);
+  const std::vector<SnapshotRow> rows = RowsOf(kept.is_null() ? node : kept, path);
   sql_.Run("UPDATE snapshot SET value = ? WHERE path = ?", {rows[0].value, path});
   for (size_t member = 1; member < rows.size(); ++member) {
     sql_.Run("INSERT INTO snapshot (path, value) VALUES (?, ?)",
@@ -140,7 +169,9 @@ void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
   }
   std::ranges::sort(missing);
   for (const auto& [position, key] : missing) {
-    Insert(members.begin()[position].second, Below(path, key));
+    const Json& member = members.begin()[position].second;
+    const Json kept = WithoutLater(member, Below(path, key), later);
+    Insert(kept.is_null() ? member : kept, Below(path, key));
   }
 }
 

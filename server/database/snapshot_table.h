@@ -41,7 +41,7 @@ class SnapshotTable {
   // The deepest row that holds the location, or none when the table is empty.
   std::optional<Row> Holder(const std::vector<std::string>& keys, Found& found);
   void Insert(const Json& node, const std::string& path);
-  void Rewrite(const Json& root, const std::string& path);
+  void Rewrite(const Json& root, const std::string& path, const std::set<std::string>& later);
   void AppendMembers(const Json& root, const std::string& path,
                      const std::vector<std::string>& keys, const std::set<std::string>& later);
   void Remove(const std::string& path);

@@ -108,13 +108,14 @@ class Wires {
     Handoff handoff{io};
   };
 
-  Wires() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+  // As many as a quarter of the processors, four at most, unless `count` says.
+  explicit Wires(unsigned count = 0, const char* name = "pelmora-wire") {
+    if (count == 0) count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
     for (unsigned n = 0; n < count; ++n) {
       Wire& wire = *wires_.emplace_back(std::make_unique<Wire>());
       guards_.push_back(asio::make_work_guard(wire.io));
-      threads_.emplace_back([&io = wire.io] {
-        pthread_setname_np(pthread_self(), "pelmora-wire");
+      threads_.emplace_back([&io = wire.io, name] {
+        pthread_setname_np(pthread_self(), name);
         io.run();
       });
     }
@@ -143,8 +144,8 @@ class Wires {
 
 // What every connection shares: who is connected from where, and the server's thread.
 struct Hub {
-  Hub(asio::io_context& io, Wires& wires, double speed)
-      : io(io), home(io), wires(wires), turns(io), speed(speed) {}
+  Hub(asio::io_context& io, Wires& wires, Wires& preparing, double speed)
+      : io(io), home(io), wires(wires), preparing(preparing), turns(io), speed(speed) {}
 
   // The bound of the messages that a player sends on all their sockets, and whether the log has
   // said that they pass it.
@@ -163,6 +164,8 @@ struct Hub {
   // For the wires' work that must be done on the server's thread.
   Handoff home;
   Wires& wires;
+  // Where a request's body is read before its turn (see `Router::Prepare`).
+  Wires& preparing;
   std::set<Connection*> all;
   std::map<std::string, int> perAddress;
   std::map<std::string, PlayersBound> playersBounds;
@@ -209,9 +212,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
   void NeverExpire() { deadline_ = Clock::time_point::max(); }
 
-  // Runs `work` in this connection's turn (see `Turns`).
-  void InTurn(std::function<void()> work) {
-    hub_.turns.Wait(Payer(), [keep = shared_from_this(), work = std::move(work)] { work(); });
+  // Runs `work` in this connection's turn (see `Turns`), paid by `payer` where one is named.
+  void InTurn(std::function<void()> work, const std::string& payer = {}) {
+    hub_.turns.Wait(payer.empty() ? Payer() : payer,
+                    [keep = shared_from_this(), work = std::move(work)] { work(); });
   }
 
   // A completion handler that keeps the connection alive. Every operation uses this one type, which
@@ -561,7 +565,7 @@ class HttpConnection : public Connection {
                               http::async_read(socket_, inbox_, *parser_, Then([this](Error error) {
                                                  if (error) return RefuseUnreadable(error);
                                                  NeverExpire();
-                                                 InTurn([this] { Answer(parser_->release()); });
+                                                 Prepare();
                                                }));
                             }));
   }
@@ -572,18 +576,48 @@ class HttpConnection : public Connection {
     return static_cast<double>(bytes.value_or(kLargestBody)) / kSlowestBytesPerSecond;
   }
 
+  // Finds who pays for the request's turn, and has its route read its body meanwhile on another
+  // thread where the route asks to: the server's thread then only judges and applies it.
+  void Prepare() {
+    const Message& message = parser_->get();
+    std::string payer = router_.PayerOf(message.target(), message[http::field::authorization]);
+    if (message.body().empty() || !router_.Prepares(message.target())) {
+      return InTurn([this] { Answer(parser_->release(), nullptr); }, payer);
+    }
+    hub_.preparing.Next().handoff.Post([this, keep = shared_from_this(), payer]() mutable {
+      const Message& message = parser_->get();
+      std::shared_ptr<void> prepared = router_.Prepare(RequestOf(message), message.target(), payer);
+      // The connection is let go of on the server's thread, never on this one.
+      hub_.home.Post(
+          [this, keep = std::move(keep), payer = std::move(payer), prepared = std::move(prepared)] {
+            InTurn([this, prepared] { Answer(parser_->release(), prepared); }, payer);
+          });
+    });
+  }
+
+  static Request RequestOf(const Message& message) {
+    Request request;
+    request.method = message.method_string();
+    request.body = message.body();
+    for (const auto& header : message) {
+      request.headers.emplace_back(LowerCase(header.name_string()), header.value());
+    }
+    return request;
+  }
+
   void RefuseUnreadable(Error error) {
     if (error == http::error::end_of_stream || !socket_.is_open()) return;
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
     Write(Response::Error(tooLarge ? kTooLarge : kBadRequest, error.message()), false, 11);
   }
 
-  void Answer(Message message) {
+  void Answer(Message message, std::shared_ptr<void> prepared) {
     if (!socket_.is_open()) return;
     Request request;
     request.method = message.method_string();
     request.body = std::move(message.body());
     request.address = address_;
+    request.prepared = std::move(prepared);
     for (const auto& header : message) {
       request.headers.emplace_back(LowerCase(header.name_string()), header.value());
     }

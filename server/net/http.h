@@ -50,6 +50,9 @@ struct Request {
   Fields headers;  // Names in lower case.
   std::string body;
   std::string address;  // The caller's, as the connection shows it; what limits go by.
+  // What the route's preparer made of the request before its turn, if anything (see
+  // `Router::Prepare`); the handler may take it over.
+  std::shared_ptr<void> prepared;
 };
 
 // The far end of a WebSocket or an event stream. No call re-enters the server: when one ends the

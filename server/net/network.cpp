@@ -122,12 +122,16 @@ struct Network::State {
   size_t mostConnections = MostConnections();
   bool outOfDescriptors = false;
   // The wires end their work first, while the connections that they hold can still end here.
-  ~State() { wires.Stop(); }
+  ~State() {
+    wires.Stop();
+    preparing.Stop();
+  }
 
   // Before the thread, which holds what the connections' handlers keep alive: a connection that
   // goes with the thread still finds the hub and the wires that its socket is on.
-  net::Hub hub{io, wires, 1};
+  net::Hub hub{io, wires, preparing, 1};
   net::Wires wires;
+  net::Wires preparing{2, "pelmora-prepare"};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer retry{io};
@@ -191,6 +195,14 @@ Timer Network::After(double seconds, std::function<void()> action) {
     if (!held.expired()) action();
   });
   return timer;
+}
+
+Timer Network::InTurn(const std::string& payer, std::function<void()> action) {
+  auto pending = std::make_shared<bool>();
+  state_->hub.turns.Wait(payer, [held = std::weak_ptr(pending), action = std::move(action)] {
+    if (!held.expired()) action();
+  });
+  return pending;
 }
 
 int Network::Cut(const std::string& uid) {

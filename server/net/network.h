@@ -31,6 +31,9 @@ class Network {
   void Post(std::function<void()> action);
   // The delay is divided by the server's speed.
   [[nodiscard]] Timer After(double seconds, std::function<void()> action);
+  // Runs the action in a turn of its own among the connections' work (see net::Turns), paid by
+  // `payer`: the server's own chores wait behind the players who cost it less.
+  [[nodiscard]] Timer InTurn(const std::string& payer, std::function<void()> action);
 
   // Cuts the player's sockets and streams without a goodbye, and returns how many there were.
   int Cut(const std::string& uid);

@@ -16,6 +16,37 @@ Response Router::Handle(Request& request, std::string_view target) {
   return response;
 }
 
+std::string Router::PayerOf(std::string_view target, std::string_view authorization) const {
+  if (!payerFinder_) return {};
+  try {
+    return payerFinder_(target, authorization);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool Router::Prepares(std::string_view target) const {
+  if (preparers_.empty()) return false;
+  Request request;
+  try {
+    request.SetTarget(target);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return preparers_.contains(request.route);
+}
+
+std::shared_ptr<void> Router::Prepare(Request request, std::string_view target,
+                                      const std::string& payer) const {
+  try {
+    request.SetTarget(target);
+    const auto preparer = preparers_.find(request.route);
+    return preparer == preparers_.end() ? nullptr : preparer->second(request, payer);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 Response Router::Dispatch(Request& request, std::string_view target) {
   try {
     request.SetTarget(target);

@@ -256,14 +256,18 @@ TEST(Journal, ASnapshotWritesAgainOnlyWhatChanged) {
 }
 
 // Rows are written again by path, so a member that was removed and came back must move to the
-// end of its parent, and one that grew or shrank past a row's size must keep its place.
+// end of its parent, and one that grew or shrank past a row's size must keep its place. A large
+// member that comes and goes is left to the journal while it comes back later, also below a
+// player whom the journal added.
 TEST(Journal, ASnapshotKeepsTheOrderOfWhatWasRemovedAndCameBack) {
   const Folder folder;
   tools::FillWithPlayers(folder.path, 300);
   std::mt19937 random(7);
+  Json bag = Json::object();
+  for (int key = 0; key < 7'000; ++key) bag["k" + std::to_string(key)] = key;
   const auto somePlayer = [&] { return tools::UidOf(random() % 320); };
   const auto someWrite = [&](Database& database) {
-    switch (random() % 8) {
+    switch (random() % 10) {
       case 0:
         return database.Set(Path("Users-V2") / somePlayer(), nullptr);
       case 1:
@@ -279,6 +283,10 @@ TEST(Journal, ASnapshotKeepsTheOrderOfWhatWasRemovedAndCameBack) {
       case 6:
         return database.Set(Path("Big") / somePlayer(),
                             random() % 3 ? Json(std::string(40'000, 'x')) : Json(nullptr));
+      case 7:
+      case 8:
+        return database.Set(Path("Users-V2") / somePlayer() + Path("PlayerInfo/Bag"),
+                            random() % 2 ? bag : Json(nullptr));
       default:
         return database.Set(random() % 2 ? Path("Private") : Path("Users-V2"),
                             random() % 4 ? Json::parse(database.At("Private").dump()) : Json());

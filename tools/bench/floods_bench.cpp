@@ -11,6 +11,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "server/base/json.h"
@@ -183,18 +185,36 @@ class ManyMembers {
       removed += "}";
       for (int write = 0; running_ && write < 200; ++write) {
         server::Fetch(address, "PATCH", bag, write % 2 ? removed : added);
+        ++writes;
       }
     });
   }
-  ~ManyMembers() {
+  ~ManyMembers() { Stop(); }
+
+  void Stop() {
     running_ = false;
-    writing_.join();
+    if (writing_.joinable()) writing_.join();
   }
+
+  std::atomic<int> writes = 0;
 
  private:
   std::atomic<bool> running_ = true;
   std::thread writing_;
 };
+
+// How long the server's thread has run, in milliseconds.
+double ServerThreadMs() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name != "pelmora-server") continue;
+    double nanoseconds = 0;
+    std::ifstream(task.path() / "schedstat") >> nanoseconds;
+    return nanoseconds / 1e6;
+  }
+  return 0;
+}
 
 // A ticket for a room or the lobby, asked for as `player`.
 std::string Ticket(const std::string& address, const Player& player, const std::string& how,
@@ -323,8 +343,12 @@ BENCH(FloodOfListeners) {
 BENCH(FloodOfManyMembers) {
   const QTemporaryDir data;
   server::Server running({.dataFolder = data.path().toStdString()});
-  const ManyMembers writes(running.Address(), NewPlayer(running.Address()));
+  const double before = ServerThreadMs();
+  ManyMembers writes(running.Address(), NewPlayer(running.Address()));
   Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
+  writes.Stop();
+  Bench::AtMost("server thread's time per write of 19,990 members",
+                (ServerThreadMs() - before) / std::max(1, writes.writes.load()), 10, "ms");
 }
 
 BENCH(FloodOfFriendlyLobby) {
