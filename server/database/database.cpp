@@ -371,15 +371,17 @@ bool Database::Fold(size_t rows, size_t bytes) {
       ++additions;
       ++folding[addition.path];
     }
+    const auto comesBackLater = [&](const std::string& path) {
+      const auto all = addedPaths_.find(path);
+      const auto folded = folding.find(path);
+      return all != addedPaths_.end() &&
+             all->second > (folded == folding.end() ? 0 : folded->second);
+    };
     std::set<std::string> later;
     const auto comeBackLater = [&](const std::string& path) {
       for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
-        const std::string prefix = path.substr(0, end);
-        const auto all = addedPaths_.find(prefix);
-        const auto folded = folding.find(prefix);
-        if (all != addedPaths_.end() &&
-            all->second > (folded == folding.end() ? 0 : folded->second))
-          later.insert(prefix);
+        std::string prefix = path.substr(0, end);
+        if (comesBackLater(prefix)) later.insert(std::move(prefix));
         if (end == std::string::npos) break;
       }
     };
@@ -387,7 +389,7 @@ bool Database::Fold(size_t rows, size_t bytes) {
     for (const std::string& path : removed) comeBackLater(path);
     std::ranges::sort(written);
     written.erase(std::unique(written.begin(), written.end()), written.end());
-    snapshot_.Update(root_, written, removed, later);
+    snapshot_.Update(root_, written, removed, later, comesBackLater);
     sql_.Run("DELETE FROM journal WHERE id <= ?", {last});
     sql_.Run("COMMIT");
   } catch (const std::exception&) {

@@ -35,7 +35,7 @@ size_t DepthOf(const std::string& path) {
 
 void SnapshotTable::Update(const Json& root, const std::vector<std::string>& written,
                            const std::vector<std::string>& removed,
-                           const std::set<std::string>& later) {
+                           const std::set<std::string>& later, const Later& comesBackLater) {
   // Rows whose member was removed, rows to write again whole, and members added below a row.
   std::set<std::string> gone;
   std::set<std::string> stale;
@@ -67,9 +67,10 @@ void SnapshotTable::Update(const Json& root, const std::vector<std::string>& wri
   // Shallow ones first, as writing a row again writes what lies below it.
   std::vector<std::string> byDepth(stale.begin(), stale.end());
   std::ranges::stable_sort(byDepth, {}, DepthOf);
-  for (const std::string& path : byDepth) Rewrite(root, path, later);
+  for (const std::string& path : byDepth) Rewrite(root, path, comesBackLater);
   for (const auto& [path, keys] : added) {
-    AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()), later);
+    AppendMembers(root, path, std::vector<std::string>(keys.begin(), keys.end()), later,
+                  comesBackLater);
   }
 }
 
@@ -110,20 +111,34 @@ void SnapshotTable::Insert(const Json& node, const std::string& path) {
 
 namespace {
 
+void FindLater(const Json& node, const std::string& path, const SnapshotTable::Later& later,
+               std::vector<std::string>& found) {
+  if (!node.is_object()) return;
+  for (const auto& [key, member] : node.items()) {
+    std::string below = Below(path, key);
+    if (later(below)) {
+      found.push_back(std::move(below));
+    } else {
+      FindLater(member, below, later, found);
+    }
+  }
+}
+
 // The node without the members below it that come back later, as the journal adds them again,
 // unless that would leave their parent empty: a player's large node that comes and goes was
-// written out whole, and then taken out again, at every fold.
-Json WithoutLater(const Json& node, const std::string& path, const std::set<std::string>& later) {
+// written out whole, and then taken out again, at every fold. Null when none does.
+Json WithoutLater(const Json& node, const std::string& path, const SnapshotTable::Later& later) {
+  std::vector<std::string> found;
+  if (later) FindLater(node, path, later, found);
+  if (found.empty()) return nullptr;
+  Json kept = node;
   const std::string below = path.empty() ? std::string() : path + "/";
-  Json kept;
-  for (auto member = later.lower_bound(below); member != later.end() && member->starts_with(below);
-       ++member) {
-    if (kept.is_null()) kept = node;
-    const std::vector<std::string> keys = Split(member->substr(below.size()), '/');
+  for (const std::string& member : found) {
+    const std::vector<std::string> keys = Split(member.substr(below.size()), '/');
     Json* parent = &kept;
     for (size_t key = 0; parent && key + 1 < keys.size(); ++key) {
-      const auto found = parent->is_object() ? parent->find(keys[key]) : parent->end();
-      parent = found == parent->end() ? nullptr : &found.value();
+      const auto at = parent->is_object() ? parent->find(keys[key]) : parent->end();
+      parent = at == parent->end() ? nullptr : &at.value();
     }
     if (parent && parent->is_object() && parent->size() - parent->count(tree::kPriority) > 1) {
       parent->erase(keys.back());
@@ -135,8 +150,7 @@ Json WithoutLater(const Json& node, const std::string& path, const std::set<std:
 }  // namespace
 
 // In place, so that the row keeps its place among its siblings.
-void SnapshotTable::Rewrite(const Json& root, const std::string& path,
-                            const std::set<std::string>& later) {
+void SnapshotTable::Rewrite(const Json& root, const std::string& path, const Later& later) {
   const std::optional<Row> row = RowAt(path);
   if (!row) return;  // Gone with a row above it.
   const Json& node = NodeAt(root, path);
@@ -154,7 +168,7 @@ void SnapshotTable::Rewrite(const Json& root, const std::string& path,
 // At the end, in the order that the object holds them now.
 void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
                                   const std::vector<std::string>& keys,
-                                  const std::set<std::string>& later) {
+                                  const std::set<std::string>& later, const Later& comesBackLater) {
   const std::optional<Row> row = RowAt(path);
   const Json& node = NodeAt(root, path);
   if (!row || !row->header || !node.is_object()) return;
@@ -170,7 +184,7 @@ void SnapshotTable::AppendMembers(const Json& root, const std::string& path,
   std::ranges::sort(missing);
   for (const auto& [position, key] : missing) {
     const Json& member = members.begin()[position].second;
-    const Json kept = WithoutLater(member, Below(path, key), later);
+    const Json kept = WithoutLater(member, Below(path, key), comesBackLater);
     Insert(kept.is_null() ? member : kept, Below(path, key));
   }
 }

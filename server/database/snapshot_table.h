@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,12 +19,16 @@ class SnapshotTable {
  public:
   explicit SnapshotTable(Sql& sql) : sql_(sql) {}
 
+  // Whether the journal adds the member at a path again after what is folded.
+  using Later = std::function<bool(const std::string& path)>;
+
   // Makes the rows hold `root`. `written` are the folded writes' paths; `removed` the members
   // that they removed, which move to the end of their parents if they came back. Members in
-  // `later` are left out where they have no row, for the journal to add. Run within a
-  // transaction.
+  // `later` are left out where they have no row, and those that `comesBackLater` names below a
+  // node that is written out, for the journal to add. Run within a transaction.
   void Update(const Json& root, const std::vector<std::string>& written,
-              const std::vector<std::string>& removed, const std::set<std::string>& later = {});
+              const std::vector<std::string>& removed, const std::set<std::string>& later = {},
+              const Later& comesBackLater = {});
 
   void WriteAll(const Json& root);
 
@@ -41,9 +46,10 @@ class SnapshotTable {
   // The deepest row that holds the location, or none when the table is empty.
   std::optional<Row> Holder(const std::vector<std::string>& keys, Found& found);
   void Insert(const Json& node, const std::string& path);
-  void Rewrite(const Json& root, const std::string& path, const std::set<std::string>& later);
+  void Rewrite(const Json& root, const std::string& path, const Later& later);
   void AppendMembers(const Json& root, const std::string& path,
-                     const std::vector<std::string>& keys, const std::set<std::string>& later);
+                     const std::vector<std::string>& keys, const std::set<std::string>& later,
+                     const Later& comesBackLater);
   void Remove(const std::string& path);
   void RemoveBelow(const std::string& path);
 

@@ -192,9 +192,9 @@ class DatabaseSocket : public Session {
         }
         changed = sent;
       }
-      // As the event's JSON would be written, without writing the value again.
-      peer_.Send(R"({"event":"value","listener":)" + std::to_string(id) + R"(,"data":)" + *value +
-                 "}");
+      // As the event's JSON would be written, without writing the value again or copying it.
+      peer_.SendAround(R"({"event":"value","listener":)" + std::to_string(id) + R"(,"data":)",
+                       value, "}");
       sent = value;
     }
   }

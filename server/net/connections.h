@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -260,9 +261,18 @@ class PeerConnection : public Connection, public Peer {
   }
 
  protected:
+  // Its bytes, and then those of `shared` and `tail` if any, in one message.
   struct Frame {
     std::string bytes;
     bool binary;
+    std::shared_ptr<const std::string> shared = {};
+    std::string tail = {};
+
+    size_t Size() const { return bytes.size() + (shared ? shared->size() : 0) + tail.size(); }
+    std::array<asio::const_buffer, 3> Buffers() const {
+      return {asio::buffer(bytes), shared ? asio::buffer(*shared) : asio::const_buffer(),
+              asio::buffer(tail)};
+    }
   };
 
   virtual void Write(const Frame& frame, Completion done) = 0;
@@ -380,6 +390,10 @@ class WebSocketConnection : public PeerConnection {
 
   void Send(std::string text) override { Queue({std::move(text), false}); }
   void SendBinary(std::string bytes) override { Queue({std::move(bytes), true}); }
+  void SendAround(std::string head, std::shared_ptr<const std::string> shared,
+                  std::string tail) override {
+    Queue({std::move(head), false, std::move(shared), std::move(tail)});
+  }
 
   void Close(int code) override {
     if (closeCode_) return;
@@ -445,7 +459,7 @@ class WebSocketConnection : public PeerConnection {
     if (closeCode_ || cut_) return;
     OnWire([this, frame = std::move(frame)](Keep keep) mutable {
       if (closing_ || !stream_.next_layer().is_open()) return;
-      backlog_ += frame.bytes.size();
+      backlog_ += frame.Size();
       if (backlog_ > kLargestBacklog) return CutOnWire();
       outbox_.push_back(std::move(frame));
       if (outbox_.size() == 1) WriteNext(std::move(keep));
@@ -455,10 +469,10 @@ class WebSocketConnection : public PeerConnection {
   void WriteNext(Keep keep) {
     const Frame& frame = outbox_.front();
     stream_.binary(frame.binary);
-    stream_.async_write(asio::buffer(frame.bytes),
+    stream_.async_write(frame.Buffers(),
                         OnWireThen(std::move(keep), [this](Error error, Keep keep) {
                           if (error) return CutOnWire();
-                          backlog_ -= outbox_.front().bytes.size();
+                          backlog_ -= outbox_.front().Size();
                           outbox_.pop_front();
                           if (!outbox_.empty()) return WriteNext(std::move(keep));
                           if (closing_) Finish(*closing_, std::move(keep));

@@ -63,6 +63,12 @@ class Peer {
 
   virtual void Send(std::string text) = 0;
   virtual void SendBinary(std::string bytes) = 0;
+  // The same as sending `head`, `shared` and `tail` as one text, where the text in the middle goes
+  // out to many peers as it is: each of a hundred listeners of a large node was sent a copy.
+  virtual void SendAround(std::string head, std::shared_ptr<const std::string> shared,
+                          std::string tail) {
+    Send(head + *shared + tail);
+  }
   // Ends the connection once everything sent has gone out. Only a WebSocket carries the code.
   virtual void Close(int code) = 0;
 
