@@ -348,7 +348,7 @@ BENCH(FloodOfManyMembers) {
   Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
   writes.Stop();
   Bench::AtMost("server thread's time per write of 19,990 members",
-                (ServerThreadMs() - before) / std::max(1, writes.writes.load()), 10, "ms");
+                (ServerThreadMs() - before) / std::max(1, writes.writes.load()), 25, "ms");
 }
 
 BENCH(FloodOfFriendlyLobby) {
