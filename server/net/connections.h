@@ -24,6 +24,7 @@
 
 #include "server/base/refusal.h"
 #include "server/base/text.h"
+#include "server/net/gathered_socket.h"
 #include "server/net/rate_bound.h"
 #include "server/net/router.h"
 #include "server/net/turns.h"
@@ -68,14 +69,37 @@ class Handoff {
  public:
   explicit Handoff(asio::io_context& io) : io_(io) {}
 
+  // While one is alive, what its thread hands over waits until the last one ends: all that one
+  // handler hands another thread then wakes that thread once.
+  class Hold {
+   public:
+    Hold() { ++depth_; }
+    ~Hold() {
+      if (--depth_ > 0) return;
+      for (Handoff* handoff : std::exchange(held_, {})) handoff->Wake();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+
   void Post(std::function<void()> work) {
-    const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(work));
-    if (std::exchange(posted_, true)) return;
-    asio::post(io_, [this] { Run(); });
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(work));
+      if (std::exchange(posted_, true)) return;
+    }
+    if (depth_ > 0) return held_.push_back(this);
+    Wake();
   }
 
  private:
+  void Wake() {
+    asio::post(io_, [this] { Run(); });
+  }
+
+  static inline thread_local int depth_ = 0;
+  static inline thread_local std::vector<Handoff*> held_;
+
   void Run() {
     std::vector<std::function<void()>> batch;
     {
@@ -381,7 +405,7 @@ class WebSocketConnection : public PeerConnection {
     return moved;
   }
 
-  Socket& Wire() override { return stream_.next_layer(); }
+  Socket& Wire() override { return stream_.next_layer().next_layer(); }
 
   void Cut() override {
     if (std::exchange(cut_, true)) return;
@@ -452,17 +476,20 @@ class WebSocketConnection : public PeerConnection {
 
   void CutOnWire() {
     Error ignored;
-    stream_.next_layer().close(ignored);
+    Wire().close(ignored);
   }
 
   void Queue(Frame frame) {
     if (closeCode_ || cut_) return;
     OnWire([this, frame = std::move(frame)](Keep keep) mutable {
-      if (closing_ || !stream_.next_layer().is_open()) return;
+      if (closing_ || !Wire().is_open()) return;
       backlog_ += frame.Size();
       if (backlog_ > kLargestBacklog) return CutOnWire();
       outbox_.push_back(std::move(frame));
-      if (outbox_.size() == 1) WriteNext(std::move(keep));
+      if (outbox_.size() > 1) return;
+      // What is handed over together goes out together.
+      stream_.next_layer().Hold();
+      WriteNext(std::move(keep));
     });
   }
 
@@ -475,6 +502,7 @@ class WebSocketConnection : public PeerConnection {
                           backlog_ -= outbox_.front().Size();
                           outbox_.pop_front();
                           if (!outbox_.empty()) return WriteNext(std::move(keep));
+                          stream_.next_layer().Release(keep);
                           if (closing_) Finish(*closing_, std::move(keep));
                         }));
   }
@@ -551,7 +579,7 @@ class WebSocketConnection : public PeerConnection {
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
   // On the wire.
-  beast::websocket::stream<Socket, /*deflateSupported=*/false> stream_;
+  beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
   std::deque<Frame> outbox_;
   size_t backlog_ = 0;

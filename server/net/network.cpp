@@ -112,6 +112,7 @@ struct Network::State {
 
   void RunOneHandler() {
     try {
+      const net::Handoff::Hold hold;
       io.run_one();
     } catch (const std::exception& error) {
       std::cerr << "server: " << error.what() << '\n';

@@ -1,0 +1,36 @@
+// What a room's socket costs the server for each message, counted in what reaches the client.
+
+#include <gtest/gtest.h>
+
+#include "tests/server/room_line.h"
+#include "tests/server/segments.h"
+#include "tests/server/server_fixture.h"
+
+namespace server {
+namespace {
+
+class RoomWire : public ServerTest {};
+
+// The pong and the receipt that a ping brings about went out one send each, which on a room of
+// quiet players is most of what the server spends.
+TEST_F(RoomWire, APingIsAnsweredInOneSegment) {
+  const auto line = SeatAlone(server_->Address(), NewPlayer());
+  ASSERT_TRUE(RoomAnswers(*line));
+  const long before = SegmentsWithDataIn(line->Descriptor());
+  if (before < 0) GTEST_SKIP() << "the system does not count a socket's segments";
+
+  constexpr int kPings = 5;
+  for (int ping = 0; ping < kPings; ++ping) {
+    line->Send({wire::FrameKind::Message, Json::array({"ping", Json::object()})});
+    const std::optional<wire::Frame> pong = line->Next();
+    ASSERT_TRUE(pong && pong->kind == wire::FrameKind::Message);
+    EXPECT_EQ(pong->parts[0], wire::kPongType);
+    const std::optional<wire::Frame> receipt = line->Next();
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->kind, wire::FrameKind::Receipt);
+  }
+  EXPECT_EQ(SegmentsWithDataIn(line->Descriptor()) - before, kPings);
+}
+
+}  // namespace
+}  // namespace server
