@@ -1,6 +1,7 @@
 #include "server/rooms/lobby.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -22,6 +23,20 @@ constexpr size_t kLargestRequest = 16 << 10;
 constexpr size_t kTranscriptsKept = 16;
 constexpr double kShortestDelay = 0.5, kLongestDelay = 3;  // Seconds.
 
+const std::string& Receipt() {
+  static const std::string receipt = wire::Pack({wire::FrameKind::Receipt});
+  return receipt;
+}
+
+// A ping, with no payload or an empty one, as the clients send it every second: known by its
+// bytes, as unpacking it would cost more than answering it.
+bool IsPing(std::string_view bytes) {
+  static const std::string ping =
+      wire::Pack({wire::FrameKind::Message, wire::Json::array({"ping", nullptr})}).substr(0, 7);
+  return bytes.size() == ping.size() + 1 && bytes.starts_with(ping) &&
+         (bytes.back() == '\xc0' || bytes.back() == '\x80');
+}
+
 // For a room that went while the socket was being opened.
 std::unique_ptr<Session> TurnAway(Peer& peer) {
   peer.Close(wire::kCloseNormal);
@@ -41,15 +56,19 @@ class Lobby::Socket : public Session {
     if (Outlet* outlet = room_->OutletOf(peer_); outlet && lobby_.delays.Strikes()) {
       outlet->StallUntil(lobby_.Now() + lobby_.delays.Between(kShortestDelay, kLongestDelay));
     }
-    if (const auto frame = bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt) {
+    if (IsPing(bytes)) {
+      static const wire::Frame kPing{wire::FrameKind::Message,
+                                     wire::Json::array({"ping", wire::Json::object()})};
+      room_->Receive(peer_, kPing, lobby_.services_.Now());
+    } else if (const auto frame =
+                   bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt) {
       room_->Receive(peer_, *frame, lobby_.services_.Now());
     }
     // Behind whatever the message brought about, held back or not.
-    const wire::Frame receipt{wire::FrameKind::Receipt};
     if (Outlet* outlet = room_->OutletOf(peer_)) {
-      outlet->Send(receipt);
+      outlet->SendPacked(Receipt());
     } else {
-      peer_.SendBinary(wire::Pack(receipt));
+      peer_.SendBinary(Receipt());
     }
   }
 
@@ -67,7 +86,7 @@ class Lobby::ListingSocket : public Session {
   void OnMessage(const std::string& bytes) override {
     const auto frame = bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt;
     if (frame && frame->kind == wire::FrameKind::Leave) return peer_.Close(wire::kCloseNormal);
-    peer_.SendBinary(wire::Pack({wire::FrameKind::Receipt}));
+    peer_.SendBinary(Receipt());
   }
 
  private:

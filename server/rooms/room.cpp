@@ -1,6 +1,10 @@
 #include "server/rooms/room.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
 
 #include "server/base/secrets.h"
 
@@ -20,6 +24,27 @@ Json SeatChange(const Room::User& user, int seat, int previousSeat) {
 }
 
 }  // namespace
+
+std::string PongFrame(double serverTime) {
+  // [Message, kPongType, {"serverTime": serverTime}], its time as short as it stays exact.
+  static_assert(int(wire::FrameKind::Message) < 0x80 && wire::kPongType < 0x80);
+  static_assert(std::endian::native == std::endian::little);
+  std::string frame = {'\x93', char(wire::FrameKind::Message), char(wire::kPongType), '\x81',
+                       '\xaa'};
+  frame += "serverTime";
+  const auto append = [&frame](auto number, char prefix) {
+    const auto bits = std::bit_cast<std::array<char, sizeof number>>(number);
+    frame += prefix;
+    frame.append(bits.rbegin(), bits.rend());
+  };
+  const auto narrow = static_cast<float>(serverTime);
+  if (std::abs(serverTime) <= std::numeric_limits<float>::max() && double{narrow} == serverTime) {
+    append(narrow, '\xca');
+  } else {
+    append(serverTime, '\xcb');
+  }
+  return frame;
+}
 
 Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
            double now, MatchBook* book)
@@ -160,7 +185,7 @@ void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unix
   } else if (frame.kind != wire::FrameKind::Message) {
     return;
   } else if (frame.parts[0] == "ping") {
-    SendMessage(*user, wire::kPongType, {{"serverTime", static_cast<double>(unixMs)}});
+    user->outlet.SendPacked(PongFrame(static_cast<double>(unixMs)));
   } else if (frame.parts[0] == "customMethod") {
     CallMethod(*user, Text(frame.parts[1], "method"), Child(frame.parts[1], "param"));
   }

@@ -203,6 +203,10 @@ class Room {
   double waitingSince_;  // For players, for their scenes to load, or for the next action.
 };
 
+// The answer to a ping, packed as `wire::Pack` packs it without building it first: in a room of
+// quiet players it is most of what the server sends.
+std::string PongFrame(double serverTime);
+
 // Seconds.
 inline constexpr double kWaitForPlayers = 8;
 inline constexpr double kWaitForLoading = 25;

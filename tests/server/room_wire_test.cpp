@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "server/rooms/room.h"
 #include "tests/server/room_line.h"
 #include "tests/server/segments.h"
 #include "tests/server/server_fixture.h"
@@ -30,6 +33,16 @@ TEST_F(RoomWire, APingIsAnsweredInOneSegment) {
     EXPECT_EQ(receipt->kind, wire::FrameKind::Receipt);
   }
   EXPECT_EQ(SegmentsWithDataIn(line->Descriptor()) - before, kPings);
+}
+
+// The pong is packed by hand; the client reads it as any other frame.
+TEST(RoomFrames, APongIsPackedAsAnyFrameIs) {
+  for (const double time : {1767000000123.0, 1767000000000.0 + (1 << 17) * 3.0, 0.0, 0.5, -1e300,
+                            1e39, std::numeric_limits<double>::infinity()}) {
+    const wire::Frame pong{wire::FrameKind::Message,
+                           wire::Json::array({wire::kPongType, {{"serverTime", time}}})};
+    EXPECT_EQ(PongFrame(time), wire::Pack(pong)) << time;
+  }
 }
 
 }  // namespace
