@@ -424,7 +424,7 @@ class WebSocketConnection : public PeerConnection {
     closeCode_ = code;
     OnWire([this, code](Keep keep) {
       closing_ = code;
-      if (outbox_.empty()) Finish(code, std::move(keep));
+      Finish(code, std::move(keep));
     });
   }
 
@@ -479,32 +479,23 @@ class WebSocketConnection : public PeerConnection {
     Wire().close(ignored);
   }
 
+  // The frames go straight to the socket, framed there: passing each through the stream's own
+  // writing would cost the wire more than the room's work for a ping.
   void Queue(Frame frame) {
     if (closeCode_ || cut_) return;
     OnWire([this, frame = std::move(frame)](Keep keep) mutable {
-      if (closing_ || !Wire().is_open()) return;
-      backlog_ += frame.Size();
-      if (backlog_ > kLargestBacklog) return CutOnWire();
-      outbox_.push_back(std::move(frame));
-      if (outbox_.size() > 1) return;
+      if (closing_ || !Wire().is_open() || !stream_.is_open()) return;
+      GatheredSocket& socket = stream_.next_layer();
+      socket.Gather(frame.binary,
+                    {frame.bytes, frame.shared ? std::string_view(*frame.shared) : "", frame.tail});
+      if (socket.Unsent() > kLargestBacklog) return CutOnWire();
       // What is handed over together goes out together.
-      stream_.next_layer().Hold();
-      WriteNext(std::move(keep));
+      if (std::exchange(flushing_, true)) return;
+      asio::post(wire_.io, [this, keep = std::move(keep)]() mutable {
+        flushing_ = false;
+        stream_.next_layer().Flush(std::move(keep));
+      });
     });
-  }
-
-  void WriteNext(Keep keep) {
-    const Frame& frame = outbox_.front();
-    stream_.binary(frame.binary);
-    stream_.async_write(frame.Buffers(),
-                        OnWireThen(std::move(keep), [this](Error error, Keep keep) {
-                          if (error) return CutOnWire();
-                          backlog_ -= outbox_.front().Size();
-                          outbox_.pop_front();
-                          if (!outbox_.empty()) return WriteNext(std::move(keep));
-                          stream_.next_layer().Release(keep);
-                          if (closing_) Finish(*closing_, std::move(keep));
-                        }));
   }
 
   void Finish(int code, Keep keep) {
@@ -581,8 +572,7 @@ class WebSocketConnection : public PeerConnection {
   // On the wire.
   beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
-  std::deque<Frame> outbox_;
-  size_t backlog_ = 0;
+  bool flushing_ = false;
   std::optional<int> closing_;
 };
 
