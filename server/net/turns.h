@@ -61,32 +61,41 @@ class Turns {
     boost::asio::post(io_, [this] { TakeTurn(); });
   }
 
+  // Turns go on one after another for this long: a crowd of messages that came at once then
+  // costs the thread, and each wire that their answers go out on, one wake-up in all.
+  static constexpr auto kTurnsAtOnce = std::chrono::milliseconds(1);
+
   void TakeTurn() {
     posted_ = false;
-    if (waiting_.empty()) return;
-    const auto now = Clock::now();
-    // The first to come goes first among equals.
-    auto first = waiting_.begin();
-    double least = first->account->At(now);
-    for (auto other = first + 1; other != waiting_.end(); ++other) {
-      const double spent = other->account->At(now);
-      if (spent < least) first = other, least = spent;
-    }
-    Waiting turn = std::move(*first);
-    waiting_.erase(first);
-    // Posted before the work runs, which may throw.
-    if (!waiting_.empty()) Post();
-    struct Charge {
-      ~Charge() {
-        const auto end = Clock::now();
-        account.spent = account.At(end) + std::chrono::duration<double>(end - start).count();
-        account.at = end;
-        --account.waiting;
+    for (const auto until = Clock::now() + kTurnsAtOnce; !waiting_.empty();) {
+      const auto now = Clock::now();
+      if (now > until) {
+        if (!posted_) Post();
+        return;
       }
-      Account& account;
-      Clock::time_point start = Clock::now();
-    } charge{*turn.account};
-    turn.work();
+      // The first to come goes first among equals.
+      auto first = waiting_.begin();
+      double least = first->account->At(now);
+      for (auto other = first + 1; other != waiting_.end(); ++other) {
+        const double spent = other->account->At(now);
+        if (spent < least) first = other, least = spent;
+      }
+      Waiting turn = std::move(*first);
+      waiting_.erase(first);
+      // Posted before the work runs, which may throw.
+      if (!waiting_.empty() && !posted_) Post();
+      struct Charge {
+        ~Charge() {
+          const auto end = Clock::now();
+          account.spent = account.At(end) + std::chrono::duration<double>(end - start).count();
+          account.at = end;
+          --account.waiting;
+        }
+        Account& account;
+        Clock::time_point start = Clock::now();
+      } charge{*turn.account};
+      turn.work();
+    }
   }
 
   boost::asio::io_context& io_;

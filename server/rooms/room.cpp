@@ -185,7 +185,8 @@ void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unix
   } else if (frame.kind != wire::FrameKind::Message) {
     return;
   } else if (frame.parts[0] == "ping") {
-    user->outlet.SendPacked(PongFrame(static_cast<double>(unixMs)));
+    // Nothing has changed since the room last took its steps, on the tick that came with it.
+    return user->outlet.SendPacked(PongFrame(static_cast<double>(unixMs)));
   } else if (frame.parts[0] == "customMethod") {
     CallMethod(*user, Text(frame.parts[1], "method"), Child(frame.parts[1], "param"));
   }
