@@ -17,8 +17,9 @@ class FriendlyRooms : public OnlineMatch {
     return std::ranges::any_of(player.Do("see"),
                                [&](const Json& item) { return item["name"] == ToJson(name); });
   }
-  void PassUntilShown(PilotProcess& player, const QString& name) {
-    PassUntil([&] { return Sees(player, name); });
+  void PassUntilShown(PilotProcess& player, const QString& name,
+                      std::source_location asked = std::source_location::current()) {
+    PassUntil([&] { return Sees(player, name); }, 60, asked);
   }
 
   // `asker` asks `host` to be friends from the card, and `host` agrees from the other card.
@@ -82,16 +83,20 @@ class FriendlyRooms : public OnlineMatch {
   // As PassUntil, but a second of the game no sooner than every 150 ms: for what waits on the
   // sockets while the app's own time runs, as a reconnection that the app gives up after 18 s,
   // which seconds passed at once would outrun on a busy machine.
-  void PassPacedUntil(const std::function<bool()>& condition) {
-    PassUntil([&] {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      return false;
-    });
+  void PassPacedUntil(const std::function<bool()>& condition,
+                      std::source_location asked = std::source_location::current()) {
+    PassUntil(
+        [&] {
+          if (condition()) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(150));
+          return false;
+        },
+        60, asked);
   }
 
-  void PassUntilToast(PilotProcess& player, const QString& text) {
-    PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); });
+  void PassUntilToast(PilotProcess& player, const QString& text,
+                      std::source_location asked = std::source_location::current()) {
+    PassUntil([&] { return player.Text("FaliurePopUp").value_or("").contains(text); }, 60, asked);
   }
 
   std::string Stat(PilotProcess& player, const char* stat) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <source_location>
 #include <thread>
 
 #include "server/server.h"
@@ -73,14 +74,20 @@ class OnlineMatch : public testing::Test {
     }
   }
 
-  void PassUntil(const std::function<bool()>& condition, int seconds = 60) {
+  // A wait that gives up says from which line of the journey it was asked.
+  void PassUntil(const std::function<bool()>& condition, int seconds = 60,
+                 std::source_location asked = std::source_location::current()) {
     for (; !condition(); Pass(1)) {
-      if (seconds-- == 0) throw PilotError("the match did not get there in time");
+      if (seconds-- == 0) {
+        throw PilotError(
+            QString("the match did not get there in time (the wait at line %1)").arg(asked.line()));
+      }
     }
   }
 
-  void PassUntilSeen(PilotProcess& player, const QString& name, int seconds = 60) {
-    PassUntil([&] { return player.Text(name).has_value(); }, seconds);
+  void PassUntilSeen(PilotProcess& player, const QString& name, int seconds = 60,
+                     std::source_location asked = std::source_location::current()) {
+    PassUntil([&] { return player.Text(name).has_value(); }, seconds, asked);
   }
 
   Json ServerRoom() { return Json::parse(server.Admin({"rooms"})).at(0); }
