@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/main_queue.h"
 #include "engine/tween.h"
 #include "tests/support/engine_test.h"
@@ -106,6 +108,21 @@ TEST_F(Time, SequencesLoopAndTweensCanBeFinishedKilledAndShaken) {
   Engine::Advance(1);
   EXPECT_EQ(mover->x(), 0);
   EXPECT_EQ(mover->log.size(), 3u);
+}
+
+// A test's wait for something that the network brings unasked, posted from another thread after
+// the engine's idle frames could have run through all the time that it was given.
+TEST_F(Time, AWaitGivesWhatComesUnaskedSomeWallTimeWithoutMovingTheClock) {
+  bool came = false;
+  std::thread late([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    MainQueue::Post(mover, [&came] { came = true; });
+  });
+  const double start = Clock::RealTime();
+  const bool waited = RunUntil([&] { return came; }, 0.5);
+  late.join();
+  EXPECT_TRUE(waited);
+  EXPECT_LE(Clock::RealTime() - start, 0.5 + Clock::kFrame);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class EngineTest : public testing::Test {
   static Component& scene() { return *World::Scene(); }
 
   // Steps frames, never ahead of a reply on its way, until the condition holds. False if it does
-  // not within `seconds` of the engine's time.
+  // not within `seconds` of the engine's time and a few seconds of wall time after, in which the
+  // clock stands still: what a server pushes unasked may come late on a loaded machine.
   [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
   static void RunFor(double seconds);
   // Without moving the clock, so that no time-out depends on the speed of the machine. Throws if

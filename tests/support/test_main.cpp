@@ -28,9 +28,8 @@ class Housekeeping : public testing::EmptyTestEventListener {
   std::optional<QTemporaryDir> data_;
 };
 
-}  // namespace
-
-bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+// Steps the clock until the condition holds or `seconds` of it have gone by.
+bool Step(const std::function<bool()>& condition, double seconds) {
   for (const double end = Clock::RealTime() + seconds; !condition(); Engine::Step()) {
     if (Clock::RealTime() + Clock::kFrame / 2 >= end) return false;
     InFlight::AwaitAll();
@@ -38,8 +37,26 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
   return true;
 }
 
+// What the server pushes unasked, a listener's change, is no reply on its way: an idle engine can
+// step through all its time before that comes on a loaded machine.
+constexpr int kPushPatienceMs = 3000;
+
+}  // namespace
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  if (Step(condition, seconds)) return true;
+  // So the clock stops, and whatever is still on its way has some wall time to come.
+  const QDeadlineTimer patience(kPushPatienceMs);
+  while (!condition() && !patience.hasExpired()) {
+    QCoreApplication::processEvents();
+    QThread::usleep(200);
+    Engine::Step(0);
+  }
+  return condition();
+}
+
 void EngineTest::RunFor(double seconds) {
-  std::ignore = RunUntil([] { return false; }, seconds);
+  std::ignore = Step([] { return false; }, seconds);
 }
 
 void EngineTest::AwaitStill(const std::function<bool()>& condition) {
