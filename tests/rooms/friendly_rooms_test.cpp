@@ -152,6 +152,7 @@ TEST_F(FriendlyRooms, APrivateRoomAdmitsByItsPinOrByFriendshipAndIsNeverMatched)
   EXPECT_THAT(badr.state().players[1].ownerId, badr.room->sessionId());
   // The name and picture are the profile's, whatever the client says of itself.
   badr.Call("setUserData", Json::array({{{"DisplayName", "Forged"}, {"AvatarUrl", "X"}}}));
+  Sync();
   const auto* shown = amal.state().User(badr.room->sessionId());
   ASSERT_TRUE(shown);
   EXPECT_EQ(std::tie(shown->name, shown->avatarUrl), std::tuple("Badr", "Avatar-3"));
@@ -293,11 +294,15 @@ TEST_F(FriendlyRooms, AfterItsMatchTheRoomWaitsForTheMasterToStartTheNextOne) {
                               &PelmoraColyseus::NetworkPlayer::ownerId);
   };
   EXPECT_EQ(seated(badr), 1);
+  // An answer to one says nothing of when the other hears of it.
   badr.Call("startFriendlyGame");
+  Sync();
   EXPECT_EQ(amal.state().serverGameState, ServerGameState::GettingPlayers);
   amal.Call("startFriendlyGame");
+  Sync();
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);
   amal.Call("setUserReady");
+  Sync();
   EXPECT_EQ(badr.state().serverGameState, ServerGameState::LoadingGame);  // Badr's table loads.
   badr.Call("setUserReady");
   Sync();
