@@ -49,8 +49,9 @@ const PilotCommand press("press", [](Pilot& pilot, const QString& arguments) {
 });
 
 const PilotCommand drag("drag", [](Pilot& pilot, const QString& arguments) {
-  const QStringList words = Words(arguments, 3, 3, "drag NAME DX DY");
-  pilot.Drag(words[0], {Number(words[1]), Number(words[2])});
+  const QStringList words = Words(arguments, 3, 4, "drag NAME DX DY [SECONDS]");
+  pilot.Drag(words[0], {Number(words[1]), Number(words[2])},
+             words.size() == 4 ? Number(words[3]) : Pilot::kDragSeconds);
   return Json();
 });
 

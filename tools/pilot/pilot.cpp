@@ -300,7 +300,9 @@ void Pilot::WaitAndTap(const QString& name, double seconds) {
   Tap(name);
 }
 
-void Pilot::Drag(const QString& name, QPointF by) { Drag(RequireTapPoint(name), by); }
+void Pilot::Drag(const QString& name, QPointF by, double seconds) {
+  Drag(RequireTapPoint(name), by, seconds);
+}
 
 void Pilot::Drag(QPointF from, QPointF by, double seconds) {
   const int moves = std::max(1, qRound(seconds / Clock::kFrame));

@@ -55,8 +55,10 @@ class Pilot {
   const QString& LastTap() const { return last_tap_; }
   // Waits until it can be tapped and has stopped moving, then taps it.
   void WaitAndTap(const QString& name, double seconds = kDefaultWait);
-  void Drag(const QString& name, QPointF by);
-  void Drag(QPointF from, QPointF by, double seconds = 0.2);
+  // A drag's length in time: short enough to fling a list on as a finger does.
+  static constexpr double kDragSeconds = 0.2;
+  void Drag(const QString& name, QPointF by, double seconds = kDragSeconds);
+  void Drag(QPointF from, QPointF by, double seconds = kDragSeconds);
   void Wheel(QPointF point, int notches);
   void Type(const QString& text);
   void Key(QKeyCombination key);
