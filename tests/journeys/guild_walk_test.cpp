@@ -46,7 +46,8 @@ class GuildWalk : public FriendlyRooms {
     Until(
         [&] {
           if (Sees(player, Row())) return true;
-          player.Do("drag GuildList 0 -600");
+          // Slowly, so that the list does not fling on past a row that it has not shown.
+          player.Do("drag GuildList 0 -400 1");
           return false;
         },
         "the guild in the list of all");
@@ -282,12 +283,14 @@ TEST_F(GuildWalk, AMembersMatchRaisesTheGuildsMissionsAndLevelCelebratedOnce) {
   PilotProcess& amal = Guest("Amal");
   PilotProcess& badr = Guest("Badr");
   Found(amal);
-  FindAndJoin(badr);
-  Shown(badr, "myGuildHolder");
-  // One match short of the mission, and of the level that it brings.
+  // One match short of the mission, and of the level that it brings. Before Badr comes in: each
+  // change of the guild that reaches him brings his page back to the chat, and this one would
+  // still be on its way when he opens the missions.
   const std::string missions = "Guilds/Missions/" + guild;
   server.Admin({"set", missions + "/WeeklyMissions/0/Progress", "59"});
   server.Admin({"set", Profile() + "/Exp", "400"});
+  FindAndJoin(badr);
+  Shown(badr, "myGuildHolder");
   Until([&] { return badr.Text("levelText") == "1"; }, "the guild at level 1");
   badr.Play({"press missionsToggle", "advance 0.6"});
   Shown(badr, "Mission-guild1_play");
