@@ -6,10 +6,13 @@
 #include "room/colyseus_manager.h"
 #include "room/invites/game_invites_handler.h"
 #include "room/invites/invite_popups.h"
+#include "room/lobby/lobbies.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {
+
+using LobbyType = MatchStatics::LobbyType;
 
 // A signed-in player in the menu, to whom a friend's invitations arrive.
 class ReceivedInvitations : public AccountJourney {
@@ -134,13 +137,13 @@ TEST_F(ReceivedInvitations, APartnerWhoNamesNoRoomIsGivenUpAfterTenSeconds) {
   pilot->WaitAndTap("AcceptButton");
   pilot->Until([this] { return Status() == 1; }, "the acceptance");
   pilot->Wait("Search");
-  EXPECT_TRUE(GameInvitesHandler::AcceptedInvite().has_value());
+  EXPECT_NE(ColyseusManager::Instance()->Session().FollowedInvitation(), nullptr);
   pilot->Advance(9);
   EXPECT_EQ(Status(), 1);
   pilot->Advance(1.5);
   pilot->Until([this] { return Status() == 2; }, "the refusal");
   pilot->Gone("Search");
-  EXPECT_FALSE(GameInvitesHandler::AcceptedInvite().has_value());
+  EXPECT_EQ(ColyseusManager::Instance()->Session().FollowedInvitation(), nullptr);
   EXPECT_TRUE(GameInvites::ReceiverPath().isEmpty());
   EXPECT_FALSE(ColyseusManager::Instance()->Session().Live());
 
@@ -152,6 +155,36 @@ TEST_F(ReceivedInvitations, APartnerWhoNamesNoRoomIsGivenUpAfterTenSeconds) {
 
   pilot->WaitAndTap("AcceptButton");
   pilot->Until([this] { return Status() == 1; }, "the second acceptance");
+}
+
+// An acceptance is followed by its own way in only: once the player takes another, that one opens
+// its lobby, the room that the inviter names afterwards is not joined, and the ten seconds end
+// with the inviter told no while the new way in goes on.
+TEST_F(ReceivedInvitations, AnotherWayInGivesUpTheAcceptedInvitation) {
+  Receive("majlis");
+  pilot->WaitAndTap("AcceptButton");
+  pilot->Until([this] { return Status() == 1; }, "the acceptance");
+  pilot->Wait("Search");
+  ColyseusManager* rooms = ColyseusManager::Instance();
+  rooms->Enter(RoomEntry::Lobby(MatchStatics::GameType::QuickMode, LobbyType::QuickMode));
+  const auto inQuickLobby = [rooms] {
+    return rooms->Session().Live() && rooms->Entry().lobby == LobbyType::QuickMode &&
+           LevelTwoParent::Get<QuickModeLobby>()->IsShowing();
+  };
+  pilot->Until(inQuickLobby, "the quick lobby");
+
+  Json named = Stored(Handshake().c_str());
+  named["Status"] = 4;
+  named["RoomName"] = "monas-room";
+  server.Admin({"set", Handshake(), named.dump()});
+  pilot->Advance(2);
+  EXPECT_TRUE(inQuickLobby()) << "the room named afterwards was followed";
+  EXPECT_FALSE(pilot->Sees("SingleButton"));
+
+  pilot->Advance(9);
+  pilot->Until([this] { return Status() == 2; }, "the refusal");
+  EXPECT_TRUE(inQuickLobby()) << "the watchdog ended the new way in";
+  EXPECT_FALSE(pilot->Sees("SingleButton"));
 }
 
 // A partner whose room is gone by the time it is named ends the handshake there: nothing of it is

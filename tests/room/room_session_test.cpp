@@ -10,6 +10,7 @@
 #include "base/catalogue/tier.h"
 #include "game/match_room.h"
 #include "game/match_statics.h"
+#include "social/invites/game_invitation.h"
 #include "tests/game/quiet_room.h"
 
 namespace {
@@ -197,6 +198,36 @@ TEST(RoomSession, TheMatchIsSetUpFromTheEntryAndTheJoinedRoom) {
   session.Reset();
   EXPECT_EQ(session.state(), State::Idle);
   EXPECT_TRUE(session.Setup().room.isEmpty());
+}
+
+// An accepted partner invitation is followed by the way in that took it, and by no other: the
+// room that its inviter names afterwards, a leave, a drop and the reset between matches end it.
+TEST(RoomSession, AnAcceptedInvitationLastsAsLongAsItsWayIn) {
+  const auto following = [] {
+    RoomEntry entry = RoomEntry::Lobby(GameType::Competitive, LobbyType::Competitive);
+    entry.partner = std::make_shared<PlayerBasicInfo>("mona", "Mona", "");
+    entry.invitation = std::make_shared<GameInvitation>(GameInvitation{.Id = 31});
+    RoomSession session;
+    session.Enter(entry);
+    return session;
+  };
+  ASSERT_NE(following().FollowedInvitation(), nullptr);
+  EXPECT_EQ(following().FollowedInvitation()->Id, 31);
+  const std::vector<std::pair<const char*, std::function<void(RoomSession&)>>> ends = {
+      {"the named room", [](RoomSession& s) { s.Enter(RoomEntry::FriendsRoom("monas")); }},
+      {"another way in",
+       [](RoomSession& s) {
+         s.Enter(RoomEntry::Lobby(GameType::QuickMode, LobbyType::QuickMode));
+       }},
+      {"a leave", [](RoomSession& s) { s.LeftByPlayer(); }},
+      {"a drop", [](RoomSession& s) { s.Dropped(); }},
+      {"the reset", [](RoomSession& s) { s.Reset(); }},
+  };
+  for (const auto& [name, end] : ends) {
+    RoomSession session = following();
+    end(session);
+    EXPECT_EQ(session.FollowedInvitation(), nullptr) << name;
+  }
 }
 
 TEST(RoomSession, EveryChangeOfStateIsRaisedOnce) {

@@ -34,12 +34,21 @@ constexpr double kRejectDelay = 1;
 // A partner invitation shown later than this before its time is up is answered no instead.
 constexpr double kDisplayMargin = 5;
 
+const RoomSession& Session() { return ColyseusManager::Instance()->Session(); }
+
 // A partner invitation of the player's own is open, or the player is on the way into a room
-// with a partner, or in it.
+// with a partner, or in it: also while the way in follows an accepted invitation, whose partner
+// it names.
 bool PartnerSet() {
-  const RoomSession& session = ColyseusManager::Instance()->Session();
+  const RoomSession& session = Session();
   return !GameInvites::CanInviteToCompetitive() ||
          (session.Live() && session.entry().WithPartner());
+}
+
+// The way in that the session holds follows `invitation`, whose room is not named yet.
+bool Follows(const GameInvitation& invitation) {
+  const GameInvitation* followed = Session().FollowedInvitation();
+  return followed && followed->Id == invitation.Id;
 }
 
 std::shared_ptr<const PlayerBasicInfo> Sender(const GameInvitation& invitation) {
@@ -119,7 +128,7 @@ std::optional<Tier> GameInvitesHandler::PartnerTier(const Invitation& invitation
 void GameInvitesHandler::InviteReceived(const Invitation& invitation) {
   DebugLogger.Log("InviteReceived: Received Invitation: " + invitation.ToString());
   if ((invitation.InvitationType == Type::Competitive && invitation.Status_ != Status::Pending) ||
-      acceptedInvite_ || PartnerSet()) {
+      PartnerSet()) {
     return;
   }
   const bool otherVersion = invitation.SenderOnlineVersion.isEmpty() ||
@@ -171,7 +180,7 @@ void GameInvitesHandler::ClosePartner(const QString& toastKey) {
 }
 
 void GameInvitesHandler::AcceptFriendly(const Invitation& invitation) {
-  if (PartnerSet() || acceptedInvite_) return;
+  if (PartnerSet()) return;
   GenericPopUp::ShowLoading(kVeilAlpha);
   BackManager::UnwindAll();
   GameStatics::ResetValues();
@@ -179,7 +188,7 @@ void GameInvitesHandler::AcceptFriendly(const Invitation& invitation) {
 }
 
 void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
-  if (PartnerSet() || acceptedInvite_) return ClosePartner();
+  if (PartnerSet()) return ClosePartner();
   bool registered = true;
   const std::optional<Tier> tier = PartnerTier(invitation, registered);
   const bool competitive = invitation.InvitationType == Type::Competitive;
@@ -211,8 +220,6 @@ void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
     DebugLogger.Log("InviteReceived: (CompetitiveInvite) Accepted Competitive Invite");
     PelmoraPlayer::UpdatePlayerState(SocialNetwork::PlayerState::InCompetitiveRoom, {});
     BackManager::UnwindAll();
-    acceptedInvite_ = invitation;
-    readyToJoinReceived_ = false;
     Start(AcceptedInviteTimeoutWatchdog(invitation));
     GameStatics::ResetValues();
     PartnerPopup()->Hide();
@@ -223,6 +230,7 @@ void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
     entry.tier = std::make_shared<Tier>(tier);
     entry.complex = invitation.IsComplex;
     entry.partner = Sender(invitation);
+    entry.invitation = std::make_shared<Invitation>(invitation);
     ColyseusManager::Instance()->Enter(entry);
   };
   const auto notAccepted = [this] {
@@ -241,32 +249,42 @@ void GameInvitesHandler::DeclinePartner(const Invitation& invitation) {
   GameInvites::Reject(invitation, Bind([this] { ClosePartner(); }));
 }
 
-void GameInvitesHandler::Unfollow() {
-  GameInvites::ReadyToJoinGame.Unsubscribe(ready_);
-  acceptedInvite_.reset();
-}
-
+// The wait ends with the way in that followed the invitation: a named room, a leave, a drop or a
+// new way in. Only when it is still on does the watchdog give it up, as a lost connection.
 Routine GameInvitesHandler::AcceptedInviteTimeoutWatchdog(Invitation invitation) {
   co_await RealSeconds(AcceptedInviteWaitTimeout);
-  if (readyToJoinReceived_ || !acceptedInvite_ || acceptedInvite_->Id != invitation.Id) co_return;
+  if (named_ == invitation.Id) co_return;
+  const bool followed = Follows(invitation);
+  // A way in that was given up before the room was named still owes the inviter an answer,
+  // unless the same friend's next handshake is under way, which shares its record.
+  const RoomSession& session = Session();
+  if (!followed && session.Live() && session.entry().WithPartner() &&
+      session.entry().partner->UserId == invitation.SenderId) {
+    co_return;
+  }
   DebugLogger.LogError(
       Format("{0}: Timed out waiting for ReadyToJoinGame after accepting invitation {1} - "
              "clearing as if rejected",
              "AcceptedInviteTimeoutWatchdog", invitation.Id));
-  Unfollow();
-  turn_.Release();
   GameInvites::Reject(invitation, {});
+  if (!followed) co_return;
+  GameInvites::ReadyToJoinGame.Unsubscribe(ready_);
+  turn_.Release();
   ColyseusManager* rooms = ColyseusManager::Instance();
   rooms->LeaveRoom();
   rooms->OnDisconnected();
 }
 
+// A room named after its way in was given up is not followed.
 void GameInvitesHandler::OnReadyToJoinGame(const QString& roomId) {
-  readyToJoinReceived_ = true;
   GameInvites::ReadyToJoinGame.Unsubscribe(ready_);
-  if (!acceptedInvite_) return;
-  acceptedInvite_->RoomName = roomId;
-  const Invitation invitation = *acceptedInvite_;
+  const GameInvitation* followed = Session().FollowedInvitation();
+  if (!followed) {
+    DebugLogger.Log("OnReadyToJoinGame: no accepted invitation is followed, room " + roomId);
+    return;
+  }
+  const Invitation invitation = *followed;
+  named_ = invitation.Id;
   bool registered = true;
   const std::optional<Tier> tier = PartnerTier(invitation, registered);
   const bool competitive = invitation.InvitationType == Type::Competitive;

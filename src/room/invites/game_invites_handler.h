@@ -11,7 +11,8 @@ struct Tier;
 
 // The receiving side of invitations, while the menu is up: it turns down at once what cannot be
 // played, shows the rest, and on an acceptance takes the player into the inviter's room, waiting
-// at most `AcceptedInviteWaitTimeout` for a partner's room to be named.
+// at most `AcceptedInviteWaitTimeout` for a partner's room to be named. The accepted partner
+// invitation is part of the way in that the room session holds, and ends with it.
 class GameInvitesHandler : public Component, public Instancer<GameInvitesHandler> {
   Q_OBJECT
 
@@ -20,11 +21,6 @@ class GameInvitesHandler : public Component, public Instancer<GameInvitesHandler
 
   static constexpr double AcceptedInviteWaitTimeout = 10;
   static inline const VlDebugLogger DebugLogger{"[GameInvitesHandler]:"};
-
-  // The invitation that the player accepted and whose room is not joined yet; the room client
-  // clears it once it joins.
-  static const std::optional<Invitation>& AcceptedInvite() { return acceptedInvite_; }
-  static void ClearAcceptedInvite() { acceptedInvite_.reset(); }
 
   void InviteReceived(const Invitation& invitation);
   // The answers of the popups.
@@ -44,13 +40,11 @@ class GameInvitesHandler : public Component, public Instancer<GameInvitesHandler
   void DelayedReject(const Invitation& invitation, VoidCallback next = {});
   void ShowPartner(const Invitation& invitation, double receivedAt, Hold turn);
   void ClosePartner(const QString& toastKey = {});
-  // Takes back everything of an acceptance that found no room.
-  void Unfollow();
   Routine AcceptedInviteTimeoutWatchdog(Invitation invitation);
   void OnReadyToJoinGame(const QString& roomId);
 
-  static inline std::optional<Invitation> acceptedInvite_;
-  bool readyToJoinReceived_ = false;
+  // The last accepted partner invitation whose room its inviter has named.
+  qint32 named_ = -1;
   // The popup queue's turn, held by the partner popup from its showing until the answer.
   Hold turn_;
   Subscription ready_ = 0;

@@ -24,10 +24,10 @@
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
-#include "room/invites/game_invites_handler.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
+#include "social/invites/game_invitation.h"
 #include "social/presence_handler.h"
 
 namespace {
@@ -123,17 +123,15 @@ void ColyseusManager::OnJoinedLobby() {
   }
   GenericPopUp::HideLoading();
   if (session_.entry().way == Way::FriendsRoom) {
-    // An accepted invitation has done its work once its room is asked for.
-    GameInvitesHandler::ClearAcceptedInvite();
     GenericPopUp::ShowLoading();
     Json options = Json::object();
     if (!session_.entry().pin.isEmpty()) options["Password"] = ToJson(session_.entry().pin);
     return wrapper.JoinExistingRoom(session_.entry().room, options);
   }
   // An accepted partner invitation waits here for the inviter to name the pair's room.
-  if (const auto& invite = GameInvitesHandler::AcceptedInvite(); invite && invite->IsPartner()) {
-    DebugLogger.Log("(ColyseusManager::OnJoinedLobby: AcceptedInvite is not null & Room Name = " +
-                    invite->RoomName);
+  if (const GameInvitation* invite = session_.FollowedInvitation()) {
+    DebugLogger.Log("(ColyseusManager::OnJoinedLobby: AcceptedInvite is not null & Sender = " +
+                    invite->SenderId);
     if (const auto& tier = session_.entry().tier) {
       WaitingPanel()->Show(*tier, invite->SenderId, invite->AvatarUrl);
     } else {

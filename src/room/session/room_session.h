@@ -10,9 +10,12 @@
 #include "game/match_setup.h"
 #include "game/seats/player_basic_info.h"
 
+struct GameInvitation;
+
 // The one value by which every way into a room is taken: the mode buttons, a tier's card, a
 // friend's room and the room that an invited partner follows. A pair that a partner invitation
-// made carries the partner in it, so that it lasts as long as this way in and no longer.
+// made carries the partner in it, and the accepted invitation too while its room is still to be
+// named, so that both last as long as this way in and no longer.
 struct RoomEntry {
   enum class Way {
     Lobby,            // Opens the lobby of `lobby`, in which a tier is chosen.
@@ -38,6 +41,9 @@ struct RoomEntry {
   // The friend who comes in as partner: the room is asked for the pair, and the table waits for
   // them. Null when the player comes alone.
   std::shared_ptr<const PlayerBasicInfo> partner;
+  // The partner invitation that the player accepted, whose inviter is yet to name the pair's
+  // room: the lobby waits for that, and takes no other invitation meanwhile.
+  std::shared_ptr<const GameInvitation> invitation;
 
   static RoomEntry Lobby(MatchStatics::GameType mode, MatchStatics::LobbyType lobby);
   // Any room of the tier, mode and rules that `chosen` names.
@@ -89,6 +95,11 @@ class RoomSession {
   bool InRoom() const;
   // The way in is still being taken, or has been: from `Enter` until the room is left.
   bool Live() const { return state_ != State::Idle && state_ != State::Left; }
+  // The accepted partner invitation that this way in follows until its room is named; null once
+  // the way in is given up or another one is taken.
+  const GameInvitation* FollowedInvitation() const {
+    return Live() ? entry_.invitation.get() : nullptr;
+  }
   // Where the table has the local player, which the match reads as its `Spectating` and
   // `IsParticipant`. Apart from `seated()`, which follows the room's seats: the table learns a
   // seat when it takes it or resyncs, and keeps it past the room's end for the result.
