@@ -67,14 +67,15 @@ void AIPlayer::Tick() {
 
 bool AIPlayer::EndTurnIfHandIsEmpty(Player& player) {
   // A last card that is still being played out ends the turn itself.
+  std::optional<double>& since = player.emptyHandSince;
   if (!player.handCards.empty() || GameManager::Instance()->activeCard()) {
-    ForgetEmptyHand();
+    since.reset();
     return false;
   }
-  if (!emptyHandSince_) emptyHandSince_ = Clock::Time();
-  if (Clock::Time() - *emptyHandSince_ < EmptyHandGrace) return false;
+  if (!since) since = Clock::Time();
+  if (Clock::Time() - *since < EmptyHandGrace) return false;
 
-  ForgetEmptyHand();
+  since.reset();
   LogError(
       Format("{0}:{1}: bot's turn stuck with no cards, ending it [index={2} state={3} myTurn={4} "
              "cardActive={5}]",

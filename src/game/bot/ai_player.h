@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/component.h"
 
 class Player;
@@ -16,12 +14,10 @@ class AIPlayer : public Component {
 
   // Takes the first thing that works. It also plays for a human whose time has run out.
   static void DefaultAI(Player& player);
-  // Ends a turn that has been left without cards for a while; true if it did.
+  // Ends a turn that has been left without cards for a while; true if it did. The wait is the
+  // seat's, and lasts the turn.
   static bool EndTurnIfHandIsEmpty(Player& player);
-  static void ForgetEmptyHand() { emptyHandSince_.reset(); }
 
  private:
-  static inline std::optional<double> emptyHandSince_;
-
   Player& player_;
 };

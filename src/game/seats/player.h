@@ -121,6 +121,9 @@ class Player : public Component {
   QString CachedSprite;
   bool UseCache = false;
   bool idle = false;  // Neither its bot nor its time-out acts.
+  // Since when the turn under way has had an empty hand and no card in play; the bot, or the
+  // time-out, ends such a turn after a grace. Each turn starts without it.
+  std::optional<double> emptyHandSince;
 
  private:
   void OnStart() override;

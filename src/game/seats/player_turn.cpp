@@ -7,7 +7,6 @@
 #include "framework/library/vl_debug_logger.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
-#include "game/bot/ai_player.h"
 #include "game/cards/card.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
@@ -32,7 +31,7 @@ GameManager& Game() { return *GameManager::Instance(); }
 void Player::StartTurn() {
   Game().gameState = GameState::StartTurn;
   MatchEvents::TurnOpening.Raise(this);
-  AIPlayer::ForgetEmptyHand();
+  emptyHandSince.reset();
   FadeHandCards(true);
 
   if (state == PlayerState::Skip) {
