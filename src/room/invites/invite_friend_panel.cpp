@@ -3,7 +3,7 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
-#include "game/match_statics.h"
+#include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/lobby/online_friends.h"
 #include "social/friend_list/friend_list_section.h"
@@ -32,10 +32,9 @@ void InviteFriendPanel::Fill() {
 void InviteFriendPanel::Invite(int row) {
   const QVariantList rows = friends();
   if (row < 0 || row >= rows.size()) return;
-  if (MatchStatics::SelectedLobbyType() != MatchStatics::LobbyType::Friendly ||
-      !ColyseusWrapper::IsInRoom()) {
-    return;
-  }
+  // The room that the session holds, whatever setup a match before it left behind.
+  const RoomSession& session = ColyseusManager::Instance()->Session();
+  if (!session.entry().Friendly() || !ColyseusWrapper::IsInRoom()) return;
   set_friends(WithRowInteractable(rows, row, false));
   const QString userId = rows[row].toMap()["userId"].toString();
   const auto sent = [] {
@@ -48,5 +47,5 @@ void InviteFriendPanel::Invite(int row) {
                                                  Translation::Get("Invitation-Sent-Failure"));
         set_friends(WithRowInteractable(friends(), row, true));
       }};
-  GameInvites::SendFriendlyInvite(userId, MatchStatics::CurrentRoom(), Bind(sent), notSent);
+  GameInvites::SendFriendlyInvite(userId, session.room(), Bind(sent), notSent);
 }

@@ -18,7 +18,6 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
-#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player_basic_info.h"
 #include "kits/rooms/room.h"
@@ -249,7 +248,8 @@ bool ColyseusManager::FetchMiniProfile(const PelmoraColyseus::NetworkUser& user)
 
 void ColyseusManager::OnJoinRoomFailed() {
   DebugLogger.Log("OnJoinRoomFailed");
-  const bool friendly = MatchSetup::Current().InFriendlyLobby();
+  // The room's own way in, whatever setup a match before it left behind.
+  const bool friendly = session_.entry().Friendly();
   if (InMatchScene()) {
     GenericPopUp::HideLoading();
     return (friendly ? RoomEvents::LeaveWanted : RoomEvents::RejoinFailed).Raise();

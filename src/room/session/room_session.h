@@ -54,6 +54,7 @@ struct RoomEntry {
   // A new friendly room may be given another name when its own is taken.
   bool NamesRoom() const { return way == Way::FriendsRoom || way == Way::PartnerRoom; }
   bool WithPartner() const { return partner && !partner->UserId.isEmpty(); }
+  bool Friendly() const { return lobby == MatchStatics::LobbyType::Friendly; }
   // A table of a competitive lobby, whose seat costs its fee.
   bool Paid() const {
     return lobby == MatchStatics::LobbyType::Competitive ||

@@ -6,7 +6,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "game/game_manager.h"
 #include "game/match_events.h"
-#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "game/seats/player_utilities.h"
@@ -64,7 +63,7 @@ void ColyseusManager::OnPlayerLeftRoom(const PlayerSeatChangedMessage& message) 
   if (!MatchSceneIsNear()) {
     DebugLogger.Log("OnPlayerLeftRoom: Before StartedLoadingGameScene");
     RedrawWaitingRoomSeats();
-  } else if (MatchSetup::Current().InFriendlyLobby()) {
+  } else if (session_.entry().Friendly()) {
     RoomEvents::SpectatorWent.Raise(message.userId);
   }
   if (message.playerIndex != -1) Start(_onPlayerLeftRoom(message));
