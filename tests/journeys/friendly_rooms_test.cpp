@@ -103,6 +103,48 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   EXPECT_EQ(ReadFile(analytics).value_or("").count("_Game_Started\""), 1);
 }
 
+// The master starts while a player's connection is down, and the room deals and plays on without
+// him: the word of the start went to the connection that was lost. Coming back, he finds his seat
+// at the table that the room has now, at the foot of his own screen, and the menu gone.
+TEST_F(FriendlyRooms, APlayerWhoseConnectionWentAsTheMasterStartedComesBackToHisSeatAtTheTable) {
+  PilotProcess& jana = Guest("Jana");
+  const QString roomId = OpenPrivateRoom(jana, "4321");
+  PilotProcess& karim = Guest("Karim");
+  OpenLobby(karim);
+  PassUntilShown(karim, roomId);
+  EnterPin(karim, roomId, "4321");
+  PassUntil([&] { return SeatOf(karim) == 1; });
+  karim.Do("press Seat2");
+  PassUntil([&] { return SeatOf(karim) == 2 && jana.Text("ProceedButton").has_value(); });
+
+  // Karim's phone sleeps while its connection is cut, and Jana starts and plays on.
+  frozen.insert(&karim);
+  server.Admin({"drop", UidOf(karim)});
+  jana.Do("press ProceedButton");
+  PassUntil([&] { return ServerRoom()["serverGameState"] == 3; });
+  jana.Do("autoplay on");
+  PassUntil([&] { return ServerRoom()["table"]["turn"] >= 3; });
+  frozen.clear();
+
+  // His table is the room's, move for move, with his seat at the foot and Jana's across.
+  PassPacedUntil([&] {
+    const Json table = karim.Do("room")["table"];
+    const Json room = ServerRoom()["table"];
+    return !table.is_null() && table["turn"] == room["turn"] && table["places"] == room["places"];
+  });
+  EXPECT_EQ(karim.Do("room")["seat"], 2);
+  std::vector<Json> names;  // Under the seats, from the foot of the screen round.
+  for (const Json& item : karim.Do("see")) {
+    if (item["name"] == "playerName") names.push_back(item["text"]);
+  }
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], "You");
+  EXPECT_EQ(names[2], "Jana");
+  EXPECT_FALSE(Sees(karim, "FriendlyLobby"));
+  EXPECT_FALSE(Sees(karim, "FriendlyRoomOptionsPanel"));
+  EXPECT_EQ(ServerRoom()["users"].size(), 2u);
+}
+
 TEST_F(FriendlyRooms, QuickPlayOpensAPublicRoomAndTheNextPlayerLandsInIt) {
   PilotProcess& chadi = Guest("Chadi");
   OpenLobby(chadi);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <set>
 #include <source_location>
 #include <thread>
 
@@ -64,12 +65,12 @@ class OnlineMatch : public testing::Test {
   void Pass(int seconds) {
     for (; seconds > 0; --seconds) {
       date_ += 1000;
-      // A player whose app is gone takes no time.
+      // A player whose app is gone, or frozen, takes no time.
       for (PilotProcess& player : players) {
-        if (player.IsRunning()) player.Send("advance 1");
+        if (Moves(player)) player.Send("advance 1");
       }
       for (PilotProcess& player : players) {
-        if (player.IsRunning()) player.Answer();
+        if (Moves(player)) player.Answer();
       }
     }
   }
@@ -99,7 +100,15 @@ class OnlineMatch : public testing::Test {
   }
   static std::string UidOf(PilotProcess& player) { return player.Do("room")["uid"]; }
 
+  // Players whose app stands still, as a phone that has gone to sleep: what reaches their sockets
+  // waits there, and their game acts on none of it until they move again.
+  std::set<const PilotProcess*> frozen;
+
  private:
+  bool Moves(const PilotProcess& player) const {
+    return player.IsRunning() && !frozen.contains(&player);
+  }
+
   std::atomic<qint64> date_ = Clock::UnixMs();
 
  protected:

@@ -109,6 +109,14 @@ PlayerData HumanLooks(int seat, bool offline) {
   return {seat, worn.character, worn.marble, worn.cardback, name};
 }
 
+// A room that takes a seat into a match under way counts it as ready at once, without a word from
+// its table, which has missed the opening.
+bool MissedOpening() {
+  const PelmoraColyseus::NetworkUser* user = MatchRoom::CurrentUser();
+  return user && user->isReady &&
+         MatchRoom::CurrentState()->serverGameState >= ServerGameState::PlayingGame;
+}
+
 bool CanSeatPlayers() {
   return Player::All().size() == rules::kSeats &&
          (MatchStatics::Spectating() || MatchStatics::PlayerIndex() != -1);
@@ -122,7 +130,16 @@ Routine GameManager::Open() {
   Start(PlaySkippableAudioAd());
 
   if (MatchRoom::IsInRoom()) {
-    co_await (MatchRoom::CurrentPlayer() ? OpenSeated() : OpenWatching());
+    if (!MatchRoom::CurrentPlayer()) {
+      co_await OpenWatching();
+    } else if (MissedOpening()) {
+      // As for one whose connection came back after the master's start: the table comes from the
+      // room state, seat and all.
+      entryDue_ = true;
+      MatchRoom::Installed()->OnReconnected(false);
+    } else {
+      co_await OpenSeated();
+    }
   } else if (setup_.mode == MatchStatics::GameType::Training) {
     StartGame();
   } else {

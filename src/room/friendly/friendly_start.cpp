@@ -101,6 +101,13 @@ bool ColyseusManager::RejoinWaitingRoom() {
     GenericPopUp::HideLoading();
     CreatePlayerObjects();
     RefreshWaitingRoom();
+    // The master may have started while the connection was down, and the word of it went to the
+    // old one: the room's state still says so, and this player's seat is on the table.
+    const PelmoraColyseus::RoomState* room = ColyseusWrapper::CurrentRoomState();
+    if (room && room->serverGameState >= ServerGameState::LoadingGame) {
+      DebugLogger.Log("RejoinWaitingRoom: the match has begun meanwhile");
+      friendlyStart_ = Start(StartFriendlyGame());
+    }
   }));
   return true;
 }
@@ -113,7 +120,8 @@ void ColyseusManager::OnRoomStateChanged(const QString& changedState, const QStr
   }
 }
 
-// Seated players and spectators alike load the table, once, a second after the room begins to.
+// Seated players and spectators alike load the table, once, a second after they hear that the room
+// begins to: from its notice, or after a drop from its state, which may have gone on meanwhile.
 Routine ColyseusManager::StartFriendlyGame() {
   DebugLogger.Log("StartFriendlyGame");
   const PelmoraColyseus::NetworkUser* user = CurrentUser();
@@ -123,7 +131,7 @@ Routine ColyseusManager::StartFriendlyGame() {
   }
   const auto sameRoom = WhileInThisRoom();
   co_await Until([this, sameRoom] {
-    return !sameRoom() || State()->serverGameState == ServerGameState::LoadingGame;
+    return !sameRoom() || State()->serverGameState >= ServerGameState::LoadingGame;
   });
   if (!sameRoom()) co_return;
   // Still on the end screen of the room's last match: the way back to the room leads on to the

@@ -5,6 +5,7 @@
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
 #include "kits/rooms/room.h"
+#include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 
 namespace {
@@ -154,11 +155,16 @@ void ColyseusLobbyHandler::LeaveLobby() {
   room->Leave(/*consented=*/true);
 }
 
+// Outside a room this is how the player hears that the connection is lost. In a room, the room's
+// own connection tells of it, even while it is being mended: the same loss told twice would pass
+// for a way back that failed, and the room would be given up.
 void ColyseusLobbyHandler::OnLobbyRoomLeave(int code) {
   Log().Log(QString("Lobby room left unexpectedly. Code: %1").arg(code));
   Forget();
   Failed.Raise();
-  ColyseusWrapper::Instance()->OnDisconnected.Raise();
+  if (!ColyseusManager::Instance()->Session().InRoom()) {
+    ColyseusWrapper::Instance()->OnDisconnected.Raise();
+  }
 }
 
 void ColyseusLobbyHandler::Forget() {
