@@ -74,6 +74,25 @@ class FriendlyRooms : public OnlineMatch {
     return -1;
   }
 
+  bool Connected(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    const Json room = RoomOf(player);
+    if (room.is_null()) return false;
+    return std::ranges::any_of(room["users"], [&](const Json& user) {
+      return user["uid"] == uid && user["connected"] == true;
+    });
+  }
+
+  // Cuts the player's connections at the server, and waits until the room has seen him go: the
+  // server hears of the cut a moment later, and his app only as its clock moves on.
+  void Drop(PilotProcess& player) {
+    const std::string uid = UidOf(player);
+    frozen.insert(&player);
+    server.Admin({"drop", uid});
+    PassUntil([&] { return !Connected(player); });
+    frozen.erase(&player);
+  }
+
   // Taps the room in the list and answers the PIN prompt.
   void EnterPin(PilotProcess& player, const QString& roomId, const QString& pin) {
     player.Play({"press " + roomId, "press SingleLineInput", "type " + pin, "press AcceptButton",

@@ -32,8 +32,8 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   EXPECT_FALSE(badr.Text("ProceedButton").has_value());
 
   // A lost connection in the waiting room is mended at once, back to the same seat.
-  server.Admin({"drop", UidOf(badr)});
-  PassPacedUntil([&] { return SeatOf(badr) == 2 && FreeSeats(badr) == 2; });
+  Drop(badr);
+  PassPacedUntil([&] { return SeatOf(badr) == 2 && Connected(badr) && FreeSeats(badr) == 2; });
   EXPECT_FALSE(Sees(badr, "SingleButton"));
 
   // Only the master picks the board.
