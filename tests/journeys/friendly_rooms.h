@@ -54,6 +54,16 @@ class FriendlyRooms : public OnlineMatch {
     return QString::fromStdString(RoomOf(master)["roomId"]);
   }
 
+  // A new guest who comes in from the lobby with the room's PIN, and is given seat 1.
+  PilotProcess& GuestWithPin(const QString& name, const QString& roomId, const QString& pin) {
+    PilotProcess& player = Guest(name);
+    OpenLobby(player);
+    PassUntilShown(player, roomId);
+    EnterPin(player, roomId, pin);
+    PassUntil([&] { return SeatOf(player) == 1; });
+    return player;
+  }
+
   Json Rooms() { return Json::parse(server.Admin({"rooms"})); }
   Json RoomOf(PilotProcess& player) {
     const std::string uid = UidOf(player);

@@ -9,20 +9,12 @@ TEST_F(FriendlyRooms, FourPlayersFillAPrivateRoomAndPlayItToItsEndWithoutBots) {
   PilotProcess& amal = Guest("Amal");
   const QString roomId = OpenPrivateRoom(amal, "4321");
 
-  PilotProcess& badr = Guest("Badr");
-  OpenLobby(badr);
-  PassUntilShown(badr, roomId);
-  EnterPin(badr, roomId, "4321");
-  PassUntil([&] { return SeatOf(badr) == 1; });
+  PilotProcess& badr = GuestWithPin("Badr", roomId, "4321");
   PassUntilShown(badr, "Seat3");
   badr.Do("press Seat3");
   PassUntil([&] { return SeatOf(badr) == 3; });
 
-  PilotProcess& chadi = Guest("Chadi");
-  OpenLobby(chadi);
-  PassUntilShown(chadi, roomId);
-  EnterPin(chadi, roomId, "4321");
-  PassUntil([&] { return SeatOf(chadi) == 1; });
+  PilotProcess& chadi = GuestWithPin("Chadi", roomId, "4321");
 
   // Dana is Amal's friend, and her card leads into the room without the PIN, which Dana is then
   // not shown.

@@ -109,11 +109,7 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
 TEST_F(FriendlyRooms, APlayerWhoseConnectionWentAsTheMasterStartedComesBackToHisSeatAtTheTable) {
   PilotProcess& jana = Guest("Jana");
   const QString roomId = OpenPrivateRoom(jana, "4321");
-  PilotProcess& karim = Guest("Karim");
-  OpenLobby(karim);
-  PassUntilShown(karim, roomId);
-  EnterPin(karim, roomId, "4321");
-  PassUntil([&] { return SeatOf(karim) == 1; });
+  PilotProcess& karim = GuestWithPin("Karim", roomId, "4321");
   karim.Do("press Seat2");
   PassUntil([&] { return SeatOf(karim) == 2 && jana.Text("ProceedButton").has_value(); });
 
