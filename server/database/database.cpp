@@ -19,8 +19,8 @@ namespace {
 // never more than a step. What a large transaction or a few large values leave beyond half of
 // either bound is folded in such steps between requests; folding it whole at once held everyone
 // up for over half a second. That bounds what a start reads besides the snapshot. Folding writes
-// again only the rows that the writes touched, each at most 64 KiB and most of them a player's,
-// so a step costs a few milliseconds.
+// again only the rows that the writes touched, each at most 16 KiB (64 KiB of small members) and
+// most of them a player's, so a step costs about a millisecond.
 constexpr size_t kLongestJournal = 1000;
 constexpr size_t kLargestJournal = 8 << 20;
 constexpr size_t kFewestFolded = 32;
@@ -120,6 +120,7 @@ void Database::SetMembers(const Path& parent, std::vector<std::pair<Path, Json>>
     undo_.Before(root_, parent);
     std::vector<std::pair<std::string, Json>> members;
     members.reserve(changed.size());
+    const size_t addedBefore = added_.size();
     for (auto* child : changed) {
       Journal(child->first, child->second, true);
       const std::string& key = keyOf(*child);
@@ -129,6 +130,10 @@ void Database::SetMembers(const Path& parent, std::vector<std::pair<Path, Json>>
       }
       members.emplace_back(key, std::move(child->second));
       written_.push_back(std::move(child->first));
+    }
+    // All of them below the one parent.
+    if (added_.size() > addedBefore) {
+      CountAddedBelow(added_.back().path, std::ptrdiff_t(added_.size() - addedBefore));
     }
     sizes_.additions = added_.size();
     tree::PutMembers(root_, parent, std::move(members));
@@ -277,6 +282,7 @@ void Database::Put(const Path& path, Json value) {
   if (!removes && before < int(path.Depth())) {
     added_.push_back({journalRow_, Prefix(path, before + 1)});
     ++addedPaths_[added_.back().path];
+    CountAddedBelow(added_.back().path, 1);
     sizes_.additions = added_.size();
   }
   if (!removes || before < 0) return;
@@ -377,11 +383,15 @@ bool Database::Fold(size_t rows, size_t bytes) {
       return all != addedPaths_.end() &&
              all->second > (folded == folding.end() ? 0 : folded->second);
     };
-    std::set<std::string> later;
+    const auto someBelow = [this](const std::string& path) {
+      return path.empty() ? !added_.empty() : addedBelow_.contains(path);
+    };
+    const SnapshotTable::Later later{.at = comesBackLater, .below = someBelow};
+    std::set<std::string> leftOut;
     const auto comeBackLater = [&](const std::string& path) {
       for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
         std::string prefix = path.substr(0, end);
-        if (comesBackLater(prefix)) later.insert(std::move(prefix));
+        if (comesBackLater(prefix)) leftOut.insert(std::move(prefix));
         if (end == std::string::npos) break;
       }
     };
@@ -389,7 +399,7 @@ bool Database::Fold(size_t rows, size_t bytes) {
     for (const std::string& path : removed) comeBackLater(path);
     std::ranges::sort(written);
     written.erase(std::unique(written.begin(), written.end()), written.end());
-    snapshot_.Update(root_, written, removed, later, comesBackLater);
+    snapshot_.Update(root_, written, removed, leftOut, later);
     sql_.Run("DELETE FROM journal WHERE id <= ?", {last});
     sql_.Run("COMMIT");
   } catch (const std::exception&) {
@@ -409,9 +419,26 @@ bool Database::Fold(size_t rows, size_t bytes) {
 }
 
 void Database::ForgetAdditions(size_t from, size_t to) {
+  // Those of one parent come together, as a write of many members adds them: they are counted
+  // off the locations above them once.
+  const auto parentOf = [](std::string_view path) { return path.substr(0, path.rfind('/')); };
+  size_t run = from;
   for (size_t i = from; i < to; ++i) {
     const auto counted = addedPaths_.find(added_[i].path);
     if (--counted->second == 0) addedPaths_.erase(counted);
+    if (i + 1 == to || parentOf(added_[i + 1].path) != parentOf(added_[run].path)) {
+      CountAddedBelow(added_[run].path, -std::ptrdiff_t(i + 1 - run));
+      run = i + 1;
+    }
+  }
+}
+
+void Database::CountAddedBelow(std::string_view path, std::ptrdiff_t count) {
+  for (size_t end = path.find('/'); end != path.npos; end = path.find('/', end + 1)) {
+    const std::string above(path.substr(0, end));
+    size_t& below = addedBelow_[above];
+    below += count;
+    if (below == 0) addedBelow_.erase(above);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -83,7 +84,7 @@ class Database {
   bool Fold(size_t rows, size_t bytes);
   bool Overgrown() const;
   void FoldSteps();
-  // Takes `added_[from, to)` out of `addedPaths_`.
+  // Takes `added_[from, to)` out of `addedPaths_` and `addedBelow_`.
   void ForgetAdditions(size_t from, size_t to);
   void RunTriggers();
   void RollBack();
@@ -111,6 +112,12 @@ class Database {
   // How many of `added_` name each path, so that a fold finds which come back after it without
   // walking all that the journal still holds.
   std::unordered_map<std::string, size_t> addedPaths_;
+  // How many of `added_` lie below each location, so that a fold looks for members that come back
+  // later only on the way to some: looking at every member of each row that it wrote out cost a
+  // fold three times what the writing did.
+  std::unordered_map<std::string, size_t> addedBelow_;
+  // Counts `count` more (or fewer) additions below each location above `path`.
+  void CountAddedBelow(std::string_view path, std::ptrdiff_t count);
   std::int64_t journalRow_ = 0;
   // The size of each row of the journal, oldest first, so that a fold finds how many rows its
   // bounds take without reading every row's value again: that read the whole journal, megabytes

@@ -13,8 +13,16 @@
 namespace server {
 namespace {
 
-// Rows are kept small enough that rewriting one is cheap and that many share the reading.
+// Rows are kept small enough that rewriting one is cheap and that many share the reading. A fold
+// writes again each row that one of its writes falls in, and a row costs it about what a few
+// hundred bytes of text do: an object past 16 KiB whose members take 128 bytes each on the whole
+// has a row for each of them, and one of many smaller members only past 64 KiB. A node that every
+// new player writes into, such as the directory of players' ids, lay in one row of up to 64 KiB,
+// which cost a fold 1.5 ms at every step while new players came, within the turn of the request
+// that the step followed.
 constexpr std::ptrdiff_t kLargestRow = 64 << 10;
+constexpr std::ptrdiff_t kLargestRowOfLargeMembers = 16 << 10;
+constexpr std::ptrdiff_t kLargeMember = 128;
 constexpr unsigned kMostReaders = 8;
 // A snapshot of this many rows holds a tree of hundreds of thousands of nodes or more.
 constexpr size_t kManyRows = 10'000;
@@ -35,9 +43,17 @@ bool Exceeds(const Json& value, std::ptrdiff_t& budget) {
   return budget < 0;
 }
 
-void AddRows(const Json& node, const std::string& path, std::vector<SnapshotRow>& rows) {
+bool SplitsIntoRows(const Json& node) {
+  if (!node.is_object() || node.empty()) return false;
   std::ptrdiff_t budget = kLargestRow;
-  if (!node.is_object() || node.empty() || !Exceeds(node, budget)) {
+  if (Exceeds(node, budget)) return true;
+  const std::ptrdiff_t size = kLargestRow - budget;
+  return size > kLargestRowOfLargeMembers &&
+         size >= kLargeMember * static_cast<std::ptrdiff_t>(node.size());
+}
+
+void AddRows(const Json& node, const std::string& path, std::vector<SnapshotRow>& rows) {
+  if (!SplitsIntoRows(node)) {
     rows.push_back({path, node.dump()});
     return;
   }

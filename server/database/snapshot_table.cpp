@@ -113,10 +113,10 @@ namespace {
 
 void FindLater(const Json& node, const std::string& path, const SnapshotTable::Later& later,
                std::vector<std::string>& found) {
-  if (!node.is_object()) return;
+  if (!node.is_object() || !later.below(path)) return;
   for (const auto& [key, member] : node.items()) {
     std::string below = Below(path, key);
-    if (later(below)) {
+    if (later.at(below)) {
       found.push_back(std::move(below));
     } else {
       FindLater(member, below, later, found);
@@ -129,7 +129,7 @@ void FindLater(const Json& node, const std::string& path, const SnapshotTable::L
 // written out whole, and then taken out again, at every fold. Null when none does.
 Json WithoutLater(const Json& node, const std::string& path, const SnapshotTable::Later& later) {
   std::vector<std::string> found;
-  if (later) FindLater(node, path, later, found);
+  if (later.at) FindLater(node, path, later, found);
   if (found.empty()) return nullptr;
   Json kept = node;
   const std::string below = path.empty() ? std::string() : path + "/";

@@ -19,8 +19,12 @@ class SnapshotTable {
  public:
   explicit SnapshotTable(Sql& sql) : sql_(sql) {}
 
-  // Whether the journal adds the member at a path again after what is folded.
-  using Later = std::function<bool(const std::string& path)>;
+  // Whether the journal adds the member at a path again after what is folded, and whether it
+  // may add any below a path: a node is searched for them only on the way to some.
+  struct Later {
+    std::function<bool(const std::string& path)> at;
+    std::function<bool(const std::string& path)> below;
+  };
 
   // Makes the rows hold `root`. `written` are the folded writes' paths; `removed` the members
   // that they removed, which move to the end of their parents if they came back. Members in

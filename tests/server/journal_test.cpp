@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 
 #include "server/base/secrets.h"
@@ -298,6 +299,52 @@ TEST(Journal, ASnapshotKeepsTheOrderOfWhatWasRemovedAndCameBack) {
     Database database(sql);
     ASSERT_EQ(database.At({}).dump(), written.empty() ? database.At({}).dump() : written);
     for (int write = 0; write < 700; ++write) someWrite(database);
+    written = database.At({}).dump();
+  }
+  Sql sql(folder.path / "server.sqlite");
+  EXPECT_EQ(Database(sql).At({}).dump(), written);
+}
+
+// What the calling thread has run for, which a busy machine's pauses leave out.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Every new player writes into nodes that all players share, such as the directory of their ids.
+// Past half the journal's bound a write folds a step of it, within the turn of the request that
+// wrote, and the step wrote such a node out whole: a player whose writes folded cost the server's
+// thread twenty times what one whose writes did not, while a crowd of new players came.
+TEST(Journal, AFoldWhileNewPlayersComeWritesLittleOfWhatTheyShare) {
+  const Folder folder;
+  std::string written;
+  {
+    Sql sql(folder.path / "server.sqlite");
+    Database database(sql);
+    const auto arrive = [&](int player) {
+      const std::string uid = tools::UidOf(player);
+      const Json record = tools::RecordOf(player);
+      database.Set(Path("Users-V2") / uid, tools::ProfileOf(player));
+      database.Set(Path("Private/Players") / uid, tools::InventoryOf(player));
+      database.Set(Path("UniqueIds") / record["PlayerId"].get<std::string>(), record);
+    };
+    const auto journal = [&] { return std::stoi(sql.One("SELECT count(*) FROM journal")); };
+    for (int player = 0; player < 200; ++player) arrive(player);
+    std::vector<double> folding, plain;
+    for (int player = 200; player < 400; ++player) {
+      const int before = journal();
+      const double start = ThreadMilliseconds();
+      arrive(player);
+      const double took = ThreadMilliseconds() - start;
+      (journal() < before ? folding : plain).push_back(took);
+    }
+    ASSERT_GT(folding.size(), 10u);
+    const auto median = [](std::vector<double>& costs) {
+      std::ranges::nth_element(costs, costs.begin() + std::ptrdiff_t(costs.size() / 2));
+      return costs[costs.size() / 2];
+    };
+    EXPECT_LT(median(folding), 10 * median(plain));
     written = database.At({}).dump();
   }
   Sql sql(folder.path / "server.sqlite");
