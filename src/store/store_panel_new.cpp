@@ -37,8 +37,10 @@ StorePanelNew::StorePanelNew()
       gifts_(Add<StoreGifts>()),
       boxes_(Add<StoreBoxes>()),
       clocks_(Add<Component>()) {
-  // The packs' and bundles' pages show only what the app store sells.
+  // The packs' and bundles' pages show only what the app store sells, which the page's inputs
+  // leave to this.
   Purchaser::ProductsListed.Subscribe(this, [this] {
+    made_.reset();
     const StoreItemGroups group = CurrentGroup();
     if (group == StoreItemGroups::Coins || group == StoreItemGroups::Shards) SwitchItemGroups();
   });
@@ -66,7 +68,7 @@ StorePanelNew::StorePanelNew()
 void StorePanelNew::OnEnable() {
   Screen::OnEnable();
   NavBar::Instance()->topBar()->set_coinsInteractable(false);
-  Init();
+  if (!KeepPage()) Init();
   OnlineManager::LogEvent("viewed_marketplace");
   OnlineManager::LogScreenView("StorePanel");
 }
@@ -82,6 +84,20 @@ void StorePanelNew::OnDisable() {
 
 void StorePanelNew::Init() {
   Select(std::clamp(CategoryButtonToBeShown, 0, int(Categories().size()) - 1));
+}
+
+bool StorePanelNew::KeepPage() {
+  const int position = std::clamp(CategoryButtonToBeShown, 0, int(Categories().size()) - 1);
+  if (position != selected() || !made_ || !made_->StillHold(int(CurrentGroup()))) return false;
+  // What making the page again would do besides: the title that the scroll changed, the page's
+  // top, and the clocks and marks that hiding stopped or may have outdated.
+  set_title(Categories()[size_t(selected())].title);
+  set_titleShadow(title());
+  set_toTop(toTop() + 1);
+  if (CurrentGroup() == Group::Coins) gifts_->SetUp();
+  for (StoreGridItem* tile : counting_) StartCountDown(tile);
+  RefreshGridItems();
+  return true;
 }
 
 void StorePanelNew::NavToCategory(StoreItemGroups group) {
@@ -110,14 +126,18 @@ void StorePanelNew::SwitchItemGroups() {
   set_title(Categories()[size_t(selected())].title);
   set_titleShadow(title());
   // A page is built only while it shows; the next opening builds it.
+  made_.reset();
   if (!activeInHierarchy()) return;
   clocks_->StopRoutines();
+  counting_.clear();
   gifts_->StopTimers();
   detail_->ShowHideRentPanel(false);
   rowsUsed_ = tilesUsed_ = 0;
   set_failed(!Catalogue::Current);
   set_loading(Catalogue::Current && !LocalPlayer::Inventory());
   set_emptyText({"Nothing here yet", "لا شيء هنا بعد"});
+  ++pagesMade_;
+  if (!failed() && !loading()) made_ = StorePageInputs::Now(int(CurrentGroup()));
   // The rows come from pools in the order of the page, so that a page that opens as it was keeps
   // its delegates instead of making them all again in one frame.
   rows_->Refill([this] {
@@ -159,7 +179,10 @@ void StorePanelNew::FillCosmetics(Group group) {
       const bool barred = StoreShelves::IsRestricted(*placed.item) && !placed.owned;
       tile->set_limited(placed.section == Section::Limited);
       if (barred) tile->set_timeOut({});
-      if (!barred && !placed.owned && placed.item->IsTimed) StartCountDown(tile);
+      if (!barred && !placed.owned && placed.item->IsTimed) {
+        counting_.push_back(tile);
+        StartCountDown(tile);
+      }
       tiles[int(placed.section)][list] << tile;
     }
   }

@@ -6,6 +6,7 @@
 #include "store/boxes/store_boxes.h"
 #include "store/gifts/store_gifts.h"
 #include "store/store_item_detail.h"
+#include "store/store_page_inputs.h"
 
 // A heading, or one row of a grid's tiles: the store's page is a list of these, so that its
 // tiles are made only as they scroll into sight.
@@ -86,9 +87,14 @@ class StorePanelNew : public Screen {
   // The button that the next opening selects; 0 unless a caller chooses otherwise.
   int CategoryButtonToBeShown = 0;
 
+  // How many pages were made so far: an opening that finds nothing changed makes none.
+  int PagesMade() const { return pagesMade_; }
+
  private:
   void OnEnable() override;
   void OnDisable() override;
+  // Shows the page as it was made, if it is what making it again would give.
+  bool KeepPage();
   void FillCosmetics(StoreItemGroups group);
   void AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles);
   void StartCountDown(StoreGridItem* tile);
@@ -98,8 +104,12 @@ class StorePanelNew : public Screen {
   StoreRow* NextRow();
   StoreGridItem* NextTile();
 
-  // Owns the countdowns of the page's tiles, which end with it.
+  // Owns the countdowns of the page's tiles, which end with it and whenever the store hides.
   Component* clocks_;
+  std::vector<StoreGridItem*> counting_;
+  // What the page shown was made from; nothing while it has to be made again.
+  std::optional<StorePageInputs> made_;
+  int pagesMade_ = 0;
   std::vector<StoreRow*> rowPool_;
   std::vector<StoreGridItem*> tilePool_;
   size_t rowsUsed_ = 0;

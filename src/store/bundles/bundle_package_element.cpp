@@ -109,12 +109,9 @@ void BundlePackageElement::AskAvailability() {
                     /*useCache=*/true);
 }
 
+// A card that shows again, with its page as it was, may have been bought elsewhere meanwhile.
 void BundlePackageElement::OnEnable() {
-  if (data_.BundleId.isEmpty()) return;
-  data_.IsAvailable(Bind([this](bool available, JDateTime resetTime) {
-                      if (!available) Countdown(resetTime);
-                    }),
-                    /*useCache=*/true);
+  if (!data_.BundleId.isEmpty()) AskAvailability();
 }
 
 void BundlePackageElement::OnDisable() { countdown_.Stop(); }
