@@ -7,12 +7,29 @@
 #include "framework/library/extensions.h"
 #include "framework/library/game_version.h"
 #include "framework/library/memory_cache.h"
+#include "framework/library/record_walk.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/text/language.h"
 #include "tests/framework/log_spy.h"
 #include "tests/support/engine_test.h"
 
 namespace {
+
+struct Shelf {
+  QString Id;
+  JDateTime Opens;
+  std::optional<JDateTime> Closes;
+  RECORD(Shelf, Id, Opens, Closes)
+};
+
+struct Shop {
+  std::vector<Shelf> Shelves;
+  std::map<QString, Shelf> ByName;
+  std::shared_ptr<Shelf> Featured;
+  QStringList Tags;
+  double Rate = 0;
+  RECORD(Shop, Shelves, ByName, Featured, Tags, Rate)
+};
 
 using namespace Extensions;
 using namespace std::chrono_literals;
@@ -194,6 +211,36 @@ TEST_F(Library, AFullCacheDropsTheExpiredAndThenTheLeastRead) {
   EXPECT_EQ(cache.TryGet("c"), 4);
   Clock::SetUnixMs(Clock::UnixMs() + 300'001);
   EXPECT_FALSE(cache.TryGet("d"));
+}
+
+TEST_F(Library, RecordsCompareAndGiveTheirDatesAtAnyDepth) {
+  const Shop shop{.Shelves = {{"a", JDateTime(1), JDateTime(2)}, {"b", JDateTime(3), {}}},
+                  .ByName = {{"c", {"c", JDateTime(4), JDateTime(5)}}},
+                  .Featured = std::make_shared<Shelf>(Shelf{"d", JDateTime(6), {}}),
+                  .Tags = {"x"},
+                  .Rate = 0.5};
+  QList<qint64> dates;
+  Records::ForEachDate(shop, [&](JDateTime date) { dates << date.value; });
+  EXPECT_EQ(dates, QList<qint64>({1, 2, 3, 4, 5, 6}));
+
+  EXPECT_TRUE(Records::Same(shop, Shop(shop)));
+  const std::vector<std::function<void(Shop&)>> changes = {
+      [](Shop& copy) { copy.Shelves[1].Closes = JDateTime(7); },
+      [](Shop& copy) { copy.Shelves.pop_back(); },
+      [](Shop& copy) { copy.ByName["c"].Opens = JDateTime(0); },
+      [](Shop& copy) { copy.ByName["e"] = {}; },
+      [](Shop& copy) { copy.Featured = std::make_shared<Shelf>(Shelf{"d", JDateTime(8), {}}); },
+      [](Shop& copy) { copy.Featured = nullptr; },
+      [](Shop& copy) { copy.Tags << "y"; },
+      [](Shop& copy) { copy.Rate = 0.25; },
+  };
+  for (size_t change = 0; change < changes.size(); ++change) {
+    Shop copy = shop;
+    copy.Featured = std::make_shared<Shelf>(*shop.Featured);  // Its own, and equal.
+    ASSERT_TRUE(Records::Same(shop, copy));
+    changes[change](copy);
+    EXPECT_FALSE(Records::Same(shop, copy)) << "change " << change;
+  }
 }
 
 TEST_F(Library, TheVersionFollowsItsFile) {
