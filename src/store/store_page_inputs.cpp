@@ -45,7 +45,7 @@ StorePageInputs StorePageInputs::Now(int group) {
     if (date.value <= now) inputs.since_ = std::max(inputs.since_, date.value);
     if (date.value >= now) inputs.until_ = std::min(inputs.until_, date.value);
   };
-  const std::vector<qint64>& dates = DatesOf(inputs.catalogue_);
+  const std::vector<qint64>& dates = DatesOf(Catalogue::Current);
   const auto after = std::ranges::lower_bound(dates, now);
   if (after != dates.end()) around(JDateTime(*after));
   if (const auto at = std::ranges::upper_bound(dates, now); at != dates.begin()) {
@@ -60,8 +60,8 @@ bool StorePageInputs::StillHold(int group) const {
   const qint64 now = JDateTime::NowTimestamp().value;
   // A date that the clock reached or passed, either way, may open or close a shelf.
   if (group != group_ || now <= since_ || now >= until_) return false;
-  if (Catalogue::Current != catalogue_ || Language::IsArabic() != arabic_ ||
-      RemoteValues::SplitInventoryFromStore != splitOwned_ ||
+  if (!Catalogue::Current || catalogue_.lock() != Catalogue::Current ||
+      Language::IsArabic() != arabic_ || RemoteValues::SplitInventoryFromStore != splitOwned_ ||
       RemoteValues::LocalizedCurrency != localizedCurrency_) {
     return false;
   }

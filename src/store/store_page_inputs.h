@@ -22,7 +22,8 @@ class StorePageInputs {
 
  private:
   int group_ = -1;
-  std::shared_ptr<const GameData> catalogue_;
+  // Not held, so that a catalogue that is no longer in force is freed all the same.
+  std::weak_ptr<const GameData> catalogue_;
   std::optional<PlayerInventory> inventory_;
   ProfileStats stats_;
   bool arabic_ = false;
