@@ -187,10 +187,13 @@ TEST_F(GuildSettingsTest, ARefusalThatFailedKeepsTheInvitationUnlessItIsGone) {
 namespace {
 
 // The members list of a guild that the local player leads, over a real server where only the
-// local player has a profile.
+// local player has a profile. The others' ids sort before any the server hands out, which are
+// hex, so that the membership's order does not hang on the local player's.
 class GuildMembersTest : public CloudTest {
  protected:
   static constexpr auto kGone = "0-nobody";
+  static constexpr auto kNew = "0-rookie";
+  static constexpr auto kBack = "0-veteran";
 
   void SetUp() override {
     CloudTest::SetUp();
@@ -230,20 +233,20 @@ TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnloadedRowOnlyKeepsItsPlace) {
   EXPECT_FALSE(mine->showActionButton()) << "never on the player's own row";
   EXPECT_FALSE(other->loaded()) << "a member without a profile stays undrawn";
 
-  Members(uid_, {kGone, "1-new", uid_});
+  Members(uid_, {kGone, kNew, uid_});
   EXPECT_EQ(other->place(), 1);
   EXPECT_FALSE(other->showActionButton()) << "no acts on a member whose profile never came";
   EXPECT_EQ(mine->place(), 3);
 
-  Members(uid_, {"1-new", uid_});
+  Members(uid_, {kNew, uid_});
   EXPECT_FALSE(other->activeSelf()) << "a member who left is hidden";
-  Members(uid_, {"1-new", uid_, "9-back"});
-  Members(uid_, {kGone, "1-new", uid_});
+  Members(uid_, {kNew, uid_, kBack});
+  Members(uid_, {kGone, kNew, uid_});
   EXPECT_TRUE(other->activeSelf()) << "and the same row comes back";
   EXPECT_EQ(panel_->memberRows()->count(), 4);
 
-  Members("1-new", {kGone, "1-new", uid_});
-  EXPECT_EQ(At(0)->UserId(), "1-new") << "the new leader moves up";
+  Members(kNew, {kGone, kNew, uid_});
+  EXPECT_EQ(At(0)->UserId(), kNew) << "the new leader moves up";
   EXPECT_FALSE(mine->isLeader());
 }
 
