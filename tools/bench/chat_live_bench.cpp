@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
 #include "server/server.h"
 #include "social/chat/new_chat_ui_system.h"
+#include "social/chat/thread_post.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"
 #include "tools/pilot/signed_in.h"
@@ -15,8 +18,12 @@ constexpr double kMenuFrameMs = 4;
 
 // One of the seeded talkers says something, as the server writes a post: into the history, and
 // as the conversation's newest message, which every reader follows.
+std::string MessageId(int second) {
+  return "1" + std::to_string(1'700'000'000'000 + second) + "-100000";
+}
+
 void Talk(server::Server& local, int second) {
-  const std::string id = "1" + std::to_string(1'700'000'000'000 + second) + "-100000";
+  const std::string id = MessageId(second);
   const int talker = second % kTalkers;
   const Json message = {{"MessageId", id},
                         {"Message", second % 3 ? "Who plays a match tonight? I need a partner"
@@ -44,7 +51,6 @@ BENCH(ChatLive) {
   pilot.WaitAndTap("ChatButton");
   pilot.Advance(2);
   NewChatUISystem* chat = LevelTwoParent::Get<NewChatUISystem>();
-  const int before = chat->posts()->count();
 
   FrameWatch watch(pilot.app().stage());
   for (int second = 0; second < kSeconds; ++second) {
@@ -53,7 +59,18 @@ BENCH(ChatLive) {
     if (second == 2 * kSeconds / 3) pilot.Drag("ChatScroll", {0, -2000});
     pilot.Advance(1);
   }
-  pilot.Until([&] { return chat->posts()->count() == before + kSeconds; }, "every message", 5);
+  // By their ids: reading above the others may bring in older messages as well.
+  const auto unseen = [&] {
+    std::set<QString> talked;
+    for (int second = 0; second < kSeconds; ++second) {
+      talked.insert(QString::fromStdString(MessageId(second)));
+    }
+    for (int i = 0; i < chat->posts()->count(); ++i) {
+      talked.erase(chat->posts()->At<ThreadPostParent>(i)->MessageId());
+    }
+    return talked;
+  };
+  pilot.Until([&] { return unseen().empty(); }, "every message", 5);
   Bench::AtMost(
       QString::asprintf("public chat with a message a second from %d players, 99th percentile "
                         "(median %.2f ms, frame length's 99th percentile %.2f ms, %zu frames)",
