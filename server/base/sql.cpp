@@ -1,18 +1,24 @@
 #include "server/base/sql.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace server {
 namespace {
 
 // Making the empty tables is not worth waiting for the disk. From then on a commit survives the
-// death of the process, and a power cut can lose the last commits but not damage the file. The
-// log is copied into the file every 200 pages, which holds up the write that does it for a few
-// milliseconds where 1,000 pages took about 30.
+// death of the process, and a power cut can lose the last commits but not damage the file.
 constexpr const char* kSetUp = R"(
-  PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA synchronous = OFF;
   PRAGMA journal_mode = WAL;
   PRAGMA foreign_keys = ON;
@@ -33,8 +39,22 @@ constexpr const char* kSetUp = R"(
   CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires);
   COMMIT;
   PRAGMA synchronous = NORMAL;
-  PRAGMA wal_autocheckpoint = 200;
+  PRAGMA journal_size_limit = 16777216;
 )";
+
+// The log is copied into the file once it holds this many pages: the copy then takes a few
+// milliseconds, where 1,000 pages took about 30.
+constexpr int kPagesToCopy = 200;
+// The log starts again from its beginning only after a copy that no write came beside. Writes
+// that never pause for as long would grow it without end, so past this many pages (32 MB) the
+// copier holds the writes up for as long as the last few pages take, once, and starts it again.
+constexpr int kMostPages = 8'192;
+
+// Waits that short while, and at most ten seconds, where another connection holds the file.
+int WaitBriefly(void*, int tries) {
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+  return tries < 100'000;
+}
 
 void Bind(sqlite3_stmt* statement, int index, const Sql::Value& value) {
   if (const auto* text = std::get_if<std::string_view>(&value)) {
@@ -59,18 +79,121 @@ Sql::Row CurrentRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+// Copies the log into the file on a thread of its own, with a connection of its own, when the
+// server's connection has committed enough. It copies only what no write is using, so the server's
+// writes go on meanwhile, and the next write after a whole copy starts the log again.
+class Sql::Copier {
+ public:
+  explicit Copier(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_exec(opened, "PRAGMA synchronous = NORMAL;", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+      const std::string why = opened ? sqlite3_errmsg(opened) : "out of memory";
+      sqlite3_close(opened);
+      throw std::runtime_error(file.string() + ": " + why);
+    }
+    connection_ = opened;
+    sqlite3_busy_handler(connection_, WaitBriefly, nullptr);
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~Copier() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    sqlite3_close(connection_);
+  }
+
+  // On the server's thread, after each commit, with the pages that the log now holds.
+  void Committed(int pages) {
+    if (pages < kPagesToCopy) return;
+    {
+      const std::lock_guard lock(mutex_);
+      due_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  // How many copies have been made, for tests.
+  int copies() const {
+    const std::lock_guard lock(mutex_);
+    return copies_;
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return due_ || stopping_; });
+      if (stopping_) return;
+      due_ = false;
+      lock.unlock();
+      int pages = 0;
+      sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+      if (pages > kMostPages) {
+        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                  nullptr);
+      }
+      lock.lock();
+      ++copies_;
+    }
+  }
+
+  sqlite3* connection_ = nullptr;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false;
+  bool stopping_ = false;
+  int copies_ = 0;
+  std::thread thread_;
+};
+
 void Sql::Release::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 void Sql::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+Sql::Lock::~Lock() {
+  if (descriptor >= 0) close(descriptor);
+}
+
 Sql::Sql(const std::filesystem::path& file) : file_(file) {
+  // Held until this server is gone; the system lets it go if the process dies.
+  lock_.descriptor = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock_.descriptor < 0) {
+    throw std::runtime_error(file.string() + ".lock: " + std::strerror(errno));
+  }
+  if (flock(lock_.descriptor, LOCK_EX | LOCK_NB) != 0) {
+    throw std::runtime_error(file.string() + ": in use by another server");
+  }
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection_.reset(opened);
   if (result != SQLITE_OK || sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail();
   }
+  sqlite3_busy_handler(opened, WaitBriefly, nullptr);
+  copier_ = std::make_unique<Copier>(file);
+  sqlite3_wal_hook(
+      opened,
+      [](void* copier, sqlite3*, const char*, int pages) {
+        static_cast<Copier*>(copier)->Committed(pages);
+        return SQLITE_OK;
+      },
+      copier_.get());
 }
+
+Sql::~Sql() {
+  // The copier goes first; closing the server's connection then copies what is left.
+  sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+  copier_.reset();
+}
+
+int Sql::LogCopies() const { return copier_ ? copier_->copies() : 0; }
 
 std::vector<Sql::Row> Sql::Run(const char* statement, std::initializer_list<Value> values) {
   sqlite3_stmt* prepared = Prepared(statement);
@@ -114,10 +237,7 @@ sqlite3_stmt* Sql::Prepared(const char* statement) {
 }
 
 void Sql::Fail() const {
-  const bool taken = sqlite3_errcode(connection_.get()) == SQLITE_BUSY;
-  throw std::runtime_error(
-      file_.string() + ": " +
-      (taken ? "in use by another server" : sqlite3_errmsg(connection_.get())));
+  throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(connection_.get()));
 }
 
 }  // namespace server

@@ -16,7 +16,11 @@ struct sqlite3_stmt;
 
 namespace server {
 
-// The server's SQLite file. It is held exclusively, so two servers cannot share a data folder.
+// The server's SQLite file. A lock beside it keeps a second server out of the data folder.
+//
+// Commits go to the write-ahead log without waiting for the disk; copying the log into the file
+// waits for the disk twice, for some milliseconds each, so another thread does it with a
+// connection of its own, and a write never waits for it.
 class Sql {
  public:
   using Value = std::variant<std::int64_t, std::string_view>;
@@ -24,6 +28,7 @@ class Sql {
 
   // Opens the file, creating it and its tables when it is new.
   explicit Sql(const std::filesystem::path& file);
+  ~Sql();
 
   // Runs one statement, with `values` in place of its question marks. Throws on any error.
   std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
@@ -36,18 +41,31 @@ class Sql {
 
   bool InTransaction() const;
 
+  // How many times the log has been copied into the file so far.
+  int LogCopies() const;
+
  private:
   struct Release {
     void operator()(sqlite3* connection) const;
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  class Copier;
+
   sqlite3_stmt* Prepared(const char* statement);
   [[noreturn]] void Fail() const;
 
+  // Let go last, after the file is closed.
+  struct Lock {
+    ~Lock();
+    int descriptor = -1;
+  };
+
   std::filesystem::path file_;
+  Lock lock_;
   std::unique_ptr<sqlite3, Release> connection_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+  std::unique_ptr<Copier> copier_;
 };
 
 }  // namespace server

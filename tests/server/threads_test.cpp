@@ -193,6 +193,9 @@ TEST_F(ThreadsServer, AFloodOfPostsKeepsAnotherPlayerAnsweredWithinTheBar) {
            Clock::now() < end && taken < kMostTaken; ++sent) {
         if (clockRuns) now_ += kPostingGapMs;
         taken += Post(me_, thread, "flood " + std::to_string(sent)).status == 201;
+        // Posts that are taken are written at once, faster than the reads beside them come: a
+        // short pause leaves enough reads within the flood.
+        if (clockRuns) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       busy = false;
     });
