@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/component.h"
 
 enum class SceneId { SignIn = 0, Main = 1, Match = 2 };
@@ -13,8 +15,17 @@ class Scenes {
   static void Define(SceneId scene, Builder build);
 
   // The change happens at the start of a frame, never inside the call. A newer load replaces one
-  // that has not happened yet.
-  static void Load(SceneId scene);
+  // that has not happened yet. `payload` goes with the load: what the new scene is made for, such
+  // as the match to be played, which the scene keeps until another replaces it.
+  static void Load(SceneId scene, std::any payload = {});
+  // A load that waits until the screen is covered: from now until the next `Load`, which carries
+  // `payload` too, the load is under way.
+  static void Announce(std::any payload);
+  // The payload of the load under way, else that of the scene in place; null if it is no `T`.
+  template <class T>
+  static const T* Payload() {
+    return std::any_cast<T>(&NewestPayload());
+  }
   static bool IsLoading();
   // Rises to 0.9 while a load is under way, and is 1 otherwise.
   static double Progress();
@@ -29,4 +40,5 @@ class Scenes {
 
   static void Reset();
   static void RunPendingLoad();
+  static const std::any& NewestPayload();
 };

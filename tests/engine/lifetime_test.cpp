@@ -82,6 +82,31 @@ TEST_F(Lifetime, SceneLoadRunsCreationThenHandlersThenStartAndSparesTheKept) {
   kept->Destroy();
 }
 
+// The payload is there from the call, or from the announcement of a load behind a cover, for the
+// scene's builder and for as long as the scene stands; a load without one leaves none of the last
+// one's behind.
+TEST_F(Lifetime, ASceneKeepsWhatItWasLoadedWithUntilTheNextLoad) {
+  std::vector<int> built;
+  Scenes::Define(SceneId::Match, [&](Component&) { built.push_back(*Scenes::Payload<int>()); });
+  Scenes::Announce(1);
+  EXPECT_EQ(*Scenes::Payload<int>(), 1);
+  Engine::Step();
+  EXPECT_TRUE(built.empty()) << "an announced load waits for its call";
+  Scenes::Load(SceneId::Match, 1);
+  Scenes::Load(SceneId::Match, 2);
+  EXPECT_EQ(*Scenes::Payload<int>(), 2) << "the newer load replaces the older";
+  EXPECT_EQ(Scenes::Payload<QString>(), nullptr) << "of another type";
+  Engine::Step();
+  EXPECT_EQ(built, std::vector{2});
+  EXPECT_EQ(*Scenes::Payload<int>(), 2);
+
+  Scenes::Announce({});
+  EXPECT_EQ(Scenes::Payload<int>(), nullptr) << "the scene under way has none";
+  Scenes::Load(SceneId::Main);
+  Engine::Step();
+  EXPECT_EQ(Scenes::Payload<int>(), nullptr);
+}
+
 TEST_F(Lifetime, EverythingPendingEndsWithItsOwner) {
   Witness* owner = Started("a");
   const auto note = [owner] { owner->Note("called"); };

@@ -53,14 +53,17 @@ Routine OverScenesElement::StartUp() {
   set_doneStartAnimation(true);
 }
 
-void OverScenesElement::LoadScene(SceneId scene) { Instance()->Start(Instance()->Load(scene)); }
+void OverScenesElement::LoadScene(SceneId scene, std::any payload) {
+  Scenes::Announce(payload);
+  Instance()->Start(Instance()->Load(scene, std::move(payload)));
+}
 
-Routine OverScenesElement::Load(SceneId scene) {
+Routine OverScenesElement::Load(SceneId scene, std::any payload) {
   // The start-up fade ends by taking the back lock, which only a later scene load opens again.
   co_await Until([this] { return doneStartAnimation(); });
   sliderProgress = 0;
-  const auto load = [this, scene]() -> Routine {
-    Scenes::Load(scene);
+  const auto load = [this, scene, payload = std::move(payload)]() -> Routine {
+    Scenes::Load(scene, payload);
     while (Scenes::IsLoading()) {
       sliderProgress = Scenes::Progress() * kProgressScale;
       co_await NextFrame();

@@ -38,9 +38,10 @@ class OverScenesElement : public Screen, public AppService<OverScenesElement> {
   // The fade-in with which the app opens. It ends as a `ShowLoading`.
   void PlayStartAnimation();
 
-  // Covers the screen, then loads the scene behind a progress bar. The main menu uncovers itself;
-  // the other scenes call `HideLoading` or `HideAll` when they are ready.
-  static void LoadScene(SceneId scene);
+  // Covers the screen, then loads the scene behind a progress bar, with its payload
+  // (`Scenes::Load`), which is the load's from this call on. The main menu uncovers itself; the
+  // other scenes call `HideLoading` or `HideAll` when they are ready.
+  static void LoadScene(SceneId scene, std::any payload = {});
 
   // Each call holds the back lock once, until a `HideLoading` or a scene load.
   void ShowLoading(CallBack callBack = {}, const QString& text = {},
@@ -72,7 +73,7 @@ class OverScenesElement : public Screen, public AppService<OverScenesElement> {
   void OnSceneLoaded(SceneId scene);
   void ShowVersion();
   Routine StartUp();
-  Routine Load(SceneId scene);
+  Routine Load(SceneId scene, std::any payload);
   Routine FadeOut(double delay);
 
   double sliderProgress = 0;
