@@ -16,11 +16,11 @@
 
 const VlDebugLogger GameManager::DebugLogger("[GameManager]:");
 
-GameManager::GameManager() {
+GameManager::GameManager(MatchSetup setup) : setup_(WithTheme(std::move(setup))) {
   layout_ = Add<TableLayout>();
   shade_ = Add<TableShade>();
   pointer_ = Add<TablePointer>();
-  deck_ = Add<Deck>();
+  deck_ = Add<Deck>(setup_.complex);
   preview_ = Add<MovePreview>();
   replay_ = Add<Replay>(*this);
   for (int screenSeat = 0; screenSeat < rules::kSeats; ++screenSeat) {

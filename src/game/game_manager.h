@@ -45,7 +45,9 @@ class GameManager : public Component, public Instancer<GameManager> {
 
   static const VlDebugLogger DebugLogger;
 
-  GameManager();
+  // Plays the match that `setup` describes, under the board theme that it names or that
+  // `WithTheme` chooses.
+  explicit GameManager(MatchSetup setup);
 
   // What the match was started with; it holds for the match's whole life.
   const MatchSetup& setup() const { return setup_; }
@@ -170,7 +172,7 @@ class GameManager : public Component, public Instancer<GameManager> {
   void SetSpectating();
   void UpdateHandCardPositions();
 
-  const MatchSetup setup_ = TakeMatchSetup();
+  const MatchSetup setup_;
   Replay* replay_ = nullptr;
   Card* activeCard_ = nullptr;
   // The table as the current turn opened, and what was played in it.

@@ -1,6 +1,5 @@
 #include "game/match_setup.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/owner.h"
@@ -30,16 +29,12 @@ MatchSetup MatchSetup::Onboarding(std::shared_ptr<const Tier> tier, QStringList 
 
 namespace {
 
-std::optional<MatchSetup> handed;
-// What the last table was made with. The seats and cards that its scene makes before the
-// controller is in place go by it, and so do the features that look back on the match after its
-// end, until the match values are reset.
-std::optional<MatchSetup> taken;
-
 MatchSetup OfRoom() {
   const MatchRoom* room = MatchRoom::Installed();
   return room ? room->Setup() : MatchSetup{};
 }
+
+}  // namespace
 
 MatchSetup WithTheme(MatchSetup setup) {
   if (setup.theme.isEmpty() && MatchServices::ThemeFor)
@@ -47,44 +42,30 @@ MatchSetup WithTheme(MatchSetup setup) {
   return setup;
 }
 
-}  // namespace
-
 MatchSetup MatchSetup::Current() {
   if (const GameManager* game = GameManager::Instance()) return game->setup();
-  if (handed) return *handed;
-  return taken ? *taken : OfRoom();
+  if (const MatchSetup* loaded = Scenes::Payload<MatchSetup>()) return *loaded;
+  return OfRoom();
 }
 
-// The features above the match read it through `MatchStatics` until the scene takes it.
-void HandMatchSetup(const MatchSetup& setup) { handed = WithTheme(setup); }
-
-MatchSetup TakeMatchSetup() {
-  taken = std::exchange(handed, std::nullopt);
-  if (!taken) taken = WithTheme(OfRoom());
-  return *taken;
+MatchSetup SetupOfMatchScene() {
+  const MatchSetup* loaded = Scenes::Payload<MatchSetup>();
+  return loaded ? *loaded : OfRoom();
 }
 
-void ForgetMatchSetup() {
-  handed.reset();
-  taken.reset();
-}
+bool MatchIsSetUp() { return GameManager::Instance() || Scenes::Payload<MatchSetup>(); }
 
-bool MatchIsSetUp() { return handed || taken || GameManager::Instance(); }
-
-void LoadMatchScene(const MatchSetup& setup) {
-  HandMatchSetup(setup);
-  Scenes::Load(SceneId::Match);
-}
+void LoadMatchScene(const MatchSetup& setup) { Scenes::Load(SceneId::Match, WithTheme(setup)); }
 
 void StartMatch(const MatchSetup& setup) {
-  MatchSetup own = setup;
+  MatchSetup own = WithTheme(setup);
   own.seated = setup.room.isEmpty();
-  HandMatchSetup(own);
   if (!setup.room.isEmpty()) {
     // The room has seated the player already; its lobby has been showing the teams.
-    const auto load = [] { Scenes::Load(SceneId::Match); };
+    Scenes::Announce(own);
+    const auto load = [own] { Scenes::Load(SceneId::Match, own); };
     return OverScenesElement::Instance()->ShowLoading({AppOwner(), load},
                                                       Translation::Get("Preparing-Game"));
   }
-  OverScenesElement::LoadScene(SceneId::Match);
+  OverScenesElement::LoadScene(SceneId::Match, own);
 }

@@ -37,26 +37,28 @@ struct MatchSetup {
   // result are booked.
   static MatchSetup Onboarding(std::shared_ptr<const Tier> tier, QStringList names = {},
                                QStringList faces = {});
-  // The setup of the match on the table; before its scene is there, the one handed to it; after
-  // its end, the last table's until the match values are reset; and else that of the room being
-  // entered (`MatchRoom::Setup`).
+  // The setup of the match on the table, as its controller keeps it; before the controller is
+  // there, that of the match scene being loaded or in place; else that of the room being entered
+  // (`MatchRoom::Setup`). It holds nothing of its own: once another scene has replaced the
+  // match's, the match is over.
   static MatchSetup Current();
 
   bool InFriendlyLobby() const { return lobby == MatchStatics::LobbyType::Friendly; }
 };
 
-// Sets the next match up as `setup` says and loads the match scene behind the loading screen. A
-// match on this device alone is also joined at once, as the local player's seat.
+// Loads the match scene for `setup` behind the loading screen; the scene keeps it (`Scenes::Load`)
+// for its controller. A match on this device alone is also joined at once, as the local player's
+// seat.
 void StartMatch(const MatchSetup& setup);
-// Sets the match up as `setup` says, for the match controller that is made next. A setup that
-// names no board theme gets the one that `MatchServices::ThemeFor` chooses.
-void HandMatchSetup(const MatchSetup& setup);
-// Sets the match up the same way and loads its scene at once, without the loading screen or
-// joining the local seat: the table that a tool or a test opens.
+// Loads the match scene for `setup` at once, without the loading screen or joining the local
+// seat: the table that a tool or a test opens.
 void LoadMatchScene(const MatchSetup& setup);
-// The setup handed to the match scene that is loading; its controller takes it once.
-MatchSetup TakeMatchSetup();
-// Lets the setup handed and the last table's go, as the match values are reset.
-void ForgetMatchSetup();
-// A match has been set up and not yet let go: from its start until the match values are reset.
+// `setup` with its board theme: a setup that names none gets the one that
+// `MatchServices::ThemeFor` chooses.
+MatchSetup WithTheme(MatchSetup setup);
+// The setup that the match scene in place was loaded with, for its controller. A match scene
+// loaded without one plays the room's match, or the default one outside a room.
+MatchSetup SetupOfMatchScene();
+// A match has been set up and not yet left: from the load of its scene until another scene
+// replaces it.
 bool MatchIsSetUp();

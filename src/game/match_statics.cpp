@@ -100,7 +100,6 @@ bool MatchStatics::RoomVoiceChatEnabled() {
 
 void MatchStatics::ResetValues() {
   ValuesReset.Raise();
-  ForgetMatchSetup();
   SpectatingSet.Raise(Spectating());
 }
 

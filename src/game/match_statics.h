@@ -57,7 +57,7 @@ class MatchStatics {
   static QString LobbyTypeName();
   static QString LobbyTypeName(LobbyType lobby);
   // A match is on: from its start, or from the seat at a paid table that waits for its match,
-  // until the match values are reset.
+  // until its table is left for another scene.
   static bool InGame();
   // Where the table has the local player, whether it takes moves and how far the match's start
   // has come: while a room is entered or holds the match, as its session keeps them; else as the

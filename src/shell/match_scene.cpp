@@ -10,7 +10,7 @@ void BuildMatchScene(Component& root) {
   // they come over the frames in which the loading screen still covers them.
   const Screen::ViewsOverFrames gradually;
   root.Add<GetMusic>();
-  auto* game = root.Add<GameManager>();
+  auto* game = root.Add<GameManager>(SetupOfMatchScene());
   root.Add<ThemeSpawner>(root.Add<MatchTable>(game));
   root.Add<InGameUIManager>(game);
   if (PELMORA_DEVELOPER) root.Add<TestingButtons>();

@@ -1,15 +1,25 @@
 #include "app/game_statics.h"
 
 #include "engine/random.h"
+#include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "kits/permissions.h"
 #include "tests/app/fake_player.h"
+#include "tests/game/quiet_room.h"
 
 namespace {
 
 using GameStaticsTest = SignedInTest;
+
+// A room being entered, whose match is set up so.
+class EnteredRoom : public QuietRoom {
+ public:
+  MatchSetup Setup() const override { return setup; }
+
+  MatchSetup setup;
+};
 
 TEST_F(GameStaticsTest, ARunCountsAsOneOpeningHoweverManyMatchesItHas) {
   StoredSettings::SetInt("APP_OPENED_COUNT", 4);
@@ -22,17 +32,19 @@ TEST_F(GameStaticsTest, ARunCountsAsOneOpeningHoweverManyMatchesItHas) {
 }
 
 TEST_F(GameStaticsTest, TheNextMatchStartsClean) {
-  HandMatchSetup({.seated = true});
+  Scenes::Load(SceneId::Match, MatchSetup{.seated = true});
   EXPECT_TRUE(MatchStatics::InGame() && MatchStatics::IsParticipant());
   EXPECT_FALSE(MatchStatics::Spectating()) << "a match on this device alone seats the player";
 
+  Scenes::Load(SceneId::Main);
   GameStatics::ResetValues();
   EXPECT_FALSE(MatchStatics::InGame() || MatchStatics::IsParticipant());
   EXPECT_TRUE(MatchStatics::Spectating());
 }
 
 TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::Competitive, .room = "left"});
+  Scenes::Load(SceneId::Match,
+               MatchSetup{.lobby = MatchStatics::LobbyType::Competitive, .room = "left"});
   for (const bool onboarding : {false, true}) {
     const MatchSetup setup =
         onboarding ? MatchSetup::Onboarding(std::make_shared<Tier>(), {"Sami"}, {"avatars/4"})
@@ -48,23 +60,27 @@ TEST_F(GameStaticsTest, ATrainingMatchKeepsItsLobbyAndOnlyTheOnboardingTier) {
   }
 }
 
-TEST_F(GameStaticsTest, TheMatchTakesItsSetupOnceAndOtherwiseWhatTheStaticsSay) {
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .theme = "Neon"});
-  EXPECT_EQ(MatchStatics::SelectedLobbyType(), MatchStatics::LobbyType::QuickMode)
-      << "for the menus";
-  const MatchSetup taken = TakeMatchSetup();
-  EXPECT_TRUE(taken.complex);
-  EXPECT_EQ(taken.theme, "Neon");
-  EXPECT_FALSE(TakeMatchSetup().complex) << "a scene that was loaded without a setup";
-  EXPECT_TRUE(TakeMatchSetup().theme.isEmpty());
+// The match scene keeps the setup that it was loaded with, for its controller and what it makes
+// before that; once another scene is loaded, only the room held has a say.
+TEST_F(GameStaticsTest, TheMatchSceneKeepsItsSetupAndTheNextSceneEndsIt) {
+  EnteredRoom room;
+  MatchRoom::Install(&room);
+  room.setup = {.lobby = MatchStatics::LobbyType::Friendly, .room = "R"};
+  EXPECT_EQ(MatchStatics::CurrentRoom(), "R") << "the room being entered";
 
-  // Between matches the seats of the match being readied go by its setup, then by the room's.
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly, .room = "R"});
-  EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby());
-  EXPECT_EQ(MatchStatics::CurrentRoom(), "R");
-  TakeMatchSetup();
-  EXPECT_TRUE(MatchSetup::Current().InFriendlyLobby()) << "the cards made before the controller";
-  GameStatics::ResetValues();
+  Scenes::Load(SceneId::Match,
+               MatchSetup{.lobby = MatchStatics::LobbyType::QuickMode, .complex = true});
+  EXPECT_EQ(MatchStatics::SelectedLobbyType(), MatchStatics::LobbyType::QuickMode)
+      << "while its scene loads";
+  EXPECT_TRUE(SetupOfMatchScene().complex && MatchSetup::Current().complex)
+      << "the controller's, and the seats made before it";
+  Scenes::Load(SceneId::Match);
+  EXPECT_EQ(SetupOfMatchScene().room, "R") << "a scene that was loaded without a setup";
+
+  Scenes::Load(SceneId::Main);
+  EXPECT_EQ(MatchStatics::CurrentRoom(), "R") << "the last match is over";
+  EXPECT_FALSE(MatchStatics::ComplexMode());
+  MatchRoom::Install(nullptr);
   EXPECT_EQ(MatchSetup::Current().lobby, MatchStatics::LobbyType::None) << "no room is held";
 }
 

@@ -1,6 +1,7 @@
 #include "base/social/chat_records.h"
 #include "base/social/friends.h"
 #include "cloud/request_records.h"
+#include "engine/scenes.h"
 #include "framework/library/game_version.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
@@ -76,7 +77,7 @@ constexpr auto kWithStatus = "done record | failed 203 | failed -1";
 constexpr auto kMinusOne = "done record | failed -1 | failed -1";
 
 TEST_F(WireFormat, MatchesAndRewards) {
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode});
+  Scenes::Load(SceneId::Match, MatchSetup{.lobby = MatchStatics::LobbyType::QuickMode});
   GameStats stats{.EnemyMarbles = 3};
   const QString counters =
       R"(gameStats={"GameType":"QuickMode","EnemyMarbles":3,"FriendMarbles":0,"MarbleSwitcher":0,)"

@@ -174,8 +174,7 @@ TEST_F(AudioAdsTest, SkippableAdvertsKeepToTheirLimitOutsideAMatch) {
 // The match asks for its advert after three minutes, and counts it apart from the menu's.
 TEST_F(AudioAdsTest, AMatchAsksForOneAdvertAfterThreeMinutesAndCountsItAsItsOwn) {
   Launch();
-  HandMatchSetup(MatchSetup::Training(false, false));
-  scene().Add<GameManager>();
+  scene().Add<GameManager>(MatchSetup::Training(false, false));
   RunFor(179);
   EXPECT_FALSE(kit->playing());
   RunFor(2);

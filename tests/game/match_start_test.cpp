@@ -16,8 +16,7 @@ TEST_F(MatchStart, ATrainingAfterARoomsMatchBeginsWithNothingOfIt) {
   game->Destroy();
   RunFor(0.1);
 
-  HandMatchSetup({.seated = true});
-  game = scene().Add<GameManager>();
+  game = scene().Add<GameManager>(MatchSetup{.seated = true});
   EXPECT_FALSE(MatchStatics::Ready()) << "the first table took moves, the second not yet";
   EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::LoadedGameScene);
   ASSERT_TRUE(RunUntil([] { return MatchStatics::Ready(); }));

@@ -36,13 +36,12 @@ void MatchTest::Join(int localSeat, const rules::Table& table, quint64 seed, boo
   MatchSetup setup = next;
   if (quick) setup.lobby = MatchStatics::LobbyType::QuickMode;
   setup.complex = table.complex;
-  HandMatchSetup(setup);
   room = std::make_unique<FakeRoom>(localSeat, seed);
   room->showsEveryHand = showEveryHand;
   room->table = table;
   room->Publish();
   for (int index = 0; index < rules::kSeats; ++index) Player::Create(index);
-  game = scene().Add<GameManager>();
+  game = scene().Add<GameManager>(setup);
 }
 
 void MatchTest::Open(int localSeat, bool complex, bool quick, quint64 seed) {

@@ -6,6 +6,7 @@
 #include "base/catalogue/game_data.h"
 #include "base/catalogue/tier.h"
 #include "engine/clock.h"
+#include "engine/scenes.h"
 #include "engine/stored_settings.h"
 #include "game/board/pawn.h"
 #include "game/match_services.h"
@@ -164,7 +165,7 @@ TEST_F(RoomTurns, AReplayedTurnIsNotSentAgainWhenItsPlayerLeaves) {
   // Outside a friendly room the bot goes on under the leaver's name, whatever the next match is
   // set up with meanwhile.
   EXPECT_TRUE(seat(0).controlledByAI());
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
+  Scenes::Load(SceneId::Match, MatchSetup{.lobby = MatchStatics::LobbyType::Friendly});
   EXPECT_EQ(seat(0).playerData().playerName, "User 0");
 }
 
@@ -249,8 +250,6 @@ TEST_F(RoomTurns, TheThirdTimeOutInARowKicks) {
   int kicks = 0;
   MatchEvents::InactivityKick.Subscribe(&scene(), [&] { ++kicks; });
   Sit(0, BoardOf({10, 40}), {{{kSix, {2}, {3}, {8}}}});
-  // The match counts by the lobby that it was set up with, whatever the next match's setup is.
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
   outOfTime = true;
   ASSERT_TRUE(RunUntil([&] { return room->turns.size() == 2; }));
   EXPECT_EQ(kicks, 0);

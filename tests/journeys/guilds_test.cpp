@@ -32,10 +32,6 @@ class Guilds : public AccountJourney {
     // The first visit without a guild welcomes the player to guilds.
     pilot->WaitAndTap("WelcomeToGuild/CloseButton");
   }
-  void TearDown() override {
-    ForgetMatchSetup();
-    AccountJourney::TearDown();
-  }
 
   void Join() {
     server.Admin({"set", Node("ProfileStats/GuildId"), std::string("\"") + kGuild + "\""});

@@ -51,7 +51,7 @@ TEST_F(LaunchJourney, TheSecondUsesTheCacheAndFollowsChanges) {
   Hear([] { return Catalogue::Current->ChatMessagesLimit == 7; }, "the change");
   EXPECT_EQ(Cached()->ChatMessagesLimit, 7);
 
-  HandMatchSetup({});  // A match is on.
+  LoadMatchScene({});  // A match is on.
   server.Admin({"set", "GameData/RemoteConfig/Android", kForceUpdate});
   Hear([] { return GameStatics::PendingForceUpdate; }, "the update to be put off");
   pilot->Advance(1);

@@ -14,11 +14,6 @@ class MenuListeners : public AccountJourney {
     uid = PelmoraPlayer::GetUserId().toStdString();
     pilot->Until([] { return NavBar::Instance()->mailCount() == 3; }, "the new mail's count");
   }
-  // The training's kind is kept for the run, which the next test begins anew.
-  void TearDown() override {
-    ForgetMatchSetup();
-    AccountJourney::TearDown();
-  }
 
   // What the server follows for the player, over the socket and over REST.
   int Listeners() { return std::stoi(server.Admin({"listeners", uid})); }

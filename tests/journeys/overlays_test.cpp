@@ -219,8 +219,7 @@ TEST_F(Overlays, TheHandKeepsClearOfTheBannerAndAnAdvertLeadsOutOfTheMatch) {
   DesktopAds::script.fills = true;
   RemoteValues::BannerAdConfig = {.ShowAd = true};
   Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
-  HandMatchSetup({.offline = true});
-  LoadQuietMatch(pilot);
+  LoadQuietMatch(pilot, {.offline = true});
   pilot.Wait("AdBanner");
   EXPECT_NEAR(Hud().layout()->bottomInset(), pilot.Box("AdBanner").height(), 0.5);
 

@@ -14,8 +14,8 @@ TEST(TableJourney, AMatchIsPlayedToItsEndByDragsAndTaps) {
   Pilot pilot(TestOptions());
   EXPECT_EQ(PilotCommand::Run(pilot, "table"), "error no match is running");
 
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .offline = true});
-  World::Scene()->Add<MatchTable>(World::Scene()->Add<GameManager>());
+  World::Scene()->Add<MatchTable>(World::Scene()->Add<GameManager>(
+      MatchSetup{.lobby = MatchStatics::LobbyType::QuickMode, .complex = true, .offline = true}));
   int played = 0;
   MatchEvents::CardPlayed.Subscribe(World::Scene(), [&](int) { ++played; });
 

@@ -161,9 +161,9 @@ TEST(BotsAtATable, WearFacesThatFitTheirNames) {
   }
 
   const QStringList shown = {"Sami", "Layla", "Omar", "Noura"};
-  HandMatchSetup(
+  SampleTable::ShowTable(
+      pilot,
       MatchSetup::Onboarding({}, shown, {"avatars/4", "avatars/7", "avatars/2", "avatars/9"}));
-  SampleTable::ShowTable(pilot);
   for (const auto& [seat, face] : {std::pair{1, 7}, {2, 2}, {3, 9}}) {
     EXPECT_EQ(Player::At(seat)->playerData().playerName, shown[seat]);
     EXPECT_EQ(Player::At(seat)->playerData().avatarIndex, face) << seat;

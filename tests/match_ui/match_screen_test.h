@@ -22,8 +22,7 @@ class MatchScreenTest : public testing::Test {
   // The table again, set up so; the match keeps to what it started with.
   void Reopen(const MatchSetup& setup) {
     GameStatics::ResetValues();  // The seats go with the old table.
-    HandMatchSetup(setup);
-    SampleTable::ShowTable(pilot);
+    SampleTable::ShowTable(pilot, setup);
   }
   // As a lobby of this kind starts it.
   void Reopen(MatchStatics::LobbyType lobby, const QString& room = {}) {

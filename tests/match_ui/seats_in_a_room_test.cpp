@@ -1,4 +1,5 @@
 #include "app/audio_manager.h"
+#include "engine/scenes.h"
 #include "engine/sound.h"
 #include "engine/stored_settings.h"
 #include "framework/popups/feedback_manager.h"
@@ -45,7 +46,7 @@ TEST_F(SeatsInARoom, BotsPassForPlayersAndKeepTheirLooksOutsideAFriendlyRoom) {
   EXPECT_EQ(bot.id(), id) << "the same on every device";
 
   // The match keeps to the lobby it was started from, whatever the next match is set up with.
-  HandMatchSetup({.lobby = LobbyType::Friendly});
+  Scenes::Load(SceneId::Match, MatchSetup{.lobby = LobbyType::Friendly});
   bot.Init(bot.infoIndex());
   EXPECT_EQ(bot.playerName(), "Someone who left");
   EXPECT_TRUE(bot.crowned());

@@ -4,6 +4,7 @@
 #include "app/item_selection.h"
 #include "base/catalogue/tier.h"
 #include "engine/device.h"
+#include "engine/scenes.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
 #include "game/match_events.h"
@@ -43,8 +44,8 @@ class ThemeSpawnerTest : public SignedInTest {
 
   // A training match whose pawns stand ready.
   void Open(const char* theme_id) {
-    HandMatchSetup({.offline = true, .theme = theme_id});
-    table = scene().Add<MatchTable>(scene().Add<GameManager>());
+    table = scene().Add<MatchTable>(
+        scene().Add<GameManager>(MatchSetup{.offline = true, .theme = theme_id}));
     theme = scene().Add<ThemeSpawner>(table)->spawnedTheme();
     ASSERT_TRUE(RunUntil([] { return Player::At(0) && Player::At(0)->myTurn; }));
     pawn = table->game()->bases[2]->unSortedPawns[0];
@@ -82,7 +83,7 @@ TEST_F(ThemeSpawnerTest, TheRoomOrTheTierChoosesBeforeThePlayer) {
     room.state.reset();
     if (each.lobby) room.state.emplace().themeId = each.room;
     // What was set up last has no say.
-    HandMatchSetup({.lobby = LobbyType::Friendly, .tier = TierOf("menu")});
+    Scenes::Load(SceneId::Match, MatchSetup{.lobby = LobbyType::Friendly, .tier = TierOf("menu")});
     const MatchSetup setup{.lobby = each.lobby.value_or(LobbyType::None),
                            .tier = TierOf(each.tier)};
     EXPECT_EQ(ThemeSpawner::ThemeFor(setup), each.expected);
@@ -95,14 +96,14 @@ TEST_F(ThemeSpawnerTest, EveryStartNamesItsThemeAndTheTableLaysIt) {
   MatchServices::ThemeFor = ThemeSpawner::ThemeFor;
   player.inventory.emplace();
   ItemSelection::Current().Equip(Stats::Type::Battleground, "Battleground_Neon_8");
-  HandMatchSetup(MatchSetup::Training(false, true));
-  const GameManager* game = scene().Add<GameManager>();
+  const GameManager* game = scene().Add<GameManager>(MatchSetup::Training(false, true));
   EXPECT_EQ(game->setup().theme, "Battleground_Neon_8");
   EXPECT_EQ(ThemeSpawner::ChooseBattlegroundId(), "Battleground_Neon_8");
 
-  HandMatchSetup({.theme = "Battleground_Sky_6"});
-  EXPECT_EQ(TakeMatchSetup().theme, "Battleground_Sky_6") << "a theme that the setup names stays";
-  EXPECT_EQ(TakeMatchSetup().theme, "Battleground_Neon_8") << "a scene loaded without a setup";
+  EXPECT_EQ(WithTheme({.theme = "Battleground_Sky_6"}).theme, "Battleground_Sky_6")
+      << "a theme that the setup names stays";
+  EXPECT_EQ(WithTheme(SetupOfMatchScene()).theme, "Battleground_Neon_8")
+      << "a scene loaded without a setup";
   MatchServices::ThemeFor = nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/game_statics.h"
 #include "base/catalogue/tier.h"
+#include "engine/scenes.h"
 #include "game/match_room.h"
 #include "game/match_statics.h"
 #include "social/invites/game_invitation.h"
@@ -366,7 +367,7 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   MatchRoom::Install(&room);
   room.session = Playing();
   room.session.ResyncBegan();
-  HandMatchSetup({.seated = true});
+  Scenes::Load(SceneId::Match, MatchSetup{.seated = true});
 
   EXPECT_TRUE(MatchStatics::Spectating() && MatchStatics::Reconnecting()) << "the room's";
   MatchStatics::SeatResolved(true);
@@ -387,8 +388,8 @@ TEST(RoomSession, TheMatchReadsTheRoomThatHoldsItAndElseItsOwn) {
   EXPECT_EQ(MatchStatics::CurrentGameLoadingState(), LoadingState::None);
   EXPECT_EQ(ViewOf(room.session), (View{true, true, true, false, LoadingState::LoadedGameScene}))
       << "the room's view stays as it was";
-  GameStatics::ResetValues();
-  EXPECT_FALSE(MatchStatics::IsParticipant() || MatchStatics::Ready());
+  Scenes::Load(SceneId::Main);
+  EXPECT_FALSE(MatchStatics::IsParticipant() || MatchStatics::Ready()) << "the table left";
   MatchRoom::Install(nullptr);
 }
 
@@ -420,7 +421,7 @@ TEST(RoomSession, TheMovesHeldThroughAReconnectionAreThatReconnectionsAlone) {
   EXPECT_TRUE(session.TakeHeldMoves().empty()) << "played once";
 }
 
-TEST(RoomSession, AMatchIsOnFromThePaidSeatOrTheSetupUntilTheValuesAreReset) {
+TEST(RoomSession, AMatchIsOnFromThePaidSeatOrTheLoadOfItsTableUntilItIsLeft) {
   HoldingRoom room;
   MatchRoom::Install(&room);
   struct Seat {
@@ -441,9 +442,9 @@ TEST(RoomSession, AMatchIsOnFromThePaidSeatOrTheSetupUntilTheValuesAreReset) {
     EXPECT_FALSE(MatchStatics::InGame()) << "the table given up";
   }
   room.session = Playing();
-  HandMatchSetup(room.session.Setup());
-  EXPECT_TRUE(MatchStatics::InGame()) << "the room's match, handed to the table";
-  GameStatics::ResetValues();
+  Scenes::Load(SceneId::Match, room.session.Setup());
+  EXPECT_TRUE(MatchStatics::InGame()) << "the room's match, whose table loads";
+  Scenes::Load(SceneId::Main);
   EXPECT_FALSE(MatchStatics::InGame());
   MatchRoom::Install(nullptr);
 }

@@ -49,8 +49,7 @@ GALLERY(MatchPanelWonGlowing) { ShowPanel(pilot, "won-glowing", 1.5); }
 GALLERY(MatchPanelLost) { ShowPanel(pilot, "lost", 2); }
 
 GALLERY(MatchPanelWatched) {
-  HandMatchSetup({.lobby = MatchStatics::LobbyType::Friendly});
-  ShowMatch(pilot);
+  ShowMatch(pilot, {.lobby = MatchStatics::LobbyType::Friendly});
   Open(pilot, "watched");
   pilot.Advance(1);
 }

@@ -31,9 +31,9 @@ inline GameData& UseSampleTalk() {
   return *catalogue;
 }
 
-// A training match that waits for the local seat, as the setup handed to it says.
-inline MatchOverlays& LoadQuietMatch(Pilot& pilot) {
-  LoadMatchScene(TakeMatchSetup());
+// A training match that waits for the local seat, as `setup` says.
+inline MatchOverlays& LoadQuietMatch(Pilot& pilot, const MatchSetup& setup = {}) {
+  LoadMatchScene(setup);
   pilot.Until([] { return Player::At(0) && Player::At(0)->myTurn; }, "the local turn");
   for (Player* seat : Player::All()) seat->idle = !seat->mine();
   pilot.Advance(3);

@@ -16,9 +16,9 @@ namespace {
 void ShowTheme(Pilot& pilot, int position) {
   auto tier = std::make_shared<Tier>();
   tier->ThemeId = Unlockables::Shipped().Battlegrounds.at(position).Id;
-  HandMatchSetup({.tier = tier, .offline = true});
   Component& scene = *World::Scene();
-  scene.Add<ThemeSpawner>(scene.Add<MatchTable>(scene.Add<GameManager>()));
+  auto* game = scene.Add<GameManager>(MatchSetup{.tier = tier, .offline = true});
+  scene.Add<ThemeSpawner>(scene.Add<MatchTable>(game));
   pilot.Advance(3);
 }
 

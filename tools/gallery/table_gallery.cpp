@@ -21,8 +21,9 @@ void ShowEnd(Pilot& pilot, GameEndUI::Result result) {
   UseSampleMenu(kLevel);
   DesktopAds::script.fills = true;
   // A table that is paid for shows the reward.
-  if (result.watchAdCallback) HandMatchSetup({.tier = std::make_shared<Tier>()});
-  GameEndUI& screen = ShowMatch(pilot).endScreen();
+  MatchSetup setup;
+  if (result.watchAdCallback) setup.tier = std::make_shared<Tier>();
+  GameEndUI& screen = ShowMatch(pilot, setup).endScreen();
   PelmoraPlayer::Stats().Experience += kGain;
   result.enemyKills = 7;
   result.friendlyKills = 1;

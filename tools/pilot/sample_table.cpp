@@ -26,10 +26,11 @@ void Redeal(GameManager& game, Player& seat, const rules::Hand& hand) {
 
 }  // namespace
 
-Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
-  MatchSetup setup = TakeMatchSetup();
-  setup.complex = setup.offline = true;
-  LoadMatchScene(setup);
+Player& ShowTable(Pilot& pilot, const MatchSetup& setup, PlayerState state,
+                  const rules::Hand& hand) {
+  MatchSetup complex = setup;
+  complex.complex = complex.offline = true;
+  LoadMatchScene(complex);
   pilot.Until([] { return Player::At(0) && !Player::At(0)->handCards.empty(); }, "the deal");
   GameManager& game = *GameManager::Instance();
   pilot.Advance(2);
@@ -49,8 +50,12 @@ Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
   return seat;
 }
 
-InGameUIManager& ShowMatch(Pilot& pilot) {
-  ShowTable(pilot);
+Player& ShowTable(Pilot& pilot, PlayerState state, const rules::Hand& hand) {
+  return ShowTable(pilot, MatchSetup{}, state, hand);
+}
+
+InGameUIManager& ShowMatch(Pilot& pilot, const MatchSetup& setup) {
+  ShowTable(pilot, setup);
   return *InGameUIManager::Instance();
 }
 

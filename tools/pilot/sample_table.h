@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "tools/pilot/pilot.h"
 
@@ -14,11 +15,13 @@ inline const rules::Hand kHand{{rules::kQueen, rules::Suit::Hearts},
                                {6, rules::Suit::Hearts},
                                {rules::kKing, rules::Suit::Clubs}};
 
-// A signed-out Complex training match some way in, with the local seat about to decide; the
-// setup handed to the next match, if any, says the rest.
+// A signed-out Complex training match some way in, with the local seat about to decide; `setup`
+// says the rest.
+Player& ShowTable(Pilot& pilot, const MatchSetup& setup, PlayerState state = PlayerState::Waiting,
+                  const rules::Hand& hand = kHand);
 Player& ShowTable(Pilot& pilot, PlayerState state = PlayerState::Waiting,
                   const rules::Hand& hand = kHand);
-InGameUIManager& ShowMatch(Pilot& pilot);
+InGameUIManager& ShowMatch(Pilot& pilot, const MatchSetup& setup = {});
 
 // On the canvas.
 QPointF PlaceOf(const Player& seat, int handIndex);

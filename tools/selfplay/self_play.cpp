@@ -152,11 +152,11 @@ class Scribe : public Component {
   std::optional<TurnLine> turn_;
 };
 
-void SetUpTraining(const SelfPlayMatch& match) {
+MatchSetup SetUpTraining(const SelfPlayMatch& match) {
   Random::SeedAll(match.seed);
   GameStatics::ResetValues();
   // Plain marbles for everybody, as offline: nobody is there to see particles.
-  HandMatchSetup(
+  return MatchSetup(
       {.lobby = match.quick ? MatchStatics::LobbyType::QuickMode : MatchStatics::LobbyType::None,
        .complex = match.complex,
        .offline = true,
@@ -167,8 +167,7 @@ void SetUpTraining(const SelfPlayMatch& match) {
 
 SelfPlayResult PlayMatch(const SelfPlayMatch& match, std::ostream& transcript) {
   const Engine engine;
-  SetUpTraining(match);
-  const GameManager& game = *World::Scene()->Add<GameManager>();
+  const GameManager& game = *World::Scene()->Add<GameManager>(SetUpTraining(match));
   Scribe& scribe = *World::Scene()->Add<Scribe>(game, transcript);
 
   transcript << OpeningLine(match) << '\n';

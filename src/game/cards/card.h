@@ -38,7 +38,8 @@ class Card : public Component {
   using Type = rules::Suit;
   enum class CardSide { None, Up, Down };
 
-  explicit Card(rules::Card face);
+  // `complex`: of a match under the complex rules, whose faces show the cards that play otherwise.
+  Card(rules::Card face, bool complex);
 
   rules::Card face() const { return {value, type}; }
   Player* owner() const { return owner_; }

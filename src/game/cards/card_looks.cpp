@@ -9,7 +9,6 @@
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "game/match_services.h"
-#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 
@@ -26,9 +25,9 @@ constexpr double kFallTime = 0.4;
 constexpr double kPileSpread = 6;
 constexpr int kPileTilt = 20;
 
-QString FaceOf(rules::Card card) {
+QString FaceOf(rules::Card card, bool complex) {
   const bool differsInComplex = rules::OptionsOf(card, true) != rules::OptionsOf(card, false);
-  const char* style = MatchSetup::Current().complex && differsInComplex ? "complex" : "new";
+  const char* style = complex && differsInComplex ? "complex" : "new";
   if (StoredSettings::GetInt("UseNewCards", 1) != 1) style = "classic";
   return QString("cards/%1_%2_%3").arg(style).arg(static_cast<int>(card.suit)).arg(card.value);
 }
@@ -46,8 +45,11 @@ CardPose SomewhereOnThePile() {
 
 }  // namespace
 
-Card::Card(rules::Card face)
-    : value(face.value), type(face.suit), steps(face.Steps()), faceUpSpirte_(FaceOf(face)) {
+Card::Card(rules::Card face, bool complex)
+    : value(face.value),
+      type(face.suit),
+      steps(face.Steps()),
+      faceUpSpirte_(FaceOf(face, complex)) {
   connect(this, &Card::poseChanged, this, &Card::Place);
   connect(this, &Card::handSeatChanged, this, &Card::Place);
 }

@@ -16,24 +16,24 @@
 
 namespace {
 
-Card* AddCard(Deck& deck, rules::Card face) {
+Card* AddCard(Deck& deck, rules::Card face, bool complex) {
   switch (face.value) {
     case rules::kAce:
-      return deck.Add<Ace>(face);
+      return deck.Add<Ace>(face, complex);
     case rules::kFive:
-      return deck.Add<Five>(face);
+      return deck.Add<Five>(face, complex);
     case rules::kSeven:
-      return deck.Add<Seven>(face);
+      return deck.Add<Seven>(face, complex);
     case rules::kTen:
-      return deck.Add<Ten>(face);
+      return deck.Add<Ten>(face, complex);
     case rules::kJack:
-      return deck.Add<J_Card>(face);
+      return deck.Add<J_Card>(face, complex);
     case rules::kQueen:
-      return deck.Add<Queen>(face);
+      return deck.Add<Queen>(face, complex);
     case rules::kKing:
-      return deck.Add<King>(face);
+      return deck.Add<King>(face, complex);
     default:
-      return deck.Add<Card>(face);
+      return deck.Add<Card>(face, complex);
   }
 }
 
@@ -67,9 +67,9 @@ rules::DeckOrder OrderOf(const PelmoraColyseus::Deck& room) {
 
 }  // namespace
 
-Deck::Deck() {
+Deck::Deck(bool complex) {
   for (int i = 0; i < rules::kDeckSize; ++i) {
-    originalCards.push_back(AddCard(*this, rules::Card::AtDeckIndex(i)));
+    originalCards.push_back(AddCard(*this, rules::Card::AtDeckIndex(i), complex));
     originalCards.back()->setObjectName(QString("Card%1").arg(originalCards.back()->face().Code()));
   }
 }

@@ -17,7 +17,8 @@ class Deck : public Component {
   Q_PROPERTY(QVariantList cards READ CardsForView CONSTANT)
 
  public:
-  Deck();
+  // The cards of a match under the complex rules, or the basic ones.
+  explicit Deck(bool complex);
 
   void Shuffle(int seed);
   // Null, with an error logged, when no card is left.

@@ -10,7 +10,8 @@ class OptionCard : public Card {
   bool CanActivate() override;
 
  protected:
-  OptionCard(rules::Card face, rules::PlayerState choosing) : Card(face), choosing_(choosing) {}
+  OptionCard(rules::Card face, bool complex, rules::PlayerState choosing)
+      : Card(face, complex), choosing_(choosing) {}
 
  private:
   void Activate() override;
@@ -23,17 +24,20 @@ class OptionCard : public Card {
 
 class Ace : public OptionCard {
  public:
-  explicit Ace(rules::Card face) : OptionCard(face, rules::PlayerState::SelectWhatToDoWithAce) {}
+  Ace(rules::Card face, bool complex)
+      : OptionCard(face, complex, rules::PlayerState::SelectWhatToDoWithAce) {}
 };
 
 class Ten : public OptionCard {
  public:
-  explicit Ten(rules::Card face) : OptionCard(face, rules::PlayerState::SelectWhatToDoWithTen) {}
+  Ten(rules::Card face, bool complex)
+      : OptionCard(face, complex, rules::PlayerState::SelectWhatToDoWithTen) {}
 };
 
 class King : public OptionCard {
  public:
-  explicit King(rules::Card face) : OptionCard(face, rules::PlayerState::SelectWhatToDoWithKing) {}
+  King(rules::Card face, bool complex)
+      : OptionCard(face, complex, rules::PlayerState::SelectWhatToDoWithKing) {}
 };
 
 // Runs the only option in `seat`'s list; false when there are several to choose from.

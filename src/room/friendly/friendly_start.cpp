@@ -5,7 +5,6 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
-#include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
@@ -59,8 +58,6 @@ bool ColyseusManager::BackToWaitingRoom() {
 void ColyseusManager::ReenterWaitingRoom() {
   DebugLogger.Log("ReenterWaitingRoom");
   session_.MatchEnded();
-  // The next start loads the table again.
-  ForgetMatchSetup();
   PresenceHandler::Instance()->UpdatePlayerState(SocialNetwork::PlayerState::InFriendlyRoom,
                                                  session_.room());
   CreatePlayerObjects();
