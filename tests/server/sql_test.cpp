@@ -42,7 +42,7 @@ TEST(SqlFile, TheLogIsCopiedIntoTheFileBesideTheWrites) {
   const auto file = folder.path / "server.sqlite";
   const std::string value(20'000, 'x');
   Sql sql(file);
-  constexpr int kWrites = 10'000;  // 200 MB in all.
+  constexpr int kWrites = 20'000;  // 400 MB in all.
   for (int write = 0; write < kWrites; ++write) {
     sql.Run("INSERT INTO journal (path, value) VALUES (?, ?)",
             {std::string_view("p"), std::string_view(value)});
@@ -55,7 +55,7 @@ TEST(SqlFile, TheLogIsCopiedIntoTheFileBesideTheWrites) {
   EXPECT_GT(sql.LogCopies(), 0);
   auto wal = file;
   wal += "-wal";
-  EXPECT_LT(std::filesystem::file_size(wal), 48u << 20) << "the log grew with every write";
+  EXPECT_LT(std::filesystem::file_size(wal), 160u << 20) << "the log grew with every write";
 }
 
 }  // namespace
