@@ -54,7 +54,7 @@ class Lobby::Socket : public Session {
   void OnMessage(const std::string& bytes) override {
     room_->Tick(lobby_.Now());
     if (Outlet* outlet = room_->OutletOf(peer_); outlet && lobby_.delays.Strikes()) {
-      outlet->StallUntil(lobby_.Now() + lobby_.delays.Between(kShortestDelay, kLongestDelay));
+      room_->Stall(*outlet, lobby_.Now() + lobby_.delays.Between(kShortestDelay, kLongestDelay));
     }
     if (IsPing(bytes)) {
       static const wire::Frame kPing{wire::FrameKind::Message,

@@ -35,6 +35,8 @@ class Outlet {
 
   // Holds everything back, in order.
   void StallUntil(double time) { stalledUntil_ = time; }
+  // When it stops holding back what it is sent; zero while it does not.
+  double StalledUntil() const { return stalledUntil_; }
   void Tick(double now) {
     if (now >= stalledUntil_) Release();
   }

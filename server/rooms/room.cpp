@@ -230,12 +230,18 @@ void Room::ChooseMaster() {
 
 void Room::Tick(double now) {
   now_ = now;
+  if (now < due_) return;
   for (User& user : users_) user.outlet.Tick(now);
   const size_t gone = users_.remove_if([now](const User& user) {
     return !user.outlet.IsOpen() && now - user.droppedAt > kKeepDroppedSession;
   });
   if (gone > 0) Changed();
   Progress();
+}
+
+void Room::Stall(Outlet& outlet, double until) {
+  outlet.StallUntil(until);
+  due_ = std::min(due_, until);
 }
 
 void Room::CloseAll(int code) {

@@ -67,7 +67,14 @@ class Room {
   void Connect(const std::string& uid, Peer& peer, const std::string& token, Looks looks = {});
   void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs);
   void Disconnected(const Peer& peer);
+  // Takes whatever steps have become due, and only looks for them once the first of them is: the
+  // tick of a quiet room, and the one that comes with each ping, cost a comparison.
   void Tick(double now);
+  // When the room's tick next has a step to take, in the room's time: zero when it is to look at
+  // once, infinite while only its players can bring a step about.
+  double NextStep() const { return due_; }
+  // Holds back what the outlet is sent until then (see `Outlet::StallUntil`).
+  void Stall(Outlet& outlet, double until);
 
   void Announce(const char* action, Json data = {});
   void CloseAll(int code);
@@ -166,9 +173,15 @@ class Room {
   // The whole state as `view` shows it.
   static Json StateFor(int view, const Shown& shown);
   Json PublishedState(int view) const { return StateFor(view, shown_); }
-  // For whatever may have changed the state: only then does `Publish` build it again, so that
-  // pings and ticks of a quiet room cost next to nothing.
-  void Changed() { changed_ = true; }
+  // For whatever may have changed the state: only then does `Publish` build it again, and the
+  // next tick look again for what is due, so that pings and ticks of a quiet room cost next to
+  // nothing.
+  void Changed() {
+    changed_ = true;
+    due_ = 0;
+  }
+  // The first moment at which time alone would make a tick take a step.
+  double FirstDue() const;
   // Sends what has changed since the last time.
   void Publish(const User* except = nullptr);
   static void SendMessage(User& user, Json type, Json payload);
@@ -197,6 +210,7 @@ class Room {
   ShownDeck publishedDeck_;
   std::array<ShownSeat, rules::kSeats> publishedSeats_;
   bool changed_ = true;
+  double due_ = 0;
 
   double now_;
   double createdAt_;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/rules/turn_choice.h"
 #include "server/rooms/room.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr double kBotOpening = 1;
 constexpr double kBotPauseFriendly = 1;
 constexpr double kBotPauseLeast = 0.5, kBotPauseMost = 4;
+// Of a deadline's size, by which the room looks for it early.
+constexpr double kLeeway = 1e-9;
 
 std::optional<int> SmallInteger(const Json& value) {
   constexpr std::int64_t kLargest = 1 << 30;
@@ -67,6 +71,31 @@ void Room::Progress() {
     PlayBotWhenDue();
   }
   Publish();
+  due_ = FirstDue();
+}
+
+// Each deadline as the steps above and the tick compare it, a hair early so that no rounding of
+// theirs makes a step wait a tick longer than it did.
+double Room::FirstDue() const {
+  double first = std::numeric_limits<double>::infinity();
+  const auto at = [&first](double time) {
+    first = std::min(first, time - kLeeway * (1 + std::abs(time)));
+  };
+  for (const User& user : users_) {
+    if (user.outlet.StalledUntil() > 0) at(user.outlet.StalledUntil());
+    if (!user.outlet.IsOpen()) at(user.droppedAt + kKeepDroppedSession);
+  }
+  if (heldUntil_ > now_) at(heldUntil_);
+  if (phase_ == Phase::GettingPlayers && !IsFriendly()) {
+    at(waitingSince_ + kWaitForPlayers);
+  } else if (phase_ == Phase::LoadingGame) {
+    at(waitingSince_ + kWaitForLoading);
+  } else if (IsRunning() && !seats_[match_.Table().SeatOnTurn()].ownerId.empty()) {
+    at(waitingSince_ + kWaitForAction);
+  } else if (IsRunning() && !masterId_.empty()) {
+    at(waitingSince_ + botThinks_);
+  }
+  return first;
 }
 
 void Room::BeginMatch() {

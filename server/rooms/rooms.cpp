@@ -75,20 +75,22 @@ void AddFaults(Admin& admin, std::shared_ptr<Lobby> lobby) {
     lobby->delays.Set(std::min(Count(arguments[0]), 100), Count(arguments[1]));
     return "ok";
   });
-  const auto onOutlets = [&](const char* usage, void (*act)(Outlet&, int count, double now)) {
+  const auto onOutlets = [&](const char* usage,
+                             void (*act)(Room&, Outlet&, int count, double now)) {
     admin.Add(usage, [lobby, act](const Arguments& arguments) {
       const int count = Count(arguments[1]);
       for (const auto& room : lobby->Rooms()) {
         if (Room::User* user = room->UserByUid(arguments[0]))
-          act(user->outlet, count, lobby->Now());
+          act(*room, user->outlet, count, lobby->Now());
       }
       return "ok";
     });
   };
-  onOutlets("stall UID SECONDS",
-            [](Outlet& outlet, int seconds, double now) { outlet.StallUntil(now + seconds); });
+  onOutlets("stall UID SECONDS", [](Room& room, Outlet& outlet, int seconds, double now) {
+    room.Stall(outlet, now + seconds);
+  });
   onOutlets("withhold UID COUNT",
-            [](Outlet& outlet, int count, double) { outlet.relaysToWithhold = count; });
+            [](Room&, Outlet& outlet, int count, double) { outlet.relaysToWithhold = count; });
 }
 
 }  // namespace
