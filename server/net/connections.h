@@ -100,26 +100,28 @@ class Handoff {
   static inline thread_local int depth_ = 0;
   static inline thread_local std::vector<Handoff*> held_;
 
+  // The two lists trade places, so that neither grows again from nothing for each batch.
   void Run() {
-    std::vector<std::function<void()>> batch;
     {
       const std::lock_guard lock(mutex_);
-      batch.swap(waiting_);
+      running_.swap(waiting_);
       posted_ = false;
     }
-    for (std::function<void()>& work : batch) {
+    for (std::function<void()>& work : running_) {
       try {
         work();
       } catch (const std::exception& error) {
         std::cerr << "server: " << error.what() << '\n';
       }
     }
+    running_.clear();
   }
 
   asio::io_context& io_;
   std::mutex mutex_;
   std::vector<std::function<void()>> waiting_;
   bool posted_ = false;
+  std::vector<std::function<void()>> running_;  // On the io_context's thread.
 };
 
 // The threads that read and write the WebSockets. A socket's system calls, and on loopback the
@@ -177,12 +179,17 @@ struct Hub {
   struct PlayersBound {
     RateBound bound;
     bool warned = false;
+    unsigned sweep = 0;  // The last sweep that found a connection of theirs.
   };
   PlayersBound& PlayersBoundOf(const std::string& uid) {
-    return playersBounds
-        .try_emplace(uid, RateBound(kPlayersMessagesPerSecond, kPlayersMessagesAtOnce, clock(),
-                                    /*closes=*/false))
-        .first->second;
+    auto found = playersBounds.find(uid);
+    if (found == playersBounds.end()) {
+      found = playersBounds
+                  .try_emplace(uid, RateBound(kPlayersMessagesPerSecond, kPlayersMessagesAtOnce,
+                                              clock(), /*closes=*/false))
+                  .first;
+    }
+    return found->second;
   }
 
   asio::io_context& io;
@@ -226,6 +233,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point Deadline() const { return deadline_; }
   // Who pays for its turns and its messages: its address, unless a player is known.
   virtual std::string Payer() const { return "@" + address_; }
+  // The player on it, if one is known.
+  virtual const std::string* PlayerUid() const { return nullptr; }
 
  protected:
   // In the server's time, but never less than a second of the wall's: a server that runs many
@@ -238,9 +247,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void NeverExpire() { deadline_ = Clock::time_point::max(); }
 
   // Runs `work` in this connection's turn (see `Turns`), paid by `payer` where one is named.
-  void InTurn(std::function<void()> work, const std::string& payer = {}) {
+  template <class Work>
+  void InTurn(Work work, const std::string& payer = {}) {
     hub_.turns.Wait(payer.empty() ? Payer() : payer,
-                    [keep = shared_from_this(), work = std::move(work)] { work(); });
+                    [keep = shared_from_this(), work = std::move(work)]() mutable { work(); });
   }
 
   // A completion handler that keeps the connection alive. Every operation uses this one type, which
@@ -312,6 +322,7 @@ class PeerConnection : public Connection, public Peer {
   // The player's id where it is known, else the address.
   std::string Who() { return uid.empty() ? address_ : uid; }
   std::string Payer() const override { return uid.empty() ? Connection::Payer() : uid; }
+  const std::string* PlayerUid() const override { return uid.empty() ? nullptr : &uid; }
 
   std::unique_ptr<Session> session_;
 
@@ -459,7 +470,8 @@ class WebSocketConnection : public PeerConnection {
   };
 
   // Nothing, for one that is already on its way to be deleted.
-  void OnWire(std::function<void(Keep)> work) {
+  template <class Work>
+  void OnWire(Work work) {
     Keep keep = weak_from_this().lock();
     if (!keep) return;
     wire_.handoff.Post(
@@ -470,8 +482,9 @@ class WebSocketConnection : public PeerConnection {
   }
 
   // Runs `work` on the server's thread.
-  void Home(std::function<void()> work) {
-    hub_.home.Post([keep = shared_from_this(), work = std::move(work)] { work(); });
+  template <class Work>
+  void Home(Work work) {
+    hub_.home.Post([keep = shared_from_this(), work = std::move(work)]() mutable { work(); });
   }
 
   void CutOnWire() {
@@ -529,9 +542,11 @@ class WebSocketConnection : public PeerConnection {
 
   // Dropping what comes too fast spares everyone else the server's time that it would take.
   bool Admitted() {
-    switch (bound_.Admit(RateBound::Clock::now(), hub_.clock())) {
+    const RateBound::Clock::time_point now = RateBound::Clock::now();
+    const double serverSeconds = hub_.clock();
+    switch (bound_.Admit(now, serverSeconds)) {
       case RateBound::Verdict::Take:
-        return uid.empty() || AdmittedForPlayer();
+        return uid.empty() || AdmittedForPlayer(now, serverSeconds);
       case RateBound::Verdict::Drop:
         if (!warned_) {
           std::cerr << "server: " << Who() << " sends more than " << bound_.PerSecond()
@@ -548,9 +563,9 @@ class WebSocketConnection : public PeerConnection {
     return false;
   }
 
-  bool AdmittedForPlayer() {
-    auto& [bound, warned] = hub_.PlayersBoundOf(uid);
-    if (bound.Admit(RateBound::Clock::now(), hub_.clock()) == RateBound::Verdict::Take) return true;
+  bool AdmittedForPlayer(RateBound::Clock::time_point now, double serverSeconds) {
+    auto& [bound, warned, sweep] = hub_.PlayersBoundOf(uid);
+    if (bound.Admit(now, serverSeconds) == RateBound::Verdict::Take) return true;
     if (!warned) {
       std::cerr << "server: " << uid << " sends more than " << bound.PerSecond()
                 << " messages a second on all their sockets; what comes faster is dropped\n";

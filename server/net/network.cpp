@@ -92,17 +92,20 @@ struct Network::State {
     return longest;
   }
 
-  // Cuts the connections that have kept the server waiting too long.
+  // Cuts the connections that have kept the server waiting too long, and forgets the bound of a
+  // player whose last connection has gone.
   void Sweep() {
     const auto now = net::Connection::Clock::now();
-    std::set<std::string> payers;
+    const unsigned sweep = ++sweeps;
     for (net::Connection* connection : hub.all) {
       if (connection->Deadline() < now) connection->Cut();
-      payers.insert(connection->Payer());
+      const std::string* uid = connection->PlayerUid();
+      const auto bound = uid ? hub.playersBounds.find(*uid) : hub.playersBounds.end();
+      if (bound != hub.playersBounds.end()) bound->second.sweep = sweep;
     }
     hub.turns.Forget();
     std::erase_if(hub.playersBounds,
-                  [&payers](const auto& bound) { return !payers.contains(bound.first); });
+                  [sweep](const auto& bound) { return bound.second.sweep != sweep; });
     sweeping.expires_after(std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(std::max(kShortestSweep, kSweepSeconds / hub.speed))));
     sweeping.async_wait([this](net::Error error) {
@@ -121,6 +124,7 @@ struct Network::State {
 
   int connectionsPerAddress = 1;
   size_t mostConnections = MostConnections();
+  unsigned sweeps = 0;
   bool outOfDescriptors = false;
   // The wires end their work first, while the connections that they hold can still end here.
   ~State() {

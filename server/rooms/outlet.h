@@ -29,6 +29,7 @@ class Outlet {
   }
   void SendPacked(std::string bytes) {
     if (!peer_) return;
+    if (stalledUntil_ == 0 && held_.empty()) return peer_->SendBinary(std::move(bytes));
     held_.push_back(std::move(bytes));
     if (stalledUntil_ == 0) Release();
   }
