@@ -232,9 +232,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // When it is cut for keeping the server waiting; never, by default.
   Clock::time_point Deadline() const { return deadline_; }
   // Who pays for its turns and its messages: its address, unless a player is known.
-  virtual std::string Payer() const { return "@" + address_; }
-  // The player on it, if one is known.
-  virtual const std::string* PlayerUid() const { return nullptr; }
+  virtual const std::string& Payer() const { return addressPayer_; }
+  // Keeps the bound of the player on it, if one is known, from the sweep's forgetting.
+  virtual void KeepBound(unsigned /*sweep*/) {}
 
  protected:
   // In the server's time, but never less than a second of the wall's: a server that runs many
@@ -274,6 +274,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const std::string address_;
 
  private:
+  const std::string addressPayer_ = "@" + address_;
   std::array<char, 4096> waste_;
   Clock::time_point deadline_ = Clock::time_point::max();
 };
@@ -321,8 +322,12 @@ class PeerConnection : public Connection, public Peer {
 
   // The player's id where it is known, else the address.
   std::string Who() { return uid.empty() ? address_ : uid; }
-  std::string Payer() const override { return uid.empty() ? Connection::Payer() : uid; }
-  const std::string* PlayerUid() const override { return uid.empty() ? nullptr : &uid; }
+  const std::string& Payer() const override { return uid.empty() ? Connection::Payer() : uid; }
+  void KeepBound(unsigned sweep) override {
+    if (uid.empty()) return;
+    const auto bound = hub_.playersBounds.find(uid);
+    if (bound != hub_.playersBounds.end()) bound->second.sweep = sweep;
+  }
 
   std::unique_ptr<Session> session_;
 
@@ -563,8 +568,22 @@ class WebSocketConnection : public PeerConnection {
     return false;
   }
 
+  // The entry stays while the connection has it: each sweep finds it here.
+  void KeepBound(unsigned sweep) override {
+    if (playersBound_ && boundUid_ == uid) {
+      playersBound_->sweep = sweep;
+    } else {
+      playersBound_ = nullptr;
+      PeerConnection::KeepBound(sweep);
+    }
+  }
+
   bool AdmittedForPlayer(RateBound::Clock::time_point now, double serverSeconds) {
-    auto& [bound, warned, sweep] = hub_.PlayersBoundOf(uid);
+    if (!playersBound_ || boundUid_ != uid) {
+      playersBound_ = &hub_.PlayersBoundOf(uid);
+      boundUid_ = uid;
+    }
+    auto& [bound, warned, sweep] = *playersBound_;
     if (bound.Admit(now, serverSeconds) == RateBound::Verdict::Take) return true;
     if (!warned) {
       std::cerr << "server: " << uid << " sends more than " << bound.PerSecond()
@@ -584,6 +603,8 @@ class WebSocketConnection : public PeerConnection {
   bool cut_ = false;
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
+  Hub::PlayersBound* playersBound_ = nullptr;
+  std::string boundUid_;  // The player whose bound that is.
   // On the wire.
   beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;

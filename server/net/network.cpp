@@ -99,9 +99,7 @@ struct Network::State {
     const unsigned sweep = ++sweeps;
     for (net::Connection* connection : hub.all) {
       if (connection->Deadline() < now) connection->Cut();
-      const std::string* uid = connection->PlayerUid();
-      const auto bound = uid ? hub.playersBounds.find(*uid) : hub.playersBounds.end();
-      if (bound != hub.playersBounds.end()) bound->second.sweep = sweep;
+      connection->KeepBound(sweep);
     }
     hub.turns.Forget();
     std::erase_if(hub.playersBounds,
