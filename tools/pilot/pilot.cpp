@@ -191,8 +191,11 @@ Json Pilot::See() {
 // Large pictures are decoded off the main thread, in real time, while the scene stands still. A
 // picture that comes in moves what lies around it, so nothing is shot or tapped before they are.
 void Pilot::AwaitPictures(const QString& what) {
-  for (const QDeadlineTimer patience(kPicturePatienceMs);
-       items::PicturesLoading(*app_.stage().canvas());) {
+  const auto loading = [this] {
+    const Looking looking;
+    return items::PicturesLoading(*app_.stage().canvas());
+  };
+  for (const QDeadlineTimer patience(kPicturePatienceMs); loading();) {
     if (patience.hasExpired()) throw PilotError("the pictures did not load for " + what);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPictureWaitMs);
   }
