@@ -59,6 +59,12 @@ class Screen : public Component {
   // made, so that its first showing needn't make it: for a screen that players open soon and often.
   void MakeViewAhead() { view_ahead_ = layer_ != Layer::Embedded; }
 
+  // Keeps the view in the scene while the screen is hidden or switched off, only out of drawing and
+  // input, so that showing it again costs a frame far less: for a page of a few that players
+  // switch between, or a panel opened often. The views embedded in it stay as they are meanwhile.
+  // Qt still counts its items visible, so what plays only while seen follows `Sight.seen` instead.
+  void KeepViewWhileOff() { keeps_view_ = layer_ != Layer::Embedded; }
+
  private:
   friend class Stage;
   friend class ViewSlot;
@@ -79,5 +85,8 @@ class Screen : public Component {
   bool view_failed_ = false;
   bool view_over_frames_ = false;
   bool view_ahead_ = false;
+  bool keeps_view_ = false;
+  // Kept in the scene, out of drawing and input.
+  bool view_set_aside_ = false;
   static inline int views_coming = 0;
 };

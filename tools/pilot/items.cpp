@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/view/stage.h"
+
 namespace items {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr double kFaintestVisible = 0.05;
 
 // Calls `visit` on the visible items in the order in which they are painted.
 void Walk(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
-  if (!item.isVisible()) return;
+  if (!item.isVisible() || Stage::IsSetAside(item)) return;
   QList<QQuickItem*> children = item.childItems();
   std::ranges::stable_sort(children, {}, &QQuickItem::z);
   for (QQuickItem* child : children) {

@@ -6,6 +6,7 @@
 
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/private/qrhi_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
@@ -252,8 +253,57 @@ void Stage::SyncView(Screen& screen) {
     return;
   }
   if (!screen.view_) return;
-  screen.view_->setVisible(visible);
+  switch (visible ? Off::No : HowOff(screen)) {
+    case Off::No:
+      if (std::exchange(screen.view_set_aside_, false)) SetAside(*screen.view_, false);
+      screen.view_->setVisible(true);
+      break;
+    case Off::Aside:
+      if (!std::exchange(screen.view_set_aside_, true)) SetAside(*screen.view_, true);
+      screen.view_->setVisible(true);
+      break;
+    case Off::WithPage:
+      break;
+    case Off::Hidden:
+      screen.view_->setVisible(false);
+      break;
+  }
   screen.view_->setZ(int(screen.layer_) * kDepthPerLayer + screen.order_);
+}
+
+// Culled, the view keeps its nodes in the scene graph, which skips them, and input passes it by.
+// What it held goes, as it would from a hidden view.
+void Stage::SetAside(QQuickItem& view, bool aside) {
+  QQuickItemPrivate::get(&view)->setCulled(aside);
+  if (aside) {
+    if (QQuickItem* grabber = mouseGrabberItem(); grabber && view.isAncestorOf(grabber)) {
+      grabber->ungrabMouse();
+    }
+    if (QQuickItem* focused = activeFocusItem(); focused && view.isAncestorOf(focused)) {
+      focused->setFocus(false);
+    }
+  }
+  SightChanged.Raise();
+}
+
+bool Stage::IsSetAside(const QQuickItem& item) {
+  return current_ && item.parentItem() == current_->canvas_ &&
+         QQuickItemPrivate::get(&item)->culled;
+}
+
+// The first of the screen and those above it that is switched off or not shown says how its view
+// goes: a page that keeps its view only sets it aside, and a view inside that page stays as it is.
+Stage::Off Stage::HowOff(const Screen& screen) {
+  for (const QObject* above = &screen; above; above = above->parent()) {
+    const auto* component = qobject_cast<const Component*>(above);
+    if (!component) break;
+    const auto* page = qobject_cast<const Screen*>(component);
+    if (component->activeSelf() && (!page || page->shown())) continue;
+    if (!page || !page->keeps_view_ || !page->view_) return Off::Hidden;
+    if (page == &screen) return Off::Aside;
+    return page->view_->isAncestorOf(screen.view_) ? Off::WithPage : Off::Hidden;
+  }
+  return Off::Hidden;
 }
 
 QUrl Stage::ViewFile(const Screen& screen) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/callback.h"
 #include "engine/screen.h"
 
 // The window: it scales the canvas, gives each showing screen its view, turns keys into the
@@ -21,6 +22,12 @@ class Stage : public QQuickWindow {
   ~Stage() override;
 
   QQuickItem* canvas() const { return canvas_; }
+
+  // Whether the item is the view of a screen that keeps it while switched off, and is off: it is
+  // neither drawn nor reached by input, though Qt counts it visible.
+  static bool IsSetAside(const QQuickItem& item);
+  // Raised when a view is set aside or comes back.
+  static inline Event<> SightChanged;
   QQmlEngine& qml() { return qml_; }
 
  protected:
@@ -34,6 +41,9 @@ class Stage : public QQuickWindow {
   void TrimFrameLeftovers();
   void SyncViews();
   void SyncView(Screen& screen);
+  enum class Off { No, Aside, WithPage, Hidden };
+  static Off HowOff(const Screen& screen);
+  void SetAside(QQuickItem& view, bool aside);
   QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
   void BeginView(Screen& screen, bool ahead);

@@ -16,7 +16,7 @@ Item {
         name: "widgets/spinner"
 
         NumberAnimation on rotation {
-            running: spinner.visible
+            running: spinner.Sight.seen
             from: 0
             to: 360
             duration: 1100

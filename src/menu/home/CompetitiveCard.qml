@@ -73,7 +73,7 @@ Pressable {
             }
 
             SequentialAnimation on scale {
-                running: card.play && card.visible
+                running: card.play && card.Sight.seen
                 loops: 8
                 alwaysRunToEnd: true
 

@@ -35,6 +35,7 @@ void NavBar::AddTab(const QString& name, const QString& icon, Screen* page, Unlo
   tab->set_name(name);
   tab->set_icon(icon);
   if (lock != UnlockData::Own) tab->set_lock(locks_->AddLock(lock));
+  page->KeepViewWhileOff();
   page->SetActive(tab->Index == currentIndex_);
   toggles_->Append(tab);
 }

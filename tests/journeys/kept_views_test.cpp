@@ -1,0 +1,125 @@
+#include <QQuickItem>
+
+#include "engine/screen.h"
+#include "tests/journeys/journey.h"
+
+class KeptInset : public Screen {
+  Q_OBJECT
+
+ public:
+  KeptInset() : Screen(Layer::Embedded) {}
+};
+
+class KeptPage : public Screen {
+  Q_OBJECT
+  Q_PROPERTY(QColor colour MEMBER colour CONSTANT)
+  Q_PROPERTY(Screen* inset MEMBER inset CONSTANT)
+
+ public:
+  KeptPage(const QString& name, QColor colour) : Screen(Layer::Popup), colour(colour) {
+    setObjectName(name);
+    inset->setObjectName(name + "Inset");
+  }
+
+  Q_INVOKABLE void Tapped() { ++taps; }
+
+  QColor colour;
+  Screen* inset = Add<KeptInset>();
+  int taps = 0;
+};
+
+namespace {
+
+// A page in front of another that keeps its view while switched off.
+class KeptViews : public testing::Test {
+ protected:
+  void SetUp() override {
+    below = World::Scene()->Add<KeptPage>("Below", Qt::red);
+    front = World::Scene()->Add<KeptPage>("Front", Qt::blue);
+    front->KeepViewWhileOff();
+    pilot.Advance(0.2);
+    ASSERT_TRUE(pilot.Sees("FrontArea"));
+    view = Area("Front");
+  }
+
+  void SwitchFront(bool on) {
+    front->SetActive(on);
+    pilot.Advance(2 * Clock::kFrame);
+  }
+
+  QQuickItem* Area(const QString& page) {
+    return pilot.app().stage().canvas()->findChild<QQuickItem*>(page + "Area");
+  }
+
+  QColor Middle() {
+    const QImage shot = pilot.app().stage().grabWindow();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+  }
+
+  Pilot pilot{TestOptions()};
+  KeptPage* below = nullptr;
+  KeptPage* front = nullptr;
+  QQuickItem* view = nullptr;
+};
+
+TEST_F(KeptViews, AKeptPageThatIsOffIsNeitherDrawnNorSeenNorTappedAndComesBackAsItWas) {
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+  SwitchFront(false);
+  EXPECT_TRUE(view->isVisible()) << "the page's items left the scene";
+  EXPECT_EQ(Middle(), QColor(Qt::red));
+  EXPECT_FALSE(pilot.Sees("FrontArea"));
+  EXPECT_FALSE(pilot.Sees("FrontInset")) << "the view embedded in the page showed";
+  EXPECT_EQ(pilot.WhyNotTappable("BelowArea"), "");
+  pilot.Tap("BelowArea");
+  EXPECT_EQ(below->taps, 1);
+  EXPECT_EQ(front->taps, 0);
+
+  SwitchFront(true);
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+  EXPECT_TRUE(pilot.Sees("FrontInset"));
+  pilot.Tap("FrontArea");
+  EXPECT_EQ(front->taps, 1);
+  EXPECT_EQ(below->taps, 1);
+}
+
+TEST_F(KeptViews, AKeptPageThatGoesOffLetsGoOfTheKeysAndStopsWhatPlaysWhileSeen) {
+  QQuickItem* page = view->parentItem();
+  auto* field = page->findChild<QQuickItem*>("FrontField");
+  ASSERT_TRUE(field);
+  field->forceActiveFocus();
+  ASSERT_TRUE(field->hasActiveFocus());
+  EXPECT_TRUE(page->property("turning").toBool());
+
+  SwitchFront(false);
+  EXPECT_FALSE(field->hasActiveFocus()) << "typing would go to a page that is off";
+  EXPECT_FALSE(page->property("turning").toBool());
+  SwitchFront(true);
+  EXPECT_TRUE(page->property("turning").toBool());
+}
+
+// Off with what holds it, the page is hidden as any view is; back, it shows or stays aside as its
+// own switch says.
+TEST_F(KeptViews, AKeptPageWhoseHolderGoesOffIsHiddenAndComesBackAsItsOwnSwitchSays) {
+  auto* holder = World::Scene()->Add<Component>();
+  auto* page = holder->Add<KeptPage>("Held", Qt::green);
+  page->KeepViewWhileOff();
+  pilot.Advance(0.2);
+  ASSERT_EQ(Middle(), QColor(Qt::green));
+  holder->SetActive(false);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_FALSE(pilot.Sees("HeldArea"));
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+  page->SetActive(false);
+  holder->SetActive(true);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_FALSE(pilot.Sees("HeldArea"));
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+  page->SetActive(true);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_TRUE(pilot.Sees("HeldArea"));
+  EXPECT_EQ(Middle(), QColor(Qt::green));
+}
+
+}  // namespace
+
+#include "kept_views_test.moc"

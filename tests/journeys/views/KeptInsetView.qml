@@ -1,0 +1,8 @@
+import QtQuick
+import Pelmora.Framework
+
+Label {
+    required property QtObject self
+
+    text: "inset"
+}
