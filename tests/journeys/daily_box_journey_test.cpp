@@ -40,8 +40,8 @@ TEST_F(DailyBoxJourney, TheBoxIsOfferedOnceADayAndItsCoinsArePaidOnce) {
   const qint64 paid = Coins() - coins;
   EXPECT_GE(paid, 300);
   EXPECT_LE(paid, 600);
-  pilot->Advance(1);
-  EXPECT_FALSE(DailyGiftPanel::IsReadyToClaim()) << "the profile brought the claim's time";
+  // The claim's time comes with the profile that the server sends after it, in its own time.
+  pilot->Until([] { return !DailyGiftPanel::IsReadyToClaim(); }, "the profile's claim time");
   EXPECT_FALSE(panel().claimInteractable());
   EXPECT_TRUE(panel().countDownShown());
 
