@@ -1,3 +1,5 @@
+#include "server/base/sql.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <thread>
 
 #include "server/base/secrets.h"
-#include "server/base/sql.h"
 
 namespace server {
 namespace {
