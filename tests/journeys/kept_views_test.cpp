@@ -1,5 +1,8 @@
 #include <QQuickItem>
+#include <algorithm>
+#include <functional>
 
+#include "engine/device.h"
 #include "engine/screen.h"
 #include "tests/journeys/journey.h"
 
@@ -21,11 +24,15 @@ class KeptPage : public Screen {
     inset->setObjectName(name + "Inset");
   }
 
-  Q_INVOKABLE void Tapped() { ++taps; }
+  Q_INVOKABLE void Tapped() {
+    ++taps;
+    if (on_tap) on_tap();
+  }
 
   QColor colour;
   Screen* inset = Add<KeptInset>();
   int taps = 0;
+  std::function<void()> on_tap;
 };
 
 namespace {
@@ -118,6 +125,49 @@ TEST_F(KeptViews, AKeptPageWhoseHolderGoesOffIsHiddenAndComesBackAsItsOwnSwitchS
   pilot.Advance(2 * Clock::kFrame);
   EXPECT_TRUE(pilot.Sees("HeldArea"));
   EXPECT_EQ(Middle(), QColor(Qt::green));
+}
+
+// The frame that answers a tap or a key draws the screens as they were; what the answer opened or
+// closed shows from the next frame on.
+TEST_F(KeptViews, WhatATapOrAKeyOpensOrClosesShowsFromTheNextFrame) {
+  SwitchFront(false);
+  auto* third = World::Scene()->Add<KeptPage>("Third", Qt::green);
+  pilot.Advance(0.2);
+  int answers = 0;
+  // After each frame: how many answers have come, and what the middle of the window showed.
+  struct Frame {
+    int answers;
+    QColor middle;
+  };
+  std::vector<Frame> frames;
+  pilot.SetBetweenFrames([&] { frames.push_back({answers, Middle()}); });
+  // The frame in which the answer came, and the one after it.
+  const auto answered = [&] {
+    const auto frame =
+        std::ranges::find_if(frames, [&](const Frame& seen) { return seen.answers == answers; });
+    if (frame == frames.end() || frame + 1 == frames.end()) throw PilotError("no frame after");
+    return std::pair{*frame, *(frame + 1)};
+  };
+
+  third->on_tap = [&] {
+    ++answers;
+    third->SetActive(false);
+  };
+  pilot.Tap("ThirdArea");
+  auto [in_frame, after] = answered();
+  EXPECT_EQ(in_frame.middle, QColor(Qt::green)) << "the page went in the frame of the tap";
+  EXPECT_EQ(after.middle, QColor(Qt::red)) << "the page stayed after the frame of the tap";
+
+  Device::BackPressed.Subscribe(third, [&] {
+    ++answers;
+    third->SetActive(true);
+  });
+  pilot.Back();
+  std::tie(in_frame, after) = answered();
+  EXPECT_EQ(in_frame.middle, QColor(Qt::red)) << "the page came in the frame of the key";
+  EXPECT_EQ(after.middle, QColor(Qt::green)) << "the page was not back after the key";
+
+  pilot.SetBetweenFrames({});
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ FrameWatch::FrameWatch(QQuickWindow& window)
   }
   connect(&window, &QQuickWindow::beforeSynchronizing, this,
           [this] { synchronised_from_ = ThreadMilliseconds(); });
-  connect(&window, &QQuickWindow::afterRendering, this,
-          [this] { recorded_at_ = ThreadMilliseconds(); });
+  connect(&window, &QQuickWindow::afterRendering, this, [this] {
+    recorded_at_ = ThreadMilliseconds();
+    recorded_on_clock_ = SteadySeconds();
+  });
   Engine::FrameEnded.Subscribe(this, [this, &window] {
     // The pilot looks only between frames.
     const double looked = Pilot::LookingMilliseconds() - looked_before_;
@@ -65,6 +67,7 @@ FrameWatch::FrameWatch(QQuickWindow& window)
       notes_.push_back({.step = before_draw - begun_at_ - looked,
                         .polish = synchronised_from_ - before_draw,
                         .began = began_on_clock_,
+                        .recorded = recorded_on_clock_,
                         .ended = SteadySeconds(),
                         .decodes = decodes - std::exchange(decodes_before_, decodes),
                         .lines = std::exchange(lines_, {})});
@@ -158,9 +161,9 @@ void FrameWatch::PrintLongest(size_t count) const {
     const Note& note = notes_[frame];
     std::fprintf(stderr,
                  "frame %zu: %.2f ms (step %.2f, polish %.2f, scene graph %.2f), %d decoded, "
-                 "%.4f,%.4f\n",
+                 "%.4f,%.4f,%.4f\n",
                  frame, milliseconds[frame], note.step, note.polish, in_scene_graph[frame],
-                 note.decodes, note.began, note.ended);
+                 note.decodes, note.began, note.recorded, note.ended);
     for (const QString& line : note.lines) std::fprintf(stderr, "    %s\n", qPrintable(line));
   }
 }

@@ -34,11 +34,13 @@ class FrameWatch : public QObject {
 
  private:
   struct Note {
-    double step;          // the engine's step, with input and the views made at its end
-    double polish;        // from the step's end to the scene graph's synchronisation
-    double began, ended;  // on the system's steady clock, in seconds, for matching with a profile
-    int decodes;          // pictures decoded
-    QStringList lines;    // input, what was logged and the items made
+    double step;    // the engine's step, with input and the views made at its end
+    double polish;  // from the step's end to the scene graph's synchronisation
+    // On the system's steady clock, in seconds, for matching with a profile: where the frame
+    // began, where its commands were recorded and where it ended.
+    double began, recorded, ended;
+    int decodes;        // pictures decoded
+    QStringList lines;  // input, what was logged and the items made
   };
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +53,7 @@ class FrameWatch : public QObject {
   double looked_before_;
   double synchronised_from_ = 0;
   std::optional<double> recorded_at_;
+  double recorded_on_clock_ = 0;
   // Only kept when asked for.
   size_t longest_wanted_ = 0;
   std::vector<Note> notes_;

@@ -170,12 +170,20 @@ Stage::Stage(QSize size)
     FitCanvas();
   });
   Engine::FrameEnded.Subscribe(this, [this] {
-    // A view that joins the canvas is drawn for the first time in this frame, which has no time
-    // left to make more.
-    if (!TakeFinishedView() && !views_in_making_.empty()) {
-      incubation_.incubateFor(kViewMillisecondsPerFrame);
+    // A frame that answers a tap or a key leaves what the answer opens or closes to the next one,
+    // so that the answer and the drawing of all that it changed do not make one long frame. Only
+    // the views of screens that are gone go at once, as they must not outlive them.
+    if (std::exchange(answered_press_, false)) {
+      TakeDownGoneViews();
+      Engine::KeepAwake();
+    } else {
+      // A view that joins the canvas is drawn for the first time in this frame, which has no time
+      // left to make more.
+      if (!TakeFinishedView() && !views_in_making_.empty()) {
+        incubation_.incubateFor(kViewMillisecondsPerFrame);
+      }
+      SyncViews();
     }
-    SyncViews();
     // Delegates that a list has let go of must not outlive the components that they show.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     animation_clock_->advance();
@@ -219,6 +227,12 @@ void Stage::SyncViews() {
   // By index: making a view may make more screens.
   for (size_t i = 0; i < Screen::All().size(); ++i) SyncView(*Screen::All()[i]);
   StartViews();
+}
+
+void Stage::TakeDownGoneViews() {
+  for (size_t i = 0; i < Screen::All().size(); ++i) {
+    if (Screen* screen = Screen::All()[i]; screen->IsDestroyed()) SyncView(*screen);
+  }
 }
 
 void Stage::SyncView(Screen& screen) {
@@ -415,13 +429,18 @@ bool Stage::event(QEvent* event) {
     case QEvent::MouseButtonPress:
       Device::Touched.Raise(canvas_->mapFromScene(static_cast<QMouseEvent*>(event)->position()));
       break;
+    case QEvent::MouseButtonRelease:
+      answered_press_ = true;
+      break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+      if (event->type() == QEvent::TouchEnd) answered_press_ = true;
       RaiseFingers(*static_cast<QTouchEvent*>(event));
       break;
     case QEvent::KeyPress:
+      answered_press_ = true;
       if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
       break;
     default:

@@ -40,6 +40,7 @@ class Stage : public QQuickWindow {
   void FitCanvas();
   void TrimFrameLeftovers();
   void SyncViews();
+  void TakeDownGoneViews();
   void SyncView(Screen& screen);
   enum class Off { No, Aside, WithPage, Hidden };
   static Off HowOff(const Screen& screen);
@@ -65,4 +66,6 @@ class Stage : public QQuickWindow {
   static inline Stage* current_ = nullptr;
   std::unique_ptr<AnimationClock> animation_clock_;
   bool draws_in_software_ = false;
+  // Whether this frame has answered a tap's release or a key.
+  bool answered_press_ = false;
 };
