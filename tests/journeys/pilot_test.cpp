@@ -1,6 +1,8 @@
 #include <QQmlComponent>
 #include <QWindow>
+#include <thread>
 
+#include "engine/main_queue.h"
 #include "tests/journeys/journey.h"
 #include "tools/pilot/commands.h"
 
@@ -40,6 +42,21 @@ TEST(Pilot, TapsOnlyWhatAFingerCouldAndRunsViewsOnItsOwnClock) {
   pilot.Advance(0.1);
   EXPECT_EQ(PilotCommand::Run(pilot, "type !"), "ok");
   EXPECT_EQ(pilot.Text("Field"), "مرحبا 1!");
+}
+
+// What the server sends by itself comes in the wall's time, which a stepped clock far outruns.
+TEST(Pilot, AWaitOutlastsNewsThatComesLateOnTheWallsClock) {
+  Pilot pilot(TestOptions());
+  bool heard = false;
+  QObject owner;
+  std::thread server([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    MainQueue::Post(&owner, [&] { heard = true; });
+  });
+  const double from = Clock::RealTime();
+  EXPECT_NO_THROW(pilot.Until([&] { return heard; }, "the news", 1));
+  server.join();
+  EXPECT_LE(Clock::RealTime() - from, 1 + Clock::kFrame) << "no more of the game's time";
 }
 
 TEST(Options, ABadOneGivesOneLineAndAFailure) {

@@ -34,7 +34,8 @@ class Pilot {
   Application& app() { return app_; }
 
   void Advance(double seconds);
-  // `what` completes "timed out waiting for ...".
+  // `what` completes "timed out waiting for ...". Past its seconds, the wait still gives the
+  // server three seconds of the wall's time to send news, in frames that take none of the game's.
   void Until(const std::function<bool()>& condition, const QString& what,
              double seconds = kDefaultWait);
   void Wait(const QString& name, double seconds = kDefaultWait);
@@ -73,6 +74,7 @@ class Pilot {
 
  private:
   void StepFrame();
+  void AwaitNews(const std::function<bool()>& condition, const QString& what);
   void AwaitPictures(const QString& what);
   QQuickItem& Require(const QString& name);
   std::optional<QPointF> TapPoint(QQuickItem& item);
