@@ -2,6 +2,7 @@
 
 #include <private/qquickwindow_p.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -44,15 +45,24 @@ class DrawOnlyForPictures : public QObject {
   }
 };
 
-// Pilots that share a display take its focus from each other as their windows show, and a field
-// would lose its focus halfway through typing. A pilot's window keeps its own.
-class KeepsItsFocus : public QObject {
+// Pilots that share a display take its focus from each other as their windows show: a field would
+// lose its focus halfway through typing, and an app whose last window lost the display's focus goes
+// inactive, which cancels a press under way. A pilot's window keeps its own.
+class KeepsItsFocus : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit KeepsItsFocus(QObject& window) : QObject(&window) {}
+  explicit KeepsItsFocus(QObject& window) : QObject(&window) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
 
  private:
   bool eventFilter(QObject*, QEvent* event) override {
     return event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate;
+  }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    constexpr quint8 kXFocusOut = 10;
+    constexpr quint8 kXSentByAClient = 0x80;
+    return type == "xcb_generic_event_t" &&
+           (*static_cast<const quint8*>(message) & ~kXSentByAClient) == kXFocusOut;
   }
 };
 
