@@ -1,6 +1,7 @@
 #include "engine/main_queue.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -80,4 +81,14 @@ void InFlight::AwaitAll() {
     if (!AnyInFlight(patience_seconds)) return;
     QThread::usleep(100);
   }
+}
+
+bool InFlight::AwaitNews(const std::function<bool()>& condition) {
+  for (const QDeadlineTimer patience(news_patience_ms); !condition();) {
+    if (patience.hasExpired()) return false;
+    QCoreApplication::processEvents();
+    QThread::usleep(200);
+    Engine::Step(0);
+  }
+  return true;
 }

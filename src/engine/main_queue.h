@@ -36,6 +36,11 @@ class InFlight {
   // than `patience_seconds` of wall time counts as hung, and is not waited for.
   static void AwaitAll();
   static inline double patience_seconds = 10;
+  // What the server sends unasked, such as a listener's change, is no request on its way: a stepped
+  // clock can run through all its time before that comes on a busy machine. Runs frames that take
+  // no game time until the condition holds, for up to `news_patience_ms` of wall time.
+  static bool AwaitNews(const std::function<bool()>& condition);
+  static inline int news_patience_ms = 3000;
 
  private:
   struct Request;

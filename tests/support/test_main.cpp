@@ -37,22 +37,10 @@ bool Step(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
-// What the server pushes unasked, a listener's change, is no reply on its way: an idle engine can
-// step through all its time before that comes on a loaded machine.
-constexpr int kPushPatienceMs = 3000;
-
 }  // namespace
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
-  if (Step(condition, seconds)) return true;
-  // So the clock stops, and whatever is still on its way has some wall time to come.
-  const QDeadlineTimer patience(kPushPatienceMs);
-  while (!condition() && !patience.hasExpired()) {
-    QCoreApplication::processEvents();
-    QThread::usleep(200);
-    Engine::Step(0);
-  }
-  return condition();
+  return Step(condition, seconds) || InFlight::AwaitNews(condition);
 }
 
 void EngineTest::RunFor(double seconds) {

@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QThread>
 #include <ctime>
 
 #include "engine/main_queue.h"
@@ -23,7 +22,6 @@ constexpr int kPressFrames = 2;
 constexpr int kWheelNotch = 120;
 constexpr int kPicturePatienceMs = 20'000;
 constexpr int kPictureWaitMs = 10;
-constexpr int kNewsPatienceMs = 3000;
 
 void ProcessEvents() {
   QCoreApplication::processEvents();
@@ -151,25 +149,15 @@ void Pilot::Advance(double seconds) {
 void Pilot::Until(const std::function<bool()>& condition, const QString& what, double seconds) {
   const double end = Clock::RealTime() + seconds;
   while (!condition()) {
-    if (Clock::RealTime() >= end) return AwaitNews(condition, what);
+    if (Clock::RealTime() >= end) {
+      // The live loop's clock keeps to the wall's; a stepped one gives the server's news its time.
+      if (live_loop_ || !InFlight::AwaitNews(condition)) {
+        throw PilotError("timed out waiting for " + what);
+      }
+      return;
+    }
     StepFrame();
   }
-}
-
-void Pilot::AwaitNews(const std::function<bool()>& condition, const QString& what) {
-  // A stepped clock runs far ahead of the wall's, and what the server sends by itself, such as the
-  // profile that it pushes after a claim's reply, comes in the wall's time: before giving up, the
-  // wait lets the network have its patience in frames that take none of the game's time.
-  if (!live_loop_) {
-    for (const QDeadlineTimer wall(kNewsPatienceMs); !wall.hasExpired();) {
-      if (condition()) return;
-      QThread::msleep(1);
-      InFlight::AwaitAll();
-      Engine::Step(0);
-      ProcessEvents();
-    }
-  }
-  if (!condition()) throw PilotError("timed out waiting for " + what);
 }
 
 void Pilot::Wait(const QString& name, double seconds) {

@@ -74,7 +74,6 @@ class Pilot {
 
  private:
   void StepFrame();
-  void AwaitNews(const std::function<bool()>& condition, const QString& what);
   void AwaitPictures(const QString& what);
   QQuickItem& Require(const QString& name);
   std::optional<QPointF> TapPoint(QQuickItem& item);
