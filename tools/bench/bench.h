@@ -5,14 +5,18 @@
 
 // A measurement of ./bench, which reports one or more figures. Each runs in a process of its own,
 // with an application object and an empty data folder.
-#define BENCH(Name)                                                     \
-  static void Measure##Name();                                          \
-  static const bool kBenchHas##Name = Bench::Add(#Name, Measure##Name); \
+#define BENCH(Name) BENCH_WITH(Name, false)
+// One whose figures include the driver's drawing runs once unmeasured first, so that what it
+// measures is the game's work and not the driver compiling its shaders on a new machine.
+#define BENCH_AFTER_A_WARM_UP(Name) BENCH_WITH(Name, true)
+#define BENCH_WITH(Name, warm_up)                                                \
+  static void Measure##Name();                                                   \
+  static const bool kBenchHas##Name = Bench::Add(#Name, Measure##Name, warm_up); \
   static void Measure##Name()
 
 class Bench {
  public:
-  static bool Add(const char* name, void (*measure)());
+  static bool Add(const char* name, void (*measure)(), bool warm_up);
 
   static void AtMost(const QString& figure, double value, double target, const QString& unit);
   static void AtLeast(const QString& figure, double value, double target, const QString& unit);

@@ -67,7 +67,7 @@ void StartTraining() {
 }
 
 // In the order in which a new player meets them in the menu, so that each is the first of its kind.
-BENCH(FirstOpen) {
+BENCH_AFTER_A_WARM_UP(FirstOpen) {
   Pilot pilot({.data_folder = DataFolder::Path()});
   pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
   pilot.app().Launch();
@@ -128,7 +128,7 @@ BENCH(FirstOpen) {
 }
 
 // As the match bench starts it: a training match, without the way through the menu.
-BENCH(FirstOpenMatch) {
+BENCH_AFTER_A_WARM_UP(FirstOpenMatch) {
   Pilot pilot({.data_folder = DataFolder::Path()});
   Openings openings(pilot);
   openings.Measure("the match", [&] {

@@ -13,14 +13,22 @@
 namespace {
 
 bool any_over = false;
+// A warm-up prints nothing and fails nothing.
+bool warming_up = false;
 
-std::map<QString, void (*)()>& Measurements() {
-  static std::map<QString, void (*)()> measurements;
+struct Measurement {
+  void (*measure)();
+  bool warm_up;
+};
+
+std::map<QString, Measurement>& Measurements() {
+  static std::map<QString, Measurement> measurements;
   return measurements;
 }
 
 void PrintRow(const QString& figure, double value, const char* sign, double target,
               const QString& unit, bool ok) {
+  if (warming_up) return;
   std::printf("%-58s %9.2f %-7s %s %-6g %s\n", qPrintable(figure), value, qPrintable(unit), sign,
               target, ok ? "ok" : "over");
   std::fflush(stdout);
@@ -40,8 +48,8 @@ int Run(void (*measure)(), int argc, char** argv) {
 
 }  // namespace
 
-bool Bench::Add(const char* name, void (*measure)()) {
-  return Measurements().emplace(name, measure).second;
+bool Bench::Add(const char* name, void (*measure)(), bool warm_up) {
+  return Measurements().emplace(name, Measurement{measure, warm_up}).second;
 }
 
 void Bench::AtMost(const QString& figure, double value, double target, const QString& unit) {
@@ -60,13 +68,22 @@ double Bench::Percentile(std::vector<double> samples, double share) {
 int main(int argc, char** argv) {
   const QRegularExpression wanted(argc > 1 ? argv[1] : "");
   int exit_code = 0;
-  for (const auto& [name, measure] : Measurements()) {
+  for (const auto& [name, measurement] : Measurements()) {
     if (!wanted.match(name).hasMatch()) continue;
-    if (fork() == 0) return Run(measure, argc, argv);
-    int status = 1;
-    wait(&status);
-    if (!WIFEXITED(status)) std::fprintf(stderr, "%s did not finish\n", qPrintable(name));
-    if (status != 0) exit_code = 1;
+    for (const bool warm_up : {true, false}) {
+      if (warm_up && !measurement.warm_up) continue;
+      if (fork() == 0) {
+        warming_up = warm_up;
+        return Run(measurement.measure, argc, argv);
+      }
+      int status = 1;
+      wait(&status);
+      if (!WIFEXITED(status)) {
+        std::fprintf(stderr, "%s did not finish%s\n", qPrintable(name),
+                     warm_up ? " its warm-up" : "");
+      }
+      if (status != 0) exit_code = 1;
+    }
   }
   return exit_code;
 }
