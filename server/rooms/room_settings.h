@@ -52,6 +52,8 @@ class BotWardrobe {
  private:
   Json names_;
   Json cosmetics_;
+  // Which faces and characters go with a man's name, and which with a woman's.
+  Json fits_;
 };
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "game/match_statics.h"
 
 #include "engine/random.h"
+#include "engine/record.h"
 #include "framework/library/shipped_data.h"
 #include "game/game_manager.h"
 #include "game/match_room.h"
@@ -114,7 +115,38 @@ const QStringList& MatchStatics::CompetitiveBotNames() {
   return names;
 }
 
+namespace {
+
+struct BotLooks {
+  QList<int> MenFaces, WomenFaces;
+  QStringList MenCharacters, WomenCharacters;
+  RECORD(BotLooks, MenFaces, WomenFaces, MenCharacters, WomenCharacters)
+};
+
+const BotLooks& ShippedBotLooks() {
+  static const auto looks = ReadShippedData<BotLooks>("bot_looks.json");
+  return looks;
+}
+
+bool IsWomansName(int name) { return name % 2 != 0; }
+
+}  // namespace
+
+bool MatchStatics::FaceFitsName(int face, int name) {
+  const BotLooks& looks = ShippedBotLooks();
+  return (IsWomansName(name) ? looks.WomenFaces : looks.MenFaces).contains(face);
+}
+
+bool MatchStatics::CharacterFitsName(const QString& character, int name) {
+  const BotLooks& looks = ShippedBotLooks();
+  return (IsWomansName(name) ? looks.WomenCharacters : looks.MenCharacters).contains(character);
+}
+
 int MatchStatics::FaceForName(int name, int faces, Random& random) {
-  if (faces < 2) return 0;
-  return random.Range(0, (faces - name % 2 + 1) / 2) * 2 + name % 2;
+  std::vector<int> fitting;
+  for (int face = 0; face < faces; ++face) {
+    if (FaceFitsName(face, name)) fitting.push_back(face);
+  }
+  if (fitting.empty()) return faces < 2 ? 0 : random.Range(0, faces);
+  return fitting[size_t(random.Range(0, int(fitting.size())))];
 }

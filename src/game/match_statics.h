@@ -97,10 +97,12 @@ class MatchStatics {
   static int RandomSeed();
   // Display names for the bots and the onboarding opponents.
   static const QStringList& CompetitiveBotNames();
-  // The names take turns, a man's and a woman's, as the built-in faces do: a name and a face at
-  // places of the same evenness belong together. One of the `faces` that fits the name at `name`.
+  // The names take turns, a man's at an even place and a woman's at an odd one; which built-in
+  // faces and which characters go with a man's name or a woman's, the shipped bot looks say. One of
+  // the first `faces` built-in faces that fits the name at `name`, or any of them if none does.
   static int FaceForName(int name, int faces, Random& random);
-  static bool FaceFitsName(int face, int name) { return face % 2 == name % 2; }
+  static bool FaceFitsName(int face, int name);
+  static bool CharacterFitsName(const QString& character, int name);
 
  private:
   static MatchRoom* RoomOfMatch();

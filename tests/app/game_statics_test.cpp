@@ -3,6 +3,8 @@
 #include "engine/random.h"
 #include "engine/scenes.h"
 #include "engine/stored_settings.h"
+#include "framework/popups/default_avatar_picker.h"
+#include "game/looks/unlockables.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "kits/permissions.h"
@@ -115,6 +117,28 @@ TEST_F(GameStaticsTest, TheBotNamesTakeTurnsAsTheFacesDo) {
     EXPECT_TRUE(face >= 0 && face < 24 && MatchStatics::FaceFitsName(face, name)) << face;
   }
   EXPECT_EQ(MatchStatics::FaceForName(3, 1, random), 0) << "one face fits every name";
+}
+
+// Every built-in face goes with a man's name or a woman's, and every character with one or both;
+// the last face, an old man's, stands at an odd place.
+TEST_F(GameStaticsTest, EachFaceAndCharacterGoesWithAMansOrAWomansName) {
+  const int faces = int(DefaultAvatarPicker::DefaultAvatars().size());
+  for (int face = 0; face < faces; ++face) {
+    EXPECT_NE(MatchStatics::FaceFitsName(face, 0), MatchStatics::FaceFitsName(face, 1)) << face;
+  }
+  EXPECT_TRUE(MatchStatics::FaceFitsName(23, 0));
+  for (const CharacterStats& character : Unlockables::Shipped().Characters) {
+    EXPECT_TRUE(MatchStatics::CharacterFitsName(character.Id, 0) ||
+                MatchStatics::CharacterFitsName(character.Id, 1))
+        << character.Id.toStdString();
+  }
+  for (const auto& [character, name] : {std::pair{"Character_ArabianMan_11", 0},
+                                        {"Character_ArabianWoman_12", 1},
+                                        {"Character_CandyBoy_13", 0},
+                                        {"Character_CandyGirl_14", 1}}) {
+    EXPECT_TRUE(MatchStatics::CharacterFitsName(character, name)) << character;
+    EXPECT_FALSE(MatchStatics::CharacterFitsName(character, 1 - name)) << character;
+  }
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ TEST(BotsAtATable, WearFacesThatFitTheirNames) {
       ASSERT_GE(name, 0) << looks.playerName.toStdString();
       EXPECT_TRUE(MatchStatics::FaceFitsName(looks.avatarIndex, name))
           << looks.playerName.toStdString() << " " << looks.avatarIndex;
+      // The character is what the seat shows.
+      EXPECT_TRUE(MatchStatics::CharacterFitsName(looks.character, name))
+          << looks.playerName.toStdString() << " " << looks.character.toStdString();
     }
     InGameUIManager::Instance()->LeaveGame();
     pilot.Wait("PlayOffline");
@@ -167,6 +170,9 @@ TEST(BotsAtATable, WearFacesThatFitTheirNames) {
   for (const auto& [seat, face] : {std::pair{1, 7}, {2, 2}, {3, 9}}) {
     EXPECT_EQ(Player::At(seat)->playerData().playerName, shown[seat]);
     EXPECT_EQ(Player::At(seat)->playerData().avatarIndex, face) << seat;
+    EXPECT_TRUE(MatchStatics::CharacterFitsName(Player::At(seat)->playerData().character,
+                                                int(names.indexOf(shown[seat]))))
+        << seat;
   }
 }
 

@@ -80,6 +80,19 @@ int UnwornAvatarFor(int name) {
                      [](const PlayerData& worn, int at) { return worn.avatarIndex == at; });
 }
 
+// A character that goes with the bot's name, and that no one at the table wears while there are
+// enough.
+QString UnwornCharacterFor(int name) {
+  std::vector<CharacterStats> fitting;
+  for (const CharacterStats& character : Unlockables::Shipped().Characters) {
+    if (MatchStatics::CharacterFitsName(character.Id, name)) fitting.push_back(character);
+  }
+  if (fitting.empty()) return {};
+  return UnwornEntry(fitting, [](const PlayerData& worn,
+                                 const CharacterStats& it) { return worn.character == it.Id; })
+      .Id;
+}
+
 // `shown` is the face that the bot was shown with before the match, or -1.
 PlayerData BotLooks(const MatchSetup& setup, int seat, const QString& character,
                     const QString& name, int drawn, int shown) {
@@ -214,9 +227,15 @@ void GameManager::AddPlayer(int seat, bool ai) {
   }
   // The onboarding's opponents were shown in the lobby by their names and faces.
   const int shown = DefaultAvatarPicker::DefaultAvatars().indexOf(setup_.botFaces.value(seat));
-  if (setup_.onboarding) name = setup_.botNames.value(seat, name);
-  player->offlineData =
-      BotLooks(setup_, seat, character, name, drawn, setup_.onboarding ? shown : -1);
+  int named = drawn;
+  if (setup_.onboarding && seat < setup_.botNames.size()) {
+    name = setup_.botNames[seat];
+    if (const qsizetype place = names.indexOf(name); place >= 0) named = int(place);
+  }
+  // The character is the face that the seat shows: it goes with the name, as the picture does.
+  const QString fitting = UnwornCharacterFor(named);
+  player->offlineData = BotLooks(setup_, seat, fitting.isEmpty() ? character : fitting, name, named,
+                                 setup_.onboarding ? shown : -1);
 }
 
 Routine GameManager::SetUpMatch() {
