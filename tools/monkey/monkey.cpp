@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "account/player/pelmora_player.h"
 #include "engine/device.h"
@@ -596,16 +597,24 @@ void Monkey::RelaunchIfEnded() {
 void Monkey::GoHome() {
   Note("- on the way home");
   Settle();
+  // A question that Back itself asked, such as whether to leave a room, is answered yes: that is
+  // the way home, where its No would only ask again at the next Back.
+  bool back_asked = false;
   for (int press = 0; press < kMostPressesHome; ++press) {
     RelaunchIfEnded();
     if (AtHome()) return Note(QString("- home after %1 presses").arg(press));
     const QString before = Fingerprint();
     if (Scenes::Current() == SceneId::Match && LeadOn(kLeaveMatch)) continue;
+    if (std::exchange(back_asked, false) && LeadOn({"RedAcceptButton", "AcceptButton"})) continue;
     Note("back");
     pilot_->Back();
     Settle();
     CheckWarnings();
-    if (Fingerprint() != before || LeadOn(kClose) || AwaitChange(before)) continue;
+    const bool changed = Fingerprint() != before;
+    const QStringList tappable = Tappable();
+    back_asked = changed && tappable.contains("RejectButton") &&
+                 (tappable.contains("RedAcceptButton") || tappable.contains("AcceptButton"));
+    if (changed || LeadOn(kClose) || AwaitChange(before)) continue;
     Fail(QString("stuck for %1 s: Back changes nothing, and no button leads on").arg(kPatience));
   }
   Fail(QString("not home after %1 presses of Back or a close button").arg(kMostPressesHome));
