@@ -10,12 +10,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # no row, may use everything in src/ but the shell, as FEATURES ranks them.
 ALLOWED = {
     "game/rules": [],
+    "game/common": [],
     "engine": [],
     "kits": ["engine", "wire"],
     "framework": ["engine", "kits"],
     # The match asks the features above it through interfaces of its own, which they install.
     "game": ["engine", "kits", "framework"],
-    "server": ["game/rules", "wire"],
+    "server": ["game/rules", "game/common", "wire"],
     "wire": [],
     "shell": [""],
     "main.cpp": [""],
@@ -35,7 +36,7 @@ FEATURES = [
     "match_ui",
     "menu",
 ]
-WITHOUT_QT = ["game/rules", "server", "wire"]
+WITHOUT_QT = ["game/rules", "game/common", "server", "wire"]
 ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
 
 

@@ -1,5 +1,6 @@
 #include "server/functions/chat.h"
 
+#include "game/common/chat_limits.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/functions.h"
@@ -23,8 +24,7 @@ constexpr int kMuted = 232;
 constexpr int kTooManyPosts = 429;
 constexpr int kNotTheLeader = 212;
 constexpr const char* kPinned = "PinnedMessage";
-// What the chat's input field takes.
-constexpr size_t kLongestMessage = 150;
+constexpr size_t kLongestMessage = common::kLongestChatMessage;
 // A conversation keeps this many messages; older ones go as new ones come.
 constexpr size_t kKeptMessages = 500;
 constexpr size_t kPageSize = 20;

@@ -1,3 +1,4 @@
+#include "game/common/chat_limits.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/chat.h"
@@ -21,10 +22,9 @@ constexpr int kTooManyPosts = 429;
 constexpr int kTooManyThreads = 233;
 // The thread takes no posts, or is gone.
 constexpr int kClosed = 218;
-constexpr size_t kShortestTitle = 4;
-constexpr size_t kLongestTitle = 40;
-// What the post input takes.
-constexpr size_t kLongestMessage = 150;
+constexpr size_t kShortestTitle = common::kShortestThreadTitle;
+constexpr size_t kLongestTitle = common::kLongestThreadTitle;
+constexpr size_t kLongestMessage = common::kLongestChatMessage;
 // Threads that one player has open at a time.
 constexpr size_t kThreadsPerPlayer = 3;
 // Clients read the list whole: past this many, the oldest thread that is not pinned goes, with

@@ -6,6 +6,7 @@
 #include "base/social/chat_records.h"
 #include "engine/callback.h"
 #include "engine/record.h"
+#include "game/common/chat_limits.h"
 
 // The messages that this device hides because the player reported them, in any conversation.
 struct NewThreadReportingInfo {
@@ -29,7 +30,7 @@ namespace NewChatThreadsMan {
 
 inline constexpr auto kPublicChat = "public_chat";
 // What the server takes, and so what the input field allows.
-inline constexpr int kLongestMessage = 150;
+inline constexpr int kLongestMessage = common::kLongestChatMessage;
 
 // Whether the player may write in the chats open to all: a guest is offered to link the account,
 // and while onboarding is on a player below the chat's level is told `levelText` and the level.

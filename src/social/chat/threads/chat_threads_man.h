@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/callback.h"
+#include "game/common/chat_limits.h"
 #include "social/chat/threads/thread_records.h"
 
 // The two calls of the threads chat: opening a thread and posting in one. Each reports through
@@ -9,9 +10,9 @@
 namespace ChatThreadsMan {
 
 // What the title and the post inputs take, and the server too.
-inline constexpr int kShortestTitle = 4;
-inline constexpr int kLongestTitle = 40;
-inline constexpr int kLongestMessage = 150;
+inline constexpr int kShortestTitle = common::kShortestThreadTitle;
+inline constexpr int kLongestTitle = common::kLongestThreadTitle;
+inline constexpr int kLongestMessage = common::kLongestChatMessage;
 // The thread is gone or takes no posts.
 inline constexpr int kClosed = 218;
 
