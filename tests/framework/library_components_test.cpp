@@ -84,6 +84,16 @@ TEST_F(LibraryComponents, TheCountdownEndsOncePerRun) {
   EXPECT_EQ(ends, 1);
 }
 
+// A screen makes its list's pool when it is made and keeps it for its life: the pool must go with
+// it, or every build of the menu loses one.
+TEST_F(LibraryComponents, APoolGoesWithTheComponentThatHoldsItsRows) {
+  auto* screen = scene().Add<Component>();
+  QPointer<PoolRows> pool = new ObjectPooler<PoolObjectBase>(screen, 2);
+  screen->Destroy();
+  RunFor(0.1);
+  EXPECT_TRUE(pool.isNull());
+}
+
 TEST_F(LibraryComponents, APoolReusesItsRowsAndListsThoseInUse) {
   ObjectPooler<PoolObjectBase> pool(&scene(), 2);
   const auto shown = [&](int i) {

@@ -16,8 +16,9 @@ int NewId() { return static_cast<int>(Random::Shared().Range(0, kIdSpread) + Clo
 
 }  // namespace
 
-PoolRows::PoolRows(std::function<PoolObjectBase*()> makeRow, int prePooledObjectsCount)
-    : makeRow_(std::move(makeRow)) {
+PoolRows::PoolRows(QObject* owner, std::function<PoolObjectBase*()> makeRow,
+                   int prePooledObjectsCount)
+    : ObjectList(owner), makeRow_(std::move(makeRow)) {
   if (!makeRow_) {
     DebugLogger.LogError("Pooled Object CAN NOT BE NULL!!");
     return;

@@ -32,7 +32,8 @@ class PoolRows : public ObjectList {
   void ResetRange(int startingIndex, int count);
 
  protected:
-  PoolRows(std::function<PoolObjectBase*()> makeRow, int prePooledObjectsCount);
+  // The pool is a child of `owner`, which deletes it; without one, of whoever made it.
+  PoolRows(QObject* owner, std::function<PoolObjectBase*()> makeRow, int prePooledObjectsCount);
 
   PoolObjectBase* TakeRow();
   PoolObjectBase* TakeRowById(int id);
@@ -52,13 +53,14 @@ class PoolRows : public ObjectList {
 template <class T>
 class ObjectPooler : public PoolRows {
  public:
-  // The rows are children of `defaultParent`.
+  // The rows, and the pool itself, are children of `defaultParent`.
   explicit ObjectPooler(Component* defaultParent, int prePooledObjectsCount = 0)
-      : PoolRows([defaultParent] { return defaultParent->AddInactive<T>(); },
-                 prePooledObjectsCount) {}
+      : PoolRows(
+            defaultParent, [defaultParent] { return defaultParent->AddInactive<T>(); },
+            prePooledObjectsCount) {}
   // `pooledObject` makes a row and gives it its parent.
   explicit ObjectPooler(std::function<T*()> pooledObject, int prePooledObjectsCount = 0)
-      : PoolRows(std::move(pooledObject), prePooledObjectsCount) {}
+      : PoolRows(nullptr, std::move(pooledObject), prePooledObjectsCount) {}
 
   // Switched on, and last in the list.
   T* GetObject() { return static_cast<T*>(TakeRow()); }
