@@ -166,13 +166,17 @@ TEST_F(ThreadsServer, AFloodOfPostsKeepsAnotherPlayerAnsweredWithinTheBar) {
   const std::string thread = Open(me_, "Flooded");
   const Account reader = Member();
   const std::string read = "/db/Chat-Threads/Threads_V2/Threads.json?auth=" + reader.token;
-  // The reader's waits, one every 10 ms while `busy` holds, from the quickest.
+  // The reader's waits, one every 10 ms while `busy` holds, from the quickest; `reads` counts them
+  // as they come.
+  std::atomic<int> reads = 0;
   const auto waits = [&](const std::atomic<bool>& busy) {
     std::vector<Clock::duration> times;
+    reads = 0;
     while (busy && times.size() < 400) {
       const auto start = Clock::now();
       EXPECT_EQ(Http("GET", read).status, 200);
       times.push_back(Clock::now() - start);
+      ++reads;
       std::this_thread::sleep_for(milliseconds(10));
     }
     std::ranges::sort(times);
@@ -182,15 +186,18 @@ TEST_F(ThreadsServer, AFloodOfPostsKeepsAnotherPlayerAnsweredWithinTheBar) {
     return std::chrono::duration_cast<milliseconds>(times[times.size() * hundredths / 100]);
   };
   const auto p99 = [&](const std::vector<Clock::duration>& times) { return share(times, 99); };
-  // Each flood lasts two seconds, or 650 posts taken: `taken` counts the posts that the thread
-  // took. A running clock lets one post pass the rate each time, well within a token's life.
-  constexpr int kMostTaken = 650;
+  // Each flood is counted, not timed, so that a busy machine only makes it longer: it sends 650
+  // posts, and goes on until the reader has had its reads beside them. `taken` counts the posts
+  // that the thread took. A running clock lets one post pass the rate each time, well within a
+  // token's life. The minute is a guard against a server that stops answering.
+  constexpr int kFloodPosts = 650;
+  constexpr int kFewestReads = 60;
   constexpr std::int64_t kPostingGapMs = 3'000;
   const auto flood = [&](bool clockRuns, int& sent, int& taken) {
     std::atomic<bool> busy = true;
     std::thread posting([&] {
-      for (const auto end = Clock::now() + std::chrono::seconds(2);
-           Clock::now() < end && taken < kMostTaken; ++sent) {
+      for (const auto guard = Clock::now() + std::chrono::minutes(1);
+           Clock::now() < guard && (sent < kFloodPosts || reads < kFewestReads); ++sent) {
         if (clockRuns) now_ += kPostingGapMs;
         taken += Post(me_, thread, "flood " + std::to_string(sent)).status == 201;
         // Posts that are taken are written at once, faster than the reads beside them come: a
