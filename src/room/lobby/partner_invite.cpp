@@ -83,10 +83,8 @@ void TierLobby::InviteFriend(int row) {
       (level >= tier.UnlockLevel &&
        (quick ? level >= unlock.QuickMode : !chosen_.complex || level >= unlock.Complex));
   if (!unlocked) {
-    GenericPopUp::SimpleMessagePopUp()
-        .SetTitle(Translation::Get("Invitation-Sent-Failure"))
-        .SetMessage(Translation::Get("Friend-Level-Too-Low-Message"))
-        .SetType(ButtonType::OneButton)
+    GenericPopUp::Notice(Translation::Get("Invitation-Sent-Failure"),
+                         Translation::Get("Friend-Level-Too-Low-Message"))
         .OnSubmit(Translation::Get("Okay"))
         .Show();
     return;

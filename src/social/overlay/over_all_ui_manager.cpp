@@ -193,16 +193,15 @@ void OverAllUIManager::AskToLeave() {
   const GuildManager* guild = GuildManager::InstanceIfAny();
   const auto profile = guild ? guild->MyGuildData() : nullptr;
   const int count = profile ? profile->PlayerCount : 0;
-  auto popup = GenericPopUp::SimpleMessagePopUp().SetTitle(Translation::Get("Warning"));
   if (IsLeader() && count >= 2) {
-    popup.SetMessage(Translation::GetRaw("Leader-Can-Not-Leave"))
-        .SetType(ButtonType::OneButton)
-        .OnSubmit(Translation::Get("Close"))
+    GenericPopUp::Notice(Translation::Get("Warning"), Translation::GetRaw("Leader-Can-Not-Leave"))
         .Show();
     return;
   }
   const bool last = IsLeader();
-  popup.SetMessage(Translation::GetRaw(last ? "Leader-Is-Last-Member" : "Guild-Leave"))
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Warning"))
+      .SetMessage(Translation::GetRaw(last ? "Leader-Is-Last-Member" : "Guild-Leave"))
       .SetType(ButtonType::TwoButtonsRedAccept)
       .OnSubmit(Translation::Get("Leave-Guild"), Bind([this, last] { Leave(last); }))
       .OnCancel(Translation::Get("Cancel"))
