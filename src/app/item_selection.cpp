@@ -47,10 +47,6 @@ int ItemSelection::MarbleIndex() const {
   return marbles ? marbles->index : 0;
 }
 
-int ItemSelection::CardIndex() const {
-  return Unlockables::Shipped().Find<CardbackStats>(Cardback())->index;
-}
-
 ItemSelection::ItemSelection() {
   for (const Slot& slot : kSlots) {
     ids_[static_cast<size_t>(slot.kind)] =

@@ -31,9 +31,8 @@ class ItemSelection {
   const QString& Frames() const { return Equipped(Stats::Type::Frame); }
   // Empty for a kind that cannot be equipped.
   const QString& Equipped(Stats::Type kind) const { return ids_[static_cast<size_t>(kind)]; }
-  // The equipped marbles' and card back's places among the shipped ones.
+  // The equipped marbles' place among the shipped ones.
   int MarbleIndex() const;
-  int CardIndex() const;
 
   // Stores the choice without asking whether the item is owned; the next launch checks that.
   void Equip(Stats::Type kind, const QString& id, const QString& source = {});

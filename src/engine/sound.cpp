@@ -137,13 +137,3 @@ void AudioSource::SetVolume(float volume) {
   System().mixer.SetChannel(channel_, volume_, pitch_);
   System().WakeIfAudible();
 }
-
-void AudioSource::SetPitch(float pitch) {
-  pitch = Bounded(pitch, kLowestPitch, kHighestPitch);
-  const double now = Clock::RealTime();
-  for (double* end : {&clip_end_, &shots_end_}) {
-    if (*end > now) *end = now + (*end - now) * pitch_ / pitch;
-  }
-  pitch_ = pitch;
-  System().mixer.SetChannel(channel_, volume_, pitch_);
-}

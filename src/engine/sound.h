@@ -74,8 +74,6 @@ class AudioSource {
   // From 0 to 1.
   void SetVolume(float volume);
   float Pitch() const { return pitch_; }
-  // A factor of speed: 2 is an octave up.
-  void SetPitch(float pitch);
 
  private:
   void Begin(const AudioClip& sound, float volume_scale, float pitch_scale, bool is_clip);

@@ -26,12 +26,6 @@ auto WithThresholds(Read read) {
 
 GuildPrivacy ParseGuildPrivacy(const QString& text) { return ParseOr(text, GuildPrivacy::Public); }
 
-GuildMessageType ParseGuildMessageType(const QString& text) {
-  return ParseOr(text, GuildMessageType::Kick);
-}
-
-AuditType ParseAuditType(const QString& text) { return ParseOr(text, AuditType::Create); }
-
 QString NameOf(GuildPrivacy privacy) {
   return QString::fromLatin1(boost::describe::enum_to_string(privacy, "Public"));
 }

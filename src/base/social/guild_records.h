@@ -23,11 +23,9 @@ enum class GuildMemberActions { Update, Kick, Promote, Demote, Accept_Reject, In
 NAMED_ENUM(GuildMemberActions, Update, Kick, Promote, Demote, Accept_Reject, Invite, Pin)
 enum class GuildmemberRank { Leader, Member };
 
-// Records name these by text. A text that names no member reads as the first one, so an unknown
-// privacy acts as `Public` and an unknown notice as `Kick`.
+// Records name it by text. A text that names no member reads as the first one, so an unknown
+// privacy acts as `Public`.
 GuildPrivacy ParseGuildPrivacy(const QString& text);
-GuildMessageType ParseGuildMessageType(const QString& text);
-AuditType ParseAuditType(const QString& text);
 QString NameOf(GuildPrivacy privacy);
 
 // A guild's membership. Only the keys of the maps count: they are user ids.

@@ -37,12 +37,6 @@ DatabaseReference DatabaseReference::Child(const QString& path) const {
   return child;
 }
 
-DatabaseReference DatabaseReference::OrderByChild(const QString& path) const {
-  DatabaseReference ordered = With(&DatabaseQuery::order, Order::Child);
-  ordered.query_.child = path;
-  return ordered;
-}
-
 void DatabaseReference::Read(KitCallback<DataSnapshot> done) const { kit_->Read(query_, done); }
 
 Subscription DatabaseReference::Listen(KitCallback<DataSnapshot> changed) const {

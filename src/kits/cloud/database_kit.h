@@ -81,7 +81,6 @@ class DatabaseReference {
   DatabaseReference Child(const QString& path) const;
   DatabaseReference OrderByPriority() const { return With(&DatabaseQuery::order, Order::Priority); }
   DatabaseReference OrderByKey() const { return With(&DatabaseQuery::order, Order::Key); }
-  DatabaseReference OrderByChild(const QString& path) const;
   // Limits reading and listening to the first or the last children of the order. Only one of the
   // two may be given, and the count must be at least 1.
   DatabaseReference LimitToFirst(int count) const {

@@ -62,18 +62,6 @@ void GuildProfilePictureManager::Keep(const GuildProfileData& data) {
   set_opensProfile(!data.Id.isEmpty() && data.Id != own);
 }
 
-void GuildProfilePictureManager::SetRecord(const QVariantMap& data) {
-  GuildProfileData guild;
-  guild.Id = data.value("Id").toString();
-  guild.AvatarUrl = data.value("AvatarUrl").toString();
-  guild.Name = data.value("Name").toString();
-  guild.Description = data.value("Description").toString();
-  guild.Exp = data.value("Exp").toInt();
-  guild.PlayerCount = data.value("PlayerCount").toInt();
-  guild.GuildPrivacy = data.value("GuildPrivacy").toString();
-  Init(guild);
-}
-
 void GuildProfilePictureManager::Open() {
   if (opensProfile() && record_) GuildMiniProfile::Open(*record_);
 }

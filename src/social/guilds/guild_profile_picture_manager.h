@@ -40,8 +40,6 @@ class GuildProfilePictureManager : public QObject, public QQmlParserStatus {
 
   // Opens the mini profile of the guild last drawn, if a record of it was given.
   Q_INVOKABLE void Open();
-  // A view that draws from a record hands it over as a map of its fields.
-  Q_INVOKABLE void SetRecord(const QVariantMap& data);
 
   void classBegin() override {}
   void componentComplete() override;
