@@ -46,14 +46,7 @@ bool GameStatics::DisableAds() {
          CompareVersions(VL_GameVersion::Version().appVersion, config.DisableAdsVersion) == 0;
 }
 
-void GameStatics::SetSeasonPassDeepLinkActionActivated(bool activated) {
-  seasonPassDeepLink_ = activated;
-  if (activated) SeasonPassDeepLinkActivated.Raise();
-}
-
-void GameStatics::ResetGuildData() {
-  IsLeaveGuildButtonClick = IsCreateGuildButtonClick = IsJoinGuildButtonClick = false;
-}
+void GameStatics::ResetGuildData() { IsLeaveGuildButtonClick = IsCreateGuildButtonClick = false; }
 
 Routine GameStatics::CallbackAfterDelay(double delay, std::function<void()> callback) {
   co_await Seconds(delay);

@@ -39,16 +39,10 @@ class GameStatics {
 
   // What this run has already done.
   static inline bool FRIENDS_NOTIFIED = false;
-  static inline bool SENT_FIRST_CHAT_MESSAGE = false;
   static inline bool OffersShownThisSession = false;
   static inline bool IsNewProfile = false;
   static inline int HappyEvents = 0;
   static inline int ONLINE_INTERSTITIAL_VIEWED = 0;
-  static inline std::map<QString, JDateTime> NudgedPlayerTimeOut;
-
-  static bool SeasonPassDeepLinkActionActivated() { return seasonPassDeepLink_; }
-  static void SetSeasonPassDeepLinkActionActivated(bool activated);
-  static inline Event<> SeasonPassDeepLinkActivated;  // The home screen opens the pass.
 
   // The events as the main menu found them.
   static inline std::vector<std::shared_ptr<const Events>> ActiveEvents;
@@ -56,8 +50,7 @@ class GameStatics {
   static inline std::shared_ptr<const Events> ActiveEvent;
   static inline std::shared_ptr<const Events> ActiveRewardEvent;
 
-  // While the player creates, joins or leaves a guild. The guild itself is the guild manager's.
-  static inline bool IsJoinGuildButtonClick = false;
+  // While the player creates or leaves a guild. The guild itself is the guild manager's.
   static inline bool IsLeaveGuildButtonClick = false;
   static inline bool IsCreateGuildButtonClick = false;
   static void ResetGuildData();
@@ -86,6 +79,5 @@ class GameStatics {
   static Routine AskForPermissions(std::function<void(bool)> callback, QStringList permissionArgs);
 
  private:
-  static inline bool seasonPassDeepLink_ = false;
   static inline bool GAME_COUNTED = false;
 };

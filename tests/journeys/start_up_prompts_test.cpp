@@ -17,6 +17,7 @@
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/season_pass/season_pass_news_popup.h"
+#include "menu/start_up/deep_link_manager.h"
 #include "store/season_pass/season_pass_purchase.h"
 #include "tests/journeys/journey.h"
 #include "tools/gallery/sample_menu.h"
@@ -260,8 +261,8 @@ TEST_F(StartUpPromptsMenu, ADeepLinkClosesWhatIsUpOneBackPressEveryHalfSecondThe
   pilot.Advance(0.5);
   ASSERT_TRUE(redeem->IsShowing());
 
-  GameStatics::SetSeasonPassDeepLinkActionActivated(true);
-  EXPECT_FALSE(GameStatics::SeasonPassDeepLinkActionActivated());
+  DeepLinkManager::SetSeasonPassDeepLinkActionActivated(true);
+  EXPECT_FALSE(DeepLinkManager::SeasonPassDeepLinkActionActivated());
   pilot.Advance(0.3);
   EXPECT_FALSE(redeem->IsShowing());
   EXPECT_TRUE(offer->IsShowing()) << "one back press at a time";

@@ -186,7 +186,7 @@ TEST_F(MiniProfileLive, ANudgeWaitsOnlyAfterItWentOutAndIsForFriendsOnly) {
   EXPECT_FALSE(popup_->nudgeInteractable());
   EXPECT_TRUE(RunUntil([&] { return popup_->nudgeInteractable(); }, 5));
   EXPECT_FALSE(popup_->nudgeTimerShown());
-  EXPECT_FALSE(GameStatics::NudgedPlayerTimeOut.contains(mona_));
+  EXPECT_FALSE(MiniProfile::NudgedPlayerTimeOut.contains(mona_));
   EXPECT_NE(Info(), Translation::Get("Nudge-Success"));
   EXPECT_EQ(GenericPopUpUi::Instance()->title(), Translation::Get("General-Error-Occurred-Title"));
   GenericPopUpUi::Instance()->Accept();
@@ -196,7 +196,7 @@ TEST_F(MiniProfileLive, ANudgeWaitsOnlyAfterItWentOutAndIsForFriendsOnly) {
   popup_->Nudge();
   EXPECT_TRUE(RunUntil([&] { return popup_->nudgeTimerShown(); }, 5));
   EXPECT_EQ(Info(), Translation::Get("Nudge-Success"));
-  ASSERT_TRUE(GameStatics::NudgedPlayerTimeOut.contains(mona_));
+  ASSERT_TRUE(MiniProfile::NudgedPlayerTimeOut.contains(mona_));
   PressBack();
 
   // Reopened within the wait, it counts down minutes and seconds, and then may nudge again.

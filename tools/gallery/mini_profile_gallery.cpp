@@ -50,7 +50,7 @@ GALLERY(MiniProfileLongNamePremium) {
   mona.State = SocialNetwork::PlayerState::InFriendlyRoom;
   UseSeededMenu(7);
   mona.PurchasedSeasonPasses = {Catalogue::Current->SeasonPasses[0].Id};
-  GameStatics::NudgedPlayerTimeOut[mona.UserId] =
+  MiniProfile::NudgedPlayerTimeOut[mona.UserId] =
       JDateTime(JDateTime::NowTimestamp().value + 42'000);
   LoadMenu(pilot);
   LevelThreeParent::Get<MiniProfile>()->Show(mona);

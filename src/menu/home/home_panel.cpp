@@ -12,6 +12,7 @@
 #include "framework/panels/panel_events.h"
 #include "framework/text/string_extension.h"
 #include "game/looks/unlockables.h"
+#include "menu/start_up/deep_link_manager.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
 #include "social/chat/lock_chat_by_level.h"
@@ -64,7 +65,8 @@ void HomePanel::OnCreate() {
   PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] { FillProfileData(); });
   PelmoraPlayer::MissionsDelivered.Subscribe(this, [this] { MarkCompletedMissions(); });
   StoreGifts::Marked.Subscribe(this, [this](bool ready) { storeButton_->set_indicator(ready); });
-  GameStatics::SeasonPassDeepLinkActivated.Subscribe(this, [this] { OpenSeasonPassForDequeue(); });
+  DeepLinkManager::SeasonPassDeepLinkActivated.Subscribe(this,
+                                                         [this] { OpenSeasonPassForDequeue(); });
 }
 
 void HomePanel::OnStart() {

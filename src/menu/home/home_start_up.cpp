@@ -26,6 +26,7 @@
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
+#include "menu/start_up/deep_link_manager.h"
 #include "menu/start_up/notices.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "room/colyseus_manager.h"
@@ -142,7 +143,7 @@ void HomePanel::SchedulePopups() {
   After(kPopupDelay, [this] { CheckScheduledMaintenance(this); });
   Ads::Instance()->SetBannerConfig(RemoteValues::BannerAdConfig);
   if (auto* gifts = LevelThreeParent::Get<RewardedGifts>()) gifts->Init();
-  if (GameStatics::SeasonPassDeepLinkActionActivated()) {
+  if (DeepLinkManager::SeasonPassDeepLinkActionActivated()) {
     QueuingManager::Instance()->Enqueue(
         Bind([this] { After(kDeepLinkDelay, [this] { OpenSeasonPassForDequeue(); }); }));
   }
@@ -172,7 +173,7 @@ void HomePanel::CheckGuestLinkPrompt() {
 void HomePanel::ShowPurchasePopup() { PurchasePopups::ShowPurchasePopup(); }
 
 void HomePanel::OpenSeasonPassForDequeue() {
-  GameStatics::SetSeasonPassDeepLinkActionActivated(false);
+  DeepLinkManager::SetSeasonPassDeepLinkActionActivated(false);
   if (!LevelTwoParent::IsAnyShowing() && !LevelThreeParent::IsAnyShowing()) {
     return OpenSeasonPass(/*shouldDequeue=*/true);
   }

@@ -1,6 +1,5 @@
 #include "menu/start_up/deep_link_manager.h"
 
-#include "app/game_statics.h"
 #include "kits/sign_in/system_browser.h"
 
 void DeepLinkManager::OnCreate() {
@@ -11,6 +10,11 @@ void DeepLinkManager::OnCreate() {
 void DeepLinkManager::Handle(const QString& link) {
   deeplinkURL = link;
   if (link.section('?', 1, 1) == "seasonpass") {
-    GameStatics::SetSeasonPassDeepLinkActionActivated(true);
+    SetSeasonPassDeepLinkActionActivated(true);
   }
+}
+
+void DeepLinkManager::SetSeasonPassDeepLinkActionActivated(bool activated) {
+  seasonPassDeepLink_ = activated;
+  if (activated) SeasonPassDeepLinkActivated.Raise();
 }

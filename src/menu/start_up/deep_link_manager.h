@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/callback.h"
 #include "engine/component.h"
 #include "engine/instance.h"
 
@@ -12,6 +13,14 @@ class DeepLinkManager : public Component, public InstancerPersistant<DeepLinkMan
 
   QString deeplinkURL = "[none]";
 
+  // A link to the season pass opens it once the home screen has its turn; the home screen clears
+  // it then.
+  static bool SeasonPassDeepLinkActionActivated() { return seasonPassDeepLink_; }
+  static void SetSeasonPassDeepLinkActionActivated(bool activated);
+  static inline Event<> SeasonPassDeepLinkActivated;  // The home screen opens the pass.
+
  private:
   void OnCreate() override;
+
+  static inline bool seasonPassDeepLink_ = false;
 };

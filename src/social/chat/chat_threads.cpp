@@ -81,9 +81,10 @@ bool MayWrite(const QString& levelText) {
 
 // Once a run, whichever chat it is posted to.
 void NoteFirstPost() {
-  if (GameStatics::SENT_FIRST_CHAT_MESSAGE) return;
+  static bool SENT_FIRST_CHAT_MESSAGE = false;
+  if (SENT_FIRST_CHAT_MESSAGE) return;
   OnlineManager::LogEvent("sent_first_chat_message");
-  GameStatics::SENT_FIRST_CHAT_MESSAGE = true;
+  SENT_FIRST_CHAT_MESSAGE = true;
 }
 
 void AddMessageToThread(const QString& threadId, const QString& message, VoidCallback onComplete,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
+#include "framework/library/j_date_time.h"
 #include "framework/panels/level_three_panel.h"
 #include "social/gift_panels/mini_profile_gift_panels.h"
 #include "social/mini_profile/friend_status_sprites.h"
@@ -70,6 +72,9 @@ class MiniProfile : public LevelThreePanel {
   VIEW_STATE(bool, guildInviteInteractable, true)
 
  public:
+  // Until when the nudge button stays off for each player, by user id. A restart forgets it.
+  static inline std::map<QString, JDateTime> NudgedPlayerTimeOut;
+
   using Record = std::shared_ptr<PlayerMiniProfile>;
 
   static constexpr double kVeilAlpha = 0.85;

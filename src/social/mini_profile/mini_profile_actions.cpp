@@ -76,8 +76,8 @@ void MiniProfile::Like() {
 
 void MiniProfile::SetUpNudge(const PlayerMiniProfile& record) {
   timer.Stop();
-  const auto expiry = GameStatics::NudgedPlayerTimeOut.find(record.UserId);
-  if (expiry != GameStatics::NudgedPlayerTimeOut.end() &&
+  const auto expiry = MiniProfile::NudgedPlayerTimeOut.find(record.UserId);
+  if (expiry != MiniProfile::NudgedPlayerTimeOut.end() &&
       JDateTime::NowTimestamp() < expiry->second) {
     return StartNudgeCountdown(expiry->second);
   }
@@ -117,7 +117,7 @@ void MiniProfile::Nudge() {
   set_nudgeInteractable(false);
   PelmoraCloudMethods::NudgePlayer(record->UserId, Bind([this, record, expiry] {
                                      Say("Nudge-Success");
-                                     GameStatics::NudgedPlayerTimeOut[record->UserId] = expiry;
+                                     MiniProfile::NudgedPlayerTimeOut[record->UserId] = expiry;
                                      if (Showing(record)) StartNudgeCountdown(expiry);
                                    }),
                                    Bind([this, record] {
