@@ -519,32 +519,8 @@ Routine SeasonPassManager::CompletedMissions() {
       Bind([] { PelmoraPlayer::LocalPlayer().MissionsStats.CompletedMissionIds.clear(); }), {});
 }
 
-void SeasonPassManager::TestMissionsStats() {
-  GenericPopUp::ShowLoading(kVeil);
-  PelmoraCloudMethods::TestMissionsStats(index, Bind([this](const RewardItemsInfo&) {
-                                           GenericPopUp::HideLoading();
-                                           OnlineManager::LogEvent(QString("open_%1").arg(index));
-                                         }),
-                                         Bind([](int) {
-                                           GenericPopUp::HideLoading();
-                                           FeedbackManager::Instance()->ShowFaliure(
-                                               Feedback::Fail,
-                                               Translation::Get("General-Error-Occurred-Title"));
-                                         }));
-}
-
-void SeasonPassManager::WriteOwn(const QString& path, const DatabaseValue& value) {
-  FirebaseDatabaseClient::SetValue(
-      PelmoraPlayer::LocalPlayerDataPath() + path, value,
-      Bind([] { PelmoraPlayer::LocalPlayer().MissionsStats.CompletedMissionIds.clear(); }), {});
-}
-
-void SeasonPassManager::ClearMissionsStats() { WriteOwn("MissionsStats", nullptr); }
-
-void SeasonPassManager::EditProgress() { WriteOwn(PathValue, ProgressValue); }
-
-void SeasonPassManager::x() {
-  day_ = int((QDateTime::currentMSecsSinceEpoch() - time) / kDayMs);
+void SeasonPassManager::ShowSeasonDay(int day) {
+  day_ = day;
   week_ = day_ / 7;
   VlDebugLogger(DebugLoggingLevel::ErrorsOnly, "SeasonPassManager")
       .LogError(QString("::x : day %1, week %2").arg(day_).arg(week_));

@@ -79,18 +79,8 @@ class SeasonPassManager : public LevelTwoPanel {
   // The celebrated mission's animation has ended.
   Q_INVOKABLE void NextCompleted();
 
-  // Developers' actions. The server's test of the missions with the test number `index`.
-  Q_INVOKABLE void TestMissionsStats();
-  // Writes the player's mission record away, or `ProgressValue` at `PathValue` below the
-  // player's node; the server allows neither to a player's own client.
-  Q_INVOKABLE void ClearMissionsStats();
-  Q_INVOKABLE void EditProgress();
-  // The season's day and week as if it had begun at `time`.
-  Q_INVOKABLE void x();
-  int index = 0;
-  int ProgressValue = 100;
-  QString PathValue = "MissionsStats/SeasonPass/Progress";
-  qint64 time = 0;
+  // Shows the missions of the season's `day`, as the developers' panel asks.
+  void ShowSeasonDay(int day);
 
  private:
   static void Open(const CallBack& onClosed);
@@ -108,7 +98,6 @@ class SeasonPassManager : public LevelTwoPanel {
   void ClaimFailed();
   // Today's and this week's missions, by `day_` and `week_`.
   void PickMissions();
-  void WriteOwn(const QString& path, const DatabaseValue& value);
 
   std::vector<SeasonPassReward> normal_, premium_;
   std::vector<MissionData> daily_, weekly_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/database/decoding.h"
 #include "framework/panels/level_three_panel.h"
 #include "framework/widgets/input_field.h"
 
@@ -24,4 +25,7 @@ class SeasonPassTesting : public LevelThreePanel {
 
  private:
   int Number() const;
+  // Below the player's own node, which the server allows a player's own client neither to empty
+  // nor to write the progress of.
+  void WriteOwn(const QString& path, const DatabaseValue& value);
 };
