@@ -77,7 +77,7 @@ SectionView {
                         text: Tr.text("Season-Level") + " " + view.self.level
                         color: Theme.text
                     }
-                    ProgressBar {
+                    Pelmora_Slider {
                         objectName: "ProgressSlider"
                         anchors { left: levelText.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
                         value: view.self.levelFill

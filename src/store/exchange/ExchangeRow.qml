@@ -100,7 +100,7 @@ Item {
                     visible: root.row.shardImage !== ""
                 }
             }
-            ProgressBar {
+            Pelmora_Slider {
                 objectName: "Slider"
                 anchors { left: crystal.right; right: parent.right; leftMargin: 6 }
                 anchors.verticalCenter: parent.verticalCenter
