@@ -98,11 +98,11 @@ void CatalogueLoader::PutInForce(std::shared_ptr<const GameData> catalogue) {
 }
 
 void CatalogueLoader::BeginRead(const QString& location) {
-  watchdog_ = After(kPatienceSeconds, [this, location] {
+  watchdog_ = Start(GameStatics::CallbackAfterDelay(kPatienceSeconds, [this, location] {
     watchdog_ = {};
     VlDebugLogger::General().LogError("Failed to fetch " + location);
     onFailed_();
-  });
+  }));
 }
 
 StringCallback CatalogueLoader::FailureOf(QObject& read) {
