@@ -74,7 +74,8 @@ bool TheInviterOrAnInvitee(const Attempt& a) {
 }
 
 // Only at the list itself, of which the gate shows and changes the caller's own invitations alone.
-bool Inviters(const Attempt& a) { return Players(a) && a.exact; }
+// The handshakes' folder is nobody's inbox.
+bool Inviters(const Attempt& a) { return Players(a) && a.exact && a.named != "Competitive"; }
 // And only a friend of its owner may leave invitations there; anyone may take theirs away.
 bool Friends(const Attempt& a) {
   return Inviters(a) &&

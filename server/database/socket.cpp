@@ -118,8 +118,19 @@ class DatabaseSocket : public Session {
     }
   }
 
+  // A refused token signs the socket out, so that it no longer acts as the player it was.
   void SignIn(const std::string& token) {
-    const std::string uid = services_.accounts.CallerIfAny(token);
+    std::string uid;
+    try {
+      uid = services_.accounts.CallerIfAny(token);
+    } catch (const Refusal&) {
+      Become("");
+      throw;
+    }
+    Become(uid);
+  }
+
+  void Become(const std::string& uid) {
     Count(-static_cast<int>(listeners_.size()));
     peer_.uid = uid;
     Count(static_cast<int>(listeners_.size()));

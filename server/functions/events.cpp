@@ -44,12 +44,16 @@ Json RegisterEvent(const Call& call) {
   return {};
 }
 
-// The reward of the player's final place, once the event has ended; a repeat is refused.
+// The reward of the player's final place, once the event has ended, for one who registered for
+// it; a repeat is refused.
 Json ClaimEventReward(const Call& call) {
   Player player = call.Caller();
   const Json event = EventOf(call);
   const std::string id = Text(event, "EventId");
   if (call.services.Now() < Date(event, "EndDate")) throw Refusal(kForbidden, "still running");
+  if (!Holds(Child(player.Stats(), "RegisteredEvents"), id)) {
+    throw Refusal(kForbidden, "not registered for this event");
+  }
   Json claimed = player.Private("ClaimedEvents");
   if (Holds(claimed, id)) throw Refusal(kAlreadyDone, "this reward was claimed");
   const std::vector<std::string> leaders = Boards(call.services).Leaders(id, kWinningPlaces);

@@ -366,6 +366,9 @@ TEST_F(Crowd, TwoClaimsOfOneRewardInFlightGrantItOnce) {
   }
   Set("GameData/SeasonPassesRewards", {{{"Id", "season"}, {"NormalRewards", track}}});
   Set("GameData/Events", events);
+  Json registered = Json::array();
+  for (const Json& event : events) registered.push_back(event["EventId"]);
+  Set(claimer.Node() + "/ProfileStats/RegisteredEvents", registered);
   Set(claimer.Node() + "/MissionsStats/SeasonPass/Progress", SeasonLevelStart(kRounds));
   Set(claimer.Node() + "/ProfileStats/Coins", 0);
   Set(claimer.Node() + "/ProfileStats/Gems", 0);

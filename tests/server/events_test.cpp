@@ -88,6 +88,10 @@ TEST_F(EventFunctions, AnAppOutsideTheEventsVersionsCannotRegister) {
 }
 
 TEST_F(EventFunctions, OnlyTheFirstThreePlacesWinAndEachRewardIsPaidOnce) {
+  // A place on the board is not enough: the player must have registered for the event.
+  Rank(1);
+  EXPECT_EQ(Claim("cup").status, 403);
+  EXPECT_EQ(Stat(me_, "Gems"), 10);
   Set(me_.Node() + "/ProfileStats/RegisteredEvents", R"(["cup"])"_j);
   Rank(4);
   EXPECT_EQ(Claim("cup").status, 216);

@@ -55,13 +55,24 @@ TEST_F(Intruders, APlayersTokenOpensNoOtherDoor) {
 
 TEST_F(Intruders, ASocketCannotLeaveWritesOrListenersOnAnothersData) {
   const Account victim = NewPlayer();
-  const auto socket = Connect(NewPlayer());
+  const Account me = NewPlayer();
+  const auto socket = Connect(me);
   const std::string coins = victim.Node() + "/ProfileStats/Coins";
   EXPECT_EQ(socket->Ask({{"op", "listen"}, {"path", coins}})["status"], 403);
   EXPECT_EQ(socket->Ask({{"op", "on-disconnect"}, {"action", "remove"}, {"path", coins}})["status"],
             403);
   EXPECT_EQ(socket->Ask({{"op", "auth"}, {"token", victim.uid}})["status"], 401);
-  EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", coins}})["status"], 403);
+  // The refused token signed the socket out: it no longer reads or writes as the player it was.
+  EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", coins}})["status"], 401);
+  const std::string name = me.Node() + "/PlayerInfo/PlayerName";
+  EXPECT_EQ(socket->Ask({{"op", "set"}, {"path", name}, {"data", "Other"}})["ok"], false);
+  EXPECT_EQ(Get(name), "Sami");
+  // Nor is the handshakes' folder anyone's inbox.
+  const Json list = {{"Value", Json::array({{{"Id", 1}, {"InvitationType", 1}}})}};
+  EXPECT_EQ(
+      Http("PUT", "/db/Game-Invites/Competitive/In.json?auth=" + me.token, list.dump()).status,
+      403);
+  EXPECT_TRUE(Get("Game-Invites/Competitive/In").is_null());
 }
 
 TEST_F(Intruders, NoReservedOrOverlongNameGetsInThroughTheFirstWrite) {
