@@ -50,6 +50,7 @@ Json DeckIndices(const rules::Hand& hand) {
 // Takes whichever step has become due, through time or through what somebody did.
 void Room::Progress() {
   const double waited = now_ - waitingSince_;
+  const auto loaded = [this](const User& user) { return user.isReady || SeatOf(user) == kNoSeat; };
   if (phase_ == Phase::GettingPlayers && settings_.lobbyType != LobbyType::Friendly) {
     const bool awaitsPartner = IsHeld(heldSeat_);
     if (!awaitsPartner &&
@@ -57,11 +58,10 @@ void Room::Progress() {
       Changed();
       phase_ = Phase::LoadingGame;
       waitingSince_ = now_;
+      // Players whose tables loaded while they waited have nothing more to wait for.
+      if (std::ranges::all_of(users_, loaded)) BeginMatch();
     }
   } else if (phase_ == Phase::LoadingGame) {
-    const auto loaded = [this](const User& user) {
-      return user.isReady || SeatOf(user) == kNoSeat;
-    };
     if (std::ranges::all_of(users_, loaded) || waited >= kWaitForLoading) BeginMatch();
   } else if (User* decider = IsRunning() ? Decider() : nullptr;
              decider && waited >= kWaitForAction) {

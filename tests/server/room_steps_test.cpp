@@ -82,6 +82,18 @@ TEST(RoomSteps, WaitsEndOnTime) {
   EXPECT_TRUE(room.IsStarted());
 }
 
+// Players whose tables loaded while they waited are dealt to as the wait ends.
+TEST(RoomSteps, AllReadyBeforeTheLoadingDealsAtOnce) {
+  Table table;
+  Room& room = table.room;
+  const wire::Frame ready{wire::FrameKind::Message,
+                          Json::array({"customMethod", {{"method", "setUserReady"}}})};
+  for (const Socket& socket : table.sockets) room.Receive(socket, ready, 0);
+  EXPECT_FALSE(room.IsStarting());
+  room.Tick(kWaitForPlayers);
+  EXPECT_TRUE(room.IsStarted());
+}
+
 TEST(RoomSteps, AStalledSocketGetsWhatWasHeldBackWhenTheStallEnds) {
   Table table;
   Socket &north = table.sockets.front(), &east = table.sockets.back();
