@@ -5,6 +5,7 @@
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
+#include "server/functions/boards.h"
 #include "server/functions/bundles.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/friends.h"
@@ -71,6 +72,30 @@ Json ScheduledOffer(const Services& services, const Json& payload) {
   return nullptr;
 }
 
+// A scheduled offer is sold from its start for its days, to the app versions that it names and to
+// the players of its segment, which is the player's own, never the client's word. A negative
+// length is a one-time offer's, which lasts as many days.
+void CheckOnSale(const Call& call, const Json& payload) {
+  if (Integer(payload, "category") != kOffer) return;
+  const Json scheduled = ScheduledOffer(call.services, payload);
+  if (scheduled.is_null()) return;
+  const std::int64_t now = call.services.Now();
+  const std::int64_t start = Date(scheduled, "StartTime");
+  const std::int64_t days = std::abs(Integer(scheduled, "Duration"));
+  if (now < start || now > start + days * kDayMs) {
+    throw Refusal(kNoSuchProduct, "the offer is not on sale now");
+  }
+  if (!IsForVersion(scheduled, call.form.Get("gameVersion"))) {
+    throw Refusal(kNoSuchProduct, "the offer is not for this version of the game");
+  }
+  const Json& segment =
+      call.services.database.At(PlayerNode(call.uid) + Path("ProfileData/MiniProfile/SegmentId"));
+  if (Text(payload, "offer_segment_id") !=
+      std::to_string(segment.is_number_integer() ? segment.get<std::int64_t>() : 0)) {
+    throw Refusal(kNoSuchProduct, "the offer is not for this player's segment");
+  }
+}
+
 // Whether the catalogue can grant what the payload asks for, so that nobody pays for nothing.
 Sale SaleOf(const Services& services, const std::string& uid, const Json& payload) {
   const Catalogue catalogue(services);
@@ -124,6 +149,8 @@ Json ReadPayload(const Call& call) {
   if (SaleOf(call.services, call.uid, payload) != Sale::kSold) {
     throw Refusal(kNoSuchProduct, "no such product is sold that way");
   }
+  // Only before the payment: an order paid while the offer ran is granted after it ends too.
+  CheckOnSale(call, payload);
   // Before anybody pays for a gift that could never be given.
   const std::string receiver = Text(payload, "other_player_id");
   if (!receiver.empty() && !Player::Exists(call.services, receiver)) {

@@ -18,7 +18,8 @@ class OrdersShop : public ServerTest {
   }
 
   Response Save(const Json& payload) {
-    return Call(me_, "SavePurchasePayload", {{"purchase_payload", payload.dump()}});
+    return Call(me_, "SavePurchasePayload",
+                {{"purchase_payload", payload.dump()}, {"gameVersion", "1.5"}});
   }
 
   Account me_;
@@ -42,8 +43,15 @@ TEST_F(OrdersShop, TheSeasonPassTakesTenPercentOffGemsOnlyAndALevelledFrameComes
 
 TEST_F(OrdersShop, DaysGrantedOnAnItemHeldForGoodLeaveItHeldForGood) {
   ASSERT_EQ(Buy("Marble_Pearl_2", "Marbles").status, 200);
-  Set("Private/RemoteConfig/Remote_Offers",
-      R"({"Offers": [{"OfferId": "pearls", "ProductId": "offer_5", "SegmentId": "0"}]})");
+  Set("Private/RemoteConfig/Remote_Offers", Json{{"Offers",
+                                                  {{{"OfferId", "pearls"},
+                                                    {"ProductId", "offer_5"},
+                                                    {"SegmentId", "0"},
+                                                    {"StartTime", MakeDate(now_)},
+                                                    {"Duration", 1},
+                                                    {"MinVersion", "1.0"},
+                                                    {"MaxVersion", "9.0"}}}}}
+                                                .dump());
   const Json payload = {{"product_id", "offer_5"},
                         {"offer_id", "pearls"},
                         {"offer_segment_id", "0"},

@@ -29,13 +29,22 @@ class Purchases : public ServerTest {
       "BundleContents": [{"Id": "Voice", "Amount": 2}]}])"_j);
     Set("GameData/BundlePurchases", R"([{"ProductId": "bundle_10", "Price": 10}])"_j);
     Set("GameData/StorePrices", R"({"coins_3": {"SAR": 1121}, "bundle_10": {"SAR": 3750}})"_j);
-    Set("Private/RemoteConfig/Remote_Offers", R"({"Offers": [
+    Json schedule = R"({"Offers": [
       {"OfferId": "o5", "ProductId": "offer_5", "SegmentId": "1"},
-      {"OfferId": "o5-plain", "ProductId": "offer_5", "SegmentId": "0"}]})");
+      {"OfferId": "o5-plain", "ProductId": "offer_5", "SegmentId": "0"}]})"_j;
+    for (Json& offer : schedule["Offers"]) {
+      offer.update({{"StartTime", MakeDate(now_ - kDayMs)},
+                    {"Duration", 7},
+                    {"MinVersion", "1.0"},
+                    {"MaxVersion", "2.0"}});
+    }
+    Set("Private/RemoteConfig/Remote_Offers", schedule.dump());
+    Set(me_.Node() + "/ProfileData/MiniProfile/SegmentId", 1);
   }
 
-  Response Save(const Account& who, const Json& payload) {
-    return Call(who, "SavePurchasePayload", {{"purchase_payload", payload.dump()}});
+  Response Save(const Account& who, const Json& payload, const char* version = "1.5") {
+    return Call(who, "SavePurchasePayload",
+                {{"purchase_payload", payload.dump()}, {"gameVersion", version}});
   }
   Response Save(const std::string& product) { return Save(me_, {{"product_id", product}}); }
   // At the dollar price of the product's tile, unless another amount is given.
@@ -256,6 +265,47 @@ TEST_F(Purchases, AnOfferGrantsTheSegmentThatWasBoughtAndABundleItsContents) {
   EXPECT_EQ(Stat(me_, "VoiceTickets"), Integer(before, "VoiceTickets") + 2);
   EXPECT_EQ(Stat(me_, "BoughtOffers"), R"(["o5", "FirstTimeOffer"])"_j);
   EXPECT_NE(Reply(me_, "GetUserInventory").dump().find("Marble_Swirl_1"), std::string::npos);
+}
+
+// A scheduled offer is sold only within its days, to its versions and to its own segment's
+// players, whatever segment the payload names; an order paid while it ran is granted after.
+TEST_F(Purchases, AScheduledOfferIsSoldOnlyInItsDaysVersionsAndSegment) {
+  const Json offer5 = {
+      {"product_id", "offer_5"}, {"offer_id", "o5"}, {"offer_segment_id", "1"}, {"category", 1}};
+  const Json plain = {{"product_id", "offer_5"},
+                      {"offer_id", "o5-plain"},
+                      {"offer_segment_id", "0"},
+                      {"category", 1}};
+  const std::int64_t year2020 = 18'262 * kDayMs, year2100 = 47'482 * kDayMs;
+  const Json ran = Get("Private/RemoteConfig/Remote_Offers");
+  const auto schedule = [&](std::int64_t start, int days) {
+    Json offers = Json::parse(ran.get<std::string>());
+    offers["Offers"][0].update({{"StartTime", MakeDate(start)}, {"Duration", days}});
+    Set("Private/RemoteConfig/Remote_Offers", offers.dump());
+  };
+  const auto scheduled = [&](std::int64_t start, int days, const char* version = "1.5") {
+    schedule(start, days);
+    return Save(me_, offer5, version).status;
+  };
+  EXPECT_EQ(scheduled(year2020, 30), 216);
+  EXPECT_EQ(scheduled(year2100, 30), 216);
+  EXPECT_EQ(scheduled(now_ - 8 * kDayMs, 7), 216);
+  EXPECT_EQ(scheduled(now_ + 1, 7), 216);
+  EXPECT_EQ(scheduled(now_ - kDayMs, 7, "2.1"), 216);
+  EXPECT_EQ(scheduled(now_ - kDayMs, 7, "0.9"), 216);
+  // A one-time offer lasts its days too.
+  EXPECT_EQ(scheduled(now_ - 3 * kDayMs, -2), 216);
+  // The other segment's offer is not the player's, whatever the payload says.
+  EXPECT_EQ(Save(me_, plain).status, 216);
+  EXPECT_EQ(Save(friend_, offer5).status, 216);
+  now_ += 6 * kSecondMs;
+  EXPECT_EQ(Save(friend_, plain).status, 200);
+
+  EXPECT_EQ(scheduled(now_ - kDayMs, -2), 200);
+  const std::string paid = Pay(me_, "offer_5");
+  schedule(year2020, 30);
+  EXPECT_EQ(Process(me_, paid).status, 200);
+  EXPECT_EQ(Stat(me_, "BoughtOffers"), R"(["o5"])"_j);
 }
 
 // A product, an offer's segment or a bundle taken out of the catalogue after the payment grants
