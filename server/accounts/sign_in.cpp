@@ -1,4 +1,5 @@
 #include "server/accounts/throttle.h"
+#include "server/base/crowd_bucket.h"
 #include "server/base/files.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -12,14 +13,18 @@ constexpr size_t kShortestPassword = 6;
 constexpr size_t kLongestText = 254;
 constexpr int kTooManyRequests = 429;
 
-// What one address or one account may try. A guest is made once, and a household may share an
-// address: twenty accounts at once, then one a minute. A person mistypes a password a few times.
-// However many addresses ask, no more than two hundred accounts are made at once, then two a
-// second; each time they run out, new accounts wait twice as long as the last time.
+// What one address block or one account may try. A guest is made once, and a household may share
+// an address: twenty accounts at once from a block, then one a minute. However many blocks ask,
+// no more than two hundred accounts are made at once, then two a second, and a network that asks
+// like a crowd leaves a quarter of that to the others. A person mistypes a password a few times.
 struct Limits {
-  Bucket signUps{20, kMinuteMs};
-  Bucket allSignUps{200, kSecondMs / 2};
-  Lockout signUpsPaused{0, 5 * kSecondMs, 15 * kMinuteMs};
+  CrowdBucket signUps{{.perBlock = 20,
+                       .blockRefillMs = kMinuteMs,
+                       .pool = 200,
+                       .poolRefillMs = kSecondMs / 2,
+                       .kept = 50,
+                       .floodingAsks = 10,
+                       .floodWindowMs = 10 * kMinuteMs}};
   Lockout wrongPasswordsPerAccount{5, kSecondMs, 15 * kMinuteMs};
   Lockout wrongPasswordsPerAddress{20, kSecondMs, 15 * kMinuteMs};
 };
@@ -36,18 +41,8 @@ std::string InSeconds(std::int64_t ms) {
 }
 
 void CheckSignUp(Context& context) {
-  Limits& limits = context.limits;
-  const std::int64_t now = context.services.Now();
-  if (const std::int64_t wait = limits.signUpsPaused.LockedFor("", now); wait > 0) {
-    throw Refusal(kTooManyRequests, "Too many new accounts. Try again in " + InSeconds(wait));
-  }
-  if (!limits.signUps.Take(context.address, now)) {
-    throw Refusal(kTooManyRequests, "Too many new accounts from this address. Try again later.");
-  }
-  if (!limits.allSignUps.Take("", now)) {
-    limits.signUpsPaused.Failed("", now);
-    throw Refusal(kTooManyRequests, "Too many new accounts. Try again in " +
-                                        InSeconds(limits.signUpsPaused.LockedFor("", now)));
+  if (!context.limits.signUps.Take(context.address, context.services.Now())) {
+    throw Refusal(kTooManyRequests, "Too many new accounts from this network. Try again later.");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "server/base/crowd_bucket.h"
 #include "server/base/json.h"
 
 namespace server {
@@ -53,11 +54,18 @@ class Lockout {
 };
 
 // The limits that hold for all callers together, which no number of addresses or accounts gets
-// around. Each is shared by the accounts of the last day, which anyone can make in numbers; older
-// accounts are held by their own limits alone.
+// around. Each is shared by the accounts of the last day, which anyone can make in numbers, by
+// their address blocks; older accounts are held by their own limits alone.
 struct Throttles {
-  // Claims of promotional codes.
-  Bucket newcomersCodes{60, 2 * kSecondMs};
+  // Claims of promotional codes: ten at once from a block, sixty from everyone, then one every
+  // two seconds, of which a network that floods leaves a quarter to the rest.
+  CrowdBucket newcomersCodes{{.perBlock = 10,
+                              .blockRefillMs = 30 * kSecondMs,
+                              .pool = 60,
+                              .poolRefillMs = 2 * kSecondMs,
+                              .kept = 15,
+                              .floodingAsks = 10,
+                              .floodWindowMs = 10 * kMinuteMs}};
   // Per player: chat messages, a burst of four and then one every three seconds.
   Bucket chatPosts{4, 3 * kSecondMs};
   // Per player: guild calls that change something, and those that read pages.

@@ -1,3 +1,4 @@
+#include "server/base/crowd_bucket.h"
 #include "server/base/files.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
@@ -19,10 +20,11 @@ constexpr size_t kLongestMessage = 2000;
 constexpr size_t kLongestAnswer = 4000;
 // Messages not yet answered; beyond them new ones are refused until the operators catch up. A
 // player has a few waiting at most, and the accounts of the last day, which a crowd can make in
-// numbers, share a tenth of the queue.
+// numbers, share a tenth of the queue, of which those of one network have a fifth.
 constexpr size_t kMostWaiting = 1000;
 constexpr size_t kMostWaitingPerPlayer = 3;
 constexpr size_t kMostWaitingFromNewcomers = 100;
+constexpr size_t kMostWaitingFromNewcomersOfANetwork = 20;
 
 std::string Field(const Fields& form, const char* name, size_t longest) {
   std::string value = Trimmed(form.Get(name));
@@ -64,18 +66,23 @@ bool IsContactScript(const Services& services, const std::string& script) {
          script == "customer-care";
 }
 
-void CheckRoomFor(Services& services, const std::string& uid, bool newcomer) {
-  size_t waiting = 0, fromThem = 0, fromNewcomers = 0;
+void CheckRoomFor(Services& services, const std::string& uid, const std::string& address,
+                  bool newcomer) {
+  const std::string network = AddressBlocks::Of(address).network;
+  size_t waiting = 0, fromThem = 0, fromNewcomers = 0, fromTheirNetwork = 0;
   for (const auto& [id, message] : services.database.At(kContactMessages).items()) {
     if (message.contains("Answer")) continue;
     ++waiting;
     fromThem += Text(message, "UserId") == uid;
-    fromNewcomers += Flag(message, "Newcomer");
+    if (!newcomer || !Flag(message, "Newcomer")) continue;
+    ++fromNewcomers;
+    fromTheirNetwork += AddressBlocks::Of(Text(message, "Address")).network == network;
   }
   if (fromThem >= kMostWaitingPerPlayer) {
     throw Refusal(kTooLarge, "your earlier messages still wait for an answer");
   }
-  if (waiting >= kMostWaiting || (newcomer && fromNewcomers >= kMostWaitingFromNewcomers)) {
+  if (waiting >= kMostWaiting || fromNewcomers >= kMostWaitingFromNewcomers ||
+      fromTheirNetwork >= kMostWaitingFromNewcomersOfANetwork) {
     throw Refusal(kTooLarge, "too many messages wait for an answer");
   }
 }
@@ -97,7 +104,7 @@ Json KeepContactMessage(Services& services, const Fields& form, const std::strin
       message["Email"].get<std::string>().empty()) {
     throw Refusal(kBadRequest, "a message needs its text and an address to answer");
   }
-  CheckRoomFor(services, uid, newcomer);
+  CheckRoomFor(services, uid, address, newcomer);
   std::string time = std::to_string(services.Now());
   time.insert(0, time.size() < 13 ? 13 - time.size() : 0, '0');
   const std::string id = time + "-" + RandomHex().substr(0, 6);

@@ -53,6 +53,7 @@ Response Functions::Serve(Services& services, const Request& request) {
   if (entry == entries_.end()) throw Refusal(kNotFound, "no such function");
 
   Call call{services, {}, {}};
+  call.address = request.address;
   // Who calls is known before the rest of the form is read.
   if (entry->second.token == Token::kRequired) {
     const std::string token = Fields::OneOfForm(request.body, "token");

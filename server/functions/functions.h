@@ -20,6 +20,8 @@ struct Call {
   Fields form;
   // A function that answers a repeat with its first body says so with another status.
   mutable int status = 200;
+  // Where the call came from, for the limits that hold for a crowd.
+  std::string address = {};
 };
 
 // The cloud functions. Each runs as one transaction and returns its reply's body, sent with status

@@ -86,8 +86,8 @@ Json ClaimSevenDaysRewardItems(const Call& call) {
 
 // Each code is good once for each player, for as many players as its total allows, and within
 // its dates. The code is compared as typed. Each player's wrong codes lock them out for longer each
-// time, and the accounts of the last day share one allowance of claims, so that guessing with
-// fresh accounts gets no further.
+// time, and the accounts of the last day share one allowance of claims by their address blocks,
+// so that guessing with fresh accounts gets no further and leaves a share to other newcomers.
 // Counts a wrong code against the player, in the same transaction as the answer, which is kept.
 Json WrongCode(const Call& call, Player& player, Json tries) {
   const std::int64_t now = call.services.Now();
@@ -111,7 +111,7 @@ Json ClaimRedeemCode(const Call& call) {
     throw Refusal(kTooManyTries, "too many wrong codes; try again later");
   }
   if (call.services.accounts.IsNewcomer(call.uid) &&
-      !call.services.throttles.newcomersCodes.Take("", call.services.Now())) {
+      !call.services.throttles.newcomersCodes.Take(call.address, call.services.Now())) {
     throw Refusal(kTooManyTries, "too many codes were tried; try again later");
   }
   const std::string code = call.form.Get("code");

@@ -139,19 +139,34 @@ class Crowd : public ServerTest {
   Account friend_;
 };
 
-TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndBackOff) {
-  std::atomic<int> made = 0;
+// A genuine newcomer's address, in a network of its own.
+std::string NewcomersAddress(int n) { return "127.250.0." + std::to_string(1 + n); }
+
+// The crowd's many addresses lie in a few networks, and those are what it empties: a genuine
+// newcomer from another network, asking while the crowd still asks, is welcome.
+TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndLeaveRoomForOthers) {
+  constexpr int kNewcomers = 5;
+  std::atomic<int> made = 0, welcomed = 0;
   const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
-    for (int n = 0; n < 20'000 && !stop; ++n) made += bool(GuestFrom(AddressOf(thread * 5000 + n)));
+    for (int n = 0; n < 20'000 && !stop; ++n) {
+      made += bool(GuestFrom(AddressOf(thread * 5000 + n)));
+      // Once the crowd has asked for more than the pool holds.
+      if (thread == 1 && n % 200 == 199 && n / 200 < kNewcomers) {
+        welcomed += bool(GuestFrom(NewcomersAddress(n / 200)));
+      }
+    }
   });
-  std::printf("%d new accounts in 3 s\n", made.load());
+  std::printf("%d new accounts from the crowd in 3 s, %d of %d newcomers welcomed\n", made.load(),
+              welcomed.load(), kNewcomers);
   ExpectAnswered(measured);
   EXPECT_LE(made, 200);
-  // Refusals go on for a while after the crowd has gone, and then a newcomer is welcome again.
+  EXPECT_EQ(welcomed, kNewcomers);
+  // The crowd's network stays refused for a while after it has gone, and others are not.
   now_ += 500;
-  EXPECT_FALSE(GuestFrom(AddressOf(99'999)));
+  EXPECT_FALSE(GuestFrom(AddressOf(19'999)));
+  EXPECT_TRUE(GuestFrom("127.251.0.1"));
   now_ += 20 * kMinuteMs;
-  EXPECT_TRUE(GuestFrom(AddressOf(99'998)));
+  EXPECT_TRUE(GuestFrom(AddressOf(19'998)));
 }
 
 TEST_F(Crowd, GuessingCodesWithFreshAccountsIsBoundedInAll) {
@@ -171,6 +186,11 @@ TEST_F(Crowd, GuessingCodesWithFreshAccountsIsBoundedInAll) {
   ExpectAnswered(measured);
   EXPECT_LE(answered, 100);
   EXPECT_EQ(Call(player_, "ClaimRedeemCode", {{"code", "RIGHT"}}).status, 200);
+  // A genuine newcomer from another network still has their code taken.
+  const std::optional<Account> newcomer = PlayerFrom(NewcomersAddress(0));
+  ASSERT_TRUE(newcomer);
+  EXPECT_EQ(CallFrom(NewcomersAddress(0), *newcomer, "ClaimRedeemCode", {{"code", "RIGHT"}}).status,
+            200);
 }
 
 TEST_F(Crowd, NewAccountsCannotFillTheContactQueue) {
@@ -192,6 +212,10 @@ TEST_F(Crowd, NewAccountsCannotFillTheContactQueue) {
   ExpectAnswered(measured);
   EXPECT_LE(kept, 100u);
   EXPECT_EQ(Http("POST", kContact, form(player_)).status, 200);
+  // Nor does it fill the newcomers' share: one from another network is still heard.
+  const std::optional<Account> newcomer = PlayerFrom(NewcomersAddress(0));
+  ASSERT_TRUE(newcomer);
+  EXPECT_EQ(HttpFrom(NewcomersAddress(0), "POST", kContact, form(*newcomer)).status, 200);
   // A message needs its sender signed in.
   EXPECT_EQ(Http("POST", kContact, form({"", "", ""})).status, kUnauthorised);
 }
