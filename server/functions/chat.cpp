@@ -25,8 +25,12 @@ constexpr int kTooManyPosts = 429;
 constexpr int kNotTheLeader = 212;
 constexpr const char* kPinned = "PinnedMessage";
 constexpr size_t kLongestMessage = common::kLongestChatMessage;
-// A conversation keeps this many messages; older ones go as new ones come.
+// A conversation keeps this many messages; older ones go as new ones come. The accounts of the
+// last day, which a crowd can make in numbers, fill a fifth of the public chat's at most: past
+// that, a newcomer's message takes the place of the oldest newcomer's.
 constexpr size_t kKeptMessages = 500;
+constexpr size_t kKeptFromNewcomers = 100;
+constexpr const char* kNewcomersMessages = "Private/NewcomersMessages/public_chat";
 constexpr size_t kPageSize = 20;
 // How many of the public chat's newest messages are also kept by id, for the older chat screen.
 constexpr size_t kKeptById = 50;
@@ -99,8 +103,8 @@ void KeepById(Services& services, const Path& node, const Json& message) {
 
 }  // namespace
 
-void PostInChat(Services& services, const Player& sender, const std::string& conversation,
-                const std::string& text, int bubble, int fontColor) {
+std::string PostInChat(Services& services, const Player& sender, const std::string& conversation,
+                       const std::string& text, int bubble, int fontColor) {
   const Json& profile = sender.MiniProfile();
   const std::string id = NewMessageId(services);
   const Json message = {{"MessageId", id},
@@ -123,6 +127,7 @@ void PostInChat(Services& services, const Player& sender, const std::string& con
   services.database.Set(node / kHistory / id, message);
   services.database.Set(node / "LastMessage", message);
   if (conversation == kPublicChat) KeepById(services, node, message);
+  return id;
 }
 
 Path ChatConversation(const std::string& conversation) {
@@ -130,6 +135,28 @@ Path ChatConversation(const std::string& conversation) {
 }
 
 namespace {
+
+// The ids of the newcomers' messages that the public chat still keeps, oldest first, with room
+// for one more: the oldest goes when they fill their share.
+Json NewcomersMessagesMakingRoom(Services& services) {
+  const Path node = ChatConversation(kPublicChat);
+  const Json& history = services.database.At(node / kHistory);
+  Json kept = Json::array();
+  for (const Json& id : services.database.At(kNewcomersMessages)) {
+    if (id.is_string() && history.contains(id.get<std::string>())) kept.push_back(id);
+  }
+  while (kept.size() >= kKeptFromNewcomers) {
+    const std::string oldest = kept.front();
+    services.database.Set(node / kHistory / oldest, nullptr);
+    Json byId = services.database.At(node / "MessageIds");
+    if (byId.is_array() && std::erase(byId.get_ref<Json::array_t&>(), Json(oldest)) > 0) {
+      services.database.Set(node / "Messages" / oldest, nullptr);
+      services.database.Set(node / "MessageIds", byId);
+    }
+    kept.erase(kept.begin());
+  }
+  return kept;
+}
 
 // The sender is the token's player: a name, an avatar or an id in the form changes nothing.
 Json AddThreadMessage(const Call& call) {
@@ -145,8 +172,15 @@ Json AddThreadMessage(const Call& call) {
   if (!call.services.throttles.chatPosts.Take(call.uid, call.services.Now())) {
     throw Refusal(kTooManyPosts, "too many messages; wait a few seconds");
   }
-  PostInChat(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
-             CosmeticIndex(call.form, "fontColorIndex"));
+  const bool newcomer = conversation == kPublicChat && call.services.accounts.IsNewcomer(call.uid);
+  Json newcomers = newcomer ? NewcomersMessagesMakingRoom(call.services) : Json();
+  const std::string id =
+      PostInChat(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
+                 CosmeticIndex(call.form, "fontColorIndex"));
+  if (newcomer) {
+    newcomers.push_back(id);
+    call.services.database.Set(kNewcomersMessages, newcomers);
+  }
   return {};
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "tests/server/server_fixture.h"
@@ -87,6 +88,37 @@ TEST_F(ChatServer, FloodsLongMessagesGuestsAndLowLevelsAreRefused) {
   Set("Private/RemoteConfig/EnableOnboardingV2", "false");
   EXPECT_EQ(Post(me_, "onboarding off").status, 200);
   EXPECT_EQ(Get("Chat-Threads/Messages_V3/public_chat/History").size(), 7u);
+}
+
+// The chat's kept messages, from the player who wrote them, as many of them as there are; a fifth
+// of them at most come from the accounts of the last day, whose newest replace their oldest.
+TEST_F(ChatServer, NewAccountsReplaceNoMoreThanAFifthOfTheKeptMessages) {
+  Json history = Json::object();
+  for (int i = 0; i < 500; ++i) {
+    std::string time = std::to_string(now_ - 10'000 + i);
+    time.insert(0, 13 - time.size(), '0');
+    history[time + "-100000"] = {
+        {"MessageId", time + "-100000"}, {"Message", "old"}, {"UserId", "old-timer"}};
+  }
+  Set("Chat-Threads/Messages_V3/public_chat/History", history);
+  for (int sender = 0; sender < 40; ++sender) {
+    now_ += kMinuteMs;  // Within one address's allowance of new accounts.
+    const Account newcomer = Member();
+    for (int message = 0; message < 4; ++message) {
+      now_ += 1;
+      ASSERT_EQ(Post(newcomer, "new" + std::to_string(sender * 4 + message)).status, 200);
+    }
+  }
+  std::map<std::string, int> texts;
+  const Json kept = Get("Chat-Threads/Messages_V3/public_chat/History");
+  for (const auto& [id, message] : kept.items()) {
+    ++texts[message["Message"] == "old" ? "old" : "new"];
+  }
+  EXPECT_EQ(texts["old"], 400);
+  EXPECT_EQ(texts["new"], 100);
+  // The newest of them are those kept.
+  EXPECT_EQ(Texts(Page(me_, "")).back(), "new159");
+  EXPECT_EQ(Get("Chat-Threads/Messages_V3/public_chat/MessageIds").size(), 50u);
 }
 
 TEST_F(ChatServer, PagesRunFromTheNewestBackAndEndWithAnEmptyPage) {
