@@ -17,8 +17,10 @@ constexpr int kGone = 214;
 constexpr int kFull = 215;
 
 // What one side may hold: a guild's requests and invitations together, a player's, a player's
-// notices and a guild's audit log. Past the last two the oldest go.
+// notices and a guild's audit log. Past the last two the oldest go. The accounts of the last day,
+// which a crowd can make in numbers, ask to join with a fifth of a guild's at most.
 constexpr size_t kMostPendingPerGuild = 100;
+constexpr size_t kMostRequestsFromNewcomers = 20;
 constexpr size_t kMostPendingPerPlayer = 20;
 constexpr size_t kKeptNotices = 30;
 constexpr size_t kKeptAuditEntries = 300;
@@ -139,6 +141,14 @@ void AddPending(Services& services, const std::string& guild, Player& player, Pe
   if (!replaces && ((entries.is_object() && entries.size() >= kMostPendingPerGuild) ||
                     ArrayAt(player, kPlayerRequests).size() >= kMostPendingPerPlayer)) {
     throw Refusal(kFull, "too many requests and invitations wait");
+  }
+  Accounts& accounts = services.accounts;
+  if (!replaces && request && entries.is_object() && accounts.IsNewcomer(player.Uid()) &&
+      std::ranges::count_if(entries, [&](const Json& entry) {
+        return Flag(entry, "IsRequest") &&
+               accounts.IsNewcomer(Text(Child(entry, "GuildPlayerActionData"), "UserId"));
+      }) >= std::ptrdiff_t(kMostRequestsFromNewcomers)) {
+    throw Refusal(kFull, "too many requests from new players wait");
   }
   DropPending(services, guild, player.Uid());
   Json mine = ArrayAt(player, kPlayerRequests);

@@ -126,11 +126,16 @@ class Crowd : public ServerTest {
     EXPECT_LT(measured.p99.count(), 50 * kSanitisedSlowdown);
   }
 
-  // New players from the attacker's addresses, twenty to an address, made while `stop` is not.
+  // New players from the attacker's addresses, twenty to an address and each in a block of its
+  // own, made while `stop` is not. The date moves on with them as fast as the bound on all
+  // sign-ups lets them by.
   std::vector<Account> Newcomers(int thread, int count, const std::atomic<bool>& stop) {
     std::vector<Account> made;
     for (int n = 0; n < count * 2 && int(made.size()) < count && !stop; ++n) {
-      if (auto player = PlayerFrom(AddressOf(thread * 1000 + n / 20))) made.push_back(*player);
+      if (auto player = PlayerFrom(AddressOf((thread * 50 + n / 20) * 250))) {
+        made.push_back(*player);
+        now_ += kSecondMs / 2;
+      }
     }
     return made;
   }

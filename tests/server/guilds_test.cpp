@@ -30,7 +30,7 @@ class Guilds : public ServerTest {
 
   // Each from an address of its own, as new accounts from one are few.
   Account Named(const std::string& name, int gems = 0) {
-    const std::optional<Account> made = GuestFrom("127.0.9." + std::to_string(++players_));
+    const std::optional<Account> made = GuestFrom(SpreadAddress(++players_));
     EXPECT_TRUE(made);
     const Account player = made.value_or(Account{});
     const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "X"}})";
@@ -407,6 +407,27 @@ TEST_F(Guilds, FullGuildsAndFullListsTakeNoMore) {
   Set(late.Node() + "/Notifications/GuildRequests/Data", invitations);
   EXPECT_EQ(Invite(closedLeader, closed, late).status, 215);
   EXPECT_EQ(Get("Guilds/RequestsV2/" + closed), nullptr);
+}
+
+// Made-up or new askers fill a fifth of a closed guild's waiting requests at most, so that a
+// player who has been here longer still gets in line.
+TEST_F(Guilds, NewAccountsFillOnlyPartOfAGuildsRequests) {
+  const std::string closed = Create(Named("Nour", 100), "Closed");
+  Account old = Named("Sami");
+  now_ += 2 * kDayMs;
+  old.token = Json::parse(Auth("refresh", {{"refreshToken", old.refreshToken}}).body)["idToken"];
+  Json waiting = Json::object();
+  for (int i = 0; i < 20; ++i) {
+    waiting["k" + std::to_string(i)] = {
+        {"IsRequest", true},
+        {"GuildPlayerActionData", {{"UserId", "made-up" + std::to_string(i)}}}};
+  }
+  Set("Guilds/RequestsV2/" + closed, waiting);
+  const Account newcomer = Named("New");
+  EXPECT_EQ(Join(newcomer, closed).status, 211);
+  EXPECT_EQ(Get(newcomer.Node() + "/Notifications"), nullptr);
+  EXPECT_EQ(Join(old, closed).status, 200);
+  EXPECT_EQ(Get("Guilds/RequestsV2/" + closed).size(), 21u);
 }
 
 // The last member's leaving takes the whole guild, and the invitations it had sent.
@@ -795,7 +816,8 @@ TEST_F(GuildRaces, TwoWaysIntoTwoGuildsInFlightMakeOneMembership) {
   }
 }
 
-// A crowd of new accounts asking to join one closed guild at once fills its list and no more:
+// A crowd of new accounts asking to join one closed guild at once fills the newcomers' share of its
+// list and no more:
 // each request that was taken lies in both nodes once, asking again adds nothing, and another
 // player meanwhile waits no longer than while the same crowd only reads.
 TEST_F(GuildRaces, ACrowdAskingToJoinAtOnceIsBoundedAndEachRequestKeptOnce) {
@@ -809,8 +831,7 @@ TEST_F(GuildRaces, ACrowdAskingToJoinAtOnceIsBoundedAndEachRequestKeptOnce) {
   };
   std::array<std::vector<std::unique_ptr<Asker>>, 2> crowd;
   for (int n = 0; n < 200; ++n) {
-    const std::string address =
-        "127.0." + std::to_string(20 + n / 100) + "." + std::to_string(1 + n % 100);
+    const std::string address = SpreadAddress(1000 + n);
     const std::optional<Account> made = GuestFrom(address);
     ASSERT_TRUE(made) << n;
     const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "X"}})";
@@ -845,7 +866,8 @@ TEST_F(GuildRaces, ACrowdAskingToJoinAtOnceIsBoundedAndEachRequestKeptOnce) {
   });
   EXPECT_LT(asking, WaitBar(ordinary));
   const auto pending = Pending(guild);
-  EXPECT_EQ(pending.size(), 100u);
+  constexpr size_t kNewcomersShare = 20;
+  EXPECT_EQ(pending.size(), kNewcomersShare);
   std::set<std::string> waiting;
   for (const auto& [uid, request] : pending) {
     EXPECT_TRUE(request);
@@ -861,7 +883,7 @@ TEST_F(GuildRaces, ACrowdAskingToJoinAtOnceIsBoundedAndEachRequestKeptOnce) {
       EXPECT_EQ(mine, asker->taken ? request : Json()) << asker->account.uid;
     }
   }
-  EXPECT_EQ(taken, 100);
+  EXPECT_EQ(taken, int(kNewcomersShare));
 }
 
 }  // namespace

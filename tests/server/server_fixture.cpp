@@ -150,6 +150,11 @@ Account ServerTest::Guest() {
   return {session["user"]["uid"], session["idToken"], session["refreshToken"]};
 }
 
+std::string ServerTest::SpreadAddress(int n) {
+  return "127." + std::to_string(20 + n / 10 % 230) + "." + std::to_string(n % 10) + "." +
+         std::to_string(1 + n / 2300 % 250);
+}
+
 std::optional<Account> ServerTest::GuestFrom(const std::string& source) {
   const Response reply = HttpFrom(source, "POST", "/auth/guest", "{}");
   if (reply.status != 200) return {};

@@ -50,6 +50,8 @@ class ServerTest : public testing::Test {
   // The same from another loopback address, such as "127.3.2.1", as a crowd of callers has.
   Response HttpFrom(const std::string& source, const std::string& method, const std::string& target,
                     const std::string& body = {}, const Fields& headers = {});
+  // The `n`th address of callers who are no crowd: ten to a network, each in a block of its own.
+  static std::string SpreadAddress(int n);
   Response Auth(const std::string& operation, const Json& body);
   Response Call(const Account& caller, const std::string& function, Fields fields = {});
   // The reply of a call that must succeed.

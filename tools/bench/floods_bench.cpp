@@ -355,8 +355,8 @@ BENCH(FloodOfFriendlyLobby) {
   OpenAllFiles();
   asio::io_context io;
   // 300 public friendly rooms of one player, listed to 100 watchers who signed up from
-  // addresses of their own, twenty to each.
-  constexpr int kRooms = 300, kWatchers = 100, kSignUpsPerAddress = 20;
+  // addresses of their own, each in a network of its own, ten to each, as few as are no crowd.
+  constexpr int kRooms = 300, kWatchers = 100, kSignUpsPerAddress = 10;
   const QTemporaryDir data;
   server::Server running(
       {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 2 * (kRooms + kWatchers)});
@@ -373,7 +373,7 @@ BENCH(FloodOfFriendlyLobby) {
                Ticket(address, host, "create", {{"name", "PelmoraRoom"}, {"options", options}})));
   }
   const auto watch = [&](int watcher) {
-    const std::string from = "127.0.1." + std::to_string(1 + watcher / kSignUpsPerAddress);
+    const std::string from = "127." + std::to_string(1 + watcher / kSignUpsPerAddress) + ".0.1";
     return InRoom(io, address,
                   Ticket(address, GuestFrom(address, from), "joinOrCreate",
                          {{"name", "lobby"}, {"options", Json::object()}}));

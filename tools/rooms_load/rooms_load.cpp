@@ -35,9 +35,10 @@ constexpr int kThreads = 6;
 constexpr auto kRetry = std::chrono::milliseconds(5);
 constexpr auto kPingEvery = std::chrono::seconds(1);
 constexpr auto kSettling = std::chrono::seconds(2);
-// One loopback address makes this many guests at once, and the server this many in all; beyond
-// them a guest plays in more than one room.
-constexpr int kGuestsPerAddress = 20;
+// One loopback address, in a network of its own, makes this many guests at once, as few as a
+// network may before it counts as a crowd, and the server this many in all; beyond them a guest
+// plays in more than one room.
+constexpr int kGuestsPerAddress = 10;
 constexpr int kGuests = 200;
 
 // Where the fields of the room state lie (docs/protocol.md).
@@ -327,7 +328,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     for (int seat = 0; seat < rules::kSeats; ++seat) {
       const int guest = (r * rules::kSeats + seat) % kGuests;
       if (guest >= std::ssize(tokens)) {
-        const std::string from = "127.0.1." + std::to_string(1 + guest / kGuestsPerAddress);
+        const std::string from = "127." + std::to_string(1 + guest / kGuestsPerAddress) + ".0.1";
         tokens.push_back(Post(address, "/auth/guest", Json::object(), {}, from)["idToken"]);
       }
       const std::string& token = tokens[guest];
