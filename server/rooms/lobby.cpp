@@ -22,6 +22,8 @@ constexpr size_t kLongestRoomId = 64;
 constexpr size_t kLargestRequest = 16 << 10;
 constexpr size_t kTranscriptsKept = 16;
 constexpr double kShortestDelay = 0.5, kLongestDelay = 3;  // Seconds.
+// The refusal of a private room's PIN, which counts against the guesser.
+constexpr const char* kWrongPin = "wrong password";
 
 const std::string& Receipt() {
   static const std::string receipt = wire::Pack({wire::FrameKind::Receipt});
@@ -101,7 +103,8 @@ double Lobby::Now() const {
   return static_cast<double>(services_.Now() - startedAt_) / kSecondMs * services_.options.speed;
 }
 
-std::string Lobby::Matchmake(const std::string& method, const std::string& uid, Json request) {
+std::string Lobby::Matchmake(const std::string& method, const std::string& uid, Json request,
+                             const std::string& address) {
   if (inMaintenance) throw Refusal(wire::kMaintenance, "the server is in maintenance");
   if (IsBanned(services_, uid)) throw Refusal(kForbidden, "this player is banned");
   if (method == "joinOrCreate" && Text(request, "name") == kLobbyName) {
@@ -114,8 +117,18 @@ std::string Lobby::Matchmake(const std::string& method, const std::string& uid, 
       throw Refusal(wire::kVersionMismatch, "the game's version does not match the server's");
     }
   }
+  const bool byPin = method == "joinById" && !Text(Child(request, "options"), "Password").empty();
+  const std::string roomId = Text(request, "roomId");
+  if (byPin) pins_.Check(uid, roomId, services_.accounts.IsNewcomer(uid), address, services_.Now());
   Ticket ticket{method, uid, std::move(request), Now()};
-  CheckSeat(ticket, Choose(ticket).get());
+  try {
+    CheckSeat(ticket, Choose(ticket).get());
+  } catch (const Refusal& refusal) {
+    if (byPin && refusal.what() == std::string_view(kWrongPin)) {
+      pins_.Failed(uid, roomId, services_.Now());
+    }
+    throw;
+  }
   std::erase_if(tickets_, [&](const auto& entry) { return entry.second.uid == uid; });
   return tickets_.emplace(RandomHex(), std::move(ticket)).first->first;
 }
@@ -263,7 +276,7 @@ std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
     if (!room) throw Refusal(kNotFound, "room not found");
     if (room->UserByUid(ticket.uid)) return room;
     if (room->IsStarting()) throw Refusal(kPreconditionFailed, "the match is starting");
-    if (!MayEnter(*room, ticket.uid, options)) throw Refusal(kForbidden, "wrong password");
+    if (!MayEnter(*room, ticket.uid, options)) throw Refusal(kForbidden, kWrongPin);
     return room;
   }
 

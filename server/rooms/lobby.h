@@ -5,6 +5,7 @@
 
 #include "server/base/fault_share.h"
 #include "server/net/network.h"
+#include "server/rooms/pin_guesses.h"
 #include "server/rooms/room.h"
 
 namespace server {
@@ -17,8 +18,10 @@ class Lobby {
  public:
   explicit Lobby(Services& services);
 
-  // Returns a ticket for the room's socket, or refuses.
-  std::string Matchmake(const std::string& method, const std::string& uid, Json request);
+  // Returns a ticket for the room's socket, or refuses. `address` is the caller's, for the bound
+  // on wrong PINs that new accounts share.
+  std::string Matchmake(const std::string& method, const std::string& uid, Json request,
+                        const std::string& address = {});
   // Takes a ticket or a reconnection token, or refuses.
   SessionMaker Admit(const std::string& token);
 
@@ -75,6 +78,7 @@ class Lobby {
   std::map<Peer*, std::string> listeners_;  // Their uids.
   std::map<std::string, Json> listed_;      // What they were last told, by room id.
   std::deque<std::pair<std::string, std::string>> lateTranscripts_;
+  PinGuesses pins_;
   Timer timer_;
 };
 

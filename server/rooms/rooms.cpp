@@ -31,7 +31,8 @@ void AddRoute(Services& services, std::shared_ptr<Lobby> lobby) {
     request.RequireMethod("POST");
     if (request.body.size() > kLargestJoinRequest) throw Refusal(kTooLarge, "too many options");
     const std::string uid = services.accounts.Caller(request.BearerToken());
-    const std::string ticket = lobby->Matchmake(request.Path(), uid, ParseJson(request.body));
+    const std::string ticket =
+        lobby->Matchmake(request.Path(), uid, ParseJson(request.body), request.address);
     return Response::Of({{"ticket", ticket}});
   });
 }

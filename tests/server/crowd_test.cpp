@@ -245,6 +245,54 @@ TEST_F(Crowd, NewAccountsCannotUseUpAPlayersFriendRequests) {
   EXPECT_EQ(Call(late, "addFriend", {{"OtherPlayerId", player_.uid}}).status, 201);
 }
 
+// Wrong PINs for one private room, from a player who has been here for days and from a crowd of
+// new accounts on a few addresses, are compared a few dozen times in all and then wait longer
+// each time, while the room's friend still comes in with the PIN.
+TEST_F(Crowd, GuessingARoomsPinIsBoundedAndTheFriendStillComesIn) {
+  Account old = NewPlayer();
+  now_ += 2 * kDayMs;
+  Renew(old);
+  Renew(player_);
+  Renew(friend_);
+  constexpr const char* kPin = "4821";
+  const Json options = {{"OnlineVersion", "3.28.6"},
+                        {"LobbyType", 0},
+                        {"IsPublic", false},
+                        {"Password", kPin},
+                        {"roomId", "pins"}};
+  const Response created =
+      Http("POST", "/rooms/create", Json{{"name", "PelmoraRoom"}, {"options", options}}.dump(),
+           {{"Authorization", "Bearer " + player_.token}});
+  ASSERT_EQ(created.status, 200) << created.body;
+  RoomLine host(server_->Address(), Json::parse(created.body)["ticket"]);
+  ASSERT_TRUE(host.Next());
+  const auto join = [&](const std::string& address, const Account& joiner, const std::string& pin) {
+    const Json body = {{"roomId", "pins"}, {"options", {{"Password", pin}}}};
+    return HttpFrom(address, "POST", "/rooms/joinById", body.dump(),
+                    {{"Authorization", "Bearer " + joiner.token}})
+        .status;
+  };
+  std::atomic<int> compared = 0, asked = 0;
+  const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
+    std::vector<Account> guessers = {old};
+    if (thread == 1) guessers = Newcomers(thread, 100, stop);
+    for (int guess = 0; guess < 10'000 && !stop; ++guess) {
+      char pin[8];
+      std::snprintf(pin, sizeof pin, "%04d", guess == 4821 ? 0 : guess);
+      const size_t who = size_t(guess) % guessers.size();
+      compared += join(AddressOf(thread * 1000 + int(who) % 10), guessers[who], pin) == 403;
+      ++asked;
+    }
+  });
+  std::printf("%d of %d wrong PINs compared in 3 s\n", compared.load(), asked.load());
+  ExpectAnswered(measured);
+  EXPECT_GT(asked, 100);
+  EXPECT_LE(compared, 40);
+  // The room is locked to its guessers, and not to the friend who knows the PIN.
+  EXPECT_EQ(join("127.0.0.1", old, kPin), 429);
+  EXPECT_EQ(join("127.0.0.1", friend_, kPin), 200);
+}
+
 // Each player's share of another's invitations, and of the handshakes, is their own.
 TEST_F(Crowd, InvitationsStayWithinTheWritersShare) {
   const Account attacker = NewPlayer();
