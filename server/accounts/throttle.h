@@ -66,6 +66,9 @@ struct Throttles {
                               .kept = 15,
                               .floodingAsks = 10,
                               .floodWindowMs = 10 * kMinuteMs}};
+  // Per player: invitations left in friends' inboxes, a few friends at once and then one every
+  // two seconds, however often the sender rewrites them.
+  Bucket invitationsSent{10, 2 * kSecondMs};
   // Per player: chat messages, a burst of four and then one every three seconds.
   Bucket chatPosts{4, 3 * kSecondMs};
   // Per player: guild calls that change something, and those that read pages.

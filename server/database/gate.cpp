@@ -20,6 +20,7 @@ namespace {
 // What may be kept at one key below a top-level location, such as "Users-V2/<uid>", whoever wrote
 // it. A whole profile is a few kilobytes; a handshake of two players holds one invitation.
 constexpr size_t kQuotaPerKey = 1 << 20;
+constexpr int kTooManyRequests = 429;
 constexpr size_t kQuotaPerHandshake = 4 << 10;
 
 struct Quota {
@@ -243,9 +244,13 @@ void Gate::Check(Writes& writes) const {
     const Path& path = write.path;
     if (path.Depth() == 0) Deny(uid_);
     if (IsAnothersInbox(uid_, path)) {
-      std::optional<Json> inbox =
-          SendersEdit(uid_, services_.database.At(path), tree::Normalised(write.value));
+      const Json& before = services_.database.At(path);
+      std::optional<Json> inbox = SendersEdit(uid_, before, tree::Normalised(write.value));
       if (!inbox) Deny(uid_);
+      if (AddsInvitations(uid_, before, *inbox) &&
+          !services_.throttles.invitationsSent.Take(uid_, services_.Now())) {
+        throw Refusal(kTooManyRequests, "too many invitations; wait a few seconds");
+      }
       write.value = std::move(*inbox);
     }
     if (!rightsOf || !path.IsSiblingOf(*rightsOf)) {

@@ -1,6 +1,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "menu/notifications/notification_manager.h"
 #include "menu/notifications/notification_views.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/colyseus_manager.h"
@@ -37,8 +38,8 @@ class ReceivedInvitations : public AccountJourney {
     server.Admin({"set", "Game-Invites/" + uid + "/In", Json({{"Value", {invitation}}}).dump()});
   }
   std::string Inbox() const { return "Game-Invites/" + uid + "/In"; }
-  void ReceiveFriendly(const std::string& name) {
-    const Json invitation = {{"Id", 51},
+  void ReceiveFriendly(const std::string& name, int id = 51) {
+    const Json invitation = {{"Id", id},
                              {"InvitationType", 0},
                              {"Status", 0},
                              {"SenderName", name},
@@ -127,6 +128,20 @@ TEST_F(ReceivedInvitations, PutOffItIsStillTakenFromTheSideMenu) {
                "the room's refusal");
   EXPECT_TRUE(pilot->Text("PanelTitle").contains(Translation::Get("Room-Joining-Failed-Title")))
       << pilot->Text("PanelTitle").toStdString();
+}
+
+// However often one friend invites, the side menu keeps one row of theirs: each new invitation
+// pushes the one on screen aside into the place of the last.
+TEST_F(ReceivedInvitations, OneInvitersInvitationsTakeOneRowOfTheSideMenu) {
+  for (int id = 60; id < 64; ++id) {
+    ReceiveFriendly("Mona", id);
+    pilot->Until([&] { return Stored(Inbox().c_str()).is_null(); }, "the list entry to go");
+  }
+  pilot->Wait("FriendlyInvitePop");
+  pilot->Advance(1);
+  const ObjectList* notices = SidebarMenu::Instance()->notificationElements();
+  EXPECT_EQ(notices->count(), 1);
+  EXPECT_EQ(NotificationManager::Instance()->NotificationCounter(), 1);
 }
 
 // An accepted partner invitation whose room is never named is undone after ten seconds, on both

@@ -344,6 +344,38 @@ TEST_F(Crowd, InvitationsStayWithinTheWritersShare) {
   EXPECT_EQ(WriteFrom("127.0.0.1", attacker, answer, 2).status, kForbidden);
 }
 
+// A friend who rewrites their invitation as fast as they can leaves a few in the player's inbox,
+// and then one every two seconds.
+TEST_F(Crowd, AFriendRewritingItsInvitationIsBounded) {
+  std::atomic<int> written = 0, tried = 0;
+  const Measured measured = WhileAttacking(2, [&](int thread, const std::atomic<bool>& stop) {
+    for (int n = 0; n < 5000 && !stop; ++n) {
+      const Json invitation = {
+          {"Id", thread * 10'000 + n}, {"InvitationType", 0}, {"Status", 0},
+          {"SenderId", friend_.uid},   {"SenderName", "A"},   {"RoomName", "r"}};
+      written += WriteFrom(AddressOf(thread), friend_, "Game-Invites/" + player_.uid + "/In",
+                           {{"Value", Json::array({invitation})}})
+                     .status == 200;
+      ++tried;
+    }
+  });
+  std::printf("%d of %d invitations written in 2 s\n", written.load(), tried.load());
+  ExpectAnswered(measured);
+  EXPECT_GT(tried, 100);
+  EXPECT_EQ(written, 10);
+  // Taking it back is never held up, and the next comes when the sender's time has come.
+  EXPECT_EQ(WriteFrom("127.0.0.1", friend_, "Game-Invites/" + player_.uid + "/In", nullptr).status,
+            200);
+  now_ += 2 * kSecondMs;
+  const Json next = {{"Id", 1},           {"InvitationType", 0},
+                     {"Status", 0},       {"SenderId", friend_.uid},
+                     {"SenderName", "A"}, {"RoomName", "r"}};
+  EXPECT_EQ(WriteFrom("127.0.0.1", friend_, "Game-Invites/" + player_.uid + "/In",
+                      {{"Value", Json::array({next})}})
+                .status,
+            200);
+}
+
 TEST_F(Crowd, BlockingMadeUpPlayersKeepsWithinTheQuota) {
   const Account attacker = NewPlayer();
   // Most of a quota's worth of blocked names, in a few long ones that are quickly stored.

@@ -39,16 +39,27 @@ void NotificationManager::OnSceneLoaded(SceneId scene) {
   if (scene != SceneId::Main) return;
   SetNotificationCounter(counter_);
   for (const Notification& notice : std::exchange(DelayedNotifications, {})) {
-    AddNotification(notice.Text, notice.type, notice.onClick);
+    AddNotification(notice.Text, notice.type, notice.onClick, notice.key);
   }
 }
 
-void NotificationManager::AddNotification(const QString& text, Type type, VoidCallback onClick) {
-  const Notification notice{text, type, std::move(onClick)};
+void NotificationManager::AddNotification(const QString& text, Type type, VoidCallback onClick,
+                                          const QString& key) {
+  const Notification notice{text, type, std::move(onClick), key};
   SidebarMenu* menu = SidebarMenu::Instance();
-  if (!menu) return DelayedNotifications.push_back(notice);
+  if (!menu) {
+    if (!key.isEmpty())
+      std::erase_if(DelayedNotifications,
+                    [&](const Notification& delayed) { return delayed.key == key; });
+    return DelayedNotifications.push_back(notice);
+  }
 
-  menu->notificationElements()->Insert(0, menu->Add<NotificationElement>(notice));
+  if (!key.isEmpty()) {
+    if (NotificationElement* earlier = keyed_[key]) earlier->Delete();
+  }
+  auto* row = menu->Add<NotificationElement>(notice);
+  if (!key.isEmpty()) keyed_[key] = row;
+  menu->notificationElements()->Insert(0, row);
   FeedbackManager::PlayHaptic(Haptic::Medium);
   if (type == Type::FriendlyInvite) {
     SetNotificationCounter(counter_ + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
 
 #include "engine/instance.h"
@@ -14,8 +15,9 @@ class NotificationManager : public Component, public InstancerPersistant<Notific
  public:
   using Type = Notification::NotificationType;
 
-  // The text is shown as it is, never as markup.
-  void AddNotification(const QString& text, Type type, VoidCallback onClick = {});
+  // The text is shown as it is, never as markup. One with a key replaces the row of that key.
+  void AddNotification(const QString& text, Type type, VoidCallback onClick = {},
+                       const QString& key = {});
   // A row tells this as it starts to go.
   void RemoveNotification() { SetNotificationCounter(counter_ - 1); }
 
@@ -40,4 +42,6 @@ class NotificationManager : public Component, public InstancerPersistant<Notific
   // Of each notice counted once: whether it is still in the count.
   std::map<QString, bool> counted_;
   std::vector<Notification> DelayedNotifications;
+  // The listed row of each key.
+  std::map<QString, QPointer<NotificationElement>> keyed_;
 };

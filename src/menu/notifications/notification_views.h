@@ -22,6 +22,9 @@ struct Notification {
   QString Text;
   NotificationType type = NotificationType::Messaging;
   VoidCallback onClick;
+  // A notice with a key takes the place of the one of that key still listed, as one inviter's
+  // invitations take one row.
+  QString key = {};
 };
 
 // A row of the side menu's notification list.

@@ -96,8 +96,9 @@ void FriendlyInvitePop::HideToSideBar(VoidCallback accept, VoidCallback callback
           .OnCancel(Translation::Get("Close"))
           .Show();
     };
+    // One row for each inviter, however often they invite.
     notices->AddNotification(line, NotificationManager::Type::FriendlyInvite,
-                             {accept.owner(), open});
+                             {accept.owner(), open}, "invite:" + userId());
   }
   Hide(callback);
 }
