@@ -1,6 +1,7 @@
 // Four friends fill a private room themselves: two come with its PIN from the lobby, one from the
 // master's card without it; they move about the free seats, the master picks the board and starts
-// a match in which no bot sits, and all four are back on their seats in the room at its end.
+// a match in which no bot sits, and all four are back on their seats in the room at its end. A
+// fifth who comes with the PIN is told that the room is full.
 #include "tests/journeys/friendly_rooms.h"
 
 namespace {
@@ -32,6 +33,21 @@ TEST_F(FriendlyRooms, FourPlayersFillAPrivateRoomAndPlayItToItsEndWithoutBots) {
   PassUntilShown(dana, "Seat2");
   EXPECT_FALSE(dana.Text("PasswordText").has_value());
   for (PilotProcess& player : players) PassUntil([&] { return FreeSeats(player) == 0; });
+
+  // A fifth with the PIN finds every seat taken and is told so, as none of the four were, and
+  // may watch or leave: she leaves.
+  const auto toldFull = [](PilotProcess& player) {
+    return player.Text("MessageText").value_or("").startsWith("All four seats are taken.");
+  };
+  for (PilotProcess& player : players) EXPECT_FALSE(toldFull(player));
+  PilotProcess& eman = Guest("Eman");
+  OpenLobby(eman);
+  PassUntilShown(eman, roomId);
+  EnterPin(eman, roomId, "4321");
+  PassUntil([&] { return toldFull(eman); });
+  eman.Do("press RejectButton");
+  PassUntil([&] { return RoomOf(eman).is_null(); });
+  players.pop_back();
 
   // The master's board, other than the one that the room opened with.
   amal.Play({"press BoardButton", "wait EquipButton 10"});

@@ -72,6 +72,12 @@ GALLERY(FriendlyLobbyFailed) {
   pilot.Advance(0.3);
 }
 
+// One who came in with the PIN to find every seat taken.
+GALLERY(FriendlyRoomFull) {
+  OpenPublicRoom(pilot)->OfferToWatch();
+  pilot.Advance(0.8);
+}
+
 GALLERY(FriendlyRoomCreation) {
   OpenLobby(pilot);
   pilot.WaitAndTap("CreateRoomButton");

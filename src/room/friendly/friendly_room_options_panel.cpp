@@ -156,6 +156,17 @@ void FriendlyRoomOptionsPanel::BackButtonCallback() {
       .Show();
 }
 
+void FriendlyRoomOptionsPanel::OfferToWatch() {
+  GenericPopUp::SimpleMessagePopUp()
+      .SetTitle(Translation::Get("Room-Full-Title"))
+      .SetMessage(Translation::GetRaw("Room-Full-Message"))
+      .SetType(ButtonType::TwoButtons)
+      .SetBackBackable(false)
+      .OnSubmit(Translation::Get("Friendly-Watch"))
+      .OnCancel(Translation::Get("Leave"), Bind([this] { Leave(); }))
+      .Show();
+}
+
 void FriendlyRoomOptionsPanel::Leave() {
   if (ColyseusWrapper::IsInRoom()) ColyseusManager::Instance()->LeaveQuietly();
   GameStatics::ResetValues();

@@ -39,6 +39,9 @@ class FriendlyRoomOptionsPanel : public LevelThreePanel {
   void Show();
   void Hide();
   Q_INVOKABLE void BackButtonCallback();
+  // Tells one who came in to find every seat taken that the room is full, and lets them watch
+  // from the waiting room or leave it.
+  void OfferToWatch();
   void UpdatePageVisibility();
   Q_INVOKABLE void PrivacyOptionToggle(bool makePrivate);
   Q_INVOKABLE void SetVoice(bool on);

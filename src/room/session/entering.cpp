@@ -23,6 +23,7 @@
 #include "kits/rooms/room.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
+#include "room/friendly/friendly_room_options_panel.h"
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
@@ -214,6 +215,10 @@ void ColyseusManager::EnterFriendlyRoom() {
   CreatePlayerObjects();
   ShowWaitingRoom();
   if (const auto* user = CurrentUser(); user && user->isMaster) TakePart("Friendly");
+  // The room seats whoever comes in while a seat is free; one who finds none only watches.
+  if (!SeatOwnedByMe()) {
+    if (auto* room = LevelThreeParent::Get<FriendlyRoomOptionsPanel>()) room->OfferToWatch();
+  }
 }
 
 void ColyseusManager::EnterPaidRoom() {
