@@ -85,7 +85,6 @@ Item {
             }
             Row {
                 spacing: Theme.gap
-                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                 Tag {
                     objectName: "RegisterText"

@@ -63,7 +63,6 @@ PopupView {
         objectName: "Sponsor"
         spacing: Theme.gap
         visible: view.self.sponsorId !== "" && !view.onReward
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         Label { anchors.verticalCenter: parent.verticalCenter; color: Theme.quiet; text: Tr.text("Event-Sponsor") }
         Avatar {
@@ -181,7 +180,6 @@ PopupView {
             width: parent.width
             spacing: Theme.gap
             visible: view.self.badges.count > 0
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             Repeater {
                 model: view.self.badges

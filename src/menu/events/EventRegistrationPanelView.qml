@@ -48,7 +48,6 @@ PopupView {
 
     footer: Row {
         spacing: Theme.gap
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         SlabButton {
             objectName: "CancelButton"

@@ -27,7 +27,6 @@ Panel {
 
         anchors { top: place.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: Theme.gap }
         spacing: 6
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: row.element?.items ?? null

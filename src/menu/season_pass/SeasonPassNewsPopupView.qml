@@ -70,7 +70,6 @@ PopupView {
         orientation: ListView.Horizontal
         spacing: Theme.gap
         clip: true
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
         model: view.self.items
         delegate: RewardTile {
             required property GenericRewardItem item

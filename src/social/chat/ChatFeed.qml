@@ -154,7 +154,6 @@ Item {
             visible: !feed.chat.muted
             width: parent.width
             spacing: Theme.gap
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             TextField {
                 objectName: "InputField"
@@ -185,7 +184,6 @@ Item {
             Row {
                 anchors { fill: parent; margins: 12 }
                 spacing: 10
-                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                 Picture { width: 26; height: 26; name: "icons/mic_off" }
                 Label {
@@ -214,7 +212,6 @@ Item {
             Row {
                 anchors.centerIn: parent
                 spacing: 8
-                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                 Picture { width: 28; height: 28; name: "chat/lock" }
                 Label {

@@ -111,7 +111,6 @@ PopupView {
                     width: Math.min(parent.width, childrenRect.width)
                     spacing: Theme.gap
                     visible: view.self.rewardsParent
-                    layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                     Repeater {
                         model: view.self.rewards

@@ -55,59 +55,61 @@ Item {
             anchors.fill: parent
             selected: true
         }
-        Column {
-            id: actions
+        // The bubble is placed by hand; what it lists reads from the right in Arabic.
+        Mirrored {
+            anchors.fill: parent
+            Column {
+                id: actions
 
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
 
-            Repeater {
-                model: [
-                    ["promote", "promoteButton", "Guild-Action-Promote", "icons/crown", view.self.promoteShown],
-                    ["kick", "kickButton", "Guild-Action-Kick", "icons/remove_friend", view.self.kickShown],
-                    ["settings", "settingsButton", "Guild-Action-Settings", "icons/settings", view.self.settingsShown],
-                    ["leave", "leaveButton", "Guild-Action-Leave", "icons/sign_out", view.self.leaveShown],
-                    ["mute", "muteButton", "Guild-Action-Mute", "icons/mic_off", view.self.muteShown],
-                    ["unmute", "unmuteButton", "Guild-Action-Unmute", "icons/mic", view.self.unmuteShown],
-                    ["pin", "pinButton", "Guild-Action-Pin", "chat/pin", view.self.pinShown],
-                    ["unpin", "unpinButton", "Guild-Action-Unpin", "chat/unpin", view.self.unpinShown],
-                    ["report", "reportButton", "Guild-Action-Report", "icons/report", view.self.reportShown]
-                ]
+                Repeater {
+                    model: [
+                        ["promote", "promoteButton", "Guild-Action-Promote", "icons/crown", view.self.promoteShown],
+                        ["kick", "kickButton", "Guild-Action-Kick", "icons/remove_friend", view.self.kickShown],
+                        ["settings", "settingsButton", "Guild-Action-Settings", "icons/settings", view.self.settingsShown],
+                        ["leave", "leaveButton", "Guild-Action-Leave", "icons/sign_out", view.self.leaveShown],
+                        ["mute", "muteButton", "Guild-Action-Mute", "icons/mic_off", view.self.muteShown],
+                        ["unmute", "unmuteButton", "Guild-Action-Unmute", "icons/mic", view.self.unmuteShown],
+                        ["pin", "pinButton", "Guild-Action-Pin", "chat/pin", view.self.pinShown],
+                        ["unpin", "unpinButton", "Guild-Action-Unpin", "chat/unpin", view.self.unpinShown],
+                        ["report", "reportButton", "Guild-Action-Report", "icons/report", view.self.reportShown]
+                    ]
 
-                delegate: Pressable {
-                    id: action
+                    delegate: Pressable {
+                        id: action
 
-                    required property var modelData
+                        required property var modelData
 
-                    objectName: modelData[1]
-                    visible: modelData[4]
-                    width: actions.width
-                    height: 46
-                    onClicked: view.self.Tap(modelData[0])
+                        objectName: modelData[1]
+                        visible: modelData[4]
+                        width: actions.width
+                        height: 46
+                        onClicked: view.self.Tap(modelData[0])
 
-                    Row {
-                        anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
-                        spacing: 10
-                        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+                        Row {
+                            anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                            spacing: 10
 
-                        Picture {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 26
-                            height: 26
-                            name: action.modelData[3]
+                            Picture {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 26
+                                height: 26
+                                name: action.modelData[3]
 
-                            Badge {
-                                objectName: "requestsIndicator"
-                                anchors { right: parent.right; top: parent.top; margins: -4 }
-                                visible: action.modelData[0] === "settings" && view.self.requestsIndicator
-                                dot: true
+                                Badge {
+                                    objectName: "requestsIndicator"
+                                    anchors { right: parent.right; top: parent.top; margins: -4 }
+                                    visible: action.modelData[0] === "settings" && view.self.requestsIndicator
+                                    dot: true
+                                }
                             }
-                        }
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 36
-                            text: Tr.text(action.modelData[2])
-                            size: Theme.small
-                            horizontalAlignment: Tr.arabic ? Text.AlignRight : Text.AlignLeft
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 36
+                                text: Tr.text(action.modelData[2])
+                                size: Theme.small
+                            }
                         }
                     }
                 }
@@ -115,7 +117,7 @@ Item {
         }
     }
 
-    Item {
+    Mirrored {
         objectName: "guildLevelUpPanel"
         anchors.fill: parent
         visible: view.self.levelUpShown
@@ -151,7 +153,6 @@ Item {
                 anchors.centerIn: parent
                 spacing: 18
                 opacity: view.self.itemShown ? 1 : 0
-                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
                 Behavior on opacity { NumberAnimation { duration: 300 } }
 
@@ -185,8 +186,8 @@ Item {
                 objectName: "levelsText"
                 visible: !view.self.bandChanged
                 anchors { left: parent.left; right: parent.right; bottom: close.top; bottomMargin: 14 }
-                text: Tr.arabic ? view.self.newLevel + " ← " + view.self.previousLevel
-                                : view.self.previousLevel + " → " + view.self.newLevel
+                // In reading order: from the level before to the new one.
+                text: view.self.previousLevel + (Tr.arabic ? " ← " : " → ") + view.self.newLevel
                 opacity: view.self.itemShown ? 1 : 0
                 color: Theme.quiet
                 centered: true

@@ -89,7 +89,6 @@ PopupView {
         Row {
             width: parent.width
             spacing: Theme.gap
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             TextField {
                 objectName: "InputField"

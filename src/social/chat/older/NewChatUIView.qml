@@ -70,7 +70,6 @@ SectionView {
             bottomMargin: view.self.banner.inputRaise > 0 ? view.self.banner.inputRaise + removeAds.height + 8 : 0
         }
         spacing: Theme.gap
-        layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
         TextField {
             objectName: "OlderChatInput"

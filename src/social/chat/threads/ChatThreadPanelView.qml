@@ -62,7 +62,6 @@ SectionView {
             width: parent.width
             visible: view.self.showInput
             spacing: Theme.gap
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             TextField {
                 objectName: "NewMessageInput"
