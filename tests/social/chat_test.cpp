@@ -10,7 +10,9 @@ namespace {
 
 constexpr qint64 kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
 
-TEST(ChatTime, EachSpanReadsInItsRowAndAFullUnitReadsAsTheNextRow) {
+// Counts are said as each language says them: one and two by the word alone, and in Arabic the
+// plural from 3 to 10 and the singular after; Arabic screens get Arabic past a day too.
+TEST(ChatTime, EachSpanReadsInItsRowWithItsCountSaidRight) {
   struct Case {
     qint64 ago;
     const char* english;
@@ -21,19 +23,25 @@ TEST(ChatTime, EachSpanReadsInItsRowAndAFullUnitReadsAsTheNextRow) {
       {59 * kSecond, "a few seconds ago", "الآن"},
       {kMinute, "about a minute ago", "قبل دقيقة"},
       {90 * kSecond, "about a minute ago", "قبل دقيقة"},
-      {5 * kMinute + 59 * kSecond, "about 5 minutes ago", "قبل 5 دقيقة"},
+      {2 * kMinute, "about 2 minutes ago", "قبل دقيقتين"},
+      {8 * kMinute + 59 * kSecond, "about 8 minutes ago", "قبل 8 دقائق"},
       {59 * kMinute, "about 59 minutes ago", "قبل 59 دقيقة"},
-      {kHour, "about an hour ago", " قبل 1 ساعة"},
-      {3 * kHour + kMinute, "about 3 hours ago", " قبل 3 ساعة"},
-      {kDay, "yesterday", "yesterday"},
-      {47 * kHour, "yesterday", "yesterday"},
-      {29 * kDay, "about 29 days ago", "about 29 days ago"},
-      {30 * kDay + 12 * kHour, "about a month ago", "about a month ago"},
-      {59 * kDay, "about 1 months ago", "about 1 months ago"},
-      {61 * kDay, "about 2 months ago", "about 2 months ago"},
-      {365 * kDay, "about a year ago", "about a year ago"},
-      {400 * kDay, "about 1 years ago", "about 1 years ago"},
-      {730 * kDay, "about 2 years ago", "about 2 years ago"},
+      {kHour, "about an hour ago", "قبل ساعة"},
+      {2 * kHour, "about 2 hours ago", "قبل ساعتين"},
+      {3 * kHour + kMinute, "about 3 hours ago", "قبل 3 ساعات"},
+      {11 * kHour, "about 11 hours ago", "قبل 11 ساعة"},
+      {kDay, "yesterday", "أمس"},
+      {47 * kHour, "yesterday", "أمس"},
+      {2 * kDay, "about 2 days ago", "قبل يومين"},
+      {29 * kDay, "about 29 days ago", "قبل 29 يومًا"},
+      {30 * kDay + 12 * kHour, "about a month ago", "قبل شهر"},
+      {59 * kDay, "about a month ago", "قبل شهر"},
+      {61 * kDay, "about 2 months ago", "قبل شهرين"},
+      {200 * kDay, "about 6 months ago", "قبل 6 أشهر"},
+      {365 * kDay, "about a year ago", "قبل سنة"},
+      {400 * kDay, "about a year ago", "قبل سنة"},
+      {730 * kDay, "about 2 years ago", "قبل سنتين"},
+      {11 * 365 * kDay, "about 11 years ago", "قبل 11 سنة"},
   };
   const qint64 now = 1'800'000'000'000;
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "social/chat/chat_time.h"
 
+#include "engine/text.h"
 #include "framework/library/j_date_time.h"
 #include "framework/text/language.h"
 
@@ -10,8 +11,28 @@ constexpr qint64 kSecond = 1000;
 constexpr qint64 kMinute = 60 * kSecond;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
+constexpr qint64 kDaysInMonth = 30;
+constexpr qint64 kDaysInYear = 365;
 
-QString WithCount(const char* text, qint64 count) { return QString::fromUtf8(text).arg(count); }
+// How long ago, in either language: the English singular and plural, and the Arabic five forms
+// after "قبل", which takes the genitive, so the dual reads "قبل ساعتين".
+struct Unit {
+  const char* english;
+  const char* arabic;
+};
+constexpr Unit kMinutes{"about a minute ago|about # minutes ago",
+                        "قبل دقيقة|قبل دقيقتين|قبل # دقائق|قبل # دقيقة|قبل # دقيقة"};
+constexpr Unit kHours{"about an hour ago|about # hours ago",
+                      "قبل ساعة|قبل ساعتين|قبل # ساعات|قبل # ساعة|قبل # ساعة"};
+constexpr Unit kDays{"yesterday|about # days ago", "أمس|قبل يومين|قبل # أيام|قبل # يومًا|قبل # يوم"};
+constexpr Unit kMonths{"about a month ago|about # months ago",
+                       "قبل شهر|قبل شهرين|قبل # أشهر|قبل # شهرًا|قبل # شهر"};
+constexpr Unit kYears{"about a year ago|about # years ago",
+                      "قبل سنة|قبل سنتين|قبل # سنوات|قبل # سنة|قبل # سنة"};
+
+QString Ago(const Unit& unit, qint64 count, bool arabic) {
+  return CountedText(count, QString::fromUtf8(arabic ? unit.arabic : unit.english));
+}
 
 }  // namespace
 
@@ -19,21 +40,12 @@ QString WithCount(const char* text, qint64 count) { return QString::fromUtf8(tex
 QString ToTimeAgo(qint64 createdMs, qint64 nowMs, bool arabic) {
   const qint64 elapsed = nowMs - createdMs;
   if (elapsed < kMinute) return arabic ? QString::fromUtf8("الآن") : "a few seconds ago";
-  if (elapsed < kHour) {
-    const qint64 minutes = elapsed / kMinute;
-    if (minutes < 2) return arabic ? QString::fromUtf8("قبل دقيقة") : "about a minute ago";
-    return arabic ? WithCount("قبل %1 دقيقة", minutes) : WithCount("about %1 minutes ago", minutes);
-  }
-  if (elapsed < kDay) {
-    const qint64 hours = elapsed / kHour;
-    if (arabic) return WithCount(" قبل %1 ساعة", hours);
-    return hours > 1 ? WithCount("about %1 hours ago", hours) : "about an hour ago";
-  }
+  if (elapsed < kHour) return Ago(kMinutes, elapsed / kMinute, arabic);
+  if (elapsed < kDay) return Ago(kHours, elapsed / kHour, arabic);
   const qint64 days = elapsed / kDay;
-  if (days < 30) return days < 2 ? "yesterday" : WithCount("about %1 days ago", days);
-  if (days < 365)
-    return days < 31 ? "about a month ago" : WithCount("about %1 months ago", days / 30);
-  return days < 366 ? "about a year ago" : WithCount("about %1 years ago", days / 365);
+  if (days < kDaysInMonth) return Ago(kDays, days, arabic);
+  if (days < kDaysInYear) return Ago(kMonths, days / kDaysInMonth, arabic);
+  return Ago(kYears, days / kDaysInYear, arabic);
 }
 
 QString ToTimeAgo(qint64 createdMs) {
