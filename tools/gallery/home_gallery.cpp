@@ -10,7 +10,9 @@ GALLERY(Home) {
   UseSampleMenu(7);
   LoadMenu(pilot);
   const NewThreadMessage message{
-      .Message = "Anyone up for a match?", .DisplayName = "Huda", .FontColor = 2};
+      .Message = "Anyone up for a match tonight after dinner? We need a fourth player",
+      .DisplayName = "Huda",
+      .FontColor = 2};
   LevelOneParent::Get<HomePanel>()->NewChatUISystem_OnPublicLastMessageUpdated(&message);
 }
 

@@ -45,7 +45,9 @@ Pressable {
             id: message
 
             objectName: "ChatBubbleLastMessageText"
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            // As wide as the line, so that a long message ends in an ellipsis on the reading side
+            // rather than losing its start past the clip.
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
             markup: true
             size: Theme.small
             color: Theme.quiet
@@ -65,7 +67,6 @@ Pressable {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
 
             Picture { width: 26; height: 26; name: "chat/lock" }
             Label {
