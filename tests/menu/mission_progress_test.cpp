@@ -32,10 +32,10 @@ TEST_F(MissionProgress, TheBarFillsFromTheOldToTheNewProgressAndTheRewardPops) {
 
 TEST_F(MissionProgress, NoticesComeOneAfterAnotherAndATapDropsTheRest) {
   (banner.TEST)();
-  EXPECT_EQ(banner.statName(), "games_win");
+  EXPECT_EQ(banner.statName(), "Win Matches");
   EXPECT_EQ(banner.Queued(), 2);
   RunFor(2.7);
-  EXPECT_EQ(banner.statName(), "gems_spent");
+  EXPECT_EQ(banner.statName(), "Spend Gems");
   banner.Tap();
   EXPECT_EQ(banner.Queued(), 0);
   // The tapped notice's own steps must not cut off one that comes after it.
@@ -45,6 +45,24 @@ TEST_F(MissionProgress, NoticesComeOneAfterAnotherAndATapDropsTheRest) {
   RunFor(1.2);
   EXPECT_TRUE(banner.shown());
   EXPECT_DOUBLE_EQ(banner.sizeW(), 400);
+}
+
+// The server sends a mission's criterion as its key; the events send statistics of their own.
+TEST_F(MissionProgress, EachKeyHasItsTitleInEachLanguageAndOnlyAnUnknownOneShowsAsItCame) {
+  const struct {
+    const char *key, *english, *arabic;
+  } cases[] = {
+      {"wins", "Win Competitive Games", "اكسب العاب منافسة"},
+      {"SpendVoice", "Use Voice Tickets", "استخدم بطاقات الصوت"},
+      {"games_win", "Win Matches", "فُز في المباريات"},
+      {"gifts_sent", "Send Gifts", "أرسِل الهدايا"},
+      {"stones_polished", "stones_polished", "stones_polished"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MissionProgressPopup::TitleOf(c.key, false), QString::fromUtf8(c.english));
+    EXPECT_EQ(MissionProgressPopup::TitleOf(c.key, true), QString::fromUtf8(c.arabic));
+  }
 }
 
 TEST_F(MissionProgress, OnlyBundledIconsAndWebAddressesAreLoaded) {

@@ -11,20 +11,12 @@ GALLERY(MissionProgress) {
   Gallery::ShootAtOnce();
 }
 
-// A completed mission with a long name: its reward has popped.
+// A completed mission with the longest title: its reward has popped.
 GALLERY(MissionProgressReward) {
   UseSampleMenu(7);
   LoadMenu(pilot);
-  MissionProgressPopup::Instance()->Enqueue({"events/prize_wheel",
-                                             QString("gifts_sent_to_friends_").repeated(3),
-                                             100,
-                                             400,
-                                             400,
-                                             true,
-                                             12500,
-                                             "gems",
-                                             {},
-                                             {}});
+  MissionProgressPopup::Instance()->Enqueue(
+      {"events/prize_wheel", "ruiner", 100, 400, 400, true, 12500, "gems", {}, {}});
   pilot.Advance(1.1);
   Gallery::ShootAtOnce();
 }

@@ -7,6 +7,9 @@
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
+#include "framework/text/language.h"
+#include "framework/text/translation.h"
+#include "menu/season_pass/season_pass_manager.h"
 
 namespace {
 
@@ -46,6 +49,15 @@ QString MissionProgressPopup::BuiltInIcon(const QString& rewardKey) {
   return "missions/" + (kDrawn.contains(kind) ? kind : "reward");
 }
 
+QString MissionProgressPopup::TitleOf(const QString& statKey, bool arabic) {
+  const QString criterion = SeasonPassManager::CriteriaDescription(statKey, 0).value(arabic);
+  if (!criterion.isEmpty()) return criterion;
+  const QString key = "Mission-Stat-" + statKey;
+  if (!Translation::Has(key)) return statKey;
+  const LocalizedString own = Translation::GetLocalized(key);
+  return arabic ? own.Arabic : own.English;
+}
+
 bool MissionProgressPopup::IsWebAddress(const QString& url) {
   const QUrl parsed(url, QUrl::StrictMode);
   return parsed.isValid() && (parsed.scheme() == "https" || parsed.scheme() == "http") &&
@@ -62,7 +74,7 @@ bool MissionProgressPopup::Fill(const MissionProgressData& record) {
     Logger().LogError("::Show : a notice without a target, stat_key=" + record.stat_key);
     return false;
   }
-  set_statName(record.stat_key);
+  set_statName(TitleOf(record.stat_key, Language::IsArabic()));
   set_progressSlider(record.old_progress / record.target_progress);
   set_rewardValue(Extensions::ToAddedKFormat(record.reward_value));
   set_iconStoragePath({});

@@ -63,6 +63,9 @@ class MissionProgressPopup : public Screen, public SingletonPersistant<MissionPr
   static QString BuiltInIcon(const QString& rewardKey);
   // Only a web address of http or https.
   static bool IsWebAddress(const QString& url);
+  // What the banner calls a counted statistic: a mission's criterion as the season pass names it,
+  // an event's statistic by its own text, and only a key that neither knows as it came.
+  static QString TitleOf(const QString& statKey, bool arabic);
 
   int Queued() const { return int(missionProgress_.size()); }
   bool Active() const { return active_; }
