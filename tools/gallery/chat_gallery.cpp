@@ -121,6 +121,12 @@ GALLERY(ChatGuildLeader) { OpenGuildChat(pilot, true); }
 
 GALLERY(ChatGuildMember) { OpenGuildChat(pilot, false); }
 
+// On a phone turned on its side the guild's header stands beside the chat.
+GALLERY(ChatGuildLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  OpenGuildChat(pilot, false);
+}
+
 GALLERY(ChatGuildPinnedOpen) {
   OpenGuildChat(pilot, false);
   pilot.Tap("expandButton");

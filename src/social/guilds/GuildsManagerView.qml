@@ -75,10 +75,15 @@ MenuPage {
         anchors.fill: parent
         visible: view.self.inGuild
 
+        // On a phone on its side the header and its buttons stand beside the tabs, which would
+        // otherwise leave the chat no height at all.
+        readonly property bool wide: width > height * 1.4
+
         Panel {
             id: header
             objectName: "GuildHeader"
-            anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.margin }
+            anchors { top: parent.top; left: parent.left; margins: Theme.margin }
+            width: myGuildHolder.wide ? Math.min(380, parent.width * 0.4) : parent.width - 2 * Theme.margin
             height: Math.max(heading.height, emblem.height) + 2 * Theme.gap
 
             GuildAvatar {
@@ -158,7 +163,7 @@ MenuPage {
         Row {
             id: buttons
             objectName: view.self.leader ? "leaderButtonsHolder" : "memberButtonsHolder"
-            anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: header.horizontalCenter }
             spacing: Theme.gap
 
             SlabButton {
@@ -208,7 +213,12 @@ MenuPage {
         Tabs {
             id: tabs
             objectName: "togglesParent"
-            anchors { top: buttons.bottom; left: parent.left; right: parent.right; margins: Theme.margin }
+            anchors {
+                top: myGuildHolder.wide ? parent.top : buttons.bottom
+                left: myGuildHolder.wide ? header.right : parent.left
+                right: parent.right
+                margins: Theme.margin
+            }
             model: [{text: Tr.text("Guilds-Chat"), name: "chatToggle"},
                     {text: Tr.text("Guilds-Missions"), name: "missionsToggle"}]
             currentIndex: view.self.tab
@@ -217,8 +227,9 @@ MenuPage {
 
         Item {
             id: pages
-            anchors { top: tabs.bottom; bottom: parent.bottom; left: parent.left; right: parent.right
-                      topMargin: Theme.gap }
+            // Inside the page's margins, as the tabs are; the line to write sits above the bar.
+            anchors { top: tabs.bottom; bottom: parent.bottom; left: tabs.left; right: tabs.right
+                      topMargin: Theme.gap; bottomMargin: Theme.gap }
 
             Item {
                 objectName: "chatHolder"
@@ -232,7 +243,7 @@ MenuPage {
                 }
                 // Until the guild chat comes: the message that its leader pinned.
                 Column {
-                    anchors { fill: parent; margins: Theme.margin }
+                    anchors.fill: parent
                     spacing: Theme.gap
                     visible: view.self.chatPage === null
 
@@ -283,7 +294,7 @@ MenuPage {
                     visible: view.self.missionsPage !== null
                 }
                 ContentState {
-                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
                     height: 160
                     visible: view.self.missionsPage === null
                     empty: true
