@@ -1,4 +1,5 @@
 #include "account/player/pelmora_player.h"
+#include "backend/database_listeners.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "social/guilds/guild_manager.h"
@@ -137,6 +138,19 @@ TEST_F(GuildSettingsTest, RowsFollowTheRequestsByPlayerAndTheLeadersNoticeOnlyJo
   settings_->FetchRequests(nullptr);
   EXPECT_TRUE(settings_->noRequests());
   EXPECT_EQ(pending, std::vector<bool>({true, true, false, false}));
+}
+
+// A player with a guild never meets the founding page while the guild's profile is on its way.
+TEST_F(GuildSettingsTest, APlayerWithAGuildSeesItLoadingUntilItsProfileComes) {
+  // As the menu opens, before it follows the guild.
+  DatabaseListeners::Instance()->UnSubscribeGuildListeners();
+  auto* page = scene().Add<GuildsManager>();
+  EXPECT_FALSE(page->inGuild());
+  EXPECT_TRUE(page->waiting()) << "before the menu follows the guild";
+  PelmoraPlayer::Stats().GuildId.clear();
+  GuildManager::Instance()->ForgetGuild();
+  EXPECT_FALSE(page->waiting()) << "without a guild, the way to found one";
+  EXPECT_FALSE(page->failed());
 }
 
 // The three dots tell of anything waiting, and a page made after the requests came shows its dot.

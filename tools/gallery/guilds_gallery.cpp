@@ -68,8 +68,15 @@ GALLERY(GuildsOwnLongNames) {
   ShowOwnGuild(pilot, guild, false);
 }
 
-// The guild's profile has not come yet.
+// The player's statistics name a guild whose profile has not come yet.
 GALLERY(GuildsWaiting) {
+  OpenGuildsTab(pilot);
+  PelmoraPlayer::Stats().GuildId = "FALCONS1";
+  GuildManager::Instance()->UpdateMainPage(false);
+}
+
+// The server would not read the player's guild: a way to try again, not to found one.
+GALLERY(GuildsFailed) {
   OpenGuildsTab(pilot);
   PelmoraPlayer::Stats().GuildId = "FALCONS1";
   GuildManager::Instance()->GetGuildProfileData();

@@ -15,7 +15,7 @@ MenuPage {
         id: browseHolder
         objectName: "browseHolder"
         anchors.fill: parent
-        visible: !view.self.inGuild && !view.self.waiting
+        visible: !view.self.inGuild && !view.self.waiting && !view.self.failed
 
         ViewSlot {
             anchors { fill: parent; margins: Theme.margin }
@@ -66,6 +66,15 @@ MenuPage {
         objectName: "GuildWaiting"
         anchors.centerIn: parent
         visible: view.self.waiting
+    }
+    ContentState {
+        objectName: "GuildFailed"
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                  margins: Theme.margin }
+        height: 200
+        visible: view.self.failed
+        failed: true
+        onRetry: view.self.Retry()
     }
 
     // The player's own guild.

@@ -95,9 +95,10 @@ void GuildManager::ForgetGuild() {
   UpdateMainPage(false);
 }
 
+// From the moment that the player's statistics name a guild, also before the menu follows it:
+// until then the page would offer to found one.
 bool GuildManager::Waiting() const {
-  return DatabaseListeners::Instance()->FollowsGuild() && !IsCallGetGuildProfileData &&
-         !profileFailed_;
+  return !PelmoraPlayer::Stats().GuildId.isEmpty() && !IsCallGetGuildProfileData && !profileFailed_;
 }
 
 void GuildManager::UpdateMainPage(bool updateProfile) {

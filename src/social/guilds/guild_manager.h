@@ -33,6 +33,8 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
 
   // The player has a guild whose profile is on its way.
   bool Waiting() const;
+  // The player's guild could not be read; `GetGuildProfileData` tries again.
+  bool ProfileFailed() const { return profileFailed_; }
 
   // Follows the player's guild, or shows the browse page without one.
   void GetGuildProfileData();

@@ -73,10 +73,13 @@ void GuildsManager::Settings(const QRectF& button) { ways_.settings(button); }
 
 void GuildsManager::Members() { ways_.members(); }
 
+void GuildsManager::Retry() { GuildManager::Instance()->GetGuildProfileData(); }
+
 void GuildsManager::ShowPage(bool inGuild) {
   const auto guild = GuildManager::Instance()->MyGuildData();
   set_inGuild(inGuild && guild);
   set_waiting(!inGuild && GuildManager::Instance()->Waiting());
+  set_failed(!inGuild && InGuild() && GuildManager::Instance()->ProfileFailed());
   if (!inGuild || !guild) return;
   set_level(guild->Level());
   set_progress(guild->LevelProgress());

@@ -21,6 +21,8 @@ class GuildsManager : public Screen {
   VIEW_STATE(bool, inGuild)
   // The player has a guild whose profile has not come yet.
   VIEW_STATE(bool, waiting)
+  // The player has a guild that could not be read: a way to try again, never the way to found one.
+  VIEW_STATE(bool, failed)
   VIEW_STATE(QString, guildId)
   VIEW_STATE(QString, avatarUrl)
   VIEW_STATE(QString, name)
@@ -77,6 +79,7 @@ class GuildsManager : public Screen {
   Q_INVOKABLE void Share();
   Q_INVOKABLE void Settings(const QRectF& button);
   Q_INVOKABLE void Members();
+  Q_INVOKABLE void Retry();
   Q_INVOKABLE void PickTab(int index) { set_tab(index); }
 
  private:
