@@ -1,6 +1,9 @@
 #include "room/friendly/friendly_lobby.h"
 
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
+#include "framework/popups/generic_pop_up_ui.h"
+#include "framework/text/translation.h"
 #include "room/friendly/create_button_swap.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/friendly/lobby_handler.h"
@@ -83,6 +86,16 @@ TEST_F(FriendlyListing, APageShowsItsRulesWaitingRoomsFirstAndFindsIdsByAnyPartO
   // Bits 1 and 3 make two taken seats; bit 4 is no seat.
   EXPECT_EQ(FriendlyLobby::RoomsOnPage(listing, false, "900").at(0).toMap()["taken"], 2);
   EXPECT_EQ(FriendlyLobby::ShownId("000042"), "000-042");
+}
+
+TEST_F(FriendlyListing, ATapOnARoomThatHasLeftTheListingSaysThatItHasGone) {
+  handler.OnRooms(Json::array({Entry("120934")}));
+  auto* lobby = scene().Add<LevelTwoParent>()->AddInactive<FriendlyLobby>();
+  handler.OnRemoved("120934");
+  lobby->JoinRoom("120934");
+  RunFor(0.5);
+  EXPECT_EQ(GenericPopUpUi::Instance()->title(), Translation::Get("Room-Joining-Failed-Title"));
+  EXPECT_EQ(GenericPopUpUi::Instance()->message(), Translation::Get("Room-Joining-Failed-Message"));
 }
 
 TEST_F(FriendlyListing, ANewRoomIdIsSixDigitsThatNoListedRoomHas) {

@@ -185,10 +185,12 @@ GALLERY(FriendlyRoomCreationFailed) {
   pilot.Advance(2);
 }
 
-// A listed room that has closed by the time it is tapped.
+// A listed room that has closed by the time that the player joins it.
 GALLERY(FriendlyLobbyRoomGone) {
   ListRooms(OpenLobby(pilot));
   pilot.WaitAndTap("120934");
+  pilot.WaitAndTap("AcceptButton");
+  pilot.Wait("SingleButton", 10);
   pilot.Advance(1);
 }
 

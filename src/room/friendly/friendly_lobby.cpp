@@ -130,7 +130,11 @@ void FriendlyLobby::QuickPlay() {
 void FriendlyLobby::JoinRoom(const QString& roomId) {
   const auto& listing = ColyseusLobbyHandler::Instance()->allRooms();
   const auto found = std::ranges::find(listing, roomId, &FriendlyAvailableRoom::roomId);
-  if (found == listing.end()) return UpdateRoomList();
+  // The room closed since the list was drawn: say so, rather than only dropping its row.
+  if (found == listing.end()) {
+    UpdateRoomList();
+    return GenericPopUp::KeyedNotice("Room-Joining-Failed").Show();
+  }
   const FriendlyAvailableRoom room = *found;
   if (room.metadata->OnlineVersion != VL_GameVersion::OnlineVersion) {
     return FeedbackManager::Instance()->ShowFaliure(Feedback::Warning,
