@@ -238,6 +238,8 @@ PopupView {
             SlabButton {
                 objectName: "InviteFriendsButton"
                 width: view.self.mayStart ? (parent.width - Theme.gap) / 2 : parent.width
+                // Once the match starts, nobody more can join it.
+                visible: !view.self.starting
                 icon: "icons/add_friend"
                 compact: true
                 text: Tr.text("Friendly-Invite")
