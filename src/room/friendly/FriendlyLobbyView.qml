@@ -12,17 +12,23 @@ SectionView {
     panel: self
     title: Tr.text("Friendly-Lobby")
 
-    Column {
+    // On a phone on its side the rooms fill the width in columns, under one row of tabs and search.
+    readonly property bool wide: Device.landscape
+    pageWidth: wide ? 1000 : Theme.pageWidth
+    readonly property int columns: wide ? Math.max(1, Math.floor(top.width / 340)) : 1
+
+    Grid {
         id: top
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.gap
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.pageWidth)
+        width: view.wide ? parent.width : Math.min(parent.width - 2 * Theme.margin, Theme.pageWidth)
+        columns: view.wide ? 2 : 1
         spacing: Theme.gap
 
         Tabs {
             objectName: "RoomTypeTabs"
-            width: parent.width
+            width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
             model: [{ text: Tr.text("Friendly-Basic"), name: "BasicToggle" },
                     { text: Tr.text("Friendly-Complex"), name: "ComplexToggle" }]
             currentIndex: view.self.CurrentRoomType
@@ -30,28 +36,40 @@ SectionView {
         }
         TextField {
             objectName: "SearchInputField"
-            width: parent.width
+            width: (parent.width - (parent.columns - 1) * parent.spacing) / parent.columns
             icon: "icons/quiet/search"
             field: view.self.SearchInputField
         }
     }
 
-    ListView {
+    GridView {
         id: list
+
+        // Each room stands in the middle of its cell, half the gap inside it on either side.
+        readonly property int gap: 10
 
         objectName: "RoomList"
         anchors { top: top.bottom; topMargin: Theme.gap; bottom: buttons.top; bottomMargin: Theme.gap }
         anchors.horizontalCenter: parent.horizontalCenter
-        width: top.width
+        width: top.width + gap
         clip: true
-        spacing: 10
+        cellWidth: width / view.columns
+        cellHeight: 84 + gap
         model: view.self.rooms
-        delegate: FriendlyRoomElement {
+        delegate: Item {
+            id: cell
+
             required property var modelData
 
-            width: list.width
-            room: modelData
-            onJoined: view.self.JoinRoom(modelData.roomId)
+            width: list.cellWidth
+            height: list.cellHeight
+
+            FriendlyRoomElement {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - list.gap
+                room: cell.modelData
+                onJoined: view.self.JoinRoom(cell.modelData.roomId)
+            }
         }
     }
 
