@@ -184,6 +184,7 @@ OverAllUIManager* OverlayOverMenu(Pilot& pilot) {
   LoadMenu(pilot);
   GuildProfileData guild;
   guild.Id = QString::fromStdString(kGuild);
+  guild.AvatarUrl = "1#3#000";
   guild.PlayerCount = 3;
   GuildManager::Instance()->Take(guild, members);
   return OverAllUIManager::Instance();

@@ -156,13 +156,14 @@ Item {
 
                 Behavior on opacity { NumberAnimation { duration: 300 } }
 
-                GuildLevelMark {
+                GuildAvatar {
+                    objectName: "previousLevelEmblem"
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: view.self.bandChanged
+                    size: 70
+                    avatarUrl: view.self.emblemUrl
+                    guildId: view.self.emblemGuildId
                     level: view.self.previousLevel
-                    frame: view.self.previousFrame
-                    badge: view.self.previousBadge
-                    levelOne: view.self.previousLevelOne
-                    size: 96
                 }
                 Picture {
                     visible: view.self.bandChanged
@@ -172,13 +173,22 @@ Item {
                     mirror: Tr.arabic
                     name: "icons/forward"
                 }
-                GuildLevelMark {
+                GuildAvatar {
+                    objectName: "newLevelEmblem"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: view.self.bandChanged ? 86 : 100
+                    avatarUrl: view.self.emblemUrl
+                    guildId: view.self.emblemGuildId
                     level: view.self.newLevel
-                    frame: view.self.newFrame
-                    badge: view.self.newBadge
-                    levelOne: view.self.newLevelOne
-                    shine: view.self.bandChanged
-                    size: view.self.bandChanged ? 120 : 140
+
+                    Picture {
+                        visible: view.self.bandChanged
+                        anchors.centerIn: parent
+                        width: parent.width * 1.5
+                        height: width
+                        z: -1
+                        name: "chat/level_shine"
+                    }
                 }
             }
 

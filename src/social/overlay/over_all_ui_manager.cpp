@@ -289,7 +289,6 @@ void OverAllUIManager::Celebrate(int previous, int level, const GuildUnlockables
   const bool banded = !bands.LevelsData.empty();
   const GuildLevelData* before = banded ? &bands.GetLevelDataByLevel(previous) : nullptr;
   const GuildLevelData* now = banded ? &bands.GetLevelDataByLevel(level) : nullptr;
-  const int second = bands.LevelsData.size() > 1 ? bands.LevelsData[1].startLevel : 1;
   set_itemShown(false);
   set_hideButtonScale(0);
   set_levelTitle(Language::Pick(QString("Guild Level %1!").arg(level),
@@ -297,12 +296,9 @@ void OverAllUIManager::Celebrate(int previous, int level, const GuildUnlockables
   set_previousLevel(previous);
   set_newLevel(level);
   set_bandChanged(before && now && before->startLevel != now->startLevel);
-  set_previousFrame(before ? before->Frame : QString());
-  set_previousBadge(before ? before->Badge : QString());
-  set_newFrame(now ? now->Frame : QString());
-  set_newBadge(now ? now->Badge : QString());
-  set_previousLevelOne(previous < second);
-  set_newLevelOne(level < second);
+  const auto guild = GuildManager::Instance()->MyGuildData();
+  set_emblemUrl(guild ? guild->AvatarUrl : QString());
+  set_emblemGuildId(GuildId());
   celebrationLock_ = BackManager::Lock("OverAllUIManager");
   set_levelUpShown(true);
   SetHolder();

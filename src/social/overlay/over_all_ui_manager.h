@@ -37,20 +37,16 @@ class OverAllUIManager : public Screen, public Instancer<OverAllUIManager> {
   VIEW_STATE(bool, reportShown)
   // The dot on the settings button: the leader's requests wait.
   VIEW_STATE(bool, requestsIndicator)
-  // The level-up: the two levels, whether the band changed, and the pictures of both bands.
+  // The level-up: the two levels and whether the band changed.
   VIEW_STATE(bool, levelUpShown)
   VIEW_STATE(QString, levelTitle)
   VIEW_STATE(bool, bandChanged)
   VIEW_STATE(bool, itemShown)
   VIEW_STATE(int, previousLevel)
   VIEW_STATE(int, newLevel)
-  VIEW_STATE(QString, previousFrame)
-  VIEW_STATE(QString, newFrame)
-  VIEW_STATE(QString, previousBadge)
-  VIEW_STATE(QString, newBadge)
-  // Below the second band a level has no frame but the plain border.
-  VIEW_STATE(bool, previousLevelOne)
-  VIEW_STATE(bool, newLevelOne)
+  // The guild's own emblem, which the level's frame rings.
+  VIEW_STATE(QString, emblemUrl)
+  VIEW_STATE(QString, emblemGuildId)
   VIEW_STATE(double, hideButtonScale)
   // The close button takes taps once it has grown in full.
   VIEW_STATE(bool, hideReady)
