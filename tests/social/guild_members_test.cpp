@@ -234,7 +234,7 @@ class GuildMembersTest : public CloudTest {
   GuildMembersPanel* panel_ = nullptr;
 };
 
-TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnloadedRowOnlyKeepsItsPlace) {
+TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnknownMemberLast) {
   Members(uid_, {kGone, uid_});
   ASSERT_EQ(panel_->memberRows()->count(), 2);
   GuildMemberElement* mine = At(0);
@@ -245,10 +245,12 @@ TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnloadedRowOnlyKeepsItsPlace) {
   RunFor(0.5);
   EXPECT_TRUE(mine->isLeader());
   EXPECT_FALSE(mine->showActionButton()) << "never on the player's own row";
-  EXPECT_FALSE(other->loaded()) << "a member without a profile stays undrawn";
+  EXPECT_FALSE(other->loaded()) << "a member without a profile is not drawn as one";
+  EXPECT_TRUE(RunUntil([other] { return other->unavailable(); })) << "but said to be unknown";
 
   Members(uid_, {kGone, kNew, uid_});
   EXPECT_EQ(other->place(), 1);
+  EXPECT_EQ(At(2), other) << "after the members who are there";
   EXPECT_FALSE(other->showActionButton()) << "no acts on a member whose profile never came";
   EXPECT_EQ(mine->place(), 3);
 

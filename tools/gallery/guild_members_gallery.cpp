@@ -18,22 +18,25 @@
 
 namespace {
 
-AuditLogData Entry(const char* type, const QString& player, const QString& actor) {
+// Each sample player has a face of their own, as the server copies it from their profile.
+AuditLogData Entry(const char* type, const QString& player, const QString& actor,
+                   const QString& avatar) {
   AuditLogData entry;
   entry.AuditType = type;
   entry.GuildPlayerActionData_.UserId = player;
   entry.GuildPlayerActionData_.PlayerName = player;
-  entry.GuildPlayerActionData_.PlayerAvatarUrl = "1#3#000";
+  entry.GuildPlayerActionData_.PlayerAvatarUrl = avatar;
   entry.AuditerName = actor;
   entry.AuditTime = JDateTime::NowTimestamp();
   return entry;
 }
 
-GuildRequestData Request(bool request, const QString& name) {
+GuildRequestData Request(bool request, const QString& name, const QString& avatar) {
   GuildRequestData data;
   data.IsRequest = request;
   data.GuildPlayerActionData_.UserId = name;
   data.GuildPlayerActionData_.PlayerName = name;
+  data.GuildPlayerActionData_.PlayerAvatarUrl = avatar;
   return data;
 }
 
@@ -61,12 +64,12 @@ GuildSettings* OpenSettings(Pilot& pilot) {
 GALLERY(GuildSettingsAudit) {
   GuildSettings* settings = OpenSettings(pilot);
   AuditLog page;
-  page.Data = {Entry("Create", "Noor", ""),
-               Entry("Join", "<b>Salem</b>", ""),
-               Entry("Kick", "Omar Haddad", "Noor"),
-               Entry("Promote", "هدى", "Noor"),
-               Entry("Mute", QString(60, QChar(0x0645)), "Noor"),
-               Entry("Rename", "Ali", "")};
+  page.Data = {Entry("Create", "Noor", "", "1#5#000"),
+               Entry("Join", "<b>Salem</b>", "", "1#4#000"),
+               Entry("Kick", "Omar Haddad", "Noor", "1#10#000"),
+               Entry("Promote", "هدى", "Noor", "1#11#000"),
+               Entry("Mute", QString(60, QChar(0x0645)), "Noor", "1#14#000"),
+               Entry("Rename", "Ali", "", "1#6#000")};
   settings->AddAuditLog(&page);
   pilot.Advance(0.5);
 }
@@ -79,8 +82,9 @@ GALLERY(GuildSettingsAuditFailed) {
 
 GALLERY(GuildSettingsRequests) {
   GuildSettings* settings = OpenSettings(pilot);
-  GuildRequests requests{{Request(true, "Omar Haddad"), Request(true, QString(40, QChar(0x0645))),
-                          Request(false, "هدى")}};
+  GuildRequests requests{{Request(true, "Omar Haddad", "1#10#000"),
+                          Request(true, QString(40, QChar(0x0645)), "1#2#000"),
+                          Request(false, "هدى", "1#11#000")}};
   settings->FetchRequests(&requests);
   settings->PickTab(1);
   pilot.Advance(0.5);
@@ -94,7 +98,7 @@ GALLERY(GuildSettingsNoRequests) {
 }
 
 // The members as the leader sees them, as the server holds them: their own row first, a muted
-// member, a name of 60 letters, and one whose profile is gone, which keeps only its place.
+// member, a name of 60 letters, and one whose profile is gone, shown as unknown and last.
 GALLERY(GuildMembers) {
   server::Server& local = *pilot.app().local_server();
   local.Admin({"config", "EnableOnboardingV2", "false"});

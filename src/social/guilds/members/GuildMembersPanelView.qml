@@ -31,8 +31,10 @@ SectionView {
             tappable: item.loaded && !item.isLocal
             selected: item.isLocal
             direction: item.isLocal ? Label.Language : Label.Content
-            text: item.isLocal ? Tr.text("You") : item.Name
-            detail: item.loaded ? Tr.text(item.isLeader ? "GuildMembers-Leader" : "GuildMembers-Member") : ""
+            text: item.isLocal ? Tr.text("You")
+                : item.unavailable ? Tr.text("GuildMembers-Unavailable") : item.Name
+            detail: item.loaded ? Tr.text(item.isLeader ? "GuildMembers-Leader" : "GuildMembers-Member")
+                : item.unavailable ? Tr.text("GuildMembers-Unavailable-Detail") : ""
             onClicked: item.ShowProfile()
 
             leading: Row {

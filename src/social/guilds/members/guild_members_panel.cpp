@@ -25,10 +25,12 @@ void GuildMemberElement::Init(const QString& userId, int place) {
          set_loaded(true);
          Draw();
        }},
-      {this, [](const QString& error) {
+      {this, [this](const QString& error) {
          VlDebugLogger::General().LogError(
              "[miniProfile]::error loading : Error occured while creating a new thread, error=" +
              error);
+         set_unavailable(true);
+         Unavailable.Raise();
        }});
 }
 
@@ -86,6 +88,7 @@ void GuildMembersPanel::InitMembers(const GuildPlayers& members) {
     } else {
       row = Add<GuildMemberElement>();
       memberRows_->Append(row);
+      row->Unavailable.Subscribe(this, [this, row] { MoveLast(row); });
       row->Init(userId, place);
     }
     if (userId == members.LeaderId) memberRows_->Move(row, 0);
@@ -95,5 +98,13 @@ void GuildMembersPanel::InitMembers(const GuildPlayers& members) {
     auto* row = memberRows_->At<GuildMemberElement>(i);
     if (!members.IsMember(row->UserId())) row->SetActive(false);
   }
+  for (int i = memberRows_->count() - 1; i >= 0; --i) {
+    auto* row = memberRows_->At<GuildMemberElement>(i);
+    if (row->unavailable()) MoveLast(row);
+  }
   set_count(int(members.Players.size()));
+}
+
+void GuildMembersPanel::MoveLast(GuildMemberElement* row) {
+  memberRows_->Move(row, memberRows_->count() - 1);
 }

@@ -20,6 +20,8 @@ class GuildMemberElement : public Component {
   VIEW_STATE(int, place)
   // The profile has come and the row is drawn.
   VIEW_STATE(bool, loaded)
+  // The profile could not be read: the member is shown as unavailable, after everyone else.
+  VIEW_STATE(bool, unavailable)
   VIEW_STATE(bool, isLeader)
   VIEW_STATE(bool, isLocal)
   VIEW_STATE(bool, muted)
@@ -38,6 +40,8 @@ class GuildMemberElement : public Component {
   Q_INVOKABLE void ShowActions(const QRectF& button);
   // The overlay of the leader's acts opens its bubble for the member.
   static inline Event<const QRectF&, const PlayerMiniProfile&> ActionsAsked;
+  // This row's profile could not be read.
+  Event<> Unavailable;
 
  private:
   void Draw();
@@ -61,4 +65,5 @@ class GuildMembersPanel : public LevelTwoPanel {
 
  private:
   GuildMemberElement* Row(const QString& userId) const;
+  void MoveLast(GuildMemberElement* row);
 };
