@@ -75,6 +75,8 @@ MenuPage {
         objectName: "CategoryTitleShadow"
         anchors { left: title.left; right: title.right; top: title.top; topMargin: 1 }
         height: title.height
+        // It lies under the title, and goes with it.
+        visible: title.visible
         text: Tr.of(view.self.titleShadow)
         size: Theme.title
         color: Theme.dim
