@@ -55,6 +55,5 @@ Pressable {
         anchors { left: avatar.right; leftMargin: 14; top: parent.verticalCenter; topMargin: 2 }
         tone: Theme.brass
         text: card.home.level
-        direction: Label.LeftToRight
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/panel_events.h"
 #include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "menu/start_up/start_up_rewards.h"
@@ -104,7 +105,7 @@ void HomePanel::Activate() {
 void HomePanel::FillProfileData() {
   const ProfileStats& stats = PelmoraPlayer::Stats();
   set_playerName(FixRtlLetters(PelmoraPlayer::GetDisplayName()));
-  set_level(Format("Lv.{0}", stats.Level()));
+  set_level(Format(Translation::Get("Level-Chip"), stats.Level()));
   set_levelFill(stats.LevelProgress());
   set_levelFillText(stats.LevelProgressText());
   set_userId(PelmoraPlayer::MiniProfile().UserId);

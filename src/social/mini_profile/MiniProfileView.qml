@@ -197,7 +197,6 @@ PopupLayer {
                             objectName: "ProfileLvl"
                             anchors.verticalCenter: parent.verticalCenter
                             tone: Theme.brass
-                            direction: Label.LeftToRight
                             text: view.self.ProfileLvl
                         }
                         ProgressBar {

@@ -8,6 +8,7 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
+#include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
@@ -100,7 +101,7 @@ void MiniProfile::ApplySeasonPassLook(bool hasSeasonPass) { set_premium(hasSeaso
 
 void MiniProfile::ShowIdentity(const PlayerMiniProfile& record) {
   set_ProfileName(FixRtlLetters(record.DisplayName));
-  set_ProfileLvl("Lv." + QString::number(record.Level()));
+  set_ProfileLvl(Format(Translation::Get("Level-Chip"), record.Level()));
   set_ItemsCount(record.ItemsCount);
   set_ProfileLvlFill(record.LevelProgress());
   set_ProfileCaption(MiniProfileTexts::Bio(record.Caption));

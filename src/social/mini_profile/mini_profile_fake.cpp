@@ -1,10 +1,12 @@
 #include "base/social/avatar_string.h"
+#include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/default_avatar_picker.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
 #include "social/mini_profile/mini_profile.h"
 #include "social/mini_profile/mini_profile_texts.h"
 
@@ -60,7 +62,7 @@ void MiniProfile::OpenFake(const QString& name, int avatarIndex, bool isLiked, i
   set_premium(false);
   set_ItemsCount(cardIndex + kItemsOverCardBack);
   set_ProfileId(MiniProfileTexts::IdLabel(id, Language::Current() == kArabic, false));
-  set_ProfileLvl("Lv." + QString::number(kLowestLevel + Drawn(id, 0) % kLevels));
+  set_ProfileLvl(Format(Translation::Get("Level-Chip"), kLowestLevel + Drawn(id, 0) % kLevels));
   set_ProfileLvlFill(Drawn(id, 1) / 999.0);
   set_amountsShown(true);
   set_CoinsAmount(Extensions::ToKFormat(qint64(Drawn(id, 2)) * 1000 + Drawn(id, 1)));

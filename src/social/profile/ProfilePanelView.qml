@@ -185,7 +185,6 @@ SectionView {
                         objectName: "Level"
                         anchors.verticalCenter: parent.verticalCenter
                         tone: Theme.brass
-                        direction: Label.LeftToRight
                         text: view.self.level
                     }
                     ProgressBar {

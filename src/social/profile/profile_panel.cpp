@@ -69,7 +69,7 @@ void ProfilePanel::UpdatePlayerStats() {
   set_gamesWon(stats.Wins);
   set_winRate(ProfileTexts::WinRate(stats.Wins, stats.Games));
   set_winsOverPlayed(ProfileTexts::WinsOverPlayed(stats.Wins, stats.Games));
-  set_level(Format("Lv.{0}", stats.Level()));
+  set_level(Format(Translation::Get("Level-Chip"), stats.Level()));
   set_itemsCount(stats.ItemsCount);
   set_levelFill(stats.LevelProgress());
   set_levelFillText(stats.LevelProgressText());
