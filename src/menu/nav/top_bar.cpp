@@ -6,6 +6,7 @@
 #include "engine/tween.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
+#include "framework/text/language.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
 #include "store/store_panel_new.h"
@@ -42,7 +43,10 @@ void TopBar::UpdateGems(qint64 gems, bool instant) {
   FeedbackManager::UpdateNumbers(std::exchange(PreviousGems, gems), gems, gemCount_, instant);
 }
 
-void TopBar::UpdateVoice(int tickets) { set_voiceCount(Format("{0}x", tickets)); }
+// In Arabic a count badge takes the times sign before the number, as the store writes its amounts.
+void TopBar::UpdateVoice(int tickets) {
+  set_voiceCount(Format(Language::IsArabic() ? QString::fromUtf8("×{0}") : "{0}x", tickets));
+}
 
 void TopBar::PressCoins() {
   // The coins lead to the store's first page, unless the store is showing already.
