@@ -74,8 +74,9 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
     EXPECT_EQ(ToKFormat(qint64{value}), wide);
   }
 
-  // Arabic counts thousands, millions and billions in words, as it counts any noun, and keeps the
-  // word single after a fraction; the number stays on the right of its word, with its sign.
+  // Arabic counts thousands, millions and billions in words, as it counts any noun, with a tenth
+  // at most, and keeps the word single after a fraction; the number stays on the right of its
+  // word, with its sign.
   const auto arabic = [](const QString& number, const QString& word) {
     const QString counted = number.isEmpty() ? word : "\u2066" + number + "\u2069 " + word;
     return "\u2067" + counted + "\u2069";
@@ -84,13 +85,14 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
       {9999, "9999"},
       {10000, arabic("10", "آلاف")},
       {15000, arabic("15", "ألفًا")},
-      {12345, arabic("12.35", "ألف")},
+      {12345, arabic("12.3", "ألف")},
+      {15820, arabic("15.8", "ألف")},
       {100000, arabic("100", "ألف")},
       {123456, arabic("123.5", "ألف")},
       {1000000, arabic("", "مليون واحد")},
       {2000000, arabic("", "مليونان")},
       {5000000, arabic("5", "ملايين")},
-      {1234567, arabic("1.23", "مليون")},
+      {1234567, arabic("1.2", "مليون")},
       {11000000, arabic("11", "مليونًا")},
       {2000000000, arabic("", "ملياران")},
       {7000000000, arabic("7", "مليارات")},
@@ -99,7 +101,8 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
     EXPECT_EQ(ToKFormatStrings(value)[1], text) << value;
   }
   Language::Set(Language::Arabic);
-  EXPECT_EQ(ToKFormat(qint64{12345}), arabic("12.35", "ألف"));
+  EXPECT_EQ(ToKFormat(qint64{12345}), arabic("12.3", "ألف"));
+  EXPECT_EQ(ToKFormat(15820), arabic("15.8", "ألف"));
   EXPECT_EQ(ToAddedKFormat(12500), arabic("+12.5", "ألف"));
   EXPECT_EQ(ToAddedKFormat(500), "+500");
   Language::Set(Language::English);

@@ -22,18 +22,19 @@ const QStringList kDay = {"Day", "يوم"};
 const QStringList kDays = {"Days", "أيام"};
 
 // A number of 10000 or more as a count of thousands, millions or billions (`letter`), rounded in
-// whole numbers, where a half is exactly a half. Below that the number stands whole.
+// whole numbers, where a half is exactly a half. Below that the number stands whole. `tenths`
+// keeps one decimal at most, as Arabic says a count of thousands.
 struct Abbreviation {
   QString number;
   char letter = 0;
 };
 
-Abbreviation Abbreviated(qint64 value, bool shortenHundreds) {
+Abbreviation Abbreviated(qint64 value, bool shortenHundreds, bool tenths = false) {
   if (value < kFirstAbbreviated) return {QString::number(value)};
   const auto [unit, letter] = value >= kBillion   ? std::pair(kBillion, 'b')
                               : value >= kMillion ? std::pair(kMillion, 'm')
                                                   : std::pair(kThousand, 'k');
-  const bool oneDecimal = shortenHundreds && unit != kBillion && value >= 100 * unit;
+  const bool oneDecimal = tenths || (shortenHundreds && unit != kBillion && value >= 100 * unit);
   const qint64 steps = oneDecimal ? 10 : 100;
   const qint64 step = unit / steps;
   const qint64 rounded = value / step + (value % step >= step / 2 ? 1 : 0);
@@ -59,7 +60,7 @@ QStringList KFormats(qint64 value, bool shortenHundreds, const QString& sign = {
   const QString english =
       sign + shortened.number + (shortened.letter ? QString(shortened.letter) : "");
   if (!shortened.letter) return {english, english};
-  return {english, ArabicAbbreviation(shortened, sign)};
+  return {english, ArabicAbbreviation(Abbreviated(value, shortenHundreds, true), sign)};
 }
 
 // The Arabic counted forms of the words that callers pass by their singular and plural. A
