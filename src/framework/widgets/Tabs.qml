@@ -57,6 +57,8 @@ Well {
                 Label {
                     anchors { fill: parent; leftMargin: 6; rightMargin: 6; bottomMargin: 2 }
                     text: tab.text
+                    // Four tabs and more share a phone's width: their names take the small size.
+                    size: tabs.model.length > 3 ? Theme.small : Theme.body
                     centered: true
                     color: tab.current ? marker.paint(marker.shown.text) : enabled ? Theme.quiet : Theme.faint
                     shadow: tab.current ? marker.paint(marker.shown.textShadow) : "transparent"
