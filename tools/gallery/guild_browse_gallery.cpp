@@ -103,6 +103,12 @@ GALLERY(GuildFilter) {
 
 GALLERY(GuildCreate) { OpenForm(pilot, true); }
 
+// The emblems that the form offers.
+GALLERY(GuildEmblemPicker) {
+  OpenForm(pilot, true)->SelectImage();
+  pilot.Advance(0.5);
+}
+
 GALLERY(GuildCreateFilled) {
   GuildCreationPopup* form = OpenForm(pilot, true);
   form->nameInputField()->Edit(LongName());

@@ -106,10 +106,11 @@ void GuildCreationPopup::PickPrivacy(int privacy) {
 void GuildCreationPopup::CloseButton() { BackManager::Back(); }
 
 void GuildCreationPopup::SelectImage() {
+  // The picker names what is chosen; most choices are the built-in emblems, which upload nothing.
   GenericPopUp::SelectImagePopUp()
-      .SetTitle(".")
+      .SetTitle(Translation::Get("Guild-Emblem-Title"))
       .OnCancel(Translation::Get("Cancel"))
-      .OnSubmit(Translation::Get("Upload"),
+      .OnSubmit(Translation::Get("Guild-Emblem-Choose"),
                 Bind([this](const QImage& image, const QString& path) { SetImage(image, path); }))
       .Show(/*isGuild=*/true);
 }
