@@ -24,11 +24,20 @@ server::Server& Local(Pilot& pilot) { return *pilot.app().local_server(); }
 const std::string kChats = "Chat-Threads/Messages_V3/";
 const std::string kGuild = "GALLERY1";
 
+// Each sender's own face, as the server copies it from their profile: Alexandra a woman's,
+// Abd al-Rahman a man's, the game's own account the first face.
+std::string FaceOf(const std::string& uid) {
+  if (uid == "pelmora-seed-04") return "1#5#000";
+  if (uid == "pelmora-seed-12") return "1#12#000";
+  if (uid == "pelmora-support") return "1#0#000";
+  return "1#8#000";
+}
+
 Json Message(const std::string& key, const std::string& uid, const std::string& name,
              const std::string& text, int bubble, std::int64_t minutesAgo) {
   const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
   return {{"MessageId", key},    {"Message", text},
-          {"UserId", uid},       {"AvatarUrl", "1#7#000"},
+          {"UserId", uid},       {"AvatarUrl", FaceOf(uid)},
           {"DisplayName", name}, {"DateCreated", {{"value", now - minutesAgo * 60'000}}},
           {"Bubble", bubble},    {"FontColor", bubble}};
 }
