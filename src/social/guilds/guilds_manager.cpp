@@ -25,6 +25,8 @@ void GuildsManager::OnCreate() {
   guild->MainPageUpdated.Subscribe(this, [this](bool inGuild) { ShowPage(inGuild); });
   guild->PinnedMessageChanged.Subscribe(this, [this](const NewThreadMessage*) { ShowPinned(); });
   ShowPage(guild->IsCallGetGuildProfileData && guild->MyGuildData());
+  // Leaving a guild clears its id after the page has given it up: only then is it not waiting.
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(this, [this] { ShowWaiting(); });
   GuildSettings::RequestsIndicatorChanged.Subscribe(
       this, [this](bool shown) { set_requestsIndicator(shown); });
   set_requestsIndicator(GuildSettings::RequestsIndicatorShown());
@@ -78,8 +80,7 @@ void GuildsManager::Retry() { GuildManager::Instance()->GetGuildProfileData(); }
 void GuildsManager::ShowPage(bool inGuild) {
   const auto guild = GuildManager::Instance()->MyGuildData();
   set_inGuild(inGuild && guild);
-  set_waiting(!inGuild && GuildManager::Instance()->Waiting());
-  set_failed(!inGuild && InGuild() && GuildManager::Instance()->ProfileFailed());
+  ShowWaiting();
   if (!inGuild || !guild) return;
   set_level(guild->Level());
   set_progress(guild->LevelProgress());
@@ -88,6 +89,12 @@ void GuildsManager::ShowPage(bool inGuild) {
   set_tab(0);
   UpdateGuildProfileData();
   ShowPinned();
+}
+
+void GuildsManager::ShowWaiting() {
+  const GuildManager* guild = GuildManager::Instance();
+  set_waiting(!inGuild() && guild->Waiting());
+  set_failed(!inGuild() && InGuild() && guild->ProfileFailed());
 }
 
 void GuildsManager::UpdateGuildProfileData() {

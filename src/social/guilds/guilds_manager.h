@@ -86,6 +86,7 @@ class GuildsManager : public Screen {
   void OnCreate() override;
   void OnEnable() override;
   void ShowPage(bool inGuild);
+  void ShowWaiting();
   void UpdateGuildProfileData();
   void ShowPinned();
 
