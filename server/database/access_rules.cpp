@@ -1,9 +1,11 @@
 #include "server/database/access_rules.h"
 
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/database/database.h"
 #include "server/database/inboxes.h"
+#include "server/functions/looks.h"
 
 namespace server {
 namespace {
@@ -29,10 +31,37 @@ bool Removal(const Attempt& a) { return a.exact && a.value.is_null(); }
 bool AText(const Attempt& a) { return a.exact && a.value.is_string(); }
 bool ANumber(const Attempt& a) { return a.exact && a.value.is_number_integer(); }
 
+// What a player writes about themselves for others to read: a text that the server would take
+// from a form, and a picture and frame that are theirs. Whether a rental has run out the rules
+// cannot tell, so a frame held at all may be shown.
+bool AShownText(const Json& value) {
+  return value.is_string() &&
+         TextFault(TrimmedText(value.get_ref<const std::string&>()), TextForm::Lines).empty();
+}
+bool AShownTextAt(const Attempt& a) { return a.exact && AShownText(a.value); }
+bool AnAvatar(const Attempt& a) {
+  const Json& current = a.database.At(a.Location());
+  return a.exact && a.value.is_string() &&
+         MayWearAvatar(a.database, a.uid, a.value.get<std::string>(),
+                       current.is_string() ? current.get<std::string>() : std::string(), 0);
+}
+
 // A profile is written whole only once. Its statistics mark it as existing, so none of them may be
-// written on their own before that.
+// written on their own before that; and its looks hold to what the rules below take.
 bool NewProfile(const Attempt& a) {
-  return a.exact && a.value.is_object() && a.OwnStats().is_null();
+  if (!a.exact || !a.value.is_object() || !a.OwnStats().is_null()) return false;
+  const Json& looks = Child(Child(a.value, "ProfileData"), "MiniProfile");
+  const auto holds = [&](const char* key, auto check) {
+    return !looks.is_object() || !looks.contains(key) || check(looks[key]);
+  };
+  const auto avatar = [&](const Json& value) {
+    return value.is_string() && MayWearAvatar(a.database, a.uid, value.get<std::string>(), {}, 0);
+  };
+  const auto name = [](const Json& value) {
+    return value.is_string() &&
+           TextFault(TrimmedText(value.get_ref<const std::string&>()), TextForm::Line).empty();
+  };
+  return holds("AvatarUrl", avatar) && holds("DisplayName", name) && holds("BioStatus", AShownText);
 }
 bool ATextStat(const Attempt& a) { return AText(a) && !a.OwnStats().is_null(); }
 bool ATrueStat(const Attempt& a) { return a.exact && a.value == true && !a.OwnStats().is_null(); }
@@ -101,8 +130,8 @@ constexpr Rule kRules[] = {
     {"Users-V2/$me/ProfileStats/CurrentDeviceId",           Players,      ATextStat},
     {"Users-V2/$me/ProfileStats/FinishedCreatingAccount",   Players,      ATrueStat},
     {"Users-V2/$me/ProfileStats/ProfileFlags/*",            Players,      ATextStat},
-    {"Users-V2/$me/ProfileData/MiniProfile/AvatarUrl",      Players,      AText},
-    {"Users-V2/$me/ProfileData/MiniProfile/BioStatus",      Players,      AText},
+    {"Users-V2/$me/ProfileData/MiniProfile/AvatarUrl",      Players,      AnAvatar},
+    {"Users-V2/$me/ProfileData/MiniProfile/BioStatus",      Players,      AShownTextAt},
     {"Users-V2/$me/ProfileData/MiniProfile/RoomName",       Players,      AText},
     {"Users-V2/$me/ProfileData/MiniProfile/SelectedLanguage", Players,    ANumber},
     {"Users-V2/$me/ProfileData/OnlineStatus",               Players,      Players},

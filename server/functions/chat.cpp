@@ -1,10 +1,12 @@
 #include "server/functions/chat.h"
 
 #include "game/common/chat_limits.h"
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/functions.h"
 #include "server/functions/guilds.h"
+#include "server/functions/looks.h"
 #include "server/functions/paging.h"
 #include "server/functions/player.h"
 #include "server/remote_config.h"
@@ -58,13 +60,15 @@ std::string NewMessageId(Services& services) {
   return time + "-" + std::to_string(services.RandomBetween(100000, 999999));
 }
 
-int CosmeticIndex(const Fields& form, std::string_view name) {
-  const std::string text = form.Get(name);
+int CosmeticIndex(const Call& call, std::string_view name, const char* list) {
+  const std::string text = call.form.Get(name);
+  int index = 0;
   try {
-    return text.empty() ? 0 : int(ToInteger(text, 0, 9999));
+    index = text.empty() ? 0 : int(ToInteger(text, 0, 9999));
   } catch (const Refusal&) {
     return 0;
   }
+  return HoldsLook(call.services.database, call.uid, list, index, call.services.Now()) ? index : 0;
 }
 
 void CheckMayPostPublicly(const Call& call, const Player& sender) {
@@ -110,7 +114,7 @@ std::string PostInChat(Services& services, const Player& sender, const std::stri
   const Json message = {{"MessageId", id},
                         {"Message", text},
                         {"UserId", sender.Uid()},
-                        {"AvatarUrl", Text(profile, "AvatarUrl")},
+                        {"AvatarUrl", ShownAvatar(profile)},
                         {"DisplayName", Text(profile, "DisplayName")},
                         {"DateCreated", {{"value", services.Now()}}},
                         {"Bubble", bubble},
@@ -162,7 +166,7 @@ Json NewcomersMessagesMakingRoom(Services& services) {
 Json AddThreadMessage(const Call& call) {
   Player sender = call.Caller();
   const std::string conversation = call.form.Required("threadId");
-  const std::string text = Trimmed(call.form.Required("message"));
+  const std::string text = CheckedText(call.form.Required("message"), TextForm::Lines, kBadRequest);
   if (text.empty()) throw Refusal(kBadRequest, "the message is empty");
   if (CountCharacters(text) > kLongestMessage) {
     throw Refusal(kBadRequest,
@@ -174,9 +178,9 @@ Json AddThreadMessage(const Call& call) {
   }
   const bool newcomer = conversation == kPublicChat && call.services.accounts.IsNewcomer(call.uid);
   Json newcomers = newcomer ? NewcomersMessagesMakingRoom(call.services) : Json();
-  const std::string id =
-      PostInChat(call.services, sender, conversation, text, CosmeticIndex(call.form, "bubbleIndex"),
-                 CosmeticIndex(call.form, "fontColorIndex"));
+  const std::string id = PostInChat(call.services, sender, conversation, text,
+                                    CosmeticIndex(call, "bubbleIndex", "Bubbles"),
+                                    CosmeticIndex(call, "fontColorIndex", "FontColors"));
   if (newcomer) {
     newcomers.push_back(id);
     call.services.database.Set(kNewcomersMessages, newcomers);

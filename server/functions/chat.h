@@ -14,8 +14,9 @@ struct Services;
 
 // A key for a new message, which sorts in the order of writing.
 std::string NewMessageId(Services& services);
-// A bubble's or font colour's index from the form; anything but a number from 0 reads as 0.
-int CosmeticIndex(const Fields& form, std::string_view name);
+// A bubble's or font colour's index from the form, of the catalogue's `list`: an item that the
+// caller does not hold, or anything but a number from 0, reads as 0, the default.
+int CosmeticIndex(const Call& call, std::string_view name, const char* list);
 // Refuses guests (230) and, while onboarding is on, players below the chat's level (231): what
 // everyone may read, they may not yet write.
 void CheckMayPostPublicly(const Call& call, const Player& sender);

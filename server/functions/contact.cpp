@@ -1,5 +1,6 @@
 #include "server/base/crowd_bucket.h"
 #include "server/base/files.h"
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
@@ -26,8 +27,9 @@ constexpr size_t kMostWaitingPerPlayer = 3;
 constexpr size_t kMostWaitingFromNewcomers = 100;
 constexpr size_t kMostWaitingFromNewcomersOfANetwork = 20;
 
-std::string Field(const Fields& form, const char* name, size_t longest) {
-  std::string value = Trimmed(form.Get(name));
+std::string Field(const Fields& form, const char* name, size_t longest,
+                  TextForm kind = TextForm::Line) {
+  std::string value = CheckedText(form.Get(name), kind, kBadRequest);
   if (CountCharacters(value) > longest) {
     throw Refusal(kBadRequest, std::string(name) + " is too long");
   }
@@ -95,7 +97,7 @@ Json KeepContactMessage(Services& services, const Fields& form, const std::strin
   Json message = {{"Type", Field(form, "p0", kLongestName)},
                   {"Name", Field(form, "p1", kLongestName)},
                   {"Email", Field(form, "p2", kLongestEmail)},
-                  {"Message", Field(form, "p3", kLongestMessage)},
+                  {"Message", Field(form, "p3", kLongestMessage, TextForm::Lines)},
                   {"UserId", uid},
                   {"Address", address},
                   {"Time", services.Now()}};

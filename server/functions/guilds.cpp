@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/chat.h"
@@ -65,7 +66,7 @@ Json ProfileOf(const Services& services, const std::string& guild) {
 std::string NameOf(const Player& player) { return Text(player.MiniProfile(), "DisplayName"); }
 
 std::string ValidName(const std::string& typed) {
-  std::string name = Trimmed(typed);
+  std::string name = CheckedText(typed, TextForm::Line, kBadRequest);
   const size_t length = CountCharacters(name);
   if (length < kShortestName || length > kLongestName) {
     throw Refusal(kBadRequest, "a guild's name has 3 to 24 characters");
@@ -74,10 +75,11 @@ std::string ValidName(const std::string& typed) {
 }
 
 std::string ValidDescription(const std::string& typed) {
-  if (CountCharacters(typed) > kLongestDescription) {
+  std::string description = CheckedText(typed, TextForm::Lines, kBadRequest);
+  if (CountCharacters(description) > kLongestDescription) {
     throw Refusal(kBadRequest, "a description has at most 150 characters");
   }
-  return typed;
+  return description;
 }
 
 std::string ValidPrivacy(const std::string& name) {
@@ -166,7 +168,7 @@ Json CreateGuild(const Call& call) {
                         {{"LeaderId", creator.Uid()}, {"CreatorId", creator.Uid()}});
   services.database.Set(GuildMissions(guild), FreshMissions(services, GuildWeek(services)));
   Audit(services, guild, "Create", ActionData(creator), "");
-  PostInChat(services, creator, guild, "Localized-Guild-Created", 0, 0);
+  PostInChat(services, creator, guild, std::string(kGuildCreatedNotice), 0, 0);
   Admit(services, guild, creator, Joining::kFounding);
   return ProfileOf(services, guild);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
@@ -30,9 +31,10 @@ const Path kMiniProfile = "ProfileData/MiniProfile";
 
 // The name as a player may take it, or an empty text when it may not be taken at all.
 std::string AllowedName(const Services& services, const std::string& name) {
-  std::string trimmed = Trimmed(name);
-  const bool allowed =
-      CountCharacters(trimmed) <= kLongestName && !Catalogue(services).IsNameReserved(trimmed);
+  std::string trimmed = TrimmedText(name);
+  const bool allowed = CountCharacters(trimmed) <= kLongestName &&
+                       TextFault(trimmed, TextForm::Line).empty() &&
+                       !Catalogue(services).IsNameReserved(trimmed);
   return allowed ? trimmed : std::string();
 }
 

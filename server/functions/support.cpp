@@ -1,3 +1,4 @@
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/secrets.h"
 #include "server/base/text.h"
@@ -41,7 +42,7 @@ void Append(Player& player, From from, const std::string& text, const std::strin
 
 // Trims the ends, and refuses a message that is blank or too long.
 std::string Checked(const std::string& text, size_t longest) {
-  std::string trimmed = Trimmed(text);
+  std::string trimmed = CheckedText(text, TextForm::Lines, kBadRequest);
   if (trimmed.empty()) throw Refusal(kBadRequest, "the message is empty");
   if (trimmed.size() > longest) {
     throw Refusal(kBadRequest, "a message is at most " + std::to_string(longest) + " bytes");

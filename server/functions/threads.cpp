@@ -1,8 +1,10 @@
 #include "game/common/chat_limits.h"
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/chat.h"
 #include "server/functions/functions.h"
+#include "server/functions/looks.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -111,7 +113,7 @@ std::int64_t NextNumericId(Services& services) {
 // The creator is the token's player; the title is kept as typed, and clients show it as text.
 Json CreateChatThread(const Call& call) {
   const Player creator = call.Caller();
-  const std::string title = Trimmed(call.form.Required("title"));
+  const std::string title = CheckedText(call.form.Required("title"), TextForm::Line, kBadRequest);
   const size_t length = CountCharacters(title);
   if (length < kShortestTitle || length > kLongestTitle) {
     throw Refusal(kBadRequest, "a title has " + std::to_string(kShortestTitle) + " to " +
@@ -143,7 +145,7 @@ Json CreateChatThread(const Call& call) {
   record.push_back(0);
   record.push_back("");
   record.push_back(call.uid);
-  record.push_back(Text(creator.MiniProfile(), "AvatarUrl"));
+  record.push_back(ShownAvatar(creator.MiniProfile()));
   call.services.database.Set(kThreads / id, std::move(record));
   return {{"ThreadId", id}, {"DateCreated", {{"value", now}}}, {"Status", 0}};
 }
@@ -152,7 +154,7 @@ Json CreateChatThread(const Call& call) {
 Json AddThreadMessage(const Call& call) {
   const Player sender = call.Caller();
   const std::string threadId = call.form.Required("threadId");
-  const std::string text = Trimmed(call.form.Required("message"));
+  const std::string text = CheckedText(call.form.Required("message"), TextForm::Lines, kBadRequest);
   if (text.empty()) throw Refusal(kBadRequest, "the message is empty");
   if (CountCharacters(text) > kLongestMessage) {
     throw Refusal(kBadRequest,
@@ -170,10 +172,10 @@ Json AddThreadMessage(const Call& call) {
   const Json& profile = sender.MiniProfile();
   const std::string id = NewMessageId(call.services);
   const std::int64_t now = call.services.Now();
-  const int bubble = CosmeticIndex(call.form, "bubbleIndex");
-  const int fontColor = CosmeticIndex(call.form, "fontColorIndex");
+  const int bubble = CosmeticIndex(call, "bubbleIndex", "Bubbles");
+  const int fontColor = CosmeticIndex(call, "fontColorIndex", "FontColors");
   const std::string name = Text(profile, "DisplayName");
-  const std::string avatar = Text(profile, "AvatarUrl");
+  const std::string avatar = ShownAvatar(profile);
 
   const Path node = kMessages / threadId;
   Json ids = call.services.database.At(node / "MessageIds");

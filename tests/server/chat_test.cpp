@@ -51,7 +51,7 @@ TEST_F(ChatServer, AMessageGoesOutUnderTheTokensPlayerWhateverTheFormSays) {
   EXPECT_EQ(last["UserId"], me_.uid);
   EXPECT_EQ(last["DisplayName"], "Layla");
   EXPECT_EQ(last["Message"], "<b>hi</b>");  // Kept as typed; clients show it as plain text.
-  EXPECT_EQ(last["Bubble"], 2);
+  EXPECT_EQ(last["Bubble"], 0);             // Not one that the player holds.
   EXPECT_EQ(last["FontColor"], 0);
   EXPECT_EQ(last["DateCreated"]["value"], now_.load());
   EXPECT_EQ(Texts(Page(other, "")), std::vector<std::string>{"<b>hi</b>"});

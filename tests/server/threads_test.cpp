@@ -71,7 +71,8 @@ TEST_F(ThreadsServer, APostGoesOutUnderTheTokensPlayerAndUpdatesTheThreadsRow) {
   EXPECT_EQ(ids[0], reply["Message"]["MessageId"]);
   const Json stored = Get(kMessages + id + "/Messages/" + ids[0].get<std::string>());
   EXPECT_EQ(stored,
-            Json::array({"<b>mine</b>", {other.uid, "Sami", "1#0#000", 3, 0}, now_.load()}));
+            // Bubble 3 is not one that the sender holds.
+            Json::array({"<b>mine</b>", {other.uid, "Sami", "1#0#000", 0, 0}, now_.load()}));
 
   ASSERT_EQ(Post(me_, id, "second").status, 201);
   const Json row = Get(kThreads + id);
