@@ -74,6 +74,7 @@ Services::Services(const Options& options, Network& network)
       storage(options.dataFolder / "storage", options.contentFolder),
       pushes(database),
       random(std::random_device()()),
+      words(options.contentFolder / "ProfanityLists"),
       router(log) {
   // A token that is not a player's leaves the address to pay.
   router.FindPayersBy([this](std::string_view target, std::string_view authorization) {

@@ -7,6 +7,7 @@
 #include "server/admin.h"
 #include "server/base/fault_share.h"
 #include "server/base/sql.h"
+#include "server/base/word_filter.h"
 #include "server/database/database.h"
 #include "server/files/file_storage.h"
 #include "server/functions/functions.h"
@@ -41,6 +42,7 @@ struct Services {
   // The clients' database writes that are refused as if the server were overloaded.
   FaultShare failingWrites;
   Throttles throttles;
+  WordFilter words;
   Functions functions;
   Admin admin;
   Router router;

@@ -13,7 +13,7 @@ ALLOWED = {
     "game/common": [],
     "engine": [],
     "kits": ["engine", "wire"],
-    "framework": ["engine", "kits"],
+    "framework": ["engine", "kits", "game/common"],
     # The match asks the features above it through interfaces of its own, which they install.
     "game": ["engine", "kits", "framework"],
     "server": ["game/rules", "game/common", "wire"],

@@ -47,21 +47,9 @@ bool AnAvatar(const Attempt& a) {
 }
 
 // A profile is written whole only once. Its statistics mark it as existing, so none of them may be
-// written on their own before that; and its looks hold to what the rules below take.
+// written on their own before that. What it may not show, the server leaves out as it takes it.
 bool NewProfile(const Attempt& a) {
-  if (!a.exact || !a.value.is_object() || !a.OwnStats().is_null()) return false;
-  const Json& looks = Child(Child(a.value, "ProfileData"), "MiniProfile");
-  const auto holds = [&](const char* key, auto check) {
-    return !looks.is_object() || !looks.contains(key) || check(looks[key]);
-  };
-  const auto avatar = [&](const Json& value) {
-    return value.is_string() && MayWearAvatar(a.database, a.uid, value.get<std::string>(), {}, 0);
-  };
-  const auto name = [](const Json& value) {
-    return value.is_string() &&
-           TextFault(TrimmedText(value.get_ref<const std::string&>()), TextForm::Line).empty();
-  };
-  return holds("AvatarUrl", avatar) && holds("DisplayName", name) && holds("BioStatus", AShownText);
+  return a.exact && a.value.is_object() && a.OwnStats().is_null();
 }
 bool ATextStat(const Attempt& a) { return AText(a) && !a.OwnStats().is_null(); }
 bool ATrueStat(const Attempt& a) { return a.exact && a.value == true && !a.OwnStats().is_null(); }

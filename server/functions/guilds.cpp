@@ -65,19 +65,23 @@ Json ProfileOf(const Services& services, const std::string& guild) {
 
 std::string NameOf(const Player& player) { return Text(player.MiniProfile(), "DisplayName"); }
 
-std::string ValidName(const std::string& typed) {
+std::string ValidName(const Services& services, const std::string& typed) {
   std::string name = CheckedText(typed, TextForm::Line, kBadRequest);
   const size_t length = CountCharacters(name);
   if (length < kShortestName || length > kLongestName) {
     throw Refusal(kBadRequest, "a guild's name has 3 to 24 characters");
   }
+  if (services.words.Offends(name)) throw Refusal(kBadRequest, "the name is not allowed");
   return name;
 }
 
-std::string ValidDescription(const std::string& typed) {
+std::string ValidDescription(const Services& services, const std::string& typed) {
   std::string description = CheckedText(typed, TextForm::Lines, kBadRequest);
   if (CountCharacters(description) > kLongestDescription) {
     throw Refusal(kBadRequest, "a description has at most 150 characters");
+  }
+  if (services.words.Offends(description)) {
+    throw Refusal(kBadRequest, "the description is not allowed");
   }
   return description;
 }
@@ -146,8 +150,9 @@ LeadersAct ActOnMember(const Call& call, const std::string& role) {
 Json CreateGuild(const Call& call) {
   RequireTurn(call, call.services.throttles.guildActions);
   Player creator = call.Caller();
-  const std::string name = ValidName(call.form.Required("guildName"));
-  const std::string description = ValidDescription(call.form.Get("guildDescription"));
+  const std::string name = ValidName(call.services, call.form.Required("guildName"));
+  const std::string description =
+      ValidDescription(call.services, call.form.Get("guildDescription"));
   const std::string privacy = ValidPrivacy(call.form.Required("guildPrivacy"));
   if (!GuildOfMember(creator).empty()) throw Refusal(kAlreadyInAGuild, "already in a guild");
   Services& services = call.services;
@@ -181,11 +186,11 @@ Json UpdateGuildData(const Call& call) {
   const Path profile = GuildProfile(guild);
   const Json before = ProfileOf(services, guild);
   if (const std::string name = call.form.Get("guildName"); !name.empty()) {
-    services.database.Set(profile / "Name", ValidName(name));
+    services.database.Set(profile / "Name", ValidName(services, name));
   }
   if (HasField(call.form, "guildDescription")) {
     services.database.Set(profile / "Description",
-                          ValidDescription(call.form.Get("guildDescription")));
+                          ValidDescription(services, call.form.Get("guildDescription")));
   }
   if (const std::string privacy = call.form.Get("guildPrivacy"); !privacy.empty()) {
     SetPrivacy(services, guild, ValidPrivacy(privacy));

@@ -8,6 +8,7 @@
 #include "server/base/text.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/inventory.h"
+#include "server/functions/looks.h"
 #include "server/functions/mail.h"
 #include "server/services.h"
 
@@ -32,9 +33,9 @@ const Path kMiniProfile = "ProfileData/MiniProfile";
 // The name as a player may take it, or an empty text when it may not be taken at all.
 std::string AllowedName(const Services& services, const std::string& name) {
   std::string trimmed = TrimmedText(name);
-  const bool allowed = CountCharacters(trimmed) <= kLongestName &&
-                       TextFault(trimmed, TextForm::Line).empty() &&
-                       !Catalogue(services).IsNameReserved(trimmed);
+  const bool allowed =
+      CountCharacters(trimmed) <= kLongestName && TextFault(trimmed, TextForm::Line).empty() &&
+      !Catalogue(services).IsNameReserved(trimmed) && !services.words.Offends(trimmed);
   return allowed ? trimmed : std::string();
 }
 
@@ -164,10 +165,14 @@ void CreateProfile(Services& services, const std::string& uid, const Json& writt
                              {"LastClaimedLevelReward", 1}};
   profile["PlayerInfo"] = info;
   profile["ProfileData"]["OnlineStatus"] = Child(Child(earlier, "ProfileData"), "OnlineStatus");
+  // What the profile may not show is left out, and the defaults below take its place.
+  const std::string avatar = Text(looks, "AvatarUrl");
+  const std::string bio = TrimmedText(Text(looks, "BioStatus"));
   profile["ProfileData"]["MiniProfile"] = {
-      {"AvatarUrl", Text(looks, "AvatarUrl")},
+      {"AvatarUrl",
+       MayWearAvatar(services.database, uid, avatar, {}, services.Now()) ? avatar : std::string()},
       {"DisplayName", AllowedName(services, Text(looks, "DisplayName"))},
-      {"BioStatus", Text(looks, "BioStatus")},
+      {"BioStatus", TextFault(bio, TextForm::Lines).empty() ? bio : std::string()},
       {"SelectedLanguage", Integer(looks, "SelectedLanguage")},
       {"SegmentId", 0}};
   services.database.Set(PlayerNode(uid), profile);

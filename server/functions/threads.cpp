@@ -119,6 +119,7 @@ Json CreateChatThread(const Call& call) {
     throw Refusal(kBadRequest, "a title has " + std::to_string(kShortestTitle) + " to " +
                                    std::to_string(kLongestTitle) + " characters");
   }
+  if (call.services.words.Offends(title)) throw Refusal(kBadRequest, "the title is not allowed");
   CheckMayPostPublicly(call, creator);
   const Json& threads = call.services.database.At(kThreads);
   size_t own = 0;
@@ -154,9 +155,10 @@ Json CreateChatThread(const Call& call) {
 Json AddThreadMessage(const Call& call) {
   const Player sender = call.Caller();
   const std::string threadId = call.form.Required("threadId");
-  const std::string text = CheckedText(call.form.Required("message"), TextForm::Lines, kBadRequest);
-  if (text.empty()) throw Refusal(kBadRequest, "the message is empty");
-  if (CountCharacters(text) > kLongestMessage) {
+  const std::string typed =
+      CheckedText(call.form.Required("message"), TextForm::Lines, kBadRequest);
+  if (typed.empty()) throw Refusal(kBadRequest, "the message is empty");
+  if (CountCharacters(typed) > kLongestMessage) {
     throw Refusal(kBadRequest,
                   "a message is at most " + std::to_string(kLongestMessage) + " characters");
   }
@@ -169,6 +171,8 @@ Json AddThreadMessage(const Call& call) {
   }
   RequireTurn(call);
 
+  // Masked as the game masks it before sending, for a sender whose game does not.
+  const std::string text = call.services.words.Masked(typed);
   const Json& profile = sender.MiniProfile();
   const std::string id = NewMessageId(call.services);
   const std::int64_t now = call.services.Now();

@@ -4,6 +4,7 @@
 
 #include "framework/profanity/profanity_filter.h"
 #include "framework/profanity/profanity_matcher.h"
+#include "game/common/word_letters.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -162,6 +163,22 @@ TEST(Profanity, SurvivesBrokenAndHugeTexts) {
     timer.start();
     EXPECT_TRUE(ProfanityFilter::ReplaceProfanity(huge).endsWith("@#$%")) << unit;
     EXPECT_LT(timer.elapsed(), 4 * ProfanityMatcher::Budget.count()) << unit;
+  }
+}
+
+// The shared filter reads characters without Qt; it must read each of them as Qt does.
+TEST(Profanity, ReadsEveryCharacterAsQtDoes) {
+  for (int unit = 0; unit <= 0xFFFF; ++unit) {
+    const auto c = static_cast<char16_t>(unit);
+    const QChar qt(c);
+    ASSERT_EQ(profanity::IsSpace(c), qt.isSpace()) << unit;
+    if (qt.toLower().unicode() < 0x80 || profanity::ToLower(c) != c) {
+      ASSERT_EQ(profanity::ToLower(c), qt.toLower().unicode()) << unit;
+    }
+    if (unit >= 0xFB50) {
+      const QString folded = QString(qt).normalized(QString::NormalizationForm_KC);
+      ASSERT_EQ(profanity::FoldChar(c), profanity::FoldArabic(folded.toStdU16String())) << unit;
+    }
   }
 }
 

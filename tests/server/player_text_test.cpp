@@ -76,7 +76,12 @@ bool IsUtf8Json(const Json& value) {
 
 class PlayerTexts : public ServerTest {
  protected:
-  PlayerTexts() : me_(Member()) {
+  PlayerTexts() {
+    // Harmless words stand in for real ones, in the folder where the server finds its seeds.
+    WriteContent("ProfanityLists/english.txt", "darn\n");
+    WriteContent("ProfanityLists/arabic.txt", "@language=ar\nبطاطة\n");
+    Restart();
+    me_ = Member();
     Set("GameData/GuildData", {{"MaxPlayer", 5}, {"Price", 0}});
     Set("GameData/Items/Bubbles", R"([{"Id": "Bubble_Plain_0", "Index": 0},
         {"Id": "Bubble_Teal_1", "Index": 1}, {"Id": "Bubble_Ruby_2", "Index": 2}])"_j);
@@ -206,25 +211,59 @@ TEST_F(PlayerTexts, AvatarStringsAreCheckedWhereverAPlayerWritesOne) {
   EXPECT_GE(Put(avatar, "0#004#001#1#0#1"), 400);
   EXPECT_EQ(Get(avatar), "0#004#001#2#0#1");
 
-  // A new profile written whole holds to the same rules.
-  const Account other = Guest();
+  // A new profile written whole keeps only the looks that the same rules take.
   const auto whole = [&](const Json& looks) {
+    const Account other = Guest();
     const Json profile = {{"ProfileStats", {{"Coins", 0}}},
                           {"ProfileData", {{"MiniProfile", looks}}}};
-    return Http("PUT", "/db/" + other.Node() + ".json?auth=" + other.token, profile.dump()).status;
+    EXPECT_EQ(
+        Http("PUT", "/db/" + other.Node() + ".json?auth=" + other.token, profile.dump()).status,
+        200);
+    return Get(other.Node() + "/ProfileData/MiniProfile");
   };
-  EXPECT_GE(whole({{"AvatarUrl", std::string(5000, '1')}}), 400);
-  EXPECT_GE(whole({{"AvatarUrl", "1#7#000#1#0#1"}}), 400);
-  EXPECT_GE(whole({{"DisplayName", "\x1b[31mred"}}), 400);
-  EXPECT_GE(whole({{"BioStatus", "\u202Egnp.exe"}}), 400);
-  EXPECT_EQ(Get(other.Node()), nullptr);
-  EXPECT_EQ(whole({{"AvatarUrl", "1#7#000"}, {"DisplayName", "سامي"}}), 200);
+  Json kept = whole({{"AvatarUrl", std::string(5000, '1')},
+                     {"DisplayName", "\x1b[31mred"},
+                     {"BioStatus", "\u202Egnp.exe"}});
+  EXPECT_EQ(kept["AvatarUrl"], "1#0#000");
+  EXPECT_EQ(kept["DisplayName"], "");
+  EXPECT_EQ(kept["BioStatus"], "");
+  kept = whole({{"AvatarUrl", "1#7#000#1#0#1"}, {"DisplayName", "سامي"}, {"BioStatus", " مرحبا "}});
+  EXPECT_EQ(kept["AvatarUrl"], "1#0#000");
+  EXPECT_EQ(kept["DisplayName"], "سامي");
+  EXPECT_EQ(kept["BioStatus"], "مرحبا");
+  EXPECT_EQ(whole({{"AvatarUrl", "1#7#000"}})["AvatarUrl"], "1#7#000");
 
   // What was stored before these checks is not carried into posts.
   Set(avatar, std::string(5000, '#'));
   ASSERT_EQ(Called("AddThreadMessage_V3", {{"threadId", "public_chat"}, {"message", "hi"}}).status,
             200);
   EXPECT_EQ(LastPost()["AvatarUrl"], "");
+}
+
+TEST_F(PlayerTexts, WordsAreMaskedInPostsAndRefusedInNamesAsTheGameDoes) {
+  Set("GameData/GuildData", {{"MaxPlayer", 5}, {"Price", 0}});
+  for (const std::string word : {"D@rrn", "البطاطة"}) {
+    EXPECT_EQ(Called("AddThreadMessage_V3",
+                     {{"threadId", "public_chat"}, {"message", "well " + word + " played"}})
+                  .status,
+              200);
+    EXPECT_EQ(LastPost()["Message"], "well @#$% played") << word;
+    EXPECT_EQ(Called("ChangePlayerName", {{"newName", "x" + word}}).status, 200) << word;
+    EXPECT_EQ(Called("ChangePlayerName", {{"newName", word}}).status, 400) << word;
+    EXPECT_EQ(Called("CreateChatThread_V2", {{"title", "all " + word}}).status, 400) << word;
+    EXPECT_EQ(
+        Called("CreateGuild", {{"guildName", word + " club"}, {"guildPrivacy", "Public"}}).status,
+        400)
+        << word;
+    EXPECT_EQ(Called("CreateGuild", {{"guildName", "Club"},
+                                     {"guildDescription", "so " + word},
+                                     {"guildPrivacy", "Public"}})
+                  .status,
+              400)
+        << word;
+  }
+  // A message to support is read by the operators alone, and the game sends it as typed.
+  EXPECT_EQ(Called("SendSupportMessage", {{"text", "darn it"}}).status, 200);
 }
 
 TEST_F(PlayerTexts, APostWearsOnlyTheBubbleAndColourThatItsPlayerHolds) {

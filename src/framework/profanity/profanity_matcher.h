@@ -6,14 +6,14 @@
 
 #include "framework/profanity/word_list.h"
 
-// Compiled word lists, and the search through a text. It fails closed: what it cannot finish
-// searching, it flags. It never changes once built.
+// Compiled word lists, and the search through a text: the shared filter, for Qt's strings. It
+// fails closed: what it cannot finish searching, it flags. It never changes once built.
 class ProfanityMatcher {
  public:
   using Spans = std::vector<profanity::Span>;
 
   // The time that one call may take.
-  static constexpr std::chrono::milliseconds Budget{5000};
+  static constexpr std::chrono::milliseconds Budget = profanity::Matcher::Budget;
 
   explicit ProfanityMatcher(const QStringList& listTexts,
                             std::chrono::milliseconds budget = Budget);
@@ -25,14 +25,11 @@ class ProfanityMatcher {
   // `spans` must be sorted, disjoint and inside the text.
   static QString ApplyMask(const QString& text, const Spans& spans);
 
-  int EntryCount() const { return entryCount_; }
+  int EntryCount() const { return matcher_.EntryCount(); }
   // One for each list line that was skipped.
   const QStringList& Errors() const { return errors_; }
 
  private:
-  std::vector<profanity::WordList> lists_;
-  std::chrono::milliseconds budget_;
-  bool hasAllow_ = false;
-  int entryCount_ = 0;
+  profanity::Matcher matcher_;
   QStringList errors_;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QStringList>
-#include <array>
 #include <vector>
 
-#include "framework/profanity/alternation.h"
+#include "game/common/word_filter.h"
 
 // Which entries count: the severe ones, also the mild ones, or the blocked ones too.
-enum class ProfanityStrictness { Relaxed, Standard, Strict };
+using ProfanityStrictness = profanity::Strictness;
 
 // A word list as it is shipped. `content/ProfanityLists/README.md` describes the format.
 struct ListText {
@@ -26,20 +25,14 @@ std::vector<ListText> Select(std::vector<ListText> lists);
 
 }  // namespace ProfanityListDirectives
 
+// The filter's texts are UTF-16, as QString is; these see one as the other without copying.
 namespace profanity {
 
-// One list, compiled.
-struct WordList {
-  const Alternation& At(ProfanityStrictness strictness) const {
-    return Levels[static_cast<size_t>(strictness)];
-  }
-
-  std::array<Alternation, 3> Levels;
-  Alternation Allow;
-  int EntryCount = 0;
-  QStringList Errors;  // One for each line that was skipped.
-};
-
-WordList BuildList(const QString& text);
+inline std::u16string_view View(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+inline QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace profanity

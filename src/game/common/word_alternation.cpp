@@ -1,9 +1,8 @@
-#include "framework/profanity/alternation.h"
+#include "game/common/word_alternation.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
-#include <QStringList>
 #include <algorithm>
 #include <climits>
 
@@ -24,9 +23,12 @@ struct Deleter {
 };
 using Code = std::unique_ptr<pcre2_code, Deleter<pcre2_code_free>>;
 
-PCRE2_SPTR Units(QStringView text) { return reinterpret_cast<PCRE2_SPTR>(text.utf16()); }
+// An empty view may have no data, which the engine takes for a missing text.
+PCRE2_SPTR Units(TextView text) {
+  return reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : u"");
+}
 
-Code CompileCode(const QString& pattern, int& error) {
+Code CompileCode(TextView pattern, int& error) {
   PCRE2_SIZE offset = 0;
   return Code(pcre2_compile(Units(pattern), pattern.size(), kOptions, &error, &offset, nullptr));
 }
@@ -46,15 +48,19 @@ struct Scratch {
       pcre2_match_data_create(1, nullptr)};
 };
 
-QString Join(const Pattern* first, const Pattern* last) {
-  QStringList groups;
+Text Join(const Pattern* first, const Pattern* last) {
+  Text joined;
   while (first != last) {
-    const QString& guard = first->guard;
-    QStringList bodies;
-    for (; first != last && first->guard == guard; ++first) bodies << first->body;
-    groups << guard + "(?:" + bodies.join('|') + ')';
+    const Text& guard = first->guard;
+    if (!joined.empty()) joined += u'|';
+    joined += guard + u"(?:";
+    for (const Pattern* group = first; first != last && first->guard == guard; ++first) {
+      if (first != group) joined += u'|';
+      joined += first->body;
+    }
+    joined += u')';
   }
-  return groups.join('|');
+  return joined;
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ class Alternation::Batch {
   }
 
   // The first non-empty match at or after `from`, or `kNoMatch`; nothing if the engine gave up.
-  std::optional<Span> Find(QStringView text, int from) const {
+  std::optional<Span> Find(TextView text, int from) const {
     thread_local Scratch scratch;
     const int result = pcre2_match(code_.get(), Units(text), text.size(), from, PCRE2_NOTEMPTY,
                                    scratch.data.get(), scratch.context.get());
@@ -81,12 +87,12 @@ class Alternation::Batch {
   Code code_;
 };
 
-std::optional<QString> PatternError(const QString& pattern) {
+std::optional<Text> PatternError(TextView pattern) {
   int error = 0;
   if (CompileCode(pattern, error)) return std::nullopt;
   char16_t message[256] = {};
   pcre2_get_error_message(error, reinterpret_cast<PCRE2_UCHAR*>(message), std::size(message));
-  return QString::fromUtf16(message);
+  return Text(message);
 }
 
 Alternation::Alternation(const std::vector<Pattern>& patterns) {
@@ -113,12 +119,12 @@ void Alternation::Append(const Alternation& other) {
   batches_.insert(batches_.end(), other.batches_.begin(), other.batches_.end());
 }
 
-bool Alternation::MayMatch(QStringView text) const {
+bool Alternation::MayMatch(TextView text) const {
   return std::ranges::any_of(batches_,
                              [&](const auto& batch) { return batch->Find(text, 0) != kNoMatch; });
 }
 
-Alternation::Matches Alternation::FindAll(QStringView text) const {
+Alternation::Matches Alternation::FindAll(TextView text) const {
   Matches matches;
   // Each batch's next match. The leftmost wins, and the earlier batch on a tie, as between the
   // alternatives of one expression.

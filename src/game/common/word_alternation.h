@@ -1,29 +1,23 @@
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "game/common/word_filter.h"
+#include "game/common/word_letters.h"
+
 namespace profanity {
-
-// A stretch of a text; `end` is exclusive.
-struct Span {
-  int start = 0;
-  int end = 0;
-
-  bool operator==(const Span&) const = default;
-};
 
 // One alternative of an expression. Neighbours that open with the same zero-width `guard` test it
 // once between them, which is what keeps a search over hundreds of words fast.
 struct Pattern {
-  QString guard;
-  QString body;
+  Text guard;
+  Text body;
 };
 
 // The engine's complaint about a pattern, if it has one.
-std::optional<QString> PatternError(const QString& pattern);
+std::optional<Text> PatternError(TextView pattern);
 
 // Many patterns that search, ignoring case, as if joined with "|". The engine cannot hold that many
 // in one expression, so they are compiled in batches; copies share the batches.
@@ -42,9 +36,9 @@ class Alternation {
   void Append(const Alternation& other);
 
   // True also when the engine gives up. Look-arounds do not see past the ends of `text`.
-  bool MayMatch(QStringView text) const;
+  bool MayMatch(TextView text) const;
   // The successive non-empty matches in `text`.
-  Matches FindAll(QStringView text) const;
+  Matches FindAll(TextView text) const;
 
  private:
   class Batch;
