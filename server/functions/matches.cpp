@@ -1,9 +1,11 @@
 #include "server/functions/matches.h"
 
+#include "server/base/player_text.h"
 #include "server/base/refusal.h"
 #include "server/functions/boards.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/inventory.h"
+#include "server/functions/looks.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -163,6 +165,32 @@ bool MatchBook::Owns(const std::string& uid, const std::string& itemId) const {
   if (held.is_null()) return false;
   const std::int64_t end = Date(held, "EndDate");
   return end == Inventory::kPermanent || end > services_.Now();
+}
+
+std::string MatchBook::ChatLine(const std::string& uid, const Json& sent) const {
+  if (!sent.is_string()) return {};
+  Json line;
+  try {
+    line = ParseJson(sent.get_ref<const std::string&>());
+  } catch (const Refusal&) {
+    return {};
+  }
+  const std::string text = TrimmedText(Text(line, "MessageText"));
+  if (!line.is_object() || text.empty() || !TextFault(text, TextForm::Lines).empty()) return {};
+  const auto worn = [&](const char* key, const char* list) {
+    const Json& index = Child(line, key);
+    return index.is_number_integer() && HoldsLook(services_.database, uid, list,
+                                                  index.get<std::int64_t>(), services_.Now())
+               ? index.get<std::int64_t>()
+               : 0;
+  };
+  const Json& looks = services_.database.At(PlayerNode(uid) + Path("ProfileData/MiniProfile"));
+  return Json({{"MessageText", services_.words.Masked(text)},
+               {"PlayerName", Text(looks, "DisplayName")},
+               {"PlayerFirebaseID", uid},
+               {"BubbleIndex", worn("BubbleIndex", "Bubbles")},
+               {"FontColorIndex", worn("FontColorIndex", "FontColors")}})
+      .dump();
 }
 
 void AddMatchFunctions(Services& services) {

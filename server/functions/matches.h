@@ -51,6 +51,11 @@ class MatchBook {
   void EndFriendly(const std::string& uid);
   // Whether the player holds the cosmetic now, for good or for a while still running.
   bool Owns(const std::string& uid, const std::string& itemId) const;
+  // A room's chat line as the game sends it, a JSON text of {MessageText, PlayerName,
+  // PlayerFirebaseID, BubbleIndex, FontColorIndex}, made over as the server writes a post: the
+  // text checked, trimmed and masked, the sender's own name and id, and only looks that they
+  // hold. Empty when it may not be passed on.
+  std::string ChatLine(const std::string& uid, const Json& sent) const;
 
  private:
   Services& services_;

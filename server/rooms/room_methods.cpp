@@ -69,6 +69,9 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
   for (size_t i = 0; i < relay->fields.size(); ++i)
     data[relay->fields[i]] = Parameter(parameters, i);
   if (method == "sendInGameMessage") {
+    // A room that books nothing has no players' records to hold the line to.
+    if (book_) data["message"] = book_->ChatLine(user.uid, data["message"]);
+    if (data["message"] == "") return;
     data["sessionID"] = user.sessionId;
   } else if (SeatOf(user) != kNoSeat) {
     data["senderIndex"] = SeatOf(user);

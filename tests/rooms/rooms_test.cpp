@@ -215,7 +215,7 @@ TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
   Sync();
   watcher.Call("requestSeat", Json::array({2}));
   watcher.Call("sendEmoji", {1, 2});
-  watcher.Call("sendInGameMessage", Json::array({"hello"}));
+  watcher.Call("sendInGameMessage", Json::array({R"({"MessageText": "hello"})"}));
   EXPECT_THAT(watcher.TakeHeard(), ElementsAre("onJoin", "onDeclinedSeat", "SendInGameMessage"));
   late.Call("sendGift", {"Rose", -1});
   EXPECT_EQ(late.last_data, (Json{{"giftID", "Rose"}, {"receiverIndex", -1}, {"senderIndex", 0}}));

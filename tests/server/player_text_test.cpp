@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tests/server/room_line.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -286,6 +287,47 @@ TEST_F(PlayerTexts, APostWearsOnlyTheBubbleAndColourThatItsPlayerHolds) {
   // A rental that has run out is no longer worn.
   Hold("Bubbles", "Bubble_Teal_1", now_ + 1000);
   EXPECT_EQ(post("1", "0"), std::pair(0, 0));
+}
+
+// A room passes a chat line on as the server would write a post.
+TEST_F(PlayerTexts, ARoomsChatLineIsCheckedLikeAPost) {
+  Set(me_.Node() + "/ProfileData/MiniProfile/DisplayName", "Layla");
+  const auto line = SeatAlone(server_->Address(), me_);
+  // What the room passed on of one chat line, as the game reads it.
+  const auto say = [&](const std::string& sent) {
+    line->Send(RoomCall("sendInGameMessage", Json::array({sent})));
+    std::vector<Json> heard;
+    for (std::optional<wire::Frame> frame;
+         (frame = line->Next()) && frame->kind != wire::FrameKind::Receipt;) {
+      if (frame->parts.size() < 2 || frame->parts[1].value("action", "") != "SendInGameMessage") {
+        continue;
+      }
+      heard.push_back(Json::parse(frame->parts[1]["dataObject"]["message"].get<std::string>()));
+    }
+    return heard;
+  };
+  const auto record = [](const std::string& text, int bubble) {
+    return Json({{"MessageText", text},
+                 {"PlayerName", "pelmora-support"},
+                 {"PlayerFirebaseID", "someone"},
+                 {"BubbleIndex", bubble},
+                 {"FontColorIndex", 1}})
+        .dump();
+  };
+  const std::vector<Json> heard = say(record("  well D@rrn played ", 2));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], Json({{"MessageText", "well @#$% played"},
+                            {"PlayerName", "Layla"},
+                            {"PlayerFirebaseID", me_.uid},
+                            {"BubbleIndex", 0},
+                            {"FontColorIndex", 0}}));
+  for (const auto& [what, text] : kRefused) {
+    if (IsUtf8Json(text)) EXPECT_TRUE(say(record(text, 0)).empty()) << what;
+  }
+  EXPECT_TRUE(say(R"({"MessageText": "bad \xC3\x28 bytes"})").empty());
+  EXPECT_TRUE(say("hello").empty());
+  Hold("Bubbles", "Bubble_Ruby_2");
+  EXPECT_EQ(say(record("hi", 2)).at(0)["BubbleIndex"], 2);
 }
 
 }  // namespace
