@@ -193,6 +193,14 @@ std::string MatchBook::ChatLine(const std::string& uid, const Json& sent) const 
       .dump();
 }
 
+bool MatchBook::IsPhrase(const Json& english, const Json& arabic) const {
+  const Json& phrases = services_.database.At("GameData/InstantMessages");
+  if (!phrases.is_array() || !english.is_string() || !arabic.is_string()) return false;
+  return std::ranges::any_of(phrases, [&](const Json& phrase) {
+    return Child(phrase, "LocalizedMessage") == Json::array({english, arabic});
+  });
+}
+
 void AddMatchFunctions(Services& services) {
   services.functions.Add("EnterGame", EnterGame);
   services.functions.Add("WinGame", WinGame);

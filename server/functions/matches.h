@@ -56,6 +56,8 @@ class MatchBook {
   // text checked, trimmed and masked, the sender's own name and id, and only looks that they
   // hold. Empty when it may not be passed on.
   std::string ChatLine(const std::string& uid, const Json& sent) const;
+  // Whether the two texts are one of the catalogue's quick phrases, "InstantMessages".
+  bool IsPhrase(const Json& english, const Json& arabic) const;
 
  private:
   Services& services_;

@@ -68,6 +68,10 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
   Json data;
   for (size_t i = 0; i < relay->fields.size(); ++i)
     data[relay->fields[i]] = Parameter(parameters, i);
+  if (method == "sendInstantMessage" && book_ &&
+      !book_->IsPhrase(data["englishText"], data["arabicText"])) {
+    return;
+  }
   if (method == "sendInGameMessage") {
     // A room that books nothing has no players' records to hold the line to.
     if (book_) data["message"] = book_->ChatLine(user.uid, data["message"]);

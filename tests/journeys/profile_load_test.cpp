@@ -157,6 +157,10 @@ TEST_F(ProfileLoad, TheLoginScreenStopsListeningWhenTheOfflineMatchReplacesIt) {
 
 TEST_F(ProfileLoad, EditsAlwaysAnswerAndAFrameShowsItsNewLevel) {
   SignInAsGuest(Launch(), "Sami");
+  // Only a frame that the player holds may be worn.
+  server.Admin(
+      {"set", "Private/Players/" + PelmoraPlayer::GetUserId().toStdString() + "/Inventory/Frames",
+       R"([{"ItemId": "Frame_Royal_Leveled", "EndDate": {"value": -1}, "ItemLevel": 2}])"});
   for (const int level : {1, 2})
     PelmoraPlayer::UpdatePlayerAvatarFrame("Frame_Royal_Leveled", level);
   pilot->Advance(1);

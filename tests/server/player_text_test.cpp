@@ -330,5 +330,25 @@ TEST_F(PlayerTexts, ARoomsChatLineIsCheckedLikeAPost) {
   EXPECT_EQ(say(record("hi", 2)).at(0)["BubbleIndex"], 2);
 }
 
+// A quick phrase is one of the catalogue's, in both its languages.
+TEST_F(PlayerTexts, ARoomPassesOnOnlyTheCataloguesPhrases) {
+  Set("GameData/InstantMessages", R"([{"LocalizedMessage": ["Good luck!", "بالتوفيق"]}])"_j);
+  const auto line = SeatAlone(server_->Address(), me_);
+  const auto passed = [&](const Json& phrase) {
+    line->Send(RoomCall("sendInstantMessage", phrase));
+    bool heard = false;
+    for (std::optional<wire::Frame> frame;
+         (frame = line->Next()) && frame->kind != wire::FrameKind::Receipt;) {
+      heard = heard || (frame->parts.size() > 1 &&
+                        frame->parts[1].value("action", "") == "SendInstantMessage");
+    }
+    return heard;
+  };
+  EXPECT_TRUE(passed(Json::array({"Good luck!", "بالتوفيق"})));
+  EXPECT_FALSE(passed(Json::array({"Good luck!", "\u202Egnp.exe"})));
+  EXPECT_FALSE(passed(Json::array({std::string(100'000, 'x'), "x"})));
+  EXPECT_FALSE(passed(Json::array({"Good luck!"})));
+}
+
 }  // namespace
 }  // namespace server
