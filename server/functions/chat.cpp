@@ -179,10 +179,10 @@ Json AddThreadMessage(const Call& call) {
   const bool newcomer = conversation == kPublicChat && call.services.accounts.IsNewcomer(call.uid);
   Json newcomers = newcomer ? NewcomersMessagesMakingRoom(call.services) : Json();
   // Masked as the game masks it before sending, for a sender whose game does not.
-  const std::string id = PostInChat(call.services, sender, conversation,
-                                    call.services.words.Masked(text),
-                                    CosmeticIndex(call, "bubbleIndex", "Bubbles"),
-                                    CosmeticIndex(call, "fontColorIndex", "FontColors"));
+  const std::string id =
+      PostInChat(call.services, sender, conversation, call.services.words.Masked(text),
+                 CosmeticIndex(call, "bubbleIndex", "Bubbles"),
+                 CosmeticIndex(call, "fontColorIndex", "FontColors"));
   if (newcomer) {
     newcomers.push_back(id);
     call.services.database.Set(kNewcomersMessages, newcomers);
