@@ -5,12 +5,16 @@
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
+#include "base/social/player_mini_profile.h"
 #include "engine/routine.h"
 #include "framework/library/game_version.h"
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
 #include "game/match_statics.h"
 #include "kits/permissions.h"
+
+std::map<QString, std::shared_ptr<const PlayerMiniProfile>>& GameStatics::PlayerMiniProfiles =
+    MatchMiniProfiles;
 
 void GameStatics::Initialize() {
   Catalogue::Current.reset();

@@ -28,7 +28,7 @@ class GameStatics {
 
   // The current match's players. ResetValues returns them and the match's own state
   // (`MatchStatics::ResetValues`) to the state between matches.
-  static inline std::map<QString, std::shared_ptr<const PlayerMiniProfile>> PlayerMiniProfiles;
+  static std::map<QString, std::shared_ptr<const PlayerMiniProfile>>& PlayerMiniProfiles;
   static void ResetValues();
 
   static bool QuickModeTutorial();

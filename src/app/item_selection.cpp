@@ -4,7 +4,7 @@
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "engine/find.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
@@ -72,6 +72,11 @@ void ItemSelection::Equip(Stats::Type kind, const QString& id, const QString& so
                                     {{"item_type", Stats::NameOf(kind)},
                                      {"item_id", id},
                                      {"source", source.isEmpty() ? "unknown" : source}});
+}
+
+void ItemSelection::CheckDefaults(const PlayerInventory& inventory) {
+  if (inventory.LacksDefaults())
+    LocalPlayer::RestoreDefaultItems([] { Current().CleanSelection(); });
 }
 
 void ItemSelection::CleanSelection() {

@@ -6,6 +6,8 @@
 
 // What the local player has equipped: one item of each kind but gifts. It is kept on the device
 // only, enciphered. Reach it through `Current()`.
+struct PlayerInventory;
+
 class ItemSelection {
  public:
   // The selection of this launch, loaded when first asked for.
@@ -38,6 +40,9 @@ class ItemSelection {
   void Equip(Stats::Type kind, const QString& id, const QString& source = {});
   // Replaces whatever the player no longer owns. Does nothing before the inventory has loaded.
   void CleanSelection();
+  // Asks the server for the catalogue's default items when `inventory` lacks one of them, and
+  // cleans the selection against the inventory that comes.
+  static void CheckDefaults(const PlayerInventory& inventory);
 
  private:
   void SetDefaultItem(Stats::Type kind);

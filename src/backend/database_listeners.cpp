@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "account/player/pelmora_player.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
+#include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
 #include "framework/library/vl_debug_logger.h"
 
@@ -221,7 +222,7 @@ void DatabaseListeners::SubscribeNotificationsListener(Callback<const Notificati
   const auto onError = [](const QString& error) {
     HubLogger.LogError("The notifications: " + error);
   };
-  const QString location = PelmoraPlayer::LocalPlayerDataPath() + kNotifications;
+  const QString location = FirebaseAuthClient::SignedInDataPath() + kNotifications;
   Hold(kNotifications, FirebaseDatabaseClient::Subscribe<Notifications>(
                            {location}, {onComplete.owner(), onChanged}, {this, onError}));
 }

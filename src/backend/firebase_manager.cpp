@@ -1,8 +1,8 @@
 #include "backend/firebase_manager.h"
 
-#include "account/firebase_auth_client.h"
 #include "backend/cloud_messaging.h"
 #include "backend/database_listeners.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
 #include "backend/firebase_storage_client.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/remote_config_records.h"
+#include "base/profile/local_player.h"
 #include "engine/instance.h"
 
 // Fetches the remote configuration into `RemoteConfigValues`, and follows its updates.
@@ -27,7 +28,7 @@ class FirebaseRemoteConfigClient : public Component,
     static inline double NewAccountLimitInterstitialsTime = 0;  // Milliseconds.
     static inline double ChurnSegment = 0;
     static inline double TutorialSegment = 0;
-    static inline bool EnableOnboarding = false;
+    static inline bool& EnableOnboarding = LocalPlayer::OnboardingEnabled;
     static inline bool EnableFriendlyAds = false;
     static inline double NewUserFirstGameSegment = 0;
     static inline double OffersMenuVisitInterval = 0;

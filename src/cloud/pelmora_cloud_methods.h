@@ -219,9 +219,11 @@ class PelmoraCloudMethods {
                                         const QString& invitedPlayerAvatarUrl,
                                         const QString& invitedPlayerId, bool accepted,
                                         VoidCallback onComplete, VoidCallback onFailed);
+  // Raises `LeftGuild` before it calls `onComplete`.
   static void LeaveGuild(const QString& guildId, const QString& playerName,
                          const QString& playerAvatarUrl, VoidCallback onComplete,
                          VoidCallback onFailed, bool isLastMember);
+  static inline Event<> LeftGuild;
   // These four name the member who is acted on.
   static void KickFromGuild(const QString& guildId, const QString& name, const QString& avatarUrl,
                             const QString& playerId, VoidCallback onComplete,

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "base/profile/player_inventory.h"
 #include "base/profile/profile_stats.h"
-#include "cloud/player_inventory.h"
 
 // The replies of the purchase, match and like calls. Statistics and inventories are optional, since
 // an absent one must never be mistaken for an empty wallet.

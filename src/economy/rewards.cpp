@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "game/looks/unlockables.h"
 
 namespace {

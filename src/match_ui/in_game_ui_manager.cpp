@@ -68,6 +68,7 @@ QVariantList InGameUIManager::PlayersForView() const {
 
 void InGameUIManager::OnCreate() {
   MatchScreen::Install(this);
+  MatchSeats::Current = []() -> MatchSeats* { return Instance(); };
   FollowMatch();
   FollowRoom();
   BackManager::BackInMatch.Subscribe(this, [this] {
@@ -126,6 +127,39 @@ void InGameUIManager::SpectatingUI() {
 PlayerInfoUI* InGameUIManager::PanelOf(int seat) const {
   const auto found = std::ranges::find(players_, seat, &PlayerInfoUI::infoIndex);
   return seat < 0 || found == players_.end() ? nullptr : *found;
+}
+
+bool InGameUIManager::HasSeat(const QString& userId) const {
+  return std::ranges::any_of(players_,
+                             [&](const PlayerInfoUI* panel) { return panel->userId() == userId; });
+}
+
+// A room user's seat; bots have none of their own.
+std::optional<bool> InGameUIManager::PersonMuted(const QString& userId) const {
+  PlayerInfoUI* seat = PersonSeat(userId);
+  return seat ? std::optional(seat->muted()) : std::nullopt;
+}
+
+void InGameUIManager::MutePerson(const QString& userId, bool muted) {
+  if (PlayerInfoUI* seat = PersonSeat(userId)) seat->SetMute(muted);
+}
+
+PlayerInfoUI* InGameUIManager::PersonSeat(const QString& userId) const {
+  if (userId.isEmpty()) return nullptr;
+  for (PlayerInfoUI* panel : players_) {
+    if (panel->owner() && !panel->owner()->controlledByAI() && panel->userId() == userId) {
+      return panel;
+    }
+  }
+  return nullptr;
+}
+
+void InGameUIManager::SetSeatStatus(int seat, int status) {
+  if (PlayerInfoUI* panel = PanelOf(seat)) panel->status = status;
+}
+
+void InGameUIManager::MarkSeatLiked(int seat) {
+  if (PlayerInfoUI* panel = PanelOf(seat)) panel->isLiked = true;
 }
 
 bool InGameUIManager::IsPopupShowing() const {

@@ -10,6 +10,7 @@
 #include "match_ui/hud/player_info_ui.h"
 #include "match_ui/hud/spectators.h"
 #include "match_ui/overlays/match_overlays.h"
+#include "social/mini_profile/match_seats.h"
 
 class GameEndUI;
 class InGamePopups;
@@ -22,7 +23,10 @@ class VlDebugLogger;
 
 // All that lies over the table: the seat panels, the buttons, notices and toasts. It passes on what
 // the match and the room tell, says when touches on the table do not count, and leaves the match.
-class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public MatchScreen {
+class InGameUIManager : public Screen,
+                        public Instancer<InGameUIManager>,
+                        public MatchScreen,
+                        public MatchSeats {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Part of the match scene")
@@ -57,6 +61,13 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   // The players' popup over the match.
   MiniProfile& miniProfile() const { return *mini_profile_; }
 
+  MiniProfile& SeatsMiniProfile() override { return *mini_profile_; }
+  bool HasSeat(const QString& userId) const override;
+  std::optional<bool> PersonMuted(const QString& userId) const override;
+  void MutePerson(const QString& userId, bool muted) override;
+  void SetSeatStatus(int seat, int status) override;
+  void MarkSeatLiked(int seat) override;
+
   bool IsPopupShowing() const;
   bool OccludeTouches() const override;
   bool IsChooserOpen() const override;
@@ -74,6 +85,7 @@ class InGameUIManager : public Screen, public Instancer<InGameUIManager>, public
   void PlayToastAnimation(const QString& message);
 
  private:
+  PlayerInfoUI* PersonSeat(const QString& userId) const;
   void OnCreate() override;
   void Update() override;
 

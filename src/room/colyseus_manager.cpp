@@ -9,6 +9,7 @@
 #include "game/match_statics.h"
 #include "kits/rooms/room.h"
 #include "room/colyseus_wrapper.h"
+#include "social/mini_profile/mini_profile.h"
 
 namespace {
 constexpr double kClearBacksDelay = 0.25;
@@ -16,7 +17,14 @@ constexpr double kClearBacksDelay = 0.25;
 
 const VlDebugLogger ColyseusManager::DebugLogger("[ColyseusManager]:");
 
-void ColyseusManager::OnCreate() { MatchRoom::Install(this); }
+void ColyseusManager::OnCreate() {
+  MatchRoom::Install(this);
+  MiniProfile::EnterFriendsRoom = [](const QString& room) {
+    ColyseusManager* rooms = Instance();
+    if (rooms) rooms->Enter(RoomEntry::FriendsRoom(room));
+    return rooms != nullptr;
+  };
+}
 
 void ColyseusManager::Initialize() {
   ColyseusWrapper& wrapper = *ColyseusWrapper::Instance();

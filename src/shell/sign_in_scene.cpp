@@ -1,11 +1,11 @@
+#include "account/bans/bans_pop_ups.h"
+#include "account/launch/bans_handler.h"
 #include "account/publisher/sorvane_connect_plugin.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
 #include "account/screens/login_screen.h"
 #include "app/audio_manager.h"
-#include "app/launch/bans_handler.h"
 #include "engine/component.h"
 #include "shell/scene_builders.h"
-#include "social/bans/bans_pop_ups.h"
 
 void BuildSignInScene(Component& root) {
   root.Add<GetMusic>();

@@ -3,7 +3,6 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Economy
 import Pelmora.Framework
-import Pelmora.Menu
 import Pelmora.Store
 
 MenuPage {

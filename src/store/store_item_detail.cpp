@@ -3,7 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/item_selection.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "framework/library/extensions.h"
@@ -11,7 +11,6 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/looks/unlockables.h"
-#include "menu/nav/nav_bar.h"
 #include "store/store_shelves.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/profile/player_inventory.h"
 #include "base/profile/profile_stats.h"
-#include "cloud/player_inventory.h"
 
 struct GameData;
 

@@ -5,15 +5,16 @@
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/preview/store_grid_item.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
+#include "framework/panels/level_parents.h"
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
-#include "menu/nav/nav_bar.h"
 #include "store/bundles/bundle_shelf.h"
 #include "store/packs/store_coins_page.h"
 #include "store/store_categories.h"
@@ -44,6 +45,9 @@ StorePanelNew::StorePanelNew()
     const StoreItemGroups group = CurrentGroup();
     if (group == StoreItemGroups::Coins || group == StoreItemGroups::Shards) SwitchItemGroups();
   });
+  Purchaser::NoAdsConfirmed.Subscribe(this, [this] {
+    if (LevelOneParent::Get<StorePanelNew>() == this) StoreBanners::Refresh();
+  });
   // A page that waits for the player's things is built once they come.
   PelmoraPlayer::PlayerReady.Subscribe(this, [this] {
     if (loading()) SwitchItemGroups();
@@ -67,14 +71,14 @@ StorePanelNew::StorePanelNew()
 
 void StorePanelNew::OnEnable() {
   Screen::OnEnable();
-  NavBar::Instance()->topBar()->set_coinsInteractable(false);
+  MenuLinks::SetCoinsTappable(false);
   if (!KeepPage()) Init();
   OnlineManager::LogEvent("viewed_marketplace");
   OnlineManager::LogScreenView("StorePanel");
 }
 
 void StorePanelNew::OnDisable() {
-  if (NavBar* bar = NavBar::Instance()) bar->topBar()->set_coinsInteractable(true);
+  MenuLinks::SetCoinsTappable(true);
   detail_->StopCountDown();
   detail_->ShowHideRentPanel(false);
   gifts_->StopTimers();

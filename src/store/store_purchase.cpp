@@ -1,19 +1,19 @@
 #include "account/player/pelmora_player.h"
-#include "app/connectivity_test.h"
+#include "account/reporter.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
+#include "backend/connectivity_test.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
+#include "base/profile/player_inventory.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/player_inventory.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
-#include "menu/nav/nav_bar.h"
-#include "social/reporter.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/store_item_detail.h"
 #include "store/store_shelves.h"
@@ -67,7 +67,7 @@ void StoreItemDetail::Buy(bool afterAd) {
   if (item_.IsExchangeOnly) {
     Leave();
     // Exchange-only items are had for shards, on the exchange's own tab.
-    return NavBar::Instance()->Tab(NavBar::Exchange)->OnClick();
+    return MenuLinks::OpenExchange();
   }
   if (StoreShelves::IsRestricted(item_)) return;
   DebugLogger.Log("SwitchItemGroups: (Rental) Trying to rent " + stats_->Id);

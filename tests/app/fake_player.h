@@ -6,7 +6,7 @@
 #include "base/catalogue/game_data.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "tests/support/engine_test.h"
 
 // A signed-in player who notes what the records ask of the account.

@@ -1,4 +1,4 @@
-#include "account/firebase_auth_client.h"
+#include "backend/firebase_auth_client.h"
 #include "engine/files.h"
 #include "tests/backend/backend_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "account/firebase_auth_client.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "engine/files.h"

@@ -1,5 +1,5 @@
-#include "account/firebase_auth_client.h"
 #include "backend/database_listeners.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
 #include "backend/firebase_manager.h"

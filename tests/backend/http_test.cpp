@@ -1,7 +1,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include "app/connectivity_test.h"
+#include "backend/connectivity_test.h"
 #include "backend/firebase_database_client.h"
 #include "backend/http_requests.h"
 #include "engine/scenes.h"

@@ -1,7 +1,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 
-#include "account/firebase_auth_client.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_storage_client.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"

@@ -56,13 +56,13 @@ TEST_F(InventoryTest, IdsThatCannotBeHeldChangeNothing) {
 
 TEST_F(InventoryTest, MissingDefaultsAreAskedForOnce) {
   catalogue.Items.Marbles = {DefaultItem("Marble_Solid_0")};
-  inventory.CheckDefaults();
+  ItemSelection::CheckDefaults(inventory);
   EXPECT_TRUE(player.calls.isEmpty());
 
   ItemSelection::Current().Equip(Stats::Type::Bubble, "Bubble_Gold_5");
   catalogue.Items.Bubbles = {DefaultItem("Bubble_Plain_0")};
   catalogue.Items.Gifts = {DefaultItem("Gift_Rose_0")};
-  inventory.CheckDefaults();
+  ItemSelection::CheckDefaults(inventory);
   ASSERT_EQ(player.calls, QStringList{"defaults"});
 
   PlayerInventory granted;

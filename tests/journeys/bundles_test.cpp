@@ -2,7 +2,7 @@
 #include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "framework/panels/back_manager.h"

@@ -1,6 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"

@@ -1,5 +1,5 @@
 #include "account/player/pelmora_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/preview/items_preview.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "framework/panels/back_manager.h"

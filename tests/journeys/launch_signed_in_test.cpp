@@ -2,13 +2,13 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "account/bans/banning_manager.h"
+#include "account/presence_handler.h"
 #include "backend/firebase_database_client.h"
-#include "base/social/location_info.h"
+#include "backend/location_lookup.h"
 #include "framework/text/translation.h"
 #include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
-#include "social/bans/banning_manager.h"
-#include "social/presence_handler.h"
 #include "tests/journeys/launch_fixture.h"
 #include "tools/pilot/signed_in.h"
 
@@ -99,7 +99,7 @@ TEST_F(SignedInLaunch, OnePlaceIsNotedOnce) {
   Launch().Advance(1);
   PlayerLocationsInfo places;
   int answers = 0;
-  for (int i = 0; i < 2; ++i) places.Update({&network, [&] { ++answers; }});
+  for (int i = 0; i < 2; ++i) NoteLocation(places, {&network, [&] { ++answers; }});
   pilot->Until([&] { return answers == 2; }, "both answers");
   ASSERT_EQ(places.Locations.size(), 1);
   EXPECT_FALSE(places.Locations[0].City.isEmpty());

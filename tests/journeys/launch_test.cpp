@@ -1,3 +1,4 @@
+#include "account/bans/bans_pop_ups.h"
 #include "account/screens/login_screen.h"
 #include "app/game_statics.h"
 #include "backend/firebase_database_client.h"
@@ -14,7 +15,6 @@
 #include "game/looks/unlockables.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
-#include "social/bans/bans_pop_ups.h"
 #include "tests/journeys/launch_fixture.h"
 
 namespace {

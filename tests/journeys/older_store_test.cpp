@@ -1,6 +1,6 @@
 #include "account/player/pelmora_player.h"
 #include "app/item_selection.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"

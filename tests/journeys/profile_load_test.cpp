@@ -1,8 +1,8 @@
+#include "account/avatar/profile_picture_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"
 #include "game/match_statics.h"
-#include "social/avatar/profile_picture_manager.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

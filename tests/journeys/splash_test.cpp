@@ -1,9 +1,9 @@
 #include <QBuffer>
 
-#include "app/over_scenes_feed.h"
 #include "base/catalogue/game_data.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
+#include "menu/over_scenes_feed.h"
 #include "tests/journeys/launch_fixture.h"
 
 namespace {

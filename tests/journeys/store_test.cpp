@@ -1,7 +1,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/text.h"
 #include "framework/panels/back_manager.h"

@@ -3,7 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"
 #include "app/game_statics.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"

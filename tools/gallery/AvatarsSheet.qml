@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Framework
-import Pelmora.Social
+import Pelmora.Account
 
 // The avatar widget in every frame, with and without the season pass, and fed with nonsense.
 SectionFrame {

@@ -1,12 +1,12 @@
-#include "app/launch/forced_update.h"
+#include "account/bans/ban_records.h"
+#include "account/bans/banned_panel.h"
+#include "account/bans/bans_pop_ups.h"
+#include "account/launch/forced_update.h"
 #include "app/scene_pieces/splash_screen.h"
 #include "economy/status_icon.h"
 #include "engine/files.h"
 #include "framework/popups/files_set_aside.h"
 #include "server/server.h"
-#include "social/bans/ban_records.h"
-#include "social/bans/banned_panel.h"
-#include "social/bans/bans_pop_ups.h"
 #include "tools/gallery/gallery.h"
 
 namespace {

@@ -1,11 +1,12 @@
 #include "account/player/pelmora_player.h"
 
-#include "account/firebase_auth_client.h"
 #include "account/player/player_session.h"
 #include "account/player/player_store.h"
+#include "account/presence_handler.h"
 #include "account/publisher/sorvane_connect_plugin.h"
 #include "account/sign_in/authentication.h"
 #include "app/game_statics.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
 #include "base/social/avatar_string.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -13,7 +14,6 @@
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "framework/popups/generic_pop_up.h"
-#include "social/presence_handler.h"
 
 void PelmoraPlayer::Init() { PlayerSession::Instance()->Init(); }
 
@@ -61,9 +61,7 @@ QString PelmoraPlayer::GetDisplayName() {
   return MiniProfile().DisplayName.isEmpty() ? GetUserId() : MiniProfile().DisplayName;
 }
 
-QString PelmoraPlayer::LocalPlayerDataPath() {
-  return UsersDataPath + (FirebaseUser() ? GetUserId() + '/' : "XXX");
-}
+QString PelmoraPlayer::LocalPlayerDataPath() { return FirebaseAuthClient::SignedInDataPath(); }
 
 QString PelmoraPlayer::LocalPlayerMiniProfilePath() {
   return LocalPlayerDataPath() + "ProfileData/MiniProfile/";

@@ -3,9 +3,10 @@
 #include <QImage>
 #include <memory>
 
+#include "backend/firebase_auth_client.h"
 #include "base/profile/collective_profile.h"
+#include "base/profile/player_inventory.h"
 #include "base/social/social_network.h"
-#include "cloud/player_inventory.h"
 #include "engine/callback.h"
 
 struct BackendUser;
@@ -16,7 +17,7 @@ class PelmoraPlayer {
  public:
   PelmoraPlayer() = delete;
 
-  static constexpr auto UsersDataPath = "Users-V2/";
+  static constexpr auto UsersDataPath = FirebaseAuthClient::UsersDataPath;
 
   // Hues in degrees; 0 leaves a role as it was designed.
   struct Colors {

@@ -1,12 +1,13 @@
 #include "account/player/player_session.h"
 
-#include "account/firebase_auth_client.h"
 #include "account/player/player_store.h"
 #include "account/player/provider_records.h"
+#include "account/presence_handler.h"
 #include "account/sign_in/authentication.h"
 #include "app/firebase_analytics_client.h"
 #include "app/item_selection.h"
 #include "backend/database_listeners.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
 #include "base/social/device_fingerprint.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -14,7 +15,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "kits/cloud/cloud_app.h"
-#include "social/presence_handler.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void PlayerSession::TakeInventory(const PlayerInventory& inventory) {
   isLoadingInventory = false;
   PlayerStore::Get().HoldInventory(inventory);
   PelmoraPlayer::Inventory().CleanDuplicates();
-  PelmoraPlayer::Inventory().CheckDefaults();
+  ItemSelection::CheckDefaults(PelmoraPlayer::Inventory());
   ItemSelection::Current().CleanSelection();
 }
 

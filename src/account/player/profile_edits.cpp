@@ -1,5 +1,6 @@
-#include "account/firebase_auth_client.h"
 #include "account/player/player_store.h"
+#include "account/reporter.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_manager.h"
 #include "backend/firebase_storage_client.h"
@@ -13,7 +14,6 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
-#include "social/reporter.h"
 
 namespace {
 

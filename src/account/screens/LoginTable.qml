@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
-import Pelmora.Social
 import Pelmora.Framework
+import Pelmora.Account
 
 // A game waiting for its fourth: the board between three friends, and a hand ready to be taken.
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Social
 import Pelmora.Account
 
 Mirrored {

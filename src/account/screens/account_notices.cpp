@@ -1,6 +1,6 @@
 #include "account/screens/account_notices.h"
 
-#include "account/firebase_auth_client.h"
+#include "backend/firebase_auth_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/panels/over_scenes_element.h"

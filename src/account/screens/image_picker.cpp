@@ -7,7 +7,6 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/phone/android_photo_picker_manager.h"
-#include "social/guilds/guild_manager.h"
 
 namespace {
 
@@ -18,7 +17,9 @@ QString OrUnknown(const QString& error) { return error.isEmpty() ? "Unknown erro
 }  // namespace
 
 void ImagePicker::OnCreate() {
-  DefaultAvatarPicker::Preselecting.Subscribe(this, Preselect);
+  DefaultAvatarPicker::Preselecting.Subscribe(this, [](bool guild) {
+    if (!guild) Preselect(PelmoraPlayer::MiniProfile().AvatarUrl);
+  });
   GenericPopUpUi::GalleryWanted.Subscribe(this, [this](LoadTextureCallback answer) {
     BrowseImage(Bind([answer](const QString& path, const QImage& image) { answer(image, path); }),
                 Bind([](const QString& error) { DebugLogger.Log(error); }));
@@ -42,10 +43,8 @@ void ImagePicker::AskForPlayerPicture() {
       .Show(/*isGuild=*/false);
 }
 
-void ImagePicker::Preselect(bool guild) {
-  const auto ownGuild = GuildManager::Instance()->MyGuildData();
-  const QString guildAvatar = ownGuild ? ownGuild->AvatarUrl : QString();
-  const AvatarString inUse(guild ? guildAvatar : PelmoraPlayer::MiniProfile().AvatarUrl);
+void ImagePicker::Preselect(const QString& avatarUrl) {
+  const AvatarString inUse(avatarUrl);
   const auto index = inUse.IsEmpty() ? 0 : inUse.Index();
   if (index) GenericPopUpUi::Instance()->defaultAvatarPicker()->Select(*index);
 }

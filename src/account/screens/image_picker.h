@@ -14,8 +14,10 @@ class ImagePicker : public Component {
   static void BrowseImage(ImageLodedCallback onSuccess, FailedCallback onFailed);
   // Opens the image popup, and makes the choice the player's picture.
   static void AskForPlayerPicture();
+  // Marks the default picture that `avatarUrl` names in the picker, if it names one. The player's
+  // own is marked here; the guild's, by the guild manager.
+  static void Preselect(const QString& avatarUrl);
 
  private:
   void OnCreate() override;
-  static void Preselect(bool guild);
 };

@@ -1,12 +1,12 @@
 #include "account/screens/linked_accounts_popup.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/screens/sign_in_adverts.h"
 #include "account/sign_in/authentication.h"
 #include "app/online_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "economy/ads/mediation_advertisments_base.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
@@ -18,8 +18,10 @@ void LinkedAccountsPopup::Show(VoidCallback backCallback) {
   set_isAnonymous(Authentication::IsAnonymous());
   OnlineManager::LogEvent(ShouldDequeue ? "viewed_connect_popup" : "started_connect_manual");
   BackManager::RegisterBack(Bind([this] {
-    Hide(Bind([] { Ads::Instance()->CallInterstitialCallback(); }), false,
-         std::exchange(ShouldDequeue, false));
+    Hide(Bind([] {
+           if (SignInAdverts::EndInterstitial) SignInAdverts::EndInterstitial();
+         }),
+         false, std::exchange(ShouldDequeue, false));
   }));
   SetBackButton(Bind([this] { Close(); }));
   LevelThreePanel::Show(backCallback);
@@ -61,7 +63,7 @@ void LinkedAccountsPopup::OnLinked() {
   if (isAnonymous()) {
     PelmoraCloudMethods::GuestLinkAccountComplete();
     OnlineManager::LogEvent("Registry_popup_complete");
-    Ads::Instance()->HideBanner(/*checkForDisabled=*/true);
+    if (SignInAdverts::HideBannerIfSpared) SignInAdverts::HideBannerIfSpared();
   }
   OnlineManager::LogEvent("connected_account");
   FillUI();

@@ -1,18 +1,18 @@
 #include "account/screens/login_screen.h"
 
+#include "account/launch/bans_handler.h"
 #include "account/player/pelmora_player.h"
 #include "account/screens/account_notices.h"
 #include "account/screens/profile_arrival.h"
+#include "account/screens/sign_in_adverts.h"
 #include "account/sign_in/authentication.h"
 #include "account/sign_in/mail_address.h"
 #include "app/game_statics.h"
-#include "app/launch/bans_handler.h"
 #include "app/links.h"
 #include "app/online_manager.h"
 #include "backend/firebase_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
-#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/device.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/back_manager.h"
@@ -31,7 +31,10 @@ OverScenesElement& Overlay() { return *OverScenesElement::Instance(); }
 
 void StartOfflineMatch(bool complex) {
   const auto start = [complex] { StartMatch(MatchSetup::Training(complex, true)); };
-  const auto afterAdvert = [start] { Ads::Instance()->ShowInterstitial({AppOwner(), start}); };
+  const auto afterAdvert = [start] {
+    if (!SignInAdverts::ShowInterstitial) return start();
+    SignInAdverts::ShowInterstitial({AppOwner(), start});
+  };
   Overlay().ShowLoading({AppOwner(), afterAdvert}, Translation::Get("Preparing-Game"));
 }
 

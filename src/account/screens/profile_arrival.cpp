@@ -1,5 +1,6 @@
 #include "account/screens/profile_arrival.h"
 
+#include "account/bans/bans_pop_ups.h"
 #include "account/player/pelmora_player.h"
 #include "account/screens/new_account_panel.h"
 #include "account/sign_in/authentication.h"
@@ -17,7 +18,6 @@
 #include "framework/text/translation.h"
 #include "kits/attribution/skan_event_tracker.h"
 #include "kits/attribution/tenjin_manager.h"
-#include "social/bans/bans_pop_ups.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "account/sign_in/authentication.h"
 
-#include "account/firebase_auth_client.h"
 #include "account/sign_in/apple_auth.h"
 #include "account/sign_in/token_provider.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/online_manager_settings.h"
 #include "engine/main_queue.h"
 #include "engine/text.h"

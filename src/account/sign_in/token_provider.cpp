@@ -1,7 +1,7 @@
 #include "account/sign_in/token_provider.h"
 
-#include "account/firebase_auth_client.h"
 #include "account/sign_in/facebook_manager.h"
+#include "backend/firebase_auth_client.h"
 #include "backend/firebase_manager.h"
 #include "engine/main_queue.h"
 #include "engine/text.h"

@@ -1,6 +1,6 @@
 #include "backend/database/database_call.h"
 
-#include "app/connectivity_test.h"
+#include "backend/connectivity_test.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_manager.h"
 #include "backend/log_redaction.h"

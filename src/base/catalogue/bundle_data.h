@@ -21,13 +21,11 @@ struct BundleData {
   std::vector<RewardItem> BundleContents;
   int GraphicID = 0;
 
-  // From when the player may buy each bundle again, as last read.
-  static inline std::map<QString, JDateTime> BundleAvailabiltyCache;
+  // The bundle's name for its period, English then Arabic.
+  static QStringList TitleOf(BundleDuration duration, const QStringList& fallback);
 
-  // Answers at once from the cache, or later from the database. A read that fails, or that
-  // nobody is signed in for, answers `onFailed` alone.
-  void IsAvailable(BundleAvailableCallback callback, bool useCache,
-                   StringCallback onFailed = {}) const;
+  // From when the player may buy each bundle again, as last read (`ReadBundleAvailability`).
+  static inline std::map<QString, JDateTime> BundleAvailabiltyCache;
 
   RECORD(BundleData, BundleId, ProductId, IsActive, Price, DiscountPercentage, CurrencyType,
          Duration, BundleContents, GraphicID)

@@ -1,9 +1,7 @@
 #include "base/profile/local_player.h"
 
-#include "app/item_selection.h"
-#include "backend/firebase_remote_config_client.h"
 #include "base/profile/collective_profile.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 
 int LocalPlayer::Level() {
   const CollectiveProfile* profile = Profile();
@@ -11,7 +9,7 @@ int LocalPlayer::Level() {
 }
 
 bool LocalPlayer::IsLockedBelow(int unlockLevel) {
-  return RemoteValues::EnableOnboarding && Level() < unlockLevel;
+  return OnboardingEnabled && Level() < unlockLevel;
 }
 
 void LocalPlayer::Write(const QString& path, const QString& text) {
@@ -24,13 +22,13 @@ void LocalPlayer::WearFrame(const QString& frameId) {
   source_->UpdatePlayerAvatarFrame(frameId, held ? held->ItemLevel : 0);
 }
 
-void LocalPlayer::RestoreDefaultItems() {
+void LocalPlayer::RestoreDefaultItems(std::function<void()> restored) {
   if (!source_) return;
-  source_->UpdateDefaultItems([](PlayerInventory granted) {
+  source_->UpdateDefaultItems([restored](PlayerInventory granted) {
     PlayerInventory* inventory = Inventory();
     if (!inventory) return;  // Signed out meanwhile.
     *inventory = std::move(granted);
     inventory->CleanDuplicates();
-    ItemSelection::Current().CleanSelection();
+    if (restored) restored();
   });
 }

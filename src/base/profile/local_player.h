@@ -31,6 +31,9 @@ class LocalPlayer {
   static CollectiveProfile* Profile() { return source_ ? source_->Profile() : nullptr; }
   static PlayerInventory* Inventory() { return source_ ? source_->Inventory() : nullptr; }
 
+  // Whether features stay closed below their levels. The remote configuration sets it.
+  static inline bool OnboardingEnabled = false;
+
   static JDateTime AccountCreated() { return source_ ? source_->AccountCreated() : JDateTime(); }
   static int Level();
   // Whether a feature that opens at this level is still closed. With onboarding off, none is.
@@ -39,8 +42,9 @@ class LocalPlayer {
   static void Write(const QString& path, const QString& text);
   // Shows the frame on the player's avatar, at the level that the inventory holds.
   static void WearFrame(const QString& frameId);
-  // Replaces the inventory by one with the default items, and cleans the selection against it.
-  static void RestoreDefaultItems();
+  // Replaces the inventory by one with the default items, then calls `restored`, unless the player
+  // has signed out meanwhile.
+  static void RestoreDefaultItems(std::function<void()> restored);
 
  private:
   static inline Source* source_ = nullptr;

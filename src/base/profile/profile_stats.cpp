@@ -6,7 +6,6 @@
 #include "base/profile/local_player.h"
 #include "base/profile/standing.h"
 #include "engine/find.h"
-#include "social/guilds/guild_manager.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ QString ProfileStats::LevelProgressText() const {
 
 bool ProfileStats::IsGuildLeader() const {
   const CollectiveProfile* profile = LocalPlayer::Profile();
-  const auto* guild = GuildManager::InstanceIfAny();
-  const auto players = guild ? guild->MyGuildPlayers() : nullptr;
+  const auto players = GuildMembers ? GuildMembers() : nullptr;
   return profile && players && players->LeaderId == profile->ProfileData.MiniProfile.UserId;
 }
 

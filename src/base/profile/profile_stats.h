@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "base/social/gift_info.h"
@@ -113,6 +114,8 @@ struct ProfileStats {
 
   // False while the guild's members have not come: the leader is offered nothing until then.
   bool IsGuildLeader() const;
+  // The members of the player's guild as far as they have come; the guild manager installs it.
+  static inline std::shared_ptr<const GuildPlayers> (*GuildMembers)() = nullptr;
   // A guild has two ranks, and every action belongs to the leader. The server decides again.
   bool HasGuildActionPermission(GuildMemberActions) const { return IsGuildLeader(); }
   GuildmemberRank GetGuildmemberRank() const {

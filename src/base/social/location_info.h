@@ -19,19 +19,12 @@ struct LocationInfo {
   QString TimeZone;
   JDateTime LastLogin;
 
-  // A failed request gives no answer.
-  static void Fetch(OnLocationFetched onFetched);
-
   RECORD(LocationInfo, City, Country, CountryCode, Latitude, Longitude, TimeZone, LastLogin)
 };
 
-// The places from which an account has signed in.
+// The places from which an account has signed in (`NoteLocation`).
 struct PlayerLocationsInfo {
   std::vector<LocationInfo> Locations;
-
-  // Adds the present place, or refreshes its last login. The owner of `onLocationFetched` must own
-  // this record too: the answer is dropped when that owner is gone.
-  void Update(VoidCallback onLocationFetched);
 
   RECORD(PlayerLocationsInfo, Locations)
 };

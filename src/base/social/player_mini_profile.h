@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,6 +63,9 @@ struct PlayerMiniProfile {
          Caption, BestFriend, Coins, Gems, RoomName, Liked, Blocked, FriendshipStatus, State,
          Experience, ItemsCount, GuildId, GuildInvites, GuildRequests)
 };
+
+// The mini profiles of the current match's players, by user id, as `GameStatics` keeps them.
+inline std::map<QString, std::shared_ptr<const PlayerMiniProfile>> MatchMiniProfiles;
 
 struct FriendRequest {
   QString RequestId;

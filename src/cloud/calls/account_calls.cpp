@@ -1,6 +1,6 @@
+#include "base/profile/player_inventory.h"
 #include "cloud/calls/cloud_call.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/player_inventory.h"
 #include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 

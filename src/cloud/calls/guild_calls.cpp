@@ -9,7 +9,6 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
-#include "social/guilds/guild_manager.h"
 
 namespace {
 
@@ -189,7 +188,7 @@ void PelmoraCloudMethods::LeaveGuild(const QString& guildId, const QString& play
   const auto onLeft = [=] {
     OnlineManager::LogEvent("Left_Guild", {{"GuildID", guildId}, {"Kicked", "false"}});
     if (isLastMember) OnlineManager::LogEvent("Deleted_Guild", {{"GuildID", guildId}});
-    GuildManager::Instance()->ForgetGuild();
+    LeftGuild.Raise();
     onComplete();
   };
   const auto onRefused = [=](const CloudCall::Failure& failure) {

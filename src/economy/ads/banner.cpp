@@ -1,4 +1,4 @@
-#include "app/connectivity_test.h"
+#include "backend/connectivity_test.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/ads/mediation_statics.h"
 #include "framework/widgets/layout/notch_manager.h"

@@ -12,7 +12,6 @@
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
-#include "store/no_ads/no_ads_bundle_purchace.h"
 
 namespace {
 
@@ -30,11 +29,8 @@ void OfferToLinkAccount() {
 void OfferNoAdsBundle() {
   // The call starts the offer's countdown, which is wasted where no popup can tell of it.
   if (!LevelThreeParent::Instance() || PelmoraPlayer::Stats().HasNoAdsBundle()) return;
-  PelmoraCloudMethods::NoAdsBundleOfferEnd({LevelThreeParent::Instance(), [] {
-                                              if (auto* popup =
-                                                      LevelThreeParent::Get<NoAdsBundlePurchace>())
-                                                popup->DelayShow();
-                                            }});
+  PelmoraCloudMethods::NoAdsBundleOfferEnd(
+      {LevelThreeParent::Instance(), [] { Ads::NoAdsOffered.Raise(); }});
 }
 
 }  // namespace

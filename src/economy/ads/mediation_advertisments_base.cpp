@@ -1,6 +1,7 @@
 #include "economy/ads/mediation_advertisments_base.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/screens/sign_in_adverts.h"
 #include "app/audio_manager.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
@@ -32,6 +33,19 @@ bool IsYoungRegisteredAccount() {
 }
 
 }  // namespace
+
+MediationAdvertismentsBase::MediationAdvertismentsBase(AdsKit* kit) : kit_(*kit) {
+  SignInAdverts::ShowInterstitial = [](VoidCallback then) {
+    if (Ads* ads = Instance()) return ads->ShowInterstitial(then);
+    then();
+  };
+  SignInAdverts::EndInterstitial = [] {
+    if (Ads* ads = Instance()) ads->CallInterstitialCallback();
+  };
+  SignInAdverts::HideBannerIfSpared = [] {
+    if (Ads* ads = Instance()) ads->HideBanner(/*checkForDisabled=*/true);
+  };
+}
 
 bool Ads::IsDisabledShowingInterstitial() { return IsAdFree() || IsYoungRegisteredAccount(); }
 

@@ -19,8 +19,10 @@ class MediationAdvertismentsBase : public Component,
 
   static inline Event<double /*pixels*/> OnBannerSizeChanged;
   static inline Event<> RewardedAdLoadedCallback;
+  // The server has started the no-ads bundle's offer, which its popup shows.
+  static inline Event<> NoAdsOffered;
 
-  explicit MediationAdvertismentsBase(AdsKit* kit) : kit_(*kit) {}
+  explicit MediationAdvertismentsBase(AdsKit* kit);
 
   static bool ConsentFlowFinished() { return Instance() && Instance()->consentFlowFinished; }
   static bool IsDisabledShowingInterstitial();

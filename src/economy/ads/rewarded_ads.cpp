@@ -1,5 +1,5 @@
 #include "app/audio_manager.h"
-#include "app/connectivity_test.h"
+#include "backend/connectivity_test.h"
 #include "backend/firebase_remote_config_client.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/ads/mediation_statics.h"

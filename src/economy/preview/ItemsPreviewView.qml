@@ -3,7 +3,6 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Economy
-import Pelmora.Store
 
 // One cosmetic, large and alive, on a sheet that rises from the bottom of the screen.
 Mirrored {

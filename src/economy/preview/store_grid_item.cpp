@@ -2,7 +2,7 @@
 
 #include "app/item_selection.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "engine/text.h"
 #include "game/looks/cosmetics.h"
 

@@ -17,9 +17,6 @@
 #include "framework/text/translation.h"
 #include "kits/attribution/skan_event_tracker.h"
 #include "kits/attribution/tenjin_manager.h"
-#include "store/bundles/bundle_package_element.h"
-#include "store/no_ads/no_ads_bundle_purchace.h"
-#include "store/packs/store_coins_page.h"
 
 // What the player is shown once the server has granted an order, and what analytics hear of it.
 namespace {
@@ -127,15 +124,30 @@ void Purchaser::ShowPackPopup(const InAppPurchase& pack, const PurchasePayload& 
     OnlineManager::LogEvent("No_Ads_Purchased");
     message = Translation::GetRaw("Purchasing-NoAds-Message");
     onClose = Bind([] {
-      if (auto* screen = LevelThreeParent::Get<NoAdsBundlePurchace>())
-        screen->UpdateAfterPurchase();
-      StoreBanners::Refresh();
+      NoAdsConfirmed.Raise();
       OfferGuestTheLink();
     });
   }
   if (gift) return;
   if (rewards.empty()) return ShowSuccessMessage(message, onClose);
   GenericPopUp::ShowGenericReward(title, rewards);
+}
+
+void Purchaser::HandleBoughtBundle(const BundleData& bundle) {
+  static const QString kEvents[] = {"Purchased_Daily_Bundle", "Purchased_Weekly_Bundle",
+                                    "Purchased_Month_Bundle"};
+  const int duration = int(bundle.Duration);
+  OnlineManager::LogEvent(duration >= 0 && duration < 3 ? kEvents[duration] : "Purchased_Bundle",
+                          "ID", bundle.BundleId);
+  GenericPopUp::HideLoading();
+  // The server's reply holds the inventory with the contents in it; they are read only to be
+  // shown, so that nothing is added twice.
+  const std::vector<Reward> rewards = ReadRewardItems(bundle.BundleContents);
+  QueuingManager* queue = QueuingManager::Instance();
+  queue->Enqueue(queue->Bind([rewards] { GenericPopUp::ShowGenericReward({}, rewards); }));
+  // The bundle's lock is read afresh, with the time that the server has just written.
+  BundleData::BundleAvailabiltyCache.erase(bundle.BundleId);
+  BundleBought.Raise();
 }
 
 void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseResponse& response) {
@@ -150,7 +162,7 @@ void Purchaser::ProcessBundle(const PurchasePayload& payload, const IAPurchaseRe
   GenericPopUp::HideLoading();
   // The reply holds the contents already; the bundle's popup only shows them.
   if (response.NewUserInventory) PelmoraPlayer::Inventory() = *response.NewUserInventory;
-  BundlePackageElement::HandleBoughtBundle(*bundle);
+  HandleBoughtBundle(*bundle);
 }
 
 void Purchaser::ShowPlainSuccess(const IAPurchaseResponse& response) {

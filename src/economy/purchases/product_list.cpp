@@ -8,7 +8,6 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "kits/store/order_book.h"
-#include "store/bundles/bundle_package_element.h"
 
 // The store's list of the catalogue's products, and their prices as the tiles show them.
 namespace {
@@ -37,7 +36,7 @@ QString TitleOf(const InAppPurchase& pack) {
 QString BundleTitleOf(const GameData& catalogue, const QString& productId) {
   const auto bundle = std::ranges::find(catalogue.Bundles, productId, &BundleData::ProductId);
   if (bundle == catalogue.Bundles.end()) return productId;
-  const QStringList title = BundlePackageElement::TitleOf(bundle->Duration, {productId, productId});
+  const QStringList title = BundleData::TitleOf(bundle->Duration, {productId, productId});
   return Language::Pick(title);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/launch/catalogue_loader.h"
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
@@ -28,6 +29,7 @@ const VlDebugLogger& Logger() {
 }  // namespace
 
 void Purchaser::OnCreate() {
+  CatalogueLoader::InForce.Subscribe(this, [this] { InitializeStore(); });
   kit_.Purchased.Subscribe(this, [this](const StoreOrder& order) { ProcessPurchase(order); });
   kit_.Failed.Subscribe(this, [this](const QString&, const QString& reason) {
     OnStoreFailed(reason, reason == StoreKit::kDuplicateTransaction ? "Purchase_AlreadyBought"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/catalogue/bundle_data.h"
 #include "base/catalogue/products.h"
 #include "cloud/reply_records.h"
 #include "cloud/request_records.h"
@@ -31,6 +32,12 @@ class Purchaser : public Component, public InstancerPersistant<Purchaser> {
   // The store's products are listed in `ListedProducts`; a page of packs that was built before has
   // none to show until it is built again.
   static inline Event<> ProductsListed;
+  // Tells of a bundle bought, with money or with gems: books it, shows its contents and raises
+  // `BundleBought`.
+  static void HandleBoughtBundle(const BundleData& bundle);
+  static inline Event<> BundleBought;
+  // The player closed the message that confirms the end of adverts that they bought.
+  static inline Event<> NoAdsConfirmed;
   // The player closed the message that confirms the season pass that they bought.
   static inline Event<> SeasonPassConfirmed;
   bool IsInitialized() const { return kit_.IsInitialized(); }

@@ -2,6 +2,7 @@
 
 #include "app/online_manager.h"
 #include "base/catalogue/reward_item.h"
+#include "base/menu_links.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/rewards.h"
 #include "framework/panels/back_manager.h"
@@ -11,8 +12,6 @@
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
-#include "menu/season_pass/season_pass_manager.h"
-#include "menu/side/sidebar_menu.h"
 
 namespace {
 
@@ -71,10 +70,10 @@ Routine RedeemPanel::OpenSeasonPass() {
   BackManager::Back();
   GenericPopUp::ShowLoading(kVeil);
   co_await Seconds(0.2);
-  if (SidebarMenu* menu = SidebarMenu::Instance()) menu->SlideOut();
+  MenuLinks::SlideSideMenuOut();
   co_await Seconds(0.2);
-  SeasonPassManager::Open();
+  MenuLinks::OpenSeasonPass();
   GenericPopUp::HideLoading();
   co_await Seconds(1);
-  if (auto* page = LevelTwoParent::Get<SeasonPassManager>()) page->AnimateAfterPurchase();
+  MenuLinks::AnimateSeasonPass();
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Pelmora.Economy
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Social
+import Pelmora.Account
 
 Item {
     id: view

@@ -10,7 +10,6 @@
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "store/out_of_gold/out_of_gold_panel.h"
 
 namespace {
 
@@ -199,7 +198,7 @@ void NewGenericRewardsPanel::OnBoxesRefused(int status) {
       co_await AwaitContinue();
       Hide();
       // Its turn comes once the reveal has let the queue go.
-      OutOfGoldPanel::Enqueue(Item::CurrencyTypes::Gem);
+      GemsWanted.Raise();
     });
     return;
   }

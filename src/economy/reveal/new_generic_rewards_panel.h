@@ -45,6 +45,9 @@ class NewGenericRewardsPanel : public Screen, public RewardLayer {
 
   // Raised as it closes; the store refreshes its free box then.
   static inline Event<> Closed;
+  // Opening boxes was refused for want of gems, and the reveal has let the queue go: the store
+  // offers gems in the popup queue's next turn.
+  static inline Event<> GemsWanted;
 
  private:
   void Reveal(const QString& title, const std::vector<Reward>& rewards);

@@ -1,7 +1,7 @@
 #include "economy/reveal/reward_look.h"
 
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/reveal/animations_panel.h"
 #include "engine/files.h"
 #include "engine/text.h"

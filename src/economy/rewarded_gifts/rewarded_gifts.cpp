@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/online_manager.h"
 #include "base/catalogue/reward_item.h"
+#include "base/menu_links.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/audio_ads/audio_mob_manager.h"
@@ -15,7 +16,6 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
-#include "menu/home/home_panel.h"
 
 namespace {
 
@@ -86,9 +86,7 @@ void RewardedGifts::UpdateButtons() {
     button->set_onImage(false);
     button->set_buttonShown(index > next);
   }
-  if (auto* home = LevelOneParent::Get<HomePanel>()) {
-    home->dailyRewardButton()->set_indicator(claimable);
-  }
+  MenuLinks::MarkDailyReward(claimable);
   const bool rowTaken = next >= claimButtons_->count();
   if (rowTaken && claimTime_.value > Clock::UnixMs() && IsShowing()) {
     set_timerShown(true);

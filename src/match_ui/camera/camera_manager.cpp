@@ -4,10 +4,10 @@
 
 #include "engine/clock.h"
 #include "engine/tween.h"
+#include "framework/widgets/layout/change_screen_orientation.h"
 #include "game/match_screen.h"
 #include "game/match_statics.h"
 #include "game/table/match_table.h"
-#include "match_ui/camera/change_screen_orientation.h"
 
 namespace {
 

@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.MatchUi
 import Pelmora.Social
+import Pelmora.Account
 
 // Two partners on an end screen; the winners stand in gold.
 PopIn {

@@ -1,6 +1,7 @@
 #include "match_ui/ending/match_ending.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/reporter.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
 #include "base/catalogue/tier.h"
@@ -18,7 +19,6 @@
 #include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
 #include "room/colyseus_manager.h"
-#include "social/reporter.h"
 
 namespace {
 

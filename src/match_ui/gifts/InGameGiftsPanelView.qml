@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.MatchUi
 import Pelmora.Social
+import Pelmora.Account
 
 SlidePanel {
     id: view

@@ -1,6 +1,7 @@
 #include "match_ui/gifts/gift_purchase.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/reporter.h"
 #include "app/online_manager.h"
 #include "base/catalogue/item.h"
 #include "cloud/pelmora_cloud_methods.h"
@@ -10,7 +11,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "social/reporter.h"
 
 namespace {
 

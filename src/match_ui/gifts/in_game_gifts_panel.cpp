@@ -3,7 +3,7 @@
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "game/looks/unlockables.h"
 #include "game/seats/player.h"
 #include "match_ui/gifts/gift_purchase.h"

@@ -5,6 +5,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.MatchUi
 import Pelmora.Social
+import Pelmora.Account
 
 // A seat beside the board. The ring has the colour of its marbles, and glows while it is on turn.
 Item {

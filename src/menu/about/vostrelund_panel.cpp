@@ -1,13 +1,13 @@
 #include "menu/about/vostrelund_panel.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/reporter.h"
 #include "app/links.h"
 #include "engine/device.h"
 #include "framework/library/game_version.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "social/reporter.h"
 
 VostrelundPanel::VostrelundPanel()
     : name_(new InputField(this)), email_(new InputField(this)), message_(new InputField(this)) {}

@@ -4,6 +4,7 @@
 #include "app/online_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/catalogue/mission_texts.h"
 #include "economy/reveal/reward_look.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
@@ -170,7 +171,7 @@ QStringList BattlePassManager::TitleOf(Criterion criterion, int cardValue) {
 
 QStringList BattlePassManager::InfoOf(Criterion criterion, int cardValue) {
   if (criterion == Criterion::specific_card_played) {
-    const QStringList card = SeasonPassManager::CardName(cardValue);
+    const QStringList card = MissionTexts::CardName(cardValue);
     if (card.isEmpty()) return {};
     return {"Description\nEarn one point in the challenge tier for each time you play the " +
                 card[0] + " card and unlock incredible rewards",

@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
 import Pelmora.Social
+import Pelmora.Account
 
 // An event's rules, its board and, once it has ended, the page of the player's final place.
 PopupView {

@@ -3,6 +3,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
 import Pelmora.Menu
+import Pelmora.Account
 
 // On a phone all is one column. On a wider screen the other modes stand beside the main button,
 // and the five doors share one row. A window on its side is too low for rows: the card, the main

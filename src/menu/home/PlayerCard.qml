@@ -3,6 +3,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
 import Pelmora.Menu
+import Pelmora.Account
 
 // Who is playing, and how far it is to the next level.
 Pressable {

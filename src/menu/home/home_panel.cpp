@@ -1,9 +1,10 @@
 #include "menu/home/home_panel.h"
 
+#include "account/launch/forced_update.h"
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
-#include "app/launch/forced_update.h"
 #include "app/online_manager.h"
+#include "base/menu_links.h"
 #include "base/social/chat_records.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
@@ -13,6 +14,7 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
+#include "menu/home/training_match.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
@@ -57,7 +59,14 @@ HomePanel::HomePanel()
       onboarding_(Add<OnboardingManager>()),
       rewards_(Add<StartUpRewards>()),
       trackingConsent_(Add<TrackingConsent>()),
-      chatLock_(new LockChatByLevel(this)) {}
+      chatLock_(new LockChatByLevel(this)) {
+  MenuLinks::MarkDailyReward = [](bool claimable) {
+    if (auto* home = LevelOneParent::Get<HomePanel>()) {
+      home->dailyRewardButton()->set_indicator(claimable);
+    }
+  };
+  MenuLinks::StartTraining = [](const MatchSetup& setup) { TrainingMatch::Start(setup); };
+}
 
 QObject* HomePanel::chatLock() const { return chatLock_; }
 

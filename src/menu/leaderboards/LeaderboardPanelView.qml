@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
 import Pelmora.Social
+import Pelmora.Account
 
 MenuPage {
     id: view

@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // One place of a board below the podium: {place, userId, name, score, avatarUrl, own, profile}.
 Panel {

@@ -3,6 +3,7 @@
 #include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "economy/audio_ads/audio_mob_manager.h"
 #include "engine/stored_settings.h"
 #include "engine/tween.h"
@@ -28,7 +29,17 @@ NavBar::NavBar()
     : Screen(Layer::Hud),
       topBar_(Add<TopBar>()),
       toggles_(new ObjectList(this)),
-      locks_(Add<UnlockManager>()) {}
+      locks_(Add<UnlockManager>()) {
+  MenuLinks::OpenStore = [] {
+    if (NavBar* bar = Instance()) bar->GoToStore();
+  };
+  MenuLinks::OpenExchange = [] {
+    if (NavBar* bar = Instance()) bar->Tab(Exchange)->OnClick();
+  };
+  MenuLinks::SetCoinsTappable = [](bool tappable) {
+    if (NavBar* bar = Instance()) bar->topBar()->set_coinsInteractable(tappable);
+  };
+}
 
 void NavBar::AddTab(const QString& name, const QString& icon, Screen* page, UnlockData::Kind lock) {
   auto* tab = new OptionsToggle(this, toggles_->count(), page);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "base/catalogue/mission_texts.h"
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
@@ -50,7 +51,7 @@ QString MissionProgressPopup::BuiltInIcon(const QString& rewardKey) {
 }
 
 QString MissionProgressPopup::TitleOf(const QString& statKey, bool arabic) {
-  const QString criterion = SeasonPassManager::CriteriaDescription(statKey, 0).value(arabic);
+  const QString criterion = MissionTexts::CriteriaDescription(statKey, 0).value(arabic);
   if (!criterion.isEmpty()) return criterion;
   const QString key = "Mission-Stat-" + statKey;
   if (!Translation::Has(key)) return statKey;

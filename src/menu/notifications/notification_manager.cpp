@@ -27,6 +27,12 @@ void ShowMiniProfile(const QString& userId) {
 }  // namespace
 
 void NotificationManager::OnCreate() {
+  MenuLinks::AddNotice = [](const QString& text, Type type, VoidCallback onClick,
+                            const QString& key) {
+    if (NotificationManager* notices = Instance()) {
+      notices->AddNotification(text, type, onClick, key);
+    }
+  };
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) { OnSceneLoaded(scene); });
   CloudMessaging::OnMessageRecieved.Subscribe(
       this, [this](const QString&, const QString& body, const CloudMessaging::Data& data) {

@@ -1,21 +1,11 @@
 #pragma once
 
+#include "base/menu_links.h"
 #include "engine/screen.h"
 #include "engine/tween.h"
 
 struct Notification {
-  enum class NotificationType {
-    Messaging,
-    Gift,
-    DailyReward,
-    Expire,
-    FriendRequestRecieved,
-    FriendRequestApproved,
-    Like,
-    FriendlyInvite,
-    Friend,
-    Support,
-  };
+  using NotificationType = MenuLinks::NoticeType;
 
   QString Icon() const;
 

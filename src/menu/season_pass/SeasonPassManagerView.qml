@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
+import Pelmora.Social
 
 // The season's header, then its track of thirty levels, free beside premium, or the day's and the
 // week's missions, one tab at a time.

@@ -55,12 +55,6 @@ class SeasonPassManager : public LevelTwoPanel {
 
   // The gems a skip costs at this much season experience.
   static int SkipPrice(int progress);
-  // The row's title of a mission's criterion, English and Arabic; empty for one it cannot name.
-  static QStringList CriteriaDescription(const QString& criterion, int cardValue);
-  // What a `MissionRow` shows of a mission with this much progress; the guild's missions too.
-  static QVariantMap MissionRowOf(const MissionData& mission, int progress);
-  // A card's name as a mission or the challenge says it, English and Arabic; empty for no card.
-  static QStringList CardName(int cardValue);
   // The catalogue says "Coin" and "Gem", the reward vocabulary "Coins" and "Gems".
   static QString RewardVocabulary(const QString& id);
 

@@ -11,6 +11,7 @@
 #include "app/online_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "economy/redeem/redeem_panel.h"
 #include "engine/device.h"
 #include "framework/library/vl_debug_logger.h"
@@ -53,6 +54,13 @@ SidebarMenu::SidebarMenu()
       guildElements_(new ObjectList(this)),
       notificationPopUp_(Add<NotificationPopUpElement>()),
       pages_{Add<SettingsPage>(), Add<RulesPanel>(), Add<VostrelundPanel>()} {
+  MenuLinks::SideMenuShown = [] { return Instance() != nullptr; };
+  MenuLinks::SlideSideMenuOut = [] {
+    if (SidebarMenu* menu = Instance()) menu->SlideOut();
+  };
+  MenuLinks::MarkSupport = [](bool marked) {
+    if (SidebarMenu* menu = Instance()) menu->set_contactUsIndicator(marked);
+  };
   // Opened soon and often, these come ready while the player looks at the home screen.
   MakeViewAhead();
   pages_[Settings]->MakeViewAhead();

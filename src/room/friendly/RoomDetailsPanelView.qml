@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Room
 import Pelmora.Social
+import Pelmora.Account
 
 // A friendly room at a glance: its code and board, and who sits at its four seats.
 PopupView {

@@ -1,6 +1,7 @@
 #include "room/friendly/friendly_room_options_panel.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/presence_handler.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "engine/random.h"
@@ -22,7 +23,6 @@
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/lobby_handler.h"
 #include "room/invites/invite_friend_panel.h"
-#include "social/presence_handler.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The friendly room's own steps of the room session: its lobby, its waiting room, the master's
 // start and board.
 
+#include "account/presence_handler.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -12,7 +13,6 @@
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/room_events.h"
-#include "social/presence_handler.h"
 
 namespace {
 

@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Framework
 import Pelmora.Room
 import Pelmora.Social
+import Pelmora.Account
 
 // A friend asks the player into their room: a card that drops in at the top, widens, and offers
 // to join now or later, from the side menu.

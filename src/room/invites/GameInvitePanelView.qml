@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Framework
 import Pelmora.Room
 import Pelmora.Social
+import Pelmora.Account
 
 // A friend asks the player to be their partner: who, for which game and table, and the time left.
 PopupView {

@@ -1,13 +1,12 @@
 #include "room/invites/invite_popups.h"
 
+#include "base/menu_links.h"
 #include "engine/text.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
-#include "menu/notifications/notification_manager.h"
-#include "menu/side/sidebar_menu.h"
 #include "room/invites/game_invites_handler.h"
 #include "social/invites/game_invites.h"
 
@@ -81,24 +80,23 @@ void FriendlyInvitePop::Later() {
 
 void FriendlyInvitePop::HideToSideBar(VoidCallback accept, VoidCallback callback) {
   const QString line = Line(playerName());
-  if (NotificationManager* notices = NotificationManager::Instance()) {
+  {
     const auto open = [line, accept] {
       GenericPopUp::SimpleMessagePopUp()
           .SetTitle({})
           .SetMessage(line)
           .SetType(ButtonType::TwoButtons)
-          .OnSubmit(Translation::Get("Invite-Join"),
-                    {accept.owner(),
-                     [accept] {
-                       if (SidebarMenu* menu = SidebarMenu::Instance()) menu->SlideOut();
-                       accept();
-                     }})
+          .OnSubmit(Translation::Get("Invite-Join"), {accept.owner(),
+                                                      [accept] {
+                                                        MenuLinks::SlideSideMenuOut();
+                                                        accept();
+                                                      }})
           .OnCancel(Translation::Get("Close"))
           .Show();
     };
     // One row for each inviter, however often they invite.
-    notices->AddNotification(line, NotificationManager::Type::FriendlyInvite,
-                             {accept.owner(), open}, "invite:" + userId());
+    MenuLinks::AddNotice(line, MenuLinks::NoticeType::FriendlyInvite, {accept.owner(), open},
+                         "invite:" + userId());
   }
   Hide(callback);
 }

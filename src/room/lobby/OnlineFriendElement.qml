@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // A friend who is online and can be invited to the table.
 Panel {

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // Somebody at the table that is being waited for: {name, avatarUrl, userId, picture, crowned}.
 Column {

@@ -4,6 +4,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Room
 import Pelmora.Social
+import Pelmora.Account
 
 SectionView {
     id: view

@@ -4,11 +4,11 @@
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/popups/default_avatar_picker.h"
 #include "game/match_statics.h"
-#include "menu/home/training_match.h"
 #include "room/lobby/waiting_for_players_panel.h"
 
 namespace {
@@ -64,7 +64,7 @@ Routine CompetitiveLobby::OnBoardingContinue() {
   co_await Seconds(random.Range(3, 6));
   LevelThreeParent::Get<WaitingForPlayersPanel>()->OnboardingHideSearch(botNames, botFaces);
   co_await Seconds(kOnboardingRevealSeconds);
-  TrainingMatch::Start(MatchSetup::Onboarding(chosen().tier, botNames, botFaces));
+  MenuLinks::StartTraining(MatchSetup::Onboarding(chosen().tier, botNames, botFaces));
 }
 
 std::vector<TierLobby::Page> QuickModeLobby::BuildPages() {

@@ -1,6 +1,7 @@
 // From a mode button to a joined room.
 
 #include "account/player/pelmora_player.h"
+#include "account/presence_handler.h"
 #include "app/game_statics.h"
 #include "app/item_selection.h"
 #include "app/online_manager.h"
@@ -28,7 +29,6 @@
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
 #include "social/invites/game_invitation.h"
-#include "social/presence_handler.h"
 
 namespace {
 

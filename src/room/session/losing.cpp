@@ -1,5 +1,6 @@
 // Losing the room: to the background, to the network, or by leaving it.
 
+#include "account/presence_handler.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
@@ -7,7 +8,6 @@
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
-#include "social/presence_handler.h"
 
 void ColyseusManager::OnBackground() {
   previousConnectionStatus = ColyseusWrapper::IsInRoom();

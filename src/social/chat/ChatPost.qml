@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // One post: the sender's avatar on their side, their name, the bubble with the text as typed, and
 // how long ago. The player's own posts stand on the other side.

@@ -9,6 +9,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "base/profile/local_player.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
@@ -20,7 +21,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/language.h"
-#include "menu/nav/nav_bar.h"
 #include "social/chat/chat_threads.h"
 #include "social/guilds/guild_manager.h"
 #include "social/overlay/over_all_ui_manager.h"
@@ -101,7 +101,7 @@ void ChatPosting::SendTyped(QObject* owner, ChatAdPacing& pacing, InputField* in
 
 void ChatBanner::RemoveAds() {
   BackManager::Back();
-  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
+  MenuLinks::OpenStore();
 }
 
 void ChatBanner::Show() {

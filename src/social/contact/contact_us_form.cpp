@@ -1,7 +1,7 @@
 #include "social/contact/contact_us_form.h"
 
-#include "app/connectivity_test.h"
-#include "social/reporter.h"
+#include "account/reporter.h"
+#include "backend/connectivity_test.h"
 
 namespace {
 

@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // One player of the friends tab: a friend with their presence, a request with its answers, or the
 // player that a search found.

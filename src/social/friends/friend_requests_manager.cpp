@@ -3,13 +3,13 @@
 #include "account/player/pelmora_player.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
+#include "base/menu_links.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/find.h"
 #include "engine/json.h"
 #include "engine/text.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
-#include "menu/notifications/notification_manager.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
@@ -67,9 +67,7 @@ void FriendRequestsManager::OnProfile(const QString& requestId, const PlayerMini
   RequestsChanged.Raise();
   if (Contains(RequestsNotified, requestId)) return;
   RequestsNotified.push_back(requestId);
-  if (NotificationManager* notices = NotificationManager::Instance()) {
-    notices->AddNotification(NoticeText(profile.DisplayName),
-                             NotificationManager::Type::FriendRequestRecieved,
-                             {this, [profile] { ShowSender(profile); }});
-  }
+  MenuLinks::AddNotice(NoticeText(profile.DisplayName),
+                       MenuLinks::NoticeType::FriendRequestRecieved,
+                       {this, [profile] { ShowSender(profile); }}, {});
 }

@@ -1,13 +1,13 @@
 #include "social/gift_panels/mini_profile_gifts.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/reporter.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "social/gifts/gifting_system.h"
-#include "social/reporter.h"
 #include "store/packs/package_element.h"
 
 namespace {

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Menu
 import Pelmora.Social
 
 MenuPage {

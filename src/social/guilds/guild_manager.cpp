@@ -1,11 +1,14 @@
 #include "social/guilds/guild_manager.h"
 
 #include "account/player/pelmora_player.h"
+#include "account/screens/image_picker.h"
 #include "app/game_statics.h"
 #include "backend/database_listeners.h"
+#include "base/profile/profile_stats.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/scenes.h"
 #include "framework/panels/back_manager.h"
+#include "framework/popups/default_avatar_picker.h"
 #include "framework/popups/generic_pop_up.h"
 
 namespace {
@@ -17,7 +20,18 @@ std::shared_ptr<const T> Kept(const T* record) {
 
 }  // namespace
 
+GuildManager::GuildManager() {
+  ProfileStats::GuildMembers = [] {
+    const GuildManager* guild = InstanceIfAny();
+    return guild ? guild->MyGuildPlayers() : nullptr;
+  };
+}
+
 void GuildManager::OnCreate() {
+  DefaultAvatarPicker::Preselecting.Subscribe(this, [this](bool guild) {
+    if (guild) ImagePicker::Preselect(myGuildData_ ? myGuildData_->AvatarUrl : QString());
+  });
+  PelmoraCloudMethods::LeftGuild.Subscribe(this, [this] { ForgetGuild(); });
   PelmoraPlayer::StatsDelivered.Subscribe(this, [this] { OnStatsDelivered(); });
 }
 

@@ -16,6 +16,8 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
   Q_OBJECT
 
  public:
+  GuildManager();
+
   // Each null while the player has no guild, or before it has come.
   std::shared_ptr<const GuildProfileData> MyGuildData() const { return myGuildData_; }
   std::shared_ptr<const GuildPlayers> MyGuildPlayers() const { return myGuildPlayers_; }

@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // Another player's card: a season-pass holder's in a brass rim on a deep violet, everyone
 // else's in plum. The picture, name, id, presence and level head it; under them either the

@@ -8,9 +8,9 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "social/friend_list/friend_list_section.h"
 #include "social/friends/friend_list_manager.h"
+#include "social/mini_profile/match_seats.h"
 
 namespace {
 
@@ -154,8 +154,7 @@ void FriendStatusSprites::UpdateFakeProfile(int status, int playerIndex) {
       Say("Friend-Request-Sent");
     };
   }
-  InGameUIManager* match = InGameUIManager::Instance();
-  if (PlayerInfoUI* seat = match ? match->PanelOf(playerIndex) : nullptr) seat->status = status;
+  if (MatchSeats* match = MatchSeats::Current()) match->SetSeatStatus(playerIndex, status);
 }
 
 void OnlineBadge::UpdateStatus(SocialNetwork::PlayerState status) {

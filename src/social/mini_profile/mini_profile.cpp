@@ -19,7 +19,7 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "social/mini_profile/match_seats.h"
 #include "social/mini_profile/mini_profile_texts.h"
 #include "store/packs/pack_prices.h"
 
@@ -45,7 +45,7 @@ void MiniProfile::OnCreate() {
 }
 
 MiniProfile* MiniProfile::Current() {
-  if (InGameUIManager* match = InGameUIManager::Instance()) return &match->miniProfile();
+  if (MatchSeats* match = MatchSeats::Current()) return &match->SeatsMiniProfile();
   return LevelThreeParent::Get<MiniProfile>();
 }
 
@@ -182,11 +182,8 @@ void MiniProfile::Show(const PlayerMiniProfile& miniProfile, VoidCallback onHide
 }
 
 void MiniProfile::ShowPlaceControls(const PlayerMiniProfile& record) {
-  InGameUIManager* match = InGameUIManager::Instance();
-  if (match) {
-    const auto seat = std::ranges::find_if(
-        match->players(), [&](PlayerInfoUI* panel) { return panel->userId() == record.UserId; });
-    if (seat == match->players().end()) return;
+  if (const MatchSeats* match = MatchSeats::Current()) {
+    if (!match->HasSeat(record.UserId)) return;
     set_JoinInRoomButton(false);
     SetUpMute(record);
     set_GiftButton(false);
@@ -200,7 +197,7 @@ void MiniProfile::ShowPlaceControls(const PlayerMiniProfile& record) {
 }
 
 void MiniProfile::Present(VoidCallback onHide, bool fromGifts) {
-  inMatch_ = InGameUIManager::Instance() != nullptr;
+  inMatch_ = MatchSeats::Current() != nullptr;
   LevelThreePanel::Show(Bind([this] { set_closeInteractable(true); }));
   giftsBack_ = 0;
   BackManager::RegisterBack(Bind([this, onHide, fromGifts] {

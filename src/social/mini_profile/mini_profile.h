@@ -86,6 +86,10 @@ class MiniProfile : public LevelThreePanel {
 
   // The one that a tap on a player opens: the match's during a match, else the menu's.
   static MiniProfile* Current();
+  // Enters a friend's room; false without a room client, which installs it.
+  static inline bool (*EnterFriendsRoom)(const QString& room) = [](const QString&) {
+    return false;
+  };
 
   // Nothing for the signed-in player's own id. `onHide` runs when a back step closes it.
   void Show(const QString& userId, VoidCallback onHide = {});

@@ -14,12 +14,11 @@
 #include "framework/text/translation.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
-#include "room/colyseus_manager.h"
 #include "social/blocks/block_list.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
+#include "social/mini_profile/match_seats.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {
@@ -30,16 +29,14 @@ void Say(const QString& key) {
 
 void SayError() { Say("General-Error-Occurred-Title"); }
 
-// The seat of a room user; bots have none of their own.
-PlayerInfoUI* SeatOf(const QString& userId) {
-  InGameUIManager* match = InGameUIManager::Instance();
-  if (!match || userId.isEmpty()) return nullptr;
-  for (PlayerInfoUI* panel : match->players()) {
-    if (panel->owner() && !panel->owner()->controlledByAI() && panel->userId() == userId) {
-      return panel;
-    }
-  }
-  return nullptr;
+// Whether a room user's seat is muted; bots have no seat of their own.
+std::optional<bool> MutedSeatOf(const QString& userId) {
+  const MatchSeats* match = MatchSeats::Current();
+  return match ? match->PersonMuted(userId) : std::nullopt;
+}
+
+void MuteSeatOf(const QString& userId, bool muted) {
+  if (MatchSeats* match = MatchSeats::Current()) match->MutePerson(userId, muted);
 }
 
 }  // namespace
@@ -56,8 +53,7 @@ void MiniProfile::Like() {
   if (fakeSeat_ >= 0) {
     // A bot's like stays on its seat for the rest of the match, and goes nowhere.
     set_liked(true);
-    InGameUIManager* match = InGameUIManager::Instance();
-    if (PlayerInfoUI* seat = match ? match->PanelOf(fakeSeat_) : nullptr) seat->isLiked = true;
+    if (MatchSeats* match = MatchSeats::Current()) match->MarkSeatLiked(fakeSeat_);
     return;
   }
   if (!record_) return;
@@ -132,21 +128,19 @@ void MiniProfile::JoinInRoom() {
   GenericPopUp::ShowLoading(kVeilAlpha);
   BackManager::UnwindAll();
   GameStatics::ResetValues();
-  ColyseusManager* rooms = ColyseusManager::Instance();
-  rooms ? rooms->Enter(RoomEntry::FriendsRoom(room)) : GenericPopUp::HideLoading();
+  if (!EnterFriendsRoom(room)) GenericPopUp::HideLoading();
 }
 
 void MiniProfile::SetUpMute(const PlayerMiniProfile& record) {
-  PlayerInfoUI* seat = SeatOf(record.UserId);
-  const bool voice = MatchStatics::RoomVoiceChatEnabled() && seat;
-  set_MuteButton(voice && !seat->muted());
-  set_UnMuteButton(voice && seat->muted());
+  const std::optional<bool> muted = MutedSeatOf(record.UserId);
+  const bool voice = MatchStatics::RoomVoiceChatEnabled() && muted;
+  set_MuteButton(voice && !*muted);
+  set_UnMuteButton(voice && *muted);
 }
 
 void MiniProfile::SetSeatMuted(bool muted) {
-  PlayerInfoUI* seat = record_ ? SeatOf(record_->UserId) : nullptr;
-  if (!seat) return;
-  seat->SetMute(muted);
+  if (!record_ || !MutedSeatOf(record_->UserId)) return;
+  MuteSeatOf(record_->UserId, muted);
   set_MuteButton(!muted);
   set_UnMuteButton(muted);
 }
@@ -169,7 +163,7 @@ void MiniProfile::GiftSeasonPass() {
 
 void MiniProfile::CheckBlocks(const QString& userId, const QString& playerName, bool isBlocked) {
   Q_UNUSED(playerName);
-  inMatch_ = InGameUIManager::Instance() != nullptr;
+  inMatch_ = MatchSeats::Current() != nullptr;
   set_LocalBlockHolder(false);
   set_OtherBlockHolder(false);
   if (PelmoraPlayer::LocalPlayer().IsBlocked(userId)) {
@@ -206,18 +200,19 @@ void MiniProfile::Report() {
       .OnSubmit(Translation::Get("Confirm"), Bind([this, record, inMatch] {
                   if (PelmoraPlayer::LocalPlayer().IsBlocked(record->UserId)) return;
                   GenericPopUp::ShowLoading(kVeilAlpha);
-                  FriendListManager::ReportAndBlock(
-                      record->UserId, record->DisplayName, Bind([this, record, inMatch] {
-                        GenericPopUp::HideLoading();
-                        if (Showing(record) && shown()) BackManager::Back();
-                        if (Showing(record)) ShowLocallyBlocked();
-                        if (!inMatch) return;
-                        if (PlayerInfoUI* seat = SeatOf(record->UserId)) seat->SetMute(true);
-                      }),
-                      Bind([](SocialNetwork::ErrorCode) {
-                        GenericPopUp::HideLoading();
-                        SayError();
-                      }));
+                  FriendListManager::ReportAndBlock(record->UserId, record->DisplayName,
+                                                    Bind([this, record, inMatch] {
+                                                      GenericPopUp::HideLoading();
+                                                      if (Showing(record) && shown())
+                                                        BackManager::Back();
+                                                      if (Showing(record)) ShowLocallyBlocked();
+                                                      if (!inMatch) return;
+                                                      MuteSeatOf(record->UserId, true);
+                                                    }),
+                                                    Bind([](SocialNetwork::ErrorCode) {
+                                                      GenericPopUp::HideLoading();
+                                                      SayError();
+                                                    }));
                 }))
       .Show();
 }

@@ -18,6 +18,7 @@
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guilds_manager.h"
 #include "social/guilds/settings/guild_settings.h"
+#include "store/exchange/exchange_panel.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ std::shared_ptr<const GuildPlayers> Members() {
 OverAllUIManager::OverAllUIManager() : Screen(Layer::Popup, false) {}
 
 void OverAllUIManager::OnCreate() {
+  ExchangePanel::InfoWanted.Subscribe(this, [this] {
+    if (Instance() == this) ShowExchangeInfo();
+  });
   GuildManager::Instance()->LevelMayHaveChanged.Subscribe(
       this, [this](const GuildProfileData& profile) { ShowGuildLevelUpAnimation(profile); });
   GuildSettings::RequestsIndicatorChanged.Subscribe(

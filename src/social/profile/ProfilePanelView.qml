@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // The player's own card, laid out to be worth a screenshot: the picture in its frame, the name,
 // the bio and the id over the numbers.

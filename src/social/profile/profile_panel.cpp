@@ -1,9 +1,9 @@
 #include "social/profile/profile_panel.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/connectivity_test.h"
 #include "app/links.h"
 #include "app/online_manager.h"
+#include "backend/connectivity_test.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/text.h"

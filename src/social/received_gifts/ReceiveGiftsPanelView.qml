@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // The gifts that wait: the sender above, a wrapped box for each gift in a carousel, and under it
 // the button that opens the gift, or what may be done for its sender once it is open.

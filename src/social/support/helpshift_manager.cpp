@@ -2,6 +2,7 @@
 
 #include "account/player/pelmora_player.h"
 #include "backend/cloud_messaging.h"
+#include "base/menu_links.h"
 #include "base/profile/profile_stats.h"
 #include "base/social/profile_data.h"
 #include "framework/library/shipped_data.h"
@@ -9,8 +10,6 @@
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
 #include "kits/support/support_kit.h"
-#include "menu/notifications/notification_manager.h"
-#include "menu/side/sidebar_menu.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ const VlDebugLogger& Logger() {
   return logger;
 }
 
-void ShowContactMark(bool shown) {
-  if (SidebarMenu* menu = SidebarMenu::Instance()) menu->set_contactUsIndicator(shown);
-}
+void ShowContactMark(bool shown) { MenuLinks::MarkSupport(shown); }
 
 }  // namespace
 
@@ -84,7 +81,7 @@ void HelpshiftManager::SetSdkLanguage() {
 void HelpshiftEventListener::AuthenticationFailedForUser(const QString&) {}
 
 void HelpshiftEventListener::HandleHelpshiftEvent(const QString& event, const QVariantMap& data) {
-  if (event != kUnreadCountEvent || !data.contains("count") || !SidebarMenu::Instance()) return;
+  if (event != kUnreadCountEvent || !data.contains("count") || !MenuLinks::SideMenuShown()) return;
   const qint64 count = data.value("count").toLongLong();
   ShowContactMark(count > 0);
   if (count > 0) {
@@ -108,12 +105,12 @@ void HelpshiftManager::ShowNotification() {
   shouldAddNotitication_ = false;
   const QString text = Language::Current() == 1 ? FixRtlLetters("لديك رسالة من الدعم")
                                                 : QString("New message from support");
-  NotificationManager::Instance()->AddNotification(
-      text, NotificationManager::Type::Support, Bind([this] {
-        if (SidebarMenu* menu = SidebarMenu::Instance()) menu->SlideOut();
-        ShowContactMark(false);
-        ShowHelpshiftConversation();
-      }));
+  MenuLinks::AddNotice(text, MenuLinks::NoticeType::Support, Bind([this] {
+                         MenuLinks::SlideSideMenuOut();
+                         ShowContactMark(false);
+                         ShowHelpshiftConversation();
+                       }),
+                       {});
 }
 
 QStringList HelpshiftManager::SpendingTags(int total, bool boughtAnOffer) {

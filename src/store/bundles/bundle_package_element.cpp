@@ -8,6 +8,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
+#include "store/bundles/bundle_availability.h"
 #include "store/bundles/bundle_countdown.h"
 #include "store/bundles/bundle_sale.h"
 #include "store/bundles/bundle_shelf.h"
@@ -61,7 +62,7 @@ void BundlePackageElement::SetData(const BundleData& data) {
     set_gradient2(scheme.GradientColor2);
     set_border(scheme.Border);
   }
-  set_name(TitleOf(data.Duration, name()));
+  set_name(BundleData::TitleOf(data.Duration, name()));
   set_picture(PictureOf(data.Duration));
   FillLines();
   set_gemPrice(data.CurrencyType == Currency::Gem);
@@ -74,18 +75,6 @@ QString BundlePackageElement::PriceText(const BundleData& data, const BundlePurc
     return "$" + BundleSale::CentsText(BundleSale::SellingCents(purchase->Price));
   }
   return QString::number(data.Price);
-}
-
-QStringList BundlePackageElement::TitleOf(Duration duration, const QStringList& fallback) {
-  switch (duration) {
-    case Duration::Daily:
-      return {"DAILY BUNDLE", FixRtlLetters("الحزمة اليومية")};
-    case Duration::Weekly:
-      return {"WEEKLY BUNDLE", FixRtlLetters("الحزمة الأسبوعية")};
-    case Duration::Monthly:
-      return {"MONTHLY BUNDLE", FixRtlLetters("الحزمة الشهرية")};
-  }
-  return fallback;
 }
 
 void BundlePackageElement::FillLines() {
@@ -101,12 +90,12 @@ void BundlePackageElement::FillLines() {
 }
 
 void BundlePackageElement::AskAvailability() {
-  data_.IsAvailable(Bind([this](bool available, JDateTime resetTime) {
-                      set_locked(!available);
-                      if (available) return set_resetTimer({});
-                      if (activeInHierarchy()) Countdown(resetTime);
-                    }),
-                    /*useCache=*/true);
+  ReadBundleAvailability(data_, Bind([this](bool available, JDateTime resetTime) {
+                           set_locked(!available);
+                           if (available) return set_resetTimer({});
+                           if (activeInHierarchy()) Countdown(resetTime);
+                         }),
+                         /*useCache=*/true);
 }
 
 // A card that shows again, with its page as it was, may have been bought elsewhere meanwhile.
@@ -156,33 +145,16 @@ void BundlePackageElement::BuyWithMoney() {
   GenericPopUp::ShowLoading(BundleSale::kVeilAlpha);
   set_checking(true);
   // A fresh read: the cache may be older than a purchase on another device.
-  data_.IsAvailable(Bind([this](bool available, JDateTime) {
-                      set_checking(false);
-                      if (available) return BundleSale::PayWithMoney(data_);
-                      GenericPopUp::HideLoading();
-                      SetData(data_);
-                      BundleSale::ShowGeneralError();
-                    }),
-                    /*useCache=*/false, Bind([this](const QString&) {
-                      set_checking(false);
-                      GenericPopUp::HideLoading();
-                      BundleSale::ShowGeneralError();
-                    }));
-}
-
-void BundlePackageElement::HandleBoughtBundle(const BundleData& bundle) {
-  static const QString kEvents[] = {"Purchased_Daily_Bundle", "Purchased_Weekly_Bundle",
-                                    "Purchased_Month_Bundle"};
-  const int duration = int(bundle.Duration);
-  OnlineManager::LogEvent(duration >= 0 && duration < 3 ? kEvents[duration] : "Purchased_Bundle",
-                          "ID", bundle.BundleId);
-  GenericPopUp::HideLoading();
-  // The server's reply holds the inventory with the contents in it; they are read only to be
-  // shown, so that nothing is added twice.
-  const std::vector<Reward> rewards = ReadRewardItems(bundle.BundleContents);
-  QueuingManager* queue = QueuingManager::Instance();
-  queue->Enqueue(queue->Bind([rewards] { GenericPopUp::ShowGenericReward({}, rewards); }));
-  // The bundle's lock is read afresh, with the time that the server has just written.
-  BundleData::BundleAvailabiltyCache.erase(bundle.BundleId);
-  BundleShelf::RefreshBundles();
+  ReadBundleAvailability(data_, Bind([this](bool available, JDateTime) {
+                           set_checking(false);
+                           if (available) return BundleSale::PayWithMoney(data_);
+                           GenericPopUp::HideLoading();
+                           SetData(data_);
+                           BundleSale::ShowGeneralError();
+                         }),
+                         /*useCache=*/false, Bind([this](const QString&) {
+                           set_checking(false);
+                           GenericPopUp::HideLoading();
+                           BundleSale::ShowGeneralError();
+                         }));
 }

@@ -19,7 +19,7 @@ struct BundleColor {
 
 // The store's card of one bundle: its name, picture, contents and price, and while it cannot be
 // bought again, a lock with the time left. Every bundle purchase, paid with gems or with money,
-// from the card or from the buy popup, ends in `HandleBoughtBundle`.
+// from the card or from the buy popup, ends in `Purchaser::HandleBoughtBundle`.
 class BundlePackageElement : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -53,14 +53,12 @@ class BundlePackageElement : public Component {
   // Asks the player to confirm, then buys.
   Q_INVOKABLE void Buy();
   void BuyButtonAction();
-  static void HandleBoughtBundle(const BundleData& bundle);
 
   void Countdown(JDateTime end);
 
   // What the card's price reads without the store's own prices: gems as a plain number, dollars
   // a cent below the catalogue's whole price.
   static QString PriceText(const BundleData& data, const BundlePurchase* purchase);
-  static QStringList TitleOf(BundleData::BundleDuration duration, const QStringList& fallback);
 
  private:
   void OnEnable() override;

@@ -45,7 +45,7 @@ void BuyWithGems(const BundleData& bundle) {
         GenericPopUp::HideLoading();
         // The wallet follows the server's push of the statistics; the inventory comes here.
         PelmoraPlayer::Inventory() = inventory;
-        BundlePackageElement::HandleBoughtBundle(bundle);
+        Purchaser::HandleBoughtBundle(bundle);
       }),
       owner->Bind([](int status) {
         GenericPopUp::HideLoading();

@@ -16,7 +16,11 @@ constexpr int kLineHeight = 40;
 
 }  // namespace
 
-BundleShelf::BundleShelf() : cards_(new ObjectList(this)) {}
+BundleShelf::BundleShelf() : cards_(new ObjectList(this)) {
+  Purchaser::BundleBought.Subscribe(this, [this] {
+    if (LevelOneParent::Get<BundleShelf>() == this) RefreshBundles();
+  });
+}
 
 void BundleShelf::AddTo(StorePanelNew& store) {
   BundleShelf* shelf = store.Find<BundleShelf>();

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Menu
 import Pelmora.Store
 
 // The exchange: its banner and season, the six balances, and a row for each listing.

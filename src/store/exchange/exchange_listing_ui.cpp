@@ -4,7 +4,7 @@
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "engine/text.h"
 #include "game/looks/unlockables.h"
 

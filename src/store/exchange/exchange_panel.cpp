@@ -4,9 +4,10 @@
 #include "app/online_manager.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "base/profile/local_player.h"
+#include "base/profile/player_inventory.h"
 #include "cloud/pelmora_cloud_methods.h"
-#include "cloud/player_inventory.h"
 #include "economy/preview/items_preview.h"
 #include "economy/rewards.h"
 #include "engine/text.h"
@@ -16,8 +17,6 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
-#include "menu/nav/nav_bar.h"
-#include "social/overlay/over_all_ui_manager.h"
 #include "store/store_panel_new.h"
 
 namespace {
@@ -106,15 +105,13 @@ void ExchangePanel::UpdateShards() {
   }
 }
 
-void ExchangePanel::ShowInfo() {
-  if (auto* overlay = OverAllUIManager::Instance()) overlay->ShowExchangeInfo();
-}
+void ExchangePanel::ShowInfo() { InfoWanted.Raise(); }
 
 void ExchangePanel::BuyShards() {
   if (auto* store = LevelOneParent::Get<StorePanelNew>()) {
     store->CategoryButtonToBeShown = kShardsCategory;
   }
-  NavBar::Instance()->Tab(NavBar::Store)->OnClick();
+  MenuLinks::OpenStore();
 }
 
 void ExchangePanel::AskToExchange(const ExchangeListingUI& row) {
@@ -132,8 +129,7 @@ void ExchangePanel::AskToExchange(const ExchangeListingUI& row) {
   const QString owned = Language::Pick("You own {0} shards", "عدد القطع المقتناة {0}");
   GenericPopUp::Notice({}, Translation::Get("Insufficient-Shards-Message") + "\n" +
                                Format(owned, IsolateNumber(QString::number(row.Balance()))))
-      .OnSubmit(Translation::Get("Buy-Shards"),
-                Bind([] { NavBar::Instance()->Tab(NavBar::Store)->OnClick(); }))
+      .OnSubmit(Translation::Get("Buy-Shards"), Bind([] { MenuLinks::OpenStore(); }))
       .Show();
 }
 

@@ -31,6 +31,9 @@ class ExchangePanel : public Screen {
  public:
   ExchangePanel();
 
+  // The player asked what the exchange is; the overlay over all screens tells them.
+  static inline Event<> InfoWanted;
+
   void CreateList();
   void RefreshList();
   void UpdateShards();

@@ -49,6 +49,13 @@ QString NoAdsBundlePurchace::PriceText(const QString& productId) {
 }
 
 void NoAdsBundlePurchace::OnCreate() {
+  const auto mine = [this] { return LevelThreeParent::Get<NoAdsBundlePurchace>() == this; };
+  Ads::NoAdsOffered.Subscribe(this, [this, mine] {
+    if (mine()) DelayShow();
+  });
+  Purchaser::NoAdsConfirmed.Subscribe(this, [this, mine] {
+    if (mine()) UpdateAfterPurchase();
+  });
   LevelThreePanel::OnCreate();
   set_price(PriceText(kRegularProduct));
   FillAmounts();

@@ -3,6 +3,7 @@
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/generic_reward_item.h"
 #include "engine/text.h"
@@ -10,7 +11,6 @@
 #include "framework/text/string_extension.h"
 #include "game/looks/unlockables.h"
 #include "kits/store/store_kit.h"
-#include "menu/nav/nav_bar.h"
 #include "store/bundles/bundle_sale.h"
 
 namespace {
@@ -165,7 +165,7 @@ void GenericBuyPopup::BuyFirstTimeOffer() {
 }
 
 void GenericBuyPopup::BuyBundle() {
-  if (NavBar* bar = NavBar::Instance()) bar->GoToStore();
+  MenuLinks::OpenStore();
   if (bundle_->CurrencyType == Currency::IAP) return BundleSale::PayWithMoney(*bundle_);
   BundleSale::BuyWithGems(*bundle_);
 }

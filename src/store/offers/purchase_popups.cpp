@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "store/bundles/bundle_availability.h"
 #include "store/offers/generic_buy_popup.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
@@ -186,12 +187,12 @@ void TryShowBundle(Duration duration) {
   QueuingManager* owner = QueuingManager::Instance();
   for (const BundleData& bundle : catalogue->Bundles) {
     if (!bundle.IsActive || bundle.Duration != duration) continue;
-    bundle.IsAvailable(owner->Bind([bundle, duration](bool available, JDateTime) {
+    ReadBundleAvailability(bundle, owner->Bind([bundle, duration](bool available, JDateTime) {
       if (available) return QueueBundle(bundle);
       if (duration == Duration::Daily) return ShowRunningOffer();
       TryShowBundle(Duration(int(duration) - 1));
     }),
-                       /*useCache=*/true);
+                           /*useCache=*/true);
   }
 }
 

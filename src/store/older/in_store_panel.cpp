@@ -4,8 +4,9 @@
 #include "app/item_selection.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/menu_links.h"
 #include "base/profile/local_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "cloud/request_records.h"
 #include "economy/purchases/purchaser.h"
 #include "engine/text.h"
@@ -14,7 +15,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/looks/unlockables.h"
-#include "menu/nav/nav_bar.h"
 
 namespace {
 
@@ -57,11 +57,8 @@ void InStorePanel::OnEnable() {
 
 void InStorePanel::Show(StoreItemGroups shown) {
   Toggle(int(shown));
-  NavBar* bar = NavBar::Instance();
-  if (bar) bar->topBar()->set_coinsInteractable(false);
-  LevelTwoPanel::Show(Bind([] {
-    if (NavBar* bar = NavBar::Instance()) bar->topBar()->set_coinsInteractable(true);
-  }));
+  MenuLinks::SetCoinsTappable(false);
+  LevelTwoPanel::Show(Bind([] { MenuLinks::SetCoinsTappable(true); }));
   fit_ = Start(FitPage());
 }
 

@@ -7,6 +7,7 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -15,7 +16,6 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "menu/nav/top_bar.h"
 #include "store/packs/pack_prices.h"
 
 namespace {
@@ -51,6 +51,9 @@ OutOfGoldPanel::OutOfGoldPanel() : packs_(new ObjectList(this)) {
 
 void OutOfGoldPanel::OnCreate() {
   LevelThreePanel::OnCreate();
+  NewGenericRewardsPanel::GemsWanted.Subscribe(this, [this] {
+    if (LevelThreeParent::Get<OutOfGoldPanel>() == this) Enqueue(Item::CurrencyTypes::Gem);
+  });
   const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
   if (!catalogue) return;
   for (const RewardData& reward : catalogue->Rewards) {
@@ -178,7 +181,7 @@ void OutOfGoldPanel::OnAdWatched(bool earned) {
                                          Language::Current() == 1
                                              ? "لقد حصلت على " + amount + " قطعة من النقود"
                                              : "You have received " + amount + " coins")
-                                         .SetIcon(TopBar::CoinSprite)
+                                         .SetIcon("icons/coin")
                                          .Show();
                                    }),
                                    Bind([this](int) {

@@ -1,7 +1,7 @@
 #include "store/packs/collection_items.h"
 
 #include "account/player/pelmora_player.h"
-#include "cloud/player_inventory.h"
+#include "base/profile/player_inventory.h"
 #include "economy/preview/items_preview.h"
 #include "framework/panels/level_parents.h"
 #include "framework/text/string_extension.h"

@@ -3,6 +3,7 @@ import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.MatchUi
 import Pelmora.Social
+import Pelmora.Account
 
 // A seat on a result panel: its picture over its name.
 Pressable {

@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // One thread of the list: the newest poster's avatar, the title and the last post cut short, and
 // how long ago it was opened. A pinned thread wears a star and a lit frame.

@@ -1,8 +1,8 @@
 #include "social/chat/threads/chat_thread_ui.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/connectivity_test.h"
 #include "app/online_manager.h"
+#include "backend/connectivity_test.h"
 #include "backend/database_listeners.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_remote_config_client.h"
@@ -18,7 +18,6 @@
 #include "framework/profanity/profanity_filter.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "menu/nav/nav_bar.h"
 #include "social/chat/chat_threads.h"
 #include "social/chat/chat_time.h"
 #include "social/chat/threads/chat_threads_man.h"

@@ -4,7 +4,7 @@
 
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
-#include "menu/season_pass/season_pass_manager.h"
+#include "base/catalogue/mission_texts.h"
 #include "social/guilds/guild_manager.h"
 
 namespace {
@@ -24,7 +24,7 @@ void GuildMissionElement::Init(const MissionData& data, int progress) {
 }
 
 void GuildMissionElement::ReInit(int progress) {
-  set_mission(SeasonPassManager::MissionRowOf(data_, progress));
+  set_mission(MissionTexts::RowOf(data_, progress));
 }
 
 GuildMissions::GuildMissions()

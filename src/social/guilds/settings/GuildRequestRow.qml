@@ -2,6 +2,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // A join request or a sent invitation, with the leader's answers.
 ListRow {

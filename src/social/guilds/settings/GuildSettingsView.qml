@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Social
+import Pelmora.Account
 
 // The leader's settings: the guild's audit log, and the join requests and sent invitations.
 SectionView {
