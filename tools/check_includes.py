@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
-"""Checks that includes and QML imports point down, as docs/architecture.md draws them."""
+"""Checks that includes and QML imports point down, as docs/architecture.md draws them.
+
+With --folders it prints instead the folders of the features that stand in a cycle of uses, each
+cycle on a line. --root names another checkout to check.
+"""
+import collections
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+if "--root" in sys.argv:
+    ROOT = pathlib.Path(sys.argv[sys.argv.index("--root") + 1]).resolve()
 
 # What each folder may use besides itself. The first matching row holds; the features, which have
 # no row, may use everything in src/ but the shell, as FEATURES ranks them.
@@ -21,20 +28,21 @@ ALLOWED = {
     "shell": [""],
     "main.cpp": [""],
 }
-# The features, lowest first. A feature's headers include only the features below it, so that what
-# one declares never needs one above; its .cpp files and views may call on any feature.
+# The features, lowest first. Every file of a feature, header, source or view, uses only its own
+# feature and those below it; a lower one tells a higher one through an event or an interface that
+# the higher one installs.
 FEATURES = [
     "base",
     "backend",
+    "app",
     "cloud",
     "account",
-    "app",
-    "social",
     "economy",
     "store",
+    "social",
     "room",
-    "match_ui",
     "menu",
+    "match_ui",
 ]
 WITHOUT_QT = ["game/rules", "game/common", "server", "wire"]
 ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
@@ -56,7 +64,7 @@ def rank(path):
 
 def problems(path, text):
     room = next((folder for folder in ALLOWED if inside(path, folder)), None)
-    ranked = rank(path) is not None and path.endswith(".h")
+    ranked = rank(path) is not None
     for used in uses(text):
         if inside(used, "tools") or inside(used, "tests"):
             fine = False
@@ -72,11 +80,56 @@ def problems(path, text):
         yield f"{path} may not use Qt"
 
 
-found = [
-    problem
-    for folder, base in (("src", ROOT / "src"), ("server", ROOT))
-    for file in sorted((ROOT / folder).rglob("*"))
-    if file.suffix in (".h", ".cpp", ".qml")
-    for problem in problems(file.relative_to(base).as_posix(), file.read_text())
-]
+def files():
+    for folder, base in (("src", ROOT / "src"), ("server", ROOT)):
+        for file in sorted((ROOT / folder).rglob("*")):
+            if file.suffix in (".h", ".cpp", ".qml"):
+                yield file.relative_to(base).as_posix(), file.read_text()
+
+
+def folder_cycles():
+    """The strongly connected components of the features' folders, as their uses link them."""
+    edges = collections.defaultdict(set)
+    for path, text in files():
+        folder = path.rpartition("/")[0]
+        if rank(folder) is None:
+            continue
+        edges[folder]
+        for used in uses(text):
+            target = used.rpartition("/")[0]
+            if rank(target) is not None and target != folder:
+                edges[folder].add(target)
+                edges[target]
+    order, low, stack, cycles = {}, {}, [], []
+
+    def visit(folder):
+        order[folder] = low[folder] = len(order)
+        stack.append(folder)
+        for target in edges[folder]:
+            if target not in order:
+                visit(target)
+                low[folder] = min(low[folder], low[target])
+            elif target in stack:
+                low[folder] = min(low[folder], order[target])
+        if low[folder] == order[folder]:
+            cycle = stack[stack.index(folder) :]
+            del stack[stack.index(folder) :]
+            if len(cycle) > 1:
+                cycles.append(sorted(cycle))
+
+    sys.setrecursionlimit(10000)
+    for folder in sorted(edges):
+        if folder not in order:
+            visit(folder)
+    return len(edges), cycles
+
+
+if "--folders" in sys.argv:
+    count, cycles = folder_cycles()
+    for cycle in sorted(cycles, key=len, reverse=True):
+        print(len(cycle), " ".join(cycle))
+    print(f"{sum(map(len, cycles))} of {count} feature folders stand in {len(cycles)} cycles")
+    sys.exit(0)
+
+found = [problem for path, text in files() for problem in problems(path, text)]
 sys.exit("\n".join(found) or 0)
