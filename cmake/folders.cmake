@@ -42,8 +42,8 @@ endfunction()
 
 # The current folder of src/ as the library `pelmora_<folder>` and the QML module
 # `Pelmora.<Folder>`. BELOW names the folders that it stands on, LIBRARIES the outside ones, and
-# EXCLUDE a sub-folder that is a target of its own. Features need not name each other: they meet
-# in `pelmora_all`.
+# EXCLUDE a sub-folder that is a target of its own. A feature names the one just below it, and so
+# links with the features below it alone; the programs link them all in `pelmora_all`.
 function(pelmora_folder)
   cmake_parse_arguments(ARG "" "EXCLUDE" "BELOW;LIBRARIES" ${ARGN})
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
