@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/common/season_levels.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/functions/boards.h"
@@ -23,7 +24,6 @@ constexpr int kAlreadyClaimed = 218;
 constexpr int kNoGems = 215;
 constexpr int kTrackLevels = 30;
 
-constexpr std::int64_t kBandTwo = 1476, kBandThree = 3316;
 constexpr std::int64_t kWeekMs = 7 * kDayMs;
 
 const Path kSeasonPass = Path("MissionsStats") / "SeasonPass";
@@ -84,7 +84,7 @@ Json ClaimSeasonPassReward(const Call& call) {
   if (premium && !player.HasSeasonPass()) throw Refusal(kForbidden, "the pass was not bought");
 
   Json record = SeasonRecord(player, season);
-  if (SeasonLevel(Integer(record, "Progress")) < level - 1) {
+  if (common::SeasonLevel(Integer(record, "Progress")) < level - 1) {
     throw Refusal(kNotReached, "this level is not reached yet");
   }
   const char* claimedList = premium ? "ClaimedPremiumRewardLevels" : "ClaimedNormalRewardLevels";
@@ -103,11 +103,11 @@ Json SkipSeasonPassLevel(const Call& call) {
   const Json season = ActiveSeasonOrRefuse(call);
   Json record = SeasonRecord(player, season);
   const std::int64_t progress = Integer(record, "Progress");
-  const int level = SeasonLevel(progress);
+  const int level = common::SeasonLevel(progress);
   if (level + 1 >= kTrackLevels) throw Refusal(kNoSuchReward, "no level is left to skip");
-  const int price = progress < kBandTwo ? 50 : progress < kBandThree ? 60 : 80;
+  const int price = common::SeasonSkipPrice(progress);
   if (!player.Spend(kGems, price, "skip_season_level")) throw Refusal(kNoGems, "not enough gems");
-  record["Progress"] = SeasonLevelStart(level + 1);
+  record["Progress"] = common::SeasonLevelStart(level + 1);
   StartSeasonIfNew(player, season);
   player.Set(kSeasonPass, record);
   return {};
@@ -272,18 +272,6 @@ Json TestMissionsStats(const Call& call) {
 }
 
 }  // namespace
-
-int SeasonLevel(std::int64_t experience) {
-  if (experience < kBandTwo) return int(std::max<std::int64_t>(experience, 0) / 123);
-  if (experience < kBandThree) return int((experience - kBandTwo) / 184 + 12);
-  return int(std::min<std::int64_t>((experience - kBandThree) / 246 + 22, INT32_MAX));
-}
-
-std::int64_t SeasonLevelStart(int level) {
-  if (level <= 12) return 123LL * std::max(level, 0);
-  if (level <= 22) return kBandTwo + 184LL * (level - 12);
-  return kBandThree + 246LL * (level - 22);
-}
 
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
   std::vector<Json> notices;

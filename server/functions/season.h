@@ -34,11 +34,6 @@ struct MatchCount {
 // What a match adds to a mission's count, by the mission's criterion; nothing when friendly.
 std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, int cardValue);
 
-// The season's level for its experience: 12 levels of 123, 10 of 184, then 246 each.
-int SeasonLevel(std::int64_t experience);
-// The experience at which a level begins.
-std::int64_t SeasonLevelStart(int level);
-
 // Books what a match counts for the season's missions, its experience and the challenge pass,
 // in the running transaction, and returns a notice of each mission that it moved on.
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count);

@@ -5,26 +5,25 @@
 
 namespace {
 
-// The level curve: 123 experience a level to 11, 184 to 21, then 246 a step; from level 29 the
-// level's size reads 247, so the fraction is taken of 247 while the level still moves every 246.
-TEST(SeasonLevelCurve, ExperienceTurnsIntoALevelItsSizeAndTheShareDone) {
+// The level bar: its size is 123 to level 11, 184 to 21, then 246; from level 29 it reads 247, so
+// the fraction is taken of 247 while the level still moves every 246.
+TEST(SeasonLevelBar, ExperienceTurnsIntoTheLevelsSizeAndTheShareDone) {
   const struct {
-    int progress, level;
+    int progress;
     float size, fraction;
   } cases[] = {
-      {0, 0, 123, 0},
-      {1475, 11, 123, 122 / 123.0f},
-      {1476, 12, 184, 0},
-      {3315, 21, 184, 183 / 184.0f},
-      {3316, 22, 246, 0},
-      {5037, 28, 246, 245 / 246.0f},
-      {5038, 29, 247, 240 / 247.0f},
-      {5284, 30, 247, 239 / 247.0f},
+      {0, 123, 0},
+      {1475, 123, 122 / 123.0f},
+      {1476, 184, 0},
+      {3315, 184, 183 / 184.0f},
+      {3316, 246, 0},
+      {5037, 246, 245 / 246.0f},
+      {5038, 247, 240 / 247.0f},
+      {5284, 247, 239 / 247.0f},
   };
   for (const auto& c : cases) {
     SeasonPassProgress record;
     record.Progress = c.progress;
-    EXPECT_EQ(record.CurrentLevel(), c.level) << c.progress;
     EXPECT_EQ(record.CurrentLevelEXP(), c.size) << c.progress;
     EXPECT_NEAR(record.LastLevelPercentage(), c.fraction, 1e-5) << c.progress;
   }

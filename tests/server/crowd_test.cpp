@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "game/common/season_levels.h"
 #include "server/base/refusal.h"
 #include "server/functions/season.h"
 #include "tests/server/room_line.h"
@@ -478,7 +479,7 @@ TEST_F(Crowd, TwoClaimsOfOneRewardInFlightGrantItOnce) {
   Json registered = Json::array();
   for (const Json& event : events) registered.push_back(event["EventId"]);
   Set(claimer.Node() + "/ProfileStats/RegisteredEvents", registered);
-  Set(claimer.Node() + "/MissionsStats/SeasonPass/Progress", SeasonLevelStart(kRounds));
+  Set(claimer.Node() + "/MissionsStats/SeasonPass/Progress", common::SeasonLevelStart(kRounds));
   Set(claimer.Node() + "/ProfileStats/Coins", 0);
   Set(claimer.Node() + "/ProfileStats/Gems", 0);
   // Both threads ask at once, round after round until the time is up: for each reward, how

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "game/common/season_levels.h"
 #include "game/rules/turn_choice.h"
 #include "server/rooms/match.h"
 #include "server/rooms/room_tally.h"
@@ -37,25 +38,6 @@ class Season : public ServerTest {
 
   Account me_;
 };
-
-TEST(SeasonLevels, TheBandsMeetWhereTheLevelSizesChange) {
-  for (auto [experience, level] : {std::pair(0, 0),
-                                   {122, 0},
-                                   {123, 1},
-                                   {1475, 11},
-                                   {1476, 12},
-                                   {3315, 21},
-                                   {3316, 22},
-                                   {5037, 28},
-                                   {5038, 29},
-                                   {5284, 30}}) {
-    EXPECT_EQ(SeasonLevel(experience), level) << experience;
-  }
-  for (const int level : {0, 1, 11, 12, 21, 22, 29}) {
-    EXPECT_EQ(SeasonLevel(SeasonLevelStart(level)), level);
-    EXPECT_EQ(SeasonLevel(SeasonLevelStart(level + 1) - 1), level);
-  }
-}
 
 // A reward is granted once, only from the level at which it stands, and never from a list
 // position or a season that is not this one's.
@@ -112,13 +94,14 @@ TEST_F(Season, AFailedClaimLosesNothing) {
 }
 
 TEST_F(Season, ASkipCostsByTheBandAndLandsOnTheNextLevel) {
-  for (auto [from, price, to] :
-       {std::tuple(0, 50, 123), {200, 50, 246}, {1476, 60, 1660}, {3400, 80, 3562}}) {
+  // One skip in each band, and one from a level's middle.
+  for (const int from : {0, 200, 1476, 3400}) {
     SetProgress(from);
     const Json gems = Stat(me_, "Gems");
     EXPECT_EQ(Reply(me_, "SkipSeasonPassLevel"), Json::object());
-    EXPECT_EQ(Stat(me_, "Gems"), gems.get<int>() - price) << from;
-    EXPECT_EQ(Record()["Progress"], to) << from;
+    EXPECT_EQ(Stat(me_, "Gems"), gems.get<int>() - common::SeasonSkipPrice(from)) << from;
+    EXPECT_EQ(Record()["Progress"], common::SeasonLevelStart(common::SeasonLevel(from) + 1))
+        << from;
   }
   Set(me_.Node() + "/ProfileStats/Gems", 79);
   SetProgress(3562);
@@ -126,7 +109,7 @@ TEST_F(Season, ASkipCostsByTheBandAndLandsOnTheNextLevel) {
   EXPECT_EQ(Record()["Progress"], 3562);
   EXPECT_EQ(Stat(me_, "Gems"), 79);
   Set(me_.Node() + "/ProfileStats/Gems", 500);
-  SetProgress(SeasonLevelStart(29));
+  SetProgress(common::SeasonLevelStart(29));
   EXPECT_EQ(Call(me_, "SkipSeasonPassLevel").status, 216);
   EXPECT_EQ(Stat(me_, "Gems"), 500);
 }

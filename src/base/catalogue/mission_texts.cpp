@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "base/catalogue/passes.h"
+#include "game/common/card_names.h"
 
 namespace {
-
-const QStringList kCards = {"Ace",   "Two",  "Three", "Four", "Five",  "Sixe", "Seven",
-                            "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-const QStringList kCardsArabic = {"القص",  "الاثنان", "الثلاث",  "الاربعة", "الخمسة",
-                                  "الستة", "السبعة",  "الثمنية", "التسعة",  "العشرة",
-                                  "الشب",  "البنت",   "الشيخ"};
 
 struct CriterionText {
   const char* criterion;
@@ -88,17 +83,20 @@ QString MissionIcon(const QString& criterion) {
 
 }  // namespace
 
-QStringList MissionTexts::CardName(int cardValue) {
-  if (cardValue < 1 || cardValue > 13) return {};
-  return {kCards[cardValue - 1], kCardsArabic[cardValue - 1]};
+QStringList MissionTexts::CardName(int cardValue, bool plural) {
+  const common::CardWords* words = common::CardNameOf(cardValue, plural);
+  if (!words) return {};
+  return {QString::fromUtf8(words->english.data(), qsizetype(words->english.size())),
+          QString::fromUtf8(words->arabic.data(), qsizetype(words->arabic.size()))};
 }
 
 QStringList MissionTexts::CriteriaDescription(const QString& criterion, int cardValue) {
   const QString name = CriterionName(criterion);
   if (name == "specific_card_played") {
-    if (cardValue < 1 || cardValue > 13) return {QString(), QString()};
-    return {"Play the " + kCards[cardValue - 1] + " Card in Competetive Games",
-            "العب كرت " + kCardsArabic[cardValue - 1] + " في العاب منافسة"};
+    const QStringList card = CardName(cardValue);
+    if (card.isEmpty()) return {QString(), QString()};
+    return {"Play the " + card[0] + " Card in Competetive Games",
+            "العب كرت " + card[1] + " في العاب منافسة"};
   }
   for (const CriterionText& text : kCriteria) {
     if (name == text.criterion) return {text.english, text.arabic};

@@ -13,5 +13,6 @@ struct MissionTexts {
   // What a `MissionRow` shows of a mission with this much progress.
   static QVariantMap RowOf(const MissionData& mission, int progress);
   // A card's name as a mission or the challenge says it, English and Arabic; empty for no card.
-  static QStringList CardName(int cardValue);
+  // A challenge's title names many of the card.
+  static QStringList CardName(int cardValue, bool plural = false);
 };

@@ -8,6 +8,7 @@
 
 #include "engine/record.h"
 #include "framework/library/j_date_time.h"
+#include "game/common/season_levels.h"
 
 struct MissionProgress {
   QString Id;
@@ -24,21 +25,15 @@ struct SeasonPassProgress {
   std::vector<int> ClaimedNormalRewardLevels;
   std::vector<int> ClaimedPremiumRewardLevels;
 
-  // 0-based: 12 levels of 123, 10 of 184, then 246 each.
-  int CurrentLevel() const {
-    if (Progress < 1476) return Progress / 123;
-    if (Progress < 3316) return (Progress - 1476) / 184 + 12;
-    return (Progress - 3316) / 246 + 22;
-  }
+  // 0-based.
+  int CurrentLevel() const { return common::SeasonLevel(Progress); }
   // The size that the level bar divides by; from level 29 on it stays at 247.
   float CurrentLevelEXP() const {
     const float k = std::floor(2.0f * (std::pow(1.032f, float(CurrentLevel())) * 1.032f));
     return std::clamp(std::floor(k * 61.5f), 0.0f, 247.0f);
   }
   float LastLevelPercentage() const {
-    const int within = Progress < 1476   ? Progress
-                       : Progress < 3316 ? Progress - 1476
-                                         : Progress - 3316;
+    const int within = int(Progress - common::SeasonBandStart(Progress));
     return std::fmod(float(within), CurrentLevelEXP()) / CurrentLevelEXP();
   }
 

@@ -20,11 +20,6 @@ namespace {
 
 using Criterion = BattlePassData::BattlePasseCriteria;
 
-const QStringList kCardTitles = {"Aces",   "Twos",  "Threes", "Fours", "Fives",  "Sixes", "Sevens",
-                                 "Eights", "Nines", "Tens",   "Jacks", "Queens", "Kings"};
-const QStringList kCardTitlesArabic = {"القصوص", "الثنينات", "الثلاثات", "الاربعات", "الخمسات",
-                                       "الستات", "السبعات",  "الثمنيات", "التسعات",  "العشرات",
-                                       "الشباب", "البنات",   "الشيوخ"};
 struct CriterionText {
   Criterion criterion;
   const char* title;
@@ -63,8 +58,6 @@ const CriterionText* TextsOf(Criterion criterion) {
   }
   return nullptr;
 }
-
-bool KnownCard(int value) { return value >= 1 && value <= 13; }
 
 QString RewardVocabulary(const QString& id) { return SeasonPassManager::RewardVocabulary(id); }
 
@@ -162,8 +155,7 @@ BattlePassManager::Bar BattlePassManager::FillAt(const std::vector<BattlePassTas
 
 QStringList BattlePassManager::TitleOf(Criterion criterion, int cardValue) {
   if (criterion == Criterion::specific_card_played) {
-    if (!KnownCard(cardValue)) return {};
-    return {kCardTitles[cardValue - 1], kCardTitlesArabic[cardValue - 1]};
+    return MissionTexts::CardName(cardValue, true);
   }
   const CriterionText* text = TextsOf(criterion);
   return text ? QStringList{text->title, text->titleArabic} : QStringList{};

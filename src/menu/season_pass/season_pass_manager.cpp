@@ -22,6 +22,8 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
+#include "game/common/card_names.h"
+#include "game/common/season_levels.h"
 #include "social/received_gifts/received_gift.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/season_pass/season_pass_purchase.h"
@@ -89,9 +91,7 @@ QString SeasonPassManager::RewardVocabulary(const QString& id) {
   return id;
 }
 
-int SeasonPassManager::SkipPrice(int progress) {
-  return progress < 1476 ? 50 : progress < 3316 ? 60 : 80;
-}
+int SeasonPassManager::SkipPrice(int progress) { return common::SeasonSkipPrice(progress); }
 
 void SeasonPassManager::OnCreate() {
   PelmoraPlayer::MissionsDelivered.Subscribe(this, [this] {
