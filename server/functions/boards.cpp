@@ -1,9 +1,5 @@
 #include "server/functions/boards.h"
 
-#include <charconv>
-#include <optional>
-
-#include "server/base/refusal.h"
 #include "server/database/query.h"
 #include "server/database/tree.h"
 #include "server/functions/player.h"
@@ -16,28 +12,6 @@ namespace {
 constexpr std::int64_t kWeekMs = 7 * kDayMs;
 // When the weekly boards began their week; they start again a week later.
 const Path kWeekStart = "Private/Boards/WeekStart";
-
-bool IsRunning(const Json& event, std::int64_t now) {
-  return Date(event, "StartDate") < now && now < Date(event, "EndDate");
-}
-
-std::optional<std::vector<std::int64_t>> ParseVersion(const std::string& text) {
-  std::vector<std::int64_t> parts;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t dot = std::min(text.find('.', from), text.size());
-    const std::string_view part = std::string_view(text).substr(from, dot - from);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (part.empty() || part.size() > 9 || error != std::errc{} || end != part.data() + part.size())
-      return std::nullopt;
-    parts.push_back(number);
-    if (dot == text.size()) break;
-    from = dot + 1;
-  }
-  if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
-  return parts;
-}
 
 void StartWeekIfDue(Services& services) {
   const std::int64_t now = services.Now();
@@ -83,44 +57,13 @@ std::vector<std::string> Boards::Leaders(const std::string& board, std::size_t c
   return uids;
 }
 
-Json EventOfTier(const Services& services, const std::string& tierId) {
-  for (const Json& event : Child(services.database.At("GameData"), "Events")) {
-    if (!FindBy(Child(event, "Tiers"), "Id", tierId).is_null()) return event;
-  }
-  return nullptr;
-}
-
-bool IsForVersion(const Json& event, const std::string& appVersion) {
-  const auto app = ParseVersion(appVersion);
-  const auto lowest = ParseVersion(Text(event, "MinVersion"));
-  const auto highest = ParseVersion(Text(event, "MaxVersion"));
-  return app && lowest && highest && *lowest <= *app && *app <= *highest;
-}
-
-void CheckEventSeat(const Services& services, const Player& player, const std::string& tierId,
-                    const std::string& appVersion) {
-  const Json event = EventOfTier(services, tierId);
-  if (event.is_null()) return;
-  if (!IsForVersion(event, appVersion)) throw Refusal(kForbidden, "not for this version");
-  if (!IsRunning(event, services.Now())) throw Refusal(kForbidden, "this event is not running");
-  if (!Holds(Child(player.Stats(), "RegisteredEvents"), Text(event, "EventId"))) {
-    throw Refusal(kForbidden, "register for this event first");
-  }
-}
-
-void BookMatchScores(Services& services, Player& player, const MatchCount& count) {
+void CountForBoards(Services& services, const Player& player, const MatchCount& count) {
   Boards boards(services);
   StartWeekIfDue(services);
   boards.Add("WeeklyCoins", player, count.coinsWon);
   boards.Add("WeeklyWins", player, count.won);
   boards.Put("AllTimeCoins", player, Integer(player.Stats(), "Coins"));
   boards.Put("AllTimeLikes", player, Integer(player.Stats(), "Likes"));
-  const Json event = EventOfTier(services, count.tierId);
-  const std::string eventId = Text(event, "EventId");
-  if (!event.is_null() && !eventId.empty() && IsRunning(event, services.Now()) &&
-      Holds(Child(player.Stats(), "RegisteredEvents"), eventId)) {
-    boards.Add(eventId, player, count.won);
-  }
 }
 
 }  // namespace server

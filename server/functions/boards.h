@@ -33,19 +33,7 @@ class Boards {
   Services& services_;
 };
 
-// Books a finished paid match for a player who was seated in it: the weekly and all-time boards,
-// and the board of the running event whose table it was, for one registered in it.
-void BookMatchScores(Services& services, Player& player, const MatchCount& count);
-
-// The event that owns the tier, or null.
-Json EventOfTier(const Services& services, const std::string& tierId);
-// Whether the event exists for the app of this version: between its "MinVersion" and
-// "MaxVersion", both included, compared part by part as the app compares them, where "1.2" comes
-// before "1.2.0". A version or a bound that is not two to four whole numbers is outside.
-bool IsForVersion(const Json& event, const std::string& appVersion);
-// Refuses a seat at an event's table to one who is not registered, to an app outside the event's
-// versions, or while it is not running.
-void CheckEventSeat(const Services& services, const Player& player, const std::string& tierId,
-                    const std::string& appVersion);
+// Books a finished paid match on the weekly and all-time boards of the player who was seated in it.
+void CountForBoards(Services& services, const Player& player, const MatchCount& count);
 
 }  // namespace server

@@ -1,8 +1,14 @@
+#include "server/functions/events.h"
+
+#include <charconv>
+#include <optional>
+
 #include "server/base/refusal.h"
 #include "server/functions/boards.h"
 #include "server/functions/boxes.h"
 #include "server/functions/functions.h"
 #include "server/functions/player.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 namespace server {
@@ -13,6 +19,28 @@ constexpr int kNoSuchEvent = 216;
 constexpr int kAlreadyDone = 218;
 // Only the first three places of a board win.
 constexpr std::size_t kWinningPlaces = 3;
+
+bool IsRunning(const Json& event, std::int64_t now) {
+  return Date(event, "StartDate") < now && now < Date(event, "EndDate");
+}
+
+std::optional<std::vector<std::int64_t>> ParseVersion(const std::string& text) {
+  std::vector<std::int64_t> parts;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t dot = std::min(text.find('.', from), text.size());
+    const std::string_view part = std::string_view(text).substr(from, dot - from);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (part.empty() || part.size() > 9 || error != std::errc{} || end != part.data() + part.size())
+      return std::nullopt;
+    parts.push_back(number);
+    if (dot == text.size()) break;
+    from = dot + 1;
+  }
+  if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
+  return parts;
+}
 
 Json EventOf(const Call& call) {
   const std::string id = call.form.Required("eventId");
@@ -77,6 +105,40 @@ Json ClaimEventReward(const Call& call) {
 }
 
 }  // namespace
+
+Json EventOfTier(const Services& services, const std::string& tierId) {
+  for (const Json& event : Child(services.database.At("GameData"), "Events")) {
+    if (!FindBy(Child(event, "Tiers"), "Id", tierId).is_null()) return event;
+  }
+  return nullptr;
+}
+
+bool IsForVersion(const Json& event, const std::string& appVersion) {
+  const auto app = ParseVersion(appVersion);
+  const auto lowest = ParseVersion(Text(event, "MinVersion"));
+  const auto highest = ParseVersion(Text(event, "MaxVersion"));
+  return app && lowest && highest && *lowest <= *app && *app <= *highest;
+}
+
+void CheckEventSeat(const Services& services, const Player& player, const std::string& tierId,
+                    const std::string& appVersion) {
+  const Json event = EventOfTier(services, tierId);
+  if (event.is_null()) return;
+  if (!IsForVersion(event, appVersion)) throw Refusal(kForbidden, "not for this version");
+  if (!IsRunning(event, services.Now())) throw Refusal(kForbidden, "this event is not running");
+  if (!Holds(Child(player.Stats(), "RegisteredEvents"), Text(event, "EventId"))) {
+    throw Refusal(kForbidden, "register for this event first");
+  }
+}
+
+void CountForEvent(Services& services, const Player& player, const MatchCount& count) {
+  const Json event = EventOfTier(services, count.tierId);
+  const std::string eventId = Text(event, "EventId");
+  if (!event.is_null() && !eventId.empty() && IsRunning(event, services.Now()) &&
+      Holds(Child(player.Stats(), "RegisteredEvents"), eventId)) {
+    Boards(services).Add(eventId, player, count.won);
+  }
+}
 
 void AddEventFunctions(Services& services) {
   services.functions.Add("RegisterEvent", RegisterEvent);

@@ -6,12 +6,9 @@
 #include "game/common/season_levels.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
-#include "server/functions/boards.h"
 #include "server/functions/boxes.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
-#include "server/functions/guilds.h"
-#include "server/functions/matches.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -251,13 +248,6 @@ void CountChallenge(Player& player, const MatchCount& count) {
   player.Grant(rewards, "challenge_pass");
 }
 
-void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices) {
-  for (const Json& notice : notices) {
-    services.pushes.Send(uid, nullptr,
-                         {{"Type", "MissionProgress"}, {"ProgressData", notice.dump()}});
-  }
-}
-
 // A developer's test of the missions: each of today's and this week's missions of the caller
 // counts `testNumber` more, as if matches had brought it. Only a server started for developers
 // answers it, and only for the caller's own missions.
@@ -273,6 +263,13 @@ Json TestMissionsStats(const Call& call) {
 
 }  // namespace
 
+void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices) {
+  for (const Json& notice : notices) {
+    services.pushes.Send(uid, nullptr,
+                         {{"Type", "MissionProgress"}, {"ProgressData", notice.dump()}});
+  }
+}
+
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
   std::vector<Json> notices;
   CountSeasonMissions(
@@ -283,22 +280,6 @@ std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
       notices);
   CountChallenge(player, count);
   return notices;
-}
-
-void MatchBook::Count(const std::string& uid, MatchCount count) {
-  std::vector<Json> notices;
-  services_.database.Transact([&] {
-    if (!Player::Exists(services_, uid)) return;
-    Player player(services_, uid);
-    if (count.won && !count.friendly) {
-      count.coinsWon = Integer(Catalogue(services_).Tier(count.tierId), "Reward");
-    }
-    player.AddToStat("Kills", count.tally.enemyKills);
-    notices = CountForSeason(player, count);
-    if (!count.friendly) BookMatchScores(services_, player, count);
-    CountForGuild(services_, player, count);
-  });
-  SendNotices(services_, uid, notices);
 }
 
 void AddSeasonFunctions(Services& services) {

@@ -10,6 +10,7 @@
 namespace server {
 
 class Player;
+struct Services;
 
 // What one seat did in one match, as the room counted it from its own record of the turns.
 struct SeatTally {
@@ -37,5 +38,7 @@ std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, 
 // Books what a match counts for the season's missions, its experience and the challenge pass,
 // in the running transaction, and returns a notice of each mission that it moved on.
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count);
+// Tells the player's devices of each mission that moved on, once its transaction is done.
+void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices);
 
 }  // namespace server

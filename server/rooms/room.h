@@ -3,7 +3,7 @@
 #include <list>
 #include <set>
 
-#include "server/functions/matches.h"
+#include "server/functions/match_book.h"
 #include "server/rooms/match.h"
 #include "server/rooms/outlet.h"
 #include "server/rooms/room_settings.h"

@@ -1,6 +1,6 @@
 #include "server/base/refusal.h"
 #include "server/functions/boards.h"
-#include "server/functions/matches.h"
+#include "server/functions/match_book.h"
 #include "server/functions/player.h"
 #include "server/functions/season.h"
 #include "server/net/network.h"
