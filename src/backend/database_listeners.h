@@ -34,8 +34,8 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
                                                  VoidCallback onFailed = {});
   void UnsubscribeLastMessageListenerForPublicChat();
 
-  // Where the guild chain delivers. The chain is the hub's; what is done with each record belongs
-  // to the guild feature above, which hands these in.
+  // Where the guild chain delivers: what is done with each record belongs to the guild feature,
+  // which hands these in.
   struct GuildListeners {
     Callback<const GuildProfileData&> onProfile;  // Every live profile.
     VoidCallback onProfileFailed;
@@ -51,25 +51,45 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
     VoidCallback onEnded;  // The chain ended: the guild's data is stale.
   };
 
+  // The guild's chain of reads, which the guild feature keeps and installs here. Its
+  // subscriptions are held in the hub like every other; the hub's guild calls below go to it, and
+  // do nothing while none is installed, when nothing of a guild can be followed.
+  class GuildChain {
+   public:
+    virtual void Subscribe(GuildListeners listeners) = 0;
+    virtual void Unsubscribe() = 0;
+    virtual const QString& GuildId() const = 0;  // Empty when none is followed.
+    virtual void LoadMoreRequests() = 0;
+    virtual bool HasMoreRequests() const = 0;
+    virtual int RequestsLimit() const = 0;
+    virtual void SetChatFetchStarted() = 0;
+    virtual void SetAuditLogFetchStarted() = 0;
+
+   protected:
+    ~GuildChain() = default;
+  };
+  // Null uninstalls it.
+  void InstallGuildChain(GuildChain* chain) { guildChain_ = chain; }
+
   // Follows the player's guild, as `ProfileStats.GuildId` names it: its profile; once that has
   // come, its members; once they have come, its chat's newest and pinned message and its missions,
   // and for the leader its join requests and newest audit entry. A chain that runs already ends
   // first, even for the same guild.
   void SubscribeGuildListeners(GuildListeners listeners);
   void UnSubscribeGuildListeners();
-  bool FollowsGuild() const { return !lastSubscribedGuildId.isEmpty(); }
-  const QString& SubscribedGuildId() const { return lastSubscribedGuildId; }
+  bool FollowsGuild() const { return !SubscribedGuildId().isEmpty(); }
+  const QString& SubscribedGuildId() const;
 
-  // The join requests are followed in a window of the first `guildRequestsLimit`, which grows.
+  // The join requests are followed in a window of the first `GuildRequestsLimit()`, which grows.
   static constexpr int GuildRequestsPageSize = 10;
   void LoadMoreGuildRequests();
-  bool HasMoreGuildRequests() const { return hasMoreGuildRequests_; }
-  int GuildRequestsLimit() const { return guildRequestsLimit; }
+  bool HasMoreGuildRequests() const { return guildChain_ && guildChain_->HasMoreRequests(); }
+  int GuildRequestsLimit() const;
 
   // The guild chat's and the audit log's newest entries are passed on only once their screens
   // have begun their first fetch, which holds what the first delivery brings.
-  void SetGuildChatFetchStarted() { isFecthMessageStartFirstTime = true; }
-  void SetAuditLogFetchStarted() { isFecthAuditLogStartFirstTime = true; }
+  void SetGuildChatFetchStarted();
+  void SetAuditLogFetchStarted();
 
   // The player's "Notifications" node: guild invitations, requests and notices. Null while the
   // node is absent.
@@ -89,30 +109,5 @@ class DatabaseListeners : public Component, public SingletonPersistant<DatabaseL
   };
   std::map<QString, Held> held_;
 
-  QString GuildNode(const QString& folder) const;
-  template <class T>
-  void FollowGuildNode(const QString& location, Callback<const std::optional<T>&> onChanged);
-  void OnGuildProfile(const std::optional<GuildProfileData>& profile);
-  void OnGuildPlayers(const std::optional<GuildPlayers>& players);
-  void SubscribeGuildRequests();
-  void OnGuildRequestsLoaded(const GuildRequests* newData);
-  void OnGuildRequestsFailed(const QString& error);
-  // A delivery after the player has left the guild is dropped.
-  static bool InGuild();
-
-  GuildListeners guild_;
-  QString lastSubscribedGuildId;
-  bool isFecthMessageStartFirstTime = false;
-  bool isFecthAuditLogStartFirstTime = false;
-  bool isGuildsPlayersListenersInitialized = false;
-  bool isLastMessageListenerForGuildChatInitialized = false;
-  bool isLastMessageListenerForGuildChatListenFirstTime = false;
-  bool isLastAuditLogListenerForGuildChatInitialized = false;
-  bool isLastAuditLogListenerForGuildChatListenFirstTime = false;
-  bool isPinnedMessageListenerForGuildChatInitialized = false;
-  bool isGuildRequestListenersInitialized = false;
-  bool isGuildMissionsProgressListenersInitialized = false;
-  int guildRequestsLimit = GuildRequestsPageSize;
-  bool isLoadingMoreGuildRequests = false;
-  bool hasMoreGuildRequests_ = false;
+  GuildChain* guildChain_ = nullptr;
 };

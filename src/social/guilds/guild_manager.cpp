@@ -32,8 +32,11 @@ void GuildManager::OnCreate() {
     if (guild) ImagePicker::Preselect(myGuildData_ ? myGuildData_->AvatarUrl : QString());
   });
   PelmoraCloudMethods::LeftGuild.Subscribe(this, [this] { ForgetGuild(); });
+  reads_.Install();
   PelmoraPlayer::StatsDelivered.Subscribe(this, [this] { OnStatsDelivered(); });
 }
+
+void GuildManager::OnDestroy() { reads_.Uninstall(); }
 
 // Joining, creating, leaving and being removed all reach the client as a new guild id. A match's
 // statistics come without the menu, which follows the guild again when it opens: following it

@@ -6,12 +6,14 @@
 #include "base/social/chat_records.h"
 #include "base/social/guild_records.h"
 #include "engine/instance.h"
+#include "social/guilds/guild_reads.h"
 
 // The player's own guild as the menu follows it: its profile, members, the leader's join requests,
 // the chat's pinned message and the week's missions, and the player's guild notifications. Every
 // guild screen reads them here and hears of each change through the events below; the records come
-// live from the database listener hub, which this starts and stops. Membership itself is only ever
-// `ProfileStats.GuildId`: this follows it whenever the player's statistics arrive.
+// live through the hub's guild calls, which reach the chain of reads that this keeps. Membership
+// itself is only ever `ProfileStats.GuildId`: this follows it whenever the player's statistics
+// arrive.
 class GuildManager : public Component, public SingletonPersistant<GuildManager> {
   Q_OBJECT
 
@@ -79,6 +81,7 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void OnStatsDelivered();
   void ResetGuildData();
 
@@ -89,4 +92,5 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
   std::shared_ptr<const GuildMissionsProgress> missions_;
   std::shared_ptr<const ::Notifications> notifications_;
   bool profileFailed_ = false;
+  GuildReads reads_{this};
 };
