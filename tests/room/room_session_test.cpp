@@ -11,7 +11,7 @@
 #include "engine/scenes.h"
 #include "game/match_room.h"
 #include "game/match_statics.h"
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 #include "tests/game/quiet_room.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scenes.h"
 #include "engine/text.h"
 #include "server/net/fetch.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 #include "tests/cloud/cloud_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "room/invites/invite_popups.h"
 #include "server/server.h"
 #include "social/friend_list/friend_list_section.h"
-#include "social/invites/game_invites_tester.h"
+#include "social/game_invites/game_invites_tester.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_friends.h"
 #include "tools/gallery/sample_menu.h"

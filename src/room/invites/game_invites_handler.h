@@ -5,7 +5,7 @@
 #include "engine/instance.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/hold.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 struct Tier;
 

@@ -7,7 +7,7 @@
 #include "room/colyseus_wrapper.h"
 #include "room/lobby/online_friends.h"
 #include "social/friend_list/friend_list_section.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 namespace {
 constexpr double kVeilAlpha = 0.85;

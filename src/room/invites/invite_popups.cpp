@@ -8,7 +8,7 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "room/invites/game_invites_handler.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 namespace {
 

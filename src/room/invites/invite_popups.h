@@ -4,7 +4,7 @@
 #include "framework/panels/hold.h"
 #include "framework/panels/level_three_panel.h"
 #include "room/lobby/bet_option_element.h"
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 
 // The small card that announces a friendly invitation over the menu. It never stacks: a second
 // invitation pushes the first aside into a notice of the side menu, from which it may still be

@@ -1,5 +1,7 @@
 // The lobby's invitation of a friend to play as partner: the online friends of the second step,
-// the wait for the answer in a third, and the pair's room once the friend accepts.
+// the wait for the answer in a third, and the pair's room once the friend accepts. The competitive
+// lobby and the quick one share it, and their partner invitations travel under the invitation
+// service's "Competitive" names alike.
 
 #include "account/player/pelmora_player.h"
 #include "app/online_manager.h"
@@ -20,7 +22,7 @@
 #include "room/lobby/tier_lobby.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "social/friend_list/friend_list_section.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 #include "social/mini_profile/mini_profile.h"
 
 namespace {

@@ -48,7 +48,8 @@ class TierLobby : public LevelTwoPanel {
   Q_INVOKABLE void SelectFirst(int index);
   Q_INVOKABLE void SelectTier(BetOptionElement* card);
   Q_INVOKABLE virtual void EnterGame();
-  // Opens a room of its own, for the invited partner to join by its id.
+  // Opens a room of its own, for the invited partner to join by its id: in the competitive lobby
+  // and the quick one alike.
   void EnterCompetitiveGameAfterInvite();
   // Asks the friend of that row to play as partner, at the chosen tier and rules.
   Q_INVOKABLE void InviteFriend(int row);

@@ -28,7 +28,7 @@
 #include "room/lobby/lobbies.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "room/room_events.h"
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 
 namespace {
 

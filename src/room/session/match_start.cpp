@@ -11,7 +11,7 @@
 #include "game/seats/player_basic_info.h"
 #include "room/colyseus_manager.h"
 #include "room/lobby/waiting_for_players_panel.h"
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 namespace {
 constexpr double kPollSeconds = 1;

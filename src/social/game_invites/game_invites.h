@@ -7,13 +7,15 @@
 #include "engine/instance.h"
 #include "engine/routine.h"
 #include "framework/library/vl_debug_logger.h"
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 
 // Invitations to play between friends, over the database: each player's incoming list
 // ("Game-Invites/<uid>/In") and, for a partner invitation, one handshake object per pair
 // ("Game-Invites/Competitive/<inviter>_<invitee>") on which the invitee accepts, the inviter
 // publishes the pair's room, and the invitee takes it. It reports what arrives and how a
 // handshake ends through its events; what to do about an invitation is the receiver's to decide.
+// Its "Competitive" names (the events, the time-out, the handshake's node) stand for a partner
+// invitation of either kind, to a competitive or to a quick match.
 class GameInvites : public Component, public SingletonPersistant<GameInvites> {
   Q_OBJECT
 
@@ -23,7 +25,7 @@ class GameInvites : public Component, public SingletonPersistant<GameInvites> {
   using CheckPlayerStateResult = Callback<SocialNetwork::PlayerState>;
 
   static inline Event<const Invitation&> FriendlyInviteReceived;
-  static inline Event<const Invitation&> CompetitiveInviteReceived;
+  static inline Event<const Invitation&> CompetitiveInviteReceived;  // A partner invitation.
   // The inviter's side: the invitee accepted and was told to wait; or the handshake ended.
   static inline Event<> CompetitiveInviteAccepted;
   static inline Event<FailCause> CompetitiveInviteRejected;
@@ -53,6 +55,7 @@ class GameInvites : public Component, public SingletonPersistant<GameInvites> {
   // Every friendly invitation of the list but the one accepted last.
   static void RejectAll();
 
+  // Whether a partner may be invited now, to either kind of match: no handshake is under way.
   static bool CanInviteToCompetitive();
   static void SendCompetitiveInvite(const QString& friendId, const QString& tierId, bool isComplex,
                                     VoidCallback onSuccess, VoidCallback onFailed);
@@ -60,6 +63,7 @@ class GameInvites : public Component, public SingletonPersistant<GameInvites> {
                                   VoidCallback onSuccess, VoidCallback onFailed);
   // The inviter, once master of the pair's room, tells the invitee its id.
   static void SetCompetitiveInviteReady(const QString& roomId, VoidCallback onFailed);
+  // The invitee's answer to a partner invitation, of either kind.
   static void AcceptCompetitive(const Invitation& invitation, VoidCallback next,
                                 VoidCallback onFailed);
   static void RejectCompetitive(const Invitation& invitation, VoidCallback next);

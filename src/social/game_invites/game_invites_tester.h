@@ -4,7 +4,7 @@
 
 #include "framework/panels/level_three_panel.h"
 #include "framework/widgets/input_field.h"
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 
 // A developer's panel for trying the partner handshake by hand between two devices: it sends,
 // accepts, declines and publishes a room, and writes all that happens into its log.

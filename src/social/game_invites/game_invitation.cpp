@@ -1,4 +1,4 @@
-#include "social/invites/game_invitation.h"
+#include "social/game_invites/game_invitation.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

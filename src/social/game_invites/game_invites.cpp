@@ -1,4 +1,4 @@
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 #include "account/player/pelmora_player.h"
 #include "backend/database_listeners.h"

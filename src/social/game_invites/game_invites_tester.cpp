@@ -1,6 +1,6 @@
-#include "social/invites/game_invites_tester.h"
+#include "social/game_invites/game_invites_tester.h"
 
-#include "social/invites/game_invites.h"
+#include "social/game_invites/game_invites.h"
 
 GameInvitesTester::GameInvitesTester()
     : userIdInput_(new InputField(this)), roomNameInput_(new InputField(this)) {}
