@@ -4,10 +4,14 @@
 #include <boost/asio/post.hpp>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
-#include <vector>
+#include <tuple>
 
 namespace server::net {
 
@@ -16,6 +20,10 @@ namespace server::net {
 // payer has lately cost the thread the least goes first. A crowd of busy sockets then holds another
 // player up for one turn, not for one message of each of them. A connection waits for one turn at
 // a time and reads no further meanwhile, so what a busy one sends backs up on its own line.
+//
+// Every payer's cost fades at the same pace, so two payers keep their order while neither is
+// charged: the payers that wait stand in a sorted line, and the choice of the next costs a look at
+// its head rather than at every piece that waits.
 class Turns {
  public:
   using Clock = std::chrono::steady_clock;
@@ -24,20 +32,27 @@ class Turns {
 
   void Wait(const std::string& payer, std::function<void()> work) {
     Account& account = accounts_[payer];
-    ++account.waiting;
-    waiting_.push_back({&account, std::move(work)});
+    account.waiting.push_back({arrivals_++, std::move(work)});
+    // One whose turn runs takes its place again once it has been charged for it.
+    if (account.waiting.size() == 1 && !account.running) Line(account);
     if (!posted_) Post();
   }
 
   // Forgets the payers that have cost nothing for a while.
   void Forget() {
     const auto now = Clock::now();
-    std::erase_if(accounts_, [now](const auto& account) {
-      return account.second.waiting == 0 && account.second.At(now) < kForgotten;
+    std::erase_if(accounts_, [now](const auto& entry) {
+      const Account& account = entry.second;
+      return account.waiting.empty() && !account.running && account.At(now) < kForgotten;
     });
   }
 
  private:
+  struct Waiting {
+    std::uint64_t arrival;
+    std::function<void()> work;
+  };
+
   // Seconds of the thread that a payer has lately cost, forgotten by half each second.
   struct Account {
     double At(Clock::time_point now) const {
@@ -46,15 +61,23 @@ class Turns {
 
     double spent = 0;
     Clock::time_point at = Clock::now();
-    int waiting = 0;
+    std::deque<Waiting> waiting;
+    bool running = false;
   };
   static constexpr double kHalfLife = 1;
   static constexpr double kForgotten = 1e-6;
 
-  struct Waiting {
-    Account* account;
-    std::function<void()> work;
-  };
+  // Where the payer stands among the others, whatever the moment: the logarithm of what it has
+  // cost at `epoch_`. Those that have cost nothing come first, by their arrival.
+  double Rank(const Account& account) const {
+    if (account.spent <= 0) return -std::numeric_limits<double>::infinity();
+    return std::log2(account.spent) +
+           std::chrono::duration<double>(account.at - epoch_).count() / kHalfLife;
+  }
+  // The first to come goes first among equals.
+  void Line(Account& account) {
+    line_.emplace(Rank(account), account.waiting.front().arrival, &account);
+  }
 
   void Post() {
     posted_ = true;
@@ -67,40 +90,39 @@ class Turns {
 
   void TakeTurn() {
     posted_ = false;
-    for (const auto until = Clock::now() + kTurnsAtOnce; !waiting_.empty();) {
-      const auto now = Clock::now();
-      if (now > until) {
+    for (const auto until = Clock::now() + kTurnsAtOnce; !line_.empty();) {
+      if (Clock::now() > until) {
         if (!posted_) Post();
         return;
       }
-      // The first to come goes first among equals.
-      auto first = waiting_.begin();
-      double least = first->account->At(now);
-      for (auto other = first + 1; other != waiting_.end(); ++other) {
-        const double spent = other->account->At(now);
-        if (spent < least) first = other, least = spent;
-      }
-      Waiting turn = std::move(*first);
-      waiting_.erase(first);
+      Account& account = *std::get<Account*>(*line_.begin());
+      line_.erase(line_.begin());
+      Waiting turn = std::move(account.waiting.front());
+      account.waiting.pop_front();
+      account.running = true;
       // Posted before the work runs, which may throw.
-      if (!waiting_.empty() && !posted_) Post();
+      if ((!line_.empty() || !account.waiting.empty()) && !posted_) Post();
       struct Charge {
         ~Charge() {
           const auto end = Clock::now();
           account.spent = account.At(end) + std::chrono::duration<double>(end - start).count();
           account.at = end;
-          --account.waiting;
+          account.running = false;
+          if (!account.waiting.empty()) turns.Line(account);
         }
+        Turns& turns;
         Account& account;
         Clock::time_point start = Clock::now();
-      } charge{*turn.account};
+      } charge{*this, account};
       turn.work();
     }
   }
 
   boost::asio::io_context& io_;
+  const Clock::time_point epoch_ = Clock::now();
   std::map<std::string, Account> accounts_;
-  std::vector<Waiting> waiting_;
+  std::set<std::tuple<double, std::uint64_t, Account*>> line_;
+  std::uint64_t arrivals_ = 0;
   bool posted_ = false;
 };
 
