@@ -380,8 +380,8 @@ class EventStreamConnection : public PeerConnection {
   Socket socket_;
 };
 
-// A WebSocket, read and written on one of the wires; its session and all that the socket's
-// messages do stay on the server's thread, where the connection also ends.
+// A WebSocket, read and written on one of the wires; its session stays on the server's thread,
+// where the connection also ends. A room sends and closes from its own thread.
 class WebSocketConnection : public PeerConnection {
  public:
   // The wires let go of a connection as often as the server's thread does, but only that thread
@@ -424,7 +424,7 @@ class WebSocketConnection : public PeerConnection {
   Socket& Wire() override { return stream_.next_layer().next_layer(); }
 
   void Cut() override {
-    if (std::exchange(cut_, true)) return;
+    if (cut_.exchange(true)) return;
     OnWire([this](Keep) { CutOnWire(); });
   }
 
@@ -436,8 +436,7 @@ class WebSocketConnection : public PeerConnection {
   }
 
   void Close(int code) override {
-    if (closeCode_) return;
-    closeCode_ = code;
+    if (int none = 0; !closeCode_.compare_exchange_strong(none, code)) return;
     OnWire([this, code](Keep keep) {
       closing_ = code;
       Finish(code, std::move(keep));
@@ -598,9 +597,10 @@ class WebSocketConnection : public PeerConnection {
   void Finish(int) override {}
 
   Wires::Wire& wire_;
+  // Zero while it is open; a room's thread reads and sets it too.
+  std::atomic<int> closeCode_ = 0;
+  std::atomic<bool> cut_ = false;
   // On the server's thread.
-  std::optional<int> closeCode_;
-  bool cut_ = false;
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
   Hub::PlayersBound* playersBound_ = nullptr;

@@ -47,37 +47,53 @@ std::unique_ptr<Session> TurnAway(Peer& peer) {
 
 }  // namespace
 
+// The clocks, the faults' generator and the book are read here, on the server's thread, and
+// what they said goes along with the message to the room's.
 class Lobby::Socket : public Session {
  public:
-  Socket(Lobby& lobby, std::shared_ptr<Room> room, Peer& peer)
-      : lobby_(lobby), room_(std::move(room)), peer_(peer) {}
-  ~Socket() override { room_->Disconnected(peer_); }
+  Socket(Lobby& lobby, std::shared_ptr<RoomHost> room, std::shared_ptr<Line> line, std::string uid)
+      : lobby_(lobby), room_(std::move(room)), line_(std::move(line)), uid_(std::move(uid)) {}
+  ~Socket() override {
+    line_->Shut();
+    room_->Post([line = line_](Room& room) { room.Disconnected(*line); });
+  }
 
   void OnMessage(const std::string& bytes) override {
-    room_->Tick(lobby_.Now());
-    if (Outlet* outlet = room_->OutletOf(peer_); outlet && lobby_.delays.Strikes()) {
-      room_->Stall(*outlet, lobby_.Now() + lobby_.delays.Between(kShortestDelay, kLongestDelay));
-    }
-    if (IsPing(bytes)) {
-      static const wire::Frame kPing{wire::FrameKind::Message,
-                                     wire::Json::array({"ping", wire::Json::object()})};
-      room_->Receive(peer_, kPing, lobby_.services_.Now());
-    } else if (const auto frame =
-                   bytes.size() <= kLargestRequest ? wire::Unpack(bytes) : std::nullopt) {
-      room_->Receive(peer_, *frame, lobby_.services_.Now());
-    }
-    // Behind whatever the message brought about, held back or not.
-    if (Outlet* outlet = room_->OutletOf(peer_)) {
-      outlet->SendPacked(Receipt());
-    } else {
-      peer_.SendBinary(Receipt());
-    }
+    const double now = lobby_.Now();
+    const std::int64_t unixMs = lobby_.services_.Now();
+    const double stallUntil =
+        lobby_.delays.Strikes() ? now + lobby_.delays.Between(kShortestDelay, kLongestDelay) : 0;
+    const bool ping = IsPing(bytes);
+    std::optional<wire::Frame> frame;
+    if (!ping && bytes.size() <= kLargestRequest) frame = wire::Unpack(bytes);
+    std::set<std::string> held = frame ? lobby_.Held(uid_, *frame) : std::set<std::string>();
+    room_->Post([line = line_, now, unixMs, stallUntil, ping, frame = std::move(frame),
+                 held = std::move(held)](Room& room) {
+      room.Tick(now);
+      if (Outlet* outlet = room.OutletOf(*line); outlet && stallUntil > 0) {
+        room.Stall(*outlet, stallUntil);
+      }
+      if (ping) {
+        static const wire::Frame kPing{wire::FrameKind::Message,
+                                       wire::Json::array({"ping", wire::Json::object()})};
+        room.Receive(*line, kPing, unixMs, &held);
+      } else if (frame) {
+        room.Receive(*line, *frame, unixMs, &held);
+      }
+      // Behind whatever the message brought about, held back or not.
+      if (Outlet* outlet = room.OutletOf(*line)) {
+        outlet->SendPacked(Receipt());
+      } else {
+        line->SendBinary(Receipt());
+      }
+    });
   }
 
  private:
   Lobby& lobby_;
-  std::shared_ptr<Room> room_;
-  Peer& peer_;
+  std::shared_ptr<RoomHost> room_;
+  std::shared_ptr<Line> line_;
+  const std::string uid_;
 };
 
 class Lobby::ListingSocket : public Session {
@@ -147,7 +163,7 @@ SessionMaker Lobby::Admit(const std::string& token) {
     Choose(ticket);
     return [this, ticket](Peer& peer) -> std::unique_ptr<Session> {
       try {
-        const std::shared_ptr<Room> room = Choose(ticket);
+        const std::shared_ptr<RoomHost> room = Choose(ticket);
         return Enter(room ? room : OpenRoom(Child(ticket.request, "options")), ticket.uid, peer);
       } catch (const Refusal&) {
         return TurnAway(peer);
@@ -155,17 +171,17 @@ SessionMaker Lobby::Admit(const std::string& token) {
     };
   }
   for (const auto& room : rooms_) {
-    if (!room->UserByToken(token)) continue;
+    if (room->Seen()->UidByToken(token).empty()) continue;
     return [this, room, token](Peer& peer) {
-      const Room::User* user = room->UserByToken(token);
-      return user ? Enter(room, user->uid, peer, token) : TurnAway(peer);
+      const std::string uid = room->Seen()->UidByToken(token);
+      return uid.empty() ? TurnAway(peer) : Enter(room, uid, peer, token);
     };
   }
   throw Refusal(kUnauthorised, "the ticket or reconnection token has expired");
 }
 
-void Lobby::CheckSeat(const Ticket& ticket, const Room* room) const {
-  if (room && !room->HasSeatFor(ticket.uid)) return;
+void Lobby::CheckSeat(const Ticket& ticket, const RoomHost* room) const {
+  if (room && !room->Seen()->HasSeatFor(ticket.uid)) return;
   const RoomSettings settings =
       room ? room->Settings() : RoomSettings::From(Child(ticket.request, "options"));
   const std::string tierId = Text(settings.options, "TierId");
@@ -178,12 +194,18 @@ void Lobby::CheckSeat(const Ticket& ticket, const Room* room) const {
   }
 }
 
-std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
+std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<RoomHost> room, std::string uid, Peer& peer,
                                       const std::string& token) {
   peer.uid = uid;
-  room->Connect(uid, peer, token, LooksOf(uid));
+  auto line = std::make_shared<Line>(peer);
+  room->Enter([line, uid, token, looks = LooksOf(uid)](Room& room) mutable {
+    // A reconnection token is good once, and another socket may have come with it first.
+    const Room::User* user = room.UserByToken(token);
+    if (!token.empty() && (!user || user->uid != uid)) return line->Close(wire::kCloseNormal);
+    room.Connect(uid, *line, token, std::move(looks));
+  });
   if (!timer_) Tick();
-  return std::make_unique<Socket>(*this, std::move(room), peer);
+  return std::make_unique<Socket>(*this, std::move(room), std::move(line), std::move(uid));
 }
 
 Room::Looks Lobby::LooksOf(const std::string& uid) const {
@@ -192,13 +214,29 @@ Room::Looks Lobby::LooksOf(const std::string& uid) const {
   return {Text(looks, "DisplayName"), Text(looks, "AvatarUrl")};
 }
 
-bool Lobby::MayEnter(Room& room, const std::string& uid, const Json& options) const {
+std::set<std::string> Lobby::Held(const std::string& uid, const wire::Frame& frame) const {
+  std::set<std::string> held;
+  if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return held;
+  const Json method = Child(frame.parts[1], "method");
+  const Json parameters = Child(frame.parts[1], "param");
+  if ((method != "setUserItemSelection" && method != "setThemeId") || !parameters.is_array()) {
+    return held;
+  }
+  for (const Json& id : parameters) {
+    if (id.is_string() && book_.Owns(uid, id.get<std::string>()))
+      held.insert(id.get<std::string>());
+  }
+  return held;
+}
+
+bool Lobby::MayEnter(const RoomHost& room, const std::string& uid, const Json& options) const {
   if (room.Settings().Admits(options)) return true;
   if (!Text(options, "Password").empty()) return false;
-  if (room.WasMember(uid)) return true;
+  const auto seen = room.Seen();
+  if (seen->WasMember(uid)) return true;
   if (!Player::Exists(services_, uid)) return false;
   const Player joiner(services_, uid);
-  return std::ranges::any_of(room.MemberUids(),
+  return std::ranges::any_of(seen->uids,
                              [&](const std::string& member) { return AreFriends(joiner, member); });
 }
 
@@ -218,18 +256,19 @@ std::unique_ptr<Session> Lobby::ListTo(Peer& peer) {
 }
 
 // Never the PIN: a private room is known by its lock alone.
-Json Lobby::ListingOf(const Room& room) {
+Json Lobby::ListingOf(const RoomHost& room) {
   const Json& options = room.Settings().options;
-  return {{"clients", room.UserCount()},
+  const auto seen = room.Seen();
+  return {{"clients", seen->uids.size()},
           {"maxClients", rules::kSeats},
           {"roomId", room.Id()},
           {"metadata",
-           {{"PlayerSeats", room.TakenSeats()},
+           {{"PlayerSeats", seen->takenSeats},
             {"Creator", Text(options, "Creator")},
             {"LobbyType", room.Settings().lobbyType},
             {"IsComplexMode", room.Settings().complex},
             {"IsPublic", !room.Settings().IsPrivate()},
-            {"IsStarted", room.IsStarting() || room.IsStarted()},
+            {"IsStarted", seen->starting || seen->started},
             {"IsVoiceActive", Flag(options, "IsVoiceActive")},
             {"OnlineVersion", Text(options, "OnlineVersion")}}}};
 }
@@ -237,7 +276,7 @@ Json Lobby::ListingOf(const Room& room) {
 std::map<std::string, Json> Lobby::Listing() const {
   std::map<std::string, Json> listing;
   for (const auto& room : rooms_) {
-    if (room->Settings().lobbyType == LobbyType::Friendly && !room->IsEmpty())
+    if (room->Settings().lobbyType == LobbyType::Friendly && !room->Seen()->IsEmpty())
       listing.emplace(room->Id(), ListingOf(*room));
   }
   return listing;
@@ -264,18 +303,20 @@ void Lobby::PublishListing() {
   }
 }
 
-std::shared_ptr<Room> Lobby::RoomById(const std::string& id) const {
-  const auto found = std::ranges::find(rooms_, id, &Room::Id);
+std::shared_ptr<RoomHost> Lobby::RoomById(const std::string& id) const {
+  const auto found = std::ranges::find_if(
+      rooms_, [&id](const auto& room) { return room->Id() == id && !room->IsOver(); });
   return found == rooms_.end() ? nullptr : *found;
 }
 
-std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
+std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
   const Json& options = Child(ticket.request, "options");
   if (ticket.method == "joinById") {
-    const std::shared_ptr<Room> room = RoomById(Text(ticket.request, "roomId"));
+    const std::shared_ptr<RoomHost> room = RoomById(Text(ticket.request, "roomId"));
     if (!room) throw Refusal(kNotFound, "room not found");
-    if (room->UserByUid(ticket.uid)) return room;
-    if (room->IsStarting()) throw Refusal(kPreconditionFailed, "the match is starting");
+    const auto seen = room->Seen();
+    if (seen->Has(ticket.uid)) return room;
+    if (seen->starting) throw Refusal(kPreconditionFailed, "the match is starting");
     if (!MayEnter(*room, ticket.uid, options)) throw Refusal(kForbidden, kWrongPin);
     return room;
   }
@@ -284,7 +325,10 @@ std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
   if (!mayCreate && ticket.method != "join") throw Refusal(kNotFound, "no such way to join");
   if (ticket.method != "create" && !(mayCreate && RoomSettings::From(options).botsAtOnce)) {
     for (const auto& room : rooms_) {
-      if (room->HasSeatFor(ticket.uid) && room->Settings().Matches(options)) return room;
+      if (!room->IsOver() && room->Seen()->HasSeatFor(ticket.uid) &&
+          room->Settings().Matches(options)) {
+        return room;
+      }
     }
   }
   if (!mayCreate) throw Refusal(kNotFound, "no rooms found with provided criteria");
@@ -295,32 +339,38 @@ std::shared_ptr<Room> Lobby::Choose(const Ticket& ticket) const {
   return nullptr;
 }
 
-std::shared_ptr<Room> Lobby::OpenRoom(const Json& options) {
+std::shared_ptr<RoomHost> Lobby::OpenRoom(const Json& options) {
   if (!wardrobe_) wardrobe_.emplace(services_.options.contentFolder);
   const std::string id = Text(options, "roomId");
   const std::uint64_t seed = std::exchange(nextSeed, {}).value_or(services_.random() >> 11);
-  return rooms_.emplace_back(std::make_shared<Room>(id.empty() ? RandomHex(kRoomIdBytes) : id,
-                                                    RoomSettings::From(options), *wardrobe_, seed,
-                                                    Now(), &book_));
+  auto room = std::make_shared<Room>(id.empty() ? RandomHex(kRoomIdBytes) : id,
+                                     RoomSettings::From(options), *wardrobe_, seed, Now(), &book_);
+  // The book lives on the server's thread, as the database does.
+  room->HandBookingsTo(
+      [&network = services_.network](std::function<void()> booking) { network.Post(booking); });
+  return rooms_.emplace_back(std::make_shared<RoomHost>(std::move(room), threads_));
 }
 
 void Lobby::Tick() {
   const double now = Now();
   std::erase_if(tickets_,
                 [&](const auto& entry) { return now - entry.second.issuedAt > kTicketSeconds; });
-  for (const auto& room : rooms_) {
-    room->Tick(now);
-    if (room->IsEmpty())
-      lateTranscripts_.emplace_front(room->Id(), room->CurrentMatch().Transcript());
-  }
-  std::erase_if(rooms_, [](const auto& room) { return room->IsEmpty(); });
+  // A room that has emptied on its thread goes on the tick after.
+  std::erase_if(rooms_, [this](const auto& room) {
+    if (!room->IsOver()) return false;
+    lateTranscripts_.emplace_front(room->Id(), room->Seen()->transcript);
+    return true;
+  });
+  RoomHost::TickAll(rooms_, now);
   PublishListing();
   lateTranscripts_.resize(std::min(lateTranscripts_.size(), kTranscriptsKept));
   timer_ = rooms_.empty() ? nullptr : services_.network.After(kTickSeconds, [this] { Tick(); });
 }
 
 std::string Lobby::Transcript(const std::string& roomId) const {
-  if (const auto room = RoomById(roomId)) return room->CurrentMatch().Transcript();
+  if (const auto room = RoomById(roomId)) {
+    return room->Ask<std::string>([](Room& room) { return room.CurrentMatch().Transcript(); });
+  }
   for (const auto& [id, transcript] : lateTranscripts_) {
     if (id == roomId) return transcript;
   }

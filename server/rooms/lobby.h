@@ -6,17 +6,20 @@
 #include "server/base/fault_share.h"
 #include "server/net/network.h"
 #include "server/rooms/pin_guesses.h"
-#include "server/rooms/room.h"
+#include "server/rooms/room_host.h"
 
 namespace server {
 
 struct Services;
 
 // All rooms, and the way into them. Its own room, "lobby", has no state: it lists the friendly
-// rooms to whoever is in it, and tells them of every change.
+// rooms to whoever is in it, and tells them of every change. It lives on the server's thread, and
+// each room on one of the rooms' threads: the lobby hands a room its work, and matches players by
+// what the room last showed of itself.
 class Lobby {
  public:
   explicit Lobby(Services& services);
+  ~Lobby() { threads_->Stop(); }
 
   // Returns a ticket for the room's socket, or refuses. `address` is the caller's, for the bound
   // on wrong PINs that new accounts share.
@@ -30,7 +33,7 @@ class Lobby {
   double Now() const;
   void Tick();
 
-  const std::vector<std::shared_ptr<Room>>& Rooms() const { return rooms_; }
+  const std::vector<std::shared_ptr<RoomHost>>& Rooms() const { return rooms_; }
   // Of a room that is open or was lately; refuses otherwise.
   std::string Transcript(const std::string& roomId) const;
 
@@ -50,36 +53,41 @@ class Lobby {
     double issuedAt;
   };
 
-  std::shared_ptr<Room> RoomById(const std::string& id) const;
+  // Of the rooms that are not over.
+  std::shared_ptr<RoomHost> RoomById(const std::string& id) const;
   // The room that the ticket leads to, or null for a new one. Refuses when there is neither.
-  std::shared_ptr<Room> Choose(const Ticket& ticket) const;
-  std::shared_ptr<Room> OpenRoom(const Json& options);
+  std::shared_ptr<RoomHost> Choose(const Ticket& ticket) const;
+  std::shared_ptr<RoomHost> OpenRoom(const Json& options);
   // Refuses a player who may not sit at the paid table that the ticket leads to.
-  void CheckSeat(const Ticket& ticket, const Room* room) const;
-  std::unique_ptr<Session> Enter(std::shared_ptr<Room> room, std::string uid, Peer& peer,
+  void CheckSeat(const Ticket& ticket, const RoomHost* room) const;
+  std::unique_ptr<Session> Enter(std::shared_ptr<RoomHost> room, std::string uid, Peer& peer,
                                  const std::string& token = {});
   // Into a private room without its PIN come only a friend of somebody in it, and whoever was in
   // it before.
-  bool MayEnter(Room& room, const std::string& uid, const Json& options) const;
+  bool MayEnter(const RoomHost& room, const std::string& uid, const Json& options) const;
   Room::Looks LooksOf(const std::string& uid) const;
+  // The cosmetics that a message would put on the player, of those that the player holds: the
+  // room asks the book, which lives here, through these.
+  std::set<std::string> Held(const std::string& uid, const wire::Frame& frame) const;
 
   std::unique_ptr<Session> ListTo(Peer& peer);
   // Tells the listeners what has changed in the friendly rooms since the last time.
   void PublishListing();
-  static Json ListingOf(const Room& room);
+  static Json ListingOf(const RoomHost& room);
   std::map<std::string, Json> Listing() const;
 
   Services& services_;
   MatchBook book_;
   std::int64_t startedAt_;
   std::optional<BotWardrobe> wardrobe_;
-  std::vector<std::shared_ptr<Room>> rooms_;
+  std::vector<std::shared_ptr<RoomHost>> rooms_;
   std::map<std::string, Ticket> tickets_;
   std::map<Peer*, std::string> listeners_;  // Their uids.
   std::map<std::string, Json> listed_;      // What they were last told, by room id.
   std::deque<std::pair<std::string, std::string>> lateTranscripts_;
   PinGuesses pins_;
   Timer timer_;
+  std::shared_ptr<RoomThreads> threads_ = std::make_shared<RoomThreads>();
 };
 
 }  // namespace server

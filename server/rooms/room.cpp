@@ -52,6 +52,8 @@ Room::Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, s
       settings_(std::move(settings)),
       match_(settings_.complex, settings_.lobbyType == LobbyType::QuickMode, seed),
       book_(book),
+      paid_(book && settings_.lobbyType != LobbyType::Friendly &&
+            book->IsPaid(Text(settings_.options, "TierId"))),
       now_(now),
       createdAt_(now),
       waitingSince_(now) {
@@ -175,9 +177,15 @@ void Room::AnnounceSeated(const User& user, int previousSeat) {
 
 void Room::AnnounceMaster() { Announce("onMasterChanged", {{"userId", masterId_}}); }
 
-void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs) {
+void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs,
+                   const std::set<std::string>* held) {
   User* user = UserOn(peer);
   if (!user) return;
+  held_ = held;
+  const struct Forget {
+    ~Forget() { held = nullptr; }
+    const std::set<std::string>*& held;
+  } forget{held_};
   user->formerToken.clear();
   if (frame.kind == wire::FrameKind::Leave) {
     user->outlet.Close(wire::kCloseNormal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <set>
 
@@ -32,9 +33,40 @@ class Room {
     Outlet outlet;
   };
 
-  // `book` is null where nothing is paid for.
+  // `book` is null where nothing is paid for. Whether the table is paid for is asked of it here,
+  // once.
   Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
        double now, MatchBook* book = nullptr);
+
+  // Where the room's bookings of fees and results run: at once, unless the book lives on another
+  // thread than the room, which then hands each one over to it.
+  using HandOver = std::function<void(std::function<void()>)>;
+  void HandBookingsTo(HandOver handOver) { handOver_ = std::move(handOver); }
+
+  // What matchmaking needs to know of the room, as it was at one moment, for a thread other than
+  // the room's to read.
+  struct Outline {
+    bool HasSeatFor(const std::string& uid) const;
+    bool Has(const std::string& uid) const { return std::ranges::count(uids, uid) > 0; }
+    bool WasMember(const std::string& uid) const { return formerUids.contains(uid); }
+    // The player whose reconnection token this is; empty for none.
+    std::string UidByToken(const std::string& token) const;
+    bool IsEmpty() const { return uids.empty(); }
+
+    std::vector<std::string> uids;
+    std::vector<std::pair<std::string, std::string>> tokens;  // With their players' uids.
+    std::set<std::string> formerUids;
+    int takenSeats = 0;
+    bool gettingPlayers = false, starting = false, started = false;
+    int heldSeat = -1;  // Free while it is held for the partner.
+    bool held = false;
+    std::string partnerUid;
+    // When its tick next has a step to take (see `NextStep`).
+    double due = 0;
+    // Once it is empty.
+    std::string transcript;
+  };
+  Outline Outlined() const;
 
   const std::string& Id() const { return id_; }
   const RoomSettings& Settings() const { return settings_; }
@@ -65,7 +97,10 @@ class Room {
   // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
   // already goes on in the same session, on the same seat. `token` is a reconnection's.
   void Connect(const std::string& uid, Peer& peer, const std::string& token, Looks looks = {});
-  void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs);
+  // `held` are the cosmetics among the message's that the player holds, where the book lives on
+  // another thread; without it the room asks the book.
+  void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs,
+               const std::set<std::string>* held = nullptr);
   void Disconnected(const Peer& peer);
   // Takes whatever steps have become due, and only looks for them once the first of them is: the
   // tick of a quiet room, and the one that comes with each ping, cost a comparison.
@@ -113,7 +148,10 @@ class Room {
   void SetReady(User& user);
   // room_fees.cpp: the fee of each player seated as a paid match begins, and the result of each
   // one still on their seat as it ends.
-  bool IsPaid() const;
+  bool IsPaid() const { return paid_; }
+  void Book(std::function<void()> booking);
+  // Whether the player holds the cosmetic; any of a sensible length where nothing is paid for.
+  bool Holds(const User& user, const std::string& itemId) const;
   void ChargeSeats();
   void ChargeSeat(const User& user);
   void BookResult(int winningParity);
@@ -196,6 +234,9 @@ class Room {
   double botThinks_ = 0;  // Seconds, for the next turn that a bot plays.
   Match match_;
   MatchBook* book_;
+  bool paid_;
+  HandOver handOver_;
+  const std::set<std::string>* held_ = nullptr;  // While a message is received.
   std::array<std::string, rules::kSeats> paidUids_;
 
   Phase phase_ = Phase::GettingPlayers;

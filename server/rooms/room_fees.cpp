@@ -2,9 +2,14 @@
 
 namespace server {
 
-bool Room::IsPaid() const {
-  return book_ && settings_.lobbyType != LobbyType::Friendly &&
-         book_->IsPaid(Text(settings_.options, "TierId"));
+void Room::Book(std::function<void()> booking) {
+  if (handOver_) return handOver_(std::move(booking));
+  booking();
+}
+
+bool Room::Holds(const User& user, const std::string& itemId) const {
+  if (held_) return held_->contains(itemId);
+  return !book_ || book_->Owns(user.uid, itemId);
 }
 
 void Room::ChargeSeats() {
@@ -21,7 +26,9 @@ void Room::ChargeSeat(const User& user) {
     return;
   }
   paidUids_[seat] = user.uid;
-  book_->Begin(id_, Text(settings_.options, "TierId"), user.uid);
+  Book([book = book_, id = id_, tierId = Text(settings_.options, "TierId"), uid = user.uid] {
+    book->Begin(id, tierId, uid);
+  });
 }
 
 // One who left for good has given up the seat, and one who came back later sits elsewhere.
@@ -30,7 +37,7 @@ void Room::BookResult(int winningParity) {
     // Whoever played the match to its end, or was on the way back to their seat.
     for (const Seat& seat : seats_) {
       const User* user = UserBySession(seat.ownerId.empty() ? seat.previousOwnerId : seat.ownerId);
-      if (user) book_->EndFriendly(user->uid);
+      if (user) Book([book = book_, uid = user->uid] { book->EndFriendly(uid); });
     }
     return;
   }
@@ -41,7 +48,9 @@ void Room::BookResult(int winningParity) {
                   seats_[seat].previousOwnerId != user->sessionId)) {
       continue;
     }
-    book_->End(id_, user->uid, seat % 2 == winningParity);
+    Book([book = book_, id = id_, uid = user->uid, won = seat % 2 == winningParity] {
+      book->End(id, uid, won);
+    });
   }
 }
 

@@ -33,7 +33,7 @@ void Room::SelectItems(User& user, const Json& parameters) {
   constexpr size_t kLongestId = 64;
   for (size_t i = 0; Parameter(parameters, i + 1).is_string(); i += 2) {
     const std::string& id = parameters[i + 1].get_ref<const std::string&>();
-    if (id.size() > kLongestId || (book_ && !book_->Owns(user.uid, id))) continue;
+    if (id.size() > kLongestId || !Holds(user, id)) continue;
     if (parameters[i] == "marble") user.marbleId = id;
     if (parameters[i] == "character") user.characterId = id;
     if (parameters[i] == "cardback") user.cardbackId = id;
@@ -89,7 +89,7 @@ void Room::SetTheme(const User& user, const Json& themeId) {
   constexpr size_t kLongestId = 64;
   if (!IsFriendly() || phase_ != Phase::GettingPlayers || user.sessionId != masterId_ ||
       !themeId.is_string() || themeId.get_ref<const std::string&>().size() > kLongestId ||
-      (book_ && !book_->Owns(user.uid, themeId))) {
+      !Holds(user, themeId)) {
     return;
   }
   settings_.options["ThemeId"] = themeId;

@@ -85,11 +85,12 @@ void Room::CountSeats(int winningParity) {
                                    seats_[seat].previousOwnerId == user.sessionId);
     });
     if (holder == users_.end() || (!friendly && paidUids_[seat] != holder->uid)) continue;
-    book_->Count(holder->uid, {.tally = tallies[seat],
-                               .friendly = friendly,
-                               .quick = settings_.lobbyType == LobbyType::QuickMode,
-                               .won = seat % 2 == winningParity,
-                               .tierId = friendly ? "" : Text(settings_.options, "TierId")});
+    MatchCount count{.tally = tallies[seat],
+                     .friendly = friendly,
+                     .quick = settings_.lobbyType == LobbyType::QuickMode,
+                     .won = seat % 2 == winningParity,
+                     .tierId = friendly ? "" : Text(settings_.options, "TierId")};
+    Book([book = book_, uid = holder->uid, count = std::move(count)] { book->Count(uid, count); });
   }
 }
 

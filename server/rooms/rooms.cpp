@@ -37,10 +37,16 @@ void AddRoute(Services& services, std::shared_ptr<Lobby> lobby) {
   });
 }
 
+// The operator's commands wait for each room's thread to have carried them out.
 void AddCommands(Admin& admin, std::shared_ptr<Lobby> lobby) {
   const auto forEachRoom = [&](const char* usage, void (*act)(Room&, const Arguments&)) {
     admin.Add(usage, [lobby, act](const Arguments& arguments) {
-      for (const auto& room : lobby->Rooms()) act(*room, arguments);
+      for (const auto& room : lobby->Rooms()) {
+        room->Ask<bool>([&](Room& room) {
+          act(room, arguments);
+          return true;
+        });
+      }
       return "ok";
     });
   };
@@ -59,7 +65,10 @@ void AddCommands(Admin& admin, std::shared_ptr<Lobby> lobby) {
   admin.Add("rooms", [lobby](const Arguments&) {
     lobby->Tick();
     Json rooms = Json::array();
-    for (const auto& room : lobby->Rooms()) rooms.push_back(room->Describe());
+    for (const auto& room : lobby->Rooms()) {
+      Json described = room->Ask<Json>([](Room& room) { return room.Describe(); });
+      if (!room->IsOver()) rooms.push_back(std::move(described));
+    }
     return rooms.dump();
   });
   admin.Add("transcript ROOM",
@@ -80,9 +89,12 @@ void AddFaults(Admin& admin, std::shared_ptr<Lobby> lobby) {
                              void (*act)(Room&, Outlet&, int count, double now)) {
     admin.Add(usage, [lobby, act](const Arguments& arguments) {
       const int count = Count(arguments[1]);
+      const double now = lobby->Now();
       for (const auto& room : lobby->Rooms()) {
-        if (Room::User* user = room->UserByUid(arguments[0]))
-          act(*room, user->outlet, count, lobby->Now());
+        room->Ask<bool>([&](Room& room) {
+          if (Room::User* user = room.UserByUid(arguments[0])) act(room, user->outlet, count, now);
+          return true;
+        });
       }
       return "ok";
     });

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
       Usage();
     }
   }
-  if (load.rooms < 1 || load.rooms > 500 || load.movesPerSecond <= 0 || load.seconds <= 0) {
+  if (load.rooms < 1 || load.rooms > 1000 || load.movesPerSecond <= 0 || load.seconds <= 0) {
     Usage();
   }
   const tools::RoomsLoadFigures figures = tools::RunRoomsLoad(load);

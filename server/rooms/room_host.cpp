@@ -1,0 +1,154 @@
+#include "server/rooms/room_host.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <iostream>
+
+#include "server/base/keyed_hash.h"
+
+namespace server {
+
+namespace asio = boost::asio;
+
+struct RoomThreads::Loop {
+  asio::io_context io{1};
+  asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(io);
+  std::thread thread{[this] {
+    pthread_setname_np(pthread_self(), "pelmora-rooms");
+    io.run();
+  }};
+};
+
+RoomThreads::RoomThreads(unsigned count) {
+  constexpr unsigned kFewest = 2, kMost = 8;
+  if (count == 0) count = std::clamp(std::thread::hardware_concurrency() / 4, kFewest, kMost);
+  for (unsigned n = 0; n < count; ++n) loops_.push_back(std::make_unique<Loop>());
+}
+
+RoomThreads::~RoomThreads() { Stop(); }
+
+void RoomThreads::Post(size_t thread, std::function<void()> work) {
+  const std::lock_guard lock(mutex_);
+  if (!stopped_) asio::post(loops_.at(thread)->io, std::move(work));
+}
+
+void RoomThreads::Stop() {
+  std::vector<std::unique_ptr<Loop>> loops;
+  {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    loops.swap(loops_);
+  }
+  for (auto& loop : loops) {
+    loop->guard.reset();
+    loop->io.stop();
+    loop->thread.join();
+  }
+  // The work that never ran, and the rooms that only it held, go with the loops.
+}
+
+namespace {
+
+using Sends = std::vector<std::pair<std::shared_ptr<Line>, std::function<void()>>>;
+thread_local int batchDepth = 0;
+thread_local Sends batched;
+
+}  // namespace
+
+Line::Batch::Batch() { ++batchDepth; }
+
+Line::Batch::~Batch() {
+  if (--batchDepth > 0) return;
+  Sends sends;
+  sends.swap(batched);
+  for (auto& [line, send] : sends) send();
+}
+
+void Line::Queue(Out out) {
+  if (batchDepth == 0) return Deliver(out);
+  batched.emplace_back(shared_from_this(),
+                       [this, out = std::move(out)]() mutable { Deliver(out); });
+}
+
+void Line::Deliver(Out& out) {
+  const std::lock_guard lock(mutex_);
+  if (!peer_) return;
+  if (out.closeCode != 0) return peer_->Close(out.closeCode);
+  if (out.binary) return peer_->SendBinary(std::move(out.bytes));
+  peer_->Send(std::move(out.bytes));
+}
+
+void Line::Shut() {
+  const std::lock_guard lock(mutex_);
+  peer_ = nullptr;
+}
+
+RoomHost::RoomHost(std::shared_ptr<Room> room, std::shared_ptr<RoomThreads> threads)
+    : id_(room->Id()),
+      settings_(room->Settings()),
+      thread_(KeyedHash(id_) % threads->Count()),
+      room_(std::move(room)),
+      threads_(std::move(threads)),
+      seen_(std::make_shared<Room::Outline>(room_->Outlined())) {}
+
+std::shared_ptr<const Room::Outline> RoomHost::Seen() const {
+  const std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+bool RoomHost::IsOver() const {
+  const std::lock_guard lock(mutex_);
+  return entered_ == entries_ && seen_->IsEmpty();
+}
+
+void RoomHost::Enter(std::function<void(Room&)> connect) {
+  ++entries_;
+  Post(std::move(connect), /*entry=*/true);
+}
+
+void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
+  threads_->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
+    const Line::Batch batch;
+    try {
+      work(*self->room_);
+    } catch (const std::exception& error) {
+      std::cerr << "server: room " << self->id_ << ": " << error.what() << '\n';
+    }
+    self->Show(entry);
+  });
+}
+
+void RoomHost::Show(bool entry) {
+  auto seen = std::make_shared<const Room::Outline>(room_->Outlined());
+  const std::lock_guard lock(mutex_);
+  seen_ = std::move(seen);
+  entered_ += entry;
+}
+
+void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, double now) {
+  if (rooms.empty()) return;
+  const std::shared_ptr<RoomThreads>& threads = rooms.front()->threads_;
+  std::vector<std::vector<std::shared_ptr<RoomHost>>> byThread(threads->Count());
+  for (const auto& room : rooms) byThread.at(room->thread_).push_back(room);
+  for (size_t thread = 0; thread < byThread.size(); ++thread) {
+    if (byThread[thread].empty()) continue;
+    threads->Post(thread, [rooms = std::move(byThread[thread]), now] {
+      const Line::Batch batch;
+      for (const auto& room : rooms) {
+        // A room with no step due only learns the time, and shows nothing new.
+        const bool due = now >= room->room_->NextStep();
+        try {
+          room->room_->Tick(now);
+        } catch (const std::exception& error) {
+          std::cerr << "server: room " << room->id_ << ": " << error.what() << '\n';
+        }
+        if (due) room->Show();
+      }
+    });
+  }
+}
+
+}  // namespace server

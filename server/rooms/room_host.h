@@ -1,0 +1,126 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "server/rooms/room.h"
+
+namespace server {
+
+// The threads that the rooms play on, each a loop of its own. A room keeps to one of them, chosen
+// by its id as a deployment would shard its rooms, so that nothing a room holds is touched by two
+// threads, and a busy room holds up only the rooms that share its thread.
+class RoomThreads {
+ public:
+  // A quarter of the processors, two at least and eight at most, unless `count` says.
+  explicit RoomThreads(unsigned count = 0);
+  ~RoomThreads();
+
+  size_t Count() const { return loops_.size(); }
+  // Nothing, once stopped.
+  void Post(size_t thread, std::function<void()> work);
+  // Lets go of the work that still waits, on the caller's thread.
+  void Stop();
+
+ private:
+  struct Loop;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Loop>> loops_;
+  bool stopped_ = false;
+};
+
+// A room's way to one player's socket, from the room's thread. What the room sends in one piece of
+// work goes out as that piece ends, once the lobby can see what the piece changed: whoever hears of
+// a change and asks the lobby again finds it there. Once the socket has ended on the server's
+// thread nothing more reaches it.
+class Line : public Peer, public std::enable_shared_from_this<Line> {
+ public:
+  explicit Line(Peer& peer) : peer_(&peer) {}
+
+  void Send(std::string text) override { Queue({std::move(text), /*binary=*/false}); }
+  void SendBinary(std::string bytes) override { Queue({std::move(bytes), /*binary=*/true}); }
+  void Close(int code) override { Queue({{}, false, code}); }
+
+  // On the server's thread, as the socket ends.
+  void Shut();
+
+  // While one lives on a thread, what the lines are sent there waits for it to end.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
+ private:
+  struct Out {
+    std::string bytes;
+    bool binary = false;
+    int closeCode = 0;
+  };
+  void Queue(Out out);
+  void Deliver(Out& out);
+
+  std::mutex mutex_;
+  Peer* peer_;
+};
+
+// One room on its thread, and what the lobby, on the server's, may know of it meanwhile.
+class RoomHost : public std::enable_shared_from_this<RoomHost> {
+ public:
+  RoomHost(std::shared_ptr<Room> room, std::shared_ptr<RoomThreads> threads);
+
+  const std::string& Id() const { return id_; }
+  // As the room was opened with: all that matchmaking and the listing read of them stays so.
+  const RoomSettings& Settings() const { return settings_; }
+  // What the room looked like after the last piece of work that it has finished.
+  std::shared_ptr<const Room::Outline> Seen() const;
+
+  // Runs the work on the room's thread, and then shows what it changed.
+  void Post(std::function<void(Room&)> work) { Post(std::move(work), /*entry=*/false); }
+  // The same for one who was let in: the room is not over while one is on the way.
+  void Enter(std::function<void(Room&)> connect);
+  // The same, waiting for the answer: for the operator's commands, as no room's thread ever waits
+  // for the server's.
+  template <class Answer>
+  Answer Ask(std::function<Answer(Room&)> ask) {
+    auto promise = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> answer = promise->get_future();
+    Post([promise, ask = std::move(ask)](Room& room) {
+      try {
+        promise->set_value(ask(room));
+      } catch (...) {
+        promise->set_exception(std::current_exception());
+      }
+    });
+    return answer.get();
+  }
+
+  // Ticks each room on its thread, with one handover to each thread for all of its rooms.
+  static void TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, double now);
+
+  // Whether it is empty, with nobody on the way in.
+  bool IsOver() const;
+
+ private:
+  void Post(std::function<void(Room&)> work, bool entry);
+  // On the room's thread, after a piece of work.
+  void Show(bool entry = false);
+
+  const std::string id_;
+  const RoomSettings settings_;
+  const size_t thread_;
+  std::shared_ptr<Room> room_;
+  std::shared_ptr<RoomThreads> threads_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const Room::Outline> seen_;
+  // How many came in, on the server's thread, and how many of them the room has taken.
+  int entries_ = 0;
+  int entered_ = 0;  // Under the mutex.
+};
+
+}  // namespace server
