@@ -38,6 +38,12 @@ size_t MostConnections() {
 
 }  // namespace
 
+SendsTogether::SendsTogether()
+    : hold_(new net::Handoff::Hold,
+            [](void* hold) { delete static_cast<net::Handoff::Hold*>(hold); }) {}
+
+SendsTogether::~SendsTogether() = default;
+
 struct Network::State {
   // The server may share a process with the game: a program that the game starts must not keep the
   // port, or a client's connection, open.

@@ -12,6 +12,19 @@ class Router;
 // A pending call. Dropping or replacing it cancels the call.
 using Timer = std::shared_ptr<void>;
 
+// While one lives on a thread, what that thread sends on the WebSockets waits until the last one
+// ends: what one piece of work sends a socket then goes out in one send, as on the server's thread.
+class SendsTogether {
+ public:
+  SendsTogether();
+  ~SendsTogether();
+  SendsTogether(const SendsTogether&) = delete;
+  SendsTogether& operator=(const SendsTogether&) = delete;
+
+ private:
+  std::unique_ptr<void, void (*)(void*)> hold_;
+};
+
 // The server's one thread: it accepts connections, and runs every handler and timer. Only `Post`
 // and `Stop` may be called from another thread.
 class Network {

@@ -162,9 +162,9 @@ void Room::Connect(const std::string& uid, Peer& peer, const std::string& token,
   if (IsRunning() && Decider() == user) waitingSince_ = now_;
 
   Publish(/*except=*/user);
-  user->outlet.Send(
-      {wire::FrameKind::Welcome,
-       Json::array({id_, user->sessionId, user->reconnectionToken, PublishedState(user->view)})});
+  user->outlet.SendPacked(PackFrame(
+      wire::FrameKind::Welcome,
+      Json::array({id_, user->sessionId, user->reconnectionToken, PublishedState(user->view)})));
   SendMessage(*user, "onJoin", {{"sessionId", user->sessionId}, {"userId", uid}});
   if (SeatOf(*user) != kNoSeat) AnnounceSeated(*user, kNoSeat);
   if (!oldMaster.empty() && masterId_ != oldMaster) AnnounceMaster();

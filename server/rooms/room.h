@@ -258,6 +258,10 @@ class Room {
   double waitingSince_;  // For players, for their scenes to load, or for the next action.
 };
 
+// A frame packed as `wire::Pack` packs it, from the server's own JSON: copying its parts into the
+// wire's JSON first cost a room more than packing them.
+std::string PackFrame(wire::FrameKind kind, Json parts);
+
 // The answer to a ping, packed as `wire::Pack` packs it without building it first: in a room of
 // quiet players it is most of what the server sends.
 std::string PongFrame(double serverTime);

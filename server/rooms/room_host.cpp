@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "server/base/keyed_hash.h"
+#include "server/net/network.h"
 
 namespace server {
 
@@ -111,6 +112,7 @@ void RoomHost::Enter(std::function<void(Room&)> connect) {
 
 void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
   threads_->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
+    const SendsTogether together;
     const Line::Batch batch;
     try {
       work(*self->room_);
@@ -136,6 +138,7 @@ void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, doub
   for (size_t thread = 0; thread < byThread.size(); ++thread) {
     if (byThread[thread].empty()) continue;
     threads->Post(thread, [rooms = std::move(byThread[thread]), now] {
+      const SendsTogether together;
       const Line::Batch batch;
       for (const auto& room : rooms) {
         // A room with no step due only learns the time, and shows nothing new.

@@ -61,6 +61,13 @@ std::string PatchFrame(std::initializer_list<const PackedChanges*> parts) {
 
 }  // namespace
 
+std::string PackFrame(wire::FrameKind kind, Json parts) {
+  parts.insert(parts.begin(), Json(static_cast<int>(kind)));
+  std::string bytes;
+  Json::to_msgpack(parts, bytes);
+  return bytes;
+}
+
 Json Room::EncodeHand(const rules::Hand& hand, int seat) {
   Json cards = Json::array();
   for (const rules::Card card : hand) cards.push_back(EncodeCard(card, seat));
@@ -260,7 +267,7 @@ void Room::Publish(const User* except) {
     if (added && (first || from != to)) {
       const Json changes = Json::diff(first ? Json() : StateFor(from, before), PublishedState(to));
       if (!changes.empty())
-        patch->second = wire::Pack({wire::FrameKind::Patch, wire::Json::array({changes})});
+        patch->second = PackFrame(wire::FrameKind::Patch, Json::array({changes}));
     } else if (added) {
       const auto cardsOf = [&](int seat) { return seat == to ? &own[seat] : &hidden[seat]; };
       patch->second =
@@ -271,7 +278,8 @@ void Room::Publish(const User* except) {
 }
 
 void Room::SendMessage(User& user, Json type, Json payload) {
-  user.outlet.Send({wire::FrameKind::Message, Json::array({std::move(type), std::move(payload)})});
+  user.outlet.SendPacked(
+      PackFrame(wire::FrameKind::Message, Json::array({std::move(type), std::move(payload)})));
 }
 
 void Room::Tell(User& user, const char* action, Json data) {
@@ -285,9 +293,9 @@ void Room::Announce(const char* action, Json data) {
 }
 
 std::string Room::Notice(const char* action, Json data) {
-  return wire::Pack({wire::FrameKind::Message,
-                     wire::Json::array({"serverMessage",
-                                        {{"action", action}, {"dataObject", std::move(data)}}})});
+  return PackFrame(
+      wire::FrameKind::Message,
+      Json::array({"serverMessage", {{"action", action}, {"dataObject", std::move(data)}}}));
 }
 
 Json Room::Describe() const {

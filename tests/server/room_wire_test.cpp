@@ -45,5 +45,24 @@ TEST(RoomFrames, APongIsPackedAsAnyFrameIs) {
   }
 }
 
+// Notices, patches and welcomes are packed from the server's own JSON, whose objects keep their
+// members' order and whose numbers keep their kinds as the wire's do.
+TEST(RoomFrames, TheServersFramesArePackedAsTheWirePacksThem) {
+  const Json parts = Json::array({"serverMessage",
+                                  {{"action", "onPlayerAction"},
+                                   {"dataObject",
+                                    {{"turnCount", 70000},
+                                     {"actionList", {1, -2, 300}},
+                                     {"senderId", ""},
+                                     {"z", nullptr},
+                                     {"a", 0.25},
+                                     {"big", std::uint64_t{1} << 63},
+                                     {"flag", true},
+                                     {"nested", {{"b", {}}}}}}}});
+  for (const wire::FrameKind kind : {wire::FrameKind::Message, wire::FrameKind::Welcome}) {
+    EXPECT_EQ(PackFrame(kind, parts), wire::Pack({kind, wire::Json(parts)}));
+  }
+}
+
 }  // namespace
 }  // namespace server
