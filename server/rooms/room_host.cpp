@@ -87,12 +87,12 @@ void Line::Shut() {
   peer_ = nullptr;
 }
 
-RoomHost::RoomHost(std::shared_ptr<Room> room, std::shared_ptr<RoomThreads> threads)
+RoomHost::RoomHost(std::shared_ptr<Room> room, const std::shared_ptr<RoomThreads>& threads)
     : id_(room->Id()),
       settings_(room->Settings()),
       thread_(KeyedHash(id_) % threads->Count()),
       room_(std::move(room)),
-      threads_(std::move(threads)),
+      threads_(threads),
       seen_(std::make_shared<Room::Outline>(room_->Outlined())) {}
 
 std::shared_ptr<const Room::Outline> RoomHost::Seen() const {
@@ -111,7 +111,9 @@ void RoomHost::Enter(std::function<void(Room&)> connect) {
 }
 
 void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
-  threads_->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
+  const std::shared_ptr<RoomThreads> threads = threads_.lock();
+  if (!threads) return;
+  threads->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
     const SendsTogether together;
     const Line::Batch batch;
     try {
@@ -132,7 +134,8 @@ void RoomHost::Show(bool entry) {
 
 void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, double now) {
   if (rooms.empty()) return;
-  const std::shared_ptr<RoomThreads>& threads = rooms.front()->threads_;
+  const std::shared_ptr<RoomThreads> threads = rooms.front()->threads_.lock();
+  if (!threads) return;
   std::vector<std::vector<std::shared_ptr<RoomHost>>> byThread(threads->Count());
   for (const auto& room : rooms) byThread.at(room->thread_).push_back(room);
   for (size_t thread = 0; thread < byThread.size(); ++thread) {

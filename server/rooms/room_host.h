@@ -72,7 +72,9 @@ class Line : public Peer, public std::enable_shared_from_this<Line> {
 // One room on its thread, and what the lobby, on the server's, may know of it meanwhile.
 class RoomHost : public std::enable_shared_from_this<RoomHost> {
  public:
-  RoomHost(std::shared_ptr<Room> room, std::shared_ptr<RoomThreads> threads);
+  // Whoever owns the threads keeps them for as long as they are wanted: once they have gone, work
+  // handed to the room is let go of unrun.
+  RoomHost(std::shared_ptr<Room> room, const std::shared_ptr<RoomThreads>& threads);
 
   const std::string& Id() const { return id_; }
   // As the room was opened with: all that matchmaking and the listing read of them stays so.
@@ -115,7 +117,8 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   const RoomSettings settings_;
   const size_t thread_;
   std::shared_ptr<Room> room_;
-  std::shared_ptr<RoomThreads> threads_;
+  // Never held from the room's thread, which would stop them from itself if it let go last.
+  std::weak_ptr<RoomThreads> threads_;
   mutable std::mutex mutex_;
   std::shared_ptr<const Room::Outline> seen_;
   // How many came in, on the server's thread, and how many of them the room has taken.
