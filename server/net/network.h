@@ -18,8 +18,6 @@ class SendsTogether {
  public:
   SendsTogether();
   ~SendsTogether();
-  SendsTogether(const SendsTogether&) = delete;
-  SendsTogether& operator=(const SendsTogether&) = delete;
 
  private:
   std::unique_ptr<void, void (*)(void*)> hold_;

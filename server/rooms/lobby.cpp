@@ -181,7 +181,7 @@ SessionMaker Lobby::Admit(const std::string& token) {
 }
 
 void Lobby::CheckSeat(const Ticket& ticket, const RoomHost* room) const {
-  if (room && !room->Seen()->HasSeatFor(ticket.uid)) return;
+  if (room && !room->Seen()->HasSeatFor(ticket.uid, Now())) return;
   const RoomSettings settings =
       room ? room->Settings() : RoomSettings::From(Child(ticket.request, "options"));
   const std::string tierId = Text(settings.options, "TierId");
@@ -217,14 +217,19 @@ Room::Looks Lobby::LooksOf(const std::string& uid) const {
 std::set<std::string> Lobby::Held(const std::string& uid, const wire::Frame& frame) const {
   std::set<std::string> held;
   if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return held;
-  const Json method = Child(frame.parts[1], "method");
-  const Json parameters = Child(frame.parts[1], "param");
-  if ((method != "setUserItemSelection" && method != "setThemeId") || !parameters.is_array()) {
+  const wire::Json& call = frame.parts[1];
+  if (!call.is_object()) return held;
+  const auto method = call.find("method"), parameters = call.find("param");
+  if (method == call.end() || parameters == call.end() || !parameters->is_array() ||
+      (*method != "setUserItemSelection" && *method != "setThemeId")) {
     return held;
   }
-  for (const Json& id : parameters) {
-    if (id.is_string() && book_.Owns(uid, id.get<std::string>()))
-      held.insert(id.get<std::string>());
+  // The room takes no longer id than this, so the book is not asked about one.
+  constexpr size_t kLongestId = 64;
+  for (const wire::Json& id : *parameters) {
+    if (!id.is_string() || id.get_ref<const std::string&>().size() > kLongestId) continue;
+    const std::string& itemId = id.get_ref<const std::string&>();
+    if (book_.Owns(uid, itemId)) held.insert(itemId);
   }
   return held;
 }
@@ -325,7 +330,7 @@ std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
   if (!mayCreate && ticket.method != "join") throw Refusal(kNotFound, "no such way to join");
   if (ticket.method != "create" && !(mayCreate && RoomSettings::From(options).botsAtOnce)) {
     for (const auto& room : rooms_) {
-      if (!room->IsOver() && room->Seen()->HasSeatFor(ticket.uid) &&
+      if (!room->IsOver() && room->Seen()->HasSeatFor(ticket.uid, Now()) &&
           room->Settings().Matches(options)) {
         return room;
       }

@@ -181,6 +181,7 @@ void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unix
                    const std::set<std::string>* held) {
   User* user = UserOn(peer);
   if (!user) return;
+  if (!user->formerToken.empty()) ++version_;
   held_ = held;
   const struct Forget {
     ~Forget() { held = nullptr; }
@@ -255,6 +256,7 @@ void Room::Stall(Outlet& outlet, double until) {
 void Room::CloseAll(int code) {
   for (User& user : users_) user.outlet.Close(code);
   users_.clear();
+  ++version_;
 }
 
 }  // namespace server

@@ -46,7 +46,8 @@ class Room {
   // What matchmaking needs to know of the room, as it was at one moment, for a thread other than
   // the room's to read.
   struct Outline {
-    bool HasSeatFor(const std::string& uid) const;
+    // At the room's time `now`.
+    bool HasSeatFor(const std::string& uid, double now) const;
     bool Has(const std::string& uid) const { return std::ranges::count(uids, uid) > 0; }
     bool WasMember(const std::string& uid) const { return formerUids.contains(uid); }
     // The player whose reconnection token this is; empty for none.
@@ -59,14 +60,14 @@ class Room {
     int takenSeats = 0;
     bool gettingPlayers = false, starting = false, started = false;
     int heldSeat = -1;  // Free while it is held for the partner.
-    bool held = false;
+    double heldUntil = 0;
     std::string partnerUid;
-    // When its tick next has a step to take (see `NextStep`).
-    double due = 0;
     // Once it is empty.
     std::string transcript;
   };
   Outline Outlined() const;
+  // Goes up with every change that an outline might show.
+  std::uint64_t Version() const { return version_; }
 
   const std::string& Id() const { return id_; }
   const RoomSettings& Settings() const { return settings_; }
@@ -217,6 +218,7 @@ class Room {
   void Changed() {
     changed_ = true;
     due_ = 0;
+    ++version_;
   }
   // The first moment at which time alone would make a tick take a step.
   double FirstDue() const;
@@ -252,6 +254,7 @@ class Room {
   std::array<ShownSeat, rules::kSeats> publishedSeats_;
   bool changed_ = true;
   double due_ = 0;
+  std::uint64_t version_ = 0;
 
   double now_;
   double createdAt_;

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "server/base/keyed_hash.h"
-#include "server/net/network.h"
 
 namespace server {
 
@@ -51,27 +50,21 @@ void RoomThreads::Stop() {
   // The work that never ran, and the rooms that only it held, go with the loops.
 }
 
-namespace {
+thread_local int Line::batchDepth_ = 0;
+thread_local Line::Batched Line::batched_;
 
-using Sends = std::vector<std::pair<std::shared_ptr<Line>, std::function<void()>>>;
-thread_local int batchDepth = 0;
-thread_local Sends batched;
-
-}  // namespace
-
-Line::Batch::Batch() { ++batchDepth; }
+Line::Batch::Batch() { ++batchDepth_; }
 
 Line::Batch::~Batch() {
-  if (--batchDepth > 0) return;
-  Sends sends;
-  sends.swap(batched);
-  for (auto& [line, send] : sends) send();
+  if (--batchDepth_ > 0) return;
+  Batched sends;
+  sends.swap(batched_);
+  for (auto& [line, out] : sends) line->Deliver(out);
 }
 
 void Line::Queue(Out out) {
-  if (batchDepth == 0) return Deliver(out);
-  batched.emplace_back(shared_from_this(),
-                       [this, out = std::move(out)]() mutable { Deliver(out); });
+  if (batchDepth_ == 0) return Deliver(out);
+  batched_.emplace_back(shared_from_this(), std::move(out));
 }
 
 void Line::Deliver(Out& out) {
@@ -114,7 +107,6 @@ void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
   const std::shared_ptr<RoomThreads> threads = threads_.lock();
   if (!threads) return;
   threads->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
-    const SendsTogether together;
     const Line::Batch batch;
     try {
       work(*self->room_);
@@ -125,10 +117,16 @@ void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
   });
 }
 
+// A ping or a tick that changed nothing is not outlined again.
 void RoomHost::Show(bool entry) {
-  auto seen = std::make_shared<const Room::Outline>(room_->Outlined());
+  std::shared_ptr<const Room::Outline> seen;
+  if (room_->Version() != shownVersion_) {
+    shownVersion_ = room_->Version();
+    seen = std::make_shared<const Room::Outline>(room_->Outlined());
+  }
+  if (!seen && !entry) return;
   const std::lock_guard lock(mutex_);
-  seen_ = std::move(seen);
+  if (seen) seen_ = std::move(seen);
   entered_ += entry;
 }
 
@@ -141,7 +139,6 @@ void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, doub
   for (size_t thread = 0; thread < byThread.size(); ++thread) {
     if (byThread[thread].empty()) continue;
     threads->Post(thread, [rooms = std::move(byThread[thread]), now] {
-      const SendsTogether together;
       const Line::Batch batch;
       for (const auto& room : rooms) {
         // A room with no step due only learns the time, and shows nothing new.

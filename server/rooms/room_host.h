@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "server/net/network.h"
 #include "server/rooms/room.h"
 
 namespace server {
@@ -47,13 +48,12 @@ class Line : public Peer, public std::enable_shared_from_this<Line> {
   // On the server's thread, as the socket ends.
   void Shut();
 
-  // While one lives on a thread, what the lines are sent there waits for it to end.
-  class Batch {
-   public:
+  // While one lives on a thread, what the lines are sent there waits for it to end, and then goes
+  // out to each socket in one send.
+  struct Batch {
     Batch();
     ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
+    const SendsTogether together;
   };
 
  private:
@@ -62,6 +62,9 @@ class Line : public Peer, public std::enable_shared_from_this<Line> {
     bool binary = false;
     int closeCode = 0;
   };
+  using Batched = std::vector<std::pair<std::shared_ptr<Line>, Out>>;
+  static thread_local int batchDepth_;
+  static thread_local Batched batched_;
   void Queue(Out out);
   void Deliver(Out& out);
 
@@ -121,6 +124,7 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   std::weak_ptr<RoomThreads> threads_;
   mutable std::mutex mutex_;
   std::shared_ptr<const Room::Outline> seen_;
+  std::uint64_t shownVersion_ = 0;  // On the room's thread.
   // How many came in, on the server's thread, and how many of them the room has taken.
   int entries_ = 0;
   int entered_ = 0;  // Under the mutex.

@@ -4,9 +4,10 @@
 namespace server {
 
 // As `SeatToOffer` offers a seat to a newcomer.
-bool Room::Outline::HasSeatFor(const std::string& uid) const {
+bool Room::Outline::HasSeatFor(const std::string& uid, double now) const {
   if (!gettingPlayers || Has(uid)) return false;
   const auto isFree = [this](int seat) { return (takenSeats & (1 << seat)) == 0; };
+  const bool held = heldSeat != kNoSeat && now < heldUntil && isFree(heldSeat);
   if (held && uid == partnerUid && isFree(heldSeat)) return true;
   for (int seat = 0; seat < rules::kSeats; ++seat) {
     if (isFree(seat) && !(held && seat == heldSeat)) return true;
@@ -29,9 +30,8 @@ Room::Outline Room::Outlined() const {
                   .starting = IsStarting(),
                   .started = IsStarted(),
                   .heldSeat = heldSeat_,
-                  .held = heldSeat_ != kNoSeat && IsHeld(heldSeat_),
-                  .partnerUid = partnerUid_,
-                  .due = due_};
+                  .heldUntil = heldUntil_,
+                  .partnerUid = partnerUid_};
   for (const User& user : users_) {
     outline.uids.push_back(user.uid);
     for (const std::string* token : {&user.reconnectionToken, &user.formerToken}) {

@@ -51,8 +51,8 @@ TEST(RoomThreads, WhatARoomSendsLeavesOnlyOnceTheLobbyCanSeeWhatChanged) {
   ASSERT_FALSE(socket.seenOnArrival.empty());
   EXPECT_EQ(std::ranges::count(socket.seenOnArrival, false), 0) << "a welcome came before the seat";
   EXPECT_TRUE(hosted.host->Seen()->Has("north"));
-  EXPECT_FALSE(hosted.host->Seen()->HasSeatFor("north"));
-  EXPECT_TRUE(hosted.host->Seen()->HasSeatFor("east"));
+  EXPECT_FALSE(hosted.host->Seen()->HasSeatFor("north", 0));
+  EXPECT_TRUE(hosted.host->Seen()->HasSeatFor("east", 0));
 
   // Once the socket has ended, the room's goodbye never reaches it.
   line->Shut();
