@@ -66,9 +66,9 @@ class Lobby::Socket : public Session {
     const bool ping = IsPing(bytes);
     std::optional<wire::Frame> frame;
     if (!ping && bytes.size() <= kLargestRequest) frame = wire::Unpack(bytes);
-    std::set<std::string> held = frame ? lobby_.Held(uid_, *frame) : std::set<std::string>();
+    Room::Vetted vetted = frame ? lobby_.Vet(uid_, *frame) : Room::Vetted();
     room_->Post([line = line_, now, unixMs, stallUntil, ping, frame = std::move(frame),
-                 held = std::move(held)](Room& room) {
+                 vetted = std::move(vetted)](Room& room) {
       room.Tick(now);
       if (Outlet* outlet = room.OutletOf(*line); outlet && stallUntil > 0) {
         room.Stall(*outlet, stallUntil);
@@ -76,9 +76,9 @@ class Lobby::Socket : public Session {
       if (ping) {
         static const wire::Frame kPing{wire::FrameKind::Message,
                                        wire::Json::array({"ping", wire::Json::object()})};
-        room.Receive(*line, kPing, unixMs, &held);
+        room.Receive(*line, kPing, unixMs, &vetted);
       } else if (frame) {
-        room.Receive(*line, *frame, unixMs, &held);
+        room.Receive(*line, *frame, unixMs, &vetted);
       }
       // Behind whatever the message brought about, held back or not.
       if (Outlet* outlet = room.OutletOf(*line)) {
@@ -214,24 +214,27 @@ Room::Looks Lobby::LooksOf(const std::string& uid) const {
   return {Text(looks, "DisplayName"), Text(looks, "AvatarUrl")};
 }
 
-std::set<std::string> Lobby::Held(const std::string& uid, const wire::Frame& frame) const {
-  std::set<std::string> held;
-  if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return held;
+Room::Vetted Lobby::Vet(const std::string& uid, const wire::Frame& frame) const {
+  Room::Vetted vetted;
+  if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return vetted;
   const wire::Json& call = frame.parts[1];
-  if (!call.is_object()) return held;
+  if (!call.is_object()) return vetted;
   const auto method = call.find("method"), parameters = call.find("param");
-  if (method == call.end() || parameters == call.end() || !parameters->is_array() ||
-      (*method != "setUserItemSelection" && *method != "setThemeId")) {
-    return held;
-  }
+  if (method == call.end() || parameters == call.end() || !parameters->is_array()) return vetted;
+  const auto parameter = [&](size_t index) {
+    return index < parameters->size() ? Json((*parameters)[index]) : Json();
+  };
+  if (*method == "sendInGameMessage") vetted.chatLine = book_.ChatLine(uid, parameter(0));
+  if (*method == "sendInstantMessage") vetted.phrase = book_.IsPhrase(parameter(0), parameter(1));
+  if (*method != "setUserItemSelection" && *method != "setThemeId") return vetted;
   // The room takes no longer id than this, so the book is not asked about one.
   constexpr size_t kLongestId = 64;
   for (const wire::Json& id : *parameters) {
     if (!id.is_string() || id.get_ref<const std::string&>().size() > kLongestId) continue;
     const std::string& itemId = id.get_ref<const std::string&>();
-    if (book_.Owns(uid, itemId)) held.insert(itemId);
+    if (book_.Owns(uid, itemId)) vetted.held.insert(itemId);
   }
-  return held;
+  return vetted;
 }
 
 bool Lobby::MayEnter(const RoomHost& room, const std::string& uid, const Json& options) const {

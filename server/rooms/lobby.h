@@ -66,9 +66,8 @@ class Lobby {
   // it before.
   bool MayEnter(const RoomHost& room, const std::string& uid, const Json& options) const;
   Room::Looks LooksOf(const std::string& uid) const;
-  // The cosmetics that a message would put on the player, of those that the player holds: the
-  // room asks the book, which lives here, through these.
-  std::set<std::string> Held(const std::string& uid, const wire::Frame& frame) const;
+  // What the book, which lives here, says of the message's cosmetics and chat, for the room.
+  Room::Vetted Vet(const std::string& uid, const wire::Frame& frame) const;
 
   std::unique_ptr<Session> ListTo(Peer& peer);
   // Tells the listeners what has changed in the friendly rooms since the last time.

@@ -178,15 +178,15 @@ void Room::AnnounceSeated(const User& user, int previousSeat) {
 void Room::AnnounceMaster() { Announce("onMasterChanged", {{"userId", masterId_}}); }
 
 void Room::Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs,
-                   const std::set<std::string>* held) {
+                   const Vetted* vetted) {
   User* user = UserOn(peer);
   if (!user) return;
   if (!user->formerToken.empty()) ++version_;
-  held_ = held;
+  vetted_ = vetted;
   const struct Forget {
-    ~Forget() { held = nullptr; }
-    const std::set<std::string>*& held;
-  } forget{held_};
+    ~Forget() { vetted = nullptr; }
+    const Vetted*& vetted;
+  } forget{vetted_};
   user->formerToken.clear();
   if (frame.kind == wire::FrameKind::Leave) {
     user->outlet.Close(wire::kCloseNormal);

@@ -98,10 +98,15 @@ class Room {
   // A newcomer is seated while the room waits, and watches otherwise. One who is in the room
   // already goes on in the same session, on the same seat. `token` is a reconnection's.
   void Connect(const std::string& uid, Peer& peer, const std::string& token, Looks looks = {});
-  // `held` are the cosmetics among the message's that the player holds, where the book lives on
-  // another thread; without it the room asks the book.
+  // What the book says of a message, asked on the thread where the book lives, before the message
+  // goes to the room's; without it the room asks the book itself.
+  struct Vetted {
+    std::set<std::string> held;  // The cosmetics among the message's that the player holds.
+    std::string chatLine;        // An in-game message's line, as `MatchBook::ChatLine` makes it.
+    bool phrase = false;         // Whether an instant message is one of the quick phrases.
+  };
   void Receive(const Peer& peer, const wire::Frame& frame, std::int64_t unixMs,
-               const std::set<std::string>* held = nullptr);
+               const Vetted* vetted = nullptr);
   void Disconnected(const Peer& peer);
   // Takes whatever steps have become due, and only looks for them once the first of them is: the
   // tick of a quiet room, and the one that comes with each ping, cost a comparison.
@@ -238,7 +243,7 @@ class Room {
   MatchBook* book_;
   bool paid_;
   HandOver handOver_;
-  const std::set<std::string>* held_ = nullptr;  // While a message is received.
+  const Vetted* vetted_ = nullptr;  // While a message is received.
   std::array<std::string, rules::kSeats> paidUids_;
 
   Phase phase_ = Phase::GettingPlayers;

@@ -8,7 +8,7 @@ void Room::Book(std::function<void()> booking) {
 }
 
 bool Room::Holds(const User& user, const std::string& itemId) const {
-  if (held_) return held_->contains(itemId);
+  if (vetted_) return vetted_->held.contains(itemId);
   return !book_ || book_->Owns(user.uid, itemId);
 }
 

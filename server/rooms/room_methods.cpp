@@ -69,12 +69,14 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
   for (size_t i = 0; i < relay->fields.size(); ++i)
     data[relay->fields[i]] = Parameter(parameters, i);
   if (method == "sendInstantMessage" && book_ &&
-      !book_->IsPhrase(data["englishText"], data["arabicText"])) {
+      !(vetted_ ? vetted_->phrase : book_->IsPhrase(data["englishText"], data["arabicText"]))) {
     return;
   }
   if (method == "sendInGameMessage") {
     // A room that books nothing has no players' records to hold the line to.
-    if (book_) data["message"] = book_->ChatLine(user.uid, data["message"]);
+    if (book_) {
+      data["message"] = vetted_ ? vetted_->chatLine : book_->ChatLine(user.uid, data["message"]);
+    }
     if (data["message"] == "") return;
     data["sessionID"] = user.sessionId;
   } else if (SeatOf(user) != kNoSeat) {
