@@ -416,6 +416,9 @@ double CpuSeconds() {
 // at a whole core for as long as it lasted.
 TEST_F(IdleConnections, OutOfDescriptorsTheServerWaitsAndThenAnswers) {
   Line waiting;
+  // Asked before the descriptors run out: the undefined-behaviour checker, which looks at the
+  // fixture's type, cannot open what it needs once none are left.
+  const std::string address = server_->Address();
   rlimit before{};
   getrlimit(RLIMIT_NOFILE, &before);
   const int free = dup(0);
@@ -426,7 +429,7 @@ TEST_F(IdleConnections, OutOfDescriptorsTheServerWaitsAndThenAnswers) {
   std::vector<int> filler;
   for (int taken; (taken = dup(0)) >= 0;) filler.push_back(taken);
 
-  waiting.Connect(server_->Address());
+  waiting.Connect(address);
   waiting.Send("GET /connectivity HTTP/1.1\r\n\r\n");
   const double start = CpuSeconds();
   std::this_thread::sleep_for(milliseconds(1000));

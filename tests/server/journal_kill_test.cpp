@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <random>
@@ -82,9 +84,11 @@ TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) 
     unanswered.reset();
     EXPECT_EQ(found, acknowledged);
   };
-  int next = 0;
-  for (const int killAfterMs : {150, 400, 250, 700}) {
-    SCOPED_TRACE(killAfterMs);
+  // Each round kills the server after some writes of its own, a few milliseconds into the next:
+  // counted rather than timed, so that a slow build or a busy machine only makes a round longer.
+  std::atomic<int> next = 0;
+  for (const int writes : {90, 240, 150, 420}) {
+    SCOPED_TRACE(writes);
     Child child(DataFolder());
     ASSERT_FALSE(child.address.empty());
     const Response read = Fetch(child.address, "GET", info + ".json?auth=" + me.token);
@@ -97,7 +101,7 @@ TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) 
         for (; writing; ++next) {
           unanswered = next % 5 == 4 && !acknowledged.empty()
                            ? Write{acknowledged.begin()->first, {}}
-                           : Write{"k" + std::to_string(next), next};
+                           : Write{"k" + std::to_string(next.load()), next.load()};
           const std::string target = info + "/" + unanswered->key + ".json?auth=" + me.token;
           const Response reply = unanswered->value ? Fetch(child.address, "PUT", target,
                                                            std::to_string(*unanswered->value))
@@ -110,7 +114,12 @@ TEST_F(ServerLoadKill, KeepsWhatItAcknowledgedWhenKilledWhileItFoldsTheJournal) 
         // Killed without a reply.
       }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs + random() % 50));
+    const int enough = next + writes;
+    for (const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         next < enough && std::chrono::steady_clock::now() < guard;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 50));
     kill(child.pid, SIGKILL);
     writing = false;
     writer.join();

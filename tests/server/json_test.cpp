@@ -52,14 +52,27 @@ TEST(Json, ObjectsKeepTheirOrderAndTheLastOfATwiceGivenKey) {
   EXPECT_EQ(value.dump(), R"({"b":3,"a":{"y":[1,{"z":null}],"x":2}})");
 }
 
-// Reading 400,000 members took over a minute when each key was sought among those before it.
+// Reading 400,000 members took over a minute when each key was sought among those before it. Ten
+// times the members take about ten times as long to read, where seeking would take a hundred: the
+// bar is set by a tenth of them in the same run, so that a slow build or a busy machine moves both.
 TEST(Json, ALargeObjectIsReadInLinearTime) {
+  using Clock = std::chrono::steady_clock;
+  const auto reading = [](const std::string& text) {
+    Clock::duration least = Clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const auto start = Clock::now();
+      const Json value = Json::parse(text);
+      least = std::min(least, Clock::now() - start);
+    }
+    return least;
+  };
   const std::string text = ManyKeys(400'000);
-  const auto start = std::chrono::steady_clock::now();
+  const auto tenth = reading(ManyKeys(40'000));
+  const auto whole = reading(text);
+  EXPECT_LT(whole, 30 * tenth + std::chrono::milliseconds(50));
   const Json value = Json::parse(text);
   EXPECT_EQ(value.size(), 400'000u);
   EXPECT_EQ(value["k399999"], 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, TimeLimit(3));
   EXPECT_EQ(StatusOf(text), 413);
 }
 
