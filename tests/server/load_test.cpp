@@ -77,7 +77,7 @@ TEST_F(Load, AFrameOfManyKeysIsRefusedAndTheSocketGoesOn) {
   const auto start = Clock::now();
   socket->SendText(frame + "}");
   EXPECT_EQ(socket->NextEvent()["status"], kTooLarge);
-  EXPECT_LT(Clock::now() - start, milliseconds(500));
+  EXPECT_LT(Clock::now() - start, milliseconds(500) * kSanitisedSlowdown);
   EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", me.Node() + "/Bag"}})["data"], nullptr);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Load, AJournalOfLargeObjectsOpensQuickly) {
   }
   const auto start = Clock::now();
   Restart();
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(Clock::now() - start, TimeLimit(2));
   EXPECT_EQ(Get(me.Node() + "/Bag4/k89999"), 0);
 }
 
