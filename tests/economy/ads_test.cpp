@@ -126,6 +126,34 @@ TEST_F(AdsTest, InterstitialsKeepTheirGapAndSpareWhoHasPaid) {
   EXPECT_FALSE(shows());
 }
 
+TEST_F(AdsTest, RewardedInterstitialsFollowTheSwitchAndSpareWhoHasPaid) {
+  Catalogue::Current = std::make_shared<GameData>();
+  RemoteValues::InterstitialRewardedEnabled = false;
+  EXPECT_FALSE(Ads::CanShowRewardedInterstitial());
+  RemoteValues::InterstitialRewardedEnabled = true;
+  EXPECT_TRUE(Ads::CanShowRewardedInterstitial()) << "nobody is signed in yet";
+
+  const qint64 hour = 3'600'000;
+  const JDateTime now = JDateTime::NowTimestamp();
+  struct Case {
+    const char* name;
+    std::function<void(ProfileStats&)> change;
+    bool shows;
+  } cases[] = {
+      {"a player who has paid nothing", [](ProfileStats&) {}, true},
+      {"a store purchase", [](ProfileStats& s) { s.PurchasedFromStore = true; }, false},
+      {"a running no-ads period",
+       [&](ProfileStats& s) { s.ActiveNoAdsPurchaseTime = JDateTime(now.value + hour); }, false},
+      {"a no-ads period that has ended",
+       [&](ProfileStats& s) { s.ActiveNoAdsPurchaseTime = JDateTime(now.value - hour); }, true},
+  };
+  for (const Case& c : cases) {
+    UseSamplePlayer();
+    c.change(PelmoraPlayer::Stats());
+    EXPECT_EQ(Ads::CanShowRewardedInterstitial(), c.shows) << c.name;
+  }
+}
+
 TEST_F(AdsTest, ARewardRequestIsAnsweredOnce) {
   struct Case {
     const char* name;
