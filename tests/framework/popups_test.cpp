@@ -1,8 +1,10 @@
 #include <limits>
+#include <set>
 
 #include "engine/device.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/popups/default_avatar_picker.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
@@ -196,6 +198,20 @@ TEST_F(Popups, TheImagePopupHandsOverWhatWasChosenLast) {
   ui().Accept();
   EXPECT_THAT(notes_, ElementsAre("cat.png/8", "7/0"));
   EXPECT_EQ(ui().defaultAvatarPicker()->SelectedGuildAvatar, 7);
+}
+
+TEST_F(Popups, ARandomAvatarIsAnyBuiltInFaceAndIsNotPreviewed) {
+  DefaultAvatarPicker& picker = *ui().defaultAvatarPicker();
+  const int marked = picker.marked();
+  std::set<int> drawn;
+  for (int draw = 0; draw < 2'000; ++draw) {
+    picker.SetRandom();
+    drawn.insert(picker.SelectedAvatar);
+  }
+  EXPECT_EQ(drawn.size(), DefaultAvatarPicker::DefaultAvatars().size());
+  EXPECT_EQ(*drawn.begin(), 0);
+  EXPECT_EQ(*drawn.rbegin(), DefaultAvatarPicker::DefaultAvatars().size() - 1);
+  EXPECT_EQ(picker.marked(), marked) << "nothing is previewed";
 }
 
 struct FakeOffer : Component, ChurnLayer {
