@@ -1,6 +1,5 @@
 #include "backend/firebase_db_utils.h"
 
-#include "backend/firebase_database_client.h"
 #include "backend/http_requests.h"
 #include "backend/online_manager_settings.h"
 
@@ -12,7 +11,9 @@ std::shared_ptr<EventSource> FirebaseDBUtils::Subscribe(const QString& query) {
 
 void FirebaseDBUtils::Fetch(const QString& query, const QString& orderBy, int limitToFirst,
                             int limitToLast, KitCallback<QByteArray> done) {
-  HttpGetRequest address(FirebaseDatabaseClient::GetDatabaseUri(query));
+  // Resolved against the database root, where the other REST reads lead too.
+  const QUrl location(QUrl::toPercentEncoding(query, "/") + ".json");
+  HttpGetRequest address(QUrl(BaseUrl()).resolved(location).toString());
   if (!orderBy.isEmpty()) address.AddParameter("orderBy", '"' + orderBy + '"');
   if (limitToFirst >= 0) address.AddParameter("limitToFirst", QString::number(limitToFirst));
   if (limitToLast >= 0) address.AddParameter("limitToLast", QString::number(limitToLast));

@@ -504,6 +504,9 @@ TEST_F(DatabaseFrameTest, ARoutineCanAwaitARead) {
   EXPECT_THAT(results[0].value, ElementsAre(testing::Pair("a", Note{"a"})));
   EXPECT_THAT(results[1].value, ElementsAre(testing::Pair("b", Note{"b"})));
   EXPECT_TRUE(results[2].error.contains("401"));
+  EXPECT_FALSE(QUrl(FirebaseDBUtils::BaseUrl()).isRelative());
+  EXPECT_EQ(FirebaseDatabaseClient::GetDatabaseUri("Users-V2/a b"),
+            FirebaseDBUtils::BaseUrl() + "Users-V2/a%20b.json");
 }
 
 }  // namespace
