@@ -10,12 +10,14 @@
 #include "engine/device.h"
 #include "engine/files.h"
 #include "framework/panels/back_manager.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/popups/generic_pop_up_ui.h"
 #include "framework/text/translation.h"
 #include "server/database/seeds.h"
 #include "server/net/fetch.h"
+#include "social/friend_list/friend_element.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/mini_profile/mini_profile_texts.h"
 #include "tests/cloud/cloud_fixture.h"
@@ -239,6 +241,16 @@ TEST_F(MiniProfileLive, ALikeIsGivenOnceAndTheGiftViewGoesBackBeforeThePopupClos
   PressBack();
   EXPECT_FALSE(popup_->IsShowing());
   EXPECT_EQ(hidden_, 2);
+}
+
+TEST_F(MiniProfileLive, AFriendRowsGiftButtonOpensTheCardOnItsGiftsAlone) {
+  PlayerMiniProfile mona;
+  mona.UserId = mona_;
+  auto* menuCard = scene().Add<LevelThreeParent>()->Add<MiniProfile>();
+  auto* row = scene().Add<FriendElement>();
+  row->SetFriendElement("Mona", mona, {}, FriendElement::Kind::Friend);
+  row->SendGiftButton();
+  EXPECT_TRUE(RunUntil([&] { return menuCard->IsShowing() && menuCard->GiftsView(); }, 5));
 }
 
 // Going into a friend's room closes every screen, the card first, and asks for a friendly room.
