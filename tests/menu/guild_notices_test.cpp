@@ -55,4 +55,23 @@ TEST_F(GuildNoticesTest, EachNoticeCountsOnceInARunAndTheLeadersNoticeOncePerSho
   EXPECT_EQ(side_->guildElements()->count(), 3);
 }
 
+TEST_F(GuildNoticesTest, HidingTheInvitationsTakesEachOffTheCountAndLeavesTheNotices) {
+  scene().Add<NotificationManager>();
+  Notifications node;
+  node.GuildRequests.Data = {{false, "FALCONS1"}, {false, "PEARLS22"}};
+  node.GuildMessages.Data = {{"m1", "FALCONS1", "Kick"}};
+  LoadMenu();
+  notices_->SetNotifications(&node);
+  ASSERT_EQ(Counter(), 3);
+  notices_->HideGuildRequests();
+  notices_->HideGuildRequests();
+  EXPECT_EQ(Counter(), 1);
+  QStringList shown;
+  for (int i = 0; i < side_->guildElements()->count(); ++i) {
+    auto* row = side_->guildElements()->At<GuildNoticeRow>(i);
+    if (row->activeSelf()) shown << row->metaObject()->className();
+  }
+  EXPECT_EQ(shown, QStringList{"GuildMessageElement"});
+}
+
 }  // namespace
