@@ -62,6 +62,7 @@ void HelpshiftManager::Login() {
   const bool success = kit->Login({{"userId", profile.UserId}, {"userName", profile.DisplayName}});
   Logger().Log(QString("[HelpshiftManager] LoginSucccess: %1").arg(success ? "true" : "false"));
   listener_ = std::make_unique<HelpshiftEventListener>(*this);
+  if (!success) listener_->AuthenticationFailedForUser("login refused");
   kit->SetListener([listener = listener_.get()](const QString& event, const QVariantMap& data) {
     listener->HandleHelpshiftEvent(event, data);
   });
