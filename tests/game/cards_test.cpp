@@ -50,6 +50,15 @@ class Cards : public MatchTest {
   std::vector<MatchCounter> counted;
 };
 
+TEST_F(Cards, FreePawnsAreTheActiveOnesOutsideTheLanesInBoardOrder) {
+  const int lane = rules::kRingCells;
+  Sit(0, BoardOf({10, lane, 30}, {rules::IN_BASE, 73}, {}, {rules::kStartPlace}),
+      {{{kSeven}, {kSeven}}});
+  EXPECT_THAT(Pawn::GetAllNotReachedPawns(),
+              testing::ElementsAre(pawn(0, 2), pawn(0, 0), pawn(1, 1), pawn(3, 0)));
+  EXPECT_THAT(Pawn::GetAllActivePawns(), testing::Contains(pawn(0, 1)));
+}
+
 TEST_F(Cards, AChoiceIsOfferedOnlyWhenThereIsOne) {
   Play({rules::kKing}, BoardOf({10}));
   EXPECT_EQ(offered, (QStringList{"Place a new stone", "Move 13 steps"}));
