@@ -181,12 +181,28 @@ TEST_F(MatchScreenTest, AnEmoteWithoutARigRunsOnceAndLeavesThePortraitAsItWas) {
   EXPECT_EQ(icon.position(), QPointF());
 }
 
+TEST_F(MatchScreenTest, AFlipShowsThePictureForFourSecondsInPlaceOfThePortrait) {
+  PlayerInfoUI& panel = *screen().PanelOf(1);
+  ASSERT_EQ(panel.portraitAlpha(), 1);
+  panel.FilpPictures();
+  pilot.Advance(0.6);
+  EXPECT_EQ(panel.portraitAlpha(), 0);
+  pilot.Advance(3.8);
+  EXPECT_EQ(panel.portraitAlpha(), 0) << "still the picture";
+  pilot.Advance(0.7);
+  EXPECT_EQ(panel.portraitAlpha(), 1);
+}
+
 TEST_F(MatchScreenTest, SpectatorsAreListedOnceAndTheirPanelIgnoresBackWhileItSlides) {
   Spectators& list = *screen().spectators();
   for (const char* name : {"A", "B", "B", "C"}) RoomEvents::SpectatorCame.Raise(name, name);
   for (const char* id : {"B", "nobody"}) RoomEvents::SpectatorWent.Raise(id);
   EXPECT_EQ(list.names(), QStringList({"A", "C"}));
   EXPECT_EQ(list.count(), 2);
+  list.ClearSpectators();
+  EXPECT_EQ(list.count(), 0);
+  RoomEvents::SpectatorCame.Raise("A", "A");
+  EXPECT_EQ(list.names(), QStringList({"A"})) << "a cleared watcher is listed when back";
 
   list.Show();
   pilot.Back();
