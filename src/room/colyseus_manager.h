@@ -9,6 +9,7 @@ class VlDebugLogger;
 class WaitingForPlayersPanel;
 struct PlayerActionMessage;
 struct Tier;
+struct Events;
 
 // Turns what happens in a room into the game's flow, from a mode button to the last move. Its work
 // is split by topic over the files of session/.
@@ -60,6 +61,17 @@ class ColyseusManager : public Component,
   // The one way back into a running match. A new call starts it afresh.
   void OnReconnected(bool isReseat) override;
 
+  // Where an invited tier id was found: in the catalogue (no event, not the pass), in an active
+  // event, or in the running challenge pass.
+  struct InvitedTierMatch {
+    const Tier* tier = nullptr;
+    const Events* event = nullptr;
+    bool pass = false;
+  };
+  // Every tier of that id, in the order in which an invitation looks: the catalogue's, each
+  // active event's, the running challenge pass's. Valid while the catalogue and events are.
+  static std::vector<InvitedTierMatch> InvitedTierMatches(const QString& tierId);
+  // The first of those that the player may play: an event's only when the player has joined it.
   static std::shared_ptr<const Tier> FindInvitedTier(const QString& tierId);
   static void ReturnToMainSceneIfNeeded();
   // Leaves any room that is still held, silently, and goes back to the menu's home.

@@ -104,23 +104,15 @@ void GameInvitesHandler::OnDisable() {
 std::optional<Tier> GameInvitesHandler::PartnerTier(const Invitation& invitation,
                                                     bool& registered) {
   registered = true;
-  const auto catalogue = Catalogue::Current;
-  if (!catalogue) return std::nullopt;
-  std::optional<Tier> found;
-  const auto look = [&](const std::vector<Tier>& tiers) {
-    const auto tier = std::ranges::find(tiers, invitation.TierId, &Tier::Id);
-    if (tier != tiers.end()) found = *tier;
-    return tier != tiers.end();
-  };
   const bool competitive = invitation.InvitationType == Type::Competitive;
-  if (look(catalogue->Tiers) && competitive) return found;
-  for (const auto& event : GameStatics::ActiveEvents) {
-    if (event && event->IsActive() && look(event->Tiers)) {
-      registered = PelmoraPlayer::Stats().IsEventRegistered(event->EventId);
-    }
-  }
-  if (competitive && !found) {
-    if (const BattlePassData* pass = catalogue->ActiveBattlePass()) look(pass->Tiers);
+  std::optional<Tier> found;
+  // A later event's tier replaces the catalogue's and an earlier event's; the pass is looked at
+  // only for a competitive invitation that matched nothing else.
+  for (const auto& match : ColyseusManager::InvitedTierMatches(invitation.TierId)) {
+    if (match.pass && (!competitive || found)) continue;
+    found = *match.tier;
+    if (!match.event && !match.pass && competitive) return found;
+    if (match.event) registered = PelmoraPlayer::Stats().IsEventRegistered(match.event->EventId);
   }
   return found;
 }
@@ -285,12 +277,15 @@ void GameInvitesHandler::OnReadyToJoinGame(const QString& roomId) {
   }
   const Invitation invitation = *followed;
   named_ = invitation.Id;
-  bool registered = true;
-  const std::optional<Tier> tier = PartnerTier(invitation, registered);
   const bool competitive = invitation.InvitationType == Type::Competitive;
   RoomEntry entry = RoomEntry::Lobby(competitive ? GameType::Competitive : GameType::QuickMode,
                                      competitive ? LobbyType::Competitive : LobbyType::QuickMode);
-  if (tier) entry.tier = std::make_shared<Tier>(*tier);
+  entry.tier = ColyseusManager::FindInvitedTier(invitation.TierId);
+  if (!entry.tier) {
+    ColyseusManager::DebugLogger.LogError("ColyseusManager: Could not find tier " +
+                                          invitation.TierId +
+                                          " for the accepted invite into room " + roomId);
+  }
   entry.complex = invitation.IsComplex;
   entry.way = RoomEntry::Way::FriendsRoom;
   entry.room = roomId;

@@ -153,20 +153,30 @@ void ColyseusManager::OpenLobbyScreen() {
   if (type == LobbyType::Friendly) OpenFriendlyLobby(closed);
 }
 
-std::shared_ptr<const Tier> ColyseusManager::FindInvitedTier(const QString& tierId) {
+std::vector<ColyseusManager::InvitedTierMatch> ColyseusManager::InvitedTierMatches(
+    const QString& tierId) {
   const auto catalogue = Catalogue::Current;
-  if (tierId.isEmpty() || !catalogue) return nullptr;
-  std::vector<const std::vector<Tier>*> lists = {&catalogue->Tiers};
-  const CollectiveProfile* profile = LocalPlayer::Profile();
+  std::vector<InvitedTierMatch> matches;
+  if (tierId.isEmpty() || !catalogue) return matches;
+  const auto look = [&](const std::vector<Tier>& tiers, const Events* event, bool pass) {
+    const auto found = std::ranges::find(tiers, tierId, &Tier::Id);
+    if (found != tiers.end()) matches.push_back({&*found, event, pass});
+  };
+  look(catalogue->Tiers, nullptr, false);
   for (const auto& event : GameStatics::ActiveEvents) {
-    if (profile && event->IsActive() && profile->ProfileStats.IsEventRegistered(event->EventId)) {
-      lists.push_back(&event->Tiers);
-    }
+    if (event && event->IsActive()) look(event->Tiers, event.get(), false);
   }
-  if (const BattlePassData* pass = catalogue->ActiveBattlePass()) lists.push_back(&pass->Tiers);
-  for (const std::vector<Tier>* tiers : lists) {
-    const auto found = std::ranges::find(*tiers, tierId, &Tier::Id);
-    if (found != tiers->end()) return std::make_shared<Tier>(*found);
+  if (const BattlePassData* pass = catalogue->ActiveBattlePass()) look(pass->Tiers, nullptr, true);
+  return matches;
+}
+
+std::shared_ptr<const Tier> ColyseusManager::FindInvitedTier(const QString& tierId) {
+  const CollectiveProfile* profile = LocalPlayer::Profile();
+  for (const InvitedTierMatch& match : InvitedTierMatches(tierId)) {
+    if (!match.event ||
+        (profile && profile->ProfileStats.IsEventRegistered(match.event->EventId))) {
+      return std::make_shared<Tier>(*match.tier);
+    }
   }
   return nullptr;
 }
