@@ -2,7 +2,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "account/bans/banned_panel.h"
 #include "account/bans/banning_manager.h"
+#include "account/player/pelmora_player.h"
 #include "account/presence_handler.h"
 #include "backend/firebase_database_client.h"
 #include "backend/location_lookup.h"
@@ -93,6 +95,29 @@ TEST_F(SignedInLaunch, ABanIsListedUntilItsDaysAreOver) {
   EXPECT_TRUE(bans->IsAnyActive());
   Clock::SetUnixMs(JDateTime::NowTimestamp().ToLocal().addDays(4).toMSecsSinceEpoch());
   EXPECT_FALSE(bans->IsAnyActive());
+}
+
+TEST_F(SignedInLaunch, TheOlderBanScreenChecksByItselfAndCountsDownATimedBan) {
+  Launch().Advance(16);
+  server.Admin({"ban", uid.toStdString(), "4320"});
+  auto* panel = World::Scene()->Add<BannedPanel>();
+  panel->CheckForBans();
+  pilot->Until([&] { return panel->shown(); }, "the ban screen");
+  EXPECT_FALSE(panel->permanent());
+  EXPECT_FALSE(panel->countdown().isEmpty());
+}
+
+TEST_F(SignedInLaunch, AOneShotReadOfTheStatisticsTellsTheirListeners) {
+  Launch().Advance(16);
+  server.Admin({"set", "Users-V2/" + uid.toStdString() + "/ProfileStats/Coins", "4321"});
+  pilot->Until([] { return PelmoraPlayer::Stats().Coins == 4321; }, "the live coins");
+  int updates = 0;
+  PelmoraPlayer::PlayerStatsUpdated.Subscribe(&network, [&] { ++updates; });
+  PelmoraPlayer::InvokePlayerStatsUpdate();
+  pilot->Until([&] { return updates == 1; }, "the statistics read once");
+  pilot->Advance(1);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(PelmoraPlayer::Stats().Coins, 4321);
 }
 
 TEST_F(SignedInLaunch, OnePlaceIsNotedOnce) {
