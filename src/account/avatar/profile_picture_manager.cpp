@@ -32,18 +32,17 @@ void ProfilePictureManager::ShowPicture() {
   set_builtInPicture(avatar.BuiltInAvatar());
   SetPicture(image());
   if (hasPhoto() || !avatar.IsUploaded() || userId().isEmpty()) return;
-  PelmoraCloudMethods::GetUserAvatar(avatarUrl(), userId(),
-                                     {this,
-                                      [this, request](const QImage& photo) {
-                                        if (request == picture_request_) SetPicture(photo);
-                                      }},
-                                     {this, [this, request] {
-                                        if (request != picture_request_ || !reportsFailure())
-                                          return;
-                                        FeedbackManager::Instance()->ShowFaliure(
-                                            Feedback::Fail,
-                                            Translation::Get("General-Error-Occurred-Title"));
-                                      }});
+  // A row of a list, a leaderboard's among them, keeps a picture only while it shows its player.
+  const auto arrived = [this, request](const QImage& photo, const QString& user) {
+    if (request == picture_request_ && user == userId()) SetPicture(photo);
+  };
+  PelmoraCloudMethods::GetUserAvatarWithUser(
+      avatarUrl(), userId(), {this, arrived},
+      {this, [this, request] {
+         if (request != picture_request_ || !reportsFailure()) return;
+         FeedbackManager::Instance()->ShowFaliure(Feedback::Fail,
+                                                  Translation::Get("General-Error-Occurred-Title"));
+       }});
 }
 
 void ProfilePictureManager::SetPicture(const QImage& picture) {
