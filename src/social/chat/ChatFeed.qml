@@ -155,7 +155,7 @@ Item {
             width: parent.width
             spacing: Theme.gap
 
-            TextField {
+            ArabicInputField {
                 objectName: "InputField"
                 width: parent.width - send.width - parent.spacing
                 field: feed.chat.input

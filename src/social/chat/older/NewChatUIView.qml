@@ -71,7 +71,7 @@ SectionView {
         }
         spacing: Theme.gap
 
-        TextField {
+        ArabicInputField {
             objectName: "OlderChatInput"
             width: parent.width - send.width - parent.spacing
             field: view.self.input

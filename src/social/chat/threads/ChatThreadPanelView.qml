@@ -63,7 +63,7 @@ SectionView {
             visible: view.self.showInput
             spacing: Theme.gap
 
-            TextField {
+            ArabicInputField {
                 objectName: "NewMessageInput"
                 width: parent.width - send.width - parent.spacing
                 field: view.self.messageInput
