@@ -143,16 +143,21 @@ void GuildManager::SubscribeNotifications() {
        }});
 }
 
-void GuildManager::UpdateGuildAvatar(const QString& avatarUrl, VoidCallback onSuccess) {
-  if (!myGuildData_) return;
-  const auto onUpdated = [onSuccess](const GuildProfileData&) {
+void GuildManager::UpdateGuildAvatar(const QString& avatarUrl, VoidCallback onSuccess,
+                                     VoidCallback onFailed) {
+  const auto failed = [onFailed] {
+    GenericPopUp::HideLoading();
+    onFailed();
+  };
+  if (!myGuildData_) return failed();
+  const auto onUpdated = [this, onSuccess](const GuildProfileData& guild) {
+    if (myGuildData_ && myGuildData_->Id == guild.Id) SetMyGuildData(guild);
     GenericPopUp::HideLoading();
     BackManager::Back();
     onSuccess();
   };
   PelmoraCloudMethods::UpdateGuildData(myGuildData_->Id, {}, false, {}, {}, avatarUrl,
-                                       {this, onUpdated},
-                                       {this, [] { GenericPopUp::HideLoading(); }});
+                                       {this, onUpdated}, {this, failed});
 }
 
 void GuildManager::Take(const GuildProfileData& guild, const GuildPlayers& players) {

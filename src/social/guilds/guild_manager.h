@@ -52,8 +52,14 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
   void SubscribeNotifications();
 
   // A new avatar string for the player's own guild; only the picture changes. The veil is lowered
-  // either way, and on success one step back closes the form over the page.
-  void UpdateGuildAvatar(const QString& avatarUrl, VoidCallback onSuccess = {});
+  // either way, and on success one step back closes the form over the page. The reply becomes
+  // `MyGuildData` until the live profile follows.
+  void UpdateGuildAvatar(const QString& avatarUrl, VoidCallback onSuccess = {},
+                         VoidCallback onFailed = {});
+  // The guild that the player has just founded, until its live profile comes.
+  void SetMyGuildData(const GuildProfileData& guild) {
+    myGuildData_ = std::make_shared<const GuildProfileData>(guild);
+  }
 
   // The page to show: the player's guild, or the browse page. The guild chat checks its mute and
   // renews its list, and shows `PinnedGuildMessage`, whenever it is the guild.

@@ -177,6 +177,7 @@ void GuildCreationPopup::CreateButton() {
 
 void GuildCreationPopup::Created(const GuildProfileData& guild) {
   guild_ = guild;
+  GuildManager::Instance()->SetMyGuildData(guild);
   GuildChanged.Raise(guild);
   pictureOwed_ = true;
   UploadImage(image_, path_);
@@ -247,15 +248,13 @@ void GuildCreationPopup::UploadImage(const QImage& image, const QString& path) {
 }
 
 void GuildCreationPopup::StoreAvatar(const QString& avatarString) {
-  PelmoraCloudMethods::UpdateGuildData(guild_.Id, {}, false, {}, {}, avatarString,
-                                       Bind([this](const GuildProfileData& guild) {
-                                         guild_ = guild;
-                                         pictureOwed_ = false;
-                                         GuildChanged.Raise(guild);
-                                         GenericPopUp::HideLoading();
-                                         BackManager::Back();
-                                       }),
-                                       Bind([this] { PictureFailed(); }));
+  GuildManager::Instance()->UpdateGuildAvatar(
+      avatarString, Bind([this] {
+        if (const auto mine = GuildManager::Instance()->MyGuildData()) guild_ = *mine;
+        pictureOwed_ = false;
+        GuildChanged.Raise(guild_);
+      }),
+      Bind([this] { PictureFailed(); }));
 }
 
 void GuildCreationPopup::PictureFailed() {
