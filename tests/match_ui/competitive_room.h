@@ -10,10 +10,10 @@
 #include "tools/pilot/commands.h"
 #include "tools/pilot/signed_in.h"
 
-// A guest at a competitive table of the game's own server, with bots on the other seats.
-class CompetitiveRoom : public testing::Test {
+// A guest who has just asked the game's own server for a competitive table.
+class CompetitiveSearch : public testing::Test {
  protected:
-  CompetitiveRoom() {
+  CompetitiveSearch() {
     pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
     // The deal decides whether the local seat, which opens the match, has a turn at all: a hand
     // that cannot bring a pawn out of the base is thrown unplayed, and a few such deals in a row
@@ -27,10 +27,17 @@ class CompetitiveRoom : public testing::Test {
     pilot.WaitAndTap("Tier0");
     pilot.Advance(1);
     pilot.WaitAndTap("ContinueButton");
+  }
+
+  Pilot pilot{{.data_folder = DataFolder::Path()}};
+};
+
+// The same guest at the table, with bots on the other seats.
+class CompetitiveRoom : public CompetitiveSearch {
+ protected:
+  CompetitiveRoom() {
     pilot.Until([] { return MatchOverlays::Instance() && ColyseusWrapper::CurrentUser(); },
                 "the match", 60);
     pilot.Advance(2);
   }
-
-  Pilot pilot{{.data_folder = DataFolder::Path()}};
 };

@@ -26,9 +26,7 @@
 
 namespace {
 
-constexpr double kPictureSeconds = 10;
 constexpr double kPortraitFade = 0.5;
-constexpr std::array kPortraitDelays = {0.0, 0.25, 0.5, 0.25};
 constexpr double kFlipSeconds = 4;
 constexpr double kEmoteGrowSeconds = 0.5;
 const QStringList kExpressions = {"Happy", "Sad", "Angry"};
@@ -99,7 +97,6 @@ void PlayerInfoUI::Init(int index) {
   // A seat that is not on turn shows no countdown until its turn starts.
   if (MatchRoom::IsInRoom() && !myTurn()) set_timer(0);
   // TODO(voice): refresh the participants, and show who speaks.
-  RevealPortrait(seat);
 }
 
 void PlayerInfoUI::DressAsBot(Player& seat) {
@@ -141,21 +138,12 @@ void PlayerInfoUI::DressAsRoomUser(Player& seat) {
   set_crowned(seat.PlayerBasicInfo() && seat.PlayerBasicInfo()->HasSeasonPass);
 }
 
-void PlayerInfoUI::RevealPortrait(const Player& seat) {
-  const bool picturesFirst =
-      (seat.mine() || MatchRoom::IsInRoom()) && (!seat.controlledByAI() || !InFriendlyLobby());
-  if (!picturesFirst) return set_portraitAlpha(1);
-  Tween::To(portraitAlpha_property(), 1, kPortraitFade)
-      .Delay(kPictureSeconds + kPortraitDelays[screenSeat()])
-      .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
-}
-
 void PlayerInfoUI::FilpPictures() {
   const auto fadeTo = [this](double alpha) {
     return Tween::To(portraitAlpha_property(), alpha, kPortraitFade)
         .Easing(PelmorAnimationCurves::STANDARD_EASE_IN);
   };
-  Tween::Sequence(this).Append(fadeTo(0)).AppendInterval(kFlipSeconds).Append(fadeTo(1));
+  Tween::Sequence(this).Append(fadeTo(1)).AppendInterval(kFlipSeconds).Append(fadeTo(0));
 }
 
 void PlayerInfoUI::StartTurn() {

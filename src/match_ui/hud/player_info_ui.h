@@ -26,7 +26,8 @@ class PlayerInfoUI : public Component {
   VIEW_STATE(bool, crowned)
   VIEW_STATE(bool, isBot)
   VIEW_STATE(QString, pawn)
-  // The character, which comes to cover the picture.
+  // The character, which lies over the picture only while it is called forward: the seat keeps
+  // the face that the reveal of the teams and the end screen show.
   VIEW_STATE(QString, portrait)
   VIEW_STATE(double, portraitAlpha)
 
@@ -59,7 +60,7 @@ class PlayerInfoUI : public Component {
   // Plays an emote on the panel of that seat. An unknown emote or seat is ignored.
   static void SendEmojy(int expression, int indexOfSender);
   void ShowMiniProfile();
-  // Shows the profile picture for a moment in place of the character.
+  // Shows the character for a moment in place of the profile picture.
   void FilpPictures();
   void LoadFacebookPicture(const QString& link) { playerIcon_->picture()->SetUrl(link); }
 
@@ -80,7 +81,6 @@ class PlayerInfoUI : public Component {
   void DressAsBot(Player& seat);
   void DressAsLocalPlayer(Player& seat);
   void DressAsRoomUser(Player& seat);
-  void RevealPortrait(const Player& seat);
   void SendExpression(int expression);
   void PlayEmote(int expression);
 
