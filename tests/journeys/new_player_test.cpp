@@ -32,13 +32,31 @@ class NewPlayer : public testing::TestWithParam<Language::Id> {
     }
   }
 
+  void SignIn() {
+    pilot->app().Launch();
+    Language::Set(GetParam());
+    SignInAsGuest(*pilot, "Sami");
+  }
+
   std::optional<Pilot> pilot{TestOptions()};
 };
 
+// The guidance keeps the side menu shut, and its button says so.
+TEST_P(NewPlayer, IsToldWhyTheMenuStaysShutBeforeTheFirstMatch) {
+  SignIn();
+  EXPECT_TRUE(pilot->Sees("MenuLock"));
+  pilot->WaitAndTap("MenuButton");
+  pilot->Wait("SimpleInfoMessage");
+  EXPECT_THAT(
+      pilot->Text("SimpleInfoMessage").toStdString(),
+      testing::HasSubstr(GetParam() == Language::Arabic ? "مباراتك الأولى" : "first match"));
+  pilot->Advance(1);
+  EXPECT_FALSE(pilot->Sees("SideBarButtonsList"));
+  EXPECT_EQ(pilot->WhyNotTappable("CompetitiveButton"), "");
+}
+
 TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
-  pilot->app().Launch();
-  Language::Set(GetParam());
-  SignInAsGuest(*pilot, "Sami");
+  SignIn();
   EXPECT_TRUE(pilot->Sees("QuickModeButtonLockBackground"));
 
   pilot->WaitAndTap("CompetitiveButton");
@@ -70,6 +88,7 @@ TEST_P(NewPlayer, IsGuidedToLevelTwoPlaysOnlineAndFindsAllKept) {
   CollectRewards();
   EXPECT_EQ(PelmoraPlayer::Stats().Games, 2);
 
+  EXPECT_FALSE(pilot->Sees("MenuLock"));
   pilot->WaitAndTap("MenuButton");
   pilot->WaitAndTap("SettingsButton");
   pilot->WaitAndTap("Music");

@@ -21,6 +21,14 @@ GALLERY(HomeGuided) {
   LoadMenu(pilot);
 }
 
+// The side menu stays shut until the first match, and says so.
+GALLERY(HomeGuidedMenuTapped) {
+  UseSampleMenu(1);
+  LoadMenu(pilot);
+  pilot.Tap("MenuButton");
+  pilot.Advance(0.5);
+}
+
 GALLERY(HomeNewlyUnlocked) {
   UseSampleMenu(3);
   PelmoraPlayer::MiniProfile().DisplayName = QString("Abdulrahman ").repeated(5);

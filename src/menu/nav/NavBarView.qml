@@ -25,6 +25,8 @@ Mirrored {
 
             objectName: "MenuButton"
             anchors { left: parent.left; leftMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
+            // Above the guidance's shade, locked: a tap says why it does not open.
+            z: 1
             count: view.self.useBack ? 0 : view.self.notificationCount + view.self.mailCount
             onClicked: view.self.PressMenuButton()
             onCountChanged: if (count > 0) punch.restart()
@@ -39,7 +41,7 @@ Mirrored {
             Picture {
                 anchors { fill: parent; margins: 10 }
                 name: "icons/menu"
-                opacity: 1 - view.self.backIconAlpha
+                opacity: (1 - view.self.backIconAlpha) * (view.self.dimmed ? 0.4 : 1)
             }
 
             Picture {
@@ -47,6 +49,15 @@ Mirrored {
                 name: "icons/back"
                 mirror: Tr.arabic
                 opacity: view.self.backIconAlpha
+            }
+
+            Picture {
+                objectName: "MenuLock"
+                anchors { right: parent.right; bottom: parent.bottom; margins: -2 }
+                width: 20
+                height: 20
+                visible: view.self.dimmed
+                name: "icons/lock"
             }
         }
 

@@ -10,6 +10,8 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/panel_events.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
@@ -116,6 +118,10 @@ void NavBar::OnBack() {
 
 void NavBar::PressMenuButton() {
   if (useBack()) return BackManager::Back();
+  // The first match's guidance keeps the menu closed.
+  if (dimmed()) {
+    return FeedbackManager::Instance()->ShowSimpleInfoMessage(Translation::Get("Home-Menu-Locked"));
+  }
   SideMenuWanted.Raise();
 }
 
