@@ -207,6 +207,7 @@ void Database::Transact(const std::function<void()>& work) {
   }
   inTransaction_ = false;
   Publish(std::exchange(written_, {}));
+  for (const auto& action : std::exchange(afterCommit_, {})) action();
   const size_t added = sizes_.rows - before;
   if (sizes_.rows > kLongestJournal / 2) {
     Fold(std::clamp(2 * added, kFewestFolded, kMostStepped), kMostBytesFolded);
@@ -457,9 +458,15 @@ void Database::RunTriggers() {
 }
 
 // Reading the whole tree again would stall every client for as long as a start takes.
+void Database::AfterCommit(std::function<void()> action) {
+  if (!inTransaction_) return action();
+  afterCommit_.push_back(std::move(action));
+}
+
 void Database::RollBack() {
   inTransaction_ = false;
   written_.clear();
+  afterCommit_.clear();
   pending_.clear();
   undo_.Restore(root_);
   sizes_ = committed_;

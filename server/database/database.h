@@ -46,6 +46,10 @@ class Database {
   // changed. Listeners hear of it after the commit. A nested call joins the running transaction.
   void Transact(const std::function<void()>& work);
 
+  // Runs `action` once the running transaction has committed, and never if it rolls back; outside
+  // a transaction, at once.
+  void AfterCommit(std::function<void()> action);
+
   // The locations that the running transaction has written so far.
   const std::vector<Path>& Written() const { return written_; }
 
@@ -141,6 +145,7 @@ class Database {
   // What a hold that outlives the database finds gone.
   std::shared_ptr<Database*> self_ = std::make_shared<Database*>(this);
   std::vector<Trigger> triggers_;
+  std::vector<std::function<void()>> afterCommit_;
   std::vector<std::weak_ptr<Listener>> listeners_;
   Soon soon_;
   std::shared_ptr<void> nextStep_;

@@ -7,6 +7,7 @@
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
 #include "server/functions/rewarded_gifts.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 // Mystery boxes sold for gems, and the free one that every tenth purchase earns.
@@ -38,7 +39,7 @@ Json BuyMysteryBox(const Call& call) {
   player.AddToStat("CurrentMysteryBoxes", 1);
   player.AddToStat("TotalPurchasedMysteryBoxes", 1);
   RewardList rewards;
-  OpenBox(call.services, box, rewards);
+  OpenBox(player, box, rewards);
   return player.Grant(rewards, reason);
 }
 
@@ -75,7 +76,7 @@ Json ClaimFreeMysteryBox(const Call& call) {
   }
   const Json box = FreeBox(call);
   RewardList rewards;
-  OpenBox(call.services, box, rewards);
+  OpenBox(player, box, rewards);
   Json reply = player.Grant(rewards, "mystery_box_free");
   reply["MysteryBoxId"] = Text(box, "Id");
   return reply;
@@ -91,7 +92,10 @@ void RewardList::Add(const std::string& id, std::int64_t amount) {
   (line == end() ? emplace_back(RewardItem{id, 0}) : *line).amount += amount;
 }
 
-void OpenBox(Services& services, const Json& box, RewardList& rewards) {
+void OpenBox(Player& player, const Json& box, RewardList& rewards) {
+  if (!box.is_object()) return;
+  Services& services = player.Context();
+  CountAction(player, {"Box", Text(box, "Id")});
   const auto amountOf = [&](const Json& drop) {
     return services.RandomBetween(Integer(drop, "MinAmount"), Integer(drop, "MaxAmount"));
   };

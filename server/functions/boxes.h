@@ -14,7 +14,7 @@ class RewardList : public std::vector<RewardItem> {
 };
 
 // Rolls the box's shard drops and adds its extra drops. A box that the catalogue lacks (null)
-// gives nothing.
-void OpenBox(Services& services, const Json& box, RewardList& rewards);
+// gives nothing. An opened box counts for the player's missions.
+void OpenBox(Player& player, const Json& box, RewardList& rewards);
 
 }  // namespace server

@@ -89,6 +89,14 @@ void MatchBook::Count(const std::string& uid, MatchCount count) {
   SendNotices(services_, uid, notices);
 }
 
+void MatchBook::CountGift(const std::string& uid) {
+  services_.database.Transact([&] {
+    if (!Player::Exists(services_, uid)) return;
+    Player player(services_, uid);
+    CountAction(player, {"inGameGift"}, 1);
+  });
+}
+
 std::string MatchBook::ChatLine(const std::string& uid, const Json& sent) const {
   if (!sent.is_string()) return {};
   Json line;

@@ -29,6 +29,8 @@ class MatchBook {
   // season's experience and the challenge pass, the boards and the event of a paid match, and
   // its guild's missions.
   void Count(const std::string& uid, MatchCount count);
+  // A gift that a seated player sent to the table of a match that is not friendly.
+  void CountGift(const std::string& uid);
   // A friendly match that the player played to its end: counted, and paid nothing.
   void EndFriendly(const std::string& uid);
   // Whether the player holds the cosmetic now, for good or for a while still running.

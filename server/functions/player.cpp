@@ -4,6 +4,7 @@
 #include "server/base/text.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/inventory.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 namespace server {
@@ -88,7 +89,10 @@ bool Player::Spend(const char* currency, std::int64_t amount, const std::string&
   if (amount <= 0) return true;
   if (Integer(Stats(), currency) < amount) return false;
   AddToStat(currency, -amount);
-  if (std::string_view(currency) == kCoins) AddToStat("AllTimeSpent", amount);
+  if (std::string_view(currency) == kCoins) {
+    AddToStat("AllTimeSpent", amount);
+    CountAction(*this, {"SpendCoins"}, amount);
+  }
   NoteBalanceChange(reason);
   return true;
 }
@@ -111,6 +115,7 @@ void Player::CountAd() {
   const bool newWindow = Date(Stats(), "LastAdTime") + kAdWindowMs <= services_.Now();
   SetStat("AdsWatched", newWindow ? 1 : Integer(Stats(), "AdsWatched") + 1);
   SetStat("LastAdTime", MakeDate(services_.Now()));
+  CountAction(*this, {"Ad", "vedioAd"});
 }
 
 void Player::Book(const RewardItem& reward, const std::string& reason) {

@@ -162,7 +162,7 @@ Json ClaimRewardedMysteryBoxes(const Call& call) {
   Player player = call.Caller();
   RewardList rewards;
   for (const Json& id : Child(player.Stats(), "RewardedMesteryBoxesIDs")) {
-    if (id.is_string()) OpenBox(call.services, Catalogue(call.services).MysteryBox(id), rewards);
+    if (id.is_string()) OpenBox(player, Catalogue(call.services).MysteryBox(id), rewards);
   }
   player.SetStat("RewardedMesteryBoxesIDs", nullptr);
   return player.Grant(rewards, "mystery_box_rewarded");

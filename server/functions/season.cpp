@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "game/common/season_levels.h"
 #include "server/base/refusal.h"
@@ -264,8 +265,17 @@ Json TestMissionsStats(const Call& call) {
 }  // namespace
 
 void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices) {
+  if (notices.empty() || !Player::Exists(services, uid)) return;
+  constexpr int kArabic = 1;
+  const bool inArabic = Integer(Player(services, uid).MiniProfile(), "SelectedLanguage") == kArabic;
+  // A phone shows a push only by its notification part; the banner reads the data.
   for (const Json& notice : notices) {
-    services.pushes.Send(uid, nullptr,
+    const bool done = Flag(notice, "reward_earned");
+    const char* title = inArabic ? (done ? "اكتملت مهمة" : "تقدّمت في مهمة")
+                                 : (done ? "Mission complete" : "Mission progress");
+    const std::string body = std::to_string(Integer(notice, "new_progress")) + " / " +
+                             std::to_string(Integer(notice, "target_progress"));
+    services.pushes.Send(uid, {{"title", title}, {"body", body}},
                          {{"Type", "MissionProgress"}, {"ProgressData", notice.dump()}});
   }
 }
@@ -280,6 +290,23 @@ std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
       notices);
   CountChallenge(player, count);
   return notices;
+}
+
+void CountAction(Player& player, std::initializer_list<std::string_view> criteria,
+                 std::int64_t amount) {
+  if (amount <= 0) return;
+  auto notices = std::make_shared<std::vector<Json>>();
+  CountSeasonMissions(
+      player,
+      [&](const Json& mission) {
+        return std::ranges::find(criteria, Text(mission, "Criteria")) != criteria.end() ? amount
+                                                                                        : 0;
+      },
+      *notices);
+  if (notices->empty()) return;
+  Services& services = player.Context();
+  services.database.AfterCommit(
+      [&services, uid = player.Uid(), notices] { SendNotices(services, uid, *notices); });
 }
 
 void AddSeasonFunctions(Services& services) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/base/json.h"
@@ -40,5 +42,11 @@ std::int64_t MatchAmount(const MatchCount& count, const std::string& criterion, 
 std::vector<Json> CountForSeason(Player& player, const MatchCount& count);
 // Tells the player's devices of each mission that moved on, once its transaction is done.
 void SendNotices(Services& services, const std::string& uid, const std::vector<Json>& notices);
+
+// Counts `amount` of an action that the server has just seen the player take (a like, a comment,
+// coins spent) for today's and this week's missions of any of `criteria`, in the running
+// transaction; the notices go once it has committed.
+void CountAction(Player& player, std::initializer_list<std::string_view> criteria,
+                 std::int64_t amount = 1);
 
 }  // namespace server

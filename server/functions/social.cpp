@@ -1,6 +1,7 @@
 #include "server/base/refusal.h"
 #include "server/functions/friends.h"
 #include "server/functions/profiles.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 namespace server {
@@ -89,6 +90,7 @@ Json LikePlayer(const Call& call) {
   if (!Flag(me.Private("Liked"), other.Uid())) {
     me.SetPrivate(liked, true);
     other.AddToStat("Likes", 1);
+    CountAction(me, {"like"});
     if (!Blocks(other, me.Uid())) {
       Notify(call.services, other, Text(me.MiniProfile(), "DisplayName"), "liked your profile",
              "أُعجب بملفك الشخصي", {{"Type", "New-Like"}, {"otherUserId", me.Uid()}});

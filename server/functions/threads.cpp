@@ -6,6 +6,7 @@
 #include "server/functions/functions.h"
 #include "server/functions/looks.h"
 #include "server/functions/player.h"
+#include "server/functions/season.h"
 #include "server/services.h"
 
 // The threads chat: discussion threads that players open, each with its messages. The list lies at
@@ -112,7 +113,7 @@ std::int64_t NextNumericId(Services& services) {
 
 // The creator is the token's player; the title is kept as typed, and clients show it as text.
 Json CreateChatThread(const Call& call) {
-  const Player creator = call.Caller();
+  Player creator = call.Caller();
   const std::string title = CheckedText(call.form.Required("title"), TextForm::Line, kBadRequest);
   const size_t length = CountCharacters(title);
   if (length < kShortestTitle || length > kLongestTitle) {
@@ -148,12 +149,13 @@ Json CreateChatThread(const Call& call) {
   record.push_back(call.uid);
   record.push_back(ShownAvatar(creator.MiniProfile()));
   call.services.database.Set(kThreads / id, std::move(record));
+  CountAction(creator, {"post"});
   return {{"ThreadId", id}, {"DateCreated", {{"value", now}}}, {"Status", 0}};
 }
 
 // The sender is the token's player: their name and avatar as their profile has them.
 Json AddThreadMessage(const Call& call) {
-  const Player sender = call.Caller();
+  Player sender = call.Caller();
   const std::string threadId = call.form.Required("threadId");
   const std::string typed =
       CheckedText(call.form.Required("message"), TextForm::Lines, kBadRequest);
@@ -201,6 +203,7 @@ Json AddThreadMessage(const Call& call) {
   updated[kLastSenderId] = sender.Uid();
   updated[kLastSenderAvatar] = avatar;
   call.services.database.Set(kThreads / threadId, std::move(updated));
+  CountAction(sender, {"comment"});
 
   call.status = 201;
   return {{"Message",

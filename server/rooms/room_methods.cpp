@@ -84,6 +84,11 @@ void Room::RelaySocial(const User& user, const std::string& method, const Json& 
   } else {
     return;  // A spectator has no seat to show it on.
   }
+  // A gift that the table sees in a match that is not friendly counts for the sender's missions.
+  if (method == "sendGift" && book_ && !IsFriendly() && phase_ == Phase::PlayingGame &&
+      data["giftID"].is_string() && !data["giftID"].get_ref<const std::string&>().empty()) {
+    book_->CountGift(user.uid);
+  }
   Announce(relay->action, std::move(data));
 }
 

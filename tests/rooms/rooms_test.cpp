@@ -202,7 +202,10 @@ TEST_F(Rooms, ADroppedMasterHandsOverAndComesBackToItsSeatOnce) {
 }
 
 TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
-  Guest& late = Join(Options({{"Segment", 1}, {"LobbyType", 4}}));
+  Guest& late = Player(0);
+  late.client.JoinOrCreate("PelmoraRoom", Options({{"Segment", 1}, {"LobbyType", 4}}),
+                           Attach(late));
+  Sync();
   Pass(25);
   late.heard.clear();
   late.Call("setUserReady");
@@ -219,6 +222,11 @@ TEST_F(Rooms, ALateLoaderIsResyncedOnceAndASpectatorMayOnlyChat) {
   EXPECT_THAT(watcher.TakeHeard(), ElementsAre("onJoin", "onDeclinedSeat", "SendInGameMessage"));
   late.Call("sendGift", {"Rose", -1});
   EXPECT_EQ(late.last_data, (Json{{"giftID", "Rose"}, {"receiverIndex", -1}, {"senderIndex", 0}}));
+  // Today's mission of gifts in a match counts the gift that the table saw.
+  const Json missions = *ParseJson(QByteArray::fromStdString(
+      server.Admin({"get", "Users-V2/" + late.uid + "/MissionsStats/DailyMissions"})));
+  EXPECT_THAT(missions, testing::Contains(Json{
+                            {"Id", "day3_inGameGift"}, {"Progress", 1}, {"IsComplete", true}}));
 
   server.Admin({"restart"});
   Sync();

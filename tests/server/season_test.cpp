@@ -1,5 +1,6 @@
 #include "server/functions/season.h"
 
+#include <map>
 #include <random>
 
 #include "game/common/season_levels.h"
@@ -155,6 +156,74 @@ TEST_F(Season, TheMissionsTestCountsForTheCallerOnADevelopersServerOnly) {
   EXPECT_EQ(
       Http("PUT", "/db/" + me_.Node() + "/ProfileStats/Gems.json?auth=" + me_.token, "9999").status,
       403);
+}
+
+// What the server sees a player do outside a match counts for today's missions where it happens,
+// once for each thing done, and the device hears a push that a phone shows, with the banner's
+// record; a call that is refused counts nothing.
+TEST_F(Season, LikesPostsCommentsBoxesAdvertsAndCoinsSpentMoveTheirMissions) {
+  const Account member = Member();
+  const Account other = NewPlayer();
+  Set(member.Node() + "/ProfileStats/Coins", 1000);
+  Set(member.Node() + "/ProfileStats/Gems", 500);
+  Set("GameData/MysteryBoxes/0/Price", 20);
+  Json missions = Json::array();
+  for (const char* criterion : {"like", "post", "comment", "Box", "Normal_Box", "Rare_Box", "Ad",
+                                "vedioAd", "SpendCoins", "inGameGift"}) {
+    missions.push_back({{"Id", std::string("d_") + criterion},
+                        {"Criteria", criterion},
+                        {"Target", criterion == std::string("SpendCoins") ? 500 : 2},
+                        {"SeasonPassEXP", 10}});
+  }
+  Set("GameData/DailyMissions", Json::array({{{"Missions", Json::array()}},
+                                             {{"Missions", Json::array()}},
+                                             {{"Missions", missions}}}));
+  const std::string token =
+      Text(Json::parse(Http("POST", "/push/token", R"({"deviceId": "phone"})").body), "token");
+  const auto device = Connect(member);
+  device->Ask({{"op", "push-token"}, {"token", token}});
+  Set(member.Node() + "/PlayerInfo/FCM/" + token, true);
+
+  EXPECT_EQ(Call(member, "LikePlayer", {{"otherId", other.uid}}).status, 200);
+  EXPECT_EQ(Call(member, "LikePlayer", {{"otherId", other.uid}}).status, 200);
+  const Json thread = Reply(member, "CreateChatThread_V2", {{"title", "Who plays tonight?"}});
+  EXPECT_EQ(Call(member, "AddThreadMessage_V2",
+                 {{"threadId", Text(thread, "ThreadId")}, {"message", "I do"}})
+                .status,
+            201);
+  EXPECT_EQ(Call(member, "BuyMysteryBox", {{"mysteryBoxId", "Normal_Box"}}).status, 200);
+  EXPECT_EQ(Call(member, "ClaimReward", {{"rewardId", "Watch_Ad"}}).status, 200);
+  EXPECT_EQ(Call(member, "BuyItem", {{"itemType", "Marbles"}, {"itemId", "Marble_Swirl_1"}}).status,
+            200);
+  // Refused: too few gems for a box, and an item that costs more than the wallet.
+  Set(member.Node() + "/ProfileStats/Gems", 5);
+  EXPECT_NE(Call(member, "BuyMysteryBox", {{"mysteryBoxId", "Normal_Box"}}).status, 200);
+  EXPECT_NE(Call(member, "BuyItem", {{"itemType", "Marbles"}, {"itemId", "Marble_Dear_3"}}).status,
+            200);
+
+  std::map<std::string, Json> progress;
+  for (const Json& kept : Get(member.Node() + "/MissionsStats/DailyMissions")) {
+    progress[Text(kept, "Id")] = kept["Progress"];
+  }
+  const std::map<std::string, Json> expected = {
+      {"d_like", 1},         {"d_post", 1},      {"d_comment", 1}, {"d_Box", 1},
+      {"d_Normal_Box", 1},   {"d_Rare_Box", 0},  {"d_Ad", 1},      {"d_vedioAd", 1},
+      {"d_SpendCoins", 300}, {"d_inGameGift", 0}};
+  EXPECT_EQ(progress, expected);
+  EXPECT_TRUE(Get(other.Node() + "/MissionsStats/DailyMissions").is_null());
+
+  std::vector<std::string> heard;
+  for (const Json& push : device->TakeEvents()) {
+    if (push["data"]["Type"] != "MissionProgress") continue;
+    const Json notice = Json::parse(push["data"]["ProgressData"].get<std::string>());
+    heard.push_back(Text(notice, "stat_key"));
+    EXPECT_EQ(push["notification"]["title"], "Mission progress") << heard.back();
+    EXPECT_EQ(push["notification"]["body"], std::to_string(Integer(notice, "new_progress")) +
+                                                " / " +
+                                                std::to_string(Integer(notice, "target_progress")));
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"like", "post", "comment", "Box", "Normal_Box", "Ad",
+                                             "vedioAd", "SpendCoins"}));
 }
 
 // The tally reads the transcript alone; bots' matches are checked against what the rules say of
