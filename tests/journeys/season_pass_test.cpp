@@ -73,6 +73,24 @@ TEST_F(SeasonPassJourney, AClaimIsGrantedOnceAndAFailedSkipCanBeTriedAgain) {
   EXPECT_TRUE(page().skipEnabled());
 }
 
+// Two days on by the game's clock, which the server's follows, the page lists the missions of the
+// day that the server counts, whatever the device's own clock says.
+class SeasonPassLater : public SeasonPassJourney {
+ protected:
+  void SetUp() override {
+    clockShiftMs = 2 * 86'400'000LL;
+    SeasonPassJourney::SetUp();
+  }
+};
+
+TEST_F(SeasonPassLater, ListsTheMissionsOfTheDayThatTheServerCounts) {
+  ASSERT_FALSE(page().dailyMissions().isEmpty());
+  for (const QVariant& row : page().dailyMissions()) {
+    EXPECT_TRUE(row.toMap()["id"].toString().startsWith("day5_"))
+        << row.toMap()["id"].toString().toStdString();
+  }
+}
+
 // The track's cosmetic that is lent for a week says so with the count's own words.
 TEST_F(SeasonPassJourney, ALentItemOfTheTrackReadsItsDaysInEitherLanguage) {
   const auto days = [] {

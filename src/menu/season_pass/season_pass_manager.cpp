@@ -14,6 +14,7 @@
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
 #include "framework/library/extensions.h"
+#include "framework/library/j_date_time.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
@@ -161,7 +162,8 @@ Routine SeasonPassManager::FirstShowing() {
   const SeasonPassData* season = catalogue ? catalogue->ActiveSeasonPass() : nullptr;
   set_active(season != nullptr);
   if (!season) co_return;
-  const std::int64_t elapsed = QDateTime::currentMSecsSinceEpoch() - season->StartDate.value;
+  // The game's clock, which the server's follows, rather than the device's.
+  const std::int64_t elapsed = JDateTime::NowTimestamp().value - season->StartDate.value;
   day_ = int(elapsed / kDayMs);
   week_ = int(elapsed / kWeekMs);
   PickMissions();
