@@ -1,6 +1,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "framework/text/language.h"
 #include "menu/notifications/notification_manager.h"
 #include "menu/notifications/notification_views.h"
 #include "menu/side/sidebar_menu.h"
@@ -142,6 +143,26 @@ TEST_F(ReceivedInvitations, OneInvitersInvitationsTakeOneRowOfTheSideMenu) {
   const ObjectList* notices = SidebarMenu::Instance()->notificationElements();
   EXPECT_EQ(notices->count(), 1);
   EXPECT_EQ(NotificationManager::Instance()->NotificationCounter(), 1);
+}
+
+// Put off, the card slides away towards the side menu: to the left in English, to the right in
+// Arabic, where the menu opens from the other side.
+TEST_F(ReceivedInvitations, PutOffItSlidesTowardsTheSideMenuInEitherLanguage) {
+  for (const auto language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    LevelThreeParent::Get<FriendlyInvitePop>()->Show(kMona, "Mona", "1#4#000#3#0#2", {});
+    pilot->Advance(1.5);
+    const double shown = pilot->Box("FriendlyInvitePop").center().x();
+    pilot->WaitAndTap("HideButton");
+    pilot->Advance(0.2);
+    const double leaving = pilot->Box("FriendlyInvitePop").center().x();
+    if (language == Language::English) {
+      EXPECT_LT(leaving, shown - 50);
+    } else {
+      EXPECT_GT(leaving, shown + 50);
+    }
+    pilot->Gone("FriendlyInvitePop");
+  }
 }
 
 // An accepted partner invitation whose room is never named is undone after ten seconds, on both

@@ -16,7 +16,8 @@ Mirrored {
 
         objectName: "FriendlyInvitePop"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: view.self.away * (view.width + width) / 2 * (Tr.arabic ? 1 : -1)
+        // Towards the side menu: the frame mirrors the offset in Arabic.
+        anchors.horizontalCenterOffset: -view.self.away * (view.width + width) / 2
         y: Theme.margin + 60 * view.self.drop
         width: Math.min(view.width - 2 * Theme.margin, view.self.cardWidth * 1.3)
         height: 100
