@@ -182,7 +182,7 @@ bool InGameUIManager::IsOutOfTime(int screenSeat) const {
 
 void InGameUIManager::TapSettings() { useBack() ? BackManager::Back() : settings_->Open(); }
 
-void InGameUIManager::InviteFriend() { invite_friend_->Show(/*inMatch=*/true); }
+void InGameUIManager::InviteFriend() { invite_friend_->Show(); }
 
 void InGameUIManager::ShowActionNotice(ActionNotice notice) {
   cardAction_->SetAnimationReferenceAsset(Language::Pick(AnimationsOf(notice)));

@@ -7,10 +7,12 @@
 #include "menu/side/sidebar_menu.h"
 #include "room/colyseus_manager.h"
 #include "room/invites/game_invites_handler.h"
+#include "room/invites/invite_friend_panel.h"
 #include "room/invites/invite_popups.h"
 #include "room/lobby/lobbies.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "tests/journeys/account_fixture.h"
+#include "tools/gallery/sample_friends.h"
 
 namespace {
 
@@ -163,6 +165,34 @@ TEST_F(ReceivedInvitations, PutOffItSlidesTowardsTheSideMenuInEitherLanguage) {
     }
     pilot->Gone("FriendlyInvitePop");
   }
+}
+
+// The invite-friend list asks for the friends and their presence as it opens: a friend made
+// before the Friends tab was ever opened is there, and one who has gone offline or into a match
+// since is not.
+TEST_F(ReceivedInvitations, TheInviteListShowsTheFriendsWhoAreOnlineNow) {
+  const std::vector<std::string> friends = SeedFriends(server, 4);  // The first and the fourth.
+  Hear([] { return PelmoraPlayer::Stats().Friends == 4; }, "the count of friends");
+  InviteFriendPanel* panel = LevelThreeParent::Get<InviteFriendPanel>();
+  const auto listed = [&] {
+    panel->Show();
+    pilot->Until([&] { return !panel->loading(); }, "the friends");
+    std::vector<std::string> ids;
+    for (const QVariant& row : panel->friends()) {
+      ids.push_back(row.toMap()["userId"].toString().toStdString());
+    }
+    BackManager::UnwindAll();
+    pilot->Advance(1);
+    return ids;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{friends[0], friends[3]}));
+  server.Admin({"set", "Users-V2/" + friends[0] + "/ProfileData/OnlineStatus",
+                R"({"IsOnline": false, "State": 0})"});
+  server.Admin({"set", "Users-V2/" + friends[3] + "/ProfileData/OnlineStatus",
+                R"({"IsOnline": true, "State": 2})"});
+  server.Admin({"set", "Users-V2/" + friends[1] + "/ProfileData/OnlineStatus",
+                R"({"IsOnline": true, "State": 1})"});
+  EXPECT_EQ(listed(), (std::vector<std::string>{friends[1]}));
 }
 
 // An accepted partner invitation whose room is never named is undone after ten seconds, on both

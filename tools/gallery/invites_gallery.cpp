@@ -73,7 +73,7 @@ void ShowInviteFriends(Pilot& pilot, int count) {
   });
   FriendListSection::Instance()->FetchFriendList();
   pilot.Advance(2);
-  LevelThreeParent::Get<InviteFriendPanel>()->Show(/*inMatch=*/false);
+  LevelThreeParent::Get<InviteFriendPanel>()->Show();
   pilot.Advance(1);
 }
 

@@ -330,5 +330,5 @@ void FriendlyRoomOptionsPanel::ClosePicker() {
 }
 
 void FriendlyRoomOptionsPanel::InviteFriends() {
-  if (auto* invite = LevelThreeParent::Get<InviteFriendPanel>()) invite->Show(/*inMatch=*/false);
+  if (auto* invite = LevelThreeParent::Get<InviteFriendPanel>()) invite->Show();
 }

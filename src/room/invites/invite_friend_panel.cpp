@@ -13,12 +13,11 @@ namespace {
 constexpr double kVeilAlpha = 0.85;
 }  // namespace
 
-void InviteFriendPanel::Show(bool inMatch) {
+void InviteFriendPanel::Show() {
   Open();
-  if (!inMatch) return Fill();
   set_loading(true);
   GenericPopUp::ShowLoading(kVeilAlpha);
-  FriendListSection::RefreshFriendListOnline(Bind([this] {
+  FriendListSection::RefreshKnownFriends(Bind([this] {
     GenericPopUp::HideLoading();
     Fill();
   }));

@@ -13,8 +13,9 @@ class InviteFriendPanel : public LevelThreePanel {
   VIEW_STATE(bool, loading)
 
  public:
-  // In a match the friends' presence is asked for first; in the waiting room it is fresh.
-  void Show(bool inMatch);
+  // The friends and their presence are asked for first, so that a friend who went offline or is
+  // busy is not listed, and one who was just added is.
+  void Show();
 
   Q_INVOKABLE void Invite(int row);
 

@@ -230,6 +230,26 @@ void FriendListSection::RefreshFriendListOnline(VoidCallback onDone) {
        }});
 }
 
+void FriendListSection::RefreshKnownFriends(VoidCallback onDone) {
+  if (std::ssize(Cache()) == PelmoraPlayer::Stats().Friends) {
+    return RefreshFriendListOnline(std::move(onDone));
+  }
+  QObject* owner = onDone.owner();
+  FriendListManager::GetFriendList({owner,
+                                    [onDone](const std::vector<PlayerMiniProfile>& friends) {
+                                      if (FriendListSection* section = Instance()) {
+                                        section->Reconcile(friends);
+                                      } else {
+                                        Cache() = friends;
+                                      }
+                                      RefreshFriendListOnline(onDone);
+                                    }},
+                                   {owner, [onDone](SocialNetwork::ErrorCode) {
+                                      LogFailure();
+                                      RefreshFriendListOnline(onDone);
+                                    }});
+}
+
 FriendElement* FriendListSection::RowOf(const QString& userId) const {
   for (FriendElement* row : pool_->GetAllActive()) {
     if (row->UserId() == userId) return row;

@@ -35,6 +35,9 @@ class FriendListSection : public Component, public Instancer<FriendListSection> 
   void RefreshFriendList(VoidCallback onDone = {});
   // The presence of the cache only, for the screens that list online friends.
   static void RefreshFriendListOnline(VoidCallback onDone = {});
+  // The same, after the list itself where the count of friends differs from the cache's, as
+  // after a request was accepted or before the Friends tab was ever opened.
+  static void RefreshKnownFriends(VoidCallback onDone);
 
   // A friend added on this screen, as when a request is accepted.
   void AddNewFriend(const PlayerMiniProfile& profile);
