@@ -260,15 +260,21 @@ TEST_F(Popups, EachToastGetsItsFullTime) {
   EXPECT_EQ(haptics, 1);
 }
 
-TEST_F(Popups, ANewWarningGivesTheLastFieldItsColoursBack) {
+// A warning stays red for most of a second, as an empty field's must to be seen at all.
+TEST_F(Popups, ANewWarningGivesTheLastFieldItsColoursBackAndStaysLongEnoughToSee) {
   InputField first, second;
   int flashes = 0;
   QObject::connect(&second, &InputField::warningChanged, [&] { flashes += second.warning(); });
   FeedbackManager::InputFieldWarning(&first);
   FeedbackManager::InputFieldWarning(&second);
   EXPECT_FALSE(first.warning());
-  RunFor(0.3);
+  double red = 0;
+  for (double time = 0; time < 1.5; time += 0.05) {
+    RunFor(0.05);
+    red += second.warning() ? 0.05 : 0;
+  }
   EXPECT_EQ(flashes, 2);
+  EXPECT_GE(red, 0.9);
   EXPECT_FALSE(second.warning());
 }
 

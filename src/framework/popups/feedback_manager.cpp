@@ -18,7 +18,9 @@ constexpr double kToastSlideSeconds = 0.15;
 constexpr double kToastSeconds = 2;
 constexpr double kInfoSeconds = 3;
 constexpr auto kHapticsKey = "Vibrations-Enabled";
-constexpr double kFlashSeconds = 0.05;
+// A field is marked red, blinks once and stays red a while, long enough to be seen: flashes of a
+// few frames each went by before the eye found the field.
+constexpr double kFlashSeconds[] = {0.25, 0.15, 0.8};
 // A count covers a share of what is left each frame; the share grows by this much.
 constexpr double kCountAcceleration = 0.01;
 constexpr int kCloseEnough = 10;
@@ -125,9 +127,9 @@ void FeedbackManager::InputFieldWarning(InputField* inputField) {
 }
 
 Routine FeedbackManager::Flash(Weak<InputField> field) {
-  for (const bool red : {true, false, true}) {
-    if (field) field->set_warning(red);
-    co_await Seconds(kFlashSeconds);
+  for (int step = 0; step < std::ssize(kFlashSeconds); ++step) {
+    if (field) field->set_warning(step % 2 == 0);
+    co_await Seconds(kFlashSeconds[step]);
   }
   if (field) field->set_warning(false);
   PlayHaptic(Haptic::Failure);
