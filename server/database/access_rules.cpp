@@ -75,6 +75,15 @@ bool ThePair(const Attempt& a) {
   return Players(a) && (a.named.starts_with(a.uid + "_") || a.named.ends_with("_" + a.uid));
 }
 
+// What an invitee may write of a handshake: accepted, rejected, or the room joined.
+bool AnInviteesAnswer(const Attempt& a) {
+  constexpr int kAccepted = 1, kRejected = 2, kJoined = 5;
+  if (a.parent != Path("Game-Invites/Competitive") / a.named || a.key != "Status") return false;
+  if (!a.value.is_number_integer()) return false;
+  const auto status = a.value.get<std::int64_t>();
+  return status == kAccepted || status == kRejected || status == kJoined;
+}
+
 // Invitations go between friends, so that each player's share of the handshakes is bounded by
 // their friends. The inviter opens and ends a handshake; the invitee only answers one that is open.
 bool TheInviterOrAnInvitee(const Attempt& a) {
@@ -87,7 +96,7 @@ bool TheInviterOrAnInvitee(const Attempt& a) {
   }
   const bool open =
       !a.database.At(Path("Game-Invites/Competitive") / a.named / "SenderId").is_null();
-  return pair[1] == a.uid && !a.exact && open;
+  return pair[1] == a.uid && open && AnInviteesAnswer(a);
 }
 
 // Only at the list itself, of which the gate shows and changes the caller's own invitations alone.

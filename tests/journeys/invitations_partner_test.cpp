@@ -25,14 +25,13 @@ TEST_F(TwoClientsPartner, AnInviterWhoVanishesIsNotFollowed) {
   // Sami's app is gone before Mona answers: her yes leads nowhere, and she is told and free.
   Invite();
   sami_->Kill();
-  Pass(2);
+  // The handshake goes with the app that opened it.
+  PassUntil([&] { return Handshake().is_null(); }, 10);
   mona_->Do("press AcceptButton");
+  // Refused, as an answer needs an open handshake: the card closes and says so.
+  PassUntilSeen(*mona_, "FaliurePopUp", 20);
   PassUntil([&] { return !mona_->Text("AcceptButton").has_value(); }, 20);
-  PassUntil([&] { return !mona_->Text("Search").has_value(); }, 20);
-  // Refused, as nobody is there to take it down.
-  PassUntil([&] { return Handshake().is_null() || Handshake()["Status"] == 2; }, 20);
-  PassUntilSeen(*mona_, "SingleButton", 20);
-  mona_->Do("press SingleButton");
+  EXPECT_TRUE(Handshake().is_null()) << Handshake().dump();
   PassUntilSeen(*mona_, "FriendlyButton", 20);
   EXPECT_TRUE(Json::parse(server.Admin({"rooms"})).empty());
 }

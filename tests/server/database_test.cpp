@@ -235,6 +235,13 @@ TEST_P(EitherTransport, OnlyWhatTheRulesAllowGetsThrough) {
       {other, "update", "", {{other.Node() + "/PlayerInfo/A", 1}, {stats + "/Coins", 1}}, 403},
       {other, "update", other.Node() + "/PlayerInfo", {{"../../" + me.uid + "/A", 1}}, 400},
       {me, "set", handshakes + other.uid + "_" + me.uid + "/Status", 1, 200},
+      // The invitee answers, and only that: no other status, no other field.
+      {me, "set", handshakes + other.uid + "_" + me.uid + "/Status", 4, 403},
+      {me, "set", handshakes + other.uid + "_" + me.uid + "/Status", "1", 403},
+      {me, "set", handshakes + other.uid + "_" + me.uid + "/RoomName", "elsewhere", 403},
+      {me, "set", handshakes + other.uid + "_" + me.uid + "/SenderId", me.uid, 403},
+      {me, "update", handshakes + other.uid + "_" + me.uid, {{"Status", 2}, {"TierId", "x"}}, 403},
+      {me, "update", handshakes + other.uid + "_" + me.uid, {{"Status", 5}}, 200},
       {me, "set", handshakes + newcomer.uid + "_" + me.uid + "/Status", 1, 403},
       {me, "set", handshakes + me.uid + "_" + newcomer.uid, invitationFrom(me.uid), 403},
       {me, "set", handshakes + me.uid + "_" + other.uid, handshakeFrom(""), 403},

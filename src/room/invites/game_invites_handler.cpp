@@ -225,11 +225,11 @@ void GameInvitesHandler::AcceptPartner(const Invitation& invitation) {
     entry.invitation = std::make_shared<Invitation>(invitation);
     ColyseusManager::Instance()->Enter(entry);
   };
+  // The answer was refused, as when the inviter has gone and taken the handshake with them: the
+  // invitation is over.
   const auto notAccepted = [this] {
     GameInvites::ReadyToJoinGame.Unsubscribe(ready_);
-    GenericPopUp::HideLoading();
-    Toast("General-Error-Occurred-Title");
-    PartnerPopup()->set_acceptInteractable(true);
+    ClosePartner("General-Error-Occurred-Title");
   };
   GameInvites::Accept(invitation, Bind(accepted), Bind(notAccepted));
 }

@@ -9,6 +9,8 @@
 #include "engine/scenes.h"
 #include "framework/library/game_version.h"
 #include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
+#include "kits/cloud/database_kit.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ using State = SocialNetwork::PlayerState;
 const QString kInboxListener = "GameInvites";
 const QString kSenderListener = "GameInvites/Sent";
 const QString kReceiverListener = "GameInvites/Accepted";
+
+DatabaseReference HandshakeReference(const QString& key) {
+  return DatabaseReference(*CloudApp::Instance()->database).Child(GameInvites::HandshakeAt(key));
+}
 
 // The records of an incoming list that are whole invitations from someone; any other is dropped
 // without spoiling the rest.
@@ -226,6 +232,8 @@ void GameInvites::SendPartnerInvite(Invitation::Type type, const QString& friend
   const QString key = OwnId() + "_" + friendId;
 
   const auto created = [=] {
+    // An inviter whose app vanishes takes the handshake down with it.
+    HandshakeReference(key).RemoveOnDisconnect();
     self->Listen(key, /*asSender=*/true);
     self->cancelTimer_ = self->Start([self, key, onFailed]() -> Routine {
       co_await RealSeconds(CompetitiveRequestTimeout);
@@ -329,6 +337,7 @@ void GameInvites::ResetSender() {
   Db::RemoveArrayElement<Invitation>(
       InboxOf(invitee), [own](const Invitation& listed) { return listed.SenderId == own; }, {}, {});
   Db::SetValue(HandshakeAt(key), nullptr, {}, {});
+  HandshakeReference(key).CancelOnDisconnect();
 }
 
 void GameInvites::OnSenderChange(const Invitation& record) {
