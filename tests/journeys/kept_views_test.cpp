@@ -4,6 +4,7 @@
 
 #include "engine/device.h"
 #include "engine/screen.h"
+#include "engine/view/stage.h"
 #include "tests/journeys/journey.h"
 
 class KeptInset : public Screen {
@@ -19,7 +20,8 @@ class KeptPage : public Screen {
   Q_PROPERTY(Screen* inset MEMBER inset CONSTANT)
 
  public:
-  KeptPage(const QString& name, QColor colour) : Screen(Layer::Popup), colour(colour) {
+  KeptPage(const QString& name, QColor colour, Layer layer = Layer::Popup)
+      : Screen(layer), colour(colour) {
     setObjectName(name);
     inset->setObjectName(name + "Inset");
   }
@@ -125,6 +127,31 @@ TEST_F(KeptViews, AKeptPageWhoseHolderGoesOffIsHiddenAndComesBackAsItsOwnSwitchS
   pilot.Advance(2 * Clock::kFrame);
   EXPECT_TRUE(pilot.Sees("HeldArea"));
   EXPECT_EQ(Middle(), QColor(Qt::green));
+}
+
+// A page off for long gives back its view and all that it holds, as a closed section does at once;
+// each is made again when it shows.
+TEST_F(KeptViews, APageOffForLongAndAClosedSectionGiveTheirViewsBack) {
+  SwitchFront(false);
+  const QPointer<QQuickItem> kept = view;
+  pilot.Advance(Stage::kKeptViewSeconds - 1);
+  EXPECT_TRUE(kept) << "let go while the page may still come back soon";
+  pilot.Advance(2);
+  EXPECT_FALSE(kept);
+  SwitchFront(true);
+  EXPECT_TRUE(pilot.Sees("FrontArea"));
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+
+  auto* section = World::Scene()->Add<KeptPage>("Section", Qt::green, Layer::Section);
+  pilot.Advance(0.2);
+  const QPointer<QQuickItem> shown = Area("Section");
+  ASSERT_TRUE(shown);
+  section->SetActive(false);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_FALSE(shown);
+  section->SetActive(true);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_TRUE(Area("Section"));
 }
 
 // The frame that answers a tap or a key draws the screens as they were; what the answer opened or

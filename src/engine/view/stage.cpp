@@ -23,8 +23,10 @@
 #include <QTouchEvent>
 #include <ranges>
 
+#include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/engine.h"
+#include "engine/routine.h"
 #include "engine/view/art_textures.h"
 
 // How long each view took to make, for finding what a screen's first opening spends.
@@ -227,6 +229,22 @@ void Stage::SyncViews() {
   // By index: making a view may make more screens.
   for (size_t i = 0; i < Screen::All().size(); ++i) SyncView(*Screen::All()[i]);
   StartViews();
+  if (std::exchange(views_let_go_, false)) GiveBackWhatViewsHeld();
+}
+
+// What the views let go of leaves the heap once their items are freed, at the end of the frame:
+// the script objects that they made, the components that nothing shows any more, the textures of
+// pictures that no item draws, and the heap's free pages.
+void Stage::GiveBackWhatViewsHeld() {
+  Scheduler::After(this, EndOfFrame(), [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qml_.collectGarbage();
+    qml_.trimComponentCache();
+    releaseResources();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  });
 }
 
 void Stage::TakeDownGoneViews() {
@@ -242,7 +260,10 @@ void Stage::SyncView(Screen& screen) {
     delete screen.view_;
   }
   // Nor is one begun for it, which would go on being made after it.
-  if (screen.IsDestroyed()) return;
+  if (screen.IsDestroyed()) {
+    set_aside_at_.remove(&screen);
+    return;
+  }
   const bool visible = parent && screen.shown() && screen.activeInHierarchy();
   const bool over_frames = std::exchange(screen.view_over_frames_, false);
   const auto making = std::ranges::find_if(
@@ -273,12 +294,30 @@ void Stage::SyncView(Screen& screen) {
       screen.view_->setVisible(true);
       break;
     case Off::Aside:
-      if (!std::exchange(screen.view_set_aside_, true)) SetAside(*screen.view_, true);
+      if (!std::exchange(screen.view_set_aside_, true)) {
+        SetAside(*screen.view_, true);
+        set_aside_at_[&screen] = Clock::RealTime();
+        // A frame then, however still the screen, to let the view go.
+        Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
+      } else if (!screen.view_ahead_ &&
+                 Clock::RealTime() - set_aside_at_.value(&screen) >= kKeptViewSeconds) {
+        screen.view_set_aside_ = false;
+        delete screen.view_;
+        views_let_go_ = true;
+        return;
+      }
       screen.view_->setVisible(true);
       break;
     case Off::WithPage:
       break;
     case Off::Hidden:
+      // A closed section gives back its view and the pictures and rows that it holds; one that
+      // players open soon and often is made ahead, and stays.
+      if (screen.layer_ == Layer::Section && !screen.keeps_view_ && !screen.view_ahead_) {
+        delete screen.view_;
+        views_let_go_ = true;
+        return;
+      }
       screen.view_->setVisible(false);
       break;
   }

@@ -28,6 +28,9 @@ class Stage : public QQuickWindow {
   static bool IsSetAside(const QQuickItem& item);
   // Raised when a view is set aside or comes back.
   static inline Event<> SightChanged;
+  // A view that a screen keeps while off goes after this long off, with all that it holds, and is
+  // made again when the screen next shows; a closed section's goes at once.
+  static constexpr double kKeptViewSeconds = 20;
   QQmlEngine& qml() { return qml_; }
 
  protected:
@@ -41,6 +44,7 @@ class Stage : public QQuickWindow {
   void TrimFrameLeftovers();
   void SyncViews();
   void TakeDownGoneViews();
+  void GiveBackWhatViewsHeld();
   void SyncView(Screen& screen);
   enum class Off { No, Aside, WithPage, Hidden };
   static Off HowOff(const Screen& screen);
@@ -63,6 +67,10 @@ class Stage : public QQuickWindow {
   // Makes the views that come over frames, a share at the end of each frame.
   QQmlIncubationController incubation_;
   std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
+  // When each view kept while off was set aside, in real time.
+  QHash<const Screen*, double> set_aside_at_;
+  // Whether this frame let views go.
+  bool views_let_go_ = false;
   static inline Stage* current_ = nullptr;
   std::unique_ptr<AnimationClock> animation_clock_;
   bool draws_in_software_ = false;
