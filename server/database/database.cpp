@@ -372,7 +372,7 @@ bool Database::Fold(size_t rows, size_t bytes) {
     // Members that came back after the folded writes are in their parents after others that the
     // snapshot lacks yet: they wait for the writes that brought them back. Only the locations on
     // the way to what is folded are asked about.
-    std::unordered_map<std::string, size_t> folding;
+    KeyedTextMap<size_t> folding;
     for (const Change& addition : added_) {
       if (addition.row > last) break;
       ++additions;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "server/base/json.h"
+#include "server/base/keyed_hash.h"
 #include "server/base/sql.h"
 #include "server/database/path.h"
 #include "server/database/snapshot_table.h"
@@ -115,11 +115,11 @@ class Database {
   std::deque<Change> added_;
   // How many of `added_` name each path, so that a fold finds which come back after it without
   // walking all that the journal still holds.
-  std::unordered_map<std::string, size_t> addedPaths_;
+  KeyedTextMap<size_t> addedPaths_;
   // How many of `added_` lie below each location, so that a fold looks for members that come back
   // later only on the way to some: looking at every member of each row that it wrote out cost a
   // fold three times what the writing did.
-  std::unordered_map<std::string, size_t> addedBelow_;
+  KeyedTextMap<size_t> addedBelow_;
   // Counts `count` more (or fewer) additions below each location above `path`.
   void CountAddedBelow(std::string_view path, std::ptrdiff_t count);
   std::int64_t journalRow_ = 0;

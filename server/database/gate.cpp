@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <unordered_set>
 
 #include "server/base/keyed_hash.h"
 #include "server/base/refusal.h"
@@ -104,14 +103,14 @@ class Reached {
 
  private:
   struct Children {
-    std::unordered_map<std::string, int> written;
-    std::unordered_set<std::string> below;
+    KeyedTextMap<int> written;
+    KeyedTextSet below;
     bool aboveWritten = false;  // At the parent or above it.
   };
 
   bool root_ = false;
   std::vector<std::string> parents_;
-  std::unordered_map<std::string, Children> byParent_;
+  KeyedTextMap<Children> byParent_;
   std::vector<Children*> parentOf_;
 };
 

@@ -133,16 +133,34 @@ Json WithoutLater(const Json& node, const std::string& path, const SnapshotTable
   if (found.empty()) return nullptr;
   Json kept = node;
   const std::string below = path.empty() ? std::string() : path + "/";
+  // Those of one parent go together, in one pass over its members: taken out one at a time, each
+  // moved all after it, and the fold of a large write held everyone up for seconds. Deeper
+  // parents go first, as a parent's members move when it is rebuilt.
+  std::map<std::string, std::vector<std::string>, std::greater<>> byParent;
   for (const std::string& member : found) {
-    const std::vector<std::string> keys = Split(member.substr(below.size()), '/');
+    const std::string_view within = std::string_view(member).substr(below.size());
+    const size_t slash = within.rfind('/');
+    byParent[std::string(slash == within.npos ? "" : within.substr(0, slash))].emplace_back(
+        within.substr(slash == within.npos ? 0 : slash + 1));
+  }
+  for (auto& [parentPath, keys] : byParent) {
     Json* parent = &kept;
-    for (size_t key = 0; parent && key + 1 < keys.size(); ++key) {
-      const auto at = parent->is_object() ? parent->find(keys[key]) : parent->end();
+    for (const std::string& key :
+         parentPath.empty() ? std::vector<std::string>() : Split(parentPath, '/')) {
+      const auto at = parent->is_object() ? parent->find(key) : parent->end();
       parent = at == parent->end() ? nullptr : &at.value();
+      if (!parent) break;
     }
-    if (parent && parent->is_object() && parent->size() - parent->count(tree::kPriority) > 1) {
-      parent->erase(keys.back());
+    if (!parent || !parent->is_object()) continue;
+    // The last stays rather than leave its parent empty.
+    if (keys.size() >= parent->size() - parent->count(tree::kPriority)) keys.pop_back();
+    if (keys.empty()) continue;
+    const KeyedTextSet gone(keys.begin(), keys.end());
+    Json rest = Json::object();
+    for (auto& [key, value] : parent->items()) {
+      if (!gone.contains(key)) rest[key] = std::move(value);
     }
+    *parent = std::move(rest);
   }
   return kept;
 }

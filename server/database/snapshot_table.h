@@ -4,10 +4,10 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "server/base/json.h"
+#include "server/base/keyed_hash.h"
 #include "server/base/sql.h"
 
 namespace server {
@@ -44,7 +44,7 @@ class SnapshotTable {
   };
 
   // What `RowAt` found, while nothing is written: the writes of one fold share their parents.
-  using Found = std::unordered_map<std::string, std::optional<Row>>;
+  using Found = KeyedTextMap<std::optional<Row>>;
 
   std::optional<Row> RowAt(const std::string& path);
   // The deepest row that holds the location, or none when the table is empty.

@@ -151,6 +151,56 @@ TEST_F(CraftedBodies, KeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
   }
 }
 
+// 7,000 paths that share the whole of the standard library's hash, in a PATCH of one's own profile,
+// took the server's maps of written and added locations 0.38 s against 0.05 s for as many others,
+// held everyone up for a third of a second, and slowed the next start as much again.
+TEST_F(CraftedBodies, PathsOfOneHashCostNoMoreThanOthers) {
+  constexpr size_t kPaths = 7000;
+  const std::vector<std::string> clashing = KeysOfOneHash(kPaths);
+  std::vector<std::string> ordinary;
+  for (size_t key = 0; key < kPaths; ++key) {
+    std::string made = "o" + std::to_string(key);
+    ordinary.push_back(made + std::string(clashing[0].size() - made.size(), 'x'));
+  }
+  // The locations' common part fills whole words of the hash, so that the full paths share it too.
+  const auto nodeOf = [](const Account& writer) {
+    std::string node = writer.Node() + "/PlayerInfo/Bag";
+    while ((node.size() + 1) % 8 != 0) node += 'x';
+    return node;
+  };
+  const Account plain = NewPlayer();
+  const Account crafty = NewPlayer();
+  const std::string clash = nodeOf(crafty);
+  ASSERT_EQ(std::hash<std::string>()(clash + "/" + clashing[0]),
+            std::hash<std::string>()(clash + "/" + clashing[kPaths - 1]));
+  ASSERT_EQ(std::hash<std::string>()(clashing[0]), std::hash<std::string>()(clashing[1]));
+  int written = 0;
+  const auto patch = [&](const Account& writer, const std::vector<std::string>& keys) {
+    std::string body = "{";
+    // Each names a location below a child of its own, which the write adds.
+    for (const std::string& key : keys) body += (body.size() > 1 ? ",\"" : "\"") + key + "/a\":1";
+    const std::string node = nodeOf(writer);
+    written +=
+        Http("PATCH", "/db/" + node + ".json?auth=" + writer.token, body + "}").status == 200;
+  };
+  const Cost control =
+      WhileAttacking("a PATCH of paths, ordinary", 1, [&] { patch(plain, ordinary); });
+  const Cost cost =
+      WhileAttacking("a PATCH of paths, crafted", 1, [&] { patch(crafty, clashing); });
+  EXPECT_LT(cost.took, 2 * control.took + milliseconds(50));
+  // The fold of the journal that the second write starts took the members that come back later
+  // out of a copy of the node one at a time, and held the victim up for six seconds and more.
+  EXPECT_LT(cost.waited, 2 * control.waited + milliseconds(100));
+  EXPECT_EQ(written, 2);
+  room_.reset();
+  const auto start = Clock::now();
+  Restart();
+  std::printf("the server started in %lld ms\n",
+              static_cast<long long>(
+                  std::chrono::duration_cast<milliseconds>(Clock::now() - start).count()));
+  EXPECT_EQ(Get(clash).size(), kPaths);
+}
+
 // A PATCH of 19,990 children, and one that took them all out again, stalled every other player
 // for seven seconds or more: each write sized the whole player node again, and each removal
 // moved every member after it. Adding or removing as many children costs about what a write of

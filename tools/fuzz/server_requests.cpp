@@ -4,7 +4,8 @@
 //   SEND - MESSAGE       on what was last opened; JSON for a room is packed first
 //
 // $TOKEN, $ME and $VICTIM stand for what an attacker knows; $KEYS<n> for an object of n keys,
-// $CLASHING<n> for one of n keys chosen to clash in the standard library's hash, and $NEST<n> for
+// $CLASHING<n> for one of n keys chosen to clash in the standard library's hash, $ONEHASH<n> for
+// an update of n locations below keys that share all of that hash, and $NEST<n> for
 // n lists one inside the other, which reach the server's bounds on what a text may hold from an
 // input short enough to fuzz; $TAG for the tag of the value that they last read, as a
 // conditional write names it; a METHOD that ends in "?" sends it as the header `if-match`. No
@@ -53,8 +54,8 @@ struct ScratchFolder {
 // where a password is hashed on a machine that runs many tests at once.
 const auto kLongestTurn = std::chrono::milliseconds(1000 * kSanitisedSlowdown);
 
-// What $KEYS<n>, $CLASHING<n> or $NEST<n> stands for, with n at most 500,000 so that an input
-// costs a few megabytes.
+// What $KEYS<n>, $CLASHING<n>, $ONEHASH<n> or $NEST<n> stands for, with n at most 500,000 so that
+// an input costs a few megabytes.
 void ExpandLarge(std::string& script, std::string_view name) {
   for (size_t at = script.find(name); at != script.npos; at = script.find(name, at)) {
     size_t digits = at + name.size();
@@ -65,6 +66,10 @@ void ExpandLarge(std::string& script, std::string_view name) {
     std::string large;
     if (name == "$CLASHING") {
       large = ClashingKeys(std::min<size_t>(count, ClashingKeyList().size()));
+    } else if (name == "$ONEHASH") {
+      for (const std::string& key : KeysOfOneHash(count))
+        large += (large.empty() ? "\"" : ",\"") + key + "/a\":0";
+      large = "{" + large + "}";
     } else if (name == "$KEYS") {
       for (int key = 0; key < count; ++key)
         large += (key ? ",\"k" : "\"k") + std::to_string(key) + "\":0";
@@ -106,6 +111,7 @@ class Attack : Peer {
     boost::replace_all(script, "$ME", me_);
     boost::replace_all(script, "$VICTIM", victim_);
     ExpandLarge(script, "$CLASHING");
+    ExpandLarge(script, "$ONEHASH");
     ExpandLarge(script, "$KEYS");
     ExpandLarge(script, "$NEST");
     // The fuzzer may learn the secret from how it is compared, but an attacker cannot. Whoever
