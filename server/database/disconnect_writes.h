@@ -21,6 +21,7 @@ class DisconnectWrites {
  private:
   Services& services_;
   std::string socket_;
+  std::int64_t batches_ = 0;  // Of writes that one request left.
 };
 
 }  // namespace server

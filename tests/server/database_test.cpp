@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "server/base/refusal.h"
 #include "tests/server/server_fixture.h"
 
 namespace server {
@@ -499,6 +500,64 @@ TEST_F(Database, DisconnectWritesRunWhenAClientVanishesUnlessCancelled) {
 
   EXPECT_EQ(watcher->NextEvent()["data"], R"({"IsOnline": false, "State": 0})"_j);
   EXPECT_EQ(Get(room), "abc");
+}
+
+// 200 writes of 256 KB each were queued for a guest's disconnection and all landed, inside one
+// transaction whose refusals were caught: the guest's node grew to a hundred times its quota, and
+// each close held everyone up for a second. What waits is bounded per socket and per player, and
+// each write is made alone, so that the quota's refusal undoes it.
+TEST_F(Database, WritesQueuedForTheDisconnectionAreBoundedAndHeldToTheQuota) {
+  const Account me = NewPlayer();
+  const auto queue = [](SocketClient& socket, const std::string& path, const Json& data) {
+    return socket.Ask({{"op", "on-disconnect"}, {"action", "set"}, {"path", path}, {"data", data}})
+        .value("status", 200);
+  };
+  const std::string junk = me.Node() + "/PlayerInfo/Junk";
+  // The server makes them once it has seen the sockets close.
+  const auto settled = [&](const std::string& path, const Json& value) {
+    for (int tries = 0; tries < 200 && Get(path) != value; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return Get(path);
+  };
+  {
+    const auto socket = Connect(me);
+    EXPECT_EQ(queue(*socket, junk + "/large", std::string(256 << 10, 'x')), kTooLarge);
+    int taken = 0;
+    for (int write = 0; write < 40; ++write) {
+      taken += queue(*socket, junk + "/w" + std::to_string(write), 1) == 200;
+    }
+    EXPECT_EQ(taken, 32);
+    // However many sockets the player opens.
+    std::vector<std::unique_ptr<SocketClient>> more;
+    for (int other = 0; other < 4; ++other) {
+      more.push_back(Connect(me));
+      for (int write = 0; write < 32; ++write) {
+        const std::string key = "/m" + std::to_string(other) + "-" + std::to_string(write);
+        taken += queue(*more.back(), junk + key, 1) == 200;
+      }
+    }
+    EXPECT_EQ(taken, 128);
+  }
+  EXPECT_EQ(settled(junk + "/m2-31", 1), 1);
+  EXPECT_EQ(Get(junk).size(), 128u);
+
+  // Near the quota, the one write that would pass it is refused and the one after it is made.
+  Set(junk, nullptr);
+  EXPECT_EQ(Http("PUT", "/db/" + junk + "/Filler.json?auth=" + me.token,
+                 Json(std::string(1'000'000, 'f')).dump())
+                .status,
+            200);
+  {
+    const auto socket = Connect(me);
+    EXPECT_EQ(queue(*socket, junk + "/Over", std::string(60'000, 'o')), 200);
+    EXPECT_EQ(queue(*socket, junk + "/After", "made"), 200);
+  }
+  EXPECT_EQ(settled(junk + "/After", "made"), "made");
+  EXPECT_TRUE(Get(junk + "/Over").is_null());
+  Restart();
+  EXPECT_TRUE(Get(junk + "/Over").is_null());
+  EXPECT_EQ(Get(junk + "/After"), "made");
 }
 
 TEST_F(Database, EveryEditOfTheCatalogueRestampsIt) {
