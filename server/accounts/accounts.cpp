@@ -61,10 +61,12 @@ std::string Accounts::OwnerOf(const Identity& identity) {
 }
 
 bool Accounts::PasswordIsRight(const Identity& identity) {
-  return PasswordMatches(
-      identity.password,
-      sql_.One("SELECT password FROM identities WHERE provider = ? AND email = ?",
-               {identity.provider, identity.email}));
+  return PasswordMatches(identity.password, StoredPassword(identity));
+}
+
+std::string Accounts::StoredPassword(const Identity& identity) {
+  return sql_.One("SELECT password FROM identities WHERE provider = ? AND email = ?",
+                  {identity.provider, identity.email});
 }
 
 void Accounts::Link(const std::string& uid, const Identity& identity) {
@@ -74,7 +76,10 @@ void Accounts::Link(const std::string& uid, const Identity& identity) {
       "ON CONFLICT DO UPDATE SET name = excluded.name, password = excluded.password "
       "WHERE uid = excluded.uid",
       {identity.provider, identity.email, identity.name,
-       hasPassword ? HashPassword(identity.password) : "", uid});
+       !hasPassword              ? ""
+       : identity.hashed.empty() ? HashPassword(identity.password)
+                                 : identity.hashed,
+       uid});
 }
 
 std::string Accounts::IssueIdToken(const std::string& uid) {

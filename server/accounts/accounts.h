@@ -18,6 +18,7 @@ struct Identity {
   std::string email;  // In lower case.
   std::string name;
   std::string password;  // In the clear, and only for the password provider.
+  std::string hashed;    // The password's digest where it was made already, else empty.
 };
 
 // Who may sign in, and the tokens they hold. Passwords and tokens are kept only as digests.
@@ -41,6 +42,8 @@ class Accounts {
   // The uid that the identity signs in to, or an empty text. The password is not looked at.
   std::string OwnerOf(const Identity& identity);
   bool PasswordIsRight(const Identity& identity);
+  // The digest of the identity's password, or an empty text.
+  std::string StoredPassword(const Identity& identity);
   // For an identity that the account already has, replaces its name and password.
   void Link(const std::string& uid, const Identity& identity);
 

@@ -41,6 +41,8 @@ class Lockout {
   std::int64_t LockedFor(const std::string& key, std::int64_t now) const;
   void Failed(const std::string& key, std::int64_t now);
   void Succeeded(const std::string& key) { failures_.erase(key); }
+  // Whether the key has failed since it was last forgotten.
+  bool HasFailed(const std::string& key) const { return failures_.contains(key); }
 
  private:
   struct Record {

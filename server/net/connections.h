@@ -654,7 +654,8 @@ class HttpConnection : public Connection {
     }
     hub_.preparing.Next().handoff.Post([this, keep = shared_from_this(), payer]() mutable {
       const Message& message = parser_->get();
-      std::shared_ptr<void> prepared = router_.Prepare(RequestOf(message), message.target(), payer);
+      std::shared_ptr<void> prepared =
+          router_.Prepare(RequestOf(message, address_), message.target(), payer);
       // The connection is let go of on the server's thread, never on this one.
       hub_.home.Post(
           [this, keep = std::move(keep), payer = std::move(payer), prepared = std::move(prepared)] {
@@ -663,9 +664,10 @@ class HttpConnection : public Connection {
     });
   }
 
-  static Request RequestOf(const Message& message) {
+  static Request RequestOf(const Message& message, const std::string& address) {
     Request request;
     request.method = message.method_string();
+    request.address = address;
     request.body = message.body();
     for (const auto& header : message) {
       request.headers.emplace_back(LowerCase(header.name_string()), header.value());
