@@ -10,6 +10,7 @@
 #include "server/database/access_rules.h"
 #include "server/database/inboxes.h"
 #include "server/database/tree.h"
+#include "server/functions/functions.h"
 #include "server/functions/profiles.h"
 #include "server/services.h"
 
@@ -237,6 +238,8 @@ std::string Gate::ReadText(const Query& query) const {
 void Gate::Check(Writes& writes) const {
   // A socket outlives its token, and must not bring a deleted player's nodes back.
   if (!uid_.empty() && !services_.accounts.Exists(uid_)) Deny(uid_);
+  // A ban holds on every way in, not only for the functions and the rooms.
+  if (IsBanned(services_, uid_)) Deny(uid_);
   std::optional<ChildRights> rights;
   const Path* rightsOf = nullptr;  // A write whose parent `rights` are for.
   for (Write& write : writes) {

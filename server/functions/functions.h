@@ -57,7 +57,7 @@ class Functions {
   FaultShare failing_;
 };
 
-// Whether a ban is in force on the player, or on the device that they last named as theirs.
+// Whether a ban is in force on the player, or on any device that they have named as theirs.
 bool IsBanned(const Services& services, const std::string& uid);
 
 // The route, the command `fail`, and every group below.

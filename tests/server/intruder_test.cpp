@@ -137,5 +137,58 @@ TEST_F(Intruders, ABannedPlayerNeitherCallsFunctionsNorJoinsRooms) {
   }
 }
 
+// A banned player was refused by the functions and the rooms, but wrote his bio, avatar and
+// presence through the database and put an invitation into a friend's inbox; and one write of
+// another device id lifted a ban of his device.
+TEST_F(Intruders, ABanHoldsOnEveryTransportAndOnEveryDeviceThatThePlayerNamed) {
+  const Account me = NewPlayer();
+  const Account other = NewPlayer();
+  Befriend(me, other);
+  const auto put = [&](const std::string& path, const Json& value) {
+    return Http("PUT", "/db/" + path + ".json?auth=" + me.token, value.dump()).status;
+  };
+  const std::string device = me.Node() + "/ProfileStats/CurrentDeviceId";
+  ASSERT_EQ(put(device, "phone"), 200);
+  ASSERT_EQ(put(device, "tablet"), 200);
+  server_->Admin({"ban", "phone", "5"});
+  EXPECT_EQ(Call(me, "GetUserInventory").status, 403);
+
+  const std::string mini = me.Node() + "/ProfileData/MiniProfile";
+  const std::string inbox = "Game-Invites/" + other.uid + "/In";
+  const Json invitation = {
+      {"Value", Json::array({{{"Id", 7}, {"InvitationType", 0}, {"SenderId", me.uid}}})}};
+  const auto socket = Connect(me);
+  const struct {
+    std::string path;
+    Json value;
+  } writes[] = {
+      {mini + "/BioStatus", "banned but loud"},
+      {mini + "/AvatarUrl", "avatar_2"},
+      {me.Node() + "/ProfileData/OnlineStatus", {{"IsOnline", true}, {"State", 2}}},
+      {inbox, invitation},
+      {device, "laptop"},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.path);
+    const Json before = Get(write.path);
+    EXPECT_EQ(put(write.path, write.value), 403);
+    EXPECT_EQ(socket->Ask({{"op", "set"}, {"path", write.path}, {"data", write.value}})["status"],
+              403);
+    EXPECT_EQ(socket->Ask({{"op", "on-disconnect"},
+                           {"action", "set"},
+                           {"path", write.path},
+                           {"data", write.value}})["status"],
+              403);
+    EXPECT_EQ(Get(write.path), before);
+  }
+  // What tells the client of the ban, and what it reads of its own, still answer.
+  EXPECT_EQ(Call(me, "CheckDeviceBans", {{"deviceId", "phone"}}).status, 200);
+  EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", mini}})["ok"], true);
+
+  server_->Admin({"ban", "phone", "0"});
+  EXPECT_EQ(put(mini + "/BioStatus", "back"), 200);
+  EXPECT_EQ(Call(me, "GetUserInventory").status, 200);
+}
+
 }  // namespace
 }  // namespace server
