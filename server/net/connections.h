@@ -51,6 +51,15 @@ inline constexpr double kMessagesAtOnce = 200;
 // What a player may send on all their sockets together: two sockets' worth.
 inline constexpr double kPlayersMessagesPerSecond = 2 * kMessagesPerSecond;
 inline constexpr double kPlayersMessagesAtOnce = 2 * kMessagesAtOnce;
+// What a socket may send before anyone signs in on it: a client asks for the configuration and a
+// few public nodes while it starts, and then signs in. And what an address may send so on all its
+// sockets: a household's worth.
+inline constexpr double kGuestsMessagesPerSecond = 10;
+inline constexpr double kGuestsMessagesAtOnce = 60;
+inline constexpr double kAddressesMessagesPerSecond = 5 * kGuestsMessagesPerSecond;
+inline constexpr double kAddressesMessagesAtOnce = 400;
+// How many messages of a socket may wait for their turns before it is read no further.
+inline constexpr int kMostWaiting = 16;
 
 // How long a connection may keep the server waiting, in the server's seconds. A request comes
 // whole within a while of the one before it, a body at no less than a slow phone's pace, and a
@@ -182,12 +191,18 @@ struct Hub {
     unsigned sweep = 0;  // The last sweep that found a connection of theirs.
   };
   PlayersBound& PlayersBoundOf(const std::string& uid) {
-    auto found = playersBounds.find(uid);
+    return BoundOf(uid, kPlayersMessagesPerSecond, kPlayersMessagesAtOnce);
+  }
+  // Of an address's payer, "@" and the address, which no uid looks like.
+  PlayersBound& AddressBoundOf(const std::string& payer) {
+    return BoundOf(payer, kAddressesMessagesPerSecond, kAddressesMessagesAtOnce);
+  }
+  PlayersBound& BoundOf(const std::string& key, double perSecond, double atOnce) {
+    auto found = playersBounds.find(key);
     if (found == playersBounds.end()) {
-      found = playersBounds
-                  .try_emplace(uid, RateBound(kPlayersMessagesPerSecond, kPlayersMessagesAtOnce,
-                                              clock(), /*closes=*/false))
-                  .first;
+      found =
+          playersBounds.try_emplace(key, RateBound(perSecond, atOnce, clock(), /*closes=*/false))
+              .first;
     }
     return found->second;
   }
@@ -455,7 +470,8 @@ class WebSocketConnection : public PeerConnection {
                              Home([this, open] {
                                if (cut_) return;
                                session_ = open(*this);
-                               Read();
+                               ExpireUnlessSignedIn();
+                               OnWire([this](Keep keep) { Read(std::move(keep)); });
                              });
                            }));
     });
@@ -500,6 +516,9 @@ class WebSocketConnection : public PeerConnection {
   // writing would cost the wire more than the room's work for a ping.
   void Queue(Frame frame) {
     if (closeCode_ || cut_) return;
+    // Before the reply to a sign-in goes out, so that what the client sends once it has the reply
+    // is held to a signed-in socket's bound.
+    signedIn_ = !uid.empty();
     OnWire([this, frame = std::move(frame)](Keep keep) mutable {
       if (closing_ || !Wire().is_open() || !stream_.is_open()) return;
       GatheredSocket& socket = stream_.next_layer();
@@ -525,50 +544,103 @@ class WebSocketConnection : public PeerConnection {
     session_.reset();
   }
 
-  // The next message is read once this one has had its turn.
-  void Read() {
-    OnWire([this](Keep keep) {
-      stream_.async_read(inbox_, OnWireThen(std::move(keep), [this](Error error, Keep) {
-                           if (error) return Home([this] { End(); });
-                           std::string message = beast::buffers_to_string(inbox_.data());
-                           inbox_.clear();
-                           Home([this, message = std::move(message)]() mutable {
-                             InTurn([this, message = std::move(message)] {
-                               // Reading on first lets the connection end even if the session
-                               // throws.
-                               if (!cut_) Read();
-                               if (!closeCode_ && !cut_ && Admitted()) session_->OnMessage(message);
-                             });
+  // Messages are read on as they come, and the socket's bound is applied there, on the wire: what
+  // comes too fast is dropped, or the socket cut, before it costs the server's thread anything.
+  // Reading waits only while so many that were taken wait for their turns, which the far end
+  // then sees as a socket that is not read.
+  void Read(Keep keep) {
+    stream_.async_read(inbox_, OnWireThen(std::move(keep), [this](Error error, Keep keep) {
+                         if (error) return Home([this] { End(); });
+                         std::string message = beast::buffers_to_string(inbox_.data());
+                         inbox_.clear();
+                         if (!AdmittedOnWire()) return cutOnWire_ ? void() : Read(std::move(keep));
+                         ++waiting_;
+                         Home([this, message = std::move(message)]() mutable {
+                           InTurn([this, message = std::move(message)] {
+                             // Taken off first, so that the socket reads on even if the session
+                             // throws.
+                             Taken();
+                             if (closeCode_ || cut_ || !Admitted()) return;
+                             session_->OnMessage(message);
+                             signedIn_ = !uid.empty();
+                             ExpireUnlessSignedIn();
                            });
-                         }));
-    });
+                         });
+                         if (waiting_ >= kMostWaiting) {
+                           paused_ = true;
+                           // Unless the server's thread took one meanwhile, before the pause.
+                           if (waiting_ >= kMostWaiting || !paused_.exchange(false)) return;
+                         }
+                         Read(std::move(keep));
+                       }));
   }
 
-  // Dropping what comes too fast spares everyone else the server's time that it would take.
-  bool Admitted() {
-    const RateBound::Clock::time_point now = RateBound::Clock::now();
-    const double serverSeconds = hub_.clock();
-    switch (bound_.Admit(now, serverSeconds)) {
+  // On the server's thread, as a message has had its turn.
+  void Taken() {
+    if (--waiting_ < kMostWaiting && paused_.exchange(false)) {
+      OnWire([this](Keep keep) { Read(std::move(keep)); });
+    }
+  }
+
+  // On the wire.
+  bool AdmittedOnWire() {
+    RateBound& bound = signedIn_ ? bound_ : guestsBound_;
+    switch (bound.Admit(RateBound::Clock::now(), hub_.clock())) {
       case RateBound::Verdict::Take:
-        return uid.empty() || AdmittedForPlayer(now, serverSeconds);
+        return true;
       case RateBound::Verdict::Drop:
         if (!warned_) {
-          std::cerr << "server: " << Who() << " sends more than " << bound_.PerSecond()
-                    << " messages a second; what comes faster is dropped\n";
+          std::cerr << "server: a socket from " << address_ << " sends more than "
+                    << bound.PerSecond() << " messages a second; what comes faster is dropped\n";
         }
         warned_ = true;
         return false;
       case RateBound::Verdict::Close:
         // Without waiting for its goodbye, which would mean reading on.
-        std::cerr << "server: cut the socket of " << Who() << ", which went on sending too fast\n";
-        End();
+        std::cerr << "server: cut a socket from " << address_
+                  << ", which went on sending too fast\n";
+        cutOnWire_ = true;
+        CutOnWire();
         return false;
     }
     return false;
   }
 
+  // A socket that nobody has signed in on and that listens to nothing is let go of when it keeps
+  // silent, as an idle connection is, and may go to make room for others.
+  bool Idle() const override { return uid.empty() && Listeners() == 0; }
+  void ExpireUnlessSignedIn() {
+    if (Idle()) {
+      ExpireIn(kRequestSeconds);
+    } else {
+      NeverExpire();
+    }
+  }
+
+  // Dropping what comes too fast spares everyone else the server's time that it would take:
+  // a player's messages on all their sockets, and before anyone signs in an address's.
+  bool Admitted() {
+    const RateBound::Clock::time_point now = RateBound::Clock::now();
+    const double serverSeconds = hub_.clock();
+    if (uid.empty()) return AdmittedForAddress(now, serverSeconds);
+    return AdmittedForPlayer(now, serverSeconds);
+  }
+
+  bool AdmittedForAddress(RateBound::Clock::time_point now, double serverSeconds) {
+    auto& [bound, warned, sweep] = hub_.AddressBoundOf(Connection::Payer());
+    if (bound.Admit(now, serverSeconds) == RateBound::Verdict::Take) return true;
+    if (!warned) {
+      std::cerr << "server: " << address_ << " sends more than " << bound.PerSecond()
+                << " messages a second before signing in; what comes faster is dropped\n";
+    }
+    warned = true;
+    return false;
+  }
+
   // The entry stays while the connection has it: each sweep finds it here.
   void KeepBound(unsigned sweep) override {
+    const auto address = hub_.playersBounds.find(Connection::Payer());
+    if (address != hub_.playersBounds.end()) address->second.sweep = sweep;
     if (playersBound_ && boundUid_ == uid) {
       playersBound_->sweep = sweep;
     } else {
@@ -601,11 +673,17 @@ class WebSocketConnection : public PeerConnection {
   std::atomic<int> closeCode_ = 0;
   std::atomic<bool> cut_ = false;
   // On the server's thread.
-  RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
-  bool warned_ = false;
   Hub::PlayersBound* playersBound_ = nullptr;
   std::string boundUid_;  // The player whose bound that is.
+  // Taken on the wire and waiting for their turns; whether the wire waits for fewer to read on.
+  std::atomic<int> waiting_ = 0;
+  std::atomic<bool> paused_ = false;
+  std::atomic<bool> signedIn_ = false;
   // On the wire.
+  RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
+  RateBound guestsBound_{kGuestsMessagesPerSecond, kGuestsMessagesAtOnce, hub_.clock()};
+  bool warned_ = false;
+  bool cutOnWire_ = false;
   beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
   bool flushing_ = false;

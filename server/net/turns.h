@@ -18,8 +18,9 @@ namespace server::net {
 // Gives the connections' work to the server's one thread in turns. Each piece of work is paid for
 // by a player, or by an address where no player is known; of the pieces that wait, the one whose
 // payer has lately cost the thread the least goes first. A crowd of busy sockets then holds another
-// player up for one turn, not for one message of each of them. A connection waits for one turn at
-// a time and reads no further meanwhile, so what a busy one sends backs up on its own line.
+// player up for one turn, not for one message of each of them. A connection has a few turns
+// waiting at most and reads no further meanwhile, so what a busy one sends backs up on its own
+// line.
 //
 // Every payer's cost fades at the same pace, so two payers keep their order while neither is
 // charged: the payers that wait stand in a sorted line, and the choice of the next costs a look at

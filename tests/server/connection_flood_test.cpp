@@ -12,6 +12,7 @@
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "server/net/turns.h"
@@ -441,6 +442,128 @@ TEST_F(IdleConnections, OutOfDescriptorsTheServerWaitsAndThenAnswers) {
   EXPECT_LT(spent, 0.2);
   waiting.Ended(2000);
   EXPECT_TRUE(waiting.Received().starts_with("HTTP/1.1 204")) << waiting.Received();
+}
+
+// Database sockets from addresses of their own, that nobody signs in on, each opened by hand.
+class GuestSockets {
+ public:
+  GuestSockets(const std::string& address, int count, int firstAddress) {
+    sockaddr_in server{.sin_family = AF_INET,
+                       .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    for (int n = 0; n < count; ++n) {
+      const int wire = socket(AF_INET, SOCK_STREAM, 0);
+      const std::string from = "127.0." + std::to_string(1 + (firstAddress + n) / 250) + "." +
+                               std::to_string(1 + (firstAddress + n) % 250);
+      sockaddr_in local{.sin_family = AF_INET};
+      inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+      bind(wire, reinterpret_cast<sockaddr*>(&local), sizeof local);
+      EXPECT_EQ(connect(wire, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+      const std::string upgrade =
+          "GET /socket HTTP/1.1\r\nHost: pelmora\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+      send(wire, upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+      // The handshake's answer ends with an empty line.
+      std::string answer;
+      char byte;
+      while (!answer.ends_with("\r\n\r\n") && recv(wire, &byte, 1, 0) == 1) answer += byte;
+      EXPECT_TRUE(answer.starts_with("HTTP/1.1 101")) << answer;
+      wires_.push_back(wire);
+    }
+  }
+  ~GuestSockets() {
+    for (const int wire : wires_) close(wire);
+  }
+
+  void Send(size_t socket, const std::string& message) {
+    const std::string frame = Masked(message, false);
+    send(wires_[socket], frame.data(), frame.size(), MSG_NOSIGNAL);
+  }
+
+  // Each sends `message` as fast as the socket takes it, for `seconds`, while what comes back is
+  // thrown away. Returns how many were sent.
+  size_t Flood(const std::string& message, double seconds) {
+    const std::string frame = Masked(message, false);
+    size_t sent = 0;
+    std::vector<char> bytes(1 << 16);
+    for (const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+         Clock::now() < end;) {
+      for (const int wire : wires_) {
+        for (int burst = 0; burst < 20; ++burst) {
+          if (send(wire, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) <= 0) break;
+          ++sent;
+        }
+        while (recv(wire, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0) {
+        }
+      }
+    }
+    return sent;
+  }
+
+  // How many the server has ended, once it has ended all or the patience is spent.
+  int Ended(int patienceMs) {
+    std::vector<bool> ended(wires_.size());
+    char bytes[4096];
+    const auto end = Clock::now() + milliseconds(patienceMs);
+    do {
+      for (size_t n = 0; n < wires_.size(); ++n) {
+        ssize_t got;
+        while ((got = recv(wires_[n], bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+        }
+        ended[n] = ended[n] || got == 0 || (got < 0 && errno != EAGAIN);
+      }
+      if (std::ranges::count(ended, true) == std::ssize(wires_)) break;
+      std::this_thread::sleep_for(milliseconds(20));
+    } while (Clock::now() < end);
+    return std::ranges::count(ended, true);
+  }
+
+ private:
+  std::vector<int> wires_;
+};
+
+// A hundred sockets from a hundred addresses, none signed in, each asking for the game's data as
+// fast as it could, held another player up for 420-619 ms at the 99th percentile and were never
+// cut: a socket's next message was read only once the last had had its turn, so its bound never
+// saw it send fast. After a flood of 6 s the server spent a core for 240 s on what they had sent
+// before they closed. Another player waits within the bar, the sockets are cut, and the server
+// is quiet soon after they go.
+TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittle) {
+  const double ordinary = OtherPlayersWait(2);
+  std::optional<GuestSockets> guests(std::in_place, server_->Address(), 100, 0);
+  std::atomic<size_t> sent = 0;
+  std::thread flooder(
+      [&] { sent = guests->Flood(R"({"id": 1, "op": "get", "path": "GameData"})", 4); });
+  const double flooded = OtherPlayersWait(3);
+  flooder.join();
+  const int cut = guests->Ended(2000);
+  guests.reset();
+  std::this_thread::sleep_for(milliseconds(300));
+  const double start = CpuSeconds();
+  std::this_thread::sleep_for(milliseconds(1000));
+  const double after = CpuSeconds() - start;
+  std::printf(
+      "100 sockets sent %zu messages; %d were cut; another player waited %.1f ms at the "
+      "99th percentile against %.1f ms; a second after, the server used %.2f s of a core\n",
+      sent.load(), cut, flooded, ordinary, after);
+  EXPECT_LT(flooded, WaitBar(ordinary));
+  EXPECT_EQ(cut, 100);
+  EXPECT_LT(after, 0.2);
+}
+
+// 1,100 database sockets that said nothing after their handshake were none of them closed, and
+// at 1,024 descriptors locked every player out. One that nobody signs in on and that listens to
+// nothing is closed as an idle connection is; one that listens, or is signed in, stays.
+TEST_F(IdleConnections, SilentSocketsWithoutASignInAreClosed) {
+  GuestSockets silent(server_->Address(), 50, 300);
+  GuestSockets listening(server_->Address(), 1, 400);
+  listening.Send(0, R"({"id": 1, "op": "listen", "path": "GameData"})");
+  const Account me = NewPlayer();
+  const auto socket = Connect(me);
+  EXPECT_EQ(silent.Ended(0), 0);
+  EXPECT_EQ(silent.Ended(3000), 50);
+  EXPECT_EQ(listening.Ended(0), 0);
+  EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", me.Node() + "/PlayerInfo"}})["ok"], true);
 }
 
 // Listeners past a bound are refused, each socket's and each player's; the listeners of one query
