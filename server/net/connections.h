@@ -55,7 +55,7 @@ inline constexpr double kPlayersMessagesAtOnce = 2 * kMessagesAtOnce;
 // few public nodes while it starts, and then signs in. And what an address may send so on all its
 // sockets: a household's worth.
 inline constexpr double kGuestsMessagesPerSecond = 10;
-inline constexpr double kGuestsMessagesAtOnce = 60;
+inline constexpr double kGuestsMessagesAtOnce = 30;
 inline constexpr double kAddressesMessagesPerSecond = 5 * kGuestsMessagesPerSecond;
 inline constexpr double kAddressesMessagesAtOnce = 400;
 // How many messages of a socket may wait for their turns before it is read no further.

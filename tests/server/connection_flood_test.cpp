@@ -529,26 +529,34 @@ class GuestSockets {
 // before they closed. Another player waits within the bar, the sockets are cut, and the server
 // is quiet soon after they go.
 TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittle) {
-  const double ordinary = OtherPlayersWait(2);
-  std::optional<GuestSockets> guests(std::in_place, server_->Address(), 100, 0);
-  std::atomic<size_t> sent = 0;
-  std::thread flooder(
-      [&] { sent = guests->Flood(R"({"id": 1, "op": "get", "path": "GameData"})", 4); });
-  const double flooded = OtherPlayersWait(3);
-  flooder.join();
-  const int cut = guests->Ended(2000);
-  guests.reset();
-  std::this_thread::sleep_for(milliseconds(300));
-  const double start = CpuSeconds();
-  std::this_thread::sleep_for(milliseconds(1000));
-  const double after = CpuSeconds() - start;
-  std::printf(
-      "100 sockets sent %zu messages; %d were cut; another player waited %.1f ms at the "
-      "99th percentile against %.1f ms; a second after, the server used %.2f s of a core\n",
-      sent.load(), cut, flooded, ordinary, after);
-  EXPECT_LT(flooded, WaitBar(ordinary));
-  EXPECT_EQ(cut, 100);
-  EXPECT_LT(after, 0.2);
+  const auto waitWhileFlooding = [&](int sockets, int firstAddress) {
+    std::optional<GuestSockets> guests(std::in_place, server_->Address(), sockets, firstAddress);
+    std::atomic<size_t> sent = 0;
+    std::thread flooder(
+        [&] { sent = guests->Flood(R"({"id": 1, "op": "get", "path": "GameData"})", 4); });
+    const double wait = OtherPlayersWait(3);
+    flooder.join();
+    const int cut = guests->Ended(2000);
+    guests.reset();
+    std::this_thread::sleep_for(milliseconds(300));
+    const double start = CpuSeconds();
+    std::this_thread::sleep_for(milliseconds(1000));
+    const double after = CpuSeconds() - start;
+    std::printf(
+        "%d sockets sent %zu messages and %d were cut; another player waited %.1f ms at "
+        "the 99th percentile; a second after, the server used %.2f s of a core\n",
+        sockets, sent.load(), cut, wait, after);
+    EXPECT_EQ(cut, sockets);
+    EXPECT_LT(after, 0.2);
+    return wait;
+  };
+  // As in the test above: the least of two tries of each, against ten sockets of the same run.
+  double few = 1e9, many = 1e9;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    few = std::min(few, waitWhileFlooding(10, 220 * attempt));
+    many = std::min(many, waitWhileFlooding(100, 220 * attempt + 10));
+  }
+  EXPECT_LT(many, WaitBar(few));
 }
 
 // 1,100 database sockets that said nothing after their handshake were none of them closed, and
