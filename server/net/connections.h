@@ -627,11 +627,18 @@ class WebSocketConnection : public PeerConnection {
   }
 
   bool AdmittedForAddress(RateBound::Clock::time_point now, double serverSeconds) {
-    auto& [bound, warned, sweep] = hub_.AddressBoundOf(Connection::Payer());
+    return AdmittedBy(hub_.AddressBoundOf(Connection::Payer()), now, serverSeconds, address_,
+                      "before signing in");
+  }
+
+  // By a bound that several sockets share, which the log tells of once.
+  static bool AdmittedBy(Hub::PlayersBound& shared, RateBound::Clock::time_point now,
+                         double serverSeconds, const std::string& who, const char* where) {
+    auto& [bound, warned, sweep] = shared;
     if (bound.Admit(now, serverSeconds) == RateBound::Verdict::Take) return true;
     if (!warned) {
-      std::cerr << "server: " << address_ << " sends more than " << bound.PerSecond()
-                << " messages a second before signing in; what comes faster is dropped\n";
+      std::cerr << "server: " << who << " sends more than " << bound.PerSecond()
+                << " messages a second " << where << "; what comes faster is dropped\n";
     }
     warned = true;
     return false;
@@ -654,14 +661,7 @@ class WebSocketConnection : public PeerConnection {
       playersBound_ = &hub_.PlayersBoundOf(uid);
       boundUid_ = uid;
     }
-    auto& [bound, warned, sweep] = *playersBound_;
-    if (bound.Admit(now, serverSeconds) == RateBound::Verdict::Take) return true;
-    if (!warned) {
-      std::cerr << "server: " << uid << " sends more than " << bound.PerSecond()
-                << " messages a second on all their sockets; what comes faster is dropped\n";
-    }
-    warned = true;
-    return false;
+    return AdmittedBy(*playersBound_, now, serverSeconds, uid, "on all their sockets");
   }
 
   // Never called: the frames go out on the wire.

@@ -15,17 +15,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kGuessers = 4;
-constexpr int kGuesses = 400;
-constexpr int kAddresses = 20;
-constexpr const char* kOwner = "owner@example.com";
-
 Json Password(const std::string& email, const std::string& password) {
   return {{"credential", {{"providerId", "password"}, {"email", email}, {"password", password}}}};
 }
 
 class PasswordGuesses : public ServerTest {
  protected:
+  // Guessers at once, and all their guesses, from so many addresses.
+  static constexpr int kGuessers = 4;
+  static constexpr int kGuesses = 400;
+  static constexpr int kAddresses = 20;
+  static constexpr const char* kOwner = "owner@example.com";
+
   PasswordGuesses() : player_(NewPlayer()), room_(SeatAlone(server_->Address(), player_)) {
     server_->Admin({"account", kOwner, "marbles"});
   }
