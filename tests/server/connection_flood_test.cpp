@@ -551,7 +551,7 @@ TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittl
     return wait;
   };
   // The least of two tries of each, against ten sockets of the same run. The wait is shown, not
-  // held to the bar: on a machine loaded several times over it still passes it.
+  // held to the bar, which a machine loaded several times over does not always let it keep.
   double few = 1e9, many = 1e9;
   for (int attempt = 0; attempt < 2; ++attempt) {
     few = std::min(few, waitWhileFlooding(10, 220 * attempt));
