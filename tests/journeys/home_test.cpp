@@ -77,9 +77,11 @@ TEST_F(Home, ANewPlayerCanTapNothingButTheCompetitiveButton) {
   EXPECT_NE(pilot.WhyNotTappable("CompetitiveButton"), "") << "during the entrance";
   pilot.Advance(2);
   EXPECT_EQ(pilot.WhyNotTappable("CompetitiveButton"), "");
-  for (const char* name : {"ProfileButton", "StoreButton", "GuildsTab", "MenuButton"}) {
+  for (const char* name : {"ProfileButton", "StoreButton", "GuildsTab"}) {
     EXPECT_NE(pilot.WhyNotTappable(name), "") << name;
   }
+  // The side menu's button stands above the shade to say why the menu stays shut.
+  EXPECT_TRUE(pilot.Sees("MenuLock"));
   EXPECT_FALSE(pilot.Sees("CoinsCount"));
 }
 
