@@ -181,16 +181,16 @@ TEST_F(MatchScreenTest, AnEmoteWithoutARigRunsOnceAndLeavesThePortraitAsItWas) {
   EXPECT_EQ(icon.position(), QPointF());
 }
 
-TEST_F(MatchScreenTest, AFlipShowsThePictureForFourSecondsInPlaceOfThePortrait) {
+TEST_F(MatchScreenTest, AFlipShowsTheCharacterForFourSecondsInPlaceOfThePicture) {
   PlayerInfoUI& panel = *screen().PanelOf(1);
-  ASSERT_EQ(panel.portraitAlpha(), 1);
+  ASSERT_EQ(panel.portraitAlpha(), 0) << "the seat wears its player's picture";
   panel.FilpPictures();
   pilot.Advance(0.6);
-  EXPECT_EQ(panel.portraitAlpha(), 0);
-  pilot.Advance(3.8);
-  EXPECT_EQ(panel.portraitAlpha(), 0) << "still the picture";
-  pilot.Advance(0.7);
   EXPECT_EQ(panel.portraitAlpha(), 1);
+  pilot.Advance(3.8);
+  EXPECT_EQ(panel.portraitAlpha(), 1) << "still the character";
+  pilot.Advance(0.7);
+  EXPECT_EQ(panel.portraitAlpha(), 0);
 }
 
 TEST_F(MatchScreenTest, SpectatorsAreListedOnceAndTheirPanelIgnoresBackWhileItSlides) {
