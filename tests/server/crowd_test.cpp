@@ -154,7 +154,8 @@ TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndLeaveRoomForOthers) {
   constexpr int kNewcomers = 5;
   std::atomic<int> made = 0, welcomed = 0;
   const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
-    for (int n = 0; n < 20'000 && !stop; ++n) {
+    // However slow the machine, every newcomer comes after the crowd has asked its hundreds.
+    for (int n = 0; n < 20'000 && (!stop || n < kNewcomers * 200); ++n) {
       made += bool(GuestFrom(AddressOf(thread * 5000 + n)));
       // Once the crowd has asked for more than the pool holds.
       if (thread == 1 && n % 200 == 199 && n / 200 < kNewcomers) {
