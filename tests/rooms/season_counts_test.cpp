@@ -36,12 +36,19 @@ TEST_F(Rooms, AMatchPlayedToItsEndCountsForTheSeasonAndTheChallenge) {
   }
   ASSERT_FALSE(lone.told["onGameWon"].empty());
   const bool won = lone.told["onGameWon"][0]["winningTeamParity"] == 0;
-  const Json kills =
-      *ParseJson(QByteArray::fromStdString(Read(server, node + "/ProfileStats/Kills")));
+  // The room hands the match to the server's own thread to book, which may come to it after the
+  // players have heard of the win.
+  const auto read = [&](const std::string& path) {
+    return *ParseJson(QByteArray::fromStdString(Read(server, node + path)));
+  };
+  Json missions = read("/MissionsStats");
+  for (int tries = 0; tries < 300 && !missions.contains("DailyMissions"); ++tries) {
+    RunFor(Clock::kFrame);
+    missions = read("/MissionsStats");
+  }
+  const Json kills = read("/ProfileStats/Kills");
 
   // The season began two days ago: the third day's missions, and the first week's.
-  const Json missions =
-      *ParseJson(QByteArray::fromStdString(Read(server, node + "/MissionsStats")));
   const auto progress = [&](const char* list, const char* id) {
     for (const Json& mission : missions[list]) {
       if (mission["Id"] == id) return mission["Progress"].get<int>();
