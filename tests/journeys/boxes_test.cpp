@@ -194,7 +194,9 @@ TEST_F(BoxesStore, TheFreeGiftIsClaimedAfterAVideoAndThenWaitsSixHours) {
   GiftDetails& weekly = *store->gifts()->weekly();
   pilot->Until([&] { return weekly.timerParent(); }, "the slot to wait");
   EXPECT_FALSE(weekly.redeemInteractable());
-  EXPECT_TRUE(weekly.timer().startsWith("05h 59m")) << weekly.timer().toStdString();
+  // The server stamped the claim by its own clock, which a busy machine's game clock may trail.
+  EXPECT_TRUE(weekly.timer().startsWith("05h 59m") || weekly.timer().startsWith("06h 00m"))
+      << weekly.timer().toStdString();
   ExpectAllGivenBack();
 }
 

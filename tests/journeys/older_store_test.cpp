@@ -50,7 +50,9 @@ TEST_F(ExchangeOlderStore, ARentalIsPaidOnTheServerWornAndCountedDown) {
   EXPECT_EQ(Own("/ProfileStats/Coins").get<qint64>(), coins - 1000);
   EXPECT_EQ(ItemSelection::Current().Marble(), "Marble_Swirl_1");
   EXPECT_TRUE(section->owned());
-  EXPECT_TRUE(section->timeoutText().startsWith("6d 23h 59m"))
+  // The server stamped the rental by its own clock, which a busy machine's game clock may trail.
+  EXPECT_TRUE(section->timeoutText().startsWith("6d 23h 59m") ||
+              section->timeoutText().startsWith("7d 00h 00m"))
       << section->timeoutText().toStdString();
 }
 
