@@ -92,6 +92,10 @@ void Sound::EnableDevice() {
   });
 }
 
+Mixer& Sound::DeviceMixer() { return System().mixer; }
+
+void Sound::Wake() { System().WakeIfAudible(); }
+
 void Sound::SetListener(std::function<void(const QString&, float)> listener) {
   System().listener = std::move(listener);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class MappedSamples;
+class Mixer;
 
 // A sound: mono, 16 bits.
 struct SoundData {
@@ -25,8 +26,9 @@ struct SoundData {
 // keeps its clip alive, so dropping a clip never cuts it off.
 using AudioClip = std::shared_ptr<const SoundData>;
 
-// The mixer's levels. Whatever plays in `SFX` or `Music` also passes through `Master`.
-enum class SoundGroup { Master, SFX, Music };
+// The mixer's levels. Whatever plays in `SFX`, `Music` or `Voice` also passes through `Master`.
+// `Voice` is the voice chat's, which the game's sound steps back for.
+enum class SoundGroup { Master, SFX, Music, Voice };
 
 namespace Sound {
 
@@ -43,6 +45,11 @@ float Level(SoundGroup group);
 // Lets sound reach the speakers from now on. Only the game itself calls this: tests and tools run
 // the same code in silence. The device opens on its own thread when something is first audible.
 void EnableDevice();
+
+// The mixer that the device plays, for a stream of its own (see `Mixer::Stream`). Whoever starts
+// one calls `Wake` after.
+Mixer& DeviceMixer();
+void Wake();
 
 // Tells `listener` of each clip that starts, with its source's volume times its scale. For tests.
 void SetListener(std::function<void(const QString& name, float volume)> listener);

@@ -89,6 +89,41 @@ TEST_F(MixerTest, ARemovedChannelFadesOutWithoutAClick) {
   EXPECT_THAT(Next(10, kRealRate), Each(0.0f));
 }
 
+// Counts its samples up from 0, at whatever rate it is asked for.
+struct Counting : Mixer::Stream {
+  void Pull(std::span<float> out, int rate) override {
+    rates.push_back(rate);
+    for (float& sample : out) sample = static_cast<float>(pulled++) / 1000;
+  }
+  int pulled = 0;
+  std::vector<int> rates;
+};
+
+TEST_F(MixerTest, AStreamPlaysAsItIsMadeAndFadesInAndOut) {
+  const int voice = mixer.AddChannel(SoundGroup::Voice);
+  mixer.SetLevel(SoundGroup::Music, Sound::kSilenceDb);
+  auto stream = std::make_shared<Counting>();
+  mixer.Start(voice, {.stream = stream, .exclusive = true});
+  EXPECT_TRUE(mixer.IsAudible()) << "in a group of its own, under the game's";
+  EXPECT_THAT(Next(3), Sounds({0, 0.001f, 0.002f}))
+      << "rises from silence, in a sample at this rate";
+  mixer.SetChannel(voice, 0.5f, 1);
+  EXPECT_THAT(Next(2), Sounds({0.0015f, 0.002f}));
+
+  constexpr int kRealRate = 44100;
+  const std::vector<float> long_piece = Next(1000, kRealRate);
+  EXPECT_EQ(stream->pulled, 1005) << "in pieces, with nothing skipped";
+  EXPECT_NEAR(long_piece.back(), 0.5f * 1.004f, 0.002f);
+  mixer.Stop(voice);
+  EXPECT_GT(Next(10, kRealRate).front(), 0.4f) << "fades out";
+  Next(kRealRate / 50, kRealRate);
+  const int pulled = stream->pulled;
+  EXPECT_THAT(Next(10), Each(0.0f));
+  EXPECT_EQ(stream->pulled, pulled);
+  EXPECT_EQ(stream.use_count(), 1) << "let go of";
+  EXPECT_FALSE(mixer.IsAudible());
+}
+
 TEST(Wav, DamagedFilesAreRefused) {
   const QByteArray good = ReadFile(Content::Path("sound/sfx/click.wav")).value();
   ASSERT_TRUE(DecodeWav(good));

@@ -12,6 +12,9 @@ constexpr float kGlideSeconds = 0.01f;
 constexpr float kKnee = 0.8f;
 // How many samples a clip that plays from its file passes before it gives them back.
 constexpr size_t kGiveBackEvery = 1 << 15;
+// A stream is pulled in pieces of at most this many samples, into room on the device thread's
+// stack.
+constexpr size_t kStreamPiece = 256;
 
 float GainOf(float decibels) {
   return decibels <= Sound::kSilenceDb ? 0 : std::pow(10.0f, decibels / 20);
@@ -50,10 +53,12 @@ void Mixer::SetChannel(int channel, float volume, float pitch) {
 void Mixer::Start(int channel, Request request) {
   std::lock_guard lock(mutex_);
   if (request.exclusive) StopVoices(channel, true);
-  if (!request.clip || request.clip->Samples().empty()) return;
+  if (!request.stream && (!request.clip || request.clip->Samples().empty())) return;
   Voice voice{std::move(request), channel};
   voice.speed = voice.pitch * channels_.at(channel).pitch;
-  voice.gain = TargetGain(voice);
+  // A stream rises from silence and never runs out.
+  voice.loop |= voice.stream != nullptr;
+  voice.gain = voice.stream ? 0 : TargetGain(voice);
   if (voice.gain == 0 && !voice.loop) return;
   if (voices_.size() >= kMaxVoices) {
     const auto oldest = std::ranges::find_if(
@@ -75,7 +80,7 @@ void Mixer::StopVoices(int channel, bool exclusive_only) {
   }
   // Only a voice that is being heard needs to fade out.
   std::erase_if(voices_, [](const Voice& voice) {
-    return voice.stopped && (voice.gain == 0 || voice.position == 0);
+    return voice.stopped && (voice.gain == 0 || (!voice.stream && voice.position == 0));
   });
 }
 
@@ -118,6 +123,7 @@ void Mixer::Render(std::span<float> out, int rate) {
 }
 
 void Mixer::AddVoice(Voice& voice, std::span<float> out, int rate) const {
+  if (voice.stream) return AddStream(voice, out, rate);
   const std::span<const std::int16_t> samples = voice.clip->Samples();
   const auto length = static_cast<double>(samples.size());
   const double step = voice.speed * voice.clip->rate / rate;
@@ -139,6 +145,22 @@ void Mixer::AddVoice(Voice& voice, std::span<float> out, int rate) const {
     if (voice.finished) break;
   }
   if (voice.clip->mapped) GiveBackPlayed(voice);
+}
+
+void Mixer::AddStream(Voice& voice, std::span<float> out, int rate) const {
+  const float target = TargetGain(voice);
+  const float glide = 1 / (kGlideSeconds * static_cast<float>(rate));
+  std::array<float, kStreamPiece> piece;
+  for (size_t start = 0; start < out.size(); start += piece.size()) {
+    const std::span<float> made(piece.data(), std::min(piece.size(), out.size() - start));
+    voice.stream->Pull(made, rate);
+    for (size_t i = 0; i < made.size(); ++i) {
+      voice.gain = std::clamp(target, voice.gain - glide, voice.gain + glide);
+      out[start + i] += made[i] * voice.gain;
+    }
+    voice.finished = voice.stopped && voice.gain == 0;
+    if (voice.finished) return;
+  }
 }
 
 void Mixer::GiveBackPlayed(Voice& voice) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -15,8 +16,20 @@ class Mixer {
  public:
   static constexpr size_t kMaxVoices = 32;
 
+  // A sound that is made as it plays, such as a voice that comes over the network. The device's
+  // thread pulls it in the middle of a render, with the mixer locked, so it neither waits nor
+  // allocates there.
+  class Stream {
+   public:
+    virtual ~Stream() = default;
+    // Writes the next `out.size()` samples at `rate`, each within -1 to 1.
+    virtual void Pull(std::span<float> out, int rate) = 0;
+  };
+
   struct Request {
     AudioClip clip;
+    // In place of a clip: plays until stopped, at the channel's volume, and fades in and out.
+    std::shared_ptr<Stream> stream;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -65,10 +78,11 @@ class Mixer {
   float TargetGain(const Voice& voice) const;
   void StopVoices(int channel, bool exclusive_only);
   void AddVoice(Voice& voice, std::span<float> out, int rate) const;
+  void AddStream(Voice& voice, std::span<float> out, int rate) const;
   static void GiveBackPlayed(Voice& voice);
 
   mutable std::mutex mutex_;
-  std::array<float, 3> levels_{};
+  std::array<float, 4> levels_{};
   std::map<int, Channel> channels_;
   std::vector<Voice> voices_;
   int next_channel_ = 0;
