@@ -88,6 +88,7 @@ class Call {
       listener.Receive(flight.speaker, flight.frame);
       return true;
     });
+    if (!device_plays) return void(++tick_);
     const size_t start = heard.size();
     heard.resize(start + static_cast<size_t>(rate / 50));
     mixer.Render(std::span(heard).subspan(start), rate);
@@ -110,6 +111,7 @@ class Call {
   VoiceAudio listener{mixer, std::make_unique<voice::probe::FedCapture>(false)};
   std::vector<float> heard;
   int rate = kSampleRate;
+  bool device_plays = true;
 
  private:
   std::vector<InFlight> in_flight_;
@@ -237,6 +239,20 @@ TEST_F(VoiceCallFaults, ClocksThatDisagreeKeepTheDelayInBounds) {
               0.85);
     EXPECT_LT(LargestStep(call.heard), 1.5 * LargestStep(anna.voice));
   }
+}
+
+TEST_F(VoiceCall, WhatPiledUpWhileTheDeviceStoodIsLetGo) {
+  const Speaker& anna = Speak("anna", voice::probe::SpokenVoice(6));
+  TickFor(1);
+  device_plays = false;
+  TickFor(0.5);
+  device_plays = true;
+  TickFor(3);
+  const size_t said_from = anna.said.size() - 2 * kSampleRate;
+  EXPECT_GT(voice::probe::Likeness(std::span(anna.said).subspan(said_from, kSampleRate),
+                                   std::span(heard).subspan(said_from - kSampleRate / 2),
+                                   kSampleRate / 10),
+            0.85);
 }
 
 TEST_F(VoiceCall, AtTheDevicesRate) {

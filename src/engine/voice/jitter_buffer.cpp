@@ -121,6 +121,17 @@ JitterBuffer::Outcome JitterBuffer::Next(std::span<float, kFrameSamples> out, in
     previous_shortest_ = -1;
   }
 
+  if (newest_ - next_ > kMaxDelay / kFrameSamples) {
+    // A backlog, as after the device stopped a while: let the old frames go and start again from
+    // the newest, fading out what plays now rather than racing through it.
+    for (Slot& slot : slots_) slot.held &= slot.sequence >= newest_ - 1;
+    decoder_.Conceal(out);
+    FadeOut(out);
+    decoder_.Reset();
+    last_loudness_ = -120;
+    playing_ = false;
+    return Outcome::Dropped;
+  }
   if (const Slot* here = Find(next_)) {
     const int64_t waited = now - here->arrived;
     stretches_ += std::exchange(waited_run_, 0);

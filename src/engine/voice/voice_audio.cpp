@@ -3,6 +3,7 @@
 #include <QObject>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/main_queue.h"
+#include "engine/sound.h"
 #include "engine/voice/jitter_buffer.h"
 #include "engine/voice/opus_codec.h"
 #include "engine/voice/speech_detector.h"
@@ -21,6 +23,13 @@ namespace {
 
 // A speaker unheard this long is let go of; their volume and mute stay.
 constexpr double kForgetAfterSeconds = 30;
+// A voice that the device has not played for this long, as when it closed, speaks no more.
+constexpr std::chrono::milliseconds kUnplayedForSilence{250};
+
+int64_t Milliseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 // Frames handed from the main thread to the device's, without a lock: one side writes, the other
 // reads. Holds 1.3 s; what comes while it is full, as when no device plays, is let go of.
@@ -65,9 +74,13 @@ float Between(float y0, float y1, float y2, float y3, float t) {
 class SpeakerStream : public Mixer::Stream {
  public:
   bool Offer(const EncodedFrame& frame) { return inbox_.Push(frame); }
-  bool Speaking() const { return speaking_.load(std::memory_order_relaxed); }
+  bool Speaking() const {
+    const bool played = Milliseconds() - played_at_.load() < kUnplayedForSilence.count();
+    return played && speaking_.load(std::memory_order_relaxed);
+  }
 
   void Pull(std::span<float> out, int rate) override {
+    played_at_.store(Milliseconds(), std::memory_order_relaxed);
     inbox_.Drain([this](const JitterBuffer::Packet& packet) { buffer_.Put(packet, clock_); });
     const double step = static_cast<double>(kSampleRate) / rate;
     for (float& sample : out) {
@@ -98,6 +111,7 @@ class SpeakerStream : public Mixer::Stream {
   JitterBuffer buffer_;
   SpeechDetector detector_;
   std::atomic<bool> speaking_ = false;
+  std::atomic<int64_t> played_at_ = 0;
   int64_t clock_ = 0;
   std::array<float, kFrameSamples + 8> pcm_{};
   size_t have_ = 3;
@@ -143,7 +157,10 @@ struct VoiceAudio::State {
   };
 
   void Apply(const Heard& heard) {
-    if (heard.stream) mixer.SetChannel(heard.channel, heard.muted ? 0 : heard.volume, 1);
+    if (!heard.stream) return;
+    mixer.SetChannel(heard.channel, heard.muted ? 0 : heard.volume, 1);
+    // The device may have closed while all were muted.
+    Sound::Wake();
   }
 
   void Let(Heard& heard) {
@@ -225,9 +242,8 @@ void VoiceAudio::Receive(const std::string& speaker, const EncodedFrame& frame) 
   if (!heard.stream) {
     heard.stream = std::make_shared<SpeakerStream>();
     heard.channel = state.mixer.AddChannel(SoundGroup::Voice);
-    state.Apply(heard);
     state.mixer.Start(heard.channel, {.stream = heard.stream, .exclusive = true});
-    Sound::Wake();
+    state.Apply(heard);
   }
   heard.last_heard = Clock::RealTime();
   heard.stream->Offer(frame);
