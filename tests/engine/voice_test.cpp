@@ -308,6 +308,14 @@ TEST_F(VoiceCall, SpeakersMixAtTheirOwnVolumes) {
   EXPECT_GT(voice::probe::Likeness(low_again, heard_from(4), kLongestDelay), 0.8);
 }
 
+TEST_F(VoiceCall, OneMutedBeforeTheyFirstSpeakIsNeverHeard) {
+  listener.SetMuted("mallory", true);
+  Speak("mallory", voice::probe::SpokenVoice(1));
+  TickFor(1.2);
+  EXPECT_EQ(Rms(heard), 0);
+  EXPECT_TRUE(listener.Speaking("mallory")) << "the seat still shows it";
+}
+
 TEST_F(VoiceCall, WhoSpeaksIsToldAsItChanges) {
   // Two seconds of talk, two of quiet, and talk again.
   std::vector<float> talk = voice::probe::SpokenVoice(2);

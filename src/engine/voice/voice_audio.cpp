@@ -242,8 +242,9 @@ void VoiceAudio::Receive(const std::string& speaker, const EncodedFrame& frame) 
   if (!heard.stream) {
     heard.stream = std::make_shared<SpeakerStream>();
     heard.channel = state.mixer.AddChannel(SoundGroup::Voice);
-    state.mixer.Start(heard.channel, {.stream = heard.stream, .exclusive = true});
     state.Apply(heard);
+    state.mixer.Start(heard.channel, {.stream = heard.stream, .exclusive = true});
+    Sound::Wake();
   }
   heard.last_heard = Clock::RealTime();
   heard.stream->Offer(frame);
