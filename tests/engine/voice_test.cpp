@@ -180,6 +180,11 @@ TEST_F(VoiceCallFaults, AnUnevenNetworkIsSmoothedOver) {
          call.Carry(speaker, frame, frame.sequence % 10 == 3 ? 3 : 0);
        },
        0.85},
+      {"numbers that come round past the largest",
+       [](Call& call, const std::string& speaker, const EncodedFrame& frame) {
+         call.Carry(speaker, {frame.sequence + 0xffff'ff80u, frame.bytes});
+       },
+       0.86},
       {"bursts after a stall",
        [](Call& call, const std::string& speaker, const EncodedFrame& frame) {
          call.Carry(speaker, frame, frame.sequence % 8 == 0 ? 0 : 8 - frame.sequence % 8);
@@ -252,6 +257,22 @@ TEST_F(VoiceCall, WhatPiledUpWhileTheDeviceStoodIsLetGo) {
   EXPECT_GT(voice::probe::Likeness(std::span(anna.said).subspan(said_from, kSampleRate),
                                    std::span(heard).subspan(said_from - kSampleRate / 2),
                                    kSampleRate / 10),
+            0.85);
+}
+
+TEST_F(VoiceCall, AfterAPauseTheNextWordsStartAfresh) {
+  std::vector<float> talk = voice::probe::SpokenVoice(2);
+  talk.resize(4 * kSampleRate);
+  const std::vector<float> again = voice::probe::SpokenVoice(2, 190);
+  talk.insert(talk.end(), again.begin(), again.end());
+  Speaker& anna = Speak("anna", talk);
+  TickFor(2);
+  anna.audio->SetSending(false);
+  TickFor(2);
+  anna.audio->SetSending(true);
+  TickFor(2.2);
+  EXPECT_GT(voice::probe::Likeness(again, std::span(heard).subspan(4 * kSampleRate),
+                                   kSampleRate / 20),
             0.85);
 }
 
