@@ -271,9 +271,9 @@ TEST_F(VoiceCall, AfterAPauseTheNextWordsStartAfresh) {
   TickFor(2);
   anna.audio->SetSending(true);
   TickFor(2.2);
-  EXPECT_GT(voice::probe::Likeness(again, std::span(heard).subspan(4 * kSampleRate),
-                                   kSampleRate / 20),
-            0.85);
+  EXPECT_GT(
+      voice::probe::Likeness(again, std::span(heard).subspan(4 * kSampleRate), kSampleRate / 20),
+      0.85);
 }
 
 TEST_F(VoiceCall, AtTheDevicesRate) {
@@ -390,6 +390,11 @@ TEST_F(VoiceCall, MutedNothingIsCapturedAndWithoutAMicrophoneTheGameGoesOn) {
   EXPECT_FALSE(listener.Speaking(""));
   VoiceAudio without(own_mixer_, nullptr);
   EXPECT_FALSE(without.SetSending(true));
+  // Whatever this machine has, the device's microphone answers and lets go.
+  VoiceAudio device(own_mixer_, voice::DeviceMicrophone());
+  EXPECT_EQ(device.SetSending(true), device.Sending());
+  device.SetSending(false);
+  EXPECT_FALSE(device.Sending());
 }
 
 TEST_F(VoiceCall, DamagedFramesAreLetGo) {
