@@ -19,6 +19,8 @@ constexpr float kQuietDb = -45;
 // frame less from then on.
 constexpr int64_t kSpareMargin = kFrameSamples / 4;
 constexpr int64_t kNoneYet = std::numeric_limits<int64_t>::max();
+// Below any frame, with room to count down from.
+constexpr int64_t kNoneHeld = std::numeric_limits<int64_t>::min() / 2;
 
 // Lets a guess that ends a run of speech die away rather than stop dead.
 void FadeOut(std::span<float> out) {
@@ -65,7 +67,7 @@ JitterBuffer::Slot* JitterBuffer::Oldest() {
 
 void JitterBuffer::Clear() {
   for (Slot& slot : slots_) slot.held = false;
-  newest_ = std::numeric_limits<int64_t>::min();
+  newest_ = kNoneHeld;
 }
 
 std::span<const uint8_t> JitterBuffer::Bytes(const Slot& slot) const {
