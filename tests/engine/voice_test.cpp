@@ -1,8 +1,11 @@
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <numbers>
 #include <random>
 
 #include "engine/audio/mixer.h"
+#include "engine/voice/device_samples.h"
 #include "engine/voice/voice_audio.h"
 #include "engine/voice/voice_probe.h"
 #include "tests/support/engine_test.h"
@@ -408,6 +411,57 @@ TEST_F(VoiceCall, DamagedFramesAreLetGo) {
   TickFor(2.2);
   EXPECT_GT(voice::probe::Likeness(anna.voice, heard, kLongestDelay), 0.6);
   for (const float sample : heard) ASSERT_LE(std::abs(sample), 1);
+}
+
+TEST(DeviceSamples, AnyFormatOfADeviceBecomesTheVoicesOwn) {
+  using Format = voice::DeviceSamples::Format;
+  struct Case {
+    Format format;
+    int channels;
+    int rate;
+  };
+  for (const Case test : {Case{Format::Int16, 2, 44100}, Case{Format::Float, 1, kSampleRate},
+                          Case{Format::UInt8, 1, 16000}, Case{Format::Int32, 2, 96000}}) {
+    SCOPED_TRACE(testing::Message() << test.channels << " channels at " << test.rate);
+    // A second of 1 kHz at half of full scale, in each channel alike.
+    std::vector<std::byte> bytes;
+    for (int i = 0; i < test.rate; ++i) {
+      const double value = 0.5 * std::sin(2 * std::numbers::pi * 1000 * i / test.rate);
+      for (int channel = 0; channel < test.channels; ++channel) {
+        const auto put = [&bytes](auto sample) {
+          const auto* raw = reinterpret_cast<const std::byte*>(&sample);
+          bytes.insert(bytes.end(), raw, raw + sizeof sample);
+        };
+        switch (test.format) {
+          case Format::UInt8:
+            put(static_cast<uint8_t>(std::lround(128 + 127 * value)));
+            break;
+          case Format::Int16:
+            put(static_cast<int16_t>(std::lround(32767 * value)));
+            break;
+          case Format::Int32:
+            put(static_cast<int32_t>(std::lround(2147483647.0 * value)));
+            break;
+          case Format::Float:
+            put(static_cast<float>(value));
+            break;
+        }
+      }
+    }
+    voice::DeviceSamples samples(test.format, test.channels, test.rate);
+    std::vector<float> out;
+    // In reads that end inside a sample.
+    for (size_t at = 0; at < bytes.size(); at += 1001) {
+      const auto read =
+          samples.Convert(std::span(bytes).subspan(at, std::min<size_t>(1001, bytes.size() - at)));
+      out.insert(out.end(), read.begin(), read.end());
+    }
+    EXPECT_NEAR(double(out.size()), kSampleRate, 2);
+    EXPECT_NEAR(Rms(out), 0.5 / std::sqrt(2), 0.01);
+    int crossings = 0;
+    for (size_t i = 1; i < out.size(); ++i) crossings += (out[i - 1] < 0) != (out[i] < 0);
+    EXPECT_NEAR(crossings, 2000, 4);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QMediaDevices>
-#include <vector>
+#include <optional>
 
+#include "engine/voice/device_samples.h"
 #include "engine/voice/voice_audio.h"
 
 namespace voice {
@@ -12,7 +13,7 @@ namespace {
 // Qt's own buffer, which rides out a slow frame of the main thread.
 constexpr int kBufferMicroseconds = 200'000;
 
-// The default input device, read on the main thread as Qt hands it over, brought to 48 kHz mono.
+// The default input device, read on the main thread as Qt hands it over.
 class Microphone : public CaptureSource {
  public:
   bool Start(std::function<void(std::span<const float>)> take) override {
@@ -23,7 +24,8 @@ class Microphone : public CaptureSource {
     format_.setChannelCount(1);
     format_.setSampleRate(kSampleRate);
     if (!device.isFormatSupported(format_)) format_ = device.preferredFormat();
-    if (format_.sampleRate() <= 0 || format_.channelCount() <= 0) return false;
+    const bool known = format_.sampleFormat() != QAudioFormat::Unknown;
+    if (!known || format_.sampleRate() <= 0 || format_.channelCount() <= 0) return false;
     source_ = std::make_unique<QAudioSource>(device, format_);
     source_->setBufferSize(format_.bytesForDuration(kBufferMicroseconds));
     input_ = source_->start();
@@ -32,9 +34,8 @@ class Microphone : public CaptureSource {
       return false;
     }
     take_ = std::move(take);
-    step_ = static_cast<double>(format_.sampleRate()) / kSampleRate;
-    position_ = 0;
-    last_ = 0;
+    samples_.emplace(FormatOf(format_.sampleFormat()), format_.channelCount(),
+                     format_.sampleRate());
     QObject::connect(input_, &QIODevice::readyRead, source_.get(), [this] { Read(); });
     return true;
   }
@@ -49,43 +50,29 @@ class Microphone : public CaptureSource {
   ~Microphone() override { Stop(); }
 
  private:
+  static DeviceSamples::Format FormatOf(QAudioFormat::SampleFormat format) {
+    switch (format) {
+      case QAudioFormat::UInt8:
+        return DeviceSamples::Format::UInt8;
+      case QAudioFormat::Int16:
+        return DeviceSamples::Format::Int16;
+      case QAudioFormat::Int32:
+        return DeviceSamples::Format::Int32;
+      default:
+        return DeviceSamples::Format::Float;
+    }
+  }
+
   void Read() {
     const QByteArray bytes = input_->readAll();
-    const int channels = format_.channelCount();
-    const int frames = format_.framesForBytes(static_cast<qint32>(bytes.size()));
-    const char* data = bytes.constData();
-    mono_.resize(static_cast<size_t>(frames));
-    for (int frame = 0; frame < frames; ++frame) {
-      float sum = 0;
-      for (int channel = 0; channel < channels; ++channel) {
-        sum += format_.normalizedSampleValue(data);
-        data += format_.bytesPerSample();
-      }
-      mono_[static_cast<size_t>(frame)] = sum / static_cast<float>(channels);
-    }
-    if (format_.sampleRate() == kSampleRate) return take_(mono_);
-    // Between the device's samples, as 48 kHz asks; speech has nothing high enough to fold back.
-    resampled_.clear();
-    for (; position_ < static_cast<double>(mono_.size()); position_ += step_) {
-      const auto at = static_cast<size_t>(position_);
-      const auto t = static_cast<float>(position_ - static_cast<double>(at));
-      const float before = at == 0 ? last_ : mono_[at - 1];
-      resampled_.push_back(before + (mono_[at] - before) * t);
-    }
-    position_ -= static_cast<double>(mono_.size());
-    if (!mono_.empty()) last_ = mono_.back();
-    take_(resampled_);
+    take_(samples_->Convert(std::as_bytes(std::span(bytes.constData(), size_t(bytes.size())))));
   }
 
   QAudioFormat format_;
   std::unique_ptr<QAudioSource> source_;
   QIODevice* input_ = nullptr;
   std::function<void(std::span<const float>)> take_;
-  std::vector<float> mono_;
-  std::vector<float> resampled_;
-  double step_ = 1;
-  double position_ = 0;
-  float last_ = 0;
+  std::optional<DeviceSamples> samples_;
 };
 
 }  // namespace
