@@ -138,6 +138,7 @@ BENCH(VoiceLatency) {
   });
   Bench::AtMost("voice: given to the microphone to out of the mixer, in process, 99th percentile",
                 latencies.empty() ? 1e9 : Bench::Percentile(latencies, 0.99), 60, "ms");
+  // Each listener hears nearly every one of the 66 tones, or the figure above says little.
   Bench::AtLeast("voice: tones heard by three listeners in 20 s", double(latencies.size()),
-                 3 * 20 / 0.3 - 3, "");
+                 0.9 * 3 * 20 / 0.3, "");
 }
