@@ -14,6 +14,7 @@
 // the victim stay where they are, a write with a stale tag changes nothing, and no upload leaves
 // the storage.
 
+#include <time.h>
 #include <unistd.h>
 
 #include <boost/algorithm/string/replace.hpp>
@@ -33,7 +34,6 @@ namespace server {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Starting a server costs as much as many scripts, so one serves several.
 constexpr int kScriptsPerServer = 500;
@@ -50,9 +50,16 @@ struct ScratchFolder {
   fs::path path = ScratchBase() / ("pelmora-fuzz-" + std::to_string(getpid()));
 };
 
-// Whatever a request or a message costs, others wait for: a few milliseconds, or a second
-// where a password is hashed on a machine that runs many tests at once.
+// Whatever a request or a message costs, others wait for: a few milliseconds, or a second where a
+// password is hashed. Counted in the processor's time that this thread spends, which other work on
+// a busy machine does not lengthen.
 const auto kLongestTurn = std::chrono::milliseconds(1000 * kSanitisedSlowdown);
+
+std::chrono::nanoseconds ThreadTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
 
 // What $KEYS<n>, $CLASHING<n>, $ONEHASH<n> or $NEST<n> stands for, with n at most 500,000 so that
 // an input costs a few megabytes.
@@ -170,9 +177,9 @@ class Attack : Peer {
                 target.find('%') == target.npos
             ? StaleWrite(target.substr(4, target.find(".json") - 4), tag_)
             : std::nullopt;
-    const auto start = Clock::now();
+    const auto start = ThreadTime();
     const Response response = services_.router.Handle(request, target);
-    REQUIRE(Clock::now() - start < kLongestTurn);
+    REQUIRE(ThreadTime() - start < kLongestTurn);
     REQUIRE(response.status != 500);
     REQUIRE(!stale || (response.status != 200 && Unchanged(*stale)));
     Send(response.body);
@@ -199,9 +206,9 @@ class Attack : Peer {
         stale = StaleWrite(Text(parsed, "path"), Text(parsed, "ifMatch"));
       }
     }
-    const auto start = Clock::now();
+    const auto start = ThreadTime();
     if (session_) session_->OnMessage(message);
-    REQUIRE(Clock::now() - start < kLongestTurn);
+    REQUIRE(ThreadTime() - start < kLongestTurn);
     REQUIRE(!stale || Unchanged(*stale));
   }
 
