@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "backend/database/database_subscription.h"
+#include "backend/database_subscription.h"
 #include "base/social/chat_records.h"
 #include "base/social/guild_records.h"
 #include "engine/callback.h"

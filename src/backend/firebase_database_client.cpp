@@ -1,7 +1,7 @@
 #include "backend/firebase_database_client.h"
 
-#include "backend/database/database_call.h"
-#include "backend/database/forms.h"
+#include "backend/database_call.h"
+#include "backend/database_forms.h"
 #include "backend/firebase_manager.h"
 #include "backend/log_redaction.h"
 #include "backend/online_manager_settings.h"

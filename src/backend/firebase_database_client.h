@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "backend/database/database_subscription.h"
-#include "backend/database/decoding.h"
+#include "backend/database_decoding.h"
+#include "backend/database_subscription.h"
 #include "engine/instance.h"
 #include "kits/cloud/database_kit.h"
 

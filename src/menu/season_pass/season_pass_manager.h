@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 
-#include "backend/database/decoding.h"
+#include "backend/database_decoding.h"
 #include "base/catalogue/passes.h"
 #include "base/profile/missions_stats.h"
 #include "engine/routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/database/decoding.h"
+#include "backend/database_decoding.h"
 #include "framework/panels/level_three_panel.h"
 #include "framework/widgets/input_field.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "backend/database/database_subscription.h"
+#include "backend/database_subscription.h"
 #include "engine/callback.h"
 #include "framework/library/vl_debug_logger.h"
 

@@ -1,6 +1,6 @@
-#include "backend/database/live_read.h"
+#include "backend/database_live_read.h"
 
-#include "backend/database/database_subscription.h"
+#include "backend/database_subscription.h"
 #include "backend/firebase_database_client.h"
 
 LiveRead* LiveRead::Begin(StringCallback receiver) {

@@ -1,8 +1,8 @@
 // The database client's operations over REST and server-sent events.
 
-#include "backend/database/database_call.h"
-#include "backend/database/forms.h"
-#include "backend/database/live_read.h"
+#include "backend/database_call.h"
+#include "backend/database_forms.h"
+#include "backend/database_live_read.h"
 #include "backend/firebase_database_client.h"
 #include "backend/firebase_db_utils.h"
 #include "backend/http_requests.h"

@@ -1,6 +1,6 @@
-#include "backend/database/decoding.h"
+#include "backend/database_decoding.h"
 
-#include "backend/database/database_call.h"
+#include "backend/database_call.h"
 #include "backend/log_redaction.h"
 #include "engine/text.h"
 

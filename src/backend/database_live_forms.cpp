@@ -1,8 +1,8 @@
 // The database client's live reads, over either transport.
 
-#include "backend/database/database_call.h"
-#include "backend/database/forms.h"
-#include "backend/database/live_read.h"
+#include "backend/database_call.h"
+#include "backend/database_forms.h"
+#include "backend/database_live_read.h"
 #include "backend/firebase_database_client.h"
 #include "engine/main_queue.h"
 

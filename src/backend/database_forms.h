@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/database/database_subscription.h"
-#include "backend/database/decoding.h"
+#include "backend/database_decoding.h"
+#include "backend/database_subscription.h"
 #include "kits/cloud/database_kit.h"
 
 class DatabaseCall;

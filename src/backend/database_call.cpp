@@ -1,4 +1,4 @@
-#include "backend/database/database_call.h"
+#include "backend/database_call.h"
 
 #include "backend/connectivity_test.h"
 #include "backend/firebase_database_client.h"

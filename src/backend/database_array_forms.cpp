@@ -3,7 +3,7 @@
 // the list is still as it was read, so that two players who change one list at the same moment
 // both keep their change.
 
-#include "backend/database/database_call.h"
+#include "backend/database_call.h"
 #include "backend/firebase_database_client.h"
 #include "engine/main_queue.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/database/database_options.h"
+#include "backend/database_options.h"
 #include "engine/owner.h"
 
 class LiveRead;
