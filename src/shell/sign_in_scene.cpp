@@ -1,7 +1,7 @@
 #include "account/bans/bans_pop_ups.h"
-#include "account/launch/bans_handler.h"
 #include "account/publisher/sorvane_connect_plugin.h"
 #include "account/publisher/sorvane_plus_wrapper.h"
+#include "account/screens/bans_handler.h"
 #include "account/screens/login_screen.h"
 #include "app/audio_manager.h"
 #include "engine/component.h"

@@ -1,7 +1,6 @@
 #include "account/bans/bans_pop_ups.h"
 
 #include "account/bans/ban_records.h"
-#include "account/launch/start_up_chain.h"
 #include "app/links.h"
 #include "app/online_manager.h"
 #include "engine/device.h"
@@ -63,7 +62,7 @@ void BansPopUps::TryConnectionAgian() {
   // The overlay first: a run that fails at once hides it again.
   OverScenesElement::Instance()->ShowLoading();
   HideOfflinePanel();
-  StartUpChain::Instance()->InitializeGameDataDependencies();
+  RetryAsked.Raise();
 }
 
 void BansPopUps::ContactUs() { Device::Get().OpenUrl(Links::Get().HelpPage()); }

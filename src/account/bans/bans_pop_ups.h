@@ -23,6 +23,9 @@ class BansPopUps : public Screen, public Instancer<BansPopUps> {
   void ShowTempPanel(JDateTime end, const QString& reason);
   void ShowPermPanel(const QString& reason);
 
+  // The offline panel's Retry: the launch, which listens, runs again.
+  static inline Event<> RetryAsked;
+
   Q_INVOKABLE void Offline();
   Q_INVOKABLE void TryConnectionAgian();
   Q_INVOKABLE void ContactUs();

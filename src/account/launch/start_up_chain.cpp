@@ -1,11 +1,11 @@
 #include "account/launch/start_up_chain.h"
 
 #include "account/bans/bans_pop_ups.h"
-#include "account/launch/bans_handler.h"
 #include "account/launch/catalogue_loader.h"
 #include "account/launch/forced_update.h"
 #include "account/launch/transport_probe.h"
 #include "account/player/pelmora_player.h"
+#include "account/screens/bans_handler.h"
 #include "app/capture_logs.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
@@ -21,6 +21,7 @@ constexpr double kStuckAfterSeconds = 25;
 void StartUpChain::OnCreate() {
   probe_ = Add<TransportProbe>();
   catalogue_ = Add<CatalogueLoader>();
+  BansPopUps::RetryAsked.Subscribe(this, [this] { InitializeGameDataDependencies(); });
   Scenes::Loaded.Subscribe(this, [this](SceneId scene) {
     if (scene != SceneId::SignIn) return;
     GameStatics::ResetValues();

@@ -4,8 +4,8 @@
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
-#include "account/player/pelmora_player.h"
 #include "account/publisher/sorvane_records.h"
+#include "backend/firebase_auth_client.h"
 #include "engine/files.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
@@ -144,8 +144,9 @@ void SorvaneConnectPlugin::OnTokenReply(const Reply& reply) {
 // The service grants the membership's perks to the game's player linked here; before the game's
 // sign-in there is none yet, and the publisher's own number stands in.
 void SorvaneConnectPlugin::ConnectPlayer() {
-  const QString player =
-      PelmoraPlayer::FirebaseUser() ? PelmoraPlayer::GetUserId() : QString::number(PlayerId());
+  const auto* auth = FirebaseAuthClient::InstanceIfAny();
+  const auto user = auth ? auth->CurrentUser : nullptr;
+  const QString player = user ? user->uid : QString::number(PlayerId());
   Send("POST", POST_SET_PLAYER_ID_ENDPOINT, BearerHeaders(),
        ToJsonText(RootConnectPlayerRequest{player}),
        [this](const Reply& reply) { OnUserConnected.Raise(SaysOk(reply)); });

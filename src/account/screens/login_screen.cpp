@@ -1,8 +1,8 @@
 #include "account/screens/login_screen.h"
 
-#include "account/launch/bans_handler.h"
 #include "account/player/pelmora_player.h"
 #include "account/screens/account_notices.h"
+#include "account/screens/bans_handler.h"
 #include "account/screens/profile_arrival.h"
 #include "account/screens/sign_in_adverts.h"
 #include "account/sign_in/authentication.h"

@@ -1,4 +1,4 @@
-#include "account/launch/bans_handler.h"
+#include "account/screens/bans_handler.h"
 
 #include "account/bans/banning_manager.h"
 #include "account/bans/bans_pop_ups.h"
