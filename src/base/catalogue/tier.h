@@ -32,10 +32,7 @@ struct Tier {
   int LoseExperience = 0;
   Type TierType = Type::Competitive;
   ::LimitedTierInfo LimitedTierInfo;
-  int UnlockLevel = 0;
-
-  // Every tier is open while onboarding is switched off.
-  bool IsUnlocked() const;
+  int UnlockLevel = 0;  // Closed below it while onboarding is on: `LocalPlayer::IsLockedBelow`.
 
   RECORD(Tier, Name, Id, ThemeId, Price, Reward, WinExperience, LoseExperience, TierType,
          LimitedTierInfo, UnlockLevel)

@@ -6,16 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/social/mission_progress.h"
 #include "engine/record.h"
 #include "framework/library/j_date_time.h"
 #include "game/common/season_levels.h"
-
-struct MissionProgress {
-  QString Id;
-  int Progress = 0;
-  bool IsComplete = false;
-  RECORD(MissionProgress, Id, Progress, IsComplete)
-};
 
 struct SeasonPassProgress {
   QString Id;

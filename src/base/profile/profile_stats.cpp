@@ -2,9 +2,9 @@
 
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "base/catalogue/standing.h"
 #include "base/profile/collective_profile.h"
 #include "base/profile/local_player.h"
-#include "base/profile/standing.h"
 #include "engine/find.h"
 
 namespace {

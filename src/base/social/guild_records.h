@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "base/profile/missions_stats.h"
+#include "base/social/mission_progress.h"
 #include "engine/record.h"
 #include "framework/library/j_date_time.h"
 

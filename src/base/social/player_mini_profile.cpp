@@ -1,6 +1,6 @@
 #include "base/social/player_mini_profile.h"
 
-#include "base/profile/standing.h"
+#include "base/catalogue/standing.h"
 
 UserInfo UserInfo::Of(const PlayerMiniProfile& profile) {
   return {profile.UserId, profile.AvatarUrl, profile.DisplayName, profile.Caption, profile.Blocked};

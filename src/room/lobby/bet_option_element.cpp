@@ -1,5 +1,6 @@
 #include "room/lobby/bet_option_element.h"
 
+#include "base/profile/local_player.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "framework/text/translation.h"
@@ -31,7 +32,7 @@ void BetOptionElement::SetTierInfo(const Tier& tier, TierType kind, const QStrin
 
   if (notRegistered) {
     set_lockTexts({"You are not registered in ths event", "انت غير مسجل في هذا الدوري"});
-  } else if (!tier.IsUnlocked()) {
+  } else if (LocalPlayer::IsLockedBelow(tier.UnlockLevel)) {
     set_lockTexts({Format("Unlocks at level {0}", tier.UnlockLevel),
                    Format("يفتح عند المستوى {0}", tier.UnlockLevel)});
   }

@@ -1,4 +1,4 @@
-#include "base/profile/standing.h"
+#include "base/catalogue/standing.h"
 
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
