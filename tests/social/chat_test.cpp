@@ -2,9 +2,9 @@
 
 #include "engine/stored_settings.h"
 #include "social/chat/chat_threads.h"
-#include "social/chat/chat_time.h"
 #include "social/chat/older/new_chat_ui.h"
 #include "social/chat/thread_post.h"
+#include "social/chat_time.h"
 
 namespace {
 

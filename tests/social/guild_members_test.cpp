@@ -3,11 +3,11 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "social/guilds/guild_manager.h"
-#include "social/guilds/guilds_manager.h"
 #include "social/guilds/members/guild_members_panel.h"
 #include "social/guilds/notices/guild_notice_rows.h"
 #include "social/guilds/settings/audit_message.h"
 #include "social/guilds/settings/guild_settings.h"
+#include "social/guilds/tab/guilds_manager.h"
 #include "social/overlay/over_all_ui_manager.h"
 #include "tests/cloud/cloud_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "base/social/player_mini_profile.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "framework/text/string_extension.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/social_links.h"
 
 void BlockedPlayerEntry::Set(const QString& userId, const QString& displayName,
                              OnUnblock onUnblock) {
@@ -29,6 +29,4 @@ void BlockedPlayerEntry::UnblockButton() {
   if (onUnblock_) onUnblock_(UserId());
 }
 
-void BlockedPlayerEntry::ProfileButton() {
-  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(UserId());
-}
+void BlockedPlayerEntry::ProfileButton() { SocialLinks::ShowCard(UserId()); }

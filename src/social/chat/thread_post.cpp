@@ -9,9 +9,9 @@
 #include "framework/text/language.h"
 #include "game/looks/unlockables.h"
 #include "social/chat/chat_threads.h"
-#include "social/chat/chat_time.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/chat_time.h"
 #include "social/overlay/over_all_ui_manager.h"
+#include "social/social_links.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void ThreadPostParent::ShowActions(const QRectF& anchor) {
 
 void ThreadPostParent::OpenProfile() {
   if (isAdmin()) return;
-  if (MiniProfile* card = MiniProfile::Current()) card->Show(message_.UserId);
+  SocialLinks::ShowCard(message_.UserId);
 }
 
 ChatPostRows::ChatPostRows(ObjectList* list, bool isGuildMessage)

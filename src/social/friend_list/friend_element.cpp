@@ -10,7 +10,7 @@
 #include "framework/text/translation.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/friends/friend_requests_manager.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/social_links.h"
 
 namespace {
 
@@ -125,10 +125,6 @@ void FriendElement::RemoveButton() {
                                     }});
 }
 
-void FriendElement::ProfileButton() {
-  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(UserId());
-}
+void FriendElement::ProfileButton() { SocialLinks::ShowCard(UserId()); }
 
-void FriendElement::SendGiftButton() {
-  if (MiniProfile* popup = MiniProfile::Current()) popup->ShowGiftsOnly(UserId());
-}
+void FriendElement::SendGiftButton() { SocialLinks::ShowCardGifts(UserId()); }

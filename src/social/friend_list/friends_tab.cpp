@@ -6,6 +6,7 @@
 #include "framework/text/language.h"
 #include "framework/widgets/animation_curves.h"
 #include "social/profile/profile_texts.h"
+#include "social/social_links.h"
 
 FriendsTab::FriendsTab()
     : requests_(AddInactive<FriendRequestsSection>()),
@@ -16,6 +17,7 @@ FriendsTab::FriendsTab()
   requests_->SetActive(true);
   search_->SetActive(true);
   ShowTab(Friends);
+  SocialLinks::OpenFriends = [] { Open(); };
 }
 
 void FriendsTab::Open(int tab) {

@@ -10,15 +10,13 @@
 #include "engine/text.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/social_links.h"
 
 namespace {
 
 constexpr int kArabic = 1;
 
-void ShowSender(const PlayerMiniProfile& sender) {
-  if (MiniProfile* popup = MiniProfile::Current()) popup->Show(sender);
-}
+void ShowSender(const PlayerMiniProfile& sender) { SocialLinks::ShowCardOf(sender); }
 
 }  // namespace
 

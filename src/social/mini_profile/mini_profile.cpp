@@ -21,6 +21,7 @@
 #include "game/game_manager.h"
 #include "social/mini_profile/match_seats.h"
 #include "social/mini_profile/mini_profile_texts.h"
+#include "social/social_links.h"
 #include "store/packs/pack_prices.h"
 
 namespace {
@@ -37,7 +38,20 @@ MiniProfile::MiniProfile()
     : FriendAction_(Add<FriendStatusSprites>()),
       OnlineBadgeUi_(Add<OnlineBadge>()),
       giftPanels_(new MiniProfileGiftPanels(this)),
-      picture_(Add<FullProfilePicture>()) {}
+      picture_(Add<FullProfilePicture>()) {
+  SocialLinks::ShowCard = [](const QString& userId) {
+    if (MiniProfile* card = Current()) card->Show(userId);
+  };
+  SocialLinks::ShowCardOf = [](const PlayerMiniProfile& player) {
+    if (MiniProfile* card = Current()) card->Show(player);
+  };
+  SocialLinks::ShowCardGifts = [](const QString& userId) {
+    if (MiniProfile* card = Current()) card->ShowGiftsOnly(userId);
+  };
+  SocialLinks::ShowMenuCard = [](const QString& userId) {
+    if (auto* card = LevelThreeParent::Get<MiniProfile>()) card->Show(userId);
+  };
+}
 
 void MiniProfile::OnCreate() {
   SetBackButton(Bind([] { BackManager::Back(); }));

@@ -16,8 +16,8 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "social/guilds/guild_manager.h"
-#include "social/guilds/guilds_manager.h"
 #include "social/guilds/settings/guild_settings.h"
+#include "social/guilds/tab/guilds_manager.h"
 #include "store/exchange/exchange_panel.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
 #include "kits/share/share_sheet.h"
-#include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"
 #include "social/profile/profile_texts.h"
+#include "social/social_links.h"
 #include "store/season_pass/season_pass_purchase.h"
 
 namespace {
@@ -115,7 +115,7 @@ void ProfilePanel::ShareIdButton() {
 
 void ProfilePanel::BuySeasonPass() { SeasonPassPurchase::Open(); }
 
-void ProfilePanel::OpenFriends() { FriendsTab::Open(); }
+void ProfilePanel::OpenFriends() { SocialLinks::OpenFriends(); }
 
 void ProfilePanel::ShowRequestsIndicator() {
   const auto* manager = FriendRequestsManager::Instance();

@@ -19,8 +19,8 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "social/chat/chat_threads.h"
-#include "social/chat/chat_time.h"
 #include "social/chat/threads/chat_threads_man.h"
+#include "social/chat_time.h"
 
 namespace {
 

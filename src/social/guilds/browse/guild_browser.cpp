@@ -11,7 +11,7 @@
 #include "framework/text/translation.h"
 #include "social/guilds/browse/guild_filter_popup.h"
 #include "social/guilds/guild_manager.h"
-#include "social/guilds/guilds_manager.h"
+#include "social/guilds/tab/guilds_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "framework/text/translation.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/invites/guild_refusals.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/social_links.h"
 
 namespace {
 
@@ -96,9 +96,7 @@ void GuildFriendInviteElement::Accept() {
                                                  {this, [] { GenericPopUp::HideLoading(); }});
 }
 
-void GuildFriendInviteElement::ShowProfile() {
-  if (auto* popup = LevelThreeParent::Get<MiniProfile>()) popup->Show(profile_.UserId);
-}
+void GuildFriendInviteElement::ShowProfile() { SocialLinks::ShowMenuCard(profile_.UserId); }
 
 GuildFriendsInvitePopup::GuildFriendsInvitePopup() {
   friends_ = new ObjectList(this);

@@ -15,11 +15,11 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "framework/text/translation.h"
-#include "social/chat/chat_time.h"
+#include "social/chat_time.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/invites/guild_refusals.h"
 #include "social/guilds/settings/audit_message.h"
-#include "social/mini_profile/mini_profile.h"
+#include "social/social_links.h"
 
 namespace {
 
@@ -73,9 +73,7 @@ void GuildRequestElement::Answer(bool accepted) {
                                                  {AppOwner(), [] { GenericPopUp::HideLoading(); }});
 }
 
-void GuildRequestElement::ShowProfile() {
-  if (auto* profile = LevelThreeParent::Get<MiniProfile>()) profile->Show(player_.UserId);
-}
+void GuildRequestElement::ShowProfile() { SocialLinks::ShowMenuCard(player_.UserId); }
 
 // The requests are followed from the start, shown or not: the side menu's notice for the leader
 // hangs on them.

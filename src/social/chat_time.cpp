@@ -1,4 +1,4 @@
-#include "social/chat/chat_time.h"
+#include "social/chat_time.h"
 
 #include "engine/text.h"
 #include "framework/library/j_date_time.h"

@@ -1,4 +1,4 @@
-#include "social/guilds/guilds_manager.h"
+#include "social/guilds/tab/guilds_manager.h"
 
 #include "account/player/pelmora_player.h"
 #include "base/catalogue/catalogue.h"
