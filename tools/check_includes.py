@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that includes and QML imports point down, as docs/architecture.md draws them.
+"""Checks that includes and QML imports point down, as docs/architecture.md draws them, and that
+no two folders of a feature use each other, however roundabout.
 
 With --folders it prints instead the folders of the features that stand in a cycle of uses, each
 cycle on a line. --root names another checkout to check.
@@ -44,6 +45,9 @@ FEATURES = [
     "menu",
     "match_ui",
 ]
+# The features whose folders must stand in no cycle, one to a line in this file; a feature joins
+# once its cycles are gone. Without the file every feature is held to it.
+ACYCLIC_LIST = ROOT / "tools" / "check_includes_acyclic.txt"
 WITHOUT_QT = ["game/rules", "game/common", "server", "wire"]
 ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
 
@@ -87,9 +91,10 @@ def files():
                 yield file.relative_to(base).as_posix(), file.read_text()
 
 
-def folder_cycles():
-    """The strongly connected components of the features' folders, as their uses link them."""
-    edges = collections.defaultdict(set)
+def folder_uses():
+    """For each folder of a feature, the other features' folders that it uses, each with the first
+    file that does."""
+    edges = collections.defaultdict(dict)
     for path, text in files():
         folder = path.rpartition("/")[0]
         if rank(folder) is None:
@@ -98,8 +103,13 @@ def folder_cycles():
         for used in uses(text):
             target = used.rpartition("/")[0]
             if rank(target) is not None and target != folder:
-                edges[folder].add(target)
+                edges[folder].setdefault(target, f"{path} uses {used}")
                 edges[target]
+    return edges
+
+
+def folder_cycles(edges):
+    """The strongly connected components of the features' folders, as their uses link them."""
     order, low, stack, cycles = {}, {}, [], []
 
     def visit(folder):
@@ -124,12 +134,31 @@ def folder_cycles():
     return len(edges), cycles
 
 
+def held_to_no_cycle(feature):
+    if not ACYCLIC_LIST.exists():
+        return True
+    listed = (line.split("#")[0].strip() for line in ACYCLIC_LIST.read_text().splitlines())
+    return feature in listed
+
+
+def cycle_problems(edges, cycles):
+    """A cycle inside a feature that must have none, with the uses that close it."""
+    for cycle in cycles:
+        feature = FEATURES[rank(cycle[0])]
+        if held_to_no_cycle(feature):
+            closing = [edges[folder][target] for folder in cycle for target in sorted(edges[folder])
+                       if target in cycle]
+            yield "\n  ".join([f"{' '.join(cycle)} stand in a cycle:"] + closing)
+
+
+edges = folder_uses()
+count, cycles = folder_cycles(edges)
 if "--folders" in sys.argv:
-    count, cycles = folder_cycles()
     for cycle in sorted(cycles, key=len, reverse=True):
         print(len(cycle), " ".join(cycle))
     print(f"{sum(map(len, cycles))} of {count} feature folders stand in {len(cycles)} cycles")
     sys.exit(0)
 
 found = [problem for path, text in files() for problem in problems(path, text)]
+found += cycle_problems(edges, cycles)
 sys.exit("\n".join(found) or 0)
