@@ -3,7 +3,7 @@
 #include "engine/instance.h"
 #include "game/match_room.h"
 #include "room/room_messages.h"
-#include "room/session/room_session.h"
+#include "room/room_session.h"
 
 class VlDebugLogger;
 class WaitingForPlayersPanel;

@@ -1,7 +1,7 @@
 #include "app/audio_manager.h"
 #include "game/table/match_table.h"
 #include "match_ui/developer/testing_buttons.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "shell/scene_builders.h"
 

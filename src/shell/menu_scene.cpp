@@ -15,11 +15,11 @@
 #include "menu/leaderboards/leaderboard_panel.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
-#include "menu/notifications/guild_notices.h"
-#include "menu/notifications/notification_manager.h"
 #include "menu/rate_us/rate_us_popup.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "menu/season_pass/season_pass_news_popup.h"
+#include "menu/side/guild_notices.h"
+#include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
@@ -70,7 +70,7 @@
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/publisher/sorvane_plus_redeem_popup.h"
 #include "store/season_pass/season_pass_purchase.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "kits/audio_ads/desktop_audio_ads.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

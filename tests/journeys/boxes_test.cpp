@@ -9,7 +9,7 @@
 #include "framework/text/translation.h"
 #include "kits/ads/desktop_ads.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "kits/store/desktop_store.h"
 #include "store/bundles/bundle_shelf.h"
 #include "store/offers/generic_buy_popup.h"
-#include "store/offers/purchase_popups.h"
+#include "store/offers_popup/purchase_popups.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // answer), and both end up in each other's friends list and nobody else's.
 #include "engine/text.h"
 #include "framework/panels/level_parents.h"
-#include "menu/notifications/notification_views.h"
+#include "menu/side/notification_views.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/friend_list/friends_tab.h"
 #include "social/friends/friend_requests_manager.h"

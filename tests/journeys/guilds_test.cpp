@@ -4,7 +4,7 @@
 #include "backend/database_listeners.h"
 #include "framework/panels/level_parents.h"
 #include "game/match_setup.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "tests/journeys/account_fixture.h"

@@ -1,5 +1,5 @@
 #include "game/match_setup.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"
 #include "tests/journeys/account_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "store/offers/generic_buy_popup.h"
-#include "store/offers/purchase_popups.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
+#include "store/offers_popup/purchase_popups.h"
 #include "store/small_offer/small_offer.h"
 #include "tests/journeys/account_fixture.h"
 

@@ -10,9 +10,10 @@
 #include "game/match_setup.h"
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
+#include "match_ui/screen/in_game_ui_manager.h"
+#include "match_ui/table_seats.h"
 #include "match_ui/themes/theme_spawner.h"
 #include "server/server.h"
 #include "tests/journeys/journey.h"
@@ -84,7 +85,7 @@ TEST_F(Overlays, ASpeechBubbleCoversNoOtherSeatNorItsCardsOnAPhoneEitherWayUp) {
     // A bubble may lie over its own seat's cards, but over nothing of another seat's.
     std::map<int, QList<QPair<QString, QRectF>>> ofSeat;
     for (const Player* player : Player::All()) {
-      const int seat = *MatchOverlays::ScreenSeatOf(player->playerIndex);
+      const int seat = *TableSeats::ScreenSeatOf(player->playerIndex);
       const QString panel = QString("Seat%1").arg(seat);
       ofSeat[seat].append({panel, pilot.Box(panel)});
       for (const Card* card : player->handCards) {

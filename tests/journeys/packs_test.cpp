@@ -16,7 +16,7 @@
 #include "store/packs/collection_items.h"
 #include "store/packs/store_coins_page.h"
 #include "store/season_pass/season_pass_purchase.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

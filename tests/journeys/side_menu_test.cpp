@@ -12,7 +12,7 @@
 #include "game/match_statics.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
-#include "menu/notifications/notification_manager.h"
+#include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "tests/journeys/account_fixture.h"
 

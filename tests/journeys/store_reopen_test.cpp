@@ -6,7 +6,7 @@
 #include "framework/panels/level_parents.h"
 #include "kits/store/store_kit.h"
 #include "store/packs/store_coins_page.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "kits/ads/desktop_ads.h"
 #include "menu/nav/nav_bar.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
-#include "store/store_categories.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_categories.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "store/offers/generic_buy_popup.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/season_pass/season_pass_purchase.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tests/journeys/account_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/match_statics.h"
 #include "game/seats/player.h"
 #include "match_ui/ending/stats_manager.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tests/journeys/account_fixture.h"
 #include "tools/pilot/sample_table.h"
 #include "tools/pilot/table_commands.h"

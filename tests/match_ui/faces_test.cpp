@@ -2,7 +2,7 @@
 
 #include "framework/panels/level_parents.h"
 #include "match_ui/ending/game_end_ui.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "room/lobby/waiting_for_players_panel.h"
 #include "tests/match_ui/competitive_room.h"
 

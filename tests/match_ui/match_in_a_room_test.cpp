@@ -1,8 +1,8 @@
 #include "game/game_manager.h"
 #include "game/match_events.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/popups/in_game_popups.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tests/match_ui/competitive_room.h"
 
 namespace {

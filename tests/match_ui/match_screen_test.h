@@ -5,7 +5,7 @@
 #include "framework/text/language.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tests/support/engine_test.h"
 #include "tools/pilot/commands.h"
 #include "tools/pilot/sample_table.h"

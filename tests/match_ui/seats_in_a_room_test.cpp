@@ -7,7 +7,7 @@
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tests/match_ui/competitive_room.h"
 
 namespace {

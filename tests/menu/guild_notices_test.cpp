@@ -1,6 +1,6 @@
-#include "menu/notifications/guild_notices.h"
+#include "menu/side/guild_notices.h"
 
-#include "menu/notifications/notification_manager.h"
+#include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/guilds/notices/guild_notice_rows.h"
 #include "tests/cloud/cloud_fixture.h"

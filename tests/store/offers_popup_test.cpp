@@ -9,8 +9,8 @@
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "store/offers/offer_contents.h"
-#include "store/offers/purchase_popups.h"
 #include "store/offers_popup/offers_panel.h"
+#include "store/offers_popup/purchase_popups.h"
 #include "store/small_offer/small_offer.h"
 #include "tests/support/engine_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

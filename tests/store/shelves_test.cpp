@@ -2,8 +2,8 @@
 
 #include "economy/preview/store_grid_item.h"
 #include "game/looks/stats.h"
-#include "store/store_item_detail.h"
-#include "store/store_shelves.h"
+#include "store/tab/store_item_detail.h"
+#include "store/tab/store_shelves.h"
 
 namespace {
 

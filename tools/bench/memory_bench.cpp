@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/home/training_match.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/watched_program.h"

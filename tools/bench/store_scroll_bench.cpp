@@ -3,7 +3,7 @@
 #include "engine/files.h"
 #include "framework/panels/level_parents.h"
 #include "server/server.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"
 #include "tools/pilot/signed_in.h"

@@ -4,7 +4,7 @@
 #include "kits/audio_ads/desktop_audio_ads.h"
 #include "kits/audio_ads/phone_audio_service.h"
 #include "server/server.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tools/gallery/gallery.h"
 #include "tools/pilot/signed_in.h"
 

@@ -3,7 +3,7 @@
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/panels/level_parents.h"
-#include "menu/notifications/guild_notices.h"
+#include "menu/side/guild_notices.h"
 #include "menu/side/sidebar_menu.h"
 #include "server/server.h"
 #include "social/guilds/guild_manager.h"

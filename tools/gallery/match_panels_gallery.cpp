@@ -4,7 +4,7 @@
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "kits/ads/desktop_ads.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tools/gallery/gallery.h"
 #include "tools/pilot/commands.h"
 #include "tools/pilot/sample_table.h"

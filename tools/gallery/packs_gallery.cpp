@@ -8,7 +8,7 @@
 #include "store/out_of_gold/out_of_gold_panel.h"
 #include "store/packs/collection_items.h"
 #include "store/season_pass/season_pass_purchase.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_store.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/panels/level_parents.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 #include "tools/gallery/sample_menu.h"
 
 // Sami at the store, under the catalogue that the server is seeded with, on the category whose

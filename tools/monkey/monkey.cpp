@@ -27,7 +27,7 @@
 #include "game/seats/player.h"
 #include "kits/ads/desktop_ads.h"
 #include "match_ui/ending/game_end_ui.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/nav/nav_bar.h"
 #include "tools/pilot/items.h"
 

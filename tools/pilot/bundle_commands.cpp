@@ -2,7 +2,7 @@
 #include "base/catalogue/game_data.h"
 #include "framework/panels/level_parents.h"
 #include "store/offers/generic_buy_popup.h"
-#include "store/offers/purchase_popups.h"
+#include "store/offers_popup/purchase_popups.h"
 #include "tools/pilot/commands.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/panels/over_scenes_element.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/sandbox/sandbox_bootstrap.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "tools/pilot/commands.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/cards/card.h"
 #include "game/match_setup.h"
 #include "game/table/match_table.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 
 namespace SampleTable {
 namespace {

@@ -1,7 +1,7 @@
 // What the friends list and the side menu's notices hold, whether or not they are on screen:
 // `friends` gives the rows, `notices` the texts of the notices, newest first.
 
-#include "menu/notifications/notification_views.h"
+#include "menu/side/notification_views.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/friend_list/friend_element.h"
 #include "social/friend_list/friend_list_section.h"

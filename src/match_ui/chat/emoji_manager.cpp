@@ -4,7 +4,7 @@
 #include "engine/json.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/seats/player.h"
-#include "match_ui/overlays/match_overlays.h"
+#include "match_ui/table_seats.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
 
@@ -55,7 +55,7 @@ QString EmojiManager::GetEmojiFromCategory(int category, int index) {
 }
 
 void EmojiManager::GetOwner(int category, int index) {
-  const Player* seat = MatchOverlays::LocalSeat();
+  const Player* seat = TableSeats::Local();
   if (!seat) return;
   if (!ColyseusWrapper::IsInRoom()) return SendEmoji(category, index, seat->playerIndex);
   seats_[seat->localIndex].value<SeatEmoji*>()->set_alpha(0);
@@ -63,7 +63,7 @@ void EmojiManager::GetOwner(int category, int index) {
 }
 
 void EmojiManager::SendEmoji(int category, int index, int indexOfSender) {
-  const std::optional<int> screenSeat = MatchOverlays::ScreenSeatOf(indexOfSender);
+  const std::optional<int> screenSeat = TableSeats::ScreenSeatOf(indexOfSender);
   const QString picture = GetEmojiFromCategory(category, index);
   if (screenSeat && !picture.isEmpty()) seats_[*screenSeat].value<SeatEmoji*>()->Drop(picture);
 }

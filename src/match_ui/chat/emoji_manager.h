@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match_ui/overlays/in_game_animated_panel.h"
+#include "match_ui/animation/in_game_animated_panel.h"
 
 // An emoji that drops onto a seat's shaded portrait, rests there and falls away.
 class SeatEmoji : public Component {

@@ -3,7 +3,7 @@
 #include "engine/instance.h"
 #include "engine/object_list.h"
 #include "framework/widgets/input_field.h"
-#include "match_ui/overlays/in_game_animated_panel.h"
+#include "match_ui/animation/in_game_animated_panel.h"
 
 struct BubbleStats;
 struct FontColorStats;

@@ -6,7 +6,7 @@
 #include "engine/json.h"
 #include "framework/text/language.h"
 #include "game/seats/player.h"
-#include "match_ui/overlays/match_overlays.h"
+#include "match_ui/table_seats.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
 
@@ -24,7 +24,7 @@ void InstantMessagesManager::OnCreate() {
 
 bool InstantMessagesManager::GetChatOwner(const QString& englishText, const QString& arabicText) {
   if (BubblePopped) return false;
-  const Player* seat = MatchOverlays::LocalSeat();
+  const Player* seat = TableSeats::Local();
   if (!seat) return true;
   HoldNextPhrase();
   if (ColyseusWrapper::IsInRoom()) {
@@ -45,7 +45,7 @@ void InstantMessagesManager::HoldNextPhrase() {
 
 void InstantMessagesManager::SendBubble(const QString& EnglishText, const QString& ArabicText,
                                         int indexOfSender) {
-  const std::optional<int> screenSeat = MatchOverlays::ScreenSeatOf(indexOfSender);
+  const std::optional<int> screenSeat = TableSeats::ScreenSeatOf(indexOfSender);
   if (!screenSeat) return;
   if (Player::At(indexOfSender)->mine()) HoldNextPhrase();
   AudioManager::PlaySFX(AudioManager::popUp);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match_ui/animation/in_game_animated_panel.h"
 #include "match_ui/chat/chat_bubble.h"
-#include "match_ui/overlays/in_game_animated_panel.h"
 
 // Quick chat: fixed phrases, which everybody reads in their own language.
 class InstantMessagesManager : public Component {

@@ -9,8 +9,8 @@
 #include "game/game_manager.h"
 #include "game/match_setup.h"
 #include "game/match_statics.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
+#include "match_ui/match_links.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -52,7 +52,7 @@ void MatchConnection::OnCreate() {
 
 void MatchConnection::ShowNoConnectionPopup() {
   LogGameDisconnect();
-  InGameUIManager::Instance()->popups().Clean();
+  MatchLinks::CleanPopups();
   GenericPopUp::HideLoading();
   // A room that is lost before the first deal would leave the panel under the loading screen.
   OverScenesElement& overlay = *OverScenesElement::Instance();
@@ -96,7 +96,7 @@ void MatchConnection::OnRejoinFailed() {
 void MatchConnection::Leave() {
   countdown_.Stop();
   panel_->Hide();
-  InGameUIManager::Instance()->LeaveGame();
+  MatchLinks::LeaveGame();
 }
 
 void MatchConnection::DisconnectWhenInactive() {

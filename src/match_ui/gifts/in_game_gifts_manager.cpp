@@ -4,7 +4,7 @@
 #include "game/looks/unlockables.h"
 #include "game/match_events.h"
 #include "match_ui/ending/stats_manager.h"
-#include "match_ui/overlays/match_overlays.h"
+#include "match_ui/table_seats.h"
 #include "room/colyseus_wrapper.h"
 #include "room/room_events.h"
 
@@ -24,18 +24,18 @@ void InGameGiftsManager::OnCreate() {
 
 bool InGameGiftsManager::SendGift(const QString& giftId, int receiverIndex) {
   if (!ColyseusWrapper::IsInRoom()) return false;
-  if (MatchOverlays::LocalSeat()) {
+  if (TableSeats::Local()) {
     ColyseusWrapper::CustomServerMethod("sendGift", Json::array({ToJson(giftId), receiverIndex}));
   }
   ++StatsManager::Instance()->GameStats.InGameGift;
-  MatchOverlays::Instance()->GiftsCooldown();
+  GiftSent.Raise();
   return true;
 }
 
 void InGameGiftsManager::ShowGift(const QString& giftId, int indexOfSender, int indexOfReceiver) {
   const GiftStats* stats = Unlockables::Shipped().Find<GiftStats>(giftId);
-  const std::optional<int> from = MatchOverlays::ScreenSeatOf(indexOfSender);
-  const std::optional<int> to = MatchOverlays::ScreenSeatOf(indexOfReceiver);
+  const std::optional<int> from = TableSeats::ScreenSeatOf(indexOfSender);
+  const std::optional<int> to = TableSeats::ScreenSeatOf(indexOfReceiver);
   if (!stats || !from || !to) return;
   int& count = currntReceiveGiftCount[indexOfReceiver];
   if (count == kGiftsPerWindow) return;

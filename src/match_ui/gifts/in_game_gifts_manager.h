@@ -23,6 +23,9 @@ class InGameGiftsManager : public Component {
   // Those at the corners of the seats.
   void ClearAllGifts();
 
+  // A gift went to the room, after which the gifts' button waits.
+  Event<> GiftSent;
+
  private:
   void OnCreate() override;
   Routine ReceiveDelay(int indexOfReceiver);

@@ -8,7 +8,8 @@
 #include "game/seats/player.h"
 #include "match_ui/gifts/gift_purchase.h"
 #include "match_ui/gifts/in_game_gifts_manager.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/hud/player_info_ui.h"
+#include "match_ui/match_links.h"
 #include "room/room_messages.h"
 
 namespace {
@@ -58,7 +59,7 @@ void InGameGiftsPanel::PopulateGifts() {
 
 void InGameGiftsPanel::PopuplatePlayers() {
   QVariantList others;
-  for (PlayerInfoUI* panel : InGameUIManager::Instance()->players()) {
+  for (PlayerInfoUI* panel : MatchLinks::Panels()) {
     if (panel->owner() && !panel->owner()->mine()) others << QVariant::fromValue(panel);
   }
   set_receivers(others);

@@ -2,7 +2,7 @@
 
 #include "base/catalogue/item.h"
 #include "engine/object_list.h"
-#include "match_ui/overlays/in_game_animated_panel.h"
+#include "match_ui/animation/in_game_animated_panel.h"
 
 class InGameGiftsManager;
 

@@ -12,6 +12,7 @@
 #include "framework/widgets/animation_curves.h"
 #include "game/board/base.h"
 #include "game/board/pawn.h"
+#include "game/game_manager.h"
 #include "game/looks/unlockables.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
@@ -19,7 +20,7 @@
 #include "game/seats/player.h"
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_links.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/mini_profile/mini_profile.h"
@@ -212,7 +213,7 @@ void PlayerInfoUI::SendExpression(int expression) {
 }
 
 void PlayerInfoUI::SendEmojy(int expression, int indexOfSender) {
-  PlayerInfoUI* panel = InGameUIManager::Instance()->PanelOf(indexOfSender);
+  PlayerInfoUI* panel = MatchLinks::PanelOf(indexOfSender);
   if (panel && expression >= 0 && expression < kExpressions.size()) panel->PlayEmote(expression);
 }
 

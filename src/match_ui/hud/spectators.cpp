@@ -3,7 +3,7 @@
 #include "framework/panels/back_manager.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/match_room.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_links.h"
 #include "room/colyseus_manager.h"
 #include "room/room_events.h"
 
@@ -26,7 +26,7 @@ void Spectators::AddSpectator(const QString& name, const QString& sessionId) {
   if (ids_.contains(sessionId)) return;
   ids_ << sessionId;
   RefreshNumbers(names() << name);
-  InGameUIManager::Instance()->ShowJoinedPopup(name);
+  MatchLinks::ShowJoinedPopup(name);
 }
 
 void Spectators::RemoveSpectator(const QString& sessionId) {
@@ -61,7 +61,7 @@ Routine Spectators::SlideIn() {
   set_shown(true);
   co_await Tween::To(slide_property(), 1, kSlideSeconds)
       .Easing(PelmorAnimationCurves::ACCELERATE_EASE);
-  InGameUIManager::Instance()->set_useBack(true);
+  MatchLinks::UseBack(true);
 }
 
 Routine Spectators::SlideOut() {
@@ -70,6 +70,6 @@ Routine Spectators::SlideOut() {
   co_await Tween::Value(this, 0, slide(), kSlideSeconds, [this](double at) {
     set_slide(at);
   }).Easing(PelmorAnimationCurves::DECCELERATE_EASE);
-  InGameUIManager::Instance()->set_useBack(false);
+  MatchLinks::UseBack(false);
   set_shown(false);
 }

@@ -29,6 +29,7 @@ void MatchOverlays::OnCreate() {
   MatchEvents::SeatsPlaced.Subscribe(this, [this] { RefreshButtons(); });
   MatchEvents::GameOver.Subscribe(this, [this](bool) { TurnAllTogglesOff(); });
   RoomEvents::SeatsEnding.Subscribe(this, [this] { TurnAllTogglesOff(); });
+  gifts_->GiftSent.Subscribe(this, [this] { GiftsCooldown(); });
   RefreshButtons();
 }
 
@@ -39,18 +40,6 @@ void MatchOverlays::RefreshButtons() {
   set_offersEmojis(seated);
   set_offersGifts(inRoom && seated);
   set_offersChat(inRoom && MatchSetup::Current().InFriendlyLobby());
-}
-
-const Player* MatchOverlays::LocalSeat() {
-  for (const Player* seat : Player::All()) {
-    if (seat->mine()) return seat;
-  }
-  return nullptr;
-}
-
-std::optional<int> MatchOverlays::ScreenSeatOf(int seat) {
-  const Player* player = Player::At(seat);
-  return player ? std::optional(player->localIndex) : std::nullopt;
 }
 
 std::array<InGameAnimatedPanel*, 4> MatchOverlays::Panels() const {

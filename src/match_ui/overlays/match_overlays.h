@@ -8,8 +8,6 @@
 #include "match_ui/gifts/in_game_gifts_manager.h"
 #include "match_ui/gifts/in_game_gifts_panel.h"
 
-class Player;
-
 // The ways to talk during a match, with the buttons that open their panels, one at a time.
 class MatchOverlays : public Component, public Instancer<MatchOverlays> {
   Q_OBJECT
@@ -33,11 +31,6 @@ class MatchOverlays : public Component, public Instancer<MatchOverlays> {
 
  public:
   explicit MatchOverlays(TableLayout* layout);
-
-  // The seat that is played on this device; null for a spectator.
-  static const Player* LocalSeat();
-  // Nothing for a number that is no seat of this table.
-  static std::optional<int> ScreenSeatOf(int seat);
 
   Q_INVOKABLE void Toggle(InGameAnimatedPanel* panel);
   void TurnAllTogglesOff();

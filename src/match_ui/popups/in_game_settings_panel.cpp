@@ -5,8 +5,8 @@
 #include "framework/text/translation.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
+#include "match_ui/match_links.h"
 #include "menu/settings/pelmora_setting.h"
 
 bool InGameSettingsPanel::HintsEnabled() { return StoredSettings::GetInt("Hints-Enabled", 1) == 1; }
@@ -50,5 +50,5 @@ void InGameSettingsPanel::Quit() {
 
 void InGameSettingsPanel::QuitButtonAction() {
   MatchAnalytics::LogGameQuit(MatchAnalytics::QuitReasonSettingsButton);
-  InGameUIManager::Instance()->LeaveGame();
+  MatchLinks::LeaveGame();
 }

@@ -9,7 +9,7 @@
 #include "game/match_setup.h"
 #include "game/match_statics.h"
 #include "game/seats/player.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "match_ui/themes/theme_spawner.h"
 
 Routine SandboxBootstrap::AfterMatchStarts() {

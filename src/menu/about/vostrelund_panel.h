@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/widgets/input_field.h"
-#include "menu/side/side_page.h"
+#include "menu/side_page.h"
 
 // The about page: the version, the studio's pages and other games, and a contact form.
 class VostrelundPanel : public SidePage {

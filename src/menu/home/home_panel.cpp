@@ -15,13 +15,14 @@
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
 #include "menu/home/training_match.h"
+#include "menu/nav/nav_bar.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "menu/start_up/start_up_rewards.h"
 #include "menu/start_up/tracking_consent.h"
 #include "social/chat/lock_chat_by_level.h"
 #include "social/chat/new_chat_ui_system.h"
 #include "social/profile/profile_panel.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ HomePanel::HomePanel()
     }
   };
   MenuLinks::StartTraining = [](const MatchSetup& setup) { TrainingMatch::Start(setup); };
+  NavBar::HappyTabShown.Subscribe(this, [this] {
+    if (++GameStatics::HappyEvents > kHappyEventsBeforeOffer) ShowPurchasePopup();
+  });
 }
 
 QObject* HomePanel::chatLock() const { return chatLock_; }

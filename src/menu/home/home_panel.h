@@ -6,8 +6,8 @@
 #include "engine/screen.h"
 #include "menu/home/free_gifts.h"
 #include "menu/home/home_button.h"
-#include "menu/locks/onboarding_manager.h"
-#include "menu/locks/vertical_reveal.h"
+#include "menu/home/vertical_reveal.h"
+#include "menu/onboarding/onboarding_manager.h"
 
 class StartUpRewards;
 class TrackingConsent;

@@ -32,8 +32,8 @@
 #include "room/colyseus_manager.h"
 #include "social/guilds/guild_manager.h"
 #include "social/support/helpshift_manager.h"
-#include "store/offers/purchase_popups.h"
-#include "store/store_panel_new.h"
+#include "store/offers_popup/purchase_popups.h"
+#include "store/tab/store_panel_new.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "game/match_statics.h"
 #include "menu/locks/features.h"
-#include "menu/locks/onboarding_manager.h"
+#include "menu/onboarding/onboarding_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/lobby/lobbies.h"
 

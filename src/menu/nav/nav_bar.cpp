@@ -1,6 +1,5 @@
 #include "menu/nav/nav_bar.h"
 
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/game_data.h"
 #include "base/menu_links.h"
@@ -13,7 +12,6 @@
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
-#include "menu/home/home_panel.h"
 #include "menu/locks/features.h"
 
 namespace {
@@ -94,10 +92,7 @@ void NavBar::SetCurrentIndex(int index) {
     if (old->Panel) old->Panel->SetActive(false);
     canPress = true;
   }
-  if (index != Home && index != Leaderboard) return;
-  if (++GameStatics::HappyEvents > HomePanel::kHappyEventsBeforeOffer) {
-    LevelOneParent::Get<HomePanel>()->ShowPurchasePopup();
-  }
+  if (index == Home || index == Leaderboard) HappyTabShown.Raise();
 }
 
 void NavBar::UpdateToggles() {

@@ -56,6 +56,8 @@ class NavBar : public Screen, public Instancer<NavBar> {
   // False while a page change is under way.
   bool canPress = true;
   static inline Event<> SideMenuWanted;
+  // The home or the leaderboard tab came to the front, which counts as a happy event.
+  static inline Event<> HappyTabShown;
 
  private:
   void OnCreate() override;

@@ -9,7 +9,7 @@
 #include "framework/text/language.h"
 #include "menu/locks/features.h"
 #include "menu/nav/nav_bar.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "framework/text/translation.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/nav/nav_bar.h"
-#include "store/store_categories.h"
+#include "store/tab/store_categories.h"
 
 namespace {
 

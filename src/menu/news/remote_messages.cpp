@@ -9,7 +9,6 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/widgets/animation_curves.h"
 #include "menu/news/news_element.h"
-#include "menu/side/sidebar_menu.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ void RemoteMessages::Build(const std::vector<RemoteMessage>& messages) {
     newMsg_ = true;
   }
   StoredSettings::SetString(kSeenKey, seen.join(','));
-  if (SidebarMenu* menu = SidebarMenu::Instance()) menu->set_hasNews(banners()->count() > 0);
+  HasNews.Raise(banners()->count() > 0);
 }
 
 void RemoteMessages::SwitchNews(int nextIndex) {

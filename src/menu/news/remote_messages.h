@@ -29,6 +29,9 @@ class RemoteMessages : public LevelThreePanel {
   Q_INVOKABLE void DragTo(double page);
   Q_INVOKABLE void Snap();
 
+  // Whether there are banners to show, each time they are built.
+  static inline Event<bool> HasNews;
+
  private:
   void OnStart() override;
   void CheckNewsRemoteConfig();

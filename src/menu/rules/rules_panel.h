@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/side/side_page.h"
+#include "menu/side_page.h"
 
 // Teaches the game in three tabs: how a match goes, what each card does, and the board's rules.
 class RulesPanel : public SidePage {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/side/side_page.h"
+#include "menu/side_page.h"
 
 // Switches the language of the whole game, for `UILanguageSelector`.
 class LanguageSwitch : public QObject {

@@ -25,9 +25,9 @@
 #include "menu/home/training_match.h"
 #include "menu/nav/nav_bar.h"
 #include "menu/news/remote_messages.h"
-#include "menu/notifications/notification_manager.h"
 #include "menu/rules/rules_panel.h"
 #include "menu/settings/settings_page.h"
+#include "menu/side/notification_manager.h"
 #include "social/mail/admin_messages_panel.h"
 #include "social/mail/system_mail_handler.h"
 #include "social/mail/system_mail_popup.h"
@@ -61,6 +61,7 @@ SidebarMenu::SidebarMenu()
   MenuLinks::MarkSupport = [](bool marked) {
     if (SidebarMenu* menu = Instance()) menu->set_contactUsIndicator(marked);
   };
+  RemoteMessages::HasNews.Subscribe(this, [this](bool news) { set_hasNews(news); });
   // Opened soon and often, these come ready while the player looks at the home screen.
   MakeViewAhead();
   pages_[Settings]->MakeViewAhead();

@@ -3,7 +3,7 @@
 #include "engine/instance.h"
 #include "engine/object_list.h"
 #include "engine/screen.h"
-#include "menu/notifications/notification_views.h"
+#include "menu/side/notification_views.h"
 
 class SidePage;
 namespace SorvaneConnect {

@@ -16,8 +16,8 @@
 #include "framework/text/translation.h"
 #include "menu/events/event_leaderboard.h"
 #include "menu/locks/features.h"
-#include "menu/locks/onboarding_manager.h"
 #include "menu/nav/nav_bar.h"
+#include "menu/onboarding/onboarding_manager.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/lobby_handler.h"
 #include "room/invites/invite_friend_panel.h"
+#include "room/transport/pelmora_room_controller.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ FriendlyRoomOptionsPanel::FriendlyRoomOptionsPanel() : PIN_(new InputField(this)
   PIN_->set_contentType(InputField::IntegerNumber);
   PIN_->set_characterLimit(6);
   PIN_->set_placeholder(Translation::Get("PIN"));
+  PelmoraRoomController::FreshFriendlyRoomName = &GenerateUniqueRandomRoomName;
 }
 
 void FriendlyRoomOptionsPanel::OnCreate() {

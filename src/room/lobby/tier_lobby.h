@@ -3,7 +3,7 @@
 #include "framework/panels/hold.h"
 #include "framework/panels/level_two_panel.h"
 #include "room/lobby/bet_option_element.h"
-#include "room/session/room_session.h"
+#include "room/room_session.h"
 
 // What the lobbies share: tabs for the modes, a row of tier cards for each, and a second step with
 // the chosen card and the play button.

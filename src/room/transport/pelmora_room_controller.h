@@ -34,6 +34,10 @@ class PelmoraRoomController : public Component {
   // Any later close of this room then shows the server-restarted popup.
   void NoteShutdownWarning() { _receivedShutdownWarning = true; }
 
+  // A name for a friendly room that no listed room has, for one whose own name was taken. The
+  // friendly rooms' panel installs it.
+  static inline QString (*FreshFriendlyRoomName)() = [] { return QString(); };
+
   double GetServerTime() const { return _serverTime; }
   void AdvanceServerTime(double milliseconds) { _serverTime += milliseconds; }
   double GetRoundtripTime() const { return _lastPong - _lastPing; }

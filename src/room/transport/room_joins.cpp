@@ -6,7 +6,6 @@
 #include "kits/cloud/cloud_app.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
-#include "room/friendly/friendly_room_options_panel.h"
 #include "room/transport/pelmora_room_controller.h"
 
 namespace {
@@ -90,7 +89,7 @@ void PelmoraRoomController::CreateSpecificRoom(QString roomId, const Json& optio
   withId.update(options);
   const auto created = Bind([this, roomId, options](const JoinResult& result) {
     if (!result.room && result.code == TakenRoomIdErrorCode && IsFriendlyRoomId(roomId)) {
-      return CreateSpecificRoom(FriendlyRoomOptionsPanel::GenerateUniqueRandomRoomName(), options);
+      return CreateSpecificRoom(FreshFriendlyRoomName(), options);
     }
     if (!result.room)
       return FailJoin(result, "Failed to create room " + roomId + " : " + result.error);

@@ -11,7 +11,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 #include "store/packs/package_element.h"
 
 namespace {

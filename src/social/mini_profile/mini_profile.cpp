@@ -22,7 +22,7 @@
 #include "social/mini_profile/match_seats.h"
 #include "social/mini_profile/mini_profile_texts.h"
 #include "social/social_links.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text.h"
 #include "framework/widgets/input/separated_input_field.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace MiniProfileTexts {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "store/store_panel_new.h"
+#include "store/store_page.h"
 
 StoreBoxes::StoreBoxes() : freeBox_(Add<FreeMysteryBox>()) {}
 
-void StoreBoxes::Fill(StorePanelNew& page, const std::vector<MysteryBoxData>& boxes) {
+void StoreBoxes::Fill(StorePage& page, const std::vector<MysteryBoxData>& boxes) {
   std::vector<const MysteryBoxData*> sorted;
   for (const MysteryBoxData& box : boxes) {
     // A box without an id could not be bought.

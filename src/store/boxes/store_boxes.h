@@ -3,7 +3,7 @@
 #include "store/boxes/free_mystery_box.h"
 #include "store/boxes/mystery_box_package_element.h"
 
-class StorePanelNew;
+class StorePage;
 
 // The loot-box page's boxes: the progress towards the free one, and a card for each box of the
 // catalogue.
@@ -17,7 +17,7 @@ class StoreBoxes : public Component {
   StoreBoxes();
 
   // Adds the progress and the cards to the page, the boxes in the order of their looks.
-  void Fill(StorePanelNew& page, const std::vector<MysteryBoxData>& boxes);
+  void Fill(StorePage& page, const std::vector<MysteryBoxData>& boxes);
 
  private:
   // Cards are kept for the next page, so that no view ever holds one that is gone.

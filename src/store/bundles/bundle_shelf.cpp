@@ -7,7 +7,7 @@
 #include "framework/panels/level_parents.h"
 #include "kits/store/store_kit.h"
 #include "store/bundles/bundle_sale.h"
-#include "store/store_panel_new.h"
+#include "store/store_page.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ BundleShelf::BundleShelf() : cards_(new ObjectList(this)) {
   });
 }
 
-void BundleShelf::AddTo(StorePanelNew& store) {
+void BundleShelf::AddTo(StorePage& store) {
   BundleShelf* shelf = store.Find<BundleShelf>();
   if (!shelf) shelf = store.Add<BundleShelf>();
   const std::shared_ptr<const GameData> catalogue = Catalogue::Current;

@@ -3,7 +3,7 @@
 #include "engine/object_list.h"
 #include "store/bundles/bundle_package_element.h"
 
-class StorePanelNew;
+class StorePage;
 
 // The bundle cards of the store's loot-box page under their heading, side by side in one row.
 class BundleShelf : public Component {
@@ -19,7 +19,7 @@ class BundleShelf : public Component {
   BundleShelf();
 
   // Puts the cards of the catalogue's active bundles on the store's page.
-  static void AddTo(StorePanelNew& store);
+  static void AddTo(StorePage& store);
   // Fills every card again, as after a purchase.
   static void RefreshBundles();
 

@@ -17,7 +17,7 @@
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
 #include "game/looks/unlockables.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

@@ -28,6 +28,8 @@ class OfferContents : public Component {
   // The currency row holds four things at most. The popup counts only the currencies and the
   // passes against it; a card counts every tile.
   static constexpr int kCurrencyRowRoom = 4;
+  // How both count down the time that the offer has left.
+  static constexpr auto kTimerFormat = "{0:D1}d {1:D2}h {2:D2}m {3:D2}s";
   enum class Counting { CurrenciesAndPasses, EveryTile };
   enum class Kind { Box, NoAds, SeasonPass, Cosmetic };
   struct Tile {

@@ -47,7 +47,7 @@ Routine OffersPopup::CountingDown() {
       Hide();
       co_return;
     }
-    set_timer(Extensions::GetTimeLeft(offerEndDate_, kTimerFormat));
+    set_timer(Extensions::GetTimeLeft(offerEndDate_, OfferContents::kTimerFormat));
     co_await RealSeconds(kCountdownStep);
   }
 }

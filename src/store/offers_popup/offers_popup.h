@@ -21,8 +21,6 @@ class OffersPopup : public LevelThreePanel {
   VIEW_STATE(QString, timer)
 
  public:
-  static constexpr auto kTimerFormat = "{0:D1}d {1:D2}h {2:D2}m {3:D2}s";
-
   OffersPopup();
 
   // Fills the popup and opens it; on the open popup it only changes what it shows. With

@@ -16,7 +16,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/language.h"
 #include "framework/text/translation.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/library/extensions.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

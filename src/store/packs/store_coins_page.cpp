@@ -9,9 +9,9 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/string_extension.h"
 #include "store/no_ads/no_ads_bundle_purchace.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 #include "store/season_pass/season_pass_purchase.h"
-#include "store/store_panel_new.h"
+#include "store/store_page.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<InAppPurchase> InOrder(std::vector<InAppPurchase> packs) {
 }  // namespace
 
 void StoreBanners::Refresh() {
-  if (auto* store = LevelOneParent::Get<StorePanelNew>())
+  if (auto* store = LevelOneParent::Get<StorePage>())
     StoreCoinsPage::Of(*store).Banners()->Update();
 }
 
@@ -54,13 +54,13 @@ void StoreBanners::OpenNoAds() { NoAdsBundlePurchace::Open(); }
 
 void StoreBanners::OpenSeasonPass() { SeasonPassPurchase::Open(); }
 
-StoreCoinsPage& StoreCoinsPage::Of(StorePanelNew& store) {
+StoreCoinsPage& StoreCoinsPage::Of(StorePage& store) {
   if (auto* page = store.findChild<StoreCoinsPage*>(QString(), Qt::FindDirectChildrenOnly))
     return *page;
   return *new StoreCoinsPage(store);
 }
 
-StoreCoinsPage::StoreCoinsPage(StorePanelNew& store)
+StoreCoinsPage::StoreCoinsPage(StorePage& store)
     : QObject(&store), store_(store), banners_(new StoreBanners(this)) {
   // The store's view draws a part by this name.
   banners_->setObjectName("StoreBanners");

@@ -7,7 +7,7 @@
 #include "engine/view_state.h"
 #include "store/packs/package_element.h"
 
-class StorePanelNew;
+class StorePage;
 class StoreRow;
 
 // A row of up to three pack tiles on the store's page.
@@ -53,9 +53,9 @@ class StoreCoinsPage : public QObject {
 
  public:
   // The page of this store screen, made on first use.
-  static StoreCoinsPage& Of(StorePanelNew& store);
+  static StoreCoinsPage& Of(StorePage& store);
 
-  explicit StoreCoinsPage(StorePanelNew& store);
+  explicit StoreCoinsPage(StorePage& store);
 
   // Appends the page's rows to the store's list.
   void Fill();
@@ -76,7 +76,7 @@ class StoreCoinsPage : public QObject {
   StoreRow* NextRow();
   void Buy(const InAppPurchase& pack);
 
-  StorePanelNew& store_;
+  StorePage& store_;
   StoreBanners* banners_;
   std::vector<CoinsPackageElement*> coins_;
   std::vector<CoinsPackageElement*> gems_;

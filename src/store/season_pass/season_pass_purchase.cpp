@@ -8,7 +8,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "game/looks/unlockables.h"
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "account/player/pelmora_player.h"
 #include "framework/library/extensions.h"
 #include "framework/popups/generic_pop_up.h"
-#include "store/offers_popup/offers_popup.h"
 
 namespace {
 constexpr double kCountdownStep = 1;
@@ -16,7 +15,7 @@ void SmallOffer::SetOffer(const MergedOffer& offer, JDateTime endDate) {
   set_offerId(offer.OfferId);
   contents_->Fill(offer, OfferContents::Counting::EveryTile);
   offerEndDate_ = endDate;
-  set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OffersPopup::kTimerFormat));
+  set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OfferContents::kTimerFormat));
 }
 
 bool SmallOffer::Over() const {
@@ -34,11 +33,11 @@ void SmallOffer::OnDisable() { timerRoutine_.Stop(); }
 Routine SmallOffer::CountingDown() {
   for (;;) {
     if (offerEndDate_.value <= JDateTime::NowTimestamp().value) {
-      set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OffersPopup::kTimerFormat));
+      set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OfferContents::kTimerFormat));
       removeFromStrip();
       co_return;
     }
-    set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OffersPopup::kTimerFormat));
+    set_timeLeft(Extensions::GetTimeLeft(offerEndDate_, OfferContents::kTimerFormat));
     co_await RealSeconds(kCountdownStep);
   }
 }

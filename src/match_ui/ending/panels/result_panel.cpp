@@ -9,7 +9,7 @@
 #include "framework/widgets/animation_curves.h"
 #include "match_ui/ending/panels/small_profile.h"
 #include "match_ui/ending/result_texts.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/daily_gift/daily_gift_panel.h"
 
 namespace {

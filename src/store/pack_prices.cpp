@@ -1,4 +1,4 @@
-#include "store/packs/pack_prices.h"
+#include "store/pack_prices.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "engine/instance.h"
 #include "engine/scenes.h"
-#include "menu/notifications/notification_views.h"
+#include "menu/side/notification_views.h"
 
 // Collects short notices as rows of the side menu, with a toast and an unread count. Those that
 // arrive during a match wait for the menu. It lasts from the first menu until a sign-out.

@@ -1,4 +1,4 @@
-#include "menu/season_pass/season_pass_testing.h"
+#include "menu/developer/season_pass_testing.h"
 
 #include "account/player/pelmora_player.h"
 #include "app/online_manager.h"

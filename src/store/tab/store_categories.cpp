@@ -1,4 +1,4 @@
-#include "store/store_categories.h"
+#include "store/tab/store_categories.h"
 
 #include "engine/files.h"
 #include "game/looks/unlockables.h"

@@ -1,4 +1,4 @@
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/scenes.h"
@@ -16,12 +16,13 @@
 #include "match_ui/animation/match_notices.h"
 #include "match_ui/connection/match_connection.h"
 #include "match_ui/ending/game_end_ui.h"
-#include "match_ui/ending/match_ending.h"
 #include "match_ui/ending/stats_manager.h"
 #include "match_ui/hud/banner_space.h"
 #include "match_ui/match_analytics.h"
+#include "match_ui/match_links.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/popups/in_game_settings_panel.h"
+#include "match_ui/screen/match_ending.h"
 #include "room/colyseus_manager.h"
 #include "room/invites/invite_friend_panel.h"
 #include "room/room_events.h"
@@ -69,6 +70,30 @@ QVariantList InGameUIManager::PlayersForView() const {
 void InGameUIManager::OnCreate() {
   MatchScreen::Install(this);
   MatchSeats::Current = []() -> MatchSeats* { return Instance(); };
+  MatchLinks::PanelsMoved = [] {
+    if (InGameUIManager* ui = Instance()) ui->PanelsMoved();
+  };
+  MatchLinks::UseBack = [](bool use) {
+    if (InGameUIManager* ui = Instance()) ui->set_useBack(use);
+  };
+  MatchLinks::LeaveGame = [] {
+    if (InGameUIManager* ui = Instance()) ui->LeaveGame();
+  };
+  MatchLinks::CleanPopups = [] {
+    if (InGameUIManager* ui = Instance()) ui->popups().Clean();
+  };
+  MatchLinks::ShowJoinedPopup = [](const QString& playerName) {
+    if (InGameUIManager* ui = Instance()) ui->ShowJoinedPopup(playerName);
+  };
+  MatchLinks::PanelOf = [](int seat) -> PlayerInfoUI* {
+    InGameUIManager* ui = Instance();
+    return ui ? ui->PanelOf(seat) : nullptr;
+  };
+  MatchLinks::Panels = [] {
+    InGameUIManager* ui = Instance();
+    return ui ? std::vector(ui->players().begin(), ui->players().end())
+              : std::vector<PlayerInfoUI*>();
+  };
   FollowMatch();
   FollowRoom();
   BackManager::BackInMatch.Subscribe(this, [this] {

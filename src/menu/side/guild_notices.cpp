@@ -1,8 +1,8 @@
-#include "menu/notifications/guild_notices.h"
+#include "menu/side/guild_notices.h"
 
 #include <algorithm>
 
-#include "menu/notifications/notification_manager.h"
+#include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/notices/guild_notice_rows.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/catalogue/item.h"
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 // What the store shows of each category: its button, its title, its lists and their headings.
 namespace StoreCategories {

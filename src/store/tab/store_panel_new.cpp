@@ -1,4 +1,4 @@
-#include "store/store_panel_new.h"
+#include "store/tab/store_panel_new.h"
 
 #include "account/player/pelmora_player.h"
 #include "app/online_manager.h"
@@ -17,8 +17,8 @@
 #include "game/looks/unlockables.h"
 #include "store/bundles/bundle_shelf.h"
 #include "store/packs/store_coins_page.h"
-#include "store/store_categories.h"
-#include "store/store_shelves.h"
+#include "store/tab/store_categories.h"
+#include "store/tab/store_shelves.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ constexpr int kColumns = 3;
 }  // namespace
 
 StorePanelNew::StorePanelNew()
-    : Screen(Layer::Scene),
-      rows_(new ObjectList(this)),
-      detail_(Add<StoreItemDetail>()),
+    : detail_(Add<StoreItemDetail>()),
       blank_(new StoreGridItem(this)),
       gifts_(Add<StoreGifts>()),
       boxes_(Add<StoreBoxes>()),
@@ -144,7 +142,7 @@ void StorePanelNew::SwitchItemGroups() {
   if (!failed() && !loading()) made_ = StorePageInputs::Now(int(CurrentGroup()));
   // The rows come from pools in the order of the page, so that a page that opens as it was keeps
   // its delegates instead of making them all again in one frame.
-  rows_->Refill([this] {
+  rows()->Refill([this] {
     if (failed() || loading()) return;
     switch (const Group group = CurrentGroup()) {
       case Group::Coins:
@@ -213,7 +211,7 @@ void StorePanelNew::AddPart(QObject* part) {
   row->set_heading({});
   row->set_tiles({});
   row->set_part(part);
-  rows_->Append(row);
+  rows()->Append(row);
 }
 
 void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGridItem*>& tiles) {
@@ -223,7 +221,7 @@ void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGrid
     row->set_heading(heading);
     row->set_tiles({});
     row->set_part(nullptr);
-    rows_->Append(row);
+    rows()->Append(row);
   }
   for (qsizetype first = 0; first < tiles.size(); first += kColumns) {
     StoreRow* row = NextRow();
@@ -232,7 +230,7 @@ void StorePanelNew::AddSection(const QStringList& heading, const QList<StoreGrid
     row->set_heading({});
     row->set_tiles(cells);
     row->set_part(nullptr);
-    rows_->Append(row);
+    rows()->Append(row);
   }
 }
 
@@ -255,8 +253,8 @@ void StorePanelNew::Open(StoreGridItem* tile) {
 }
 
 void StorePanelNew::RefreshGridItems() {
-  for (int index = 0; index < rows_->count(); ++index) {
-    for (const QVariant& cell : rows_->At<StoreRow>(index)->tiles()) {
+  for (int index = 0; index < rows()->count(); ++index) {
+    for (const QVariant& cell : rows()->At<StoreRow>(index)->tiles()) {
       cell.value<StoreGridItem*>()->Refresh();
     }
   }

@@ -1,4 +1,4 @@
-#include "store/store_item_detail.h"
+#include "store/tab/store_item_detail.h"
 
 #include "account/player/pelmora_player.h"
 #include "app/item_selection.h"
@@ -11,7 +11,7 @@
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
 #include "game/looks/unlockables.h"
-#include "store/store_shelves.h"
+#include "store/tab/store_shelves.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "menu/side/side_page.h"
+#include "menu/side_page.h"
 
 #include "app/online_manager.h"
 #include "engine/tween.h"

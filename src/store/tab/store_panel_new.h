@@ -1,36 +1,18 @@
 #pragma once
 
 #include "economy/preview/store_grid_item.h"
-#include "engine/object_list.h"
-#include "engine/screen.h"
 #include "store/boxes/store_boxes.h"
 #include "store/gifts/store_gifts.h"
-#include "store/store_item_detail.h"
-#include "store/store_page_inputs.h"
-
-// A heading, or one row of a grid's tiles: the store's page is a list of these, so that its
-// tiles are made only as they scroll into sight.
-class StoreRow : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("The store fills it")
-  VIEW_STATE(QStringList, heading)
-  VIEW_STATE(QVariantList, tiles)
-  // A row of its own, such as the gift slots or a box's card, drawn by the kind of `part`; null
-  // for headings and tiles.
-  VIEW_STATE(QObject*, part)
-
- public:
-  using QObject::QObject;
-};
+#include "store/store_page.h"
+#include "store/tab/store_item_detail.h"
+#include "store/tab/store_page_inputs.h"
 
 // The store tab: a bar of categories, and the page of the chosen one with its grids of cosmetics,
 // from which a tile opens the item's preview.
-class StorePanelNew : public Screen {
+class StorePanelNew : public StorePage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The menu scene adds it")
-  VIEW_PART(ObjectList, rows)
   VIEW_PART(StoreItemDetail, detail)
   // Stands in the empty cells of a row, so that a recycled row only ever changes what its three
   // tiles show.
@@ -40,15 +22,12 @@ class StorePanelNew : public Screen {
   // Each category's button: {group, icon, names}.
   VIEW_STATE(QVariantList, categories)
   VIEW_STATE(int, selected)
-  // English and Arabic.
-  VIEW_STATE(QStringList, title)
   // The category's own title: on the Coins page it stays "Store" while the title follows the
   // scroll.
   VIEW_STATE(QStringList, titleShadow)
   // What the page says while it has no tiles.
   VIEW_STATE(bool, loading)
   VIEW_STATE(bool, failed)
-  VIEW_STATE(QStringList, emptyText)
   // Counts up each time the page should go back to its top.
   VIEW_STATE(int, toTop)
 
@@ -81,8 +60,7 @@ class StorePanelNew : public Screen {
   void RefreshGridItems();
   void SwitchItemGroups();
   StoreItemGroups CurrentGroup() const;
-  // Adds a row of its own to the page.
-  void AddPart(QObject* part);
+  void AddPart(QObject* part) override;
 
   // The button that the next opening selects; 0 unless a caller chooses otherwise.
   int CategoryButtonToBeShown = 0;

@@ -1,4 +1,4 @@
-#include "store/store_shelves.h"
+#include "store/tab/store_shelves.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menu/locks/vertical_reveal.h"
+#include "menu/home/vertical_reveal.h"
 
 #include <utility>
 

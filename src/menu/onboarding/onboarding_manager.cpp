@@ -1,4 +1,4 @@
-#include "menu/locks/onboarding_manager.h"
+#include "menu/onboarding/onboarding_manager.h"
 
 #include "base/catalogue/game_data.h"
 #include "menu/locks/features.h"

@@ -1,4 +1,4 @@
-#include "room/session/room_session.h"
+#include "room/room_session.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "match_ui/overlays/in_game_animated_panel.h"
+#include "match_ui/animation/in_game_animated_panel.h"
 
 #include "engine/device.h"
 #include "framework/panels/back_manager.h"
 #include "framework/widgets/animation_curves.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/match_links.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ void InGameAnimatedPanel::Show() {
   set_open(true);
   set_drop(1);
   SetActive(true);
-  InGameUIManager::Instance()->PanelsMoved();
+  MatchLinks::PanelsMoved();
   // Already now, or a back press during the slide would ask to leave the match.
   back_ticket_ = BackManager::RegisterBack(Bind([this] { Hide(); }));
   SlideTo(0, kSlideSeconds, Curves::STANDARD_EASE_IN).OnComplete([this] {
     in_place_ = true;
-    InGameUIManager::Instance()->set_useBack(true);
+    MatchLinks::UseBack(true);
   });
 }
 
@@ -47,10 +47,10 @@ void InGameAnimatedPanel::Leave(double drop, double seconds, const Curve& curve)
   set_open(false);
   _travelDistance = 0;
   BackManager::Unregister(back_ticket_);
-  if (std::exchange(in_place_, false)) InGameUIManager::Instance()->set_useBack(false);
+  if (std::exchange(in_place_, false)) MatchLinks::UseBack(false);
   SlideTo(drop, seconds, curve).OnComplete([this] {
     SetActive(false);
-    InGameUIManager::Instance()->PanelsMoved();
+    MatchLinks::PanelsMoved();
   });
 }
 

@@ -1,4 +1,4 @@
-#include "menu/notifications/notification_manager.h"
+#include "menu/side/notification_manager.h"
 
 #include "account/player/pelmora_player.h"
 #include "backend/cloud_messaging.h"

@@ -1,4 +1,4 @@
-#include "store/offers/purchase_popups.h"
+#include "store/offers_popup/purchase_popups.h"
 
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"

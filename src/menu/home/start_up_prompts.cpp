@@ -1,7 +1,7 @@
 // The home screen's start-up prompts. Each step tests its own conditions and, when they hold,
 // queues its popup, which gives the queue its turn back exactly once, however it closes.
 
-#include "menu/start_up/start_up_prompts.h"
+#include "menu/home/start_up_prompts.h"
 
 #include "account/player/pelmora_player.h"
 #include "account/screens/linked_accounts_popup.h"

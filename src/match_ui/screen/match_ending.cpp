@@ -1,4 +1,4 @@
-#include "match_ui/ending/match_ending.h"
+#include "match_ui/screen/match_ending.h"
 
 #include "account/player/pelmora_player.h"
 #include "account/reporter.h"
@@ -16,8 +16,8 @@
 #include "game/match_statics.h"
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/ending/stats_manager.h"
-#include "match_ui/in_game_ui_manager.h"
 #include "match_ui/match_analytics.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "room/colyseus_manager.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "menu/notifications/notification_views.h"
+#include "menu/side/notification_views.h"
 
 #include "framework/widgets/animation_curves.h"
 #include "framework/widgets/pelmora_online_color.h"
-#include "menu/notifications/notification_manager.h"
+#include "menu/side/notification_manager.h"
 
 namespace {
 constexpr double kStepSeconds = 0.2;

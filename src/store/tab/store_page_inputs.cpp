@@ -1,4 +1,4 @@
-#include "store/store_page_inputs.h"
+#include "store/tab/store_page_inputs.h"
 
 #include <limits>
 

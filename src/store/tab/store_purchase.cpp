@@ -15,8 +15,8 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "store/out_of_gold/out_of_gold_panel.h"
-#include "store/store_item_detail.h"
-#include "store/store_shelves.h"
+#include "store/tab/store_item_detail.h"
+#include "store/tab/store_shelves.h"
 
 // Renting and buying from the preview. The server prices the item and takes the money; the client
 // only checks the wallet first so as not to send a request that must fail.

@@ -1,0 +1,3 @@
+#include "store/store_page.h"
+
+StorePage::StorePage() : Screen(Layer::Scene), rows_(new ObjectList(this)) {}
