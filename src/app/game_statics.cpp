@@ -21,7 +21,6 @@ void GameStatics::Initialize() {
   ItemSelection::ForgetCurrent();
   if (!Language::IsChosen()) Language::Set(Language::System());
   ResetValues();
-  SetOffersSessionCount(OffersSessionCount() + 1);
 }
 
 void GameStatics::ResetValues() {
@@ -50,7 +49,7 @@ bool GameStatics::DisableAds() {
          CompareVersions(VL_GameVersion::Version().appVersion, config.DisableAdsVersion) == 0;
 }
 
-void GameStatics::ResetGuildData() { IsLeaveGuildButtonClick = IsCreateGuildButtonClick = false; }
+void GameStatics::ResetGuildData() { IsLeaveGuildButtonClick = false; }
 
 Routine GameStatics::CallbackAfterDelay(double delay, std::function<void()> callback) {
   co_await Seconds(delay);

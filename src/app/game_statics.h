@@ -39,7 +39,6 @@ class GameStatics {
 
   // What this run has already done.
   static inline bool FRIENDS_NOTIFIED = false;
-  static inline bool OffersShownThisSession = false;
   static inline bool IsNewProfile = false;
   static inline int HappyEvents = 0;
   static inline int ONLINE_INTERSTITIAL_VIEWED = 0;
@@ -50,9 +49,8 @@ class GameStatics {
   static inline std::shared_ptr<const Events> ActiveEvent;
   static inline std::shared_ptr<const Events> ActiveRewardEvent;
 
-  // While the player creates or leaves a guild. The guild itself is the guild manager's.
+  // While the player leaves a guild. The guild itself, and its creation, are the guild manager's.
   static inline bool IsLeaveGuildButtonClick = false;
-  static inline bool IsCreateGuildButtonClick = false;
   static void ResetGuildData();
 
   // Stored settings.
@@ -64,12 +62,6 @@ class GameStatics {
   static void SetDidWinGame(bool won);
   static int NextRateUsEligibleSession();
   static void SetNextRateUsEligibleSession(int session);
-  static int OffersSessionCount();
-  static void SetOffersSessionCount(int count);
-  static bool HasShownInitialOffersPopup();
-  static void SetHasShownInitialOffersPopup(bool shown);
-  static QStringList ShownOffers();  // Begins with an empty entry.
-  static void AddShownOffer(const QString& offerId);
   static void ClearStoredSettings();
 
   // Routines for the caller to start, so that they end with it.

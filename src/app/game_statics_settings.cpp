@@ -10,9 +10,6 @@ constexpr const char* kRateUsNeverShow = "RATE_US_NEVER_SHOW";
 constexpr const char* kAppOpenedCount = "APP_OPENED_COUNT";
 constexpr const char* kDidWinGame = "DID_WIN_GAME_DURING_SESSION";
 constexpr const char* kNextRateUsSession = "NEXT_RATE_US_ELIGIBLE_SESSION";
-constexpr const char* kOffersSessionCount = "OffersSessionCount";
-constexpr const char* kShownInitialOffers = "HasShownInitialOffersPopup";
-constexpr const char* kShownOffers = "Shown-Offers";
 
 bool IsSet(const char* key) { return StoredSettings::GetInt(key) == 1; }
 
@@ -43,26 +40,6 @@ int GameStatics::NextRateUsEligibleSession() {
 
 void GameStatics::SetNextRateUsEligibleSession(int session) {
   StoredSettings::SetInt(kNextRateUsSession, session);
-}
-
-int GameStatics::OffersSessionCount() { return StoredSettings::GetInt(kOffersSessionCount); }
-
-void GameStatics::SetOffersSessionCount(int count) {
-  StoredSettings::SetInt(kOffersSessionCount, count);
-}
-
-bool GameStatics::HasShownInitialOffersPopup() { return IsSet(kShownInitialOffers); }
-
-void GameStatics::SetHasShownInitialOffersPopup(bool shown) {
-  StoredSettings::SetInt(kShownInitialOffers, shown);
-}
-
-QStringList GameStatics::ShownOffers() {
-  return StoredSettings::GetString(kShownOffers).split(';');
-}
-
-void GameStatics::AddShownOffer(const QString& offerId) {
-  StoredSettings::SetString(kShownOffers, StoredSettings::GetString(kShownOffers) + ';' + offerId);
 }
 
 void GameStatics::ClearStoredSettings() { StoredSettings::DeleteAll(); }

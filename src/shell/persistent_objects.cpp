@@ -42,6 +42,7 @@
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "shell/scene_builders.h"
+#include "store/offers_popup/offer_counts.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void AddAdverts(Component& root) {
 void BuildPersistentObjects(Component& root) {
   root.Add<CaptureLogs>();
   GameStatics::Initialize();
+  OfferCounts::CountSession();
   root.Add<AudioManager>();
   root.Add<ChangeScreenOrientation>();
   ConnectFramework(root);

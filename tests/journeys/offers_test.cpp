@@ -1,5 +1,4 @@
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "economy/purchases/purchaser.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "framework/panels/back_manager.h"
@@ -7,6 +6,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/generic_pop_up.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers_popup/offer_counts.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
 #include "store/offers_popup/purchase_popups.h"
@@ -106,7 +106,7 @@ TEST_F(OffersPopupJourney, AReturningPlayerSeesTheStripByItselfOnceEveryThirdSta
   AwaitMenu(*pilot);
   pilot->Until([] { return strip().IsShowing(); }, "the strip by itself", 30);
   EXPECT_TRUE(FileText("analytics.jsonl").contains("viewed_offer"));
-  EXPECT_EQ(GameStatics::OffersSessionCount(), 0);
+  EXPECT_EQ(OfferCounts::OffersSessionCount(), 0);
   pilot->Advance(0.5);
   const qint64 coins = Wallet("Coins");
   pilot->WaitAndTap("SmallOffer_desert_week/BuyButton");
@@ -144,7 +144,7 @@ TEST_F(OffersPopupJourney, TheOneTimeOfferComesFirstAndOnceThenARunningOfferIsBo
   pilot->Until([] { return popup().IsShowing(); }, "the one-time offer");
   EXPECT_EQ(popup().Offer().OfferId, "gems_once");
   EXPECT_TRUE(popup().oneTime());
-  EXPECT_TRUE(GameStatics::ShownOffers().contains("gems_once"));
+  EXPECT_TRUE(OfferCounts::ShownOffers().contains("gems_once"));
   // The back key waits while the popup comes in.
   BackManager::Back();
   pilot->Advance(0.5);

@@ -1,7 +1,6 @@
 // The guild browser, the guild form and the guild's weekly missions against the local server,
 // whose answers are scripted where the case needs a given page.
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "engine/json.h"
@@ -10,6 +9,7 @@
 #include "framework/text/translation.h"
 #include "social/guilds/browse/guild_browser.h"
 #include "social/guilds/create/guild_creation_popup.h"
+#include "social/guilds/guild_manager.h"
 #include "social/guilds/missions/guild_missions.h"
 #include "tests/cloud/cloud_fixture.h"
 
@@ -285,7 +285,7 @@ TEST_F(GuildForm, ARefusalSaysWhyAndLiftsTheVeil) {
     ASSERT_TRUE(RunUntil([] { return !GenericPopUp::IsLoading(); }, 5)) << status;
     EXPECT_EQ(FeedbackManager::Instance()->simpleInfoMessage(), Translation::Get(key));
     EXPECT_EQ(form->nameInputField()->text(), "Falcons");
-    EXPECT_FALSE(GameStatics::IsCreateGuildButtonClick);
+    EXPECT_FALSE(GuildManager::IsCreateGuildButtonClick);
   }
   // What the form cannot send is refused before anything goes out.
   GuildCreationPopup* form = Fill("ab ");

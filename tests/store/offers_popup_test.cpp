@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_remote_config_client.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
 #include "store/offers/offer_contents.h"
+#include "store/offers_popup/offer_counts.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/purchase_popups.h"
 #include "store/small_offer/small_offer.h"
@@ -210,8 +210,8 @@ TEST_F(OffersPopupQueue, TheStripOpensByItselfOnceARunEverySoManyAppStarts) {
   strip_->AddOffer(Offer({}, 100), In(3600 * kSecondMs));
   std::vector<int> opened;
   for (int start = 1; start <= 8; ++start) {
-    GameStatics::OffersShownThisSession = false;
-    GameStatics::SetOffersSessionCount(GameStatics::OffersSessionCount() + 1);
+    OfferCounts::OffersShownThisSession = false;
+    OfferCounts::SetOffersSessionCount(OfferCounts::OffersSessionCount() + 1);
     // A second home-screen start in the same run never opens it again.
     for (int visit = 0; visit < 2; ++visit) {
       if (PurchasePopups::TakeAutomaticOpening(*strip_)) opened.push_back(start);
@@ -219,8 +219,8 @@ TEST_F(OffersPopupQueue, TheStripOpensByItselfOnceARunEverySoManyAppStarts) {
   }
   EXPECT_EQ(opened, std::vector<int>({1, 4, 7}));
 
-  GameStatics::OffersShownThisSession = false;
-  GameStatics::SetOffersSessionCount(10);
+  OfferCounts::OffersShownThisSession = false;
+  OfferCounts::SetOffersSessionCount(10);
   RemoteValues::OffersMenuVisitInterval = 0;
   EXPECT_FALSE(PurchasePopups::TakeAutomaticOpening(*strip_));
   RemoteValues::OffersMenuVisitInterval = 3;

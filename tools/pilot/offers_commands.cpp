@@ -1,6 +1,6 @@
-#include "app/game_statics.h"
 #include "framework/panels/level_parents.h"
 #include "framework/panels/queuing_manager.h"
+#include "store/offers_popup/offer_counts.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
 #include "store/small_offer/small_offer.h"
@@ -23,9 +23,9 @@ const PilotCommand kOffers("offers", [](Pilot&, const QString&) -> Json {
               {"cards", cards},
               {"indicator", strip->Indicator()},
               {"queue", QueuingManager::Instance()->IsShowing()},
-              {"sessionCount", GameStatics::OffersSessionCount()},
-              {"shownInitial", GameStatics::HasShownInitialOffersPopup()},
-              {"shownOffers", GameStatics::ShownOffers().join(';').toStdString()}};
+              {"sessionCount", OfferCounts::OffersSessionCount()},
+              {"shownInitial", OfferCounts::HasShownInitialOffersPopup()},
+              {"shownOffers", OfferCounts::ShownOffers().join(';').toStdString()}};
 });
 
 }  // namespace

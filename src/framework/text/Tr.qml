@@ -21,8 +21,6 @@ QtObject {
     function longKFormat(value) { return TextService.LongKFormat(value, language) }
     function addedKFormat(value) { return TextService.AddedKFormat(value, language) }
     function commas(value) { return TextService.Commas(value) }
-    // A player id or room code as "123-456-789".
-    function grouped(code) { return ltr(TextService.Grouped(code, 3, "-")) }
 
     // For a name inside a sentence, and for an id, price, signed number or countdown.
     function isolate(name) { return TextService.IsolateName(name) }

@@ -24,7 +24,7 @@ PopupView {
         icon: "icons/key"
         text: Tr.text("Room-Code")
 
-        Label { objectName: "RoomName"; color: Theme.gold; text: Tr.grouped(view.self.roomName) }
+        Label { objectName: "RoomName"; color: Theme.gold; text: Tr.ltr(view.self.roomName) }
     }
     ListRow {
         width: parent.width

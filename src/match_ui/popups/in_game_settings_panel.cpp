@@ -3,6 +3,7 @@
 #include "engine/stored_settings.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "framework/widgets/input/separated_input_field.h"
 #include "game/match_room.h"
 #include "game/match_setup.h"
 #include "match_ui/match_analytics.h"
@@ -16,7 +17,7 @@ void InGameSettingsPanel::OnCreate() {
   set_sfx(PelmoraSetting::SfxEnabled());
   set_music(PelmoraSetting::MusicEnabled());
   if (const MatchSetup setup = MatchSetup::Current(); setup.InFriendlyLobby()) {
-    set_roomName(setup.room);
+    set_roomName(SeparatedInputField::SeparateString(setup.room));
   }
 }
 

@@ -11,6 +11,7 @@ class InGameSettingsPanel : public LevelThreePanel {
   VIEW_STATE(bool, music)
   VIEW_STATE(bool, hints)
   // Empty outside friendly rooms.
+  // As shown: "123-456-789".
   VIEW_STATE(QString, roomName)
 
  public:

@@ -137,7 +137,7 @@ SectionFrame {
                     objectName: "UserId"
                     y: view.compact ? 30 : 38
                     width: parent.width
-                    text: Tr.format(Tr.text("Side-Player-Id"), Tr.grouped(view.self.userId))
+                    text: Tr.format(Tr.text("Side-Player-Id"), Tr.ltr(view.self.userId))
                     size: Theme.small
                     centered: true
                     color: Theme.quiet

@@ -21,6 +21,7 @@
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "framework/widgets/animation_curves.h"
+#include "framework/widgets/input/separated_input_field.h"
 #include "menu/about/vostrelund_panel.h"
 #include "menu/home/training_match.h"
 #include "menu/nav/nav_bar.h"
@@ -94,7 +95,7 @@ void SidebarMenu::OnMenuButton() {
 void SidebarMenu::UpdateAccount() {
   set_isGuest(Authentication::IsAnonymous());
   set_emailAddress(AccountLine(PelmoraPlayer::LocalPlayer().PlayerInfo));
-  set_userId(PelmoraPlayer::MiniProfile().PlayerId);
+  set_userId(SeparatedInputField::SeparateString(PelmoraPlayer::MiniProfile().PlayerId));
 }
 
 void SidebarMenu::SlideIn() {

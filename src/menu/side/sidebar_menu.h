@@ -28,6 +28,7 @@ class SidebarMenu : public Screen, public Instancer<SidebarMenu> {
   VIEW_STATE(int, unread)
   VIEW_STATE(bool, isGuest)
   VIEW_STATE(QString, emailAddress)
+  // As shown: "123-456-789".
   VIEW_STATE(QString, userId)
   VIEW_STATE(bool, hasNews)
   // While an answer of the support desk is unread.

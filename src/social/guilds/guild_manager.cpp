@@ -54,7 +54,7 @@ void GuildManager::OnStatsDelivered() {
     IsCallGetGuildProfileData = false;
     return GetGuildProfileData();
   }
-  if (!myGuildData_ || (!myGuildPlayers_ && GameStatics::IsCreateGuildButtonClick)) {
+  if (!myGuildData_ || (!myGuildPlayers_ && IsCreateGuildButtonClick)) {
     GetGuildProfileData();
   }
 }
@@ -126,6 +126,7 @@ void GuildManager::UpdateMainPage(bool updateProfile) {
 
 void GuildManager::ResetGuildData() {
   GameStatics::ResetGuildData();
+  IsCreateGuildButtonClick = false;
   IsCallGetGuildProfileData = profileFailed_ = false;
   myGuildData_.reset();
   myGuildPlayers_.reset();

@@ -85,6 +85,9 @@ class GuildManager : public Component, public SingletonPersistant<GuildManager> 
   // For the gallery and tests: a guild as though the database had delivered it.
   void Take(const GuildProfileData& guild, const GuildPlayers& players);
 
+  // While the player creates a guild from its button; cleared with the guild's data.
+  static inline bool IsCreateGuildButtonClick = false;
+
  private:
   void OnCreate() override;
   void OnDestroy() override;

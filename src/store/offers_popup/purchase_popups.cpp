@@ -12,6 +12,7 @@
 #include "framework/panels/queuing_manager.h"
 #include "store/bundles/bundle_availability.h"
 #include "store/offers/generic_buy_popup.h"
+#include "store/offers_popup/offer_counts.h"
 #include "store/offers_popup/offers_panel.h"
 #include "store/offers_popup/offers_popup.h"
 
@@ -68,12 +69,12 @@ void QueueOffersPopup(std::function<MergedOffer()> pick,
 void ShowRunningOffer() {
   if (!Joined()) return;
   GameStatics::HappyEvents = 0;
-  const QStringList shownOnce = GameStatics::ShownOffers();
+  const QStringList shownOnce = OfferCounts::ShownOffers();
   for (const MergedOffer& offer : RunningOffers(/*oneTime=*/true)) {
     if (shownOnce.contains(offer.OfferId)) continue;
     return QueueOffersPopup(
         [offer] { return offer; },
-        [](const MergedOffer& shown) { GameStatics::AddShownOffer(shown.OfferId); });
+        [](const MergedOffer& shown) { OfferCounts::AddShownOffer(shown.OfferId); });
   }
   const std::vector<MergedOffer> regular = RunningOffers(/*oneTime=*/false);
   if (regular.empty()) return;
@@ -84,9 +85,9 @@ void ShowRunningOffer() {
 
 bool OpensByItself(const OffersPanel& panel) {
   const double interval = RemoteValues::OffersMenuVisitInterval;
-  if (GameStatics::OffersShownThisSession || interval <= 0) return false;
-  if (GameStatics::HasShownInitialOffersPopup() &&
-      GameStatics::OffersSessionCount() < int(interval)) {
+  if (OfferCounts::OffersShownThisSession || interval <= 0) return false;
+  if (OfferCounts::HasShownInitialOffersPopup() &&
+      OfferCounts::OffersSessionCount() < int(interval)) {
     return false;
   }
   const std::shared_ptr<const GameData> catalogue = Catalogue::Current;
@@ -137,9 +138,9 @@ Routine CheckOffers() {
 
 bool TakeAutomaticOpening(const OffersPanel& panel) {
   if (!OpensByItself(panel)) return false;
-  GameStatics::OffersShownThisSession = true;
-  GameStatics::SetHasShownInitialOffersPopup(true);
-  GameStatics::SetOffersSessionCount(0);
+  OfferCounts::OffersShownThisSession = true;
+  OfferCounts::SetHasShownInitialOffersPopup(true);
+  OfferCounts::SetOffersSessionCount(0);
   return true;
 }
 

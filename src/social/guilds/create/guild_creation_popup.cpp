@@ -1,7 +1,6 @@
 #include "social/guilds/create/guild_creation_popup.h"
 
 #include "account/player/pelmora_player.h"
-#include "app/game_statics.h"
 #include "backend/firebase_storage_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
@@ -164,14 +163,14 @@ void GuildCreationPopup::CreateButton() {
     OutOfGoldPanel::Show(Item::CurrencyTypes::Gem);
     return;
   }
-  GameStatics::IsCreateGuildButtonClick = true;
+  GuildManager::IsCreateGuildButtonClick = true;
   GenericPopUp::ShowLoading(0.85);
   PelmoraCloudMethods::CreateGuild(
       nameInputField()->text().trimmed(), descriptionInputField()->text(),
       NameOf(GuildPrivacy(guildPrivacy())),
       Bind([this](const GuildProfileData& guild) { Created(guild); }), Bind([] {
         GenericPopUp::HideLoading();
-        GameStatics::IsCreateGuildButtonClick = false;
+        GuildManager::IsCreateGuildButtonClick = false;
       }));
 }
 
