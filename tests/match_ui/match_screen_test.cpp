@@ -82,6 +82,19 @@ TEST_F(MatchScreenTest, EverySwitchOfTheSettingsIsWhollyInSightInALowWindow) {
   }
 }
 
+// Only a friendly room's settings show its code, in groups of three.
+TEST_F(MatchScreenTest, TheSettingsShowAFriendlyRoomsCodeInGroups) {
+  Reopen(LobbyType::Friendly, "1234567");
+  pilot.WaitAndTap("SettingButton");
+  pilot.Wait("RoomName");
+  EXPECT_THAT(pilot.Text("RoomName").toStdString(), testing::HasSubstr("123-456-7"));
+
+  Reopen(LobbyType::Competitive, "1234567");
+  pilot.WaitAndTap("SettingButton");
+  pilot.Wait("Sfx");
+  EXPECT_FALSE(pilot.Sees("RoomName"));
+}
+
 TEST_F(MatchScreenTest, AHintFollowsTheRaisedCardUntilHintsAreSwitchedOff) {
   pilot.Tap(PlaceOf(seat(), kSixInHand));
   pilot.Advance(1);
