@@ -47,7 +47,6 @@ FEATURES = [
 ]
 # The features whose folders must stand in no cycle, one to a line in this file; a feature joins
 # once its cycles are gone. Without the file every feature is held to it.
-ACYCLIC_LIST = ROOT / "tools" / "check_includes_acyclic.txt"
 WITHOUT_QT = ["game/rules", "game/common", "server", "wire"]
 ONLY_FROM_THE_TOP = ["shell", "server", "tools", "tests"]
 
@@ -134,21 +133,12 @@ def folder_cycles(edges):
     return len(edges), cycles
 
 
-def held_to_no_cycle(feature):
-    if not ACYCLIC_LIST.exists():
-        return True
-    listed = (line.split("#")[0].strip() for line in ACYCLIC_LIST.read_text().splitlines())
-    return feature in listed
-
-
 def cycle_problems(edges, cycles):
-    """A cycle inside a feature that must have none, with the uses that close it."""
+    """A cycle of folders inside a feature, with the uses that close it."""
     for cycle in cycles:
-        feature = FEATURES[rank(cycle[0])]
-        if held_to_no_cycle(feature):
-            closing = [edges[folder][target] for folder in cycle for target in sorted(edges[folder])
-                       if target in cycle]
-            yield "\n  ".join([f"{' '.join(cycle)} stand in a cycle:"] + closing)
+        closing = [edges[folder][target] for folder in cycle for target in sorted(edges[folder])
+                   if target in cycle]
+        yield "\n  ".join([f"{' '.join(cycle)} stand in a cycle:"] + closing)
 
 
 edges = folder_uses()

@@ -54,31 +54,21 @@ class Directions(unittest.TestCase):
         self.assertIn("2 social/chat social/guilds\n", said)
         self.assertIn("2 of 3 feature folders stand in 1 cycles", said)
 
-    def test_a_cycle_of_folders_fails_in_a_feature_held_to_none(self):
-        cycle = {
+    def test_a_cycle_of_folders_inside_a_feature_fails(self):
+        code, said = check(self.tree({
             "src/social/chat/chat.cpp": '#include "social/guilds/guild.h"\n',
             "src/social/guilds/guild.cpp": '#include "social/overlay/bubble.h"\n',
             "src/social/overlay/BubbleView.qml": "import QtQuick\nimport Pelmora.Social\n",
             "src/social/social_post.cpp": '#include "social/chat/chat.h"\n',
             "src/social/friends/friends.cpp": '#include "social/chat/chat.h"\n',
-        }
-        for listed, fails in [(None, True), ("base\nsocial  # its cycles are gone\n", True),
-                              ("# none yet\nbase\n", False)]:
-            with self.subTest(listed=listed):
-                files = dict(cycle)
-                if listed is not None:
-                    files["tools/check_includes_acyclic.txt"] = listed
-                code, said = check(self.tree(files))
-                if not fails:
-                    self.assertEqual((code, said), (0, ""))
-                    continue
-                self.assertNotEqual(code, 0)
-                self.assertIn("social social/chat social/guilds social/overlay stand in a cycle:", said)
-                for use in ["social/social_post.cpp uses social/chat/chat.h",
-                            "social/chat/chat.cpp uses social/guilds/guild.h",
-                            "social/overlay/BubbleView.qml uses social/"]:
-                    self.assertIn(use, said)
-                self.assertNotIn("friends", said)
+        }))
+        self.assertNotEqual(code, 0)
+        self.assertIn("social social/chat social/guilds social/overlay stand in a cycle:", said)
+        for use in ["social/social_post.cpp uses social/chat/chat.h",
+                    "social/chat/chat.cpp uses social/guilds/guild.h",
+                    "social/overlay/BubbleView.qml uses social/"]:
+            self.assertIn(use, said)
+        self.assertNotIn("friends", said)
 
     def test_the_checkout_passes(self):
         self.assertEqual(check(ROOT), (0, ""))
