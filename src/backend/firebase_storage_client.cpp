@@ -9,6 +9,7 @@
 #include "engine/main_queue.h"
 #include "engine/scenes.h"
 #include "engine/text.h"
+#include "engine/view/given_back.h"
 #include "framework/library/storage_cache.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/cloud/storage_kit.h"
@@ -82,9 +83,32 @@ void Client::OnCreate() {
     MainQueue::Post(this, [this] {
       MainQueue::Post(this, [this] {
         spriteCache_.RemoveIf([](const QImage& sprite) { return sprite.isDetached(); });
+        spritesUsed_.removeIf([this](const QString& key) { return !spriteCache_.Exists(key); });
       });
     });
   });
+  // A closed screen's pictures go with it, but for the last few, which a screen opened again at
+  // once shows without waiting.
+  ViewsGivenBack.Subscribe(this, [this] { TrimSprites(); });
+}
+
+void Client::UsedSprite(const QString& key) {
+  spritesUsed_.removeOne(key);
+  spritesUsed_.append(key);
+}
+
+void Client::TrimSprites() {
+  constexpr qsizetype kUnusedBytes = 2 * 1024 * 1024;
+  qsizetype unused = 0;
+  for (qsizetype i = spritesUsed_.size() - 1; i >= 0; --i) {
+    const QString key = spritesUsed_[i];
+    const QImage* sprite = spriteCache_.Find(key);
+    // Shared, the picture shows somewhere.
+    if (sprite && !sprite->isDetached()) continue;
+    if (sprite && (unused += sprite->sizeInBytes()) <= kUnusedBytes) continue;
+    spriteCache_.Remove(key);
+    spritesUsed_.removeAt(i);
+  }
 }
 
 void Client::Init() {
@@ -143,7 +167,10 @@ void Client::GetSpriteFromLocation(const QString& imagePath, const QString& vers
                                    bool mustBeAuthenticated) {
   const QString key = VersionedPath(imagePath, versionNumber);
   GenericCache<QImage>& sprites = Instance()->spriteCache_;
-  if (useCache && sprites.Exists(key)) return onSuccess(sprites.GetItem(key));
+  if (useCache && sprites.Exists(key)) {
+    Instance()->UsedSprite(key);
+    return onSuccess(sprites.GetItem(key));
+  }
   const auto keep = [=, &sprites](const QByteArray& bytes) {
     // Of the callers who shared a download, only the first has to decode it.
     if (useCache && sprites.Exists(key)) return onSuccess(sprites.GetItem(key));
@@ -157,6 +184,7 @@ void Client::GetSpriteFromLocation(const QString& imagePath, const QString& vers
         }
         const QImage image = useCache && sprites.Exists(key) ? sprites.GetItem(key) : decoded;
         sprites.AddItem(key, image);
+        Instance()->UsedSprite(key);
         onSuccess(image);
       });
       flight.End();

@@ -96,4 +96,9 @@ class FirebaseStorageClient : public Component, public SingletonPersistant<Fireb
   WaitingLists getBytesCallbacks_;
   WaitingLists getFileCallbacks_;
   GenericCache<QImage> spriteCache_;
+  // The pictures' keys, the one used last at the back.
+  QStringList spritesUsed_;
+  void UsedSprite(const QString& key);
+  // Lets go of the pictures that nothing shows, past the few used last.
+  void TrimSprites();
 };

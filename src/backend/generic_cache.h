@@ -12,6 +12,12 @@ class GenericCache {
   void AddItem(const QString& itemId, T value) { items_.emplace(itemId, std::move(value)); }
   // An empty object for an unknown id.
   T GetItem(const QString& itemId) const { return Exists(itemId) ? items_.at(itemId) : T(); }
+  // The cache's own, without a copy; null for an unknown id.
+  const T* Find(const QString& itemId) const {
+    const auto item = items_.find(itemId);
+    return item == items_.end() ? nullptr : &item->second;
+  }
+  void Remove(const QString& itemId) { items_.erase(itemId); }
   template <class Predicate>
   void RemoveIf(Predicate unwanted) {
     std::erase_if(items_, [&](const auto& item) { return unwanted(item.second); });

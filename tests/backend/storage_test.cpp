@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "engine/main_queue.h"
 #include "engine/scenes.h"
+#include "engine/view/given_back.h"
 #include "framework/library/storage_cache.h"
 #include "framework/widgets/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
@@ -156,6 +157,33 @@ TEST_F(StorageTest, APictureThatNothingShowsLeavesMemoryWithTheSceneAndComesBack
   EXPECT_EQ(sprites_.size(), 2);
   EXPECT_THAT(failures_, IsEmpty());
   EXPECT_THAT(script_.asked, ElementsAre("Badges/Shown.png", "Badges/Gone.png"));
+}
+
+// Once closed screens have given their views back, the pictures that nothing shows go, but for
+// those used last, within a small bound.
+TEST_F(StorageTest, ClosedScreensLeaveTheLastUnshownPicturesInMemoryAndNoMore) {
+  UseScript();
+  QBuffer file;
+  // 1.4 MB each, decoded: one fits the bound, two do not.
+  QImage(600, 600, QImage::Format_RGB32).save(&file, "png");
+  script_.bytes = file.data();
+  for (const char* path : {"Badges/Shown.png", "Badges/Older.png", "Badges/Last.png"}) {
+    GetSprite(path, "1");
+    RunFor(0.2);
+  }
+  const QImage shown = sprites_.at(0);
+  sprites_.clear();
+  script_.asked.clear();
+
+  ViewsGivenBack.Raise();
+  for (const char* path : {"Badges/Shown.png", "Badges/Older.png", "Badges/Last.png"}) {
+    GetSprite(path, "1");
+  }
+  EXPECT_EQ(sprites_.size(), 2) << "only the shown one and the last one answer from memory";
+  RunFor(0.2);
+  EXPECT_EQ(sprites_.size(), 3);
+  EXPECT_THAT(failures_, IsEmpty());
+  EXPECT_THAT(script_.asked, IsEmpty()) << "the older one comes back from the disk";
 }
 
 TEST_F(StorageTest, WhatIsNoPictureFailsAndIsNotKept) {

@@ -142,16 +142,22 @@ TEST_F(KeptViews, APageOffForLongAndAClosedSectionGiveTheirViewsBack) {
   EXPECT_TRUE(pilot.Sees("FrontArea"));
   EXPECT_EQ(Middle(), QColor(Qt::blue));
 
-  auto* section = World::Scene()->Add<KeptPage>("Section", Qt::green, Layer::Section);
-  pilot.Advance(0.2);
-  const QPointer<QQuickItem> shown = Area("Section");
-  ASSERT_TRUE(shown);
-  section->SetActive(false);
-  pilot.Advance(2 * Clock::kFrame);
-  EXPECT_FALSE(shown);
-  section->SetActive(true);
-  pilot.Advance(2 * Clock::kFrame);
-  EXPECT_TRUE(Area("Section"));
+  // A popup closed as the menu's are, by hiding it, gives its view back as a section does.
+  for (const auto& [name, layer] :
+       {std::pair{"Section", Layer::Section}, {"Popup", Layer::Popup}}) {
+    auto* closed = World::Scene()->Add<KeptPage>(name, Qt::green, layer);
+    pilot.Advance(0.2);
+    const QPointer<QQuickItem> shown = Area(name);
+    ASSERT_TRUE(shown) << name;
+    closed->set_shown(false);
+    pilot.Advance(2 * Clock::kFrame);
+    EXPECT_FALSE(shown) << name;
+    closed->set_shown(true);
+    pilot.Advance(2 * Clock::kFrame);
+    EXPECT_TRUE(Area(name)) << name;
+    closed->SetActive(false);
+    pilot.Advance(2 * Clock::kFrame);
+  }
 }
 
 // The frame that answers a tap or a key draws the screens as they were; what the answer opened or

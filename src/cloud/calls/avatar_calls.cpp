@@ -6,7 +6,9 @@
 #include "cloud/pelmora_cloud_methods.h"
 #include "engine/files.h"
 #include "engine/main_queue.h"
+#include "engine/owner.h"
 #include "engine/text.h"
+#include "engine/view/given_back.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/feedback_manager.h"
 #include "kits/crash_reports.h"
@@ -38,9 +40,17 @@ QString NameOf(FirebaseStorageClient::DownloadState state) {
 
 using Show = std::function<void(const QImage&)>;
 
-// Decoded once: a list of players shows the same few again and again.
+// Decoded once while shown: a list of players shows the same few again and again. Those that no
+// screen shows go with the views that showed them.
 QImage BuiltIn(const QString& name) {
   static QHash<QString, QImage> decoded;
+  static const bool trimmed = [] {
+    ViewsGivenBack.Subscribe(AppOwner(), [] {
+      decoded.removeIf([](const auto& picture) { return picture.value().isDetached(); });
+    });
+    return true;
+  }();
+  std::ignore = trimmed;
   QImage& picture = decoded[name];
   if (picture.isNull()) picture.load(Content::Picture(name).toLocalFile());
   return picture;

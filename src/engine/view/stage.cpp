@@ -28,6 +28,7 @@
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/view/art_textures.h"
+#include "engine/view/given_back.h"
 
 // How long each view took to make, for finding what a screen's first opening spends.
 Q_LOGGING_CATEGORY(ViewLog, "pelmora.views", QtWarningMsg)
@@ -240,6 +241,7 @@ void Stage::GiveBackWhatViewsHeld() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qml_.collectGarbage();
     qml_.trimComponentCache();
+    ViewsGivenBack.Raise();
     releaseResources();
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -311,9 +313,10 @@ void Stage::SyncView(Screen& screen) {
     case Off::WithPage:
       break;
     case Off::Hidden:
-      // A closed section gives back its view and the pictures and rows that it holds; one that
-      // players open soon and often is made ahead, and stays.
-      if (screen.layer_ == Layer::Section && !screen.keeps_view_ && !screen.view_ahead_) {
+      // A closed section or popup gives back its view and the pictures and rows that it holds;
+      // one that players open soon and often is made ahead, and stays.
+      if ((screen.layer_ == Layer::Section || screen.layer_ == Layer::Popup) &&
+          !screen.keeps_view_ && !screen.view_ahead_) {
         delete screen.view_;
         views_let_go_ = true;
         return;
