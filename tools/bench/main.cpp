@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
     if (!wanted.match(name).hasMatch()) continue;
     for (const bool warm_up : {true, false}) {
       if (warm_up && !measurement.warm_up) continue;
+      // A heap profiler follows no fork: PELMORA_BENCH_IN_PROCESS runs the measurement here.
+      if (qEnvironmentVariableIsSet("PELMORA_BENCH_IN_PROCESS")) {
+        warming_up = warm_up;
+        exit_code |= Run(measurement.measure, argc, argv);
+        continue;
+      }
       if (fork() == 0) {
         warming_up = warm_up;
         return Run(measurement.measure, argc, argv);
