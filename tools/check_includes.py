@@ -42,6 +42,7 @@ FEATURES = [
     "store",
     "social",
     "room",
+    "minigames",
     "menu",
     "match_ui",
 ]
