@@ -21,6 +21,7 @@
 #include "menu/side/guild_notices.h"
 #include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
+#include "minigames/pelmora_mini_games_manager.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/invites/game_invites_handler.h"
@@ -188,6 +189,7 @@ void BuildMenuScene(Component& root) {
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();
   root.Add<GameInvitesHandler>();
+  root.Add<Pelmora::MiniGames::PelmoraMiniGamesManager>();
   if (PELMORA_DEVELOPER) root.Add<ThreadsDeveloperEntry>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;
