@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 
 class QQuickItem;
@@ -52,6 +54,14 @@ class Screen : public Component {
   // when whole: for a screen whose first showing may come a few frames late.
   void MakeViewOverFrames() { view_over_frames_ = layer_ != Layer::Embedded; }
 
+  // While set, the views of the layers below this one are out of drawing and input, kept as they
+  // are, as under a game that fills the window; unset, they come back as they were.
+  static void CoverLayersBelow(std::optional<Layer> layer) { covered_below_ = layer; }
+  static std::optional<Layer> CoveredBelow() { return covered_below_; }
+  bool IsCovered() const {
+    return layer_ != Layer::Embedded && covered_below_ && layer_ < *covered_below_;
+  }
+
   // Whether some view is still being made over frames. Views made ahead don't count.
   static bool ViewsComing() { return views_coming; }
 
@@ -89,4 +99,5 @@ class Screen : public Component {
   // Kept in the scene, out of drawing and input.
   bool view_set_aside_ = false;
   static inline int views_coming = 0;
+  static inline std::optional<Layer> covered_below_;
 };

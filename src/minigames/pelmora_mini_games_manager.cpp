@@ -8,7 +8,8 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/queuing_manager.h"
 
-namespace Pelmora::MiniGames {
+using namespace Pelmora::MiniGames;
+
 namespace {
 
 const VlDebugLogger DebugLogger("[PelmoraMiniGamesManager]");
@@ -197,5 +198,3 @@ void PelmoraMiniGamesManager::FetchPlayerLeaderboardEntry(const QString& userId,
                           }});
        }});
 }
-
-}  // namespace Pelmora::MiniGames

@@ -10,7 +10,7 @@
 #include "framework/library/memory_cache.h"
 #include "minigames/pelmora_mini_games_handler.h"
 
-namespace Pelmora::MiniGames {
+namespace mg = Pelmora::MiniGames;
 
 // The one source of the mini-games' state: the definitions, the games active for the player, the
 // configs and the player's data by game, the fetched leaderboards and the registration. All state
@@ -25,7 +25,7 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
 
   template <class T>
   using Result = Callback<const std::shared_ptr<const T>&>;
-  using UserDataResult = Result<BasicMiniGameUserData>;
+  using UserDataResult = Result<mg::BasicMiniGameUserData>;
 
   // Reads the definitions, registers the player for each active game and queues the start popup.
   // `onDone` runs once the active list stands.
@@ -33,7 +33,7 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
 
   static const std::vector<QString>& GetActiveMiniGames();
   // Null until `Init` has read the definitions, or for an id that they lack.
-  static const MiniGameDefinition* GetMiniGameDefinition(const QString& miniGameId);
+  static const mg::MiniGameDefinition* GetMiniGameDefinition(const QString& miniGameId);
 
   // Read once, as the type of the first request: a later request for that type or a base of it
   // finds the record, one for a more derived type gets null. A missing config is read again.
@@ -47,17 +47,17 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
   // The first `maxResults` of the player's bucket by priority, best first; kept 5 minutes by game.
   static void FetchLeaderboard(const QString& userId, const QString& miniGameId,
                                const QString& leaderboardId, int maxResults,
-                               Result<MiniGameLeaderboard> onDone);
+                               Result<mg::MiniGameLeaderboard> onDone);
   static void FetchPlayerLeaderboardEntry(const QString& userId, const QString& miniGameId,
                                           const QString& leaderboardId,
-                                          Result<MiniGameLeaderboardEntry> onDone);
+                                          Result<mg::MiniGameLeaderboardEntry> onDone);
   // Sends the registration unless the player's data says it is done. Returns at once.
   static void RegisterForMiniGame(const QString& miniGameId);
   // "Bucket_<n>": a hash of the UTF-16 units of the id, each adding `shift`, with wrapping signed
   // 32-bit arithmetic; n is the absolute truncated remainder.
   static QString GetUserBucket(const QString& userId, int bucketCount, int shift);
 
-  static inline Event<const QString&, const BasicMiniGameUserData&> OnMiniGameUserDataUpdated;
+  static inline Event<const QString&, const mg::BasicMiniGameUserData&> OnMiniGameUserDataUpdated;
 
   // What `Init` queues when some game is active: the start popup, installed by the entry points.
   static inline void (*ShowStartPopup)() = nullptr;
@@ -70,14 +70,12 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
 
  private:
   struct State {
-    std::optional<MiniGamesDefinitions> definitions;
+    std::optional<mg::MiniGamesDefinitions> definitions;
     std::vector<QString> activeMiniGames;
-    MemoryCache<std::shared_ptr<const MiniGameLeaderboard>> leaderboards_cache{
+    MemoryCache<std::shared_ptr<const mg::MiniGameLeaderboard>> leaderboards_cache{
         kLeaderboardCacheEntries, kLeaderboardLifetime};
-    std::map<QString, std::shared_ptr<const MiniGameConfigBase>> miniGameConfigs;
-    std::map<QString, std::shared_ptr<const BasicMiniGameUserData>> miniGameUserData;
+    std::map<QString, std::shared_ptr<const mg::MiniGameConfigBase>> miniGameConfigs;
+    std::map<QString, std::shared_ptr<const mg::BasicMiniGameUserData>> miniGameUserData;
   };
   static State& Static();
 };
-
-}  // namespace Pelmora::MiniGames

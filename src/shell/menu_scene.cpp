@@ -189,7 +189,7 @@ void BuildMenuScene(Component& root) {
   root.Add<FriendRequestsManager>();
   root.Add<FriendListSection>();
   root.Add<GameInvitesHandler>();
-  root.Add<Pelmora::MiniGames::PelmoraMiniGamesManager>();
+  root.Add<PelmoraMiniGamesManager>();
   if (PELMORA_DEVELOPER) root.Add<ThreadsDeveloperEntry>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;

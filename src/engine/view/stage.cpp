@@ -290,6 +290,11 @@ void Stage::SyncView(Screen& screen) {
     return;
   }
   if (!screen.view_) return;
+  if (visible && screen.IsCovered()) {
+    if (!std::exchange(screen.view_set_aside_, true)) SetAside(*screen.view_, true);
+    screen.view_->setVisible(true);
+    return;
+  }
   switch (visible ? Off::No : HowOff(screen)) {
     case Off::No:
       if (std::exchange(screen.view_set_aside_, false)) SetAside(*screen.view_, false);

@@ -1,0 +1,215 @@
+#include "minigames/mini_game_panel_base.h"
+
+#include "app/online_manager.h"
+#include "cloud/pelmora_cloud_methods.h"
+#include "economy/ads/mediation_advertisments_base.h"
+#include "framework/panels/back_manager.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
+#include "minigames/pelmora_mini_games_manager.h"
+
+using namespace Pelmora::MiniGames;
+
+namespace {
+
+constexpr double kVeilAlpha = 0.85;
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+
+QString Count(int count, int max) { return QString("%1/%2").arg(count).arg(max); }
+
+}  // namespace
+
+void ShowMiniGameError() {
+  if (auto* feedback = FeedbackManager::Instance()) {
+    feedback->ShowFaliure(Feedback::Fail, Translation::Get("General-Error-Occurred-Title"));
+  }
+}
+
+BasicMiniGamePanel::BasicMiniGamePanel()
+    : timer_(Add<MainTimer>()), freeEntryTimer_(Add<MainTimer>()) {}
+
+BasicMiniGamePanel::~BasicMiniGamePanel() {
+  // A section closed under a running game, as `UnwindAll` may: the menu comes back.
+  if (gameLock_) LetGoOfTheMenu(false);
+  gameLock_.Release();
+}
+
+void BasicMiniGamePanel::Init(const QString& id) {
+  set_miniGameId(id);
+  OnlineManager::LogScreenView("MiniGamePanel-" + id);
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  struct Reads {
+    std::shared_ptr<const BasicMiniGameConfig> config;
+    std::shared_ptr<const BasicMiniGameUserData> data;
+    int left = 2;
+  };
+  auto reads = std::make_shared<Reads>();
+  const int read = ++reads_;
+  const auto both = [this, reads, read] {
+    if (--reads->left > 0 || read != reads_) return;
+    GenericPopUp::HideLoading();
+    TakeConfigAndData(reads->config, reads->data);
+  };
+  PelmoraMiniGamesManager::GetMiniGameConfig<BasicMiniGameConfig>(
+      id, {this, [reads, both](const std::shared_ptr<const BasicMiniGameConfig>& config) {
+             reads->config = config;
+             both();
+           }});
+  PelmoraMiniGamesManager::GetMiniGameUserData(
+      id, true, {this, [reads, both](const std::shared_ptr<const BasicMiniGameUserData>& data) {
+                   reads->data = data;
+                   both();
+                 }});
+}
+
+void BasicMiniGamePanel::TakeConfigAndData(std::shared_ptr<const BasicMiniGameConfig> config,
+                                           std::shared_ptr<const BasicMiniGameUserData> data) {
+  PelmoraMiniGamesManager::OnMiniGameUserDataUpdated.Unsubscribe(this);
+  PelmoraMiniGamesManager::OnMiniGameUserDataUpdated.Subscribe(
+      this, [this](const QString& id, const BasicMiniGameUserData& fresh) {
+        RefreshUserData(id, fresh);
+      });
+  miniGameConfig = std::move(config);
+  StartEndTimer();
+  if (!miniGameConfig || !data) {
+    // Nothing to pay with or for: the lobby says so and offers no play.
+    set_failed(true);
+    set_freePlayEnabled(false);
+    set_ticketPlayEnabled(false);
+    return;
+  }
+  QString leaderboard;
+  const MiniGameLeaderboardConfig* board = nullptr;
+  set_hasLeaderboard(miniGameConfig->TryGetDefaultLeaderboard(leaderboard, board));
+  RefreshUserData(miniGameId(), *data);
+  set_loaded(true);
+}
+
+void BasicMiniGamePanel::StartEndTimer() {
+  if (const auto* definition = PelmoraMiniGamesManager::GetMiniGameDefinition(miniGameId())) {
+    timer_->StartCountDown(definition->date_end);
+  }
+}
+
+bool BasicMiniGamePanel::CanPlayFree() const {
+  return userData && (userData->free_entry.IsAvailable() || userData->rewarded_entry.IsAvailable());
+}
+
+void BasicMiniGamePanel::RefreshUserData(const QString& id, const BasicMiniGameUserData& data) {
+  if (id != miniGameId()) return;
+  userData = std::make_shared<BasicMiniGameUserData>(data);
+  // TODO(minigames): pass the data to the store and missions popups.
+  const int maxFree = miniGameConfig ? miniGameConfig->max_free_entries : 0;
+  const int maxRewarded = miniGameConfig ? miniGameConfig->max_rewarded_entries : 0;
+  const auto& free = data.free_entry;
+  const auto& rewarded = data.rewarded_entry;
+  if (rewarded.IsAvailable()) {
+    set_rewardAdEntryText(
+        Count(rewarded.HasReset() ? maxRewarded : rewarded.available, maxRewarded));
+  }
+  if (free.IsAvailable()) {
+    set_freeEntryText(Count(free.HasReset() ? maxFree : free.available, maxFree));
+  }
+  UpdateTicketText();
+  set_rewardAdObjectShown(!free.IsAvailable() && rewarded.IsAvailable());
+  set_freeObjectShown(!rewardAdObjectShown());
+  EnableFreePlay();
+  set_freeEntryTimerShown(!free.IsAvailable());
+  if (!free.IsAvailable()) {
+    freeEntryTimer_->StartCountDown(free.reset, {}, {}, {}, {}, {},
+                                    {this, [this] { EnableFreePlay(); }});
+  }
+  set_missionsIndicator(data.claim_available);
+}
+
+void BasicMiniGamePanel::UpdateTicketText() {
+  const qint64 tickets = userData ? userData->tickets : 0;
+  set_ticketCountColor(tickets > 0 ? kWhite : kRed);
+  set_ticketCountText(QString("%1/1").arg(tickets));
+}
+
+void BasicMiniGamePanel::FreePlay() {
+  if (!userData || IsPlaying()) return;
+  if (userData->free_entry.IsAvailable()) {
+    playType = PlayType::Free;
+    return StartGame(true);
+  }
+  if (userData->rewarded_entry.IsAvailable()) ShowRewardedAd();
+}
+
+void BasicMiniGamePanel::ShowRewardedAd() {
+  auto* ads = MediationAdvertismentsBase::Instance();
+  if (!ads) return;
+  ads->ShowRewardBasedVideo({this, [this](bool rewarded) {
+                               if (!rewarded || IsPlaying()) return;
+                               playType = PlayType::Rewarded;
+                               StartGame(true);
+                             }});
+}
+
+void BasicMiniGamePanel::TicketPlay() {
+  if (!userData || IsPlaying()) return;
+  if (userData->tickets > 0) {
+    playType = PlayType::Ticket;
+    return StartGame(false);
+  }
+  OpenStore();
+}
+
+void BasicMiniGamePanel::OpenLeaderboard() {
+  // TODO(minigames): open the leaderboard popup.
+}
+
+void BasicMiniGamePanel::OpenStore() {
+  // TODO(minigames): open the store popup.
+}
+
+void BasicMiniGamePanel::OpenMissions() {
+  // TODO(minigames): open the missions popup.
+}
+
+void BasicMiniGamePanel::ShowGame(Component* game) {
+  currentGame = game;
+  if (!gameLock_) gameLock_ = BackManager::Lock("[" + QString(metaObject()->className()) + "]");
+  LetGoOfTheMenu(true);
+}
+
+void BasicMiniGamePanel::LetGoOfTheMenu(bool letGo) {
+  // The menu's pages, bar and overlay, and this lobby, stay as they are out of sight.
+  Screen::CoverLayersBelow(letGo ? std::optional(Layer::Section) : std::nullopt);
+  set_canvas(!letGo);
+}
+
+void BasicMiniGamePanel::EndGame() {
+  LetGoOfTheMenu(false);
+  gameLock_.Release();
+  gameLock_ = {};
+  if (Component* game = currentGame) game->Destroy();
+  currentGame = nullptr;
+}
+
+void BasicMiniGamePanel::Submit(const nlohmann::ordered_json& gameResultData,
+                                VoidCallback onSubmitted, VoidCallback onFailed) {
+  GenericPopUp::ShowLoading(kVeilAlpha);
+  const QString id = miniGameId();
+  const PlayType type = playType;
+  PelmoraCloudMethods::MiniGamesSubmitMiniGame(
+      id, gameResultData,
+      {this,
+       [this, id, type, onSubmitted] {
+         OnlineManager::LogEvent("MG_Played", {{"minigame_id", id}, {"type", NameOf(type)}});
+         PelmoraMiniGamesManager::GetMiniGameUserData(id, true, {this, [onSubmitted](const auto&) {
+                                                                   GenericPopUp::HideLoading();
+                                                                   onSubmitted();
+                                                                 }});
+       }},
+      {this, [this, onFailed](const QString&) {
+         GenericPopUp::HideLoading();
+         onFailed();
+         EndGame();
+         EnableFreePlay();
+         ShowMiniGameError();
+       }});
+}
