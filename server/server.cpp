@@ -7,6 +7,7 @@
 
 #include "server/admin.h"
 #include "server/base/files.h"
+#include "server/functions/minigames.h"
 #include "server/net/network.h"
 #include "server/services.h"
 
@@ -39,6 +40,7 @@ struct Server::Parts {
         services(options, network),
         address(network.Listen(options.listenAddress, options.port, services.router)) {
     WriteFile(options.dataFolder / kAddressFile, address);
+    PointWebGamesAt(services, address);
     thread = std::thread([this] {
       // Named, so that a profile or `top -H` tells the server's thread from the game's.
       pthread_setname_np(pthread_self(), "pelmora-server");

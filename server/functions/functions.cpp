@@ -106,6 +106,7 @@ void AddFunctions(Services& services) {
   AddPurchaseFunctions(services);
   AddRewardFunctions(services);
   AddSeasonFunctions(services);
+  AddMiniGameFunctions(services);
   AddShopFunctions(services);
   AddSocialFunctions(services);
   AddStoreFunctions(services);

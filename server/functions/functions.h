@@ -75,6 +75,7 @@ void AddFriendFunctions(Services& services);
 void AddGiftFunctions(Services& services);
 void AddMailFunctions(Services& services);
 void AddMatchFunctions(Services& services);
+void AddMiniGameFunctions(Services& services);
 void AddProfileFunctions(Services& services);
 void AddPublisherFunctions(Services& services);
 void AddPurchaseFunctions(Services& services);

@@ -10,6 +10,7 @@
 #include "server/functions/boxes.h"
 #include "server/functions/catalogue.h"
 #include "server/functions/functions.h"
+#include "server/functions/minigames.h"
 #include "server/functions/player.h"
 #include "server/services.h"
 
@@ -288,6 +289,8 @@ std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
         return MatchAmount(count, Text(mission, "Criteria"), int(Integer(mission, "CardValue")));
       },
       notices);
+  CountForMiniGames(
+      player, [&count](const std::string& criterion) { return MatchAmount(count, criterion, 0); });
   CountChallenge(player, count);
   return notices;
 }
@@ -295,6 +298,9 @@ std::vector<Json> CountForSeason(Player& player, const MatchCount& count) {
 void CountAction(Player& player, std::initializer_list<std::string_view> criteria,
                  std::int64_t amount) {
   if (amount <= 0) return;
+  CountForMiniGames(player, [&](const std::string& criterion) -> std::int64_t {
+    return std::ranges::find(criteria, criterion) != criteria.end() ? amount : 0;
+  });
   auto notices = std::make_shared<std::vector<Json>>();
   CountSeasonMissions(
       player,
