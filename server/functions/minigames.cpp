@@ -359,8 +359,8 @@ Json ClaimMissions(const Call& call) {
   return {{"Items", items}};
 }
 
-// A change of the definitions but for their version gives them a new version, so that the
-// clients read them again.
+// A change inside the definitions gives them a new version, so that the clients read them again;
+// one that writes them whole, or their version, says the version itself.
 void StampDefinitions(Services& services) {
   const Path version = kDefinitions / "version";
   services.database.AddTrigger([&services, version](std::span<const Path> written) {
@@ -397,11 +397,11 @@ Response ServeWebGame(const Services& services, const Request& request) {
 }  // namespace
 
 void PointWebGamesAt(Services& services, const std::string& address) {
-  const Json& configs = services.database.At("MiniGames/Configs");
+  const Json configs = services.database.At("MiniGames/Configs");
   if (!configs.is_object()) return;
   const std::string origin = address.starts_with("http") ? address : "http://" + address;
   services.database.Transact([&] {
-    for (const auto& [id, config] : Json(configs).items()) {
+    for (const auto& [id, config] : configs.items()) {
       for (const char* key :
            {"base_url", "button_image_url", "ticket_image_url", "currency_image_url"}) {
         const std::string url = Text(config, key);

@@ -42,6 +42,15 @@ struct MenuLinks {
   static inline void (*AnimateSeasonPass)() = [] {};
   // The home page's mark on its daily reward button.
   static inline void (*MarkDailyReward)(bool claimable) = [](bool) {};
+  // The top bar's coins and gems, shown or hidden.
+  static inline void (*SetCurrenciesShown)(bool shown) = [](bool) {};
+  // The events section, opened through the popup queue, which it releases as it closes.
+  static inline void (*OpenEvents)() = [] {};
+  // The pacing of start popups: whether this one may show now, and noting that it did in this run.
+  static inline bool (*CanShowPopup)(const QString& popupId, const QString& subId) =
+      [](const QString&, const QString&) { return true; };
+  static inline void (*NotePopupShown)(const QString& popupId, const QString& subId) =
+      [](const QString&, const QString&) {};
   // A training match against bots.
   static inline void (*StartTraining)(const MatchSetup& setup) = [](const MatchSetup&) {};
 };

@@ -21,6 +21,8 @@
 #include "menu/side/guild_notices.h"
 #include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
+#include "minigames/mini_game_entry_points.h"
+#include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
@@ -98,6 +100,15 @@ void AddGuildPages(GuildsManager& guilds) {
       });
 }
 
+// What the app ships of each mini-game, by the paths that its records name.
+void RegisterMiniGames() {
+  using Pelmora::MiniGames::MiniGameTemplates;
+  for (const QString id : {"spin-wheel", "moonshot", "football", "webview"}) {
+    MiniGameTemplates::Register<MiniGameButtonElement>("minigames/" + id + "/button");
+    MiniGameTemplates::Register<MiniGamePopupElement>("minigames/" + id + "/popup");
+  }
+}
+
 void AddPages(Component& pages, NavBar& bar) {
   auto* guilds = pages.Add<GuildsManager>();
   AddGuildPages(*guilds);
@@ -127,6 +138,7 @@ void AddSections(Component& sections) {
   sections.AddInactive<ChatThreadPanel>();
   sections.AddInactive<SeasonPassManager>();
   sections.AddInactive<EventsPanel>();
+  sections.AddInactive<MiniGamesPanel>();
   sections.AddInactive<DailyGiftPanel>();
   sections.AddInactive<BattlePassManager>();
   sections.AddInactive<GuildSettings>();
@@ -169,11 +181,13 @@ void AddPopups(Component& popups) {
   popups.Add<EventLeaderboard>();
   popups.Add<GuildFilterPopup>();
   popups.Add<GuildCreationPopup>();
+  popups.Add<ThreePanelMiniGamesPopup>();
 }
 
 }  // namespace
 
 void BuildMenuScene(Component& root) {
+  RegisterMiniGames();
   // The bar and the home screen would take several frames' time to make in one; they come over
   // the frames in which the loading screen still covers them.
   const Screen::ViewsOverFrames gradually;

@@ -72,6 +72,7 @@ TEST_F(MiniGameManager, TheCachedDefinitionsServeWhileTheirVersionMatches) {
   StoredSettings::SetString(PelmoraMiniGamesHandler::MINI_GAMES_DEFS, kDefinitions);
   Set("MiniGames/Definitions",
       R"({"version": 7, "miniGames": {"other": {"active": true, "min_version": "0.1"}}})");
+  Set("MiniGames/Definitions/version", "7");
   Start();
   EXPECT_EQ(Manager::GetActiveMiniGames(), std::vector<QString>{"wheel"});
   EXPECT_EQ(Reads("MiniGames/Definitions\""), 0) << "only the version was read";
@@ -93,6 +94,7 @@ TEST_F(MiniGameManager, TheCachedDefinitionsServeWhileTheirVersionMatches) {
 }
 
 TEST_F(MiniGameManager, AnActiveGameWithoutThePlayersNodeRegistersOnceAndNoneRegistersNothing) {
+  Set("MiniGames/Definitions", "null");
   Start();
   EXPECT_TRUE(Manager::GetActiveMiniGames().empty());
   EXPECT_EQ(Registrations(), 0);

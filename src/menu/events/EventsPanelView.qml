@@ -3,6 +3,7 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
+import Pelmora.Minigames
 
 SectionView {
     id: view
@@ -19,6 +20,21 @@ SectionView {
         spacing: Theme.margin
         clip: true
         model: view.self.listings
+        header: Item {
+            width: list.width
+            height: games.count > 0 ? 150 + Theme.margin : 0
+            ListView {
+                id: games
+                objectName: "MiniGameButtons"
+                width: parent.width
+                height: 150
+                orientation: ListView.Horizontal
+                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
+                spacing: Theme.gap
+                model: view.self.miniGames
+                delegate: MiniGameButton {}
+            }
+        }
         delegate: EventCard {
             width: list.width
         }
@@ -26,7 +42,7 @@ SectionView {
 
     ContentState {
         anchors.fill: parent
-        empty: view.self.listings.count === 0
+        empty: view.self.listings.count === 0 && view.self.miniGames.count === 0
         emptyIcon: "events/badge"
         emptyText: Tr.text("No_Active_Event")
     }

@@ -3,6 +3,7 @@
 #include "account/player/pelmora_player.h"
 #include "app/game_statics.h"
 #include "app/online_manager.h"
+#include "base/menu_links.h"
 #include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/library/vl_debug_logger.h"
@@ -13,6 +14,9 @@
 #include "menu/events/event_leaderboard.h"
 #include "menu/events/event_registration_panel.h"
 #include "menu/events/event_texts.h"
+#include "minigames/mini_game_entry_points.h"
+#include "minigames/mini_game_templates.h"
+#include "minigames/pelmora_mini_games_manager.h"
 
 namespace {
 
@@ -111,11 +115,45 @@ void EventListing::OpenButtonAction() {
   if (screen) screen->ShowActiveEvent();
 }
 
-void EventsPanel::Open() {
-  Show();
-  // TODO(minigames): rebuild the buttons of the active mini-games, which stand above the cards.
+EventsPanel::EventsPanel() : listings_(new ObjectList(this)), miniGames_(new ObjectList(this)) {
+  MenuLinks::OpenEvents = [] {
+    if (auto* tab = LevelTwoParent::Get<EventsPanel>()) tab->Open(true);
+  };
+}
+
+void EventsPanel::Open(bool shouldDequeue) {
+  Show({}, shouldDequeue);
+  RefreshMiniGameButtons();
   RefreshEvents();
   OnlineManager::LogScreenView("EventsPanel");
+}
+
+bool EventsPanel::AnyActive() {
+  return !GameStatics::ActiveEvents.empty() ||
+         !PelmoraMiniGamesManager::GetActiveMiniGames().empty();
+}
+
+void EventsPanel::RefreshMiniGameButtons() {
+  for (int row = miniGames_->count() - 1; row >= 0; --row) {
+    auto* button = miniGames_->At<Component>(row);
+    miniGames_->Remove(button);
+    button->Destroy();
+  }
+  for (const QString& id : PelmoraMiniGamesManager::GetActiveMiniGames()) {
+    const auto* definition = PelmoraMiniGamesManager::GetMiniGameDefinition(id);
+    const auto type = definition ? definition->GetMiniGameType() : std::nullopt;
+    if (!type) continue;
+    Component* made = Pelmora::MiniGames::MiniGameTemplates::Make(
+        MiniGamesPanel::ButtonTemplate(id, *type), *this);
+    auto* button = qobject_cast<MiniGameButtonElement*>(made);
+    if (!button) {
+      if (made) made->Destroy();
+      continue;
+    }
+    button->SetActive(true);
+    button->Set(id);
+    miniGames_->Append(button);
+  }
 }
 
 void EventsPanel::RefreshEvents() {

@@ -51,13 +51,19 @@ class EventsPanel : public LevelTwoPanel {
   QML_ELEMENT
   QML_UNCREATABLE("The menu scene adds it")
   VIEW_PART(ObjectList, listings)
+  // The buttons of the active mini-games, which stand above the cards.
+  VIEW_PART(ObjectList, miniGames)
 
  public:
-  EventsPanel() : listings_(new ObjectList(this)) {}
+  EventsPanel();
 
-  // Shows the tab with its cards built again.
-  void Open();
+  // Shows the tab with its cards and buttons built again; from the popup queue, it releases the
+  // queue as it closes.
+  void Open(bool shouldDequeue = false);
   void RefreshEvents();
+  void RefreshMiniGameButtons();
+  // Events and active mini-games.
+  static bool AnyActive();
 
   // The home screen's dot on its events button, lit by a card of an event the player has not
   // registered in, and put out by a registration.

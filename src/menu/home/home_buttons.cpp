@@ -58,8 +58,7 @@ void HomePanel::WireButtons() {
 void HomePanel::OpenChallenges() { BattlePassManager::Open(); }
 
 void HomePanel::OpenEvents() {
-  // TODO(minigames): an active mini-game counts as an event.
-  if (GameStatics::ActiveEvents.empty()) {
+  if (!EventsPanel::AnyActive()) {
     return GenericPopUp::Notice({}, Translation::Get("No_Active_Event")).Show();
   }
   if (auto* tab = LevelTwoParent::Get<EventsPanel>()) tab->Open();

@@ -36,6 +36,9 @@ NavBar::NavBar()
   MenuLinks::OpenExchange = [] {
     if (NavBar* bar = Instance()) bar->Tab(Exchange)->OnClick();
   };
+  MenuLinks::SetCurrenciesShown = [](bool shown) {
+    if (NavBar* bar = Instance()) shown ? bar->ShowCurrencies() : bar->HideCurrencies();
+  };
   MenuLinks::SetCoinsTappable = [](bool tappable) {
     if (NavBar* bar = Instance()) bar->topBar()->set_coinsInteractable(tappable);
   };

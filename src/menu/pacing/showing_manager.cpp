@@ -1,5 +1,6 @@
 #include "menu/pacing/showing_manager.h"
 
+#include "base/menu_links.h"
 #include "engine/json.h"
 #include "engine/stored_settings.h"
 #include "framework/library/vl_debug_logger.h"
@@ -47,6 +48,12 @@ bool ShowingPopupsData::Allows(const QString& popupId, const QString& subId) con
 
 void ShowingManager::OnCreate() {
   GetPopupsData();
+  MenuLinks::CanShowPopup = [](const QString& popupId, const QString& subId) {
+    return !Instance() || Instance()->CanShowPopup(popupId, subId);
+  };
+  MenuLinks::NotePopupShown = [](const QString& popupId, const QString& subId) {
+    if (Instance()) Instance()->UpdatePopupsDataPerSession(popupId, subId);
+  };
   PanelEvents::PopupOpening.Subscribe(this, [this](const QString& id) { ActivePopupId = id; });
 }
 

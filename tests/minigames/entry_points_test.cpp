@@ -1,0 +1,54 @@
+#include "backend/firebase_database_client.h"
+#include "minigames/mini_game_entry_points.h"
+#include "minigames/mini_game_templates.h"
+#include "minigames/pelmora_mini_games_manager.h"
+#include "tests/cloud/cloud_fixture.h"
+
+using namespace Pelmora::MiniGames;
+
+namespace {
+
+class MiniGameEntryPoints : public CloudTest {
+ protected:
+  void SetUp() override {
+    CloudTest::SetUp();
+    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
+    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
+    PelmoraMiniGamesManager::ForgetAll();
+  }
+  void Set(const QString& path, const QString& json) {
+    server_->Admin({"set", path.toStdString(), json.toStdString()});
+  }
+};
+
+TEST_F(MiniGameEntryPoints, TheButtonSaysFreeOrTheTicketsInTheirColour) {
+  const qint64 later = JDateTime::NowTimestamp().value + 3600'000;
+  struct Case {
+    QString data, text;
+    QColor colour;
+  };
+  for (const Case& c : std::vector<Case>{{R"({"free_entry": {"available": 1, "reset": {"value": )" +
+                                              QString::number(later) + "}}}",
+                                          "Free", Qt::white},
+                                         {"{}", "0/1", Qt::red},
+                                         {R"({"tickets": 3})", "3/1", Qt::white}}) {
+    Set("MiniGames/Data/g/Players/" + uid_, c.data);
+    auto* button = scene().Add<MiniGameButtonElement>();
+    button->Set("g");
+    ASSERT_TRUE(RunUntil([&] { return !button->ticketCountText().isEmpty(); }));
+    EXPECT_EQ(button->ticketCountText(), c.text) << c.data.toStdString();
+    EXPECT_EQ(button->ticketCountColor(), c.colour) << c.data.toStdString();
+    button->Destroy();
+  }
+}
+
+TEST_F(MiniGameEntryPoints, TemplatesComeOnlyFromPlainIds) {
+  EXPECT_EQ(MiniGamesPanel::PanelTemplate("spin-wheel", MiniGameType::basic),
+            "minigames/spin-wheel/panel");
+  EXPECT_EQ(MiniGamesPanel::PanelTemplate("anything", MiniGameType::webview),
+            "minigames/webview/panel");
+  EXPECT_EQ(MiniGamesPanel::PanelTemplate("../../etc", MiniGameType::basic), "");
+  EXPECT_EQ(MiniGameTemplates::Make("", scene()), nullptr);
+}
+
+}  // namespace
