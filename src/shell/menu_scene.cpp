@@ -24,6 +24,7 @@
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
+#include "minigames/spin_wheel/spin_the_weel_mini_game_panel.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/invites/game_invites_handler.h"
@@ -107,6 +108,7 @@ void RegisterMiniGames() {
     MiniGameTemplates::Register<MiniGameButtonElement>("minigames/" + id + "/button");
     MiniGameTemplates::Register<MiniGamePopupElement>("minigames/" + id + "/popup");
   }
+  MiniGameTemplates::Register<SpinTheWeelMiniGamePanel>("minigames/spin-wheel/panel");
 }
 
 void AddPages(Component& pages, NavBar& bar) {

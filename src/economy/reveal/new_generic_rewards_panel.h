@@ -25,6 +25,9 @@ class NewGenericRewardsPanel : public Screen, public RewardLayer {
   NewGenericRewardsPanel();
   static NewGenericRewardsPanel* Instance();
 
+  // The picture of a mini-game's own currency, which the mini-game sets before it shows a reward.
+  static inline QString MiniGameCurrencyPicture = "currency/token";
+
   // Queues a reveal of the profile's unopened boxes, if it has any.
   static void CheckMysteryBoxes();
 

@@ -3,6 +3,7 @@
 #include "base/profile/local_player.h"
 #include "base/profile/player_inventory.h"
 #include "economy/reveal/animations_panel.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "framework/text/language.h"
@@ -54,7 +55,7 @@ QString PictureOf(const Reward& reward) {
     case Gem:
       return "currency/gems_2";
     case MiniGameCurrency:
-      return "currency/token";
+      return ShippedPicture(NewGenericRewardsPanel::MiniGameCurrencyPicture);
     case RemoveAds:
     case NoAds:
       return "currency/no_ads";

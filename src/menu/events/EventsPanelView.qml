@@ -29,7 +29,6 @@ SectionView {
                 width: parent.width
                 height: 150
                 orientation: ListView.Horizontal
-                layoutDirection: Tr.arabic ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
                 model: view.self.miniGames
                 delegate: MiniGameButton {}

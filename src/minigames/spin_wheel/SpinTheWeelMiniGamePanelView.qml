@@ -1,0 +1,178 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelmora.Engine
+import Pelmora.Framework
+import Pelmora.Minigames
+
+// The spin wheel's lobby: the wheel in the phone's or the tablet's layout, the spin count, and
+// the free and ticket plays.
+Item {
+    id: lobby
+
+    required property SpinTheWeelMiniGamePanel self
+    readonly property bool phone: self.phoneLayout
+    readonly property string art: "minigames/spin-wheel/"
+
+    Row {
+        id: head
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+        spacing: 8
+        visible: lobby.self.timer.text !== ""
+        Picture { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; name: "icons/hourglass" }
+        Label { anchors.verticalCenter: parent.verticalCenter; text: Tr.text("MiniGame-Ends-In"); color: Theme.quiet; size: Theme.small }
+        Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: Tr.ltr(lobby.self.timer.text); color: Theme.gold; size: Theme.small }
+    }
+
+    // The still rim, the turning disc with its slots, and the pointer over slot 0's place.
+    Item {
+        id: stage
+        objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
+        anchors { horizontalCenter: parent.horizontalCenter; top: head.bottom; topMargin: 6 }
+        width: lobby.phone ? 360 : 320
+        height: lobby.phone ? 420 : 330
+        readonly property real centreY: lobby.phone ? 180 : 150
+        readonly property real radius: lobby.phone ? 150 : 130
+
+        Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "rim_phone" : "rim_tablet") }
+
+        Item {
+            id: disc
+            objectName: lobby.phone ? "wheelHolderTransformMobile" : "wheelHolderTransformIpad"
+            x: parent.width / 2 - width / 2
+            y: stage.centreY - height / 2
+            width: stage.radius * 2
+            height: width
+            rotation: lobby.self.wheelRotation
+
+            Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "wheel_phone" : "wheel_tablet") }
+
+            Repeater {
+                model: lobby.phone ? lobby.self.mobileItems : lobby.self.ipadItems
+                delegate: Item {
+                    id: slot
+                    required property SpinTheWheelRewardItem item
+                    required property int index
+                    readonly property real angle: (-90 - 45 * index) * Math.PI / 180
+                    objectName: "Slot_" + index
+                    width: 56
+                    height: 64
+                    x: disc.width / 2 + Math.cos(angle) * disc.width * 0.33 - width / 2
+                    y: disc.height / 2 + Math.sin(angle) * disc.height * 0.33 - height / 2
+                    rotation: -90 - 45 * index + 90
+                    Picture {
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                        width: 38; height: 38
+                        name: slot.item.Icon
+                    }
+                    Label {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                        text: Tr.ltr(slot.item.AmountText)
+                        size: Theme.small
+                    }
+                }
+            }
+        }
+
+        Picture {
+            x: parent.width / 2 - width / 2
+            y: stage.centreY - stage.radius - 30
+            width: 48; height: 70
+            name: lobby.art + "pointer"
+        }
+    }
+
+    Column {
+        id: plays
+        anchors { left: parent.left; right: parent.right; top: stage.bottom; margins: Theme.margin; topMargin: 4 }
+        spacing: Theme.gap
+
+        Mirrored {
+            width: parent.width
+            height: Theme.buttonHeight
+            SlabButton {
+                objectName: "FreePlayButton"
+                anchors { left: parent.left; right: parent.horizontalCenter; rightMargin: Theme.gap / 2 }
+                tone: lobby.self.rewardAdObjectShown ? Theme.teal : Theme.brass
+                icon: lobby.self.rewardAdObjectShown ? "icons/ad" : ""
+                enabled: lobby.self.freePlayEnabled
+                opacity: enabled ? 1 : 0.55
+                text: lobby.self.freeEntryTimerShown && !lobby.self.rewardAdObjectShown
+                      ? Tr.ltr(lobby.self.freeEntryTimer.text)
+                      : (lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Watch-Ad-Short") : Tr.text("MiniGame-Spin-Free"))
+                onClicked: lobby.self.FreePlay()
+            }
+            SlabButton {
+                objectName: "TicketPlayButton"
+                anchors { left: parent.horizontalCenter; right: parent.right; leftMargin: Theme.gap / 2 }
+                tone: Theme.violet
+                icon: lobby.art + "tickets"
+                enabled: lobby.self.ticketPlayEnabled
+                opacity: enabled ? 1 : 0.55
+                text: Tr.ltr(lobby.self.ticketCountText)
+                onClicked: lobby.self.TicketPlay()
+            }
+        }
+
+        Mirrored {
+            width: parent.width
+            height: Theme.target
+            Row {
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                spacing: Theme.gap
+                IconButton { objectName: "LeaderboardButton"; icon: "icons/ranking"; visible: lobby.self.hasLeaderboard; onClicked: lobby.self.OpenLeaderboard() }
+                IconButton { objectName: "StoreButton"; icon: "icons/store"; onClicked: lobby.self.OpenStore() }
+            }
+            SlabButton {
+                objectName: "showMultiplierPanelButton"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                compact: true
+                tone: Theme.plum
+                text: Tr.format(Tr.text("MiniGame-Spins-Times"), lobby.self.SpinCount)
+                onClicked: lobby.self.ToggleMultiplierPanel()
+            }
+        }
+    }
+
+    // The spin counts, over the lower part while open.
+    Panel {
+        objectName: "multiplierPanel"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: plays.top; bottomMargin: -Theme.target }
+        width: Math.min(parent.width - 2 * Theme.margin, 360)
+        height: 124
+        visible: lobby.self.multiplierPanel
+        Column {
+            anchors { fill: parent; margins: Theme.gap }
+            spacing: 8
+            Mirrored {
+                width: parent.width
+                height: 28
+                Label { anchors { left: parent.left; verticalCenter: parent.verticalCenter } text: Tr.text("MiniGame-Spin-Count") }
+                IconButton { objectName: "hideMultiplierPanelButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 28; icon: "icons/close"; onClicked: lobby.self.HideMultiplierPanel() }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Repeater {
+                    model: [1, 5, 10, 25, 50]
+                    delegate: SlabButton {
+                        required property int modelData
+                        objectName: "x" + modelData + "SpinToggle"
+                        compact: true
+                        width: 60
+                        tone: lobby.self.SpinCount === modelData ? Theme.brass : Theme.stone
+                        text: Tr.ltr("×" + modelData)
+                        onClicked: lobby.self.ChooseSpinCount(modelData)
+                    }
+                }
+            }
+        }
+    }
+
+    ContentState {
+        anchors.fill: parent
+        loading: !lobby.self.loaded && !lobby.self.failed
+        failed: lobby.self.failed
+        failedText: Tr.text("MiniGame-Failed")
+        visible: !lobby.self.loaded
+    }
+}
