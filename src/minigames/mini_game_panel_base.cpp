@@ -28,7 +28,11 @@ void ShowMiniGameError() {
 }
 
 BasicMiniGamePanel::BasicMiniGamePanel()
-    : timer_(Add<MainTimer>()), freeEntryTimer_(Add<MainTimer>()) {}
+    : timer_(Add<MainTimer>()),
+      freeEntryTimer_(Add<MainTimer>()),
+      leaderboardPopup_(Add<MiniGameLeaderboardPopup>()),
+      storePopup_(Add<MiniGameStorePopup>()),
+      missionsPopup_(Add<MiniGameMissionsPopup>()) {}
 
 BasicMiniGamePanel::~BasicMiniGamePanel() {
   // A section closed under a running game, as `UnwindAll` may: the menu comes back.
@@ -100,7 +104,8 @@ bool BasicMiniGamePanel::CanPlayFree() const {
 void BasicMiniGamePanel::RefreshUserData(const QString& id, const BasicMiniGameUserData& data) {
   if (id != miniGameId()) return;
   userData = std::make_shared<BasicMiniGameUserData>(data);
-  // TODO(minigames): pass the data to the store and missions popups.
+  storePopup_->RefreshUserData(data);
+  if (hasMissions()) missionsPopup_->UpdateData(id, data, miniGameConfig);
   const int maxFree = miniGameConfig ? miniGameConfig->max_free_entries : 0;
   const int maxRewarded = miniGameConfig ? miniGameConfig->max_rewarded_entries : 0;
   const auto& free = data.free_entry;
@@ -159,15 +164,20 @@ void BasicMiniGamePanel::TicketPlay() {
 }
 
 void BasicMiniGamePanel::OpenLeaderboard() {
-  // TODO(minigames): open the leaderboard popup.
+  QString id;
+  const MiniGameLeaderboardConfig* board = nullptr;
+  if (!miniGameConfig || !miniGameConfig->TryGetDefaultLeaderboard(id, board)) return;
+  leaderboardPopup_->Show(miniGameId(), id, userData ? userData->score : 0, board->prize_table);
 }
 
 void BasicMiniGamePanel::OpenStore() {
-  // TODO(minigames): open the store popup.
+  if (!miniGameConfig || !userData) return;
+  storePopup_->Show(miniGameId(), *userData, miniGameConfig->stores);
 }
 
 void BasicMiniGamePanel::OpenMissions() {
-  // TODO(minigames): open the missions popup.
+  if (!miniGameConfig || !userData || !hasMissions()) return;
+  missionsPopup_->Show(miniGameId(), *userData, miniGameConfig);
 }
 
 void BasicMiniGamePanel::ShowGame(Component* game) {

@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "framework/library/main_timer.h"
 #include "framework/panels/hold.h"
+#include "minigames/mini_game_popups.h"
 #include "minigames/mini_game_records.h"
 
 using Pelmora::MiniGames::BasicMiniGameConfig;
@@ -39,6 +40,9 @@ class BasicMiniGamePanel : public MiniGamePanelBase {
   QML_UNCREATABLE("The mini-games section makes it")
   VIEW_PART(MainTimer, timer)
   VIEW_PART(MainTimer, freeEntryTimer)
+  VIEW_PART(MiniGameLeaderboardPopup, leaderboardPopup)
+  VIEW_PART(MiniGameStorePopup, storePopup)
+  VIEW_PART(MiniGameMissionsPopup, missionsPopup)
   VIEW_STATE(QString, freeEntryText)
   VIEW_STATE(QString, rewardAdEntryText)
   VIEW_STATE(bool, freeEntryTimerShown)
