@@ -7,6 +7,7 @@
 #include "engine/device.h"
 #include "engine/files.h"
 #include "engine/sound.h"
+#include "kits/webview/quick_web_view.h"
 #include "server/server.h"
 #include "shell/application.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   if (!HasDisplay()) ExitWithError("There is no display to open the game on.");
 
   Stage::PrepareProcess();
+  QuickWebView::Prepare();
   const QGuiApplication qt(argc, argv);
   if (!options.size) options.size = FittedPhoneSize();
   Device::UrlOpened.Subscribe(AppOwner(), QDesktopServices::openUrl);

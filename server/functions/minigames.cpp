@@ -382,8 +382,12 @@ Response ServeWebGame(const Services& services, const Request& request) {
       !std::regex_match(request.segments[1], file)) {
     return Response::Error(kNotFound, "no such page");
   }
-  const auto bytes =
-      ReadFile(services.options.contentFolder / "web" / request.segments[0] / request.segments[1]);
+  // Pages from the web folder; pictures as the content bakes them.
+  const std::string& game = request.segments[0];
+  const bool picture = request.segments[1].ends_with(".png");
+  const auto bytes = ReadFile((picture ? services.options.contentFolder / "art" / "minigames"
+                                       : services.options.contentFolder / "web") /
+                              game / request.segments[1]);
   if (!bytes) return Response::Error(kNotFound, "no such page");
   const std::string& name = request.segments[1];
   const std::string type = name.ends_with(".html")  ? "text/html; charset=utf-8"

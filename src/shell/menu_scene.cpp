@@ -25,6 +25,8 @@
 #include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
 #include "minigames/spin_wheel/spin_the_weel_mini_game_panel.h"
+#include "minigames/webview/web_view_manager.h"
+#include "minigames/webview/web_view_mini_game_panel.h"
 #include "room/friendly/friendly_lobby.h"
 #include "room/friendly/friendly_room_options_panel.h"
 #include "room/invites/game_invites_handler.h"
@@ -109,6 +111,7 @@ void RegisterMiniGames() {
     MiniGameTemplates::Register<MiniGamePopupElement>("minigames/" + id + "/popup");
   }
   MiniGameTemplates::Register<SpinTheWeelMiniGamePanel>("minigames/spin-wheel/panel");
+  MiniGameTemplates::Register<WebViewMiniGamePanel>("minigames/webview/panel");
 }
 
 void AddPages(Component& pages, NavBar& bar) {
@@ -206,6 +209,7 @@ void BuildMenuScene(Component& root) {
   root.Add<FriendListSection>();
   root.Add<GameInvitesHandler>();
   root.Add<PelmoraMiniGamesManager>();
+  root.Add<WebViewManager>();
   if (PELMORA_DEVELOPER) root.Add<ThreadsDeveloperEntry>();
   // The signed-in profile has loaded by now, as the support desk needs.
   static LocalSupportKit supportKit;

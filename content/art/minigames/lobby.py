@@ -8,7 +8,8 @@ from draw import (BLUE, BRASS, BRASS_LIP, GREEN, INK, IVORY, RUBY, TEAL, TEXT, V
                   circle, darker, ellipse, gloss, group, lighter, linear, path, polar, radial,
                   rect, shadow, sparkle, star, svg)
 
-GAMES = {"spin-wheel": (VIOLET, BRASS), "moonshot": (BLUE, IVORY), "football": (GREEN, IVORY)}
+GAMES = {"spin-wheel": (VIOLET, BRASS), "moonshot": (BLUE, IVORY), "football": (GREEN, IVORY),
+         "lantern-lights": (RUBY, BRASS)}
 SLOT_COLOURS = (RUBY, TEAL, VIOLET, BRASS, BLUE, GREEN, ("#f08fb8", "#b0306a"), ("#f4c47a", "#b86a1c"))
 
 
@@ -91,6 +92,12 @@ def emblem(game, size):
         body += path(f"M{c} {c - size * 0.26}l-{size*0.07} -{size*0.16}h{size*0.14}Z", linear(*RUBY),
                      stroke=darker(RUBY[1]), stroke_width=2)
         return body
+    if game == "lantern-lights":
+        return (path(f"M{c-8} {c-34}h16l5 12h-26z", linear(*BRASS), stroke=BRASS_LIP, stroke_width=2)
+                + path(f"M{c-16} {c-22}h32l8 46h-48z", linear("#fff1bf", "#f2a72b"), stroke=BRASS_LIP,
+                       stroke_width=2)
+                + circle(c, c, 12, radial("#ffffffee", "#ffe58f00"))
+                + rect(c - 26, c + 24, 52, 9, linear(*BRASS), 3, stroke=BRASS_LIP))
     if game == "moonshot":
         body = ""
         for k, colour in enumerate(("#2a1d5a", "#3a4fb0", "#6cc0ff", "#fff6cf")):
@@ -139,6 +146,8 @@ def generate():
         yield f"{game}/button", button(game, colours)
         yield f"{game}/tickets", ticket(colours)
         yield f"{game}/currency", token(colours)
+    yield "lantern-lights/popup", banner("lantern-lights", GAMES["lantern-lights"])
+    yield "lantern-lights/ticket", ticket(GAMES["lantern-lights"])
     # The phone's wheel stands tall with a plinth; the tablet's is wider and lower.
     yield "spin-wheel/wheel_phone", disc(300, 3)
     yield "spin-wheel/wheel_tablet", disc(260, 2)
