@@ -32,7 +32,7 @@ Item {
             visible: lobby.self.timer.text !== ""
             Picture { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; name: "icons/hourglass" }
             Label { anchors.verticalCenter: parent.verticalCenter; text: Tr.text("MiniGame-Ends-In"); color: Theme.quiet }
-            Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: Tr.ltr(lobby.self.timer.text); color: Theme.gold }
+            Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: lobby.self.timer.text; color: Theme.gold }
         }
     }
 
@@ -72,7 +72,7 @@ Item {
                     enabled: lobby.self.freePlayEnabled
                     opacity: enabled ? 1 : 0.5
                     text: lobby.self.freeEntryTimerShown && !lobby.self.rewardAdObjectShown
-                          ? Tr.text("MiniGame-Refill-In") + " " + Tr.ltr(lobby.self.freeEntryTimer.text)
+                          ? Tr.text("MiniGame-Refill-In") + " " + lobby.self.freeEntryTimer.text
                           : lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Watch-Ad") : Tr.text("MiniGame-Play-Free")
                     onClicked: lobby.self.FreePlay()
                 }

@@ -46,7 +46,7 @@ Item {
             visible: info.self.timer.text !== ""
             Picture { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; name: "icons/hourglass" }
             Label { anchors.verticalCenter: parent.verticalCenter; text: Tr.text("MiniGame-Ends-In"); color: Theme.quiet }
-            Label { anchors.verticalCenter: parent.verticalCenter; text: Tr.ltr(info.self.timer.text); color: Theme.gold }
+            Label { anchors.verticalCenter: parent.verticalCenter; text: info.self.timer.text; color: Theme.gold }
         }
         ListView {
             objectName: "itemsScroll"

@@ -30,6 +30,25 @@ void PelmoraMiniGamesManager::ForgetAll() {
   state.miniGameUserData.clear();
 }
 
+void PelmoraMiniGamesManager::Hold(const MiniGamesDefinitions& definitions) {
+  Static().definitions = definitions;
+  Static().activeMiniGames = definitions.GetActive();
+}
+
+void PelmoraMiniGamesManager::Hold(const QString& miniGameId,
+                                   std::shared_ptr<const MiniGameConfigBase> config) {
+  Static().miniGameConfigs[miniGameId] = std::move(config);
+}
+
+void PelmoraMiniGamesManager::Hold(const QString& miniGameId, const BasicMiniGameUserData& data) {
+  Static().miniGameUserData[miniGameId] = std::make_shared<BasicMiniGameUserData>(data);
+}
+
+void PelmoraMiniGamesManager::Hold(const QString& miniGameId,
+                                   const MiniGameLeaderboard& leaderboard) {
+  Static().leaderboards_cache.Add(miniGameId, std::make_shared<MiniGameLeaderboard>(leaderboard));
+}
+
 void PelmoraMiniGamesManager::OnStart() {
   After(kStartDelaySeconds, [] { Init(); });
 }

@@ -64,6 +64,11 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
 
   // The cached state, for the tests and the pilot.
   static void ForgetAll();
+  // Records as if read, for the gallery, which has no server: the active list follows them.
+  static void Hold(const mg::MiniGamesDefinitions& definitions);
+  static void Hold(const QString& miniGameId, std::shared_ptr<const mg::MiniGameConfigBase> config);
+  static void Hold(const QString& miniGameId, const mg::BasicMiniGameUserData& data);
+  static void Hold(const QString& miniGameId, const mg::MiniGameLeaderboard& leaderboard);
 
  protected:
   void OnStart() override;

@@ -3,7 +3,6 @@ import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
 import Pelmora.Menu
-import Pelmora.Minigames
 
 SectionView {
     id: view
@@ -14,26 +13,25 @@ SectionView {
     title: Tr.text("Home-Events")
 
     ListView {
+        id: games
+        objectName: "MiniGameButtons"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: count > 0 ? 150 : 0
+        orientation: ListView.Horizontal
+        spacing: Theme.gap
+        clip: true
+        model: view.self.miniGames
+        delegate: MiniGameButton {}
+    }
+
+    ListView {
         id: list
         objectName: "ContentHolder"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: games.bottom; bottom: parent.bottom
+                  topMargin: games.count > 0 ? Theme.margin : 0 }
         spacing: Theme.margin
         clip: true
         model: view.self.listings
-        header: Item {
-            width: list.width
-            height: games.count > 0 ? 150 + Theme.margin : 0
-            ListView {
-                id: games
-                objectName: "MiniGameButtons"
-                width: parent.width
-                height: 150
-                orientation: ListView.Horizontal
-                spacing: Theme.gap
-                model: view.self.miniGames
-                delegate: MiniGameButton {}
-            }
-        }
         delegate: EventCard {
             width: list.width
         }

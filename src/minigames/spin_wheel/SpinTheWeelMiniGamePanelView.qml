@@ -20,7 +20,7 @@ Item {
         visible: lobby.self.timer.text !== ""
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; name: "icons/hourglass" }
         Label { anchors.verticalCenter: parent.verticalCenter; text: Tr.text("MiniGame-Ends-In"); color: Theme.quiet; size: Theme.small }
-        Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: Tr.ltr(lobby.self.timer.text); color: Theme.gold; size: Theme.small }
+        Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: lobby.self.timer.text; color: Theme.gold; size: Theme.small }
     }
 
     // The still rim, the turning disc with its slots, and the pointer over slot 0's place.
@@ -97,7 +97,7 @@ Item {
                 enabled: lobby.self.freePlayEnabled
                 opacity: enabled ? 1 : 0.55
                 text: lobby.self.freeEntryTimerShown && !lobby.self.rewardAdObjectShown
-                      ? Tr.ltr(lobby.self.freeEntryTimer.text)
+                      ? lobby.self.freeEntryTimer.text
                       : (lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Watch-Ad-Short") : Tr.text("MiniGame-Spin-Free"))
                 onClicked: lobby.self.FreePlay()
             }

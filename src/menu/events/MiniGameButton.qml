@@ -1,13 +1,13 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-import Pelmora.Minigames
+
 
 // A mini-game's button in the events section: its picture, time left and tickets.
 Pressable {
     id: button
 
-    required property MiniGameButtonElement item
+    required property QtObject item
     readonly property string art: "minigames/" + item.miniGameId + "/"
 
     objectName: "MiniGame_" + item.miniGameId
@@ -36,7 +36,7 @@ Pressable {
             height: 28
             Label {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                text: Tr.ltr(button.item.timer.text)
+                text: button.item.timer.text
                 size: Theme.small
                 color: Theme.quiet
             }
