@@ -1,13 +1,13 @@
 import QtQuick
 import Pelmora.Engine
 import Pelmora.Framework
-
+import Pelmora.Minigames
 
 // A mini-game's button in the events section: its picture, time left and tickets.
 Pressable {
     id: button
 
-    required property QtObject item
+    required property MiniGameButtonElement item
     readonly property string art: "minigames/" + item.miniGameId + "/"
 
     objectName: "MiniGame_" + item.miniGameId
@@ -62,5 +62,5 @@ Pressable {
             }
         }
     }
-    Badge { anchors { top: parent.top; right: parent.right; margins: -4 } dot: button.item.indicator }
+    Badge { anchors { top: parent.top; right: parent.right; margins: 4 } dot: button.item.indicator }
 }
