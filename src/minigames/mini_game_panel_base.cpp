@@ -41,32 +41,20 @@ BasicMiniGamePanel::~BasicMiniGamePanel() {
 }
 
 void BasicMiniGamePanel::Init(const QString& id) {
+  OpenLobby<BasicMiniGameConfig>(id,
+                                 [this](const std::shared_ptr<const BasicMiniGameConfig>& config,
+                                        const std::shared_ptr<const BasicMiniGameUserData>& data) {
+                                   TakeConfigAndData(config, data);
+                                 });
+}
+
+void BasicMiniGamePanel::BeginOpening(const QString& id) {
   set_miniGameId(id);
   OnlineManager::LogScreenView("MiniGamePanel-" + id);
   GenericPopUp::ShowLoading(kVeilAlpha);
-  struct Reads {
-    std::shared_ptr<const BasicMiniGameConfig> config;
-    std::shared_ptr<const BasicMiniGameUserData> data;
-    int left = 2;
-  };
-  auto reads = std::make_shared<Reads>();
-  const int read = ++reads_;
-  const auto both = [this, reads, read] {
-    if (--reads->left > 0 || read != reads_) return;
-    GenericPopUp::HideLoading();
-    TakeConfigAndData(reads->config, reads->data);
-  };
-  PelmoraMiniGamesManager::GetMiniGameConfig<BasicMiniGameConfig>(
-      id, {this, [reads, both](const std::shared_ptr<const BasicMiniGameConfig>& config) {
-             reads->config = config;
-             both();
-           }});
-  PelmoraMiniGamesManager::GetMiniGameUserData(
-      id, true, {this, [reads, both](const std::shared_ptr<const BasicMiniGameUserData>& data) {
-                   reads->data = data;
-                   both();
-                 }});
 }
+
+void BasicMiniGamePanel::EndOpening() { GenericPopUp::HideLoading(); }
 
 void BasicMiniGamePanel::TakeConfigAndData(std::shared_ptr<const BasicMiniGameConfig> config,
                                            std::shared_ptr<const BasicMiniGameUserData> data) {

@@ -9,6 +9,7 @@
 #include "framework/panels/hold.h"
 #include "minigames/mini_game_popups.h"
 #include "minigames/mini_game_records.h"
+#include "minigames/pelmora_mini_games_manager.h"
 
 using Pelmora::MiniGames::BasicMiniGameConfig;
 using Pelmora::MiniGames::BasicMiniGameUserData;
@@ -106,6 +107,13 @@ class BasicMiniGamePanel : public MiniGamePanelBase {
   void TakeConfigAndData(std::shared_ptr<const BasicMiniGameConfig> config,
                          std::shared_ptr<const BasicMiniGameUserData> data);
   void StartEndTimer();
+  // The opening of a lobby: its screen view and the veil, then the config as `Config` and a fresh
+  // read of the player's data together; `opened` gets both, either null when it failed.
+  template <class Config>
+  void OpenLobby(const QString& id,
+                 std::function<void(const std::shared_ptr<const Config>&,
+                                    const std::shared_ptr<const BasicMiniGameUserData>&)>
+                     opened);
 
   Weak<Component> currentGame;
   std::shared_ptr<const BasicMiniGameConfig> miniGameConfig;
@@ -116,9 +124,40 @@ class BasicMiniGamePanel : public MiniGamePanelBase {
   void ShowRewardedAd();
   void LetGoOfTheMenu(bool letGo);
 
+  void BeginOpening(const QString& id);
+  void EndOpening();
+
   Hold gameLock_;
-  int reads_ = 0;
 };
+
+template <class Config>
+void BasicMiniGamePanel::OpenLobby(
+    const QString& id, std::function<void(const std::shared_ptr<const Config>&,
+                                          const std::shared_ptr<const BasicMiniGameUserData>&)>
+                           opened) {
+  BeginOpening(id);
+  struct Reads {
+    std::shared_ptr<const Config> config;
+    std::shared_ptr<const BasicMiniGameUserData> data;
+    int left = 2;
+  };
+  auto reads = std::make_shared<Reads>();
+  const auto both = [this, reads, opened] {
+    if (--reads->left > 0) return;
+    EndOpening();
+    opened(reads->config, reads->data);
+  };
+  PelmoraMiniGamesManager::GetMiniGameConfig<Config>(
+      id, {this, [reads, both](const std::shared_ptr<const Config>& config) {
+             reads->config = config;
+             both();
+           }});
+  PelmoraMiniGamesManager::GetMiniGameUserData(
+      id, true, {this, [reads, both](const std::shared_ptr<const BasicMiniGameUserData>& data) {
+                   reads->data = data;
+                   both();
+                 }});
+}
 
 // Shows the general error as a failure banner: for every failed mini-game call.
 void ShowMiniGameError();

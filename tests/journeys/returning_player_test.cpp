@@ -42,6 +42,8 @@ class StartUpPromptsJourney : public AccountJourney {
     PassBySeasonOnSignIn = PassByDailyBoxOnSignIn = false;
     // Its days are the server's: none begins while a menu is on its way.
     StartAt(QTime(12, 0));
+    // The prompts of the account, without the mini-games' info, which has a journey of its own.
+    server.Admin({"set", "MiniGames/Definitions", "null"});
     SignInAsGuest(Launch(), "Sami");
     pilot->Advance(4);
     server.Admin({"set", Node("ProfileStats/Experience"), std::to_string(kLevelFive)});

@@ -17,7 +17,11 @@ class StartUp : public AccountJourney {
  protected:
   static constexpr int kLevelThree = 260;
 
-  void SetUp() override { SignInAsGuest(Launch(), "Sami"); }
+  void SetUp() override {
+    // The start's own prompts, without the mini-games' info.
+    server.Admin({"set", "MiniGames/Definitions", "null"});
+    SignInAsGuest(Launch(), "Sami");
+  }
 
   void ReturnToMenu() {
     Scenes::Load(SceneId::Main);

@@ -2,24 +2,13 @@
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
-#include "tests/cloud/cloud_fixture.h"
+#include "tests/minigames/mini_games_fixture.h"
 
 using namespace Pelmora::MiniGames;
 
 namespace {
 
-class MiniGameEntryPoints : public CloudTest {
- protected:
-  void SetUp() override {
-    CloudTest::SetUp();
-    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
-    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
-    PelmoraMiniGamesManager::ForgetAll();
-  }
-  void Set(const QString& path, const QString& json) {
-    server_->Admin({"set", path.toStdString(), json.toStdString()});
-  }
-};
+using MiniGameEntryPoints = MiniGamesTest;
 
 TEST_F(MiniGameEntryPoints, TheButtonSaysFreeOrTheTicketsInTheirColour) {
   const qint64 later = JDateTime::NowTimestamp().value + 3600'000;

@@ -2,7 +2,7 @@
 #include "backend/firebase_database_client.h"
 #include "engine/stored_settings.h"
 #include "minigames/pelmora_mini_games_manager.h"
-#include "tests/cloud/cloud_fixture.h"
+#include "tests/minigames/mini_games_fixture.h"
 
 using namespace Pelmora::MiniGames;
 using Manager = PelmoraMiniGamesManager;
@@ -16,17 +16,11 @@ TEST(MiniGameBuckets, TheHashWrapsAndTheRemainderKeepsItsSignBeforeItsSizeIsTake
   EXPECT_EQ(Manager::GetUserBucket("", 3, 0), "Bucket_0");
 }
 
-class MiniGameManager : public CloudTest {
+class MiniGameManager : public MiniGamesTest {
  protected:
   void SetUp() override {
-    CloudTest::SetUp();
-    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
-    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
-    Manager::ForgetAll();
+    MiniGamesTest::SetUp();
     TakeRequests();
-  }
-  void Set(const QString& path, const QString& json) {
-    server_->Admin({"set", path.toStdString(), json.toStdString()});
   }
   // The database reads of a location since the last look.
   int Reads(const QString& location) {

@@ -3,7 +3,7 @@
 #include "framework/panels/back_manager.h"
 #include "minigames/mini_game_panel_base.h"
 #include "minigames/pelmora_mini_games_manager.h"
-#include "tests/cloud/cloud_fixture.h"
+#include "tests/minigames/mini_games_fixture.h"
 
 using namespace Pelmora::MiniGames;
 
@@ -26,20 +26,14 @@ class TestPanel : public BasicMiniGamePanel {
   int submitted = 0;
 };
 
-class MiniGamePanel : public CloudTest {
+class MiniGamePanel : public MiniGamesTest {
  protected:
   void SetUp() override {
-    CloudTest::SetUp();
-    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
-    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
-    PelmoraMiniGamesManager::ForgetAll();
+    MiniGamesTest::SetUp();
     Set("MiniGames/Configs/game", R"({"max_free_entries": 3, "max_rewarded_entries": 2})");
     panel_ = scene().Add<TestPanel>();
     panel_->Init("game");
     ASSERT_TRUE(RunUntil([&] { return panel_->loaded() || panel_->failed(); }));
-  }
-  void Set(const QString& path, const QString& json) {
-    server_->Admin({"set", path.toStdString(), json.toStdString()});
   }
   static BasicMiniGameUserData Data(const QString& json) {
     return FromJsonText<BasicMiniGameUserData>(json).value();

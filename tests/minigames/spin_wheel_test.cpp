@@ -2,7 +2,7 @@
 #include "engine/stored_settings.h"
 #include "minigames/pelmora_mini_games_manager.h"
 #include "minigames/spin_wheel/spin_the_weel_mini_game_panel.h"
-#include "tests/cloud/cloud_fixture.h"
+#include "tests/minigames/mini_games_fixture.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ TEST(SpinWheelSlots, AnIconFollowsItsPrizesIdInItsExactCase) {
   EXPECT_TRUE(SpinTheWeelMiniGamePanel::IsPhoneLayout(1.81));
 }
 
-class SpinWheel : public CloudTest {
+class SpinWheel : public MiniGamesTest {
  protected:
-  void SetUp() override {
-    CloudTest::SetUp();
-    FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
-    FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
-    PelmoraMiniGamesManager::ForgetAll();
-  }
   SpinTheWeelMiniGamePanel* Open(const QString& data, int storedCount = 1) {
     server_->Admin(
         {"set", ("MiniGames/Data/spin-wheel/Players/" + uid_).toStdString(), data.toStdString()});

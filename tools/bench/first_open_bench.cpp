@@ -1,6 +1,7 @@
 #include "app/game_statics.h"
 #include "economy/rewards.h"
 #include "engine/files.h"
+#include "framework/panels/level_parents.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
 #include "game/game_manager.h"
@@ -9,6 +10,7 @@
 #include "game/match_statics.h"
 #include "game/rules/turns.h"
 #include "game/seats/player.h"
+#include "minigames/mini_game_entry_points.h"
 #include "server/server.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/frame_watch.h"
@@ -123,6 +125,35 @@ BENCH_AFTER_A_WARM_UP(FirstOpen) {
   openings.Measure("the lobby", [&] {
     pilot.WaitAndTap("CompetitiveButton");
     pilot.Wait("Tier0");
+  });
+  openings.MeasureLongest();
+}
+
+// A new player's first mini-games from the events tab, against the seeded local server: the
+// wheel's lobby with its art, then a lobby's store.
+BENCH_AFTER_A_WARM_UP(FirstOpenMiniGame) {
+  Pilot pilot({.data_folder = DataFolder::Path()});
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  pilot.WaitAndTap("GuestLogin");
+  Taps(pilot, {"NameInputField"});
+  pilot.Key(Qt::CTRL | Qt::Key_A);
+  pilot.Type("Sami");
+  Taps(pilot, {"NextButton", "AcceptButton"});
+  AwaitMenu(pilot);
+  PassBySeasonPopups();
+  // The mini-games' start popup takes its turn 3 s in, and its play button opens the events.
+  pilot.WaitAndTap("PlayButton", 10);
+  pilot.Wait("MiniGame_spin-wheel");
+  pilot.Advance(kSettleSeconds);
+  Openings openings(pilot);
+  openings.Measure("the spin wheel", [&] {
+    pilot.WaitAndTap("MiniGame_spin-wheel");
+    pilot.Wait("FreePlayButton");
+  });
+  openings.Measure("a mini-game's store", [&] {
+    pilot.WaitAndTap("StoreButton");
+    pilot.Wait("storeScroll");
   });
   openings.MeasureLongest();
 }

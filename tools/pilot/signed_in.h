@@ -2,6 +2,8 @@
 
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
+#include "engine/files.h"
+#include "engine/json.h"
 #include "engine/scenes.h"
 #include "framework/panels/over_scenes_element.h"
 #include "menu/daily_gift/daily_gift_panel.h"
@@ -11,8 +13,19 @@
 
 // The way into the game, for journeys that begin in the main menu. A name has 3 letters or more.
 
+// Counts the seeded mini-games' info, which the start popup shows once a run, as shown already.
+inline void PassByMiniGamesPopup(ShowingManager& pacing) {
+  const auto text = ReadFile(Content::Path("seed/database/MiniGames.json"));
+  const auto seeded = text ? ParseJson(*text) : std::nullopt;
+  if (!seeded || !seeded->contains("Definitions")) return;
+  for (const auto& [id, definition] : (*seeded)["Definitions"]["miniGames"].items()) {
+    pacing.UpdatePopupsDataPerSession("MiniGamesStartPopup", QString::fromStdString(id));
+  }
+}
+
 // Counts the season's news and the offer of its pass, which the first menu of a run shows, as shown
-// already: for journeys about other things. Without `seasonId`, the running season's.
+// already, and the mini-games' start popup: for journeys about other things. Without `seasonId`,
+// the running season's.
 inline void PassBySeasonPopups(QString seasonId = {}) {
   ShowingManager* pacing = ShowingManager::Instance();
   if (!pacing) return;
@@ -24,6 +37,7 @@ inline void PassBySeasonPopups(QString seasonId = {}) {
   if (!seasonId.isEmpty())
     pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, seasonId);
   pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
+  PassByMiniGamesPopup(*pacing);
 }
 
 // Counts the daily box as offered in this run, for journeys about other things: a journey's clock

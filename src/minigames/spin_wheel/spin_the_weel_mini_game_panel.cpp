@@ -19,7 +19,6 @@ using SpinTheWheel::SpinTheWheelMiniGameConfig;
 
 namespace {
 
-constexpr double kVeilAlpha = 0.85;
 constexpr double kRewardsDelay = 0.2;
 
 // Eases into the stop as a heavy wheel does: fast at first, slow for its last slots.
@@ -89,36 +88,16 @@ int SpinTheWeelMiniGamePanel::NextRewardIndex() const {
 }
 
 void SpinTheWeelMiniGamePanel::Init(const QString& id) {
-  set_miniGameId(id);
-  OnlineManager::LogScreenView("MiniGamePanel-" + id);
-  GenericPopUp::ShowLoading(kVeilAlpha);
-  struct Reads {
-    std::shared_ptr<const SpinTheWheelMiniGameConfig> config;
-    std::shared_ptr<const BasicMiniGameUserData> data;
-    int left = 2;
-  };
-  auto reads = std::make_shared<Reads>();
-  const auto both = [this, reads] {
-    if (--reads->left > 0) return;
-    spinWheelConfig_ = reads->config;
-    TakeConfigAndData(reads->config, reads->data);
-    currentRewardIndex_ = NextRewardIndex();
-    GenericPopUp::HideLoading();
-    isInit_ = true;
-    const int stored = StoredSettings::GetInt(kSpinCountKey, 1);
-    SetMultiplier(stored, false);
-    ResetToggle(SpinCount());
-  };
-  PelmoraMiniGamesManager::GetMiniGameConfig<SpinTheWheelMiniGameConfig>(
-      id, {this, [reads, both](const std::shared_ptr<const SpinTheWheelMiniGameConfig>& config) {
-             reads->config = config;
-             both();
-           }});
-  PelmoraMiniGamesManager::GetMiniGameUserData(
-      id, true, {this, [reads, both](const std::shared_ptr<const BasicMiniGameUserData>& data) {
-                   reads->data = data;
-                   both();
-                 }});
+  OpenLobby<SpinTheWheelMiniGameConfig>(
+      id, [this](const std::shared_ptr<const SpinTheWheelMiniGameConfig>& config,
+                 const std::shared_ptr<const BasicMiniGameUserData>& data) {
+        spinWheelConfig_ = config;
+        TakeConfigAndData(config, data);
+        currentRewardIndex_ = NextRewardIndex();
+        isInit_ = true;
+        SetMultiplier(StoredSettings::GetInt(kSpinCountKey, 1), false);
+        ResetToggle(SpinCount());
+      });
 }
 
 void SpinTheWeelMiniGamePanel::FreePlay() {
