@@ -107,6 +107,7 @@ PhysicsBody* PhysicsWorld::Add(const BodySpec& spec) {
   body->layer_ = spec.layer;
   body->radius_ = spec.radius;
   body->max_speed_ = spec.max_speed;
+  body->rolling_friction_ = spec.rolling_friction;
   body->sensor_ = spec.sensor;
   body->dynamic_ = spec.kind == BodySpec::Kind::Dynamic;
 
@@ -160,10 +161,22 @@ void PhysicsWorld::Step(float seconds) {
   world_->Step(seconds, 8, 3);
 
   for (const auto& body : bodies_) {
-    if (body->max_speed_ <= 0 || !body->dynamic_) continue;
-    const b2Vec2 velocity = body->body_->GetLinearVelocity();
+    if (!body->dynamic_ || !body->active_) continue;
+    b2Body& solid = *body->body_;
+    const b2Vec2 velocity = solid.GetLinearVelocity();
     const float speed = velocity.Length();
-    if (speed > body->max_speed_) body->body_->SetLinearVelocity((body->max_speed_ / speed) * velocity);
+    if (body->max_speed_ > 0 && speed > body->max_speed_) {
+      solid.SetLinearVelocity((body->max_speed_ / speed) * velocity);
+    }
+    if (const float slowing = body->rolling_friction_ * seconds; slowing > 0 && speed > 0) {
+      const float kept = std::min(speed, body->max_speed_ > 0 ? body->max_speed_ : speed);
+      solid.SetLinearVelocity((std::max(kept - slowing, 0.0f) / speed) * velocity);
+      const float spin = solid.GetAngularVelocity();
+      const float spin_slowing = slowing / std::max(body->radius_, 0.1f);
+      solid.SetAngularVelocity(std::abs(spin) <= spin_slowing ? 0
+                               : spin > 0                    ? spin - spin_slowing
+                                                             : spin + spin_slowing);
+    }
   }
 
   for (b2Contact* contact : listener_->sensed) {

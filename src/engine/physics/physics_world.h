@@ -58,6 +58,9 @@ struct BodySpec {
   float friction = 0.3f;
   float linear_damping = 1.2f;
   float angular_damping = 1.5f;
+  // A steady slowing, in units a second per second, as of cloth under a disc: with damping alone
+  // a disc creeps on for seconds at speeds nobody sees.
+  float rolling_friction = 0;
   bool sensor = false;
   bool bullet = false;
   // 0 for none.
@@ -128,6 +131,7 @@ class PhysicsBody {
   PhysicsLayer layer_ = PhysicsLayer::Default;
   float radius_ = 0;
   float max_speed_ = 0;
+  float rolling_friction_ = 0;
   bool active_ = true;
   bool sensor_ = false;
   bool dynamic_ = true;

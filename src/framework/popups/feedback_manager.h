@@ -19,7 +19,7 @@ struct Feedback {
   };
 };
 
-enum class Haptic { Success, Failure, Medium };
+enum class Haptic { Success, Failure, Medium, Light };
 
 // A message that drops in at the top of the screen. A new text takes over with its full time.
 class FeedbackToast : public Component {
