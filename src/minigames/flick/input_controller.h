@@ -17,6 +17,7 @@ class CameraController;
 // reads it once a frame.
 class InputController : public Component {
   Q_OBJECT
+  QML_ANONYMOUS
 
  public:
   InputController(PhysicsWorld& world, CameraController& camera);

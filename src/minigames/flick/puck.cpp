@@ -10,7 +10,9 @@ Puck::Puck(PhysicsWorld& world, float radius) {
                             .radius = radius,
                             .restitution = 0.75f,
                             .friction = 0.4f,
-                            .rolling_friction = 1.6f}));
+                            .linear_damping = 0.6f,
+                            .angular_damping = 1.2f,
+                            .rolling_friction = 1.0f}));
   Body()->on_contact = [this](const PhysicsContact& contact) { OnContact(contact); };
   TogglePhysics(false);
 }

@@ -28,7 +28,9 @@ Striker::Striker(PhysicsWorld& world, float radius, float touch_radius) : world_
                             .radius = radius,
                             .restitution = 0.8f,
                             .friction = 0.35f,
-                            .rolling_friction = 1.6f,
+                            .linear_damping = 0.5f,
+                            .angular_damping = 1.2f,
+                            .rolling_friction = 0.9f,
                             .bullet = true,
                             .touch_radius = touch_radius}));
   Body()->on_contact = [this](const PhysicsContact& contact) { OnContact(contact); };

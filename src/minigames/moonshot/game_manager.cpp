@@ -1,0 +1,230 @@
+#include "minigames/moonshot/game_manager.h"
+
+#include <ranges>
+
+#include "engine/clock.h"
+#include "framework/popups/feedback_manager.h"
+#include "framework/text/language.h"
+#include "minigames/flick/table_drawing.h"
+
+namespace moonshot {
+namespace {
+
+constexpr float kStrikerRadius = 1.1f;
+constexpr float kPuckRadius = 1;
+// The board's frame, around the playing area of the layouts.
+constexpr float kHalfWidth = 12.5f;
+constexpr float kHalfHeight = 22;
+
+void AddWalls(PhysicsWorld& world) {
+  const auto wall = [&](QVector2D at, QVector2D half) {
+    world.Add({.kind = BodySpec::Kind::Static,
+               .layer = PhysicsLayer::Wall,
+               .position = at,
+               .half_size = half,
+               .restitution = 0.6f});
+  };
+  wall({-kHalfWidth - 1, 0}, {1, kHalfHeight + 2});
+  wall({kHalfWidth + 1, 0}, {1, kHalfHeight + 2});
+  wall({0, -kHalfHeight - 1}, {kHalfWidth + 2, 1});
+  wall({0, kHalfHeight + 1}, {kHalfWidth + 2, 1});
+}
+
+std::vector<Goal::Target> Rings() {
+  // Inner rings are worth more, and a puck on the bull's eye takes every ring's points.
+  const QColor score(86, 226, 137), fail(92, 96, 120);
+  return {
+      {.score = 100, .size = 0.9f, .graphic = "minigames/moonshot/ring_0",
+       .defaultColor = QColor(255, 214, 92), .scoreColor = score, .failColor = fail},
+      {.score = 50, .size = 1.75f, .graphic = "minigames/moonshot/ring_1",
+       .defaultColor = QColor(255, 160, 64), .scoreColor = score, .failColor = fail},
+      {.score = 25, .size = 2.6f, .graphic = "minigames/moonshot/ring_2",
+       .defaultColor = QColor(238, 96, 84), .scoreColor = score, .failColor = fail},
+      {.score = 10, .size = 3.5f, .graphic = "minigames/moonshot/ring_3",
+       .defaultColor = QColor(150, 92, 220), .scoreColor = score, .failColor = fail},
+  };
+}
+
+}  // namespace
+
+void GameUI::Init(const QString&, gameplay::FlickGame&) {}
+
+void GameUI::SetLevel(int level) {
+  set_levelText(Language::Pick(QStringLiteral("Lvl %1").arg(level),
+                               QStringLiteral("المستوى %1").arg(level)));
+}
+
+GameManager::GameManager() {
+  setObjectName("MoonshotGame");
+  physics = Add<PhysicsWorld>();
+  sounds = Add<gameplay::GameSfxManager>();
+  sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
+  sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
+  sounds->strikerPuckHit = gameplay::LoadClips("minigames/flick/striker_puck", 2);
+  sounds->puckEnter = gameplay::LoadClips("minigames/flick/puck_enter", 2);
+  sounds->puckWallHit = gameplay::LoadClips("minigames/flick/puck_wall", 2);
+  sounds->puckPuckHit = gameplay::LoadClips("minigames/flick/puck_puck", 1);
+  cameraController = Add<gameplay::CameraController>();
+  inputController = Add<gameplay::InputController>(*physics, *cameraController);
+  board = Add<gameplay::Board>();
+  board->spawnPoints = {{{0, 0, luckyShotGenerator.sliderZ}, 0}};
+  goal = Add<Goal>();
+  goal->targets = Rings();
+  goal->scoreAudioClip = Sound::Load("minigames/moonshot/ring_score");
+  goal->failAudioClip = Sound::Load("minigames/moonshot/ring_fail");
+  gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
+  strikerStats.Display = "minigames/flick/striker";
+  AddWalls(*physics);
+}
+
+void GameManager::OnStart() { cameraController->SetRotation(0); }
+
+void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int startingShots_,
+                                bool extraShotsClaimed_, bool isFreeEntry_, int ticketCount_,
+                                ResultCallback onSubmitMinigame) {
+  eventId_ = eventId;
+  onSubmitMinigame_ = std::move(onSubmitMinigame);
+  isFreeEntry = isFreeEntry_;
+  ticketCount = isFreeEntry_ ? ticketCount_ : ticketCount_ - 1;
+  canPlayAgain = ticketCount > 0;
+
+  const QVector3D spawn = board->GetSpawnPointForPlayer(0).position;
+  striker = Add<Striker>(*physics, kStrikerRadius, kStrikerRadius * 2.2f);
+  striker->shouldDrawCollisions = true;
+  striker->SetPosition(spawn * 10);
+  striker->Init(true, strikerStats);
+  targetPuck = Add<Puck>(*physics, kPuckRadius);
+  targetPuck->Init(0, gameplay::PuckType::Red, {});
+
+  gameUI->Init(eventId, *this);
+  inputController->OnInputUpdated.Subscribe(
+      this, [this](auto target, QVector3D start, QVector3D current) {
+        OnInputUpdated(target, start, current);
+      });
+  inputController->OnInputEnded.Subscribe(
+      this, [this](auto target, QVector3D start, QVector3D current) {
+        OnInputEnded(target, start, current);
+      });
+
+  extraShotsClaimed = extraShotsClaimed_;
+  startingLevel = startingLevel_;
+  startingShots = availableShots = startingShots_ + EXTRA_SHOTS;
+  goals = 0;
+  gameUI->SetAvailableShots(availableShots);
+  gameUI->SetLevel(startingLevel + 1);
+  gameUI->SetGoals(0);
+  Start(StartAnimation(1.5));
+}
+
+Routine GameManager::StartAnimation(double step) {
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  co_await Seconds(step / 2);
+  currentShotVariant = luckyShotGenerator.Generate(level());
+  goal->Hide();
+  if (availableShots == 0 || (availableShots == EXTRA_SHOTS && !extraShotsClaimed)) {
+    EndMiniGame();
+    co_return;
+  }
+  co_await Seconds(step / 2);
+  targetPuck->Enter(currentShotVariant.puckPos, 0.15f);
+  striker->Enter(currentShotVariant.strikerPos, nullptr, 0.35f);
+  goal->Show(currentShotVariant.targetPos);
+  cameraController->SetShouldZoomIn(true);
+  cameraController->SetShouldOffset(false);
+  gameUI->SetAvailableShots(availableShots);
+  gameUI->ShowOverlayText(availableShots == 1 ? GameUI::OverlayTextType::LastShot
+                                              : GameUI::OverlayTextType::Shoot);
+}
+
+void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start,
+                                 QVector3D current) {
+  if (target == gameplay::InputTarget::Striker && striker->IsInBase()) {
+    striker->UpdateInput(start, current);
+  }
+}
+
+void GameManager::OnInputEnded(gameplay::InputTarget target, QVector3D start, QVector3D current) {
+  if (target != gameplay::InputTarget::Striker) return;
+  gameplay::StrikerShotData shot;
+  if (striker->EndInput(start, current, shot)) return;
+  striked = true;
+  lastStrikeFrame = Clock::Frame();
+  striker->Strike(shot);
+  FeedbackManager::PlayHaptic(Haptic::Medium);
+  availableShots -= 1;
+  gameUI->SetAvailableShots(availableShots);
+}
+
+void GameManager::FixedUpdate() {
+  if (!striked || lastStrikeFrame + 30 >= Clock::Frame() || !striker || striker->IsInBase() ||
+      striker->IsMoving() || targetPuck->IsMoving()) {
+    return;
+  }
+  striked = false;
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  const int score = goal->CalculateScore(targetPuck->Position(), targetPuck->GetRadius());
+  if (score > 0) goals += 1;
+  totalScore += score;
+  gameUI->SetLevel(startingLevel + goals + 1);
+  gameUI->SetGoals(goals);
+  gameUI->SetTotalScore(totalScore);
+  Start(StartAnimation(3.5));
+}
+
+void GameManager::EndMiniGame() {
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  gameUI->ShowEndScreen(goals, totalScore, !extraShotsClaimed);
+  gameUI->ShowOverlayText(GameUI::OverlayTextType::End);
+}
+
+void GameManager::ExtraShotsBought() {
+  if (extraShotsClaimed) return;
+  extraShotsClaimed = true;
+  Start(StartAnimation(1.5));
+}
+
+void GameManager::DebugStart() { StartMiniGame("moonshot", 0, 3, false, true, 2, nullptr); }
+
+Json GameManager::Result(bool playAgain) const {
+  Json result;
+  result["is_free_entry"] = isFreeEntry;
+  result["total_shots"] = extraShotsClaimed ? startingShots : startingShots - EXTRA_SHOTS;
+  result["total_score"] = totalScore;
+  result["goals"] = goals;
+  result["level"] = startingLevel + goals;
+  result["PlayAgain"] = playAgain;
+  return result;
+}
+
+void GameManager::SubmitMiniGame(bool playAgain) {
+  if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
+}
+
+void GameManager::OnDestroy() {
+  inputController->OnInputUpdated.Unsubscribe(this);
+  inputController->OnInputEnded.Unsubscribe(this);
+}
+
+void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
+  gameplay::TableDrawing draw(sprites, *cameraController, view);
+  draw.Put("minigames/moonshot/board", {}, 28, 0, 1, 47, 0xffffffff, {280, 470});
+  if (goal) {
+    const QVector3D at = goal->Position();
+    // From the outside in: each band is a whole disc.
+    for (const Goal::Target& ring : goal->targets | std::views::reverse) {
+      const double across = 2 * ring.scale;
+      draw.Put(ring.graphic, at, across, 0, 1 - ring.colorT, 0, ring.fromColor.rgba());
+      draw.Put(ring.graphic, at, across, 0, ring.colorT, 0, ring.color.rgba());
+    }
+  }
+  if (targetPuck && targetPuck->Shown()) {
+    draw.Put(targetPuck->Picture(), targetPuck->Position(), 2 * kPuckRadius * targetPuck->Scale(),
+             targetPuck->Angle(), targetPuck->Alpha());
+  }
+  if (striker) draw.DrawStriker(*striker, striker->Display(), 2 * kStrikerRadius);
+}
+
+}  // namespace moonshot
