@@ -205,35 +205,27 @@ Item {
         }
 
         PopupFrame {
-            id: card
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 360)
-            height: content.implicitHeight + 2 * Theme.margin + 8
+            title: Tr.text("Flick-Score")
+            closable: false
+            tone: Theme.violet
 
-            Column {
-                id: content
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.margin + 8 }
-                spacing: Theme.gap
-
-                Label {
-                    width: parent.width
-                    text: Tr.text("Flick-Score")
-                    centered: true
-                    color: Theme.quiet
-                }
-                Label {
-                    objectName: "EndTotalScoreText"
-                    width: parent.width
-                    text: view.self.endTotalScoreText
-                    centered: true
-                    size: 44
-                    direction: Label.LeftToRight
-                    color: Theme.gold
-                    shadow: "#80000000"
-                }
+            Label {
+                objectName: "EndTotalScoreText"
+                width: parent.width
+                text: view.self.endTotalScoreText
+                centered: true
+                size: 44
+                direction: Label.LeftToRight
+                color: Theme.gold
+                shadow: "#80000000"
+            }
+            Item {
+                width: parent.width
+                height: counts.implicitHeight
                 Row {
+                    id: counts
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: Theme.margin * 2
+                    spacing: Theme.margin * 3
                     Column {
                         Label { anchors.horizontalCenter: parent.horizontalCenter; text: Tr.text("Flick-Goals"); size: Theme.small; color: Theme.quiet }
                         Label {
@@ -255,7 +247,11 @@ Item {
                         }
                     }
                 }
-                Item { width: 1; height: 4 }
+            }
+
+            footer: Column {
+                width: parent.width
+                spacing: Theme.gap
                 SlabButton {
                     objectName: "ExtraShotsButton"
                     width: parent.width

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/clock.h"
+#include "framework/library/extensions.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
 #include "minigames/flick/table_drawing.h"
@@ -10,8 +11,8 @@
 namespace moonshot {
 namespace {
 
-constexpr float kStrikerRadius = 1.1f;
-constexpr float kPuckRadius = 1;
+constexpr float kStrikerRadius = 1.5f;
+constexpr float kPuckRadius = 1.3f;
 // The board's frame, around the playing area of the layouts.
 constexpr float kHalfWidth = 12.5f;
 constexpr float kHalfHeight = 22;
@@ -34,13 +35,13 @@ std::vector<Goal::Target> Rings() {
   // Inner rings are worth more, and a puck on the bull's eye takes every ring's points.
   const QColor score(86, 226, 137), fail(92, 96, 120);
   return {
-      {.score = 100, .size = 0.9f, .graphic = "minigames/moonshot/ring_0",
+      {.score = 100, .size = 1.0f, .graphic = "minigames/moonshot/ring_0",
        .defaultColor = QColor(255, 214, 92), .scoreColor = score, .failColor = fail},
-      {.score = 50, .size = 1.75f, .graphic = "minigames/moonshot/ring_1",
+      {.score = 50, .size = 2.0f, .graphic = "minigames/moonshot/ring_1",
        .defaultColor = QColor(255, 160, 64), .scoreColor = score, .failColor = fail},
-      {.score = 25, .size = 2.6f, .graphic = "minigames/moonshot/ring_2",
+      {.score = 25, .size = 3.0f, .graphic = "minigames/moonshot/ring_2",
        .defaultColor = QColor(238, 96, 84), .scoreColor = score, .failColor = fail},
-      {.score = 10, .size = 3.5f, .graphic = "minigames/moonshot/ring_3",
+      {.score = 10, .size = 4.0f, .graphic = "minigames/moonshot/ring_3",
        .defaultColor = QColor(150, 92, 220), .scoreColor = score, .failColor = fail},
   };
 }
@@ -89,7 +90,7 @@ void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int 
   canPlayAgain = ticketCount > 0;
 
   const QVector3D spawn = board->GetSpawnPointForPlayer(0).position;
-  striker = Add<Striker>(*physics, kStrikerRadius, kStrikerRadius * 2.2f);
+  striker = Add<Striker>(*physics, kStrikerRadius, kStrikerRadius * 2);
   striker->shouldDrawCollisions = true;
   striker->SetPosition(spawn * 10);
   striker->Init(true, strikerStats);
@@ -201,6 +202,23 @@ Json GameManager::Result(bool playAgain) const {
 
 void GameManager::SubmitMiniGame(bool playAgain) {
   if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
+}
+
+void GameManager::Update() {
+  QVariantList popups;
+  const QSizeF view = gameUI->ViewSize();
+  for (const Goal::Target& ring : goal->targets) {
+    if (!ring.textShown) continue;
+    const QVector3D at = goal->Position() + QVector3D(-ring.size, 0, ring.size);
+    const QPointF pixel = cameraController->ToView(at, view);
+    popups.push_back(QVariantMap{{"x", pixel.x()},
+                                 {"y", pixel.y()},
+                                 {"text", "+" + Extensions::CommaNumber(ring.score)},
+                                 {"color", QColor(255, 246, 229)},
+                                 {"scale", ring.textScale},
+                                 {"opacity", 1}});
+  }
+  if (popups != gameUI->popups()) gameUI->set_popups(popups);
 }
 
 void GameManager::OnDestroy() {

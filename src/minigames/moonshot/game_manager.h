@@ -103,6 +103,8 @@ class GameManager : public Component, public gameplay::FlickGame {
  private:
   void OnStart() override;
   void FixedUpdate() override;
+  // The rings' points over the table.
+  void Update() override;
   void OnDestroy() override;
   Routine StartAnimation(double step);
   void EndMiniGame();

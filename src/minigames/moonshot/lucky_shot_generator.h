@@ -21,9 +21,9 @@ struct LuckyShotGenerator {
   float sliderZ = -17;
   float sliderMinX = -9;
   float sliderMaxX = 9;
-  float strikerRadius = 1.1f;
-  float puckRadius = 1;
-  float targetRadius = 3.5f;
+  float strikerRadius = 1.5f;
+  float puckRadius = 1.3f;
+  float targetRadius = 4;
   int maxAttempts = 100;
   float puckSliderClearance = 1;
 
