@@ -41,8 +41,12 @@ TEST_F(PhysicsTest, AShotIsAVelocityChangeWhateverTheMassAndTheCapHoldsAfterEach
   light->SetMaxSpeed(15);
   light->SetLinearDamping(0);
   light->AddVelocityChange({100, 0});
-  world.Step(kStep);
   EXPECT_THAT(light->Velocity().length(), FloatNear(15, 1e-4f));
+  // A collision may push it past the cap within the step; the cap holds again after it.
+  PhysicsBody* pusher = world.Add({.position = {-1.2f, 0}, .radius = 0.5f, .mass = 30});
+  pusher->AddVelocityChange({60, 0});
+  world.Step(kStep);
+  EXPECT_LE(light->Velocity().length(), 15 + 1e-4f);
 }
 
 TEST_F(PhysicsTest, ANewContactIsToldOnceAfterTheStepWithAllItsParts) {

@@ -1,4 +1,5 @@
 #include "engine/world.h"
+#include "minigames/football/game_manager.h"
 #include "minigames/moonshot/game_manager.h"
 #include "tools/gallery/gallery.h"
 
@@ -44,6 +45,46 @@ GALLERY(MoonshotScored) {
 GALLERY(MoonshotEnd) {
   auto* game = OpenMoonshot(pilot);
   game->gameUI->ShowEndScreen(2, 1260, true);
+  game->gameUI->ShowOverlayText(gameplay::FlickGameUI::OverlayTextType::End);
+  pilot.Advance(5.5);
+}
+
+namespace {
+
+football::GameManager* OpenFootball(Pilot& pilot) {
+  auto* game = World::Scene()->Add<football::GameManager>();
+  game->DebugStart();
+  pilot.Advance(2.2);
+  return game;
+}
+
+}  // namespace
+
+GALLERY(FootballTurn) { OpenFootball(pilot); }
+
+GALLERY(FootballAiming) {
+  auto* game = OpenFootball(pilot);
+  pilot.Advance(1.2);
+  Aim(pilot, *game->gameUI, *game->cameraController, game->striker->Position(),
+      game->goal->Position(), 4);
+}
+
+// A shot among the bumpers, a dozen bounces in: the trails are lit and the points rise.
+GALLERY(FootballBounces) {
+  auto* game = OpenFootball(pilot);
+  pilot.Advance(1.2);
+  Aim(pilot, *game->gameUI, *game->cameraController, game->striker->Position(),
+      game->goal->Position() + QVector3D(3, 0, 0), 5);
+  game->inputController->Release(
+      game->cameraController->ToView(game->inputController->activePointerPos, game->gameUI->ViewSize()));
+  pilot.Advance(0.5);
+  for (int i = 0; i < 14; ++i) game->striker->OnBumperHit.Raise(25);
+  pilot.Advance(0.3);
+}
+
+GALLERY(FootballEnd) {
+  auto* game = OpenFootball(pilot);
+  game->gameUI->ShowEndScreen(0, 0, false);
   game->gameUI->ShowOverlayText(gameplay::FlickGameUI::OverlayTextType::End);
   pilot.Advance(5.5);
 }

@@ -320,7 +320,11 @@ void PhysicsBody::SetVelocity(QVector2D velocity) { body_->SetLinearVelocity(ToB
 void PhysicsBody::SetAngularVelocity(float radians) { body_->SetAngularVelocity(radians); }
 
 void PhysicsBody::AddVelocityChange(QVector2D change) {
-  body_->SetLinearVelocity(body_->GetLinearVelocity() + ToB2(change));
+  b2Vec2 velocity = body_->GetLinearVelocity() + ToB2(change);
+  if (const float speed = velocity.Length(); max_speed_ > 0 && speed > max_speed_) {
+    velocity *= max_speed_ / speed;
+  }
+  body_->SetLinearVelocity(velocity);
   body_->SetAwake(true);
 }
 

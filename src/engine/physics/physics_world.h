@@ -97,7 +97,7 @@ class PhysicsBody {
   void SetAngle(float degrees);
   void SetVelocity(QVector2D velocity);
   void SetAngularVelocity(float radians);
-  // A velocity change, whatever the mass: a shot or a kick.
+  // A velocity change, whatever the mass: a shot or a kick. The speed cap holds at once.
   void AddVelocityChange(QVector2D change);
 
   // Off: kinematic and a sensor, so that a tween moves it and nothing bounces off it.

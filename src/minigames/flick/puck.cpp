@@ -5,8 +5,9 @@
 
 namespace gameplay {
 
-Puck::Puck(PhysicsWorld& world, float radius) {
-  SetBody(world, world.Add({.layer = PhysicsLayer::Puck,
+Puck::Puck(PhysicsWorld& world, float radius, BodySpec::Kind kind) {
+  SetBody(world, world.Add({.kind = kind,
+                            .layer = PhysicsLayer::Puck,
                             .radius = radius,
                             .restitution = 0.75f,
                             .friction = 0.4f,

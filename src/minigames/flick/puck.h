@@ -17,7 +17,7 @@ class Puck : public FlickObject {
       {PuckType::Black, 5}, {PuckType::White, 10}, {PuckType::Red, 50}};
 
   // A solid disc of `radius` in `world`; its physics is off until it has entered.
-  Puck(PhysicsWorld& world, float radius);
+  Puck(PhysicsWorld& world, float radius, BodySpec::Kind kind = BodySpec::Kind::Dynamic);
 
   int puckIndex() const { return puckIndex_; }
   PuckType puckType() const { return puckType_; }

@@ -34,8 +34,6 @@ class Puck : public gameplay::Puck {
 
 class GameUI : public gameplay::FlickGameUI {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("The game makes it")
 
  public:
   using FlickGameUI::FlickGameUI;

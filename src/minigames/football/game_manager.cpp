@@ -1,0 +1,344 @@
+#include "minigames/football/game_manager.h"
+
+#include "engine/clock.h"
+#include "engine/random.h"
+#include "framework/library/extensions.h"
+#include "framework/popups/feedback_manager.h"
+#include "minigames/flick/table_drawing.h"
+
+namespace football {
+namespace {
+
+constexpr float kBallRadius = 1.1f;
+constexpr float kBumperRadius = 1.3f;
+constexpr float kHalfWidth = 12.5f;
+constexpr float kHalfHeight = 22;
+constexpr float kBaseZ = -17;
+constexpr QVector3D kGoalAt{0, 0, 20.6f};
+
+using gameplay::PuckType;
+using Move = Puck::MovementType;
+
+void AddWalls(PhysicsWorld& world) {
+  const auto wall = [&](QVector2D at, QVector2D half) {
+    world.Add({.kind = BodySpec::Kind::Static,
+               .layer = PhysicsLayer::Wall,
+               .position = at,
+               .half_size = half,
+               .restitution = 0.7f});
+  };
+  wall({-kHalfWidth - 1, 0}, {1, kHalfHeight + 2});
+  wall({kHalfWidth + 1, 0}, {1, kHalfHeight + 2});
+  wall({0, -kHalfHeight - 1}, {kHalfWidth + 2, 1});
+  wall({0, kHalfHeight + 1}, {kHalfWidth + 2, 1});
+  // The goal's posts.
+  wall({-4.9f, kGoalAt.z() + 0.4f}, {0.45f, 1.1f});
+  wall({4.9f, kGoalAt.z() + 0.4f}, {0.45f, 1.1f});
+}
+
+// Harder with each shot: more bumpers, then moving ones, and less time.
+std::vector<GameManager::PuckDistributionDifficulty> Difficulties() {
+  return {
+      {"open", 10,
+       {{{{0, 0, 6}, PuckType::Black}},
+        {{{-4, 0, 7}, PuckType::White}, {{4, 0, 3}, PuckType::Black}}}},
+      {"triangle", 10,
+       {{{{-5, 0, 2}, PuckType::Black}, {{5, 0, 2}, PuckType::Black}, {{0, 0, 10}, PuckType::Red}},
+        {{{0, 0, 4}, PuckType::White}, {{-6, 0, 10}, PuckType::Black},
+         {{6, 0, 10}, PuckType::Black}}}},
+      {"sweeper", 9,
+       {{{{0, 0, 8}, PuckType::Black, Move::LEFT_RIGHT}, {{-6, 0, -2}, PuckType::White},
+         {{6, 0, -2}, PuckType::White}},
+        {{{0, 0, 13}, PuckType::Red, Move::RIGHT_LEFT}, {{-4, 0, 4}, PuckType::Black},
+         {{4, 0, 4}, PuckType::Black}}}},
+      {"wall", 8,
+       {{{{0, 0, 14}, PuckType::Red}, {{-4.5f, 0, 8}, PuckType::Black},
+         {{4.5f, 0, 8}, PuckType::Black}, {{0, 0, 2}, PuckType::White, Move::LEFT_RIGHT}},
+        {{{-7, 0, 12}, PuckType::White, Move::UP_DOWN}, {{7, 0, 12}, PuckType::White, Move::DOWN_UP},
+         {{0, 0, 7}, PuckType::Black}, {{0, 0, 15}, PuckType::Red}}}},
+      {"keeper", 8,
+       {{{{0, 0, 16}, PuckType::Red, Move::LEFT_RIGHT}, {{-6, 0, 9}, PuckType::Black},
+         {{6, 0, 9}, PuckType::Black}, {{-3, 0, 2}, PuckType::White},
+         {{3, 0, 2}, PuckType::White}}}},
+  };
+}
+
+}  // namespace
+
+GameUI::GameUI(gameplay::FlickGame& game) : FlickGameUI(game) {
+  showsTimer = true;
+  showsCurrentScore = true;
+}
+
+GameManager::GameManager() {
+  setObjectName("FootballGame");
+  physics = Add<PhysicsWorld>();
+  sounds = Add<gameplay::GameSfxManager>();
+  sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
+  sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
+  sounds->strikerPuckHit = {Sound::Load("minigames/football/bumper")};
+  goalClip = Sound::Load("minigames/football/goal");
+  whistleClip = Sound::Load("minigames/football/whistle");
+  cheerClip = Sound::Load("minigames/football/cheer");
+  endClip = Sound::Load("minigames/football/end");
+  cameraController = Add<gameplay::CameraController>();
+  cameraController->minPosition = {0, 0, -8};
+  cameraController->maxPosition = {0, 0, 8};
+  inputController = Add<gameplay::InputController>(*physics, *cameraController);
+  board = Add<gameplay::Board>();
+  board->spawnPoints = {{{0, 0, kBaseZ}, 0}};
+  board->slidersPoints = {{{0, 0, kBaseZ}, 0}};
+  goal = Add<Goal>(*physics, kGoalAt, QVector2D(4.2f, 1));
+  gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
+  pucksParent = Add<Component>();
+  puckVariants = Difficulties();
+  strikerStats.Display = "minigames/football/ball";
+  AddWalls(*physics);
+}
+
+void GameManager::OnStart() { cameraController->SetRotation(0); }
+
+void GameManager::StartMiniGame(const QString& eventId_, int startingLevel_, int startingShots_,
+                                bool extraShotsClaimed_, bool isFreeEntry_, int ticketCount_,
+                                ResultCallback onSubmitMinigame) {
+  eventId = eventId_;
+  onSubmitMinigame_ = std::move(onSubmitMinigame);
+  isFreeEntry = isFreeEntry_;
+  ticketCount = isFreeEntry_ ? ticketCount_ : ticketCount_ - 1;
+  canPlayAgain = ticketCount > 0;
+  InitElements();
+  gameUI->Init(eventId, *this);
+  inputController->OnInputUpdated.Subscribe(
+      this, [this](auto target, QVector3D start, QVector3D current) {
+        OnInputUpdated(target, start, current);
+      });
+  inputController->OnInputEnded.Subscribe(
+      this, [this](auto target, QVector3D start, QVector3D current) {
+        OnInputEnded(target, start, current);
+      });
+  goal->OnGoalScored.Subscribe(this, [this] { Goal_OnGoalScored(); });
+  striker->OnBumperHit.Subscribe(this, [this](int score) { Striker_OnBumperHit(score); });
+  extraShotsClaimed = extraShotsClaimed_;
+  startingLevel = startingLevel_;
+  startingShots = availableShots = startingShots_ + EXTRA_SHOTS;
+  gameUI->SetAvailableShots(availableShots);
+  goals = 0;
+  gameUI->SetGoals(0);
+  StartAnimation(1.5);
+}
+
+void GameManager::InitElements() {
+  const QVector3D spawn = board->GetSpawnPointForPlayer(0).position;
+  striker = Add<Striker>(*physics, kBallRadius, kBallRadius * 2);
+  striker->SetPosition(spawn * 10);
+  striker->Init(true, strikerStats);
+  const gameplay::BoardPoint& place = board->GetSliderPositionForPlayer(0);
+  slider = Add<gameplay::StrikerSlider>(*physics, place.position, QVector2D(kHalfWidth - 1.5f, 1.3f));
+  slider->lowLimit = place.position - QVector3D(kHalfWidth - 2.5f, 0, 0);
+  slider->highLimit = place.position + QVector3D(kHalfWidth - 2.5f, 0, 0);
+  slider->Init(true, gameplay::SliderType::X, strikerStats);
+}
+
+void GameManager::StartAnimation(double delay) {
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  cameraController->SetFollowTarget(goal);
+  turn_ = After(delay, [this] { BeginTurn(); });
+}
+
+void GameManager::BeginTurn() {
+  striker->Enter(board->GetSpawnPointForPlayer(0).position, nullptr, 0);
+  slider->Toggle(true);
+  striker->ResumeStriker();
+  cameraController->SetShouldZoomIn(true);
+  cameraController->SetShouldOffset(true);
+  cameraController->SetFollowTarget(striker);
+  ShowPucks();
+  time = currentPucksConfig->maxTime;
+  gameUI->SetAvailableShots(availableShots);
+  gameUI->ShowOverlayText(availableShots == 1 ? GameUI::OverlayTextType::LastShot
+                                              : GameUI::OverlayTextType::Shoot);
+  Play(whistleClip, 1);
+}
+
+void GameManager::ShowPucks() {
+  if (currentPuckVariant) currentPuckVariant->Destroy();
+  const int taken = startingShots - availableShots;
+  currentPucksConfig = &puckVariants[std::clamp(taken, 0, int(puckVariants.size()) - 1)];
+  const auto& variants = currentPucksConfig->variants;
+  currentPuckVariant = pucksParent->Add<Component>();
+  if (variants.empty()) return;
+  const BumperLayout& layout = variants[Random::Shared().Range(0, int(variants.size()))];
+  for (const BumperPlacement& bumper : layout) {
+    currentPuckVariant->Add<Puck>(*physics, kBumperRadius, bumper.type, bumper.position,
+                                  bumper.movement);
+  }
+}
+
+void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start,
+                                 QVector3D current) {
+  if (target == gameplay::InputTarget::Slider) {
+    if (striker->IsInBase()) striker->UpdateSlider(*slider, current);
+    if (slider->IsEnabled()) slider->UpdateInput(current);
+  } else if (target == gameplay::InputTarget::Striker && striker->IsInBase()) {
+    striker->UpdateInput(start, current);
+  }
+}
+
+void GameManager::OnInputEnded(gameplay::InputTarget target, QVector3D start, QVector3D current) {
+  if (target != gameplay::InputTarget::Striker) return;
+  gameplay::StrikerShotData shot;
+  if (striker->EndInput(start, current, shot)) return;
+  striked = true;
+  lastStrikeFrame = Clock::Frame();
+  striker->Strike(shot);
+  slider->Toggle(false);
+  FeedbackManager::PlayHaptic(Haptic::Medium);
+  availableShots -= 1;
+  gameUI->SetAvailableShots(availableShots);
+}
+
+void GameManager::FixedUpdate() {
+  if (striked) time -= float(Clock::kFixedStep);
+  if (Clock::Frame() - lastStrikeFrame > 5 && striked && time <= 0) {
+    EndTurn();
+    if (availableShots >= 1) Play(whistleClip, 1);
+  }
+  gameUI->SetTime(currentPucksConfig ? std::clamp(time, 0.0f, currentPucksConfig->maxTime) : 0);
+}
+
+void GameManager::Update() {
+  QVariantList popups;
+  const QSizeF view = gameUI->ViewSize();
+  if (currentPuckVariant) {
+    for (Component* child : currentPuckVariant->Children()) {
+      auto* bumper = static_cast<Puck*>(child);
+      if (!bumper->ScoreTextShown()) continue;
+      const QPointF at = cameraController->ToView(
+          bumper->Position() + QVector3D(0, 0, kBumperRadius + bumper->ScoreRise()), view);
+      popups.push_back(QVariantMap{{"x", at.x()},
+                                   {"y", at.y()},
+                                   {"text", bumper->ScoreText()},
+                                   {"color", bumper->ScoreColor()},
+                                   {"scale", 1},
+                                   {"opacity", 1 - std::max(0.0f, bumper->ScoreRise() - 1.4f)}});
+    }
+  }
+  if (popups != gameUI->popups()) gameUI->set_popups(popups);
+}
+
+void GameManager::Striker_OnBumperHit(int score) {
+  if (!striked) return;
+  currentScore += score;
+  gameUI->SetCurrentScore(currentScore);
+  if (currentScore > lastScoreCheer + 200) {
+    lastScoreCheer = currentScore;
+    Play(cheerClip, 0.75f);
+  }
+}
+
+void GameManager::Goal_OnGoalScored() {
+  if (!striked) return;
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  cameraController->SetFollowTarget(goal);
+  goals += 1;
+  totalScore += currentScore;
+  gameUI->SetGoals(goals);
+  gameUI->SetTotalScore(totalScore);
+  EndTurn();
+  Play(goalClip, 1);
+}
+
+void GameManager::EndTurn() {
+  if (!striked) return;
+  striker->StopStriker();
+  currentScore = 0;
+  lastScoreCheer = 0;
+  striked = false;
+  gameUI->SetCurrentScore(0);
+  if (availableShots == 0 || (availableShots == EXTRA_SHOTS && !extraShotsClaimed)) {
+    EndMiniGame();
+  } else {
+    StartAnimation(3);
+  }
+}
+
+void GameManager::EndMiniGame() {
+  cameraController->SetShouldZoomIn(false);
+  cameraController->SetShouldOffset(false);
+  cameraController->SetFollowTarget(nullptr);
+  gameUI->ShowEndScreen(goals, totalScore, !extraShotsClaimed);
+  gameUI->ShowOverlayText(GameUI::OverlayTextType::End);
+  Play(endClip, 1);
+}
+
+void GameManager::ExtraShotsRewarded() {
+  if (extraShotsClaimed) return;
+  extraShotsClaimed = true;
+  StartAnimation(1.5);
+}
+
+void GameManager::Play(const AudioClip& clip, float volume) {
+  if (auto* manager = gameplay::GameSfxManager::Instance()) manager->PlayClip(clip, volume);
+}
+
+void GameManager::DebugStart() { StartMiniGame("football", 0, 3, false, true, 2, nullptr); }
+
+Json GameManager::Result(bool playAgain) const {
+  Json result;
+  result["is_free_entry"] = isFreeEntry;
+  result["total_shots"] = extraShotsClaimed ? startingShots : startingShots - EXTRA_SHOTS;
+  result["total_score"] = totalScore;
+  result["goals"] = goals;
+  result["level"] = goals + startingLevel;
+  result["PlayAgain"] = playAgain;
+  return result;
+}
+
+void GameManager::SubmitMiniGame(bool playAgain) {
+  if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
+}
+
+void GameManager::OnDestroy() {
+  inputController->OnInputUpdated.Unsubscribe(this);
+  inputController->OnInputEnded.Unsubscribe(this);
+  goal->OnGoalScored.Unsubscribe(this);
+  if (striker) striker->OnBumperHit.Unsubscribe(this);
+}
+
+void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
+  gameplay::TableDrawing draw(sprites, *cameraController, view);
+  draw.Put("minigames/football/pitch", {}, 28, 0, 1, 47, 0xffffffff, {280, 470});
+  draw.Put("minigames/football/goal", kGoalAt + QVector3D(0, 0, 0.6f), 10.4, 0, 1, 4.16,
+           0xffffffff, {100, 40});
+  if (slider) {
+    draw.Put("minigames/flick/slider_track", slider->Position(), 2 * (kHalfWidth - 2.5f) + 2, 0,
+             0.55 * slider->trackAlpha, 0.9, 0xffffffff, {100, 20});
+  }
+  if (currentPuckVariant) {
+    for (Component* child : currentPuckVariant->Children()) {
+      const auto* bumper = static_cast<const Puck*>(child);
+      draw.Put("minigames/football/bumper_glow", bumper->Position(), 4 * kBumperRadius, 0,
+               bumper->GlowAlpha());
+      draw.Put(bumper->BumperPicture(), bumper->GraphicPosition(), 2 * kBumperRadius);
+    }
+  }
+  if (!striker) return;
+  const auto& path = striker->Path();
+  constexpr int kTrails = 3;
+  for (int i = 0; i < kTrails; ++i) {
+    if (!striker->TrailShown(i, kTrails)) continue;
+    for (int step = int(path.size()) - 1; step > 0; --step) {
+      const double fade = 1 - double(step) / double(path.size());
+      draw.Put("minigames/football/trail", path[step], 2 * kBallRadius * (0.8 + 0.3 * i) * fade,
+               0, 0.35 * fade);
+    }
+  }
+  draw.DrawStriker(*striker, striker->Display(), 2 * kBallRadius);
+  if (slider && slider->knobShown) {
+    draw.Put("minigames/flick/slider_knob", slider->Position() + slider->knobPosition, 1.6);
+  }
+}
+
+}  // namespace football
