@@ -1,8 +1,7 @@
-#include "engine/physics/physics_world.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/clock.h"
+#include "engine/physics/physics_world.h"
 
 namespace {
 
@@ -139,10 +138,8 @@ TEST_F(PhysicsTest, WithPhysicsOffATweenMovesTheBodyThroughOthersAsASensor) {
 }
 
 TEST_F(PhysicsTest, ASensorHearsASolidBodyComeIn) {
-  PhysicsBody* goal = world.Add({.kind = BodySpec::Kind::Static,
-                                 .position = {5, 0},
-                                 .half_size = {0.5f, 2},
-                                 .sensor = true});
+  PhysicsBody* goal = world.Add(
+      {.kind = BodySpec::Kind::Static, .position = {5, 0}, .half_size = {0.5f, 2}, .sensor = true});
   PhysicsBody* ball = Disc({0, 0}, 0.5f, PhysicsLayer::Striker);
   std::vector<PhysicsBody*> entered;
   goal->on_enter = [&](PhysicsBody* other) { entered.push_back(other); };
@@ -170,8 +167,8 @@ TEST_F(PhysicsTest, PickingSweepsAndOverlapsKeepToTheirLayers) {
   EXPECT_THAT(hit->distance, FloatNear(5, 0.02f));
   EXPECT_THAT(hit->normal.y(), FloatNear(-1, 1e-3f));
   // Past the puck's layer the wall is next; beyond the length nothing.
-  const auto wall = world.SweepCircle({0, 0}, 0.5f, {0, 1}, 30,
-                                      Layers(PhysicsLayer::Wall), striker);
+  const auto wall =
+      world.SweepCircle({0, 0}, 0.5f, {0, 1}, 30, Layers(PhysicsLayer::Wall), striker);
   ASSERT_TRUE(wall);
   EXPECT_THAT(wall->distance, FloatNear(11, 0.02f));
   EXPECT_FALSE(world.SweepCircle({0, 0}, 0.5f, {0, 1}, 4, kAllLayers, striker));

@@ -29,9 +29,8 @@ struct FlickCoreTest : EngineTest {
     puck->Init(0, gameplay::PuckType::Red, {0, 0, 8});
     striker->Enter({0, 0, -10}, [this] { ++entered; }, 0);
     puck->Enter(0.25f, 0, false);
-    input->OnInputUpdated.Subscribe(&scene(), [this](InputTarget target, QVector3D, QVector3D) {
-      updates.push_back(target);
-    });
+    input->OnInputUpdated.Subscribe(
+        &scene(), [this](InputTarget target, QVector3D, QVector3D) { updates.push_back(target); });
     input->OnInputEnded.Subscribe(&scene(), [this](InputTarget target, QVector3D s, QVector3D c) {
       ends.push_back(target);
       end_start = s;
@@ -131,8 +130,8 @@ TEST_F(FlickCoreTest, AStruckStrikerLeavesAtItsSpeedAndCannotBeGrabbedUntilItEnt
 }
 
 TEST_F(FlickCoreTest, AStrikerOnAPuckWarnsAndCannotBeGrabbedUntilTheSliderMovesIt) {
-  auto* slider = scene().Add<gameplay::StrikerSlider>(*world, QVector3D(0, 0, -14),
-                                                      QVector2D(9, 1));
+  auto* slider =
+      scene().Add<gameplay::StrikerSlider>(*world, QVector3D(0, 0, -14), QVector2D(9, 1));
   slider->lowLimit = {-9, 0, -14};
   slider->highLimit = {9, 0, -14};
   slider->Init(true, gameplay::SliderType::X, {});

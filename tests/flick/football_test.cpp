@@ -113,10 +113,9 @@ TEST_F(FootballTest, AShotsBumperPointsCountOnlyWithAGoalAndTheCrowdCheersEach20
 
 TEST_F(FootballTest, ABumperScoresItsColourAndKicksTheBallAsHardAsItsPower) {
   Start(true, 2);
-  auto* bumper = game->pucksParent->Add<football::Puck>(*game->physics, 1.3f,
-                                                        gameplay::PuckType::Black,
-                                                        QVector3D(0, 0, -8),
-                                                        football::Puck::MovementType::None);
+  auto* bumper = game->pucksParent->Add<football::Puck>(
+      *game->physics, 1.3f, gameplay::PuckType::Black, QVector3D(0, 0, -8),
+      football::Puck::MovementType::None);
   int told = 0;
   game->striker->OnBumperHit.Subscribe(&scene(), [&](int points) { told = points; });
   const QSizeF view = game->gameUI->ViewSize();

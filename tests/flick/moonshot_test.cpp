@@ -137,14 +137,13 @@ TEST_F(MoonshotTest, ThreeShotsEndTheGameWithTheExtrasOfferedAndTheExtrasEndItFo
   EXPECT_EQ(game->availableShots, 0);
   game->gameUI->Exit();
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0].dump(),
-            Json({{"is_free_entry", true},
-                  {"total_shots", 5},
-                  {"total_score", game->totalScore},
-                  {"goals", game->goals},
-                  {"level", 4 + game->goals},
-                  {"PlayAgain", false}})
-                .dump());
+  EXPECT_EQ(results[0].dump(), Json({{"is_free_entry", true},
+                                     {"total_shots", 5},
+                                     {"total_score", game->totalScore},
+                                     {"goals", game->goals},
+                                     {"level", 4 + game->goals},
+                                     {"PlayAgain", false}})
+                                   .dump());
 }
 
 TEST_F(MoonshotTest, AWeakReleaseUsesNoShotAndATicketGameCountsItsTicket) {
@@ -165,8 +164,7 @@ TEST_F(MoonshotTest, TheEndCountersCountUpOrWriteSmallTotalsAtOnce) {
   game->gameUI->UpdateFullNumbers(0, 8, &gameplay::FlickGameUI::set_endTotalScoreText, "{0}",
                                   false);
   EXPECT_EQ(game->gameUI->endTotalScoreText(), "8");
-  game->gameUI->UpdateFullNumbers(0, 1500, &gameplay::FlickGameUI::set_endGoalsText, "{0}",
-                                  false);
+  game->gameUI->UpdateFullNumbers(0, 1500, &gameplay::FlickGameUI::set_endGoalsText, "{0}", false);
   int frames = 0;
   while (game->gameUI->endGoalsText() != "1,500" && frames < 200) {
     Engine::Step();

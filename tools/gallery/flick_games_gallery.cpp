@@ -75,8 +75,8 @@ GALLERY(FootballBounces) {
   pilot.Advance(1.2);
   Aim(pilot, *game->gameUI, *game->cameraController, game->striker->Position(),
       game->goal->Position() + QVector3D(3, 0, 0), 5);
-  game->inputController->Release(
-      game->cameraController->ToView(game->inputController->activePointerPos, game->gameUI->ViewSize()));
+  game->inputController->Release(game->cameraController->ToView(
+      game->inputController->activePointerPos, game->gameUI->ViewSize()));
   pilot.Advance(0.5);
   for (int i = 0; i < 14; ++i) game->striker->OnBumperHit.Raise(25);
   pilot.Advance(0.3);

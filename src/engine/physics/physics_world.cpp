@@ -15,7 +15,8 @@ b2Vec2 ToB2(QVector2D v) { return {v.x(), v.y()}; }
 QVector2D FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 PhysicsBody* BodyOf(const b2Fixture* fixture) {
-  return reinterpret_cast<PhysicsBody*>(const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
+  return reinterpret_cast<PhysicsBody*>(
+      const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
 }
 
 bool InMask(const b2Fixture* fixture, LayerMask layers) {
@@ -47,8 +48,8 @@ class PhysicsWorld::Listener : public b2ContactListener {
       sensed.push_back(contact);
       return;
     }
-    pending.push_back({contact, false, BodyOf(contact->GetFixtureA()),
-                       BodyOf(contact->GetFixtureB())});
+    pending.push_back(
+        {contact, false, BodyOf(contact->GetFixtureA()), BodyOf(contact->GetFixtureB())});
   }
 
   void EndContact(b2Contact* contact) override {
@@ -146,11 +147,11 @@ PhysicsBody* PhysicsWorld::Add(const BodySpec& spec) {
 
 void PhysicsWorld::Remove(PhysicsBody* body) {
   if (!body) return;
-  const auto found = std::ranges::find_if(bodies_, [&](const auto& kept) { return kept.get() == body; });
+  const auto found =
+      std::ranges::find_if(bodies_, [&](const auto& kept) { return kept.get() == body; });
   if (found == bodies_.end()) return;
-  std::erase_if(listener_->pending, [&](const Listener::Pending& entry) {
-    return entry.a == body || entry.b == body;
-  });
+  std::erase_if(listener_->pending,
+                [&](const Listener::Pending& entry) { return entry.a == body || entry.b == body; });
   world_->DestroyBody(body->body_);
   bodies_.erase(found);
 }
@@ -174,8 +175,8 @@ void PhysicsWorld::Step(float seconds) {
       const float spin = solid.GetAngularVelocity();
       const float spin_slowing = slowing / std::max(body->radius_, 0.1f);
       solid.SetAngularVelocity(std::abs(spin) <= spin_slowing ? 0
-                               : spin > 0                    ? spin - spin_slowing
-                                                             : spin + spin_slowing);
+                               : spin > 0                     ? spin - spin_slowing
+                                                              : spin + spin_slowing);
     }
   }
 
@@ -204,8 +205,8 @@ void PhysicsWorld::Step(float seconds) {
     for (const auto& [self, other] : sides) {
       if (!alive(self) || !alive(other) || !self->on_contact) continue;
       const QVector2D towards_self = self == entry.b ? normal : -normal;
-      self->on_contact({self, other, point, towards_self, entry.separation,
-                        towards_self * entry.impulse});
+      self->on_contact(
+          {self, other, point, towards_self, entry.separation, towards_self * entry.impulse});
     }
   }
   const auto entered = std::move(listener_->entered);
@@ -234,9 +235,8 @@ b2AABB Around(b2Vec2 a, b2Vec2 b, float margin) {
 
 }  // namespace
 
-std::optional<SweepHit> PhysicsWorld::SweepCircle(QVector2D from, float radius,
-                                                  QVector2D direction, float distance,
-                                                  LayerMask layers,
+std::optional<SweepHit> PhysicsWorld::SweepCircle(QVector2D from, float radius, QVector2D direction,
+                                                  float distance, LayerMask layers,
                                                   const PhysicsBody* ignore) const {
   if (direction.lengthSquared() < 1e-12f || distance <= 0) return std::nullopt;
   const QVector2D unit = direction.normalized();
@@ -288,8 +288,8 @@ bool PhysicsWorld::Overlaps(QVector2D centre, float radius, LayerMask layers,
   placed.Set(ToB2(centre), 0);
   FixtureQuery query([&](b2Fixture* fixture) {
     if (fixture->IsSensor() || !InMask(fixture, layers) || BodyOf(fixture) == ignore) return true;
-    overlaps = b2TestOverlap(fixture->GetShape(), 0, &disc, 0, fixture->GetBody()->GetTransform(),
-                             placed);
+    overlaps =
+        b2TestOverlap(fixture->GetShape(), 0, &disc, 0, fixture->GetBody()->GetTransform(), placed);
     return !overlaps;
   });
   world_->QueryAABB(&query, Around(ToB2(centre), ToB2(centre), radius));

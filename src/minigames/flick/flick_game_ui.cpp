@@ -25,7 +25,10 @@ int Approach(int shown, int target) {
 }  // namespace
 
 FlickGameUI::FlickGameUI(FlickGame& game)
-    : Screen(Layer::Section), scoreScaleAnimationCurve(Pop), game_(game) {}
+    : Screen(Layer::Section), scoreScaleAnimationCurve(Pop), game_(game) {
+  // The table comes in over a few frames rather than in one long one.
+  MakeViewOverFrames();
+}
 
 InputController* FlickGameUI::input() const { return game_.Input(); }
 
@@ -65,8 +68,9 @@ void FlickGameUI::Update() {
   if (showsCurrentScore) {
     if (currentScore_ != currentScoreDisplay_) {
       currentScoreDisplay_ = Approach(currentScoreDisplay_, currentScore_);
-      set_currentScoreText(currentScoreDisplay_ < 1 ? QString()
-                                                    : "+" + Extensions::CommaNumber(currentScoreDisplay_));
+      set_currentScoreText(currentScoreDisplay_ < 1
+                               ? QString()
+                               : "+" + Extensions::CommaNumber(currentScoreDisplay_));
     }
     currentScoreScaleT_ += float(Clock::DeltaTime()) * 5;
     set_currentScoreScale(1 + 0.5 * scoreScaleAnimationCurve(currentScoreScaleT_));

@@ -10,7 +10,6 @@
 
 namespace gameplay {
 
-
 // What a flick game's display asks of its game.
 class FlickGame {
  public:
@@ -77,8 +76,9 @@ class FlickGameUI : public Screen {
   void ShowEndScreen(int goals, int totalScore, bool canBuyExtra);
   void CheckRewardedLoaded();
   // Counts `text` from `oldValue` to `newValue` over frames, or writes it at once.
-  void UpdateFullNumbers(qint64 oldValue, qint64 newValue, void (FlickGameUI::*text)(const QString&),
-                         const QString& format, bool instant);
+  void UpdateFullNumbers(qint64 oldValue, qint64 newValue,
+                         void (FlickGameUI::*text)(const QString&), const QString& format,
+                         bool instant);
 
   Q_INVOKABLE void Exit() { game_.SubmitMiniGame(false); }
   Q_INVOKABLE void PlayAgain() { game_.SubmitMiniGame(true); }

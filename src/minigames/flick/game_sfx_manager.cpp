@@ -38,8 +38,7 @@ void GameSfxManager::PlayRandom(const AudioClips& targetClips, float volumeScale
 }
 
 void GameSfxManager::PlayPuckSFX(PuckSFX sfx, float volumeScale, float delay) {
-  const AudioClips* lists[] = {&puckGroupEnter, &puckEnter, &puckFall, &puckPuckHit,
-                               &puckWallHit};
+  const AudioClips* lists[] = {&puckGroupEnter, &puckEnter, &puckFall, &puckPuckHit, &puckWallHit};
   const int index = static_cast<int>(sfx);
   if (index >= 0 && index < int(std::size(lists))) PlayRandom(*lists[index], volumeScale, delay);
 }

@@ -54,13 +54,14 @@ void InputController::Update() {
 }
 
 InputTarget InputController::SelectTarget() const {
-  const PhysicsBody* hit =
-      world_.BodyAt(OnPlane(startPointerPosition),
-                    Layers(PhysicsLayer::Striker, PhysicsLayer::Slider, PhysicsLayer::StrikerTouch));
+  const PhysicsBody* hit = world_.BodyAt(
+      OnPlane(startPointerPosition),
+      Layers(PhysicsLayer::Striker, PhysicsLayer::Slider, PhysicsLayer::StrikerTouch));
   if (!hit || !hit->owner) return InputTarget::None;
   auto* object = static_cast<FlickObject*>(hit->owner);
   if (auto* striker = qobject_cast<Striker*>(object)) {
-    return striker->IsMine() && !striker->IsOnTopOfPuck() && striker->State() != StrikerState::OnBoard
+    return striker->IsMine() && !striker->IsOnTopOfPuck() &&
+                   striker->State() != StrikerState::OnBoard
                ? InputTarget::Striker
                : InputTarget::None;
   }

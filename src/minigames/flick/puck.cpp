@@ -29,9 +29,15 @@ void Puck::Init(int puckIndex, PuckType puckType, const QVector3D& position) {
 
 void Puck::SwitchSprite() {
   switch (puckType_) {
-    case PuckType::Black: picture_ = "minigames/flick/BlackPuck"; break;
-    case PuckType::White: picture_ = "minigames/flick/WhitePuck"; break;
-    case PuckType::Red: picture_ = "minigames/flick/RedPuck"; break;
+    case PuckType::Black:
+      picture_ = "minigames/flick/BlackPuck";
+      break;
+    case PuckType::White:
+      picture_ = "minigames/flick/WhitePuck";
+      break;
+    case PuckType::Red:
+      picture_ = "minigames/flick/RedPuck";
+      break;
   }
 }
 

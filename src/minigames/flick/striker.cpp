@@ -11,8 +11,8 @@
 namespace gameplay {
 namespace {
 
-constexpr LayerMask kSweptLayers = Layers(PhysicsLayer::Default, PhysicsLayer::Puck,
-                                          PhysicsLayer::Pocket, PhysicsLayer::Wall);
+constexpr LayerMask kSweptLayers =
+    Layers(PhysicsLayer::Default, PhysicsLayer::Puck, PhysicsLayer::Pocket, PhysicsLayer::Wall);
 
 // Degrees, counter-clockwise from +x seen from above.
 float Heading(const QVector3D& direction) {
@@ -146,8 +146,8 @@ void Striker::TogglePhysics(bool active) {
 }
 
 void Striker::CheckOnTopOfPuck() {
-  isOnTopOfPuck_ = world_.Overlaps(OnPlane(Position()), GetRadius(), LayerBit(PhysicsLayer::Puck),
-                                   Body());
+  isOnTopOfPuck_ =
+      world_.Overlaps(OnPlane(Position()), GetRadius(), LayerBit(PhysicsLayer::Puck), Body());
   aim_.onTopOfPuckShown = isOnTopOfPuck_;
 }
 
@@ -174,8 +174,7 @@ void Striker::ApplyUpdateSlider(const QVector3D& place) {
   aim_.touchIndicatorShown = isMine_ && !isOnTopOfPuck_;
 }
 
-void Striker::Enter(const QVector3D& basePosition, std::function<void()> onComplete,
-                    float delay) {
+void Striker::Enter(const QVector3D& basePosition, std::function<void()> onComplete, float delay) {
   if (strikerState_ == StrikerState::InBase) return;
   strikerState_ = StrikerState::InBase;
   canSmoothInput_ = false;
@@ -290,10 +289,14 @@ void StrikerSlider::Toggle(bool enabled) {
 
 QVector2D StrikerSlider::GetLimits() const {
   switch (sliderType_) {
-    case SliderType::X: return {lowLimit.x(), highLimit.x()};
-    case SliderType::InvertedZ: return {highLimit.z(), lowLimit.z()};
-    case SliderType::InvertedX: return {highLimit.x(), lowLimit.x()};
-    case SliderType::Z: return {lowLimit.z(), highLimit.z()};
+    case SliderType::X:
+      return {lowLimit.x(), highLimit.x()};
+    case SliderType::InvertedZ:
+      return {highLimit.z(), lowLimit.z()};
+    case SliderType::InvertedX:
+      return {highLimit.x(), lowLimit.x()};
+    case SliderType::Z:
+      return {lowLimit.z(), highLimit.z()};
   }
   return {};
 }

@@ -20,7 +20,8 @@ void TableDrawing::Put(const QString& picture, const QVector3D& at, double acros
   transform.translate(place.x(), place.y());
   transform.rotate(angle);
   transform.scale(sx, sy);
-  sprites_.push_back({.picture = picture, .transform = transform, .opacity = opacity, .tint = tint});
+  sprites_.push_back(
+      {.picture = picture, .transform = transform, .opacity = opacity, .tint = tint});
 }
 
 void TableDrawing::Strip(const QString& picture, const QVector3D& at, double heading, double from,

@@ -10,7 +10,9 @@ namespace football {
 namespace {
 
 // The drawn part recoils from the hit and settles.
-float Bounce(float t) { return t >= 1 ? 1 : 1 + 0.35f * std::sin(std::clamp(t, 0.0f, 1.0f) * float(M_PI)); }
+float Bounce(float t) {
+  return t >= 1 ? 1 : 1 + 0.35f * std::sin(std::clamp(t, 0.0f, 1.0f) * float(M_PI));
+}
 float GlowFade(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace
@@ -26,9 +28,12 @@ Puck::Puck(PhysicsWorld& world, float radius, gameplay::PuckType type, const QVe
 
 QString Puck::BumperPicture() const {
   switch (puckType()) {
-    case gameplay::PuckType::Black: return "minigames/football/bumper_black";
-    case gameplay::PuckType::White: return "minigames/football/bumper_white";
-    case gameplay::PuckType::Red: return "minigames/football/bumper_red";
+    case gameplay::PuckType::Black:
+      return "minigames/football/bumper_black";
+    case gameplay::PuckType::White:
+      return "minigames/football/bumper_white";
+    case gameplay::PuckType::Red:
+      return "minigames/football/bumper_red";
   }
   return {};
 }
@@ -42,15 +47,32 @@ void Puck::OnStart() {
   };
   const float reach = 3;
   switch (movement) {
-    case MovementType::None: break;
-    case MovementType::UP: loop({0, 0, reach}, false); break;
-    case MovementType::DOWN: loop({0, 0, -reach}, false); break;
-    case MovementType::RIGHT: loop({reach, 0, 0}, false); break;
-    case MovementType::LEFT: loop({-reach, 0, 0}, false); break;
-    case MovementType::UP_DOWN: loop({0, 0, reach}, true); break;
-    case MovementType::DOWN_UP: loop({0, 0, -reach}, true); break;
-    case MovementType::LEFT_RIGHT: loop({-reach, 0, 0}, true); break;
-    case MovementType::RIGHT_LEFT: loop({reach, 0, 0}, true); break;
+    case MovementType::None:
+      break;
+    case MovementType::UP:
+      loop({0, 0, reach}, false);
+      break;
+    case MovementType::DOWN:
+      loop({0, 0, -reach}, false);
+      break;
+    case MovementType::RIGHT:
+      loop({reach, 0, 0}, false);
+      break;
+    case MovementType::LEFT:
+      loop({-reach, 0, 0}, false);
+      break;
+    case MovementType::UP_DOWN:
+      loop({0, 0, reach}, true);
+      break;
+    case MovementType::DOWN_UP:
+      loop({0, 0, -reach}, true);
+      break;
+    case MovementType::LEFT_RIGHT:
+      loop({-reach, 0, 0}, true);
+      break;
+    case MovementType::RIGHT_LEFT:
+      loop({reach, 0, 0}, true);
+      break;
   }
   SwitchSprite();
 }
@@ -61,7 +83,8 @@ void Puck::Update() {
   graphic_ = contactPoint + Bounce(animT) * (Position() - contactPoint);
   if (animT >= 1) graphic_ = Position();
   const float fade = GlowFade(animT);
-  glow_ = float(glowActiveColor.alphaF() + (glowHiddenColor.alphaF() - glowActiveColor.alphaF()) * fade);
+  glow_ = float(glowActiveColor.alphaF() +
+                (glowHiddenColor.alphaF() - glowActiveColor.alphaF()) * fade);
 }
 
 void Puck::SetContactBounce(const QVector3D& point) {
@@ -76,8 +99,9 @@ int Puck::BumperHit() {
   scoreRise_ = 0;
   scoreColor_ = bumperScoreColor.at(puckType());
   scoreText_ = "+" + Extensions::CommaNumber(points);
-  scoreTween_ = Tween::Value(this, 0, 2, 0.5, [this](double rise) { scoreRise_ = float(rise); })
-                    .OnComplete([this] { scoreShown_ = false; });
+  scoreTween_ = Tween::Value(this, 0, 2, 0.5, [this](double rise) {
+                  scoreRise_ = float(rise);
+                }).OnComplete([this] { scoreShown_ = false; });
   return points;
 }
 
@@ -108,13 +132,13 @@ bool Striker::TrailShown(int i, int count) const {
 
 void Striker::OnContact(const PhysicsContact& contact) {
   gameplay::Striker::OnContact(contact);
-  auto* bumper = contact.other->owner ? qobject_cast<Puck*>(static_cast<QObject*>(
-                                            static_cast<gameplay::FlickObject*>(contact.other->owner)))
-                                      : nullptr;
+  auto* bumper = contact.other->owner
+                     ? qobject_cast<Puck*>(static_cast<QObject*>(
+                           static_cast<gameplay::FlickObject*>(contact.other->owner)))
+                     : nullptr;
   if (stopped_ || !bumper) return;
   bounces_ += 1;
-  bumper->SetContactBounce(
-      gameplay::OffPlane(contact.point - contact.normal * contact.separation));
+  bumper->SetContactBounce(gameplay::OffPlane(contact.point - contact.normal * contact.separation));
   GetRigidbody()->AddVelocityChange(contact.impulse * bumper->GetBumperPower());
   OnBumperHit.Raise(bumper->BumperHit());
 }
@@ -133,8 +157,7 @@ Goal::Goal(PhysicsWorld& world, const QVector3D& at, QVector2D half_size) {
                             .half_size = half_size,
                             .sensor = true}));
   Body()->on_enter = [this](PhysicsBody* other) {
-    if (other->owner &&
-        qobject_cast<Striker*>(static_cast<gameplay::FlickObject*>(other->owner))) {
+    if (other->owner && qobject_cast<Striker*>(static_cast<gameplay::FlickObject*>(other->owner))) {
       OnGoalScored.Raise();
     }
   };

@@ -14,22 +14,16 @@ class Puck : public gameplay::Puck {
   Q_OBJECT
 
  public:
-  enum class MovementType {
-    None,
-    UP,
-    DOWN,
-    RIGHT,
-    LEFT,
-    UP_DOWN,
-    DOWN_UP,
-    LEFT_RIGHT,
-    RIGHT_LEFT
-  };
+  enum class MovementType { None, UP, DOWN, RIGHT, LEFT, UP_DOWN, DOWN_UP, LEFT_RIGHT, RIGHT_LEFT };
 
   static inline const std::map<gameplay::PuckType, int> PucksScores = {
-      {gameplay::PuckType::Black, 10}, {gameplay::PuckType::White, 25}, {gameplay::PuckType::Red, 50}};
+      {gameplay::PuckType::Black, 10},
+      {gameplay::PuckType::White, 25},
+      {gameplay::PuckType::Red, 50}};
   static inline const std::map<gameplay::PuckType, float> bumperPower = {
-      {gameplay::PuckType::Black, 20}, {gameplay::PuckType::White, 5}, {gameplay::PuckType::Red, 0}};
+      {gameplay::PuckType::Black, 20},
+      {gameplay::PuckType::White, 5},
+      {gameplay::PuckType::Red, 0}};
   static inline const std::map<gameplay::PuckType, QColor> bumperScoreColor = {
       {gameplay::PuckType::Black, QColor::fromRgbF(1, 1, 1, 1)},
       {gameplay::PuckType::White, QColor::fromRgbF(1, 1, 1, 1)},

@@ -39,26 +39,40 @@ void AddWalls(PhysicsWorld& world) {
 // Harder with each shot: more bumpers, then moving ones, and less time.
 std::vector<GameManager::PuckDistributionDifficulty> Difficulties() {
   return {
-      {"open", 10,
+      {"open",
+       10,
        {{{{0, 0, 6}, PuckType::Black}},
         {{{-4, 0, 7}, PuckType::White}, {{4, 0, 3}, PuckType::Black}}}},
-      {"triangle", 10,
+      {"triangle",
+       10,
        {{{{-5, 0, 2}, PuckType::Black}, {{5, 0, 2}, PuckType::Black}, {{0, 0, 10}, PuckType::Red}},
-        {{{0, 0, 4}, PuckType::White}, {{-6, 0, 10}, PuckType::Black},
+        {{{0, 0, 4}, PuckType::White},
+         {{-6, 0, 10}, PuckType::Black},
          {{6, 0, 10}, PuckType::Black}}}},
-      {"sweeper", 9,
-       {{{{0, 0, 8}, PuckType::Black, Move::LEFT_RIGHT}, {{-6, 0, -2}, PuckType::White},
+      {"sweeper",
+       9,
+       {{{{0, 0, 8}, PuckType::Black, Move::LEFT_RIGHT},
+         {{-6, 0, -2}, PuckType::White},
          {{6, 0, -2}, PuckType::White}},
-        {{{0, 0, 13}, PuckType::Red, Move::RIGHT_LEFT}, {{-4, 0, 4}, PuckType::Black},
+        {{{0, 0, 13}, PuckType::Red, Move::RIGHT_LEFT},
+         {{-4, 0, 4}, PuckType::Black},
          {{4, 0, 4}, PuckType::Black}}}},
-      {"wall", 8,
-       {{{{0, 0, 14}, PuckType::Red}, {{-4.5f, 0, 8}, PuckType::Black},
-         {{4.5f, 0, 8}, PuckType::Black}, {{0, 0, 2}, PuckType::White, Move::LEFT_RIGHT}},
-        {{{-7, 0, 12}, PuckType::White, Move::UP_DOWN}, {{7, 0, 12}, PuckType::White, Move::DOWN_UP},
-         {{0, 0, 7}, PuckType::Black}, {{0, 0, 15}, PuckType::Red}}}},
-      {"keeper", 8,
-       {{{{0, 0, 16}, PuckType::Red, Move::LEFT_RIGHT}, {{-6, 0, 9}, PuckType::Black},
-         {{6, 0, 9}, PuckType::Black}, {{-3, 0, 2}, PuckType::White},
+      {"wall",
+       8,
+       {{{{0, 0, 14}, PuckType::Red},
+         {{-4.5f, 0, 8}, PuckType::Black},
+         {{4.5f, 0, 8}, PuckType::Black},
+         {{0, 0, 2}, PuckType::White, Move::LEFT_RIGHT}},
+        {{{-7, 0, 12}, PuckType::White, Move::UP_DOWN},
+         {{7, 0, 12}, PuckType::White, Move::DOWN_UP},
+         {{0, 0, 7}, PuckType::Black},
+         {{0, 0, 15}, PuckType::Red}}}},
+      {"keeper",
+       8,
+       {{{{0, 0, 16}, PuckType::Red, Move::LEFT_RIGHT},
+         {{-6, 0, 9}, PuckType::Black},
+         {{6, 0, 9}, PuckType::Black},
+         {{-3, 0, 2}, PuckType::White},
          {{3, 0, 2}, PuckType::White}}}},
   };
 }
@@ -82,8 +96,8 @@ GameManager::GameManager() {
   cheerClip = Sound::Load("minigames/football/cheer");
   endClip = Sound::Load("minigames/football/end");
   cameraController = Add<gameplay::CameraController>();
-  cameraController->minPosition = {0, 0, -8};
-  cameraController->maxPosition = {0, 0, 8};
+  cameraController->minPosition = {0, 0, -6};
+  cameraController->maxPosition = {0, 0, 6};
   inputController = Add<gameplay::InputController>(*physics, *cameraController);
   board = Add<gameplay::Board>();
   board->spawnPoints = {{{0, 0, kBaseZ}, 0}};
@@ -112,10 +126,10 @@ void GameManager::StartMiniGame(const QString& eventId_, int startingLevel_, int
       this, [this](auto target, QVector3D start, QVector3D current) {
         OnInputUpdated(target, start, current);
       });
-  inputController->OnInputEnded.Subscribe(
-      this, [this](auto target, QVector3D start, QVector3D current) {
-        OnInputEnded(target, start, current);
-      });
+  inputController->OnInputEnded.Subscribe(this,
+                                          [this](auto target, QVector3D start, QVector3D current) {
+                                            OnInputEnded(target, start, current);
+                                          });
   goal->OnGoalScored.Subscribe(this, [this] { Goal_OnGoalScored(); });
   striker->OnBumperHit.Subscribe(this, [this](int score) { Striker_OnBumperHit(score); });
   extraShotsClaimed = extraShotsClaimed_;
@@ -133,7 +147,8 @@ void GameManager::InitElements() {
   striker->SetPosition(spawn * 10);
   striker->Init(true, strikerStats);
   const gameplay::BoardPoint& place = board->GetSliderPositionForPlayer(0);
-  slider = Add<gameplay::StrikerSlider>(*physics, place.position, QVector2D(kHalfWidth - 1.5f, 1.3f));
+  slider =
+      Add<gameplay::StrikerSlider>(*physics, place.position, QVector2D(kHalfWidth - 1.5f, 1.3f));
   slider->lowLimit = place.position - QVector3D(kHalfWidth - 2.5f, 0, 0);
   slider->highLimit = place.position + QVector3D(kHalfWidth - 2.5f, 0, 0);
   slider->Init(true, gameplay::SliderType::X, strikerStats);
@@ -175,8 +190,7 @@ void GameManager::ShowPucks() {
   }
 }
 
-void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start,
-                                 QVector3D current) {
+void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start, QVector3D current) {
   if (target == gameplay::InputTarget::Slider) {
     if (striker->IsInBase()) striker->UpdateSlider(*slider, current);
     if (slider->IsEnabled()) slider->UpdateInput(current);
@@ -310,11 +324,11 @@ void GameManager::OnDestroy() {
 void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
   gameplay::TableDrawing draw(sprites, *cameraController, view);
   draw.Put("minigames/football/pitch", {}, 28, 0, 1, 47, 0xffffffff, {280, 470});
-  draw.Put("minigames/football/goal", kGoalAt + QVector3D(0, 0, 0.6f), 10.4, 0, 1, 4.16,
-           0xffffffff, {100, 40});
+  draw.Put("minigames/football/goal", kGoalAt + QVector3D(0, 0, 0.6f), 10.4, 0, 1, 4.16, 0xffffffff,
+           {100, 40});
   if (slider) {
     draw.Put("minigames/flick/slider_track", slider->Position(), 2 * (kHalfWidth - 2.5f) + 2, 0,
-             0.55 * slider->trackAlpha, 0.9, 0xffffffff, {100, 20});
+             0.8 * slider->trackAlpha, 1.1, 0xffffffff, {100, 20});
   }
   if (currentPuckVariant) {
     for (Component* child : currentPuckVariant->Children()) {
@@ -331,14 +345,16 @@ void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
     if (!striker->TrailShown(i, kTrails)) continue;
     for (int step = int(path.size()) - 1; step > 0; --step) {
       const double fade = 1 - double(step) / double(path.size());
-      draw.Put("minigames/football/trail", path[step], 2 * kBallRadius * (0.8 + 0.3 * i) * fade,
-               0, 0.35 * fade);
+      draw.Put("minigames/football/trail", path[step], 2 * kBallRadius * (0.8 + 0.3 * i) * fade, 0,
+               0.35 * fade);
     }
   }
-  draw.DrawStriker(*striker, striker->Display(), 2 * kBallRadius);
+  // The knob cradles the ball while it can slide.
   if (slider && slider->knobShown) {
-    draw.Put("minigames/flick/slider_knob", slider->Position() + slider->knobPosition, 1.6);
+    draw.Put("minigames/flick/slider_knob", slider->Position() + slider->knobPosition,
+             2 * kBallRadius + 0.9, 0, 0.85);
   }
+  draw.DrawStriker(*striker, striker->Display(), 2 * kBallRadius);
 }
 
 }  // namespace football

@@ -35,14 +35,30 @@ std::vector<Goal::Target> Rings() {
   // Inner rings are worth more, and a puck on the bull's eye takes every ring's points.
   const QColor score(86, 226, 137), fail(92, 96, 120);
   return {
-      {.score = 100, .size = 1.0f, .graphic = "minigames/moonshot/ring_0",
-       .defaultColor = QColor(255, 214, 92), .scoreColor = score, .failColor = fail},
-      {.score = 50, .size = 2.0f, .graphic = "minigames/moonshot/ring_1",
-       .defaultColor = QColor(255, 160, 64), .scoreColor = score, .failColor = fail},
-      {.score = 25, .size = 3.0f, .graphic = "minigames/moonshot/ring_2",
-       .defaultColor = QColor(238, 96, 84), .scoreColor = score, .failColor = fail},
-      {.score = 10, .size = 4.0f, .graphic = "minigames/moonshot/ring_3",
-       .defaultColor = QColor(150, 92, 220), .scoreColor = score, .failColor = fail},
+      {.score = 100,
+       .size = 1.0f,
+       .graphic = "minigames/moonshot/ring_0",
+       .defaultColor = QColor(255, 214, 92),
+       .scoreColor = score,
+       .failColor = fail},
+      {.score = 50,
+       .size = 2.0f,
+       .graphic = "minigames/moonshot/ring_1",
+       .defaultColor = QColor(255, 160, 64),
+       .scoreColor = score,
+       .failColor = fail},
+      {.score = 25,
+       .size = 3.0f,
+       .graphic = "minigames/moonshot/ring_2",
+       .defaultColor = QColor(238, 96, 84),
+       .scoreColor = score,
+       .failColor = fail},
+      {.score = 10,
+       .size = 4.0f,
+       .graphic = "minigames/moonshot/ring_3",
+       .defaultColor = QColor(150, 92, 220),
+       .scoreColor = score,
+       .failColor = fail},
   };
 }
 
@@ -51,8 +67,8 @@ std::vector<Goal::Target> Rings() {
 void GameUI::Init(const QString&, gameplay::FlickGame&) {}
 
 void GameUI::SetLevel(int level) {
-  set_levelText(Language::Pick(QStringLiteral("Lvl %1").arg(level),
-                               QStringLiteral("المستوى %1").arg(level)));
+  set_levelText(
+      Language::Pick(QStringLiteral("Lvl %1").arg(level), QStringLiteral("المستوى %1").arg(level)));
 }
 
 GameManager::GameManager() {
@@ -102,10 +118,10 @@ void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int 
       this, [this](auto target, QVector3D start, QVector3D current) {
         OnInputUpdated(target, start, current);
       });
-  inputController->OnInputEnded.Subscribe(
-      this, [this](auto target, QVector3D start, QVector3D current) {
-        OnInputEnded(target, start, current);
-      });
+  inputController->OnInputEnded.Subscribe(this,
+                                          [this](auto target, QVector3D start, QVector3D current) {
+                                            OnInputEnded(target, start, current);
+                                          });
 
   extraShotsClaimed = extraShotsClaimed_;
   startingLevel = startingLevel_;
@@ -138,8 +154,7 @@ Routine GameManager::StartAnimation(double step) {
                                               : GameUI::OverlayTextType::Shoot);
 }
 
-void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start,
-                                 QVector3D current) {
+void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start, QVector3D current) {
   if (target == gameplay::InputTarget::Striker && striker->IsInBase()) {
     striker->UpdateInput(start, current);
   }

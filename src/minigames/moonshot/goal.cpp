@@ -20,9 +20,10 @@ void Goal::Show(const QVector3D& location) {
     ring.color = ring.fromColor = ring.defaultColor;
     ring.colorT = 1;
     ring.scale = 0;
-    Tween::Value(this, 0, ring.size, duration, [this, i](double scale) {
-      targets[i].scale = float(scale);
-    }).Easing(showCurve).Delay(delay * i);
+    Tween::Value(this, 0, ring.size, duration,
+                 [this, i](double scale) { targets[i].scale = float(scale); })
+        .Easing(showCurve)
+        .Delay(delay * i);
   }
 }
 
@@ -34,9 +35,10 @@ void Goal::Hide() {
     Target& ring = targets[i];
     ring.scale = ring.size;
     ring.textShown = false;
-    Tween::Value(this, ring.size, 0, duration, [this, i](double scale) {
-      targets[i].scale = float(scale);
-    }).Easing(hideCurve).Delay(delay * (count - 1 - i));
+    Tween::Value(this, ring.size, 0, duration,
+                 [this, i](double scale) { targets[i].scale = float(scale); })
+        .Easing(hideCurve)
+        .Delay(delay * (count - 1 - i));
   }
 }
 
@@ -51,9 +53,10 @@ int Goal::CalculateScore(const QVector3D& puckPosition, float puckRadius) {
       Paint(i, ring.scoreColor, scoreAudioClip, after);
       ring.textShown = true;
       ring.textScale = 0;
-      Tween::Value(this, 0, 1, 0.2, [this, i](double scale) {
-        targets[i].textScale = float(scale);
-      }).Easing(Ease::OutBounce).Delay(after);
+      Tween::Value(this, 0, 1, 0.2,
+                   [this, i](double scale) { targets[i].textScale = float(scale); })
+          .Easing(Ease::OutBounce)
+          .Delay(after);
     } else {
       Paint(i, ring.failColor, failAudioClip, after);
     }
@@ -62,8 +65,7 @@ int Goal::CalculateScore(const QVector3D& puckPosition, float puckRadius) {
 }
 
 void Goal::Paint(int i, const QColor& color, const AudioClip& clip, float after) {
-  Tween::Value(this, 0, 1, 0.2,
-               [this, i](double t) { targets[i].colorT = float(t); })
+  Tween::Value(this, 0, 1, 0.2, [this, i](double t) { targets[i].colorT = float(t); })
       .Delay(after)
       .OnStart([this, i, color, clip] {
         targets[i].fromColor = targets[i].color;

@@ -66,7 +66,8 @@ LuckyShotVariant LuckyShotGenerator::Generate(int levelIndex) const {
   for (int i = 0; i < maxAttempts; ++i) {
     if (auto layout = attempt.Run()) return *layout;
   }
-  VlDebugLogger::General().LogWarning("LuckyShotGenerator: max attempts reached, returning last try");
+  VlDebugLogger::General().LogWarning(
+      "LuckyShotGenerator: max attempts reached, returning last try");
   return attempt.Run().value_or(LuckyShotVariant{});
 }
 
