@@ -21,8 +21,12 @@
 #include "menu/side/guild_notices.h"
 #include "menu/side/notification_manager.h"
 #include "menu/side/sidebar_menu.h"
+#include "minigames/football/game_manager.h"
+#include "minigames/football/mini_game_panel.h"
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_templates.h"
+#include "minigames/moonshot/game_manager.h"
+#include "minigames/moonshot/mini_game_panel.h"
 #include "minigames/pelmora_mini_games_manager.h"
 #include "minigames/spin_wheel/spin_the_weel_mini_game_panel.h"
 #include "minigames/webview/web_view_manager.h"
@@ -112,6 +116,10 @@ void RegisterMiniGames() {
   }
   MiniGameTemplates::Register<SpinTheWeelMiniGamePanel>("minigames/spin-wheel/panel");
   MiniGameTemplates::Register<WebViewMiniGamePanel>("minigames/webview/panel");
+  MiniGameTemplates::Register<moonshot::MiniGamePanel>("minigames/moonshot/panel");
+  MiniGameTemplates::Register<moonshot::GameManager>("minigames/moonshot/game");
+  MiniGameTemplates::Register<football::MiniGamePanel>("minigames/football/panel");
+  MiniGameTemplates::Register<football::GameManager>("minigames/football/game");
 }
 
 void AddPages(Component& pages, NavBar& bar) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QVariantList>
 
+#include "engine/callback.h"
+#include "engine/json.h"
 #include "engine/screen.h"
 #include "engine/sprite_item.h"
 #include "engine/tween.h"
@@ -10,9 +12,15 @@
 
 namespace gameplay {
 
-// What a flick game's display asks of its game.
+// What a flick game's display and lobby ask of its game.
 class FlickGame {
  public:
+  using ResultCallback = Callback<const Json&>;
+
+  // Starts a game of `startingShots`, which the result reaches through `onSubmitMinigame`.
+  virtual void StartMiniGame(const QString& eventId, int startingLevel, int startingShots,
+                             bool extraShotsClaimed, bool isFreeEntry, int ticketCount,
+                             ResultCallback onSubmitMinigame) = 0;
   virtual void SubmitMiniGame(bool playAgain) = 0;
   // The rewarded advert for the extra shots paid out.
   virtual void ExtraShotsRewarded() = 0;

@@ -11,7 +11,7 @@
 
 namespace football {
 
-using ResultCallback = Callback<const Json&>;
+using ResultCallback = gameplay::FlickGame::ResultCallback;
 
 class GameUI : public gameplay::FlickGameUI {
   Q_OBJECT
@@ -47,7 +47,7 @@ class GameManager : public Component, public gameplay::FlickGame {
 
   void StartMiniGame(const QString& eventId, int startingLevel, int startingShots,
                      bool extraShotsClaimed, bool isFreeEntry, int ticketCount,
-                     ResultCallback onSubmitMinigame);
+                     ResultCallback onSubmitMinigame) override;
   void SubmitMiniGame(bool playAgain) override;
   void DebugStart();
   Json Result(bool playAgain) const;

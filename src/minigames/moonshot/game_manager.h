@@ -14,7 +14,7 @@
 
 namespace moonshot {
 
-using ResultCallback = Callback<const Json&>;
+using ResultCallback = gameplay::FlickGame::ResultCallback;
 
 class Striker : public gameplay::Striker {
   Q_OBJECT
@@ -55,7 +55,7 @@ class GameManager : public Component, public gameplay::FlickGame {
 
   void StartMiniGame(const QString& eventId, int startingLevel, int startingShots,
                      bool extraShotsClaimed, bool isFreeEntry, int ticketCount,
-                     ResultCallback onSubmitMinigame);
+                     ResultCallback onSubmitMinigame) override;
   void SubmitMiniGame(bool playAgain) override;
   void ExtraShotsBought();
   void DebugStart();
