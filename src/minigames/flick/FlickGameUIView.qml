@@ -19,6 +19,19 @@ Item {
         }
     }
 
+    // The ground comes decoded off the main thread; the pieces are drawn over it.
+    Picture {
+        objectName: "Board"
+        x: view.self.boardRect.x
+        y: view.self.boardRect.y
+        width: view.self.boardRect.width
+        height: view.self.boardRect.height
+        name: view.self.boardPicture
+        fillMode: Image.Stretch
+        // Decoded once, whole: the camera's zoom changes its size every frame.
+        sourceSize: bakedSize
+    }
+
     FlickTableView {
         objectName: "Table"
         anchors.fill: parent

@@ -59,6 +59,13 @@ void FlickGameUI::ShowOverlayText(OverlayTextType type) {
 }
 
 void FlickGameUI::Update() {
+  set_boardPicture(game_.BoardPicture());
+  const QRectF area = game_.BoardArea();
+  const QPointF top_left =
+      game_.Camera().ToView({float(area.left()), 0, float(area.bottom())}, viewSize_);
+  const QPointF bottom_right =
+      game_.Camera().ToView({float(area.right()), 0, float(area.top())}, viewSize_);
+  set_boardRect(QRectF(top_left, bottom_right));
   if (totalScore_ != totalScoreDisplay_) {
     totalScoreDisplay_ = Approach(totalScoreDisplay_, totalScore_);
     set_totalScoreText(Extensions::CommaNumber(totalScoreDisplay_));

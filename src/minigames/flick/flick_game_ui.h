@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/sprite_item.h"
 #include "engine/tween.h"
+#include "minigames/flick/camera_controller.h"
 #include "minigames/flick/input_controller.h"
 
 namespace gameplay {
@@ -29,6 +30,11 @@ class FlickGame {
   // Back to front, in the view's pixels around its centre.
   virtual void DrawTable(std::vector<Sprite>& sprites, QSizeF view) const = 0;
   virtual InputController* Input() const = 0;
+  virtual const CameraController& Camera() const = 0;
+  // The table's ground, a large picture that the view shows under the pieces: its name and the
+  // rectangle that it covers, (x, z) of its lower left corner and its size in table units.
+  virtual QString BoardPicture() const = 0;
+  virtual QRectF BoardArea() const = 0;
 
  protected:
   ~FlickGame() = default;
@@ -65,6 +71,9 @@ class FlickGameUI : public Screen {
   VIEW_STATE(bool, playAgainButton)
   // The points that pop up over the table: {x, y, text, color, scale} in view pixels.
   VIEW_STATE(QVariantList, popups)
+  VIEW_STATE(QString, boardPicture)
+  // Where the ground lies in the view.
+  VIEW_STATE(QRectF, boardRect)
   Q_PROPERTY(InputController* input READ input CONSTANT)
 
  public:

@@ -323,7 +323,6 @@ void GameManager::OnDestroy() {
 
 void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
   gameplay::TableDrawing draw(sprites, *cameraController, view);
-  draw.Put("minigames/football/pitch", {}, 28, 0, 1, 47, 0xffffffff, {280, 470});
   draw.Put("minigames/football/goal", kGoalAt + QVector3D(0, 0, 0.6f), 10.4, 0, 1, 4.16, 0xffffffff,
            {100, 40});
   if (slider) {

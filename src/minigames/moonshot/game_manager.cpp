@@ -243,7 +243,6 @@ void GameManager::OnDestroy() {
 
 void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
   gameplay::TableDrawing draw(sprites, *cameraController, view);
-  draw.Put("minigames/moonshot/board", {}, 28, 0, 1, 47, 0xffffffff, {280, 470});
   if (goal) {
     const QVector3D at = goal->Position();
     // From the outside in: each band is a whole disc.

@@ -70,6 +70,9 @@ class GameManager : public Component, public gameplay::FlickGame {
   int TicketCount() const override { return ticketCount; }
   void DrawTable(std::vector<Sprite>& sprites, QSizeF view) const override;
   gameplay::InputController* Input() const override { return inputController; }
+  const gameplay::CameraController& Camera() const override { return *cameraController; }
+  QString BoardPicture() const override { return "minigames/moonshot/board"; }
+  QRectF BoardArea() const override { return {-14, -23.5, 28, 47}; }
 
   // The scene.
   PhysicsWorld* physics;
