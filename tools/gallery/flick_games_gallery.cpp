@@ -26,7 +26,13 @@ void Aim(Pilot& pilot, gameplay::FlickGameUI& ui, gameplay::CameraController& ca
 
 }  // namespace
 
-GALLERY(MoonshotTurn) { OpenMoonshot(pilot); }
+// The layout has come in and the call-out plays.
+GALLERY(MoonshotTurn) {
+  auto* game = World::Scene()->Add<moonshot::GameManager>();
+  game->DebugStart();
+  pilot.Advance(1.9);
+  Gallery::ShootAtOnce();
+}
 
 GALLERY(MoonshotAiming) {
   auto* game = OpenMoonshot(pilot);

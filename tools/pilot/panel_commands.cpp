@@ -13,6 +13,7 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/developer/season_pass_testing.h"
+#include "minigames/mini_game_entry_points.h"
 #include "social/chat/older/new_chat_ui.h"
 #include "social/chat/threads/chat_thread_ui.h"
 #include "social/contact/contact_us_form.h"
@@ -80,6 +81,9 @@ const QMap<QString, void (*)()> kMenuPanels{
     {"guild-create", [] { LevelThreeParent::Get<GuildCreationPopup>()->Open(true); }},
     {"older-chat", [] { NewChatUI::Instance()->ShowThread(); }},
     {"threads", ChatThreadUi::Open},
+    // A mini-game's lobby in the mini-games section, as its button in the events opens it.
+    {"moonshot", [] { LevelTwoParent::Get<MiniGamesPanel>()->Show("moonshot"); }},
+    {"football", [] { LevelTwoParent::Get<MiniGamesPanel>()->Show("football"); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {

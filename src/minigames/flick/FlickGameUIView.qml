@@ -49,6 +49,15 @@ Item {
         onPositionChanged: mouse => view.self.input.Move(Qt.point(mouse.x, mouse.y))
         onReleased: mouse => view.self.input.Release(Qt.point(mouse.x, mouse.y))
         onCanceled: view.self.input.Cancel()
+
+        // Where a finger takes the striker.
+        Item {
+            objectName: "Striker"
+            x: view.self.strikerPoint.x - width / 2
+            y: view.self.strikerPoint.y - height / 2
+            width: 24
+            height: 24
+        }
     }
 
     // The points that rise over the table.

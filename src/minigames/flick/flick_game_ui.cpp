@@ -66,6 +66,7 @@ void FlickGameUI::Update() {
   const QPointF bottom_right =
       game_.Camera().ToView({float(area.right()), 0, float(area.top())}, viewSize_);
   set_boardRect(QRectF(top_left, bottom_right));
+  set_strikerPoint(game_.Camera().ToView(game_.StrikerPosition(), viewSize_));
   if (totalScore_ != totalScoreDisplay_) {
     totalScoreDisplay_ = Approach(totalScoreDisplay_, totalScore_);
     set_totalScoreText(Extensions::CommaNumber(totalScoreDisplay_));

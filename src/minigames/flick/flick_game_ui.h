@@ -35,6 +35,8 @@ class FlickGame {
   // rectangle that it covers, (x, z) of its lower left corner and its size in table units.
   virtual QString BoardPicture() const = 0;
   virtual QRectF BoardArea() const = 0;
+  // Where the striker stands, for the view's handle on it.
+  virtual QVector3D StrikerPosition() const = 0;
 
  protected:
   ~FlickGame() = default;
@@ -74,6 +76,8 @@ class FlickGameUI : public Screen {
   VIEW_STATE(QString, boardPicture)
   // Where the ground lies in the view.
   VIEW_STATE(QRectF, boardRect)
+  // The striker in the view, for a pilot that drags it.
+  VIEW_STATE(QPointF, strikerPoint)
   Q_PROPERTY(InputController* input READ input CONSTANT)
 
  public:

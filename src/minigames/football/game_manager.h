@@ -66,6 +66,7 @@ class GameManager : public Component, public gameplay::FlickGame {
   const gameplay::CameraController& Camera() const override { return *cameraController; }
   QString BoardPicture() const override { return "minigames/football/pitch"; }
   QRectF BoardArea() const override { return {-14, -23.5, 28, 47}; }
+  QVector3D StrikerPosition() const override { return striker ? striker->Position() : QVector3D(); }
 
   // The scene.
   PhysicsWorld* physics;

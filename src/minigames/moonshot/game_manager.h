@@ -73,6 +73,7 @@ class GameManager : public Component, public gameplay::FlickGame {
   const gameplay::CameraController& Camera() const override { return *cameraController; }
   QString BoardPicture() const override { return "minigames/moonshot/board"; }
   QRectF BoardArea() const override { return {-14, -23.5, 28, 47}; }
+  QVector3D StrikerPosition() const override { return striker ? striker->Position() : QVector3D(); }
 
   // The scene.
   PhysicsWorld* physics;
