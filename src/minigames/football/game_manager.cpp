@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "framework/library/extensions.h"
 #include "framework/popups/feedback_manager.h"
+#include "minigames/flick/flick_rules.h"
 #include "minigames/flick/table_drawing.h"
 
 namespace football {
@@ -19,21 +20,16 @@ constexpr QVector3D kGoalAt{0, 0, 20.6f};
 using gameplay::PuckType;
 using Move = Puck::MovementType;
 
+// The rails, and the goal's posts.
 void AddWalls(PhysicsWorld& world) {
-  const auto wall = [&](QVector2D at, QVector2D half) {
+  gameplay::AddTableWalls(world, kHalfWidth, kHalfHeight, 0.7f);
+  for (const float x : {-4.9f, 4.9f}) {
     world.Add({.kind = BodySpec::Kind::Static,
                .layer = PhysicsLayer::Wall,
-               .position = at,
-               .half_size = half,
+               .position = {x, kGoalAt.z() + 0.4f},
+               .half_size = {0.45f, 1.1f},
                .restitution = 0.7f});
-  };
-  wall({-kHalfWidth - 1, 0}, {1, kHalfHeight + 2});
-  wall({kHalfWidth + 1, 0}, {1, kHalfHeight + 2});
-  wall({0, -kHalfHeight - 1}, {kHalfWidth + 2, 1});
-  wall({0, kHalfHeight + 1}, {kHalfWidth + 2, 1});
-  // The goal's posts.
-  wall({-4.9f, kGoalAt.z() + 0.4f}, {0.45f, 1.1f});
-  wall({4.9f, kGoalAt.z() + 0.4f}, {0.45f, 1.1f});
+  }
 }
 
 // Harder with each shot: more bumpers, then moving ones, and less time.
@@ -118,7 +114,7 @@ void GameManager::StartMiniGame(const QString& eventId_, int startingLevel_, int
   eventId = eventId_;
   onSubmitMinigame_ = std::move(onSubmitMinigame);
   isFreeEntry = isFreeEntry_;
-  ticketCount = isFreeEntry_ ? ticketCount_ : ticketCount_ - 1;
+  ticketCount = gameplay::FlickRules::TicketsAfter(isFreeEntry_, ticketCount_);
   canPlayAgain = ticketCount > 0;
   InitElements();
   gameUI->Init(eventId, *this);
@@ -271,7 +267,7 @@ void GameManager::EndTurn() {
   lastScoreCheer = 0;
   striked = false;
   gameUI->SetCurrentScore(0);
-  if (availableShots == 0 || (availableShots == EXTRA_SHOTS && !extraShotsClaimed)) {
+  if (gameplay::FlickRules::OutOfShots(availableShots, extraShotsClaimed)) {
     EndMiniGame();
   } else {
     StartAnimation(3);
@@ -300,14 +296,9 @@ void GameManager::Play(const AudioClip& clip, float volume) {
 void GameManager::DebugStart() { StartMiniGame("football", 0, 3, false, true, 2, nullptr); }
 
 Json GameManager::Result(bool playAgain) const {
-  Json result;
-  result["is_free_entry"] = isFreeEntry;
-  result["total_shots"] = extraShotsClaimed ? startingShots : startingShots - EXTRA_SHOTS;
-  result["total_score"] = totalScore;
-  result["goals"] = goals;
-  result["level"] = goals + startingLevel;
-  result["PlayAgain"] = playAgain;
-  return result;
+  return gameplay::FlickRules{isFreeEntry, startingShots, extraShotsClaimed,
+                              totalScore,  goals,         startingLevel}
+      .Result(playAgain);
 }
 
 void GameManager::SubmitMiniGame(bool playAgain) {

@@ -5,6 +5,7 @@
 #include "minigames/flick/board.h"
 #include "minigames/flick/camera_controller.h"
 #include "minigames/flick/flick_game_ui.h"
+#include "minigames/flick/flick_rules.h"
 #include "minigames/flick/game_sfx_manager.h"
 #include "minigames/flick/input_controller.h"
 #include "minigames/football/football_pieces.h"
@@ -41,7 +42,7 @@ class GameManager : public Component, public gameplay::FlickGame {
     std::vector<BumperLayout> variants;
   };
 
-  static constexpr int EXTRA_SHOTS = 2;
+  static constexpr int EXTRA_SHOTS = gameplay::FlickRules::EXTRA_SHOTS;
 
   GameManager();
 

@@ -6,6 +6,7 @@
 #include "framework/library/extensions.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
+#include "minigames/flick/flick_rules.h"
 #include "minigames/flick/table_drawing.h"
 
 namespace moonshot {
@@ -16,20 +17,6 @@ constexpr float kPuckRadius = 1.3f;
 // The board's frame, around the playing area of the layouts.
 constexpr float kHalfWidth = 12.5f;
 constexpr float kHalfHeight = 22;
-
-void AddWalls(PhysicsWorld& world) {
-  const auto wall = [&](QVector2D at, QVector2D half) {
-    world.Add({.kind = BodySpec::Kind::Static,
-               .layer = PhysicsLayer::Wall,
-               .position = at,
-               .half_size = half,
-               .restitution = 0.6f});
-  };
-  wall({-kHalfWidth - 1, 0}, {1, kHalfHeight + 2});
-  wall({kHalfWidth + 1, 0}, {1, kHalfHeight + 2});
-  wall({0, -kHalfHeight - 1}, {kHalfWidth + 2, 1});
-  wall({0, kHalfHeight + 1}, {kHalfWidth + 2, 1});
-}
 
 std::vector<Goal::Target> Rings() {
   // Inner rings are worth more, and a puck on the bull's eye takes every ring's points.
@@ -91,7 +78,7 @@ GameManager::GameManager() {
   goal->failAudioClip = Sound::Load("minigames/moonshot/ring_fail");
   gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
   strikerStats.Display = "minigames/flick/striker";
-  AddWalls(*physics);
+  gameplay::AddTableWalls(*physics, kHalfWidth, kHalfHeight, 0.6f);
 }
 
 void GameManager::OnStart() { cameraController->SetRotation(0); }
@@ -102,7 +89,7 @@ void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int 
   eventId_ = eventId;
   onSubmitMinigame_ = std::move(onSubmitMinigame);
   isFreeEntry = isFreeEntry_;
-  ticketCount = isFreeEntry_ ? ticketCount_ : ticketCount_ - 1;
+  ticketCount = gameplay::FlickRules::TicketsAfter(isFreeEntry_, ticketCount_);
   canPlayAgain = ticketCount > 0;
 
   const QVector3D spawn = board->GetSpawnPointForPlayer(0).position;
@@ -139,7 +126,7 @@ Routine GameManager::StartAnimation(double step) {
   co_await Seconds(step / 2);
   currentShotVariant = luckyShotGenerator.Generate(level());
   goal->Hide();
-  if (availableShots == 0 || (availableShots == EXTRA_SHOTS && !extraShotsClaimed)) {
+  if (gameplay::FlickRules::OutOfShots(availableShots, extraShotsClaimed)) {
     EndMiniGame();
     co_return;
   }
@@ -205,14 +192,9 @@ void GameManager::ExtraShotsBought() {
 void GameManager::DebugStart() { StartMiniGame("moonshot", 0, 3, false, true, 2, nullptr); }
 
 Json GameManager::Result(bool playAgain) const {
-  Json result;
-  result["is_free_entry"] = isFreeEntry;
-  result["total_shots"] = extraShotsClaimed ? startingShots : startingShots - EXTRA_SHOTS;
-  result["total_score"] = totalScore;
-  result["goals"] = goals;
-  result["level"] = startingLevel + goals;
-  result["PlayAgain"] = playAgain;
-  return result;
+  return gameplay::FlickRules{isFreeEntry, startingShots, extraShotsClaimed,
+                              totalScore,  goals,         startingLevel}
+      .Result(playAgain);
 }
 
 void GameManager::SubmitMiniGame(bool playAgain) {
