@@ -24,12 +24,10 @@ Item {
         objectName: "Board"
         x: view.self.boardRect.x
         y: view.self.boardRect.y
-        width: view.self.boardRect.width
-        height: view.self.boardRect.height
+        // Drawn at its own size and scaled, so that the camera's zoom never decodes it again.
+        transformOrigin: Item.TopLeft
+        scale: naturalWidth > 0 ? view.self.boardRect.width / naturalWidth : 1
         name: view.self.boardPicture
-        fillMode: Image.Stretch
-        // Decoded once, whole: the camera's zoom changes its size every frame.
-        sourceSize: bakedSize
     }
 
     FlickTableView {

@@ -78,7 +78,7 @@ class FlickGameUI : public Screen {
   VIEW_STATE(QRectF, boardRect)
   // The striker in the view, for a pilot that drags it.
   VIEW_STATE(QPointF, strikerPoint)
-  Q_PROPERTY(InputController* input READ input CONSTANT)
+  Q_PROPERTY(gameplay::InputController* input READ input CONSTANT)
 
  public:
   enum class OverlayTextType { Shoot, LastShot, End };
