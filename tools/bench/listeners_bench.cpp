@@ -52,9 +52,16 @@ int ChangeIn(const Json& value) { return value.is_object() ? value.value("n", 0)
 
 class SocketListener {
  public:
-  SocketListener(asio::io_context& io, const std::string& address, Latencies& latencies)
+  // Each from an address of its own, as players' phones are: before a sign-in, what one address
+  // may ask is bounded.
+  SocketListener(asio::io_context& io, const std::string& address, int from, Latencies& latencies)
       : stream_(io), latencies_(latencies) {
-    stream_.next_layer().connect(Endpoint(address));
+    tcp::socket& socket = stream_.next_layer();
+    socket.open(tcp::v4());
+    socket.bind({asio::ip::make_address_v4("127.0." + std::to_string(1 + from / 250) + "." +
+                                           std::to_string(1 + from % 250)),
+                 0});
+    socket.connect(Endpoint(address));
     stream_.handshake("localhost", "/socket");
     stream_.write(asio::buffer(Json{{"op", "listen"}, {"path", kLocation}, {"id", 1}}.dump()));
     for (int first = 0; first < 2; ++first) stream_.read(buffer_);  // The reply and the value.
@@ -134,7 +141,7 @@ void Measure(server::Server& server, asio::io_context& io, Latencies& sockets, L
 
 BENCH(Listeners) {
   const QTemporaryDir data;
-  // All of them come from one address.
+  // The streams all come from one address.
   server::Server server(
       {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 3 * kListenersEach});
   server.Admin({"set", kLocation, R"({"n": 0})"});
@@ -144,7 +151,7 @@ BENCH(Listeners) {
   std::vector<std::unique_ptr<SocketListener>> socketListeners;
   std::vector<std::unique_ptr<StreamListener>> streamListeners;
   for (int i = 0; i < kListenersEach; ++i) {
-    socketListeners.push_back(std::make_unique<SocketListener>(io, server.Address(), sockets));
+    socketListeners.push_back(std::make_unique<SocketListener>(io, server.Address(), i, sockets));
     streamListeners.push_back(std::make_unique<StreamListener>(io, server.Address(), streams));
   }
   for (auto& listener : socketListeners) listener->Follow();
