@@ -8,7 +8,9 @@
 #include "server/database/seeds.h"
 #include "server/functions/functions.h"
 #include "server/remote_config.h"
+#include "server/rooms/lobby.h"
 #include "server/rooms/rooms.h"
+#include "server/voice/voice.h"
 
 namespace server {
 namespace {
@@ -101,7 +103,10 @@ Services::Services(const Options& options, Network& network)
   AddPushes(*this);
   AddFunctions(*this);
   AddReports(*this);
-  AddRooms(*this);
+  const std::shared_ptr<Lobby> lobby = AddRooms(*this);
+  AddVoice(*this, [lobby](const std::string& channel, const std::string& uid) {
+    return lobby->MayHear(channel, uid);
+  });
 
   StampCatalogueEdits(*this);
   PlantSeeds(*this);

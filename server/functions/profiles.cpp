@@ -142,10 +142,6 @@ Json GuestLinkAccountComplete(const Call& call) {
   return {};
 }
 
-Json GetVivoxToken(const Call&) {
-  return {{"idToken", RandomHex()}, {"sessionToken", RandomHex()}};
-}
-
 }  // namespace
 
 void CreateProfile(Services& services, const std::string& uid, const Json& written) {
@@ -214,7 +210,6 @@ void AddProfileFunctions(Services& services) {
   services.functions.Add("ChangePlayerName", ChangePlayerName);
   services.functions.Add("DeleteProfile", DeleteProfile);
   services.functions.Add("GuestLinkAccountComplete", GuestLinkAccountComplete);
-  services.functions.Add("GetVivoxToken", GetVivoxToken);
 }
 
 }  // namespace server

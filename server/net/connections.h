@@ -470,6 +470,12 @@ class WebSocketConnection : public PeerConnection {
                              Home([this, open] {
                                if (cut_) return;
                                session_ = open(*this);
+                               // Before the wire reads, which the handoff's lock orders after.
+                               if (const auto own = session_->OwnBound()) {
+                                 ownBound_ = true;
+                                 bound_ = guestsBound_ =
+                                     RateBound(own->perSecond, own->atOnce, hub_.clock());
+                               }
                                ExpireUnlessSignedIn();
                                OnWire([this](Keep keep) { Read(std::move(keep)); });
                              });
@@ -620,6 +626,7 @@ class WebSocketConnection : public PeerConnection {
   // Dropping what comes too fast spares everyone else the server's time that it would take:
   // a player's messages on all their sockets, and before anyone signs in an address's.
   bool Admitted() {
+    if (ownBound_) return true;
     const RateBound::Clock::time_point now = RateBound::Clock::now();
     const double serverSeconds = hub_.clock();
     if (uid.empty()) return AdmittedForAddress(now, serverSeconds);
@@ -684,6 +691,8 @@ class WebSocketConnection : public PeerConnection {
   RateBound guestsBound_{kGuestsMessagesPerSecond, kGuestsMessagesAtOnce, hub_.clock()};
   bool warned_ = false;
   bool cutOnWire_ = false;
+  // Set once, before the first read.
+  bool ownBound_ = false;
   beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
   bool flushing_ = false;

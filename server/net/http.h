@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,6 +83,14 @@ class Session {
   virtual ~Session() = default;
 
   virtual void OnMessage(const std::string& /*message*/) {}
+  // How many messages a second its peer may send, and how many at once, where the socket's general
+  // bound does not fit: a session that has one is held to it alone, by neither the player's bound
+  // on all their sockets nor their address's.
+  struct Bound {
+    double perSecond;
+    double atOnce;
+  };
+  virtual std::optional<Bound> OwnBound() const { return std::nullopt; }
   // How many database locations it follows for its peer.
   virtual int Listeners() const { return 0; }
 };

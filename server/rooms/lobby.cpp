@@ -317,6 +317,11 @@ std::shared_ptr<RoomHost> Lobby::RoomById(const std::string& id) const {
   return found == rooms_.end() ? nullptr : *found;
 }
 
+bool Lobby::MayHear(const std::string& roomId, const std::string& uid) const {
+  const std::shared_ptr<RoomHost> room = RoomById(roomId);
+  return room && Flag(room->Settings().options, "IsVoiceActive") && room->Seen()->Has(uid);
+}
+
 std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
   const Json& options = Child(ticket.request, "options");
   if (ticket.method == "joinById") {

@@ -34,6 +34,9 @@ class Lobby {
   void Tick();
 
   const std::vector<std::shared_ptr<RoomHost>>& Rooms() const { return rooms_; }
+  // Whether the player sits in, or watches, the open room of that id, which has voice chat on:
+  // as the room last showed itself, so that nothing waits for the room's thread.
+  bool MayHear(const std::string& roomId, const std::string& uid) const;
   // Of a room that is open or was lately; refuses otherwise.
   std::string Transcript(const std::string& roomId) const;
 

@@ -108,11 +108,12 @@ void AddFaults(Admin& admin, std::shared_ptr<Lobby> lobby) {
 
 }  // namespace
 
-void AddRooms(Services& services) {
+std::shared_ptr<Lobby> AddRooms(Services& services) {
   const auto lobby = std::make_shared<Lobby>(services);
   AddRoute(services, lobby);
   AddCommands(services.admin, lobby);
   AddFaults(services.admin, lobby);
+  return lobby;
 }
 
 }  // namespace server

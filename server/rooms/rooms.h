@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace server {
 
 struct Services;
+class Lobby;
 
 // Matchmaking, the rooms' sockets, and the operator's commands on rooms.
-void AddRooms(Services& services);
+std::shared_ptr<Lobby> AddRooms(Services& services);
 
 }  // namespace server
