@@ -60,7 +60,9 @@ void FirebaseManager::RunMissingSteps() {
       [this] { TakeServices(); },
       [] { AuthClient()->Init(); },
       [] { CloudMessaging::Initialize(); },
-      // TODO(voice): subscribe the voice manager to the sign-in events.
+      [] {
+        if (SetUpVoice) SetUpVoice();
+      },
       [] { FirebaseRemoteConfigClient::Initialize(); },
       [this] { isInitialized_ = true; },  // The next two steps ask for it.
       [] { FirebaseStorageClient::Init(); },

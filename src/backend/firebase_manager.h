@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <exception>
 #include <memory>
 
@@ -38,6 +40,10 @@ class FirebaseManager : public Component, public SingletonPersistant<FirebaseMan
 
   // Null before `Init`, and once the app quits.
   CloudApp* FirebaseAppDI = nullptr;
+
+  // Subscribes the voice chat to the player's voice token and to signing out, in its turn of the
+  // start; installed by whoever builds the app.
+  static inline std::function<void()> SetUpVoice;
   StorageKit* FirebaseStorageDI = nullptr;
   AuthKit* FirebaseAuthDI = nullptr;
   DatabaseKit* FirebaseDatabaseDI = nullptr;

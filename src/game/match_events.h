@@ -75,9 +75,17 @@ struct MatchEvents {
   // The table was rebuilt from the room: turn timers start afresh, the banner shuts down and the
   // record of the lost connection is forgotten.
   static inline Event<> TableReset;
-  // The local player holds a seat in a room that has voice chat.
-  // TODO(voice): join the room's channel on this.
+  // The local player holds a seat in a room that has voice chat: the voice manager joins the
+  // room's channel.
   static inline Event<> VoiceWanted;
+  // The room is left: so is its channel.
+  static inline Event<> VoiceUnwanted;
+  // Somebody took or left a seat: the seat panels look again at who is in the channel.
+  static inline Event<> VoiceSeatsChanged;
+  // The app went to the background: the microphone goes off and the channel is left. Back, with
+  // whether to join the channel again.
+  static inline Event<> VoiceToBackground;
+  static inline Event<bool> VoiceToForeground;
   // Too many turns in a row have run out of time.
   static inline Event<> InactivityKick;
   static inline Event<bool /*hasWon*/> GameOver;

@@ -88,6 +88,9 @@ class ColyseusManager : public Component,
 
   // Cleared for one background by whoever is about to cause it, such as a permission dialog.
   bool shouldDropConnectionIfBackground = true;
+  // The next return to the foreground leaves the voice channel as it is: the trip was the
+  // microphone permission's own, which rejoins by itself.
+  bool suppressVoiceRejoinOnForeground = false;
 
  private:
   void OnCreate() override;

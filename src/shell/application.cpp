@@ -9,6 +9,10 @@
 #include "framework/profanity/profanity_filter.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/rooms/room_client.h"
+#include "kits/voice/desktop_voice_kit.h"
+#include "backend/firebase_manager.h"
+#include "social/voice/vivox_manager.h"
+#include "kits/cloud/auth_kit.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "shell/live_loop.h"
 #include "shell/local_server.h"
@@ -21,6 +25,12 @@ Application::Application(const Options& options) : stage_(options.size.value_or(
   const QUrl address = local_server_ ? QUrl(local_server()->Address().c_str()) : options.server;
   CloudApp::Instance()->SetServer(address);
   RoomClient::DefaultServer = address;
+  // The voice socket is opened with the player's own id token.
+  voice_kit_ = std::make_unique<DesktopVoiceKit>(address, [](KitCallback<QString> done) {
+    CloudApp::Instance()->auth->FetchToken(false, std::move(done));
+  });
+  VoiceKit::Install(voice_kit_.get());
+  FirebaseManager::SetUpVoice = &Pelmora::Voice::VivoxManager::SetEvents;
 
   Scenes::Define(SceneId::SignIn, BuildSignInScene);
   Scenes::Define(SceneId::Main, BuildMenuScene);

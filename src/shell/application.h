@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kits/voice/voice_kit.h"
+
 #include <memory>
 
 #include "engine/engine.h"
@@ -34,6 +36,7 @@ class Application {
  private:
   // First, so that it outlasts every connection to it.
   std::unique_ptr<LocalServer> local_server_;
+  std::unique_ptr<VoiceKit> voice_kit_;
   Engine engine_;
   Stage stage_;
   std::unique_ptr<LiveLoop> live_loop_;

@@ -21,6 +21,10 @@ ACTIONS = {
     "join": (TEAL, "play"),
     "mute": (VIOLET, "sound"),
     "unmute": (SILVER, "sound_off"),
+    # A seat's player in voice chat: there, speaking, their microphone off.
+    "voice_on": (VIOLET, "mic"),
+    "voice_speaking": (TEAL, "mic"),
+    "voice_muted": (SILVER, "mic_off"),
     "report": (RUBY, "report"),
     "unblock": (GREEN, "unlock"),
     "gift": (RUBY, "gift"),

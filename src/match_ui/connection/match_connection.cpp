@@ -106,7 +106,9 @@ void MatchConnection::DisconnectWhenInactive() {
     ColyseusManager::Instance()->LeaveRoom();
   }
   ColyseusManager::HaltTable();
-  // TODO(voice): leave the channel.
+  if (InGameUIManager* screen = InGameUIManager::Instance()) {
+    if (Pelmora::Voice::InGameVoiceManager* voice = screen->VoiceManager()) voice->LeaveRoom();
+  }
   GenericPopUp::KeyedNotice("Inactivity-Kicked-Popup")
       .SetBackBackable(false)
       .OnSubmit(Translation::Get("Leave"), Bind([this] { Leave(); }))

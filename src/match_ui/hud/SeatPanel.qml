@@ -125,6 +125,37 @@ Item {
             player: panel.seat.emote
         }
 
+        // The seat's player speaks in the room's voice chat: their picture rings, as a voice does.
+        Rectangle {
+            objectName: "SpeakingRing"
+            anchors.centerIn: parent
+            width: panel.size + 10
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 3
+            border.color: Theme.teal.top
+            visible: panel.seat.inVoice
+            opacity: panel.seat.speaking ? 1 : 0
+            scale: panel.seat.speaking ? 1 : 0.9
+
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+            Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+        }
+
+        // In voice chat: a microphone, crossed while theirs is off.
+        Picture {
+            objectName: "VoiceMark"
+            x: panel.size - width + 6
+            y: -6
+            width: 26
+            height: 26
+            visible: panel.seat.inVoice && !panel.seat.muted
+            name: panel.seat.voiceMuted ? "mini_profile/voice_muted"
+                                        : panel.seat.speaking ? "mini_profile/voice_speaking"
+                                                              : "mini_profile/voice_on"
+        }
+
         // This device has silenced the seat's voice.
         Picture {
             objectName: "MutedMark"

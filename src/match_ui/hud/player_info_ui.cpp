@@ -21,6 +21,7 @@
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
 #include "match_ui/match_links.h"
+#include "match_ui/voice/in_game_voice_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/mini_profile/mini_profile.h"
@@ -97,7 +98,12 @@ void PlayerInfoUI::Init(int index) {
   source_.Stop();
   // A seat that is not on turn shows no countdown until its turn starts.
   if (MatchRoom::IsInRoom() && !myTurn()) set_timer(0);
-  // TODO(voice): refresh the participants, and show who speaks.
+  if (InGameUIManager* screen = InGameUIManager::Instance()) {
+    if (Pelmora::Voice::InGameVoiceManager* voice = screen->VoiceManager()) {
+      voice->RefreshParticipants();
+    }
+  }
+  RefreshVoice();
 }
 
 void PlayerInfoUI::DressAsBot(Player& seat) {
@@ -191,8 +197,30 @@ void PlayerInfoUI::ShowMiniProfile() {
 }
 
 void PlayerInfoUI::SetMute(bool mute) {
-  // TODO(voice): silence the seat's voice in the room's voice chat.
+  if (voice_ && !voice_->IsSelf()) voice_->SetLocalMute(mute);
   set_muted(mute);
+}
+
+void PlayerInfoUI::SetupRemoteVoice(VoiceParticipantPtr participant) {
+  voice_ = std::move(participant);
+  // A player silenced here stays silent through a rejoin.
+  if (voice_ && muted() && !voice_->IsSelf()) voice_->SetLocalMute(true);
+  RefreshVoice();
+}
+
+void PlayerInfoUI::SetMutedIndicator(bool muted) {
+  set_voiceMuted(muted);
+  if (muted) set_speaking(false);
+}
+
+void PlayerInfoUI::RefreshVoice() {
+  set_inVoice(voice_ != nullptr);
+  if (!voice_) {
+    set_speaking(false);
+    return;
+  }
+  if (!voice_->IsSelf()) set_voiceMuted(voice_->IsMuted());
+  set_speaking(!voiceMuted() && !voice_->LocalMute() && voice_->SpeechDetected());
 }
 
 void PlayerInfoUI::SitHere() {

@@ -4,6 +4,7 @@
 #include "engine/sound.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
+#include "kits/voice/voice_kit.h"
 #include "match_ui/hud/character_animation_helper.h"
 
 class Player;
@@ -36,6 +37,10 @@ class PlayerInfoUI : public Component {
   VIEW_STATE(double, timer, TURN_TIME)
   VIEW_STATE(bool, offersSeat)
   VIEW_STATE(bool, muted)
+  // The seat's player in the room's voice chat: there, their microphone off, speaking now.
+  VIEW_STATE(bool, inVoice)
+  VIEW_STATE(bool, voiceMuted)
+  VIEW_STATE(bool, speaking)
 
   VIEW_PART(MessagePanel, emoteMenu)
   VIEW_PART(SkeletonPlayer, emote)
@@ -69,6 +74,12 @@ class PlayerInfoUI : public Component {
   // Silences the seat's voice on this device alone, and marks it so.
   void SetMute(bool mute);
   bool isMuted() const { return muted(); }
+  // The seat's voice in the room's channel, or none.
+  void SetupRemoteVoice(VoiceParticipantPtr participant);
+  const VoiceParticipantPtr& voiceParticipant() const { return voice_; }
+  void SetMutedIndicator(bool muted);
+  // Shows again whether the participant is muted and speaks.
+  void RefreshVoice();
 
   // What the local player did on a bot's made-up profile, for the rest of the match.
   bool isLiked = false;
@@ -88,5 +99,6 @@ class PlayerInfoUI : public Component {
   AudioSource source_{SoundGroup::SFX};
   QString id_;
   QString characterId_;
+  VoiceParticipantPtr voice_;
   bool alreadyInit_ = false;
 };

@@ -77,6 +77,29 @@ Item {
             icon: "icons/add_friend"
             onClicked: view.self.InviteFriend()
         }
+        IconButton {
+            objectName: "MicButton"
+            visible: view.self.voice.buttonShown && !view.self.useBack
+            tone: view.self.voice.localAudioEnergy ? Theme.teal : null
+            icon: view.self.voice.micIcon
+            onClicked: view.self.voice.ToggleMute()
+
+            // Around the button while the microphone is on, and bright while it hears the player.
+            Rectangle {
+                objectName: "LocalAudioEnergy"
+                anchors.centerIn: parent
+                width: parent.width + 10
+                height: width
+                radius: width / 2
+                color: "transparent"
+                border.width: 3
+                border.color: view.self.voice.buttonColor
+                visible: view.self.voice.localAudioEnergy
+                opacity: view.self.voice.localSpeaking ? 1 : 0.35
+
+                Behavior on opacity { NumberAnimation { duration: 120 } }
+            }
+        }
     }
 
     MessageStrip {

@@ -59,6 +59,11 @@ InGameUIManager::InGameUIManager(GameManager* game) : Screen(Layer::Hud) {
   invite_friend_ = Add<InviteFriendPanel>();
   end_screen_ = Add<GameEndUI>(PlayersForView());
   ending_ = Add<MatchEnding>();
+  voice_ = Add<Pelmora::Voice::InGameVoiceManager>();
+}
+
+Pelmora::Voice::InGameVoiceManager* InGameUIManager::VoiceManager() const {
+  return voice_ && voice_->Enabled() ? voice_ : nullptr;
 }
 
 QVariantList InGameUIManager::PlayersForView() const {
@@ -246,7 +251,7 @@ void InGameUIManager::LeaveGame() {
     rooms.LeftByPlayer();
     rooms.LeaveRoom();
   }
-  // TODO(voice): leave the channel.
+  if (Pelmora::Voice::InGameVoiceManager* voice = VoiceManager()) voice->LeaveRoom();
   Ads::Instance()->ShowInterstitial(Bind([this] { AfterVideoAd(); }));
 }
 

@@ -10,6 +10,7 @@
 #include "match_ui/hud/player_info_ui.h"
 #include "match_ui/hud/spectators.h"
 #include "match_ui/overlays/match_overlays.h"
+#include "match_ui/voice/in_game_voice_manager.h"
 #include "social/mini_profile/match_seats.h"
 
 class GameEndUI;
@@ -42,6 +43,8 @@ class InGameUIManager : public Screen,
   VIEW_STATE(bool, hosting)
   // The developers' sandbox has no button but the quick chat's.
   VIEW_STATE(bool, sandbox)
+  // The room's voice chat, idle in a match that has none.
+  VIEW_PART(Pelmora::Voice::InGameVoiceManager, voice)
   VIEW_STATE(QString, toastText)
   VIEW_STATE(double, toastSlide)
 
@@ -55,6 +58,8 @@ class InGameUIManager : public Screen,
   // Null for a seat that has no panel yet.
   PlayerInfoUI* PanelOf(int seat) const;
   InGamePopups& popups() const { return *popups_; }
+  // Null unless the room has voice chat.
+  Pelmora::Voice::InGameVoiceManager* VoiceManager() const;
   InGameSettingsPanel& settings() const { return *settings_; }
   GameEndUI& endScreen() const { return *end_screen_; }
   MatchConnection& connection() const { return *connection_; }

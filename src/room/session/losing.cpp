@@ -4,6 +4,7 @@
 #include "framework/library/vl_debug_logger.h"
 #include "framework/popups/generic_pop_up.h"
 #include "framework/text/translation.h"
+#include "game/match_events.h"
 #include "game/seats/player.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
@@ -12,7 +13,7 @@
 void ColyseusManager::OnBackground() {
   previousConnectionStatus = ColyseusWrapper::IsInRoom();
   DropConnection();
-  // TODO(voice): mute the microphone and leave the channel.
+  MatchEvents::VoiceToBackground.Raise();
 }
 
 void ColyseusManager::DropConnection() {
@@ -24,8 +25,12 @@ void ColyseusManager::DropConnection() {
 
 void ColyseusManager::OnForeground() {
   const bool lostMeanwhile = previousConnectionStatus && !ColyseusWrapper::IsInRoom();
-  if (std::exchange(droppedConnectionForBackground, false) || lostMeanwhile) OnDisconnected();
-  // TODO(voice): restore the microphone, and rejoin the channel if the room is still there.
+  const bool dropped = std::exchange(droppedConnectionForBackground, false);
+  if (dropped || lostMeanwhile) OnDisconnected();
+  // A room that was dropped comes back through its reconnection, which seats the player and so
+  // joins the channel again.
+  const bool survived = ColyseusWrapper::IsInRoom() && !dropped && !lostMeanwhile;
+  MatchEvents::VoiceToForeground.Raise(survived && !suppressVoiceRejoinOnForeground);
 }
 
 void ColyseusManager::OnLeftRoom() {
@@ -34,7 +39,7 @@ void ColyseusManager::OnLeftRoom() {
   RoomEvents::SeatsEnding.Raise();
   HaltTable();
   for (Player* seat : Player::All()) seat->Destroy();
-  // TODO(voice): leave the channel.
+  MatchEvents::VoiceUnwanted.Raise();
   OnDisconnected();
 }
 

@@ -51,7 +51,7 @@ Routine ColyseusManager::_onPlayerSeated(PlayerSeatChangedMessage message) {
     TakeSeat();
     if (MatchStatics::RoomVoiceChatEnabled()) MatchEvents::VoiceWanted.Raise();
   }
-  // TODO(voice): refresh the participants.
+  MatchEvents::VoiceSeatsChanged.Raise();
   RefreshWaitingRoom();
   RefreshSeat(message.playerIndex);
   if (moved) RefreshSeat(message.previousPlayerIndex);
