@@ -1,5 +1,8 @@
 #include "shell/application.h"
 
+#include <atomic>
+#include <thread>
+
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
@@ -10,6 +13,7 @@
 #include "kits/cloud/cloud_app.h"
 #include "kits/rooms/room_client.h"
 #include "kits/voice/desktop_voice_kit.h"
+#include "engine/voice/voice_probe.h"
 #include "backend/firebase_manager.h"
 #include "social/voice/vivox_manager.h"
 #include "kits/cloud/auth_kit.h"
@@ -19,6 +23,42 @@
 #include "shell/scene_builders.h"
 #include "store/churn/churn_panel.h"
 
+namespace {
+
+// A voice that speaks on a loop, 20 ms at a time, as a microphone hands them over.
+class SpokenSampleCapture : public voice::CaptureSource {
+ public:
+  ~SpokenSampleCapture() override { Stop(); }
+  bool Start(std::function<void(std::span<const float>)> take) override {
+    Stop();
+    running_ = true;
+    thread_ = std::thread([this, take = std::move(take)] {
+      const std::vector<float> voice = voice::probe::SpokenVoice(6);
+      auto next = std::chrono::steady_clock::now();
+      for (size_t at = 0; running_; at = (at + voice::kFrameSamples) % voice.size()) {
+        take(std::span(voice).subspan(at, std::min<size_t>(voice::kFrameSamples, voice.size() - at)));
+        next += std::chrono::milliseconds(20);
+        std::this_thread::sleep_until(next);
+      }
+    });
+    return true;
+  }
+  void Stop() override {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::atomic<bool> running_ = false;
+  std::thread thread_;
+};
+
+std::unique_ptr<voice::CaptureSource> SpokenSample() {
+  return std::make_unique<SpokenSampleCapture>();
+}
+
+}  // namespace
+
 Application::Application(const Options& options) : stage_(options.size.value_or(kPhoneSize)) {
   stage_.setTitle("Pelmora");
   if (options.server.isEmpty()) local_server_ = std::make_unique<LocalServer>();
@@ -26,9 +66,13 @@ Application::Application(const Options& options) : stage_(options.size.value_or(
   CloudApp::Instance()->SetServer(address);
   RoomClient::DefaultServer = address;
   // The voice socket is opened with the player's own id token.
-  voice_kit_ = std::make_unique<DesktopVoiceKit>(address, [](KitCallback<QString> done) {
-    CloudApp::Instance()->auth->FetchToken(false, std::move(done));
-  });
+  voice_kit_ = std::make_unique<DesktopVoiceKit>(
+      address,
+      [](KitCallback<QString> done) {
+        CloudApp::Instance()->auth->FetchToken(false, std::move(done));
+      },
+      options.voice_sample ? DesktopVoiceKit::CaptureMaker(&SpokenSample)
+                           : DesktopVoiceKit::CaptureMaker(&voice::DeviceMicrophone));
   VoiceKit::Install(voice_kit_.get());
   FirebaseManager::SetUpVoice = &Pelmora::Voice::VivoxManager::SetEvents;
 

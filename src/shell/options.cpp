@@ -53,6 +53,7 @@ void Options::Declare(QCommandLineParser& parser) {
       {"server", "Join this server instead of starting one.", "URL"},
       {"size", "Open the window at this size.", "WxH"},
       {"link", "Start as if opened by this link.", "URL"},
+      {"voice-sample", "In voice chat, speak a made-up voice in place of the microphone's."},
       {{"h", "help"}, "Show this help."},
       {"version", "Show the version."},
   });
@@ -73,6 +74,7 @@ Options Options::ParseOrExit(QCommandLineParser& parser, int argc, char** argv) 
   if (parser.isSet("size")) options.size = ParseSize(parser.value("size"));
   if (parser.isSet("server")) options.server = ParseServer(parser.value("server"));
   options.link = parser.value("link");
+  options.voice_sample = parser.isSet("voice-sample");
   options.data_folder = parser.isSet("data")
                             ? parser.value("data")
                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

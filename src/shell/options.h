@@ -17,6 +17,8 @@ struct Options {
   QUrl server;  // Empty: start one inside the process.
   std::optional<QSize> size;
   QString link;  // The deep link that opened the app.
+  // Voice chat speaks a made-up voice in place of the microphone's, as a tester's window does.
+  bool voice_sample = false;
 };
 
 [[noreturn]] void ExitWithError(const QString& message);

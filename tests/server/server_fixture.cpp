@@ -93,6 +93,7 @@ void ServerTest::Restart() {
                           .contentFolder = folder_ / "content",
                           .speed = speed_,
                           .now = [this] { return now_.load(); },
+                          .connectionsPerAddress = connectionsPerAddress_,
                           .developer = developer_});
 }
 

@@ -76,6 +76,8 @@ class ServerTest : public testing::Test {
   std::atomic<std::int64_t> now_ = kMidnight + 9 * kHourMs;
   double speed_ = 1;
   bool developer_ = false;
+  // For a test of many sockets from loopback.
+  int connectionsPerAddress_ = 256;
   std::optional<Server> server_;
 
  private:

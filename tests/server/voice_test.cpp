@@ -1,7 +1,12 @@
 // The voice service: who may log in and join, what reaches whom, and what one login may cost the
 // others.
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/server/room_line.h"
@@ -300,6 +305,99 @@ TEST_F(VoiceService, OneSpeakerIsCarriedWholeAndAFloodIsCutWhileOthersAreHeardIn
   // The flooder was cut.
   EXPECT_FALSE(flooderVoice->Awaited("never"));
   EXPECT_TRUE(flooderVoice->Ended());
+}
+
+// The processor time that the server's threads have had, in seconds: its own, the wires' and the
+// rooms', and none of the test's clients.
+double ServerSeconds() {
+  double ticks = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (!name.starts_with("pelmora-")) continue;
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+      if (n == 14 || n == 15) ticks += std::stod(field);
+    }
+  }
+  return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// A hundred rooms of four with voice on, one speaker in each: the server forwards their frames on
+// less than a core, and a player of another room is answered in time meanwhile.
+TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredInTime) {
+  constexpr int kChannels = 100;
+  // Each player's room socket and voice socket come from loopback.
+  connectionsPerAddress_ = 1000;
+  Restart();
+  std::vector<std::unique_ptr<RoomLine>> rooms;
+  std::vector<std::unique_ptr<VoiceLine>> speakers, listeners;
+  int made = 0;
+  // Each from an address of its own, as new guests from one address are few.
+  const auto player = [&] {
+    // And not too many a minute of the server's date.
+    if (made % 20 == 19) now_ += kMinuteMs;
+    const std::optional<Account> guest = GuestFrom(SpreadAddress(made++));
+    EXPECT_TRUE(guest);
+    const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
+    EXPECT_EQ(Http("PUT", "/db/" + guest->Node() + ".json?auth=" + guest->token, profile).status, 200);
+    return *guest;
+  };
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const std::string id = "voice-" + std::to_string(channel);
+    const Account host = player();
+    rooms.push_back(Open(host, id));
+    speakers.push_back(LoggedIn(host));
+    Joined(*speakers.back(), id);
+    for (int other = 0; other < 3; ++other) {
+      const Account guest = player();
+      rooms.push_back(Enter(guest, id));
+      listeners.push_back(LoggedIn(guest));
+      Joined(*listeners.back(), id);
+    }
+  }
+  const auto other = SeatAlone(server_->Address(), player());
+  const auto roundTrips = [&](int seconds) {
+    std::vector<double> waits;
+    for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
+      const auto start = Clock::now();
+      RoomAnswers(*other);
+      waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    std::ranges::sort(waits);
+    return waits[waits.size() * 99 / 100];
+  };
+  const double quiet = roundTrips(2);
+
+  std::atomic<bool> speaking = true;
+  std::thread speech([&] {
+    const auto start = Clock::now();
+    for (std::uint32_t n = 0; speaking; ++n) {
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(20 * n));
+      for (int channel = 0; channel < kChannels; ++channel) {
+        speakers[size_t(channel)]->Speak("voice-" + std::to_string(channel), n);
+      }
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const double before = ServerSeconds();
+  const auto start = Clock::now();
+  const double busy = roundTrips(5);
+  const double core = (ServerSeconds() - before) /
+                      std::chrono::duration<double>(Clock::now() - start).count();
+  speaking = false;
+  speech.join();
+  std::printf("100 channels of four, one speaker each: the server's threads took %.0f %% of a core; "
+              "another room's player answered in %.1f ms at the 99th percentile (%.1f ms before)\n",
+              core * 100, busy, quiet);
+  EXPECT_LT(core, 1.0);
+  EXPECT_LT(busy, WaitBar(quiet));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "match_ui/ending/game_end_ui.h"
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/screen/in_game_ui_manager.h"
+#include "match_ui/voice/in_game_voice_manager.h"
+#include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
 #include "tools/pilot/sample_table.h"
@@ -205,4 +208,38 @@ GALLERY(MatchLongNames) {
 GALLERY(MatchEndLongNames) {
   ShowEnd(pilot, kPaidWin);
   GiveLongNames();
+}
+
+// A friendly room's voice chat: the local microphone on and heard, one player speaking, one with
+// theirs off, and one silenced on this device.
+GALLERY(TableVoiceChat) {
+  ShowTable(pilot);
+  Pelmora::Voice::InGameVoiceManager& voice = *InGameUIManager::Instance()->voice();
+  voice.set_buttonShown(true);
+  voice.set_buttonColor(Pelmora::Voice::InGameVoiceManager::VoiceEnabledColor);
+  voice.set_micIcon(Pelmora::Voice::InGameVoiceManager::VoiceEnabledSprite);
+  voice.set_localAudioEnergy(true);
+  voice.set_localSpeaking(true);
+  const auto& panels = InGameUIManager::Instance()->players();
+  for (PlayerInfoUI* panel : panels) panel->set_inVoice(true);
+  panels[1]->set_speaking(true);
+  panels[2]->set_voiceMuted(true);
+  panels[3]->set_muted(true);
+  pilot.Advance(0.5);
+}
+
+// The microphone off, and the question that the first tap asks.
+GALLERY(TableVoicePermission) {
+  ShowTable(pilot);
+  Pelmora::Voice::InGameVoiceManager& voice = *InGameUIManager::Instance()->voice();
+  voice.set_buttonShown(true);
+  for (PlayerInfoUI* panel : InGameUIManager::Instance()->players()) panel->set_inVoice(true);
+  GenericPopUp::IconTextMessagePopUp()
+      .SetTitle(Translation::Get("Request-Mic-Permission-Title"))
+      .SetMessage(Translation::GetRaw("Request-Mic-Permission-Message"))
+      .SetIcon(Pelmora::Voice::InGameVoiceManager::VoiceEnabledSprite)
+      .OnSubmit(Translation::Get("Request-Button"))
+      .OnCancel(Translation::Get("Cancel"))
+      .Show();
+  pilot.Advance(1);
 }

@@ -1,5 +1,11 @@
 #include "tools/pilot/pilot.h"
 
+#include <atomic>
+#include <thread>
+
+#include "engine/audio/mixer.h"
+#include "engine/sound.h"
+
 #include <private/qquickwindow_p.h>
 
 #include <QAbstractNativeEventFilter>
@@ -79,7 +85,33 @@ void Pilot::PrepareProcess(bool use_display) {
   qputenv("QT_QUICK_BACKEND", "software");
 }
 
+// The pilot's sound goes nowhere, and nothing renders the mixer. A window that speaks with a
+// made-up voice plays what it hears into nothing at the pace of a device, since a voice that is
+// not played is not heard to speak.
+class SilentSpeakers {
+ public:
+  SilentSpeakers()
+      : thread_([this] {
+          std::vector<float> out(480);
+          auto next = std::chrono::steady_clock::now();
+          while (running_) {
+            Sound::DeviceMixer().Render(out, 48000);
+            next += std::chrono::milliseconds(10);
+            std::this_thread::sleep_until(next);
+          }
+        }) {}
+  ~SilentSpeakers() {
+    running_ = false;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> running_ = true;
+  std::thread thread_;
+};
+
 Pilot::Pilot(const Options& options, double speed) : app_(options) {
+  if (options.voice_sample) speakers_ = std::make_unique<SilentSpeakers>();
   // Adverts would stand in the way of every journey that is not about them.
   DesktopAds::script = {.fills = false, .asksConsent = false};
   DesktopAudioAds::script = {.fills = {}};

@@ -83,6 +83,8 @@ class Pilot {
 
   Application app_;
   std::unique_ptr<LiveLoop> live_loop_;
+  // Plays the mixer into nothing, as speakers would, for the voice chat's made-up voices.
+  std::unique_ptr<class SilentSpeakers> speakers_;
   std::function<void()> between_frames_;
   bool acting_between_frames_ = false;
   QString last_tap_ = "there was no tap yet";

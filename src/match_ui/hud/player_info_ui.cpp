@@ -219,7 +219,7 @@ void PlayerInfoUI::RefreshVoice() {
     set_speaking(false);
     return;
   }
-  if (!voice_->IsSelf()) set_voiceMuted(voice_->IsMuted());
+  set_voiceMuted(voice_->IsMuted());
   set_speaking(!voiceMuted() && !voice_->LocalMute() && voice_->SpeechDetected());
 }
 
