@@ -138,7 +138,8 @@ class Login : public Session {
     if (found == voice_->channels.end()) return;
     auto& members = found->second.members;
     std::erase(members, this);
-    const Json removed = {{"type", "participantRemoved"}, {"channel", name}, {"participant", Described()}};
+    const Json removed = {
+        {"type", "participantRemoved"}, {"channel", name}, {"participant", Described()}};
     for (Login* member : members) member->SendJson(removed);
     if (std::string_view(why) != "closed") {
       SendJson({{"type", "left"}, {"channel", name}, {"reason", why}});
@@ -188,7 +189,8 @@ class Login : public Session {
     blocked_.clear();
     if (!users.is_array()) return;
     for (const Json& user : users) {
-      if (user.is_string() && blocked_.size() < kMostBlocked) blocked_.insert(user.get<std::string>());
+      if (user.is_string() && blocked_.size() < kMostBlocked)
+        blocked_.insert(user.get<std::string>());
     }
   }
 
@@ -202,13 +204,15 @@ class Login : public Session {
       if (channels_.size() >= kMostChannelsPerLogin) return refuse("in too many channels");
       if (!voice_->door(name, uid_)) return refuse("not in the room");
       Channel& channel = voice_->channels[name];
-      const Json added = {{"type", "participantAdded"}, {"channel", name}, {"participant", Described()}};
+      const Json added = {
+          {"type", "participantAdded"}, {"channel", name}, {"participant", Described()}};
       for (Login* member : channel.members) member->SendJson(added);
       channel.members.push_back(this);
       channels_.insert(name);
     }
     Json participants = Json::array();
-    for (Login* member : voice_->channels[name].members) participants.push_back(member->Described());
+    for (Login* member : voice_->channels[name].members)
+      participants.push_back(member->Described());
     Answer(request, {{"type", "joined"}, {"channel", name}, {"participants", participants}});
   }
 
@@ -224,7 +228,8 @@ class Login : public Session {
   void Mute(bool muted) {
     muted_ = muted;
     for (const std::string& name : channels_) {
-      const Json changed = {{"type", "participantUpdated"}, {"channel", name}, {"participant", Described()}};
+      const Json changed = {
+          {"type", "participantUpdated"}, {"channel", name}, {"participant", Described()}};
       for (Login* member : voice_->channels[name].members) member->SendJson(changed);
     }
   }
@@ -257,8 +262,12 @@ class Login : public Session {
   }
 
   Json Message(const std::string& text, const std::string& channel) {
-    return {{"id", voice_->NextMessageId()}, {"from", uid_},  {"fromName", name_},
-            {"channel", channel},           {"text", text}, {"at", voice_->services.Now()}};
+    return {{"id", voice_->NextMessageId()},
+            {"from", uid_},
+            {"fromName", name_},
+            {"channel", channel},
+            {"text", text},
+            {"at", voice_->services.Now()}};
   }
 
   // Empty when the text may not go out, after telling the sender why.
@@ -291,7 +300,8 @@ class Login : public Session {
 
   static Json Last(const std::deque<Json>& kept, std::int64_t count) {
     Json messages = Json::array();
-    const size_t take = std::min<size_t>(kept.size(), static_cast<size_t>(std::max<std::int64_t>(0, count)));
+    const size_t take =
+        std::min<size_t>(kept.size(), static_cast<size_t>(std::max<std::int64_t>(0, count)));
     for (size_t i = kept.size() - take; i < kept.size(); ++i) messages.push_back(kept[i]);
     return messages;
   }
@@ -301,9 +311,10 @@ class Login : public Session {
     if (!channels_.contains(name)) {
       return Answer(request, {{"type", "refused"}, {"reason", "not in that channel"}});
     }
-    Answer(request, {{"type", "history"},
-                     {"channel", name},
-                     {"messages", Last(voice_->channels[name].history, Integer(request, "count"))}});
+    Answer(request,
+           {{"type", "history"},
+            {"channel", name},
+            {"messages", Last(voice_->channels[name].history, Integer(request, "count"))}});
   }
 
   void SendDirect(const Json& request) {
@@ -316,7 +327,8 @@ class Login : public Session {
     const Json message = Message(text, {});
     const auto [first, last] = voice_->logins.equal_range(to);
     // A player who blocked the sender hears nothing from them, and keeps nothing of it.
-    const bool blocked = std::any_of(first, last, [&](const auto& at) { return !at.second->Hears(uid_); });
+    const bool blocked =
+        std::any_of(first, last, [&](const auto& at) { return !at.second->Hears(uid_); });
     if (!blocked) {
       auto& kept = voice_->directs[PairOf(uid_, to)];
       kept.push_back(message);
@@ -345,9 +357,12 @@ class Login : public Session {
       const std::string other = pair.first == uid_ ? pair.second : pair.first;
       found.emplace_back(Integer(kept.back(), "at"), Json{{"name", other}, {"kind", "direct"}});
     }
-    std::ranges::stable_sort(found, [](const auto& one, const auto& other) { return one.first > other.first; });
-    for (const std::string& name : channels_) found.emplace_back(0, Json{{"name", name}, {"kind", "channel"}});
-    const std::int64_t size = std::clamp<std::int64_t>(Integer(request, "pageSize"), 1, kMostPageSize);
+    std::ranges::stable_sort(
+        found, [](const auto& one, const auto& other) { return one.first > other.first; });
+    for (const std::string& name : channels_)
+      found.emplace_back(0, Json{{"name", name}, {"kind", "channel"}});
+    const std::int64_t size =
+        std::clamp<std::int64_t>(Integer(request, "pageSize"), 1, kMostPageSize);
     const std::int64_t first = std::max<std::int64_t>(0, Integer(request, "cursor")) * size;
     Json page = Json::array();
     for (std::int64_t i = first; i < first + size && i < std::int64_t(found.size()); ++i) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "engine/instance.h"

@@ -3,24 +3,24 @@
 #include <atomic>
 #include <thread>
 
+#include "backend/firebase_manager.h"
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
+#include "engine/voice/voice_probe.h"
 #include "engine/world.h"
 #include "framework/library/game_version.h"
 #include "framework/panels/over_scenes_element.h"
 #include "framework/profanity/profanity_filter.h"
+#include "kits/cloud/auth_kit.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/rooms/room_client.h"
 #include "kits/voice/desktop_voice_kit.h"
-#include "engine/voice/voice_probe.h"
-#include "backend/firebase_manager.h"
-#include "social/voice/vivox_manager.h"
-#include "kits/cloud/auth_kit.h"
 #include "menu/start_up/deep_link_manager.h"
 #include "shell/live_loop.h"
 #include "shell/local_server.h"
 #include "shell/scene_builders.h"
+#include "social/voice/vivox_manager.h"
 #include "store/churn/churn_panel.h"
 
 namespace {
@@ -36,7 +36,8 @@ class SpokenSampleCapture : public voice::CaptureSource {
       const std::vector<float> voice = voice::probe::SpokenVoice(6);
       auto next = std::chrono::steady_clock::now();
       for (size_t at = 0; running_; at = (at + voice::kFrameSamples) % voice.size()) {
-        take(std::span(voice).subspan(at, std::min<size_t>(voice::kFrameSamples, voice.size() - at)));
+        take(std::span(voice).subspan(at,
+                                      std::min<size_t>(voice::kFrameSamples, voice.size() - at)));
         next += std::chrono::milliseconds(20);
         std::this_thread::sleep_until(next);
       }

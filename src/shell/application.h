@@ -1,11 +1,10 @@
 #pragma once
 
-#include "kits/voice/voice_kit.h"
-
 #include <memory>
 
 #include "engine/engine.h"
 #include "engine/view/stage.h"
+#include "kits/voice/voice_kit.h"
 #include "shell/options.h"
 
 class LiveLoop;

@@ -68,8 +68,8 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
 
   // Amal turns her microphone on: the desktop grants the permission that it asks for.
   amal.Do("press MicButton");
-  PassUntilSeen(amal, "AcceptButton");
-  amal.Do("press AcceptButton");
+  PassUntilSeen(amal, "SingleButton");
+  amal.Do("press SingleButton");
   PassUntil([&] { return Voice(amal)["micOn"] == true && Voice(amal)["button"] == true; });
   PassUntil([&] { return SeatVoice(badr, 0)["speaking"] == true; });
   PassUntil([&] { return SeatVoice(dana, 0)["speaking"] == true; });

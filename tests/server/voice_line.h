@@ -21,7 +21,7 @@ class VoiceLine {
  public:
   struct Heard {
     bool frame = false;
-    Json message;                 // Of a text.
+    Json message;                  // Of a text.
     std::string speaker, channel;  // Of a frame.
     std::uint32_t sequence = 0;
   };
@@ -66,8 +66,7 @@ class VoiceLine {
   }
   void Send(const Json& message) { SendRaw(message.dump(), false); }
   // A frame of speech as a client sends it.
-  static std::string Frame(const std::string& channel, std::uint32_t sequence,
-                           size_t bytes = 60) {
+  static std::string Frame(const std::string& channel, std::uint32_t sequence, size_t bytes = 60) {
     std::string frame(1, kVoiceFrameByte);
     frame += static_cast<char>(channel.size());
     frame += channel;

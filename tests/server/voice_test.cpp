@@ -23,8 +23,11 @@ class VoiceService : public ServerTest {
  protected:
   // A public friendly room of that id, opened by `host`.
   std::unique_ptr<RoomLine> Open(const Account& host, const std::string& id, bool voice = true) {
-    const Json options = {{"OnlineVersion", "3.28.6"}, {"LobbyType", 0},  {"IsPublic", true},
-                          {"IsVoiceActive", voice},    {"roomId", id}};
+    const Json options = {{"OnlineVersion", "3.28.6"},
+                          {"LobbyType", 0},
+                          {"IsPublic", true},
+                          {"IsVoiceActive", voice},
+                          {"roomId", id}};
     const Response opened =
         Http("POST", "/rooms/create", Json{{"name", "PelmoraRoom"}, {"options", options}}.dump(),
              {{"Authorization", "Bearer " + host.token}});
@@ -45,20 +48,26 @@ class VoiceService : public ServerTest {
   }
 
   static Json LoginOf(const Json& token, const std::string& name, Json blocked = Json::array()) {
-    return {{"type", "login"},        {"idToken", Text(token, "idToken")}, {"sessionToken", Text(token, "sessionToken")},
-            {"displayName", name},    {"blocked", std::move(blocked)}};
+    return {{"type", "login"},
+            {"idToken", Text(token, "idToken")},
+            {"sessionToken", Text(token, "sessionToken")},
+            {"displayName", name},
+            {"blocked", std::move(blocked)}};
   }
   std::unique_ptr<VoiceLine> LoggedIn(const Account& player, Json blocked = Json::array()) {
     auto line = std::make_unique<VoiceLine>(server_->Address(), player.token);
     const Json token = Reply(player, "GetVivoxToken");
-    EXPECT_EQ(line->Ask(LoginOf(token, player.uid + "|Sami", std::move(blocked)), "loggedIn")["uid"],
-              player.uid);
+    EXPECT_EQ(
+        line->Ask(LoginOf(token, player.uid + "|Sami", std::move(blocked)), "loggedIn")["uid"],
+        player.uid);
     return line;
   }
   // Joined, and speaking into the channel.
   static void Joined(VoiceLine& line, const std::string& channel) {
-    EXPECT_EQ(Text(line.Ask({{"type", "join"}, {"channel", channel}}, "joined"), "channel"), channel);
-    EXPECT_EQ(line.Ask({{"type", "transmit"}, {"channel", channel}}, "transmitting")["channel"], channel);
+    EXPECT_EQ(Text(line.Ask({{"type", "join"}, {"channel", channel}}, "joined"), "channel"),
+              channel);
+    EXPECT_EQ(line.Ask({{"type", "transmit"}, {"channel", channel}}, "transmitting")["channel"],
+              channel);
   }
   // The sequences of the frames that reach the line until it has been silent a while.
   static std::vector<std::uint32_t> FramesHeard(VoiceLine& line, const std::string& speaker) {
@@ -94,7 +103,8 @@ TEST_F(VoiceService, ALoginNeedsItsOwnPlayersTokensAndANameThatBeginsWithItsId) 
       {"the id later in the name", mine, "x" + me.uid + "|Sami", false},
       {"another's tokens", othersNow, me.uid + "|Sami", false},
       {"another's tokens and name", othersNow, other.uid + "|Sami", false},
-      {"one token of each", Json{{"idToken", mine["idToken"]}, {"sessionToken", othersNow["sessionToken"]}},
+      {"one token of each",
+       Json{{"idToken", mine["idToken"]}, {"sessionToken", othersNow["sessionToken"]}},
        me.uid + "|Sami", false},
       {"no tokens", Json::object(), me.uid + "|Sami", false},
   };
@@ -103,7 +113,8 @@ TEST_F(VoiceService, ALoginNeedsItsOwnPlayersTokensAndANameThatBeginsWithItsId) 
     line.Send(LoginOf(test.token, test.name));
     const std::optional<VoiceLine::Heard> reply = line.Next();
     ASSERT_TRUE(reply) << test.what;
-    EXPECT_EQ(Text(reply->message, "type"), test.admitted ? "loggedIn" : "loginRefused") << test.what;
+    EXPECT_EQ(Text(reply->message, "type"), test.admitted ? "loggedIn" : "loginRefused")
+        << test.what;
     if (!test.admitted) {
       EXPECT_FALSE(line.Next());
       EXPECT_TRUE(line.Ended()) << test.what << ": the socket stays open";
@@ -114,18 +125,24 @@ TEST_F(VoiceService, ALoginNeedsItsOwnPlayersTokensAndANameThatBeginsWithItsId) 
 }
 
 TEST_F(VoiceService, AChannelAdmitsOnlyThoseInItsRoomWithVoiceOn) {
-  const Account host = NewPlayer(), guest = NewPlayer(), outsider = NewPlayer(), quiet = NewPlayer();
+  const Account host = NewPlayer(), guest = NewPlayer(), outsider = NewPlayer(),
+                quiet = NewPlayer();
   const auto room = Open(host, "voice-room");
   const auto silent = Open(quiet, "silent-room", /*voice=*/false);
-  const auto hostVoice = LoggedIn(host), outsiderVoice = LoggedIn(outsider), quietVoice = LoggedIn(quiet);
+  const auto hostVoice = LoggedIn(host), outsiderVoice = LoggedIn(outsider),
+             quietVoice = LoggedIn(quiet);
 
-  EXPECT_EQ(outsiderVoice->Ask({{"type", "join"}, {"channel", "voice-room"}}, "joinRefused")["channel"],
-            "voice-room");
-  EXPECT_TRUE(quietVoice->Ask({{"type", "join"}, {"channel", "silent-room"}}, "joinRefused").is_object());
-  EXPECT_TRUE(quietVoice->Ask({{"type", "join"}, {"channel", "no-room"}}, "joinRefused").is_object());
+  EXPECT_EQ(
+      outsiderVoice->Ask({{"type", "join"}, {"channel", "voice-room"}}, "joinRefused")["channel"],
+      "voice-room");
+  EXPECT_TRUE(
+      quietVoice->Ask({{"type", "join"}, {"channel", "silent-room"}}, "joinRefused").is_object());
+  EXPECT_TRUE(
+      quietVoice->Ask({{"type", "join"}, {"channel", "no-room"}}, "joinRefused").is_object());
   // Speech into a channel that the login is not in goes nowhere.
   outsiderVoice->Send({{"type", "transmit"}, {"channel", "voice-room"}});
-  EXPECT_EQ(Text(outsiderVoice->Awaited("refused").value_or(Json()), "reason"), "not in that channel");
+  EXPECT_EQ(Text(outsiderVoice->Awaited("refused").value_or(Json()), "reason"),
+            "not in that channel");
 
   const Json joined = hostVoice->Ask({{"type", "join"}, {"channel", "voice-room"}}, "joined");
   ASSERT_EQ(joined["participants"].size(), 1u);
@@ -133,7 +150,8 @@ TEST_F(VoiceService, AChannelAdmitsOnlyThoseInItsRoomWithVoiceOn) {
 
   auto guestRoom = Enter(guest, "voice-room");
   const auto guestVoice = LoggedIn(guest);
-  EXPECT_EQ(guestVoice->Ask({{"type", "join"}, {"channel", "voice-room"}}, "joined")["participants"].size(),
+  EXPECT_EQ(guestVoice->Ask({{"type", "join"}, {"channel", "voice-room"}}, "joined")["participants"]
+                .size(),
             2u);
   EXPECT_EQ(hostVoice->Awaited("participantAdded").value()["participant"]["uid"], guest.uid);
 
@@ -212,28 +230,36 @@ TEST_F(VoiceService, ChannelTextAndDirectMessagesReachOnlyTheirListeners) {
   const Json heard = guestVoice->Awaited("message").value_or(Json());
   EXPECT_EQ(heard["message"]["text"], "hello");
   EXPECT_EQ(heard["message"]["fromName"], host.uid + "|Sami");
-  EXPECT_EQ(foeVoice->Ask({{"type", "text"}, {"channel", "chatty"}, {"text", "hi"}}, "refused")["reason"],
-            "not in that channel");
-  EXPECT_EQ(hostVoice->Ask({{"type", "text"}, {"channel", "chatty"}, {"text", std::string(1001, 'x')}},
-                           "refused")["reason"],
-            "the text is empty or too long");
-  EXPECT_EQ(guestVoice->Ask({{"type", "history"}, {"channel", "chatty"}, {"count", 5}}, "history")
-                ["messages"].size(),
-            1u);
+  EXPECT_EQ(
+      foeVoice->Ask({{"type", "text"}, {"channel", "chatty"}, {"text", "hi"}}, "refused")["reason"],
+      "not in that channel");
+  EXPECT_EQ(
+      hostVoice->Ask({{"type", "text"}, {"channel", "chatty"}, {"text", std::string(1001, 'x')}},
+                     "refused")["reason"],
+      "the text is empty or too long");
+  EXPECT_EQ(
+      guestVoice
+          ->Ask({{"type", "history"}, {"channel", "chatty"}, {"count", 5}}, "history")["messages"]
+          .size(),
+      1u);
 
   guestVoice->Send({{"type", "direct"}, {"to", host.uid}, {"text", "psst"}});
   EXPECT_EQ(hostVoice->Awaited("directMessage").value()["message"]["from"], guest.uid);
   // A blocked sender is told that it went, and nothing of it reaches or stays with the blocker.
-  EXPECT_TRUE(foeVoice->Ask({{"type", "direct"}, {"to", host.uid}, {"text", "boo"}}, "sent").is_object());
-  const Json page = hostVoice->Ask({{"type", "conversations"}, {"pageSize", 15}, {"cursor", 0}}, "conversations");
+  EXPECT_TRUE(
+      foeVoice->Ask({{"type", "direct"}, {"to", host.uid}, {"text", "boo"}}, "sent").is_object());
+  const Json page =
+      hostVoice->Ask({{"type", "conversations"}, {"pageSize", 15}, {"cursor", 0}}, "conversations");
   ASSERT_EQ(page["conversations"].size(), 2u);
   EXPECT_EQ(page["conversations"][0], (Json{{"name", guest.uid}, {"kind", "direct"}}));
   EXPECT_EQ(page["conversations"][1], (Json{{"name", "chatty"}, {"kind", "channel"}}));
-  EXPECT_EQ(hostVoice->Ask({{"type", "directHistory"}, {"with", foe.uid}, {"count", 20}}, "directHistory")
-                ["messages"].size(),
+  EXPECT_EQ(hostVoice
+                ->Ask({{"type", "directHistory"}, {"with", foe.uid}, {"count", 20}},
+                      "directHistory")["messages"]
+                .size(),
             0u);
-  EXPECT_EQ(hostVoice->Ask({{"type", "directHistory"}, {"with", guest.uid}, {"count", 20}}, "directHistory")
-                ["messages"][0]["text"],
+  EXPECT_EQ(hostVoice->Ask({{"type", "directHistory"}, {"with", guest.uid}, {"count", 20}},
+                           "directHistory")["messages"][0]["text"],
             "psst");
 }
 
@@ -245,7 +271,8 @@ TEST_F(VoiceService, OneSpeakerIsCarriedWholeAndAFloodIsCutWhileOthersAreHeardIn
   const auto listenerRoom = Enter(listener, "loud"), flooderRoom = Enter(flooder, "loud");
   const auto hostVoice = LoggedIn(host), listenerVoice = LoggedIn(listener);
   auto flooderVoice = LoggedIn(flooder);
-  for (VoiceLine* line : {hostVoice.get(), listenerVoice.get(), flooderVoice.get()}) Joined(*line, "loud");
+  for (VoiceLine* line : {hostVoice.get(), listenerVoice.get(), flooderVoice.get()})
+    Joined(*line, "loud");
 
   // The host's frames, one every 20 ms for `seconds`, timed from sending to hearing.
   const auto speak = [&](double seconds) {
@@ -259,7 +286,8 @@ TEST_F(VoiceService, OneSpeakerIsCarriedWholeAndAFloodIsCutWhileOthersAreHeardIn
         if (!got) break;
         if (!got->frame || got->speaker != host.uid) continue;
         const std::lock_guard lock(mutex);
-        waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent[got->sequence]).count());
+        waits.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - sent[got->sequence]).count());
       }
     });
     const int frames = static_cast<int>(seconds * 50);
@@ -297,9 +325,10 @@ TEST_F(VoiceService, OneSpeakerIsCarriedWholeAndAFloodIsCutWhileOthersAreHeardIn
   flood.join();
   const double slowest = waits.empty() ? 1e9 : waits[waits.size() * 99 / 100];
   const double ordinary = quiet.empty() ? 0 : quiet[quiet.size() * 99 / 100];
-  std::printf("a flood of %d frames; another speaker's frames heard in %.1f ms at the 99th percentile "
-              "(%.1f ms before the flood), %zu of %d\n",
-              flooded.load(), slowest, ordinary, waits.size(), frames);
+  std::printf(
+      "a flood of %d frames; another speaker's frames heard in %.1f ms at the 99th percentile "
+      "(%.1f ms before the flood), %zu of %d\n",
+      flooded.load(), slowest, ordinary, waits.size(), frames);
   EXPECT_EQ(waits.size(), size_t(frames));
   EXPECT_LT(slowest, WaitBar(ordinary));
   // The flooder was cut.
@@ -345,7 +374,8 @@ TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredI
     const std::optional<Account> guest = GuestFrom(SpreadAddress(made++));
     EXPECT_TRUE(guest);
     const char* profile = R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})";
-    EXPECT_EQ(Http("PUT", "/db/" + guest->Node() + ".json?auth=" + guest->token, profile).status, 200);
+    EXPECT_EQ(Http("PUT", "/db/" + guest->Node() + ".json?auth=" + guest->token, profile).status,
+              200);
     return *guest;
   };
   for (int channel = 0; channel < kChannels; ++channel) {
@@ -389,13 +419,14 @@ TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredI
   const double before = ServerSeconds();
   const auto start = Clock::now();
   const double busy = roundTrips(5);
-  const double core = (ServerSeconds() - before) /
-                      std::chrono::duration<double>(Clock::now() - start).count();
+  const double core =
+      (ServerSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
   speaking = false;
   speech.join();
-  std::printf("100 channels of four, one speaker each: the server's threads took %.0f %% of a core; "
-              "another room's player answered in %.1f ms at the 99th percentile (%.1f ms before)\n",
-              core * 100, busy, quiet);
+  std::printf(
+      "100 channels of four, one speaker each: the server's threads took %.0f %% of a core; "
+      "another room's player answered in %.1f ms at the 99th percentile (%.1f ms before)\n",
+      core * 100, busy, quiet);
   EXPECT_LT(core, 1.0);
   EXPECT_LT(busy, WaitBar(quiet));
 }

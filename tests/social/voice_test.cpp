@@ -16,10 +16,11 @@ TEST(VoiceDisplayNames, OnlyTheFirstBarSplitsTheIdFromTheName) {
   struct Case {
     QString text, id, name;
   };
-  for (const Case& test : {Case{"u1|Sami", "u1", "Sami"}, Case{"u1|Sa|mi", "u1", "Sa|mi"},
-                           Case{"Sami", "Sami", "Sami"}, Case{"", "", ""},
-                           Case{"|Sami", "", "Sami"}}) {
-    EXPECT_EQ(VivoxManager::ExtractFirebaseIdFromVoiceDisplayName(test.text), test.id) << test.text.toStdString();
+  for (const Case& test :
+       {Case{"u1|Sami", "u1", "Sami"}, Case{"u1|Sa|mi", "u1", "Sa|mi"},
+        Case{"Sami", "Sami", "Sami"}, Case{"", "", ""}, Case{"|Sami", "", "Sami"}}) {
+    EXPECT_EQ(VivoxManager::ExtractFirebaseIdFromVoiceDisplayName(test.text), test.id)
+        << test.text.toStdString();
     EXPECT_EQ(VivoxManager::ExtractDisplayNameFromVoiceDisplayName(test.text), test.name)
         << test.text.toStdString();
   }
@@ -37,8 +38,8 @@ TEST(VoiceDirectMessages, AReaderTakesWhatTheDataHoldsAndNothingThatIsNotSuchAMe
   EXPECT_EQ(short_->senderInfo.AvatarUrl, "1#2#0");
   EXPECT_EQ(short_->messageType, Type::Unknown);
   EXPECT_EQ(short_->message, "");
-  for (const char* bad : {R"({"data": ["a", "", "two", "x"]})", "not json", R"({"data": 5})",
-                          R"([1, 2])"}) {
+  for (const char* bad :
+       {R"({"data": ["a", "", "two", "x"]})", "not json", R"({"data": 5})", R"([1, 2])"}) {
     kit.text = bad;
     EXPECT_FALSE(VivoxDirectMessage::FromVivoxMessage(kit)) << bad;
   }
@@ -71,9 +72,10 @@ class VoiceLogin : public CloudTest {
   template <class T>
   static KitResult<T> Await(const Pending<T>& pending) {
     std::optional<KitResult<T>> got;
-    Scheduler::Start(AppOwner(), [](Pending<T> pending, std::optional<KitResult<T>>* got) -> Routine {
-      *got = co_await pending;
-    }(pending, &got));
+    Scheduler::Start(AppOwner(),
+                     [](Pending<T> pending, std::optional<KitResult<T>>* got) -> Routine {
+                       *got = co_await pending;
+                     }(pending, &got));
     EXPECT_TRUE(RunUntil([&] { return got.has_value(); }, 20));
     return got.value_or(KitResult<T>::Fault("no answer"));
   }
@@ -91,7 +93,8 @@ class VoiceLogin : public CloudTest {
 
 TEST_F(VoiceLogin, AFreshInstallLogsInMutedAndTheNextLoginKeepsTheChoice) {
   int in = 0, out = 0;
-  VivoxManager::OnLoginStateChanged.Subscribe(&kit, [&](bool loggedIn) { ++(loggedIn ? in : out); });
+  VivoxManager::OnLoginStateChanged.Subscribe(&kit,
+                                              [&](bool loggedIn) { ++(loggedIn ? in : out); });
   const auto token = Pelmora::Voice::VoiceAccessToken::FromJson(Token());
   ASSERT_TRUE(Await(VivoxManager::StartSession(token)).value);
   EXPECT_TRUE(VivoxManager::IsLoggedIn());
@@ -120,12 +123,12 @@ TEST_F(VoiceLogin, AFreshInstallLogsInMutedAndTheNextLoginKeepsTheChoice) {
 }
 
 TEST_F(VoiceLogin, CallersDuringOneRecoveryShareOneNewTokenAndItsOutcome) {
-  ASSERT_TRUE(Await(VivoxManager::StartSession(
-                        Pelmora::Voice::VoiceAccessToken::FromJson(Token())))
-                  .value);
+  ASSERT_TRUE(
+      Await(VivoxManager::StartSession(Pelmora::Voice::VoiceAccessToken::FromJson(Token()))).value);
   kit.DropLogin();
   TakeRequests();
-  const Pending<bool> first = VivoxManager::EnsureLoggedIn(), second = VivoxManager::EnsureLoggedIn();
+  const Pending<bool> first = VivoxManager::EnsureLoggedIn(),
+                      second = VivoxManager::EnsureLoggedIn();
   EXPECT_TRUE(Await(first).value);
   EXPECT_TRUE(Await(second).value);
   EXPECT_EQ(TokenRequests(), 1);
@@ -139,9 +142,8 @@ TEST_F(VoiceLogin, CallersDuringOneRecoveryShareOneNewTokenAndItsOutcome) {
 }
 
 TEST_F(VoiceLogin, TextsGoThroughTheKitAndADirectMessageIsReadEvenUnheard) {
-  ASSERT_TRUE(Await(VivoxManager::StartSession(
-                        Pelmora::Voice::VoiceAccessToken::FromJson(Token())))
-                  .value);
+  ASSERT_TRUE(
+      Await(VivoxManager::StartSession(Pelmora::Voice::VoiceAccessToken::FromJson(Token()))).value);
   ASSERT_TRUE(Await(VivoxManager::JoinChannel("room", VivoxManager::ChannelType::Voice, 0, false))
                   .Completed());
   EXPECT_EQ(kit.lastHistoryCount, -1) << "no history asked for";

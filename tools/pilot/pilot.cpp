@@ -1,11 +1,5 @@
 #include "tools/pilot/pilot.h"
 
-#include <atomic>
-#include <thread>
-
-#include "engine/audio/mixer.h"
-#include "engine/sound.h"
-
 #include <private/qquickwindow_p.h>
 
 #include <QAbstractNativeEventFilter>
@@ -13,9 +7,13 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <atomic>
 #include <ctime>
+#include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/main_queue.h"
+#include "engine/sound.h"
 #include "engine/view/qml_warnings.h"
 #include "kits/ads/desktop_ads.h"
 #include "kits/audio_ads/desktop_audio_ads.h"

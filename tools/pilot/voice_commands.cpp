@@ -3,8 +3,8 @@
 
 #include "account/player/pelmora_player.h"
 #include "match_ui/in_game_ui_manager.h"
-#include "social/friends/friend_list_manager.h"
 #include "match_ui/voice/in_game_voice_manager.h"
+#include "social/friends/friend_list_manager.h"
 #include "social/voice/vivox_direct_message.h"
 #include "social/voice/vivox_manager.h"
 #include "tools/pilot/commands.h"
@@ -41,10 +41,10 @@ void Listen() {
       AppOwner(), [](const QString&, const VoiceMessage& message) {
         Heard().push_back(Described(message, false));
       });
-  VivoxManager::OnDirectMessageRecieved.Subscribe(
-      AppOwner(), [](const QString&, const VoiceMessage& message) {
-        Heard().push_back(Described(message, true));
-      });
+  VivoxManager::OnDirectMessageRecieved.Subscribe(AppOwner(),
+                                                  [](const QString&, const VoiceMessage& message) {
+                                                    Heard().push_back(Described(message, true));
+                                                  });
 }
 
 // {"loggedIn", "channel", "button", "micOn", "speaking", "seats": [{"seat", "inVoice",
@@ -121,7 +121,8 @@ const PilotCommand conversations("voice-conversations", [](Pilot& pilot, const Q
   const KitResult<VoiceConversations> got =
       Await(pilot, VivoxManager::GetDirectConversationsAsync(page.toInt()));
   Json names = Json::array();
-  for (const VoiceConversation& conversation : got.value) names.push_back(ToJson(conversation.name));
+  for (const VoiceConversation& conversation : got.value)
+    names.push_back(ToJson(conversation.name));
   return names;
 });
 

@@ -26,7 +26,9 @@ float Gain(int localVolume) { return std::clamp((localVolume + 50) / 50.0f, 0.0f
 }  // namespace
 
 DesktopVoiceKit::DesktopVoiceKit(QUrl server, TokenFetcher fetchToken, CaptureMaker capture)
-    : server_(std::move(server)), fetch_token_(std::move(fetchToken)), capture_(std::move(capture)) {}
+    : server_(std::move(server)),
+      fetch_token_(std::move(fetchToken)),
+      capture_(std::move(capture)) {}
 
 DesktopVoiceKit::~DesktopVoiceKit() {
   if (socket_) socket_->disconnect(this);
@@ -44,7 +46,8 @@ void DesktopVoiceKit::Initialize(KitCallback<> done) {
       bytes.append(char(channel.size()));
       bytes.append(channel);
       for (int shift = 24; shift >= 0; shift -= 8) bytes.append(char(frame.sequence >> shift));
-      bytes.append(reinterpret_cast<const char*>(frame.bytes.data()), qsizetype(frame.bytes.size()));
+      bytes.append(reinterpret_cast<const char*>(frame.bytes.data()),
+                   qsizetype(frame.bytes.size()));
       socket_->sendBinaryMessage(bytes);
     };
     audio_->onSpeaking = [this](const std::string& speaker, bool speaking) {
@@ -226,7 +229,8 @@ void DesktopVoiceKit::SetInputMuted(bool muted) {
   input_muted_ = muted;
   UpdateSending();
   if (socket_ && logged_in_) {
-    socket_->sendTextMessage(QString::fromStdString(Json{{"type", "mute"}, {"muted", muted}}.dump()));
+    socket_->sendTextMessage(
+        QString::fromStdString(Json{{"type", "mute"}, {"muted", muted}}.dump()));
   }
 }
 

@@ -45,12 +45,10 @@ class DesktopVoiceKit : public VoiceKit {
 
   void FetchChannelHistory(const QString& channel, int count,
                            KitCallback<VoiceMessages> done) override;
-  void SendChannelMessage(const QString& channel, const QString& text,
-                          KitCallback<> done) override;
+  void SendChannelMessage(const QString& channel, const QString& text, KitCallback<> done) override;
   void SendDirectMessage(const QString& uid, const QString& text, KitCallback<> done) override;
   void FetchDirectHistory(const QString& uid, int count, KitCallback<VoiceMessages> done) override;
-  void FetchConversations(int pageSize, int cursor,
-                          KitCallback<VoiceConversations> done) override;
+  void FetchConversations(int pageSize, int cursor, KitCallback<VoiceConversations> done) override;
   void MarkRead(const VoiceMessage& message, qint64 atMs) override;
   void ApplyLocal(const VoiceParticipant& participant) override;
 

@@ -29,12 +29,10 @@ class ScriptedVoiceKit : public VoiceKit {
 
   void FetchChannelHistory(const QString& channel, int count,
                            KitCallback<VoiceMessages> done) override;
-  void SendChannelMessage(const QString& channel, const QString& text,
-                          KitCallback<> done) override;
+  void SendChannelMessage(const QString& channel, const QString& text, KitCallback<> done) override;
   void SendDirectMessage(const QString& uid, const QString& text, KitCallback<> done) override;
   void FetchDirectHistory(const QString& uid, int count, KitCallback<VoiceMessages> done) override;
-  void FetchConversations(int pageSize, int cursor,
-                          KitCallback<VoiceConversations> done) override;
+  void FetchConversations(int pageSize, int cursor, KitCallback<VoiceConversations> done) override;
   void MarkRead(const VoiceMessage& message, qint64 atMs) override;
   void ApplyLocal(const VoiceParticipant& participant) override;
 
@@ -46,8 +44,8 @@ class ScriptedVoiceKit : public VoiceKit {
   void Receive(const VoiceMessage& message, bool direct);
 
   bool refuseLogins = false;
-  int joinFailures = 0;        // The next this many joins fail.
-  int transmitFailures = 0;    // The next this many choices of the transmitting channel fail.
+  int joinFailures = 0;      // The next this many joins fail.
+  int transmitFailures = 0;  // The next this many choices of the transmitting channel fail.
   bool muteFails = false;
   // What it was asked.
   LoginOptions login;

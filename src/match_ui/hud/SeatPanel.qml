@@ -143,10 +143,11 @@ Item {
             Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
         }
 
-        // In voice chat: a microphone, crossed while theirs is off.
+        // In voice chat: a microphone, crossed while theirs is off. It has the place of the mark
+        // of a player silenced here, which it gives way to.
         Picture {
             objectName: "VoiceMark"
-            x: panel.size - width + 6
+            x: -6
             y: -6
             width: 26
             height: 26

@@ -2,9 +2,9 @@
 
 #include "engine/component.h"
 #include "engine/sound.h"
+#include "kits/voice/voice_kit.h"
 #include "match_ui/animation/panel.h"
 #include "match_ui/animation/skeleton_players.h"
-#include "kits/voice/voice_kit.h"
 #include "match_ui/hud/character_animation_helper.h"
 
 class Player;

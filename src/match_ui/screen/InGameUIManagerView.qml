@@ -77,28 +77,33 @@ Item {
             icon: "icons/add_friend"
             onClicked: view.self.InviteFriend()
         }
-        IconButton {
-            objectName: "MicButton"
-            visible: view.self.voice.buttonShown && !view.self.useBack
-            tone: view.self.voice.localAudioEnergy ? Theme.teal : null
-            icon: view.self.voice.micIcon
-            onClicked: view.self.voice.ToggleMute()
+    }
 
-            // Around the button while the microphone is on, and bright while it hears the player.
-            Rectangle {
-                objectName: "LocalAudioEnergy"
-                anchors.centerIn: parent
-                width: parent.width + 10
-                height: width
-                radius: width / 2
-                color: "transparent"
-                border.width: 3
-                border.color: view.self.voice.buttonColor
-                visible: view.self.voice.localAudioEnergy
-                opacity: view.self.voice.localSpeaking ? 1 : 0.35
+    // Under the row of buttons, which a host's fills, and clear of the seats.
+    IconButton {
+        objectName: "MicButton"
+        x: 12
+        y: view.safeTop + 12 + Theme.target + Theme.gap
+        z: 2
+        visible: view.self.voice.buttonShown && !view.self.useBack
+        tone: view.self.voice.localAudioEnergy ? Theme.teal : null
+        icon: view.self.voice.micIcon
+        onClicked: view.self.voice.ToggleMute()
 
-                Behavior on opacity { NumberAnimation { duration: 120 } }
-            }
+        // Around the button while the microphone is on, and bright while it hears the player.
+        Rectangle {
+            objectName: "LocalAudioEnergy"
+            anchors.centerIn: parent
+            width: parent.width + 10
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 3
+            border.color: view.self.voice.buttonColor
+            visible: view.self.voice.localAudioEnergy
+            opacity: view.self.voice.localSpeaking ? 1 : 0.35
+
+            Behavior on opacity { NumberAnimation { duration: 120 } }
         }
     }
 

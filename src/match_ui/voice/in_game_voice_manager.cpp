@@ -65,10 +65,10 @@ void InGameVoiceManager::OnDestroy() {
 void InGameVoiceManager::Init() {
   if (_intialized) return;
   set_buttonShown(false);
-  VivoxManager::OnConnectionFailedToRecover.Subscribe(this, [this] {
-    HandleConnectionFailedToRecover();
-  });
-  VivoxManager::OnLoginStateChanged.Subscribe(this, [this](bool in) { HandleLoginStateChanged(in); });
+  VivoxManager::OnConnectionFailedToRecover.Subscribe(
+      this, [this] { HandleConnectionFailedToRecover(); });
+  VivoxManager::OnLoginStateChanged.Subscribe(this,
+                                              [this](bool in) { HandleLoginStateChanged(in); });
   MatchEvents::VoiceWanted.Subscribe(this, [this] { JoinRoom(); });
   MatchEvents::VoiceUnwanted.Subscribe(this, [this] { LeaveRoom(); });
   MatchEvents::VoiceSeatsChanged.Subscribe(this, [this] { RefreshParticipants(); });
@@ -163,16 +163,18 @@ Routine InGameVoiceManager::JoinRoomSteps() {
   // Superseded: a leave, or a join of another room, came meanwhile.
   if (activeChannel != channel) {
     const KitResult<> left = co_await VivoxManager::LeaveChannel(channel);
-    if (!left.Completed()) GeneralDebugLogger().LogException(std::runtime_error(left.error.toStdString()));
+    if (!left.Completed())
+      GeneralDebugLogger().LogException(std::runtime_error(left.error.toStdString()));
   }
 }
 
 void InGameVoiceManager::SubscribeChannelHandlers() {
   UnsubscribeChannelHandlers();
   QObject* owner = &channel_handlers_;
-  VivoxManager::OnChannelJoined.Subscribe(owner, [this](const QString& name, const VoiceParticipants&) {
-    VivoxManager_OnChannelJoined(name);
-  });
+  VivoxManager::OnChannelJoined.Subscribe(owner,
+                                          [this](const QString& name, const VoiceParticipants&) {
+                                            VivoxManager_OnChannelJoined(name);
+                                          });
   // A channel that was left changes nothing here.
   VivoxManager::OnChannelLeft.Subscribe(owner, [](const QString&, const VoiceParticipants&) {});
   const auto changed = [this](const QString& name, const VoiceParticipantPtr&) {
@@ -249,7 +251,8 @@ void InGameVoiceManager::HandleLoginStateChanged(bool loggedIn) {
     _loginDropRecoveries = 0;
   } else if (_loginDropRecoveries > MaxLoginDropRecoveries - 1) {
     GeneralDebugLogger().LogError(
-        QString("Vivox login dropped again, giving up after %1 recoveries").arg(_loginDropRecoveries));
+        QString("Vivox login dropped again, giving up after %1 recoveries")
+            .arg(_loginDropRecoveries));
     return;
   }
   ++_loginDropRecoveries;
@@ -334,7 +337,8 @@ void InGameVoiceManager::StartVoiceParticipantCheck() {
       bool satisfied = true;
       for (int seat = 0; seat < MatchStatics::kSeatCount; ++seat) {
         Player* player = Player::At(seat);
-        if (!player || player->controlledByAI() || !PlayerUtilities::GetNetworkUser(player)) continue;
+        if (!player || player->controlledByAI() || !PlayerUtilities::GetNetworkUser(player))
+          continue;
         const PlayerInfoUI* panel = PanelOfSeat(seat);
         if (panel && !panel->voiceParticipant()) satisfied = false;
       }
@@ -348,7 +352,8 @@ void InGameVoiceManager::ShowSpeaking(const VoiceParticipantPtr& participant) {
   if (participant->IsSelf()) {
     set_localSpeaking(localAudioEnergy() && participant->SpeechDetected());
   }
-  const QString id = VivoxManager::ExtractFirebaseIdFromVoiceDisplayName(participant->DisplayName());
+  const QString id =
+      VivoxManager::ExtractFirebaseIdFromVoiceDisplayName(participant->DisplayName());
   const int seat = PlayerUtilities::GetPlayerIndexForNetworkUserWithFirebaseID(id);
   if (PlayerInfoUI* panel = PanelOfSeat(seat); panel && panel->voiceParticipant() == participant) {
     panel->RefreshVoice();
@@ -384,8 +389,8 @@ void InGameVoiceManager::RequestPermission() {
     rooms->shouldDropConnectionIfBackground = false;
     rooms->suppressVoiceRejoinOnForeground = true;
   }
-  Start(GameStatics::AskForPermissions(
-      [this](bool granted) { Start(PermissionGranted(granted)); }, {Permissions::kMicrophone}));
+  Start(GameStatics::AskForPermissions([this](bool granted) { Start(PermissionGranted(granted)); },
+                                       {Permissions::kMicrophone}));
 }
 
 Routine InGameVoiceManager::PermissionGranted(bool granted) {

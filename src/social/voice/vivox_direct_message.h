@@ -22,7 +22,12 @@ struct SocialRoomInvitation {
 // "data" holds the sender's avatar, an empty place, the type as a number and the payload.
 class VivoxDirectMessage {
  public:
-  enum class MessageType { Unknown = -1, NormalRoomInvite = 0, VIPRoomInvite = 1, SocialRoomInvite = 2 };
+  enum class MessageType {
+    Unknown = -1,
+    NormalRoomInvite = 0,
+    VIPRoomInvite = 1,
+    SocialRoomInvite = 2
+  };
 
   explicit VivoxDirectMessage(MessageType type);
   explicit VivoxDirectMessage(const SocialRoomInvitation& invitation);

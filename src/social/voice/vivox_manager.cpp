@@ -79,7 +79,8 @@ void VivoxManager::SetEvents() {
     OnlineManager::LogEvent("Voice_Services_Failed");
   });
   PelmoraPlayer::VivoxTokenRecieved.Subscribe(AppOwner(), &PelmoraPlayer_VivoxTokenRecieved);
-  FirebaseAuthClient::OnPlayerSignedOut.Subscribe(AppOwner(), &FirebaseAuthClient_OnPlayerSignedOut);
+  FirebaseAuthClient::OnPlayerSignedOut.Subscribe(AppOwner(),
+                                                  &FirebaseAuthClient_OnPlayerSignedOut);
 }
 
 void VivoxManager::PelmoraPlayer_VivoxTokenRecieved(const QString& tokenJson) {
@@ -205,8 +206,7 @@ struct VivoxManager::Steps {
     kit->Logout(out.Receiver());
     co_await out;
     const Pending<> in;
-    kit->Login({userId, EncodeVoiceDisplayName(userId, displayName), blockedUsers},
-               in.Receiver());
+    kit->Login({userId, EncodeVoiceDisplayName(userId, displayName), blockedUsers}, in.Receiver());
     const KitResult<> result = co_await in;
     if (!result.Completed()) logger().LogException(Fault(result.error));
     ApplyStoredMicChoice();
@@ -232,9 +232,8 @@ struct VivoxManager::Steps {
   static Routine RecoverLogin(KitCallback<bool> done) {
     const Pending<QString> reply;
     PelmoraCloudMethods::GetVivoxToken(
-        {AppOwner(), [receiver = reply.Receiver()](const QString& text) {
-           receiver(KitResult<QString>{text});
-         }},
+        {AppOwner(), [receiver = reply.Receiver()](
+                         const QString& text) { receiver(KitResult<QString>{text}); }},
         {AppOwner(), [receiver = reply.Receiver()](const QString&) {
            receiver(KitResult<QString>{QString()});
          }});
@@ -299,9 +298,8 @@ Pending<bool> VivoxManager::Login(QString userId, QString displayName, QStringLi
 }
 
 Pending<QString> VivoxManager::WaitForValidUserId(QString userId) {
-  return Run<QString>([=](KitCallback<QString> done) {
-    return Steps::WaitForValidUserId(userId, done);
-  });
+  return Run<QString>(
+      [=](KitCallback<QString> done) { return Steps::WaitForValidUserId(userId, done); });
 }
 
 Pending<> VivoxManager::Relogin() {
@@ -353,10 +351,11 @@ Pending<> VivoxManager::LeaveChannel(QString channelName) {
     left.Receiver()({});
     return left;
   }
-  kit->LeaveChannel(channelName, {AppOwner(), [receiver = left.Receiver()](const KitResult<>& result) {
-                                    if (!result.Completed()) logger().LogException(Fault(result.error));
-                                    receiver(result);
-                                  }});
+  kit->LeaveChannel(channelName,
+                    {AppOwner(), [receiver = left.Receiver()](const KitResult<>& result) {
+                       if (!result.Completed()) logger().LogException(Fault(result.error));
+                       receiver(result);
+                     }});
   return left;
 }
 
@@ -550,9 +549,7 @@ void VivoxManager::RegisterVivoxEvents() {
   if (!kit) return;
   UnregisterVivoxEvents();
   QObject* owner = kit;
-  const auto loggedIn = [] {
-    return IsLoggedIn();
-  };
+  const auto loggedIn = [] { return IsLoggedIn(); };
   kit->LoggedIn.Subscribe(owner, [] { Instance_LoginChanged(); });
   kit->LoggedOut.Subscribe(owner, [] { Instance_LoginChanged(); });
   kit->ChannelJoined.Subscribe(owner, [loggedIn](const QString& name) {
@@ -590,7 +587,8 @@ void VivoxManager::RegisterVivoxEvents() {
   });
   kit->ChannelMessage.Subscribe(owner, [loggedIn](const VoiceMessage& message) {
     if (!loggedIn()) return;
-    OnMainThread(logger(), [message] { OnChannelMessageReceieved.Raise(message.channel, message); });
+    OnMainThread(logger(),
+                 [message] { OnChannelMessageReceieved.Raise(message.channel, message); });
   });
   kit->DirectMessage.Subscribe(owner, [loggedIn](const VoiceMessage& message) {
     if (!loggedIn()) return;
