@@ -18,6 +18,9 @@ struct MatchLinks {
   static inline void (*ShowJoinedPopup)(const QString& playerName) = [](const QString&) {};
   // The seat panel of a seat of the table, or null.
   static inline PlayerInfoUI* (*PanelOf)(int seat) = [](int) -> PlayerInfoUI* { return nullptr; };
+  // The room's voice chat, where the match has one: who is in it again, and leaving it.
+  static inline void (*RefreshVoice)() = [] {};
+  static inline void (*LeaveVoice)() = [] {};
   // Every seat panel, by screen seat.
   static inline std::vector<PlayerInfoUI*> (*Panels)() = [] {
     return std::vector<PlayerInfoUI*>();

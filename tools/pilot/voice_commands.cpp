@@ -2,7 +2,7 @@
 // sends yet.
 
 #include "account/player/pelmora_player.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/screen/in_game_ui_manager.h"
 #include "match_ui/voice/in_game_voice_manager.h"
 #include "social/friends/friend_list_manager.h"
 #include "social/voice/vivox_direct_message.h"

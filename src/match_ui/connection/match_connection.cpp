@@ -106,9 +106,7 @@ void MatchConnection::DisconnectWhenInactive() {
     ColyseusManager::Instance()->LeaveRoom();
   }
   ColyseusManager::HaltTable();
-  if (InGameUIManager* screen = InGameUIManager::Instance()) {
-    if (Pelmora::Voice::InGameVoiceManager* voice = screen->VoiceManager()) voice->LeaveRoom();
-  }
+  MatchLinks::LeaveVoice();
   GenericPopUp::KeyedNotice("Inactivity-Kicked-Popup")
       .SetBackBackable(false)
       .OnSubmit(Translation::Get("Leave"), Bind([this] { Leave(); }))

@@ -21,7 +21,6 @@
 #include "game/seats/player_basic_info.h"
 #include "game/seats/player_utilities.h"
 #include "match_ui/match_links.h"
-#include "match_ui/voice/in_game_voice_manager.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/mini_profile/mini_profile.h"
@@ -98,11 +97,7 @@ void PlayerInfoUI::Init(int index) {
   source_.Stop();
   // A seat that is not on turn shows no countdown until its turn starts.
   if (MatchRoom::IsInRoom() && !myTurn()) set_timer(0);
-  if (InGameUIManager* screen = InGameUIManager::Instance()) {
-    if (Pelmora::Voice::InGameVoiceManager* voice = screen->VoiceManager()) {
-      voice->RefreshParticipants();
-    }
-  }
+  MatchLinks::RefreshVoice();
   RefreshVoice();
 }
 

@@ -94,6 +94,14 @@ void InGameUIManager::OnCreate() {
     InGameUIManager* ui = Instance();
     return ui ? ui->PanelOf(seat) : nullptr;
   };
+  MatchLinks::RefreshVoice = [] {
+    if (InGameUIManager* ui = Instance(); ui && ui->VoiceManager()) {
+      ui->VoiceManager()->RefreshParticipants();
+    }
+  };
+  MatchLinks::LeaveVoice = [] {
+    if (InGameUIManager* ui = Instance(); ui && ui->VoiceManager()) ui->VoiceManager()->LeaveRoom();
+  };
   MatchLinks::Panels = [] {
     InGameUIManager* ui = Instance();
     return ui ? std::vector(ui->players().begin(), ui->players().end())

@@ -13,7 +13,8 @@
 #include "game/seats/player_utilities.h"
 #include "kits/permissions.h"
 #include "kits/rooms/room.h"
-#include "match_ui/in_game_ui_manager.h"
+#include "match_ui/hud/player_info_ui.h"
+#include "match_ui/match_links.h"
 #include "room/colyseus_manager.h"
 #include "room/colyseus_wrapper.h"
 #include "social/friends/friend_list_manager.h"
@@ -29,10 +30,7 @@ const VlDebugLogger& GeneralDebugLogger() {
 
 bool InRoom() { return ColyseusWrapper::IsInRoom(); }
 
-PlayerInfoUI* PanelOfSeat(int seat) {
-  InGameUIManager* screen = InGameUIManager::Instance();
-  return screen ? screen->PanelOf(seat) : nullptr;
-}
+PlayerInfoUI* PanelOfSeat(int seat) { return MatchLinks::PanelOf(seat); }
 
 }  // namespace
 
