@@ -72,6 +72,8 @@ class Database {
   // written meanwhile. It lets a reply reach its caller before the news of its changes does.
   using Hold = std::shared_ptr<void>;
   [[nodiscard]] Hold HoldNews();
+  // Whether listeners are yet to hear of what has been written.
+  bool HoldsNews() const { return !hold_.expired(); }
 
  private:
   struct Listener {

@@ -4,6 +4,8 @@
 #include "server/base/refusal.h"
 #include "server/database/disconnect_writes.h"
 #include "server/database/gate.h"
+#include "server/database/inboxes.h"
+#include "server/database/tree.h"
 #include "server/remote_config.h"
 #include "server/services.h"
 
@@ -50,11 +52,80 @@ std::string KeyOf(const Query& query) {
 // How many listeners each player holds, on all their sockets.
 using ListenerCounts = std::map<std::string, int>;
 
+// The texts of large nodes that sockets ask for, each kept until its node changes. A hundred
+// sockets that each asked for the game's data as fast as they might had the whole catalogue copied
+// and written out again for every ask, and held everyone else up for it.
+class ReadTexts {
+ public:
+  explicit ReadTexts(Database& database) : database_(database) {}
+
+  // The text of what `query` reads, where every reader of it is sent the node as it stands; else
+  // none. The reader's right to it is the caller's.
+  std::shared_ptr<const std::string> Of(const std::string& uid, const Query& query) {
+    if (query.Selects() || IsAnothersInbox(uid, query.path)) return nullptr;
+    // What was written while news are held is not yet known to have changed a kept text.
+    if (database_.HoldsNews()) {
+      return std::make_shared<const std::string>(tree::VisibleText(database_.At(query.path)));
+    }
+    const std::string key = query.path.Text();
+    auto found = entries_.find(key);
+    if (found != entries_.end()) {
+      ++found->second.reads;
+      if (found->second.text) return found->second.text;
+    }
+    auto text = std::make_shared<const std::string>(tree::VisibleText(database_.At(query.path)));
+    if (text->size() < kSmallest || text->size() > kMostBytes / 4) return text;
+    if (found == entries_.end()) {
+      MakeRoom(text->size());
+      found = entries_.try_emplace(key).first;
+      found->second.listening = database_.Listen(query.path, [this, key](const Path&) {
+        Entry& changed = entries_.at(key);
+        if (changed.text) kept_ -= changed.text->size();
+        changed.text = nullptr;
+      });
+    }
+    kept_ += text->size();
+    return found->second.text = text;
+  }
+
+ private:
+  // Below this, a node is written out again for about what the rest of its request costs.
+  static constexpr size_t kSmallest = 1 << 10;
+  static constexpr size_t kMostNodes = 64;
+  static constexpr size_t kMostBytes = 16 << 20;
+
+  struct Entry {
+    std::shared_ptr<const std::string> text;
+    Database::Listening listening;
+    // So that a node read all the time stays while many read once come and go.
+    std::uint64_t reads = 1;
+  };
+
+  // Lets go of the least read nodes until one more of `bytes` fits.
+  void MakeRoom(size_t bytes) {
+    while (!entries_.empty() && (entries_.size() >= kMostNodes || kept_ + bytes > kMostBytes)) {
+      const auto least = std::ranges::min_element(
+          entries_, {}, [](const auto& entry) { return entry.second.reads; });
+      if (least->second.text) kept_ -= least->second.text->size();
+      entries_.erase(least);
+    }
+  }
+
+  Database& database_;
+  std::map<std::string, Entry> entries_;
+  size_t kept_ = 0;
+};
+
 // One client's database socket, which also brings it pushes and configuration updates.
 class DatabaseSocket : public Session {
  public:
-  DatabaseSocket(Services& services, Peer& peer, std::shared_ptr<ListenerCounts> counts)
-      : services_(services), peer_(peer), counts_(std::move(counts)), disconnectWrites_(services) {
+  DatabaseSocket(Services& services, Peer& peer, std::shared_ptr<ListenerCounts> counts,
+                 std::shared_ptr<ReadTexts> texts)
+      : services_(services),
+        peer_(peer),
+        counts_(std::move(counts)),
+        texts_(std::move(texts)),
+        disconnectWrites_(services) {
     configUpdates_ = services.database.Listen(kRemoteConfigNode, [this](const Path&) {
       Send({{"event", "config"}, {"values", RemoteConfig(services_.database)}});
     });
@@ -68,11 +139,12 @@ class DatabaseSocket : public Session {
     Json request;
     Json reply = {{"id", nullptr}, {"ok", true}};
     int status = 200;
+    std::shared_ptr<const std::string> data;
     try {
       request = ParseJson(message);
       if (!Child(request, "id").is_number_integer()) throw Refusal(kBadRequest, "no id");
       reply["id"] = request["id"];
-      Handle(request, reply);
+      data = Handle(request, reply);
     } catch (const std::exception& error) {
       const auto* refusal = dynamic_cast<const Refusal*>(&error);
       status = refusal ? refusal->status : 500;
@@ -80,7 +152,14 @@ class DatabaseSocket : public Session {
     }
     const std::string op = Text(request, "op");
     services_.log.Add("SOCKET", op + " " + Text(request, "path"), status);
-    Send(reply);
+    if (data && status == 200) {
+      // As the reply's JSON would be written with its data, without writing the data again.
+      std::string head = reply.dump();
+      head.pop_back();
+      peer_.SendAround(std::move(head) + R"(,"data":)", std::move(data), "}");
+    } else {
+      Send(reply);
+    }
     if (op == "listen" && status == 200)
       Deliver(watches_.at(listeners_.at(Integer(request, "id"))));
   }
@@ -97,12 +176,16 @@ class DatabaseSocket : public Session {
 
   Gate Access() const { return {services_, peer_.uid}; }
 
-  void Handle(const Json& request, Json& reply) {
+  // Returns the text of what a `get` read, where it reads a node as it stands.
+  std::shared_ptr<const std::string> Handle(const Json& request, Json& reply) {
     const std::string op = Text(request, "op");
     if (op == "auth") {
       SignIn(RequiredText(request, "token"));
     } else if (op == "get") {
-      reply["data"] = Access().Read(QueryOf(request));
+      const Query query = QueryOf(request);
+      Access().RequireReadable(query.path);
+      if (auto text = texts_->Of(peer_.uid, query)) return text;
+      reply["data"] = Access().Read(query);
     } else if (op == "listen") {
       Listen(Integer(request, "id"), QueryOf(request));
     } else if (op == "unlisten") {
@@ -116,6 +199,7 @@ class DatabaseSocket : public Session {
     } else {
       disconnectWrites_.Add(peer_.uid, WritesOf(Text(request, "action"), request));
     }
+    return nullptr;
   }
 
   // A refused token signs the socket out, so that it no longer acts as the player it was.
@@ -215,6 +299,7 @@ class DatabaseSocket : public Session {
   Services& services_;
   Peer& peer_;
   std::shared_ptr<ListenerCounts> counts_;
+  std::shared_ptr<ReadTexts> texts_;
   // Declared first so that it goes last, when nothing here listens any more.
   DisconnectWrites disconnectWrites_;
   std::map<std::string, Watch> watches_;
@@ -228,9 +313,10 @@ class DatabaseSocket : public Session {
 
 void AddDatabaseSocket(Services& services) {
   auto counts = std::make_shared<ListenerCounts>();
-  services.router.Add("socket", [&services, counts](const Request& request) {
-    return Response::WebSocket(request, [&services, counts](Peer& peer) {
-      return std::make_unique<DatabaseSocket>(services, peer, counts);
+  auto texts = std::make_shared<ReadTexts>(services.database);
+  services.router.Add("socket", [&services, counts, texts](const Request& request) {
+    return Response::WebSocket(request, [&services, counts, texts](Peer& peer) {
+      return std::make_unique<DatabaseSocket>(services, peer, counts, texts);
     });
   });
 }

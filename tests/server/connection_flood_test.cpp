@@ -526,8 +526,9 @@ class GuestSockets {
 // fast as it could, held another player up for 420-619 ms at the 99th percentile and were never
 // cut: a socket's next message was read only once the last had had its turn, so its bound never
 // saw it send fast. After a flood of 6 s the server spent a core for 240 s on what they had sent
-// before they closed. Another player waits within the bar, the sockets are cut, and the server
-// is quiet soon after they go.
+// before they closed. Then, cut on the wire, they still held another player up for 167-177 ms:
+// each ask had the catalogue copied and written out again. Another player waits within the bar,
+// the sockets are cut, and the server is quiet soon after they go.
 TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittle) {
   const auto waitWhileFlooding = [&](int sockets, int firstAddress) {
     std::optional<GuestSockets> guests(std::in_place, server_->Address(), sockets, firstAddress);
@@ -550,14 +551,14 @@ TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittl
     EXPECT_LT(after, 0.2);
     return wait;
   };
-  // The least of two tries of each, against ten sockets of the same run. The wait is shown, not
-  // held to the bar, which a machine loaded several times over does not always let it keep.
+  // The least of two tries of each, against ten sockets of the same run.
   double few = 1e9, many = 1e9;
   for (int attempt = 0; attempt < 2; ++attempt) {
     few = std::min(few, waitWhileFlooding(10, 220 * attempt));
     many = std::min(many, waitWhileFlooding(100, 220 * attempt + 10));
   }
   std::printf("with 100 sockets, %.1f ms against %.1f ms with 10\n", many, few);
+  EXPECT_LT(many, WaitBar(few));
 }
 
 // 1,100 database sockets that said nothing after their handshake were none of them closed, and

@@ -428,6 +428,42 @@ TEST_F(Database, AListenerEndsWithTheRightToRead) {
   EXPECT_EQ(socket->NextEvent()["event"], "cancel");
 }
 
+// A socket's read of a large node shares its text among readers until the node changes: each
+// change at, below or above it is read back, and each reader's right is its own.
+TEST_F(Database, ASocketsReadOfALargeNodeFollowsEachChangeAndEachReadersRight) {
+  const Account me = NewPlayer(), other = NewPlayer();
+  const std::string bag = me.Node() + "/PlayerInfo/Bag";
+  const std::string large(4000, 'x');
+  Set(bag, {{"a", large}, {"b", {{"n", 1}, {".priority", 2}}}});
+  const auto mine = Connect(me), theirs = Connect(other);
+  const auto get = [&](SocketClient& socket, const std::string& path, Json query = {}) {
+    Json request = {{"op", "get"}, {"path", path}};
+    if (query.is_object()) request.update(query);
+    return socket.Ask(request);
+  };
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(get(*mine, bag)["data"], Json({{"a", large}, {"b", {{"n", 1}}}})) << again;
+  }
+  EXPECT_EQ(get(*theirs, bag)["status"], 403) << "another's read of what the owner read";
+
+  Set(bag + "/b/n", 2);
+  EXPECT_EQ(get(*mine, bag)["data"]["b"], Json({{"n", 2}})) << "a change below";
+  Set(me.Node() + "/PlayerInfo", {{"Bag", {{"c", large}, {"d", 1}}}});
+  EXPECT_EQ(get(*mine, bag)["data"], Json({{"c", large}, {"d", 1}})) << "a change above";
+  EXPECT_EQ(get(*mine, bag, {{"orderBy", "$key"}, {"limitToFirst", 1}})["data"],
+            Json({{"c", large}}))
+      << "a query that selects reads on its own";
+  Set(bag, nullptr);
+  EXPECT_EQ(get(*mine, bag)["data"], nullptr);
+
+  // And the catalogue that anyone reads, which a guest's socket reads too.
+  SocketClient guest(server_->Address());
+  const Json before = get(guest, "GameData")["data"];
+  Set("GameData/Tiers/0/Price", 501);
+  EXPECT_EQ(get(guest, "GameData")["data"]["Tiers"][0]["Price"], 501);
+  EXPECT_NE(get(*mine, "GameData")["data"], before);
+}
+
 TEST_F(Database, AStreamBeginsWithTheValueAndFollowsItsChanges) {
   const Account me = NewPlayer();
   const std::string info = me.Node() + "/PlayerInfo";
