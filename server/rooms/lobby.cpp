@@ -181,7 +181,7 @@ SessionMaker Lobby::Admit(const std::string& token) {
 }
 
 void Lobby::CheckSeat(const Ticket& ticket, const RoomHost* room) const {
-  if (room && !room->Seen()->HasSeatFor(ticket.uid, Now())) return;
+  if (room && !room->HasSeatFor(ticket.uid, Now())) return;
   const RoomSettings settings =
       room ? room->Settings() : RoomSettings::From(Child(ticket.request, "options"));
   const std::string tierId = Text(settings.options, "TierId");
@@ -198,7 +198,7 @@ std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<RoomHost> room, std::strin
                                       const std::string& token) {
   peer.uid = uid;
   auto line = std::make_shared<Line>(peer);
-  room->Enter([line, uid, token, looks = LooksOf(uid)](Room& room) mutable {
+  room->Enter(uid, [line, uid, token, looks = LooksOf(uid)](Room& room) mutable {
     // A reconnection token is good once, and another socket may have come with it first.
     const Room::User* user = room.UserByToken(token);
     if (!token.empty() && (!user || user->uid != uid)) return line->Close(wire::kCloseNormal);
@@ -338,7 +338,7 @@ std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
   if (!mayCreate && ticket.method != "join") throw Refusal(kNotFound, "no such way to join");
   if (ticket.method != "create" && !(mayCreate && RoomSettings::From(options).botsAtOnce)) {
     for (const auto& room : rooms_) {
-      if (!room->IsOver() && room->Seen()->HasSeatFor(ticket.uid, Now()) &&
+      if (!room->IsOver() && room->HasSeatFor(ticket.uid, Now()) &&
           room->Settings().Matches(options)) {
         return room;
       }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <set>
+#include <span>
 
 #include "server/functions/match_book.h"
 #include "server/rooms/match.h"
@@ -46,8 +47,9 @@ class Room {
   // What matchmaking needs to know of the room, as it was at one moment, for a thread other than
   // the room's to read.
   struct Outline {
-    // At the room's time `now`.
-    bool HasSeatFor(const std::string& uid, double now) const;
+    // At the room's time `now`, once the players still on their way in have taken theirs.
+    bool HasSeatFor(const std::string& uid, double now,
+                    std::span<const std::string> onTheWay = {}) const;
     bool Has(const std::string& uid) const { return std::ranges::count(uids, uid) > 0; }
     bool WasMember(const std::string& uid) const { return formerUids.contains(uid); }
     // The player whose reconnection token this is; empty for none.

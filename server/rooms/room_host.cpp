@@ -98,9 +98,24 @@ bool RoomHost::IsOver() const {
   return entered_ == entries_ && seen_->IsEmpty();
 }
 
-void RoomHost::Enter(std::function<void(Room&)> connect) {
+void RoomHost::Enter(const std::string& uid, std::function<void(Room&)> connect) {
   ++entries_;
+  entrants_.push_back(uid);
   Post(std::move(connect), /*entry=*/true);
+}
+
+bool RoomHost::HasSeatFor(const std::string& uid, double now) const {
+  std::shared_ptr<const Room::Outline> seen;
+  int entered = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    seen = seen_;
+    entered = entered_;
+  }
+  // The outline shows every entry up to `entered`, and none after it.
+  const std::ptrdiff_t taken = std::ssize(entrants_) - (entries_ - entered);
+  if (taken > 0) entrants_.erase(entrants_.begin(), entrants_.begin() + taken);
+  return seen->HasSeatFor(uid, now, entrants_);
 }
 
 void RoomHost::Post(std::function<void(Room&)> work, bool entry) {

@@ -87,8 +87,12 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
 
   // Runs the work on the room's thread, and then shows what it changed.
   void Post(std::function<void(Room&)> work) { Post(std::move(work), /*entry=*/false); }
-  // The same for one who was let in: the room is not over while one is on the way.
-  void Enter(std::function<void(Room&)> connect);
+  // The same for one who was let in: the room is not over while one is on the way, and the seat
+  // that they will take is no longer free to anybody else.
+  void Enter(const std::string& uid, std::function<void(Room&)> connect);
+  // Whether the room would seat the player, as it last showed itself, once those on their way in
+  // have taken their seats. On the server's thread.
+  bool HasSeatFor(const std::string& uid, double now) const;
   // The same, waiting for the answer: for the operator's commands, as no room's thread ever waits
   // for the server's.
   template <class Answer>
@@ -128,6 +132,9 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   // How many came in, on the server's thread, and how many of them the room has taken.
   int entries_ = 0;
   int entered_ = 0;  // Under the mutex.
+  // The players of the last entries, in order, on the server's thread: those that the room has not
+  // taken yet are on their way.
+  mutable std::vector<std::string> entrants_;
 };
 
 }  // namespace server

@@ -3,16 +3,27 @@
 
 namespace server {
 
-// As `SeatToOffer` offers a seat to a newcomer.
-bool Room::Outline::HasSeatFor(const std::string& uid, double now) const {
-  if (!gettingPlayers || Has(uid)) return false;
-  const auto isFree = [this](int seat) { return (takenSeats & (1 << seat)) == 0; };
+// As `SeatToOffer` offers a seat to a newcomer, after each of those on the way has been offered
+// one in turn.
+bool Room::Outline::HasSeatFor(const std::string& uid, double now,
+                               std::span<const std::string> onTheWay) const {
+  if (!gettingPlayers || Has(uid) || std::ranges::count(onTheWay, uid) > 0) return false;
+  int taken = takenSeats;
+  const auto isFree = [&taken](int seat) { return (taken & (1 << seat)) == 0; };
   const bool held = heldSeat != kNoSeat && now < heldUntil && isFree(heldSeat);
-  if (held && uid == partnerUid && isFree(heldSeat)) return true;
-  for (int seat = 0; seat < rules::kSeats; ++seat) {
-    if (isFree(seat) && !(held && seat == heldSeat)) return true;
+  const auto seatFor = [&](const std::string& newcomer) {
+    if (held && newcomer == partnerUid && isFree(heldSeat)) return heldSeat;
+    for (int seat = 0; seat < rules::kSeats; ++seat) {
+      if (isFree(seat) && !(held && seat == heldSeat)) return seat;
+    }
+    return static_cast<int>(kNoSeat);
+  };
+  for (const std::string& newcomer : onTheWay) {
+    // One who is in the room already keeps their own seat, or watches.
+    if (Has(newcomer)) continue;
+    if (const int seat = seatFor(newcomer); seat != kNoSeat) taken |= 1 << seat;
   }
-  return false;
+  return seatFor(uid) != kNoSeat;
 }
 
 std::string Room::Outline::UidByToken(const std::string& token) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <future>
 
 #include "server/rooms/room_host.h"
@@ -25,8 +26,8 @@ struct Watching : Peer {
 };
 
 struct Hosted {
-  Hosted() {
-    auto room = std::make_shared<Room>("room", RoomSettings::From({{"LobbyType", 1}}), wardrobe,
+  explicit Hosted(const Json& options = {{"LobbyType", 1}}) {
+    auto room = std::make_shared<Room>("room", RoomSettings::From(options), wardrobe,
                                        /*seed=*/4, /*now=*/0);
     host = std::make_shared<RoomHost>(std::move(room), threads);
   }
@@ -45,7 +46,7 @@ TEST(RoomThreads, WhatARoomSendsLeavesOnlyOnceTheLobbyCanSeeWhatChanged) {
   Watching socket;
   socket.host = hosted.host;
   auto line = std::make_shared<Line>(socket);
-  hosted.host->Enter([line](Room& room) { room.Connect("north", *line, {}); });
+  hosted.host->Enter("north", [line](Room& room) { room.Connect("north", *line, {}); });
   EXPECT_FALSE(hosted.host->IsOver()) << "a room that somebody is entering is not over";
   hosted.Settle();
   ASSERT_FALSE(socket.seenOnArrival.empty());
@@ -78,6 +79,63 @@ TEST(RoomThreads, AnOperatorsQuestionIsAnsweredOnTheRoomsThreadAndItsFaultComesB
   bool ran = false;
   hosted.host->Post([&ran](Room&) { ran = true; });
   EXPECT_FALSE(ran);
+}
+
+// Two players matched into the last seat of a room while its thread is busy: the lobby has not
+// seen the first take it when the second asks, and the second would watch a match of strangers
+// instead of playing one of their own.
+TEST(RoomThreads, ASeatTakenOnTheWayInIsOfferedToNobodyElse) {
+  Hosted hosted;
+  std::deque<Watching> sockets;
+  std::vector<std::shared_ptr<Line>> lines;  // As the lobby's sockets hold them.
+  const auto enter = [&](const std::string& uid) {
+    auto line = lines.emplace_back(std::make_shared<Line>(sockets.emplace_back()));
+    hosted.host->Enter(uid, [line, uid](Room& room) { room.Connect(uid, *line, {}); });
+  };
+  for (const char* uid : {"north", "east", "south"}) enter(uid);
+  hosted.Settle();
+  std::promise<void> busy;
+  hosted.host->Post([held = busy.get_future().share()](Room&) { held.wait(); });
+  enter("west");
+  EXPECT_TRUE(hosted.host->Seen()->HasSeatFor("fifth", 0)) << "the outline lags";
+  EXPECT_FALSE(hosted.host->HasSeatFor("fifth", 0));
+  EXPECT_FALSE(hosted.host->HasSeatFor("west", 0)) << "a second entry of one on the way";
+  busy.set_value();
+  hosted.Settle();
+  EXPECT_FALSE(hosted.host->HasSeatFor("fifth", 0));
+  EXPECT_EQ(hosted.host->Seen()->takenSeats, 0b1111);
+  hosted.host->Post([](Room& room) { room.CloseAll(wire::kCloseRestart); });
+  hosted.Settle();
+}
+
+// The players on their way take their seats as the room would offer them, the partner's held seat
+// to the partner alone, and one who is in the room already none.
+TEST(RoomThreads, ThoseOnTheWayTakeTheSeatsThatTheRoomWouldGiveThem) {
+  Room::Outline outline{.uids = {"creator"},
+                        .takenSeats = 0b0001,
+                        .gettingPlayers = true,
+                        .heldSeat = 2,
+                        .heldUntil = 10,
+                        .partnerUid = "mate"};
+  const struct {
+    std::vector<std::string> onTheWay;
+    std::string uid;
+    double now;
+    bool seated;
+  } cases[] = {
+      {{}, "stranger", 0, true},
+      {{"one", "two"}, "stranger", 0, false},
+      {{"one", "two"}, "mate", 0, true},
+      {{"mate", "one"}, "stranger", 0, true},
+      {{"creator", "one"}, "stranger", 0, true},
+      {{"one", "two"}, "stranger", 11, true},  // The hold has ended.
+      {{"one", "two", "three"}, "stranger", 11, false},
+      {{"stranger"}, "stranger", 0, false},
+  };
+  for (const auto& [onTheWay, uid, now, seated] : cases) {
+    EXPECT_EQ(outline.HasSeatFor(uid, now, onTheWay), seated)
+        << uid << " after " << onTheWay.size() << " at " << now;
+  }
 }
 
 }  // namespace
