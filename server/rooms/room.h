@@ -209,10 +209,13 @@ class Room {
   };
   ShownSeat SeatToShow(int seat) const;
   Json EncodeSeat(const ShownSeat& shown, int seat) const;
+  static Json EncodeMarbles(const ShownSeat& shown, int seat);
   int ViewOf(const User& user) const;
-  // As the spectators see it, but for the deck, which is left null, and for the seats unless
-  // asked for.
-  Json EncodeState(bool withSeats) const;
+  // As the spectators see it, but for the deck, which is left null, and for the seats and the
+  // users unless asked for.
+  Json EncodeState(bool withSeats, bool withUsers) const;
+  // Whether the users' part of the state shows every user as they are.
+  bool UsersShownAs(const Json& shown) const;
   static Json EncodeHand(const rules::Hand& hand, int seat);
   Json EncodeDeck(const ShownDeck& deck, int view) const;
   Json EncodeUser(const User& user) const;

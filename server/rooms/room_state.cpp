@@ -9,9 +9,10 @@ namespace {
 
 constexpr int kNobody = -1;
 // The places of the seats and of the deck among the state's fields.
-constexpr size_t kSeatsField = 0, kDeckField = 2;
-// The place of the cards among a seat's fields.
-constexpr size_t kCardsField = 3;
+constexpr size_t kSeatsField = 0, kUsersField = 1, kDeckField = 2;
+// The places of a seat's fields, as `EncodeSeat` gives them.
+constexpr size_t kOwnerField = 0, kPreviousOwnerField = 1, kCardsField = 3, kMarblesField = 4,
+                 kStateField = 5;
 
 Json UnknownCard() { return {kNobody, 0, 0}; }
 
@@ -22,17 +23,34 @@ struct PackedChanges {
   std::string bytes;
   std::size_t count = 0;
 
-  void Add(const Json& change) {
-    Json::to_msgpack(change, bytes);
+  // A change that puts the value whole where it differs: the client reads the whole state again
+  // after each patch, so finding the least change in depth would cost the server for nothing.
+  // Packed as the change {"op": "replace", "path": path, "value": value} would be, without
+  // building it.
+  void Replace(std::string_view path, const Json& value) {
+    bytes += "\x83\xa2op\xa7replace\xa4path";
+    Text(path);
+    bytes += "\xa5value";
+    Json::to_msgpack(value, bytes);
     ++count;
   }
-};
 
-// A change that puts the value whole where it differs: the client reads the whole state again
-// after each patch, so finding the least change in depth would cost the server for nothing.
-Json Replace(std::string path, const Json& value) {
-  return {{"op", "replace"}, {"path", std::move(path)}, {"value", value}};
-}
+ private:
+  void Text(std::string_view text) {
+    constexpr size_t kShortest = 32, kShort = 0x100;
+    if (text.size() < kShortest) {
+      bytes += static_cast<char>(0xa0 | text.size());
+    } else if (text.size() < kShort) {
+      bytes += '\xd9';
+      bytes += static_cast<char>(text.size());
+    } else {
+      bytes += '\xda';
+      bytes += static_cast<char>(text.size() >> 8);
+      bytes += static_cast<char>(text.size() & 0xff);
+    }
+    bytes += text;
+  }
+};
 
 std::string SeatPath(int seat, size_t part) {
   return "/" + std::to_string(kSeatsField) + "/" + std::to_string(seat) + "/" +
@@ -132,12 +150,16 @@ Room::ShownSeat Room::SeatToShow(int seat) const {
   return shown;
 }
 
-Json Room::EncodeSeat(const ShownSeat& shown, int seat) const {
+Json Room::EncodeMarbles(const ShownSeat& shown, int seat) {
   Json marbles = Json::array();
   for (int index = 0; index < rules::kPawnsPerSeat; ++index) {
     const rules::PawnPlace at = shown.pawns[index];
     marbles.push_back({seat, at.place, at.reached, at.activated});
   }
+  return marbles;
+}
+
+Json Room::EncodeSeat(const ShownSeat& shown, int seat) const {
   const BotLook& bot = bots_[seat];
   const Json botData = {bot.avatarIndex, bot.name,     bot.characterId,
                         bot.cardbackId,  bot.marbleId, /*frameIndex=*/0};
@@ -145,12 +167,13 @@ Json Room::EncodeSeat(const ShownSeat& shown, int seat) const {
           shown.previousOwnerId,
           seat,
           Json::array_t(shown.hand.size(), UnknownCard()),
-          std::move(marbles),
+          EncodeMarbles(shown, seat),
           shown.state,
           botData};
 }
 
-Json Room::EncodeState(bool withSeats) const {
+// Never the seats, nor the users where the state shows them as they are already.
+Json Room::EncodeState(bool withSeats, bool withUsers) const {
   const rules::Table& table = match_.Table();
   const Json& options = settings_.options;
   const bool started = phase_ == Phase::PlayingGame;
@@ -159,7 +182,9 @@ Json Room::EncodeState(bool withSeats) const {
   for (int seat = 0; seat < rules::kSeats && withSeats; ++seat) {
     seats.push_back(EncodeSeat(SeatToShow(seat), seat));
   }
-  for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
+  if (withUsers) {
+    for (const User& user : users_) users[user.sessionId] = EncodeUser(user);
+  }
 
   return {seats,
           users,
@@ -181,6 +206,33 @@ Json Room::EncodeState(bool withSeats) const {
           phase_,
           /*gameState=*/int{table.states[table.SeatOnTurn()] == rules::PlayerState::Discarding},
           table.board.WinningTeam().value_or(kNobody)};
+}
+
+// Member by member, in order, as `EncodeUser` would show each of them, without building them.
+bool Room::UsersShownAs(const Json& shown) const {
+  if (!shown.is_object() || shown.size() != users_.size()) return false;
+  const auto text = [](const Json& value, const std::string& text) {
+    return value.is_string() && value.get_ref<const std::string&>() == text;
+  };
+  const auto flag = [](const Json& value, bool flag) {
+    return value.is_boolean() && value.get<bool>() == flag;
+  };
+  auto user = users_.begin();
+  for (const auto& [sessionId, fields] : shown.items()) {
+    constexpr size_t kFields = 12;
+    if (sessionId != user->sessionId || !fields.is_array() || fields.size() != kFields) return false;
+    if (!text(fields[0], user->sessionId) || !flag(fields[1], user->outlet.IsOpen()) ||
+        !fields[2].is_number() || fields[2].get<double>() != user->joinedAt ||
+        !flag(fields[3], user->isReady) || !text(fields[4], user->name) ||
+        !text(fields[5], user->avatarUrl) || !text(fields[6], user->uid) ||
+        !text(fields[7], user->marbleId) || !text(fields[8], user->characterId) ||
+        !text(fields[9], user->cardbackId) || !flag(fields[10], user->sessionId == masterId_) ||
+        !flag(fields[11], false)) {
+      return false;
+    }
+    ++user;
+  }
+  return true;
 }
 
 Json Room::StateFor(int view, const Shown& shown) {
@@ -210,30 +262,43 @@ void Room::Publish(const User* except) {
   PackedChanges common;
   std::array<PackedChanges, rules::kSeats> hidden, own;
   std::array<PackedChanges, kViews> decks;
-  Json state = EncodeState(first);
+  const bool sameUsers = !first && UsersShownAs(shown_.state[kUsersField]);
+  Json state = EncodeState(first, !sameUsers);
   for (size_t field = 0; !first && field < state.size(); ++field) {
-    if (field == kDeckField || field == kSeatsField || shown_.state[field] == state[field])
+    if (field == kDeckField || field == kSeatsField || (field == kUsersField && sameUsers) ||
+        shown_.state[field] == state[field]) {
       continue;
-    common.Add(Replace("/" + std::to_string(field), state[field]));
+    }
+    common.Replace("/" + std::to_string(field), state[field]);
   }
-  if (!first) state[kSeatsField] = std::move(shown_.state[kSeatsField]);
+  if (!first) {
+    state[kSeatsField] = std::move(shown_.state[kSeatsField]);
+    if (sameUsers) state[kUsersField] = std::move(shown_.state[kUsersField]);
+  }
   shown_.state = std::move(state);
+  // Only the parts of a seat that have changed are built again.
   for (int seat = 0; seat < rules::kSeats; ++seat) {
     ShownSeat now = SeatToShow(seat);
-    if (!first && now == publishedSeats_[seat]) continue;
-    Json hand = EncodeHand(now.hand, seat);
+    const ShownSeat& was = publishedSeats_[seat];
+    if (!first && now == was) continue;
+    if (first || now.hand != was.hand) shown_.hands[seat] = EncodeHand(now.hand, seat);
     if (!first) {
-      Json part = EncodeSeat(now, seat);
-      Json& was = shown_.state[kSeatsField][seat];
-      for (size_t field = 0; field < part.size(); ++field) {
-        if (was[field] == part[field]) continue;
-        (field == kCardsField ? hidden[seat] : common)
-            .Add(Replace(SeatPath(seat, field), part[field]));
+      Json& shown = shown_.state[kSeatsField][seat];
+      const auto replace = [&](size_t field, Json value, PackedChanges& changes) {
+        changes.Replace(SeatPath(seat, field), value);
+        shown[field] = std::move(value);
+      };
+      if (now.ownerId != was.ownerId) replace(kOwnerField, now.ownerId, common);
+      if (now.previousOwnerId != was.previousOwnerId) {
+        replace(kPreviousOwnerField, now.previousOwnerId, common);
       }
-      was = std::move(part);
-      if (hand != shown_.hands[seat]) own[seat].Add(Replace(SeatPath(seat, kCardsField), hand));
+      if (now.hand.size() != was.hand.size()) {
+        replace(kCardsField, Json::array_t(now.hand.size(), UnknownCard()), hidden[seat]);
+      }
+      if (now.pawns != was.pawns) replace(kMarblesField, EncodeMarbles(now, seat), common);
+      if (now.state != was.state) replace(kStateField, now.state, common);
+      if (now.hand != was.hand) own[seat].Replace(SeatPath(seat, kCardsField), shown_.hands[seat]);
     }
-    shown_.hands[seat] = std::move(hand);
     publishedSeats_[seat] = std::move(now);
   }
   for (int view = 0; view < kViews && !sameDeck; ++view) {
@@ -241,7 +306,7 @@ void Room::Publish(const User* except) {
     if (first || !sameDeal) {
       Json cards = EncodeDeck(deck, view);
       if (!first && cards != shownDeck)
-        decks[view].Add(Replace("/" + std::to_string(kDeckField), cards));
+        decks[view].Replace("/" + std::to_string(kDeckField), cards);
       shownDeck = std::move(cards);
       continue;
     }
@@ -251,7 +316,7 @@ void Room::Publish(const User* except) {
       if (seen(deck.holders[position]) == seen(publishedDeck_.holders[position])) continue;
       Json card =
           seen(deck.holders[position]) ? EncodeCard(deck.order[position], kNobody) : UnknownCard();
-      decks[view].Add(Replace("/2/1/" + std::to_string(position), card));
+      decks[view].Replace("/2/1/" + std::to_string(position), card);
       shownDeck[1][position] = std::move(card);
     }
   }
