@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
   const tools::RoomsLoadFigures figures = tools::RunRoomsLoad(load);
   std::printf(
       "rooms %d, pace %g: %.1f moves/s, relay p50 %.2f ms, p99 %.2f ms, max %.2f ms, "
-      "server cpu %.2f %%, %d relays, %d refused\n",
+      "server cpu %.2f %%, %d relays, %d refused, the load's own lag p99 %.2f ms\n",
       load.rooms, load.movesPerSecond, figures.movesPerSecond, figures.relayMs50, figures.relayMs99,
-      figures.relayMsMax, figures.serverCpuShare * 100, figures.relays, figures.resyncs);
+      figures.relayMsMax, figures.serverCpuShare * 100, figures.relays, figures.resyncs,
+      figures.loadLagMs99);
   return figures.relays > 0 ? 0 : 1;
 }

@@ -31,7 +31,9 @@ using tcp = asio::ip::tcp;
 using Json = wire::Json;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kThreads = 6;
+constexpr int kFewestThreads = 6, kRoomsPerThread = 100;
+// How often each of the load's threads looks at how late it is.
+constexpr auto kLagProbeEvery = std::chrono::milliseconds(5);
 constexpr auto kRetry = std::chrono::milliseconds(5);
 constexpr auto kPingEvery = std::chrono::seconds(1);
 constexpr auto kSettling = std::chrono::seconds(2);
@@ -132,8 +134,28 @@ std::optional<Json> FirstLegalAction(const Json& state) {
 
 struct Tally {
   std::vector<double> relayMs;
+  std::vector<double> lagMs;
   int moves = 0, resyncs = 0;
   bool measuring = false;
+};
+
+// Notes how late the thread comes to a timer, while measuring.
+class LagProbe {
+ public:
+  LagProbe(asio::io_context& io, Tally& tally) : timer_(io), tally_(tally) {}
+
+  void Start() {
+    timer_.expires_after(kLagProbeEvery);
+    timer_.async_wait([this](beast::error_code error) {
+      if (error) return;
+      if (tally_.measuring) tally_.lagMs.push_back(MsBetween(timer_.expiry(), Clock::now()));
+      Start();
+    });
+  }
+
+ private:
+  asio::steady_timer timer_;
+  Tally& tally_;
 };
 
 class LoadRoom;
@@ -308,8 +330,11 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   }
   const Address address = Parse(own ? own->Address() : load.address);
 
-  std::array<asio::io_context, kThreads> ios;
-  std::array<Tally, kThreads> tallies;
+  const int threadCount = std::max(kFewestThreads, (load.rooms + kRoomsPerThread - 1) / kRoomsPerThread);
+  std::deque<asio::io_context> ios(threadCount);
+  std::deque<Tally> tallies(threadCount);
+  std::deque<LagProbe> probes;
+  for (int i = 0; i < threadCount; ++i) probes.emplace_back(ios[i], tallies[i]).Start();
   std::deque<LoadRoom> rooms;
   std::vector<std::thread> threads;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
@@ -323,7 +348,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   std::mt19937 random(load.rooms);
   std::vector<std::string> tokens;
   for (int r = 0; r < load.rooms; ++r) {
-    LoadRoom& room = rooms.emplace_back(ios[r % kThreads], tallies[r % kThreads], between);
+    LoadRoom& room = rooms.emplace_back(ios[r % threadCount], tallies[r % threadCount], between);
     const std::string roomId = "load-" + tag + "-" + std::to_string(r);
     for (int seat = 0; seat < rules::kSeats; ++seat) {
       const int guest = (r * rules::kSeats + seat) % kGuests;
@@ -347,7 +372,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   for (size_t r = 0; r < rooms.size(); ++r) {
     const Clock::time_point first =
         begin + (load.spread ? Clock::duration(rooms[r].phase) : kSettling / 2);
-    asio::post(ios[r % kThreads], [&room = rooms[r], first] { room.Begin(first); });
+    asio::post(ios[r % threadCount], [&room = rooms[r], first] { room.Begin(first); });
   }
 
   // A match begins once every player of its room has said that it is ready.
@@ -359,7 +384,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     return sum;
   };
   const auto measure = [&](bool on) {
-    for (size_t i = 0; i < kThreads; ++i) {
+    for (int i = 0; i < threadCount; ++i) {
       asio::post(ios[i], [&tally = tallies[i], on] { tally.measuring = on; });
     }
   };
@@ -381,16 +406,22 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     figures.resyncs += tally.resyncs;
     figures.movesPerSecond += tally.moves / (elapsedMs / 1e3);
   }
+  std::vector<double> lags;
+  for (const Tally& tally : tallies) lags.insert(lags.end(), tally.lagMs.begin(), tally.lagMs.end());
   std::ranges::sort(relays);
-  const auto at = [&](double share) {
-    return relays.empty() ? 0 : relays[size_t(share * double(relays.size() - 1))];
+  std::ranges::sort(lags);
+  const auto percentile = [](const std::vector<double>& sorted, double share) {
+    return sorted.empty() ? 0 : sorted[size_t(share * double(sorted.size() - 1))];
   };
+  const auto at = [&](double share) { return percentile(relays, share); };
+  figures.loadLagMs99 = percentile(lags, 0.99);
   figures.relays = static_cast<int>(relays.size());
   figures.relayMs50 = at(0.5);
   figures.relayMs99 = at(0.99);
   figures.relayMsMax = at(1);
   figures.serverCpuShare = own ? serverCpu / elapsedMs : 0;
   rooms.clear();
+  probes.clear();
   if (own) {
     own.reset();
     std::filesystem::remove_all(data);

@@ -23,11 +23,16 @@ struct RoomsLoadFigures {
   double serverCpuShare = 0;
   int resyncs = 0;  // Moves that the server refused.
   int relays = 0;
+  // How late the load's own threads were to a timer, at the 99th percentile: what a frame may
+  // have waited in the load before it was read, which the relays' latency includes. Over a few
+  // milliseconds the load, not the server, set the figures.
+  double loadLagMs99 = 0;
 };
 
 // Seats four players in each room over loopback, each a socket without a window, and plays the
 // first legal move of the seat on turn at the given pace. A relay's latency runs from the move's
-// sending to its arrival at each of the three other players.
+// sending to its arrival at each of the three other players. The players are spread over threads
+// of their own, one for each hundred rooms and six at least.
 RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load);
 
 }  // namespace tools
