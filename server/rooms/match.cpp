@@ -1,8 +1,31 @@
 #include "server/rooms/match.h"
 
 #include <cassert>
+#include <charconv>
+#include <ranges>
 
 namespace server {
+namespace {
+
+void Append(std::string& line, int number) {
+  std::array<char, 16> digits;
+  const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  line.append(digits.begin(), end);
+}
+
+// As a JSON array of the numbers prints.
+template <class Numbers>
+void AppendArray(std::string& line, const Numbers& numbers) {
+  line += '[';
+  bool first = true;
+  for (const auto number : numbers) {
+    if (!std::exchange(first, false)) line += ',';
+    Append(line, number);
+  }
+  line += ']';
+}
+
+}  // namespace
 
 Match::Match(bool complex, bool quick, std::uint64_t seed)
     : table_(rules::Table::Opening(complex, quick)), random_(seed) {
@@ -51,7 +74,8 @@ bool Match::Play(std::span<const int> actionList, int originalCardIndex) {
   if (!card) return false;
   lastTaken_ = taken;
   lastPlayedTurn_ = table_.turnCount;
-  openTurn_["action"] = std::vector<int>(actionList.begin(), actionList.end());
+  openTurn_ += ",\"action\":";
+  AppendArray(openTurn_, actionList);
   CloseTurn(card->Code());
   if (const auto winner = table_.board.WinningTeam()) {
     transcript_ += Json{{"winner", *winner}}.dump() + '\n';
@@ -75,16 +99,29 @@ Json Match::Hands() const {
 void Match::OpenTurn() {
   const int seat = table_.SeatOnTurn();
   openHand_ = table_.hands[seat];
-  openTurn_ = {{"turn", table_.turnCount},
-               {"seat", seat},
-               {"hands", Hands()},
-               {"forced", table_.states[seat] == rules::PlayerState::Discarding}};
+  openTurn_ = "{\"turn\":";
+  Append(openTurn_, table_.turnCount);
+  openTurn_ += ",\"seat\":";
+  Append(openTurn_, seat);
+  openTurn_ += ",\"hands\":[";
+  for (int each = 0; each < rules::kSeats; ++each) {
+    if (each > 0) openTurn_ += ',';
+    AppendArray(openTurn_, table_.hands[each] | std::views::transform(&rules::Card::Code));
+  }
+  openTurn_ += "],\"forced\":";
+  openTurn_ += table_.states[seat] == rules::PlayerState::Discarding ? "true" : "false";
 }
 
 void Match::CloseTurn(int cardCode) {
-  openTurn_["card"] = cardCode;
-  openTurn_["places"] = table_.board.places;
-  transcript_ += openTurn_.dump() + '\n';
+  openTurn_ += ",\"card\":";
+  Append(openTurn_, cardCode);
+  openTurn_ += ",\"places\":[";
+  for (int seat = 0; seat < rules::kSeats; ++seat) {
+    if (seat > 0) openTurn_ += ',';
+    AppendArray(openTurn_, table_.board.places[seat]);
+  }
+  openTurn_ += "]}\n";
+  transcript_ += openTurn_;
 }
 
 }  // namespace server

@@ -41,6 +41,7 @@ class Match {
 
  private:
   Json Hands() const;
+  // A turn's line of the transcript is written as the turn goes, as its JSON would print.
   void OpenTurn();
   void CloseTurn(int cardCode);
 
@@ -49,7 +50,7 @@ class Match {
   int lastPlayedTurn_ = -1;
   std::optional<rules::Card> lastTaken_;
   rules::Hand openHand_;  // Of the seat on turn, as its turn opened.
-  Json openTurn_;
+  std::string openTurn_;  // The line of the turn on, so far.
   std::string transcript_;
 };
 
