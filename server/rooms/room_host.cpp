@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cassert>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <iostream>
@@ -80,6 +81,15 @@ void Line::Shut() {
   peer_ = nullptr;
 }
 
+RoomHost::Playing::Playing(RoomHost& host) : host(host) {
+  [[maybe_unused]] const bool twice = host.playing_.exchange(true);
+  assert(!twice && "a room is played on two threads at once");
+  std::thread::id none;
+  [[maybe_unused]] const bool first =
+      host.playedOn_.compare_exchange_strong(none, std::this_thread::get_id());
+  assert((first || none == std::this_thread::get_id()) && "a room has left its thread");
+}
+
 RoomHost::RoomHost(std::shared_ptr<Room> room, const std::shared_ptr<RoomThreads>& threads)
     : id_(room->Id()),
       settings_(room->Settings()),
@@ -122,6 +132,7 @@ void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
   const std::shared_ptr<RoomThreads> threads = threads_.lock();
   if (!threads) return;
   threads->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
+    const Playing playing(*self);
     const Line::Batch batch;
     try {
       work(*self->room_);
@@ -156,6 +167,7 @@ void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, doub
     threads->Post(thread, [rooms = std::move(byThread[thread]), now] {
       const Line::Batch batch;
       for (const auto& room : rooms) {
+        const Playing playing(*room);
         // A room with no step due only learns the time, and shows nothing new.
         const bool due = now >= room->room_->NextStep();
         try {

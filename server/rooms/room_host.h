@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -119,11 +120,20 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   void Post(std::function<void(Room&)> work, bool entry);
   // On the room's thread, after a piece of work.
   void Show(bool entry = false);
+  // For as long as the room is played: it never is on two threads at once, nor ever on a thread
+  // other than its own.
+  struct Playing {
+    explicit Playing(RoomHost& host);
+    ~Playing() { host.playing_ = false; }
+    RoomHost& host;
+  };
 
   const std::string id_;
   const RoomSettings settings_;
   const size_t thread_;
   std::shared_ptr<Room> room_;
+  std::atomic<bool> playing_ = false;
+  std::atomic<std::thread::id> playedOn_;
   // Never held from the room's thread, which would stop them from itself if it let go last.
   std::weak_ptr<RoomThreads> threads_;
   mutable std::mutex mutex_;

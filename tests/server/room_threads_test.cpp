@@ -6,6 +6,8 @@
 #include <atomic>
 #include <deque>
 #include <future>
+#include <set>
+#include <thread>
 
 #include "server/rooms/room_host.h"
 
@@ -79,6 +81,31 @@ TEST(RoomThreads, AnOperatorsQuestionIsAnsweredOnTheRoomsThreadAndItsFaultComesB
   bool ran = false;
   hosted.host->Post([&ran](Room&) { ran = true; });
   EXPECT_FALSE(ran);
+}
+
+// Work handed to one room from many threads at once runs one piece at a time, on one thread.
+TEST(RoomThreads, ARoomIsPlayedOnOneThreadAtATime) {
+  Hosted hosted;
+  constexpr int kSenders = 4, kEach = 500;
+  int played = 0;  // Unguarded: only the room's thread touches it.
+  std::set<std::thread::id> playedOn;
+  std::vector<std::thread> senders;
+  for (int n = 0; n < kSenders; ++n) {
+    senders.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        hosted.host->Post([&](Room&) {
+          ++played;
+          playedOn.insert(std::this_thread::get_id());
+        });
+      }
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  hosted.Settle();
+  RoomHost::TickAll({hosted.host}, 1);
+  hosted.Settle();
+  EXPECT_EQ(played, kSenders * kEach);
+  EXPECT_EQ(playedOn.size(), 1u);
 }
 
 // Two players matched into the last seat of a room while its thread is busy: the lobby has not
