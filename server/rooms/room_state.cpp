@@ -220,7 +220,9 @@ bool Room::UsersShownAs(const Json& shown) const {
   auto user = users_.begin();
   for (const auto& [sessionId, fields] : shown.items()) {
     constexpr size_t kFields = 12;
-    if (sessionId != user->sessionId || !fields.is_array() || fields.size() != kFields) return false;
+    if (sessionId != user->sessionId || !fields.is_array() || fields.size() != kFields) {
+      return false;
+    }
     if (!text(fields[0], user->sessionId) || !flag(fields[1], user->outlet.IsOpen()) ||
         !fields[2].is_number() || fields[2].get<double>() != user->joinedAt ||
         !flag(fields[3], user->isReady) || !text(fields[4], user->name) ||

@@ -330,7 +330,8 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   }
   const Address address = Parse(own ? own->Address() : load.address);
 
-  const int threadCount = std::max(kFewestThreads, (load.rooms + kRoomsPerThread - 1) / kRoomsPerThread);
+  const int threadCount =
+      std::max(kFewestThreads, (load.rooms + kRoomsPerThread - 1) / kRoomsPerThread);
   std::deque<asio::io_context> ios(threadCount);
   std::deque<Tally> tallies(threadCount);
   std::deque<LagProbe> probes;
@@ -407,7 +408,8 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     figures.movesPerSecond += tally.moves / (elapsedMs / 1e3);
   }
   std::vector<double> lags;
-  for (const Tally& tally : tallies) lags.insert(lags.end(), tally.lagMs.begin(), tally.lagMs.end());
+  for (const Tally& tally : tallies)
+    lags.insert(lags.end(), tally.lagMs.begin(), tally.lagMs.end());
   std::ranges::sort(relays);
   std::ranges::sort(lags);
   const auto percentile = [](const std::vector<double>& sorted, double share) {
