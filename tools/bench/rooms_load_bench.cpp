@@ -1,6 +1,43 @@
 #include "tools/bench/bench.h"
 #include "tools/rooms_load/rooms_load.h"
 
+namespace {
+
+// Beyond this the load's own threads, not the server, set the relays' latency: they read what
+// arrived that much later than it came.
+constexpr double kLoadLagMs = 10;
+
+// The load kept its pace and read what came in time.
+bool KeptUp(const tools::RoomsLoadFigures& figures, const tools::RoomsLoad& load) {
+  constexpr double kPaceKept = 0.95;
+  return figures.loadLagMs99 <= kLoadLagMs &&
+         figures.movesPerSecond >= kPaceKept * load.rooms * load.movesPerSecond;
+}
+
+// The relay's row is the server's only where the load kept up; otherwise the row that fails says
+// that the load could not measure it, and by how late it was.
+void RelayRow(const QString& figure, const tools::RoomsLoad& load) {
+  constexpr int kTries = 2;
+  tools::RoomsLoadFigures figures;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    figures = tools::RunRoomsLoad(load);
+    if (KeptUp(figures, load)) break;
+  }
+  if (KeptUp(figures, load)) {
+    Bench::AtMost(figure, figures.relayMs99, 50, "ms");
+  } else {
+    Bench::AtMost(QString("%1: not measured, as the load's own threads were late (its relays "
+                          "%2 ms, %3 moves/s); their lateness, 99th percentile")
+                      .arg(figure)
+                      .arg(figures.relayMs99, 0, 'f', 0)
+                      .arg(figures.movesPerSecond, 0, 'f', 0),
+                  figures.loadLagMs99, kLoadLagMs, "ms");
+  }
+  Bench::AtMost("moves that the server refused in those rooms", figures.resyncs, 0, "");
+}
+
+}  // namespace
+
 // A hundred rooms of four, each moving four times a second, all at the same moments: each room
 // thread answers the moves of its rooms in turn, so the last relay of such a burst waits for the
 // others on its thread. Then ten times as many rooms, and what a quiet room costs while its players
@@ -12,10 +49,8 @@ BENCH(RoomsUnderLoad) {
                 busy.relayMs99, 50, "ms");
   Bench::AtMost("moves that the server refused in those rooms", busy.resyncs, 0, "");
   Bench::AtMost("server's share of a core for those rooms", busy.serverCpuShare * 100, 50, "%");
-  const tools::RoomsLoadFigures crowd =
-      tools::RunRoomsLoad({.rooms = 1000, .movesPerSecond = 4, .seconds = 15});
-  Bench::AtMost("the same for 1,000 rooms of four at 4 moves/s", crowd.relayMs99, 50, "ms");
-  Bench::AtMost("moves that the server refused in those rooms", crowd.resyncs, 0, "");
+  RelayRow("the same for 1,000 rooms of four at 4 moves/s, all at once",
+           {.rooms = 1000, .movesPerSecond = 4, .seconds = 15});
   const tools::RoomsLoadFigures quiet =
       tools::RunRoomsLoad({.rooms = 100, .movesPerSecond = 1.0 / 3600, .seconds = 10});
   Bench::AtMost("server's share of a core for 100 rooms whose players only ping",
