@@ -1,16 +1,21 @@
 #include "tools/rooms_load/rooms_load.h"
 
 #include <pthread.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -313,23 +318,9 @@ void Player::Heard(const std::string& bytes) {
   }
 }
 
-}  // namespace
-
-RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
-  std::unique_ptr<server::Server> own;
-  std::filesystem::path data;
-  if (load.address.empty()) {
-    data = std::filesystem::temp_directory_path() /
-           ("pelmora-rooms-load-" + std::to_string(std::random_device()()));
-    // Every player of the load comes from one address, past what the server lets one address hold.
-    constexpr int kSpareConnections = 64;
-    own = std::make_unique<server::Server>(server::Options{
-        .dataFolder = data,
-        .connectionsPerAddress = 4 * load.rooms + kSpareConnections,
-    });
-  }
-  const Address address = Parse(own ? own->Address() : load.address);
-
+// The players, against the server at `address`; `measuring` is told as the measuring begins.
+RoomsLoadFigures Play(const RoomsLoad& load, const Address& address,
+                      const std::function<void()>& measuring) {
   const int threadCount =
       std::max(kFewestThreads, (load.rooms + kRoomsPerThread - 1) / kRoomsPerThread);
   std::deque<asio::io_context> ios(threadCount);
@@ -390,6 +381,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     }
   };
   measure(true);
+  if (measuring) measuring();
   const Clock::time_point start = Clock::now();
   const double processAtStart = ProcessCpuMs(), clientsAtStart = clientCpu();
   std::this_thread::sleep_for(std::chrono::duration<double>(load.seconds));
@@ -421,14 +413,116 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
   figures.relayMs50 = at(0.5);
   figures.relayMs99 = at(0.99);
   figures.relayMsMax = at(1);
-  figures.serverCpuShare = own ? serverCpu / elapsedMs : 0;
+  figures.serverCpuShare = serverCpu / elapsedMs;
   rooms.clear();
   probes.clear();
-  if (own) {
-    own.reset();
-    std::filesystem::remove_all(data);
-  }
   return figures;
+}
+
+// Where the players play when the server is this process's: in a process of their own, in a
+// session of its own, so that a busy machine shares its processors between them and the server
+// rather than between the server and its own load. Empty where there is no such program.
+std::filesystem::path PlayersProgram() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto program = self.parent_path() / "pelmora-rooms-load";
+  return std::filesystem::exists(program, error) ? program : std::filesystem::path();
+}
+
+// The players' figures as `PrintFigures` wrote them, and the server's share of a core while
+// they measured.
+std::optional<RoomsLoadFigures> PlayElsewhere(const std::filesystem::path& program,
+                                              const RoomsLoad& load, const std::string& address) {
+  std::vector<std::string> arguments = {program.string(),
+                                        "--server",
+                                        address,
+                                        "--rooms",
+                                        std::to_string(load.rooms),
+                                        "--pace",
+                                        std::to_string(load.movesPerSecond),
+                                        "--seconds",
+                                        std::to_string(load.seconds),
+                                        "--figures"};
+  if (load.spread) arguments.emplace_back("--spread");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return std::nullopt;
+  }
+  FILE* lines = fdopen(out[0], "r");
+  std::optional<RoomsLoadFigures> figures;
+  Clock::time_point start;
+  double cpuAtStart = 0;
+  char line[512];
+  while (lines && std::fgets(line, sizeof line, lines)) {
+    if (std::string_view(line).starts_with("measuring")) {
+      start = Clock::now();
+      cpuAtStart = ProcessCpuMs();
+      continue;
+    }
+    RoomsLoadFigures read;
+    if (std::sscanf(line, "figures %lf %lf %lf %lf %d %d %lf", &read.movesPerSecond,
+                    &read.relayMs50, &read.relayMs99, &read.relayMsMax, &read.resyncs, &read.relays,
+                    &read.loadLagMs99) == 7) {
+      read.serverCpuShare = (ProcessCpuMs() - cpuAtStart) / MsBetween(start, Clock::now());
+      figures = read;
+    }
+  }
+  if (lines) fclose(lines);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return figures;
+}
+
+}  // namespace
+
+void PrintFigures(const RoomsLoadFigures& figures) {
+  std::printf("figures %.3f %.3f %.3f %.3f %d %d %.3f\n", figures.movesPerSecond, figures.relayMs50,
+              figures.relayMs99, figures.relayMsMax, figures.resyncs, figures.relays,
+              figures.loadLagMs99);
+  std::fflush(stdout);
+}
+
+RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
+  if (!load.address.empty()) return Play(load, Parse(load.address), load.measuring);
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() /
+      ("pelmora-rooms-load-" + std::to_string(std::random_device()()));
+  std::optional<RoomsLoadFigures> figures;
+  {
+    // Every player of the load comes from one address, past what the server lets one address
+    // hold.
+    constexpr int kSpareConnections = 64;
+    server::Server own(server::Options{
+        .dataFolder = data,
+        .connectionsPerAddress = 4 * load.rooms + kSpareConnections,
+    });
+    if (const auto program = PlayersProgram(); !program.empty() && !load.playersHere) {
+      figures = PlayElsewhere(program, load, own.Address());
+    }
+    // Here, the server's share is what the process spent beside the players' threads.
+    if (!figures) figures = Play(load, Parse(own.Address()), {});
+  }
+  std::filesystem::remove_all(data);
+  return *figures;
 }
 
 }  // namespace tools

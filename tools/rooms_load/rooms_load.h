@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tools {
@@ -14,6 +15,11 @@ struct RoomsLoad {
   // Drives the server that listens here, such as "http://127.0.0.1:40123"; empty starts one in
   // the process.
   std::string address;
+  // With a server in the process, whether its players play here too rather than in a process of
+  // their own (pelmora-rooms-load beside this program).
+  bool playersHere = false;
+  // Told as the measuring begins.
+  std::function<void()> measuring;
 };
 
 struct RoomsLoadFigures {
@@ -32,7 +38,11 @@ struct RoomsLoadFigures {
 // Seats four players in each room over loopback, each a socket without a window, and plays the
 // first legal move of the seat on turn at the given pace. A relay's latency runs from the move's
 // sending to its arrival at each of the three other players. The players are spread over threads
-// of their own, one for each hundred rooms and six at least.
+// of their own, one for each hundred rooms and six at least, and with the server in this process,
+// they play in a process of their own.
 RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load);
+
+// As a line that a server in another process reads (see `RoomsLoad::playersHere`).
+void PrintFigures(const RoomsLoadFigures& figures);
 
 }  // namespace tools
