@@ -41,7 +41,9 @@ void RelayRow(const QString& figure, const tools::RoomsLoad& load) {
 // A hundred rooms of four, each moving four times a second, all at the same moments: each room
 // thread answers the moves of its rooms in turn, so the last relay of such a burst waits for the
 // others on its thread. Then ten times as many rooms, and what a quiet room costs while its players
-// only ping.
+// only ping. The players play in a process of their own, but for the quiet rooms: there the
+// server's share is what is measured, and a thread of the same process wakes the server for less
+// than another process would, as no player's device shares the server's machine.
 BENCH(RoomsUnderLoad) {
   const tools::RoomsLoadFigures busy =
       tools::RunRoomsLoad({.rooms = 100, .movesPerSecond = 4, .seconds = 15});
@@ -51,8 +53,8 @@ BENCH(RoomsUnderLoad) {
   Bench::AtMost("server's share of a core for those rooms", busy.serverCpuShare * 100, 50, "%");
   RelayRow("the same for 1,000 rooms of four at 4 moves/s, all at once",
            {.rooms = 1000, .movesPerSecond = 4, .seconds = 15});
-  const tools::RoomsLoadFigures quiet =
-      tools::RunRoomsLoad({.rooms = 100, .movesPerSecond = 1.0 / 3600, .seconds = 10});
+  const tools::RoomsLoadFigures quiet = tools::RunRoomsLoad(
+      {.rooms = 100, .movesPerSecond = 1.0 / 3600, .seconds = 10, .playersHere = true});
   Bench::AtMost("server's share of a core for 100 rooms whose players only ping",
                 quiet.serverCpuShare * 100, 2, "%");
 }

@@ -14,7 +14,8 @@ void Usage() {
       "Plays N rooms of four headless players on loopback and prints the relay latency. The\n"
       "rooms move all at once, or with --spread at different moments within the pace. Without\n"
       "--server the server runs in this process, and the players in another unless --here.\n"
-      "--figures prints the figures as numbers, after a line as the measuring begins.\n",
+      "--figures prints the figures as numbers, after a line as the measuring begins and one as\n"
+      "it ends.\n",
       stderr);
   std::exit(2);
 }
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     Usage();
   }
   if (numbers) {
-    load.measuring = [] {
-      std::puts("measuring");
+    load.measuring = [](bool on) {
+      std::puts(on ? "measuring" : "measured");
       std::fflush(stdout);
     };
   }

@@ -320,7 +320,7 @@ void Player::Heard(const std::string& bytes) {
 
 // The players, against the server at `address`; `measuring` is told as the measuring begins.
 RoomsLoadFigures Play(const RoomsLoad& load, const Address& address,
-                      const std::function<void()>& measuring) {
+                      const std::function<void(bool)>& measuring) {
   const int threadCount =
       std::max(kFewestThreads, (load.rooms + kRoomsPerThread - 1) / kRoomsPerThread);
   std::deque<asio::io_context> ios(threadCount);
@@ -381,11 +381,12 @@ RoomsLoadFigures Play(const RoomsLoad& load, const Address& address,
     }
   };
   measure(true);
-  if (measuring) measuring();
+  if (measuring) measuring(true);
   const Clock::time_point start = Clock::now();
   const double processAtStart = ProcessCpuMs(), clientsAtStart = clientCpu();
   std::this_thread::sleep_for(std::chrono::duration<double>(load.seconds));
   measure(false);
+  if (measuring) measuring(false);
   const double elapsedMs = MsBetween(start, Clock::now());
   const double serverCpu = (ProcessCpuMs() - processAtStart) - (clientCpu() - clientsAtStart);
 
@@ -469,20 +470,26 @@ std::optional<RoomsLoadFigures> PlayElsewhere(const std::filesystem::path& progr
   }
   FILE* lines = fdopen(out[0], "r");
   std::optional<RoomsLoadFigures> figures;
-  Clock::time_point start;
-  double cpuAtStart = 0;
+  Clock::time_point start, end;
+  double cpuAtStart = 0, cpuAtEnd = 0;
   char line[512];
   while (lines && std::fgets(line, sizeof line, lines)) {
+    // Without the players' goodbyes, which come after.
     if (std::string_view(line).starts_with("measuring")) {
       start = Clock::now();
       cpuAtStart = ProcessCpuMs();
+      continue;
+    }
+    if (std::string_view(line).starts_with("measured")) {
+      end = Clock::now();
+      cpuAtEnd = ProcessCpuMs();
       continue;
     }
     RoomsLoadFigures read;
     if (std::sscanf(line, "figures %lf %lf %lf %lf %d %d %lf", &read.movesPerSecond,
                     &read.relayMs50, &read.relayMs99, &read.relayMsMax, &read.resyncs, &read.relays,
                     &read.loadLagMs99) == 7) {
-      read.serverCpuShare = (ProcessCpuMs() - cpuAtStart) / MsBetween(start, Clock::now());
+      read.serverCpuShare = (cpuAtEnd - cpuAtStart) / MsBetween(start, end);
       figures = read;
     }
   }

@@ -18,8 +18,8 @@ struct RoomsLoad {
   // With a server in the process, whether its players play here too rather than in a process of
   // their own (pelmora-rooms-load beside this program).
   bool playersHere = false;
-  // Told as the measuring begins.
-  std::function<void()> measuring;
+  // Told as the measuring begins, and as it ends.
+  std::function<void(bool)> measuring;
 };
 
 struct RoomsLoadFigures {
