@@ -14,17 +14,25 @@ bool KeptUp(const tools::RoomsLoadFigures& figures, const tools::RoomsLoad& load
          figures.movesPerSecond >= kPaceKept * load.rooms * load.movesPerSecond;
 }
 
-// The relay's row is the server's only where the load kept up; otherwise the row that fails says
-// that the load could not measure it, and by how late it was.
+// Over the bar even if the load's whole lateness were taken off.
+bool ServerTooSlow(const tools::RoomsLoadFigures& figures, double barMs) {
+  return figures.relayMs99 - figures.loadLagMs99 > barMs;
+}
+
+// The relay's row is the server's where the load kept up, or where the server is over the bar
+// whatever the load's lateness; otherwise the row that fails says that the load could not measure
+// it, and by how late it was.
 void RelayRow(const QString& figure, const tools::RoomsLoad& load) {
   constexpr int kTries = 2;
+  constexpr double kBarMs = 50;
   tools::RoomsLoadFigures figures;
+  const auto judged = [&] { return KeptUp(figures, load) || ServerTooSlow(figures, kBarMs); };
   for (int attempt = 0; attempt < kTries; ++attempt) {
     figures = tools::RunRoomsLoad(load);
-    if (KeptUp(figures, load)) break;
+    if (judged()) break;
   }
-  if (KeptUp(figures, load)) {
-    Bench::AtMost(figure, figures.relayMs99, 50, "ms");
+  if (judged()) {
+    Bench::AtMost(figure, figures.relayMs99, kBarMs, "ms");
   } else {
     Bench::AtMost(QString("%1: not measured, as the load's own threads were late (its relays "
                           "%2 ms, %3 moves/s); their lateness, 99th percentile")
