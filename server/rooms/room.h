@@ -43,6 +43,9 @@ class Room {
   // thread than the room, which then hands each one over to it.
   using HandOver = std::function<void(std::function<void()>)>;
   void HandBookingsTo(HandOver handOver) { handOver_ = std::move(handOver); }
+  // While it says so, the room goes on waiting for players after its wait has ended: somebody
+  // given a seat is on the way in.
+  void WaitWhile(std::function<bool()> onTheWay) { onTheWay_ = std::move(onTheWay); }
 
   // What matchmaking needs to know of the room, as it was at one moment, for a thread other than
   // the room's to read.
@@ -248,6 +251,7 @@ class Room {
   MatchBook* book_;
   bool paid_;
   HandOver handOver_;
+  std::function<bool()> onTheWay_;
   const Vetted* vetted_ = nullptr;  // While a message is received.
   std::array<std::string, rules::kSeats> paidUids_;
 

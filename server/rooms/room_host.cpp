@@ -96,7 +96,11 @@ RoomHost::RoomHost(std::shared_ptr<Room> room, const std::shared_ptr<RoomThreads
       thread_(KeyedHash(id_) % threads->Count()),
       room_(std::move(room)),
       threads_(threads),
-      seen_(std::make_shared<Room::Outline>(room_->Outlined())) {}
+      seen_(std::make_shared<Room::Outline>(room_->Outlined())) {
+  // A match that would begin without a player on the way in waits for them to arrive: the lobby
+  // matched them with a seat, which they would otherwise watch from.
+  room_->WaitWhile([this] { return arrived_ < entries_; });
+}
 
 std::shared_ptr<const Room::Outline> RoomHost::Seen() const {
   const std::lock_guard lock(mutex_);
@@ -134,6 +138,7 @@ void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
   threads->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
     const Playing playing(*self);
     const Line::Batch batch;
+    self->arrived_ += entry;
     try {
       work(*self->room_);
     } catch (const std::exception& error) {

@@ -139,9 +139,11 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   mutable std::mutex mutex_;
   std::shared_ptr<const Room::Outline> seen_;
   std::uint64_t shownVersion_ = 0;  // On the room's thread.
-  // How many came in, on the server's thread, and how many of them the room has taken.
-  int entries_ = 0;
-  int entered_ = 0;  // Under the mutex.
+  // How many came in, written on the server's thread, how many of them have reached the room's,
+  // and how many the room has taken, under the mutex.
+  std::atomic<int> entries_ = 0;
+  std::atomic<int> arrived_ = 0;
+  int entered_ = 0;
   // The players of the last entries, in order, on the server's thread: those that the room has not
   // taken yet are on their way.
   mutable std::vector<std::string> entrants_;

@@ -52,8 +52,8 @@ void Room::Progress() {
   const double waited = now_ - waitingSince_;
   const auto loaded = [this](const User& user) { return user.isReady || SeatOf(user) == kNoSeat; };
   if (phase_ == Phase::GettingPlayers && settings_.lobbyType != LobbyType::Friendly) {
-    const bool awaitsPartner = IsHeld(heldSeat_);
-    if (!awaitsPartner &&
+    const bool awaitsSomebody = IsHeld(heldSeat_) || (onTheWay_ && onTheWay_());
+    if (!awaitsSomebody &&
         (settings_.botsAtOnce || waited >= kWaitForPlayers || SeatToOffer({}) == kNoSeat)) {
       Changed();
       phase_ = Phase::LoadingGame;

@@ -135,6 +135,32 @@ TEST(RoomThreads, ASeatTakenOnTheWayInIsOfferedToNobodyElse) {
   hosted.Settle();
 }
 
+// A room whose wait for players ends on its thread while a player whom the lobby seated is still
+// on the way in begins its match with them, rather than leaving them to watch.
+TEST(RoomThreads, AMatchWaitsForThePlayerOnTheWayInWhoseSeatTheLobbyCounted) {
+  Hosted hosted;
+  std::deque<Watching> sockets;
+  std::vector<std::shared_ptr<Line>> lines;
+  const auto enter = [&](const std::string& uid) {
+    auto line = lines.emplace_back(std::make_shared<Line>(sockets.emplace_back()));
+    hosted.host->Enter(uid, [line, uid](Room& room) { room.Connect(uid, *line, {}); });
+  };
+  enter("north");
+  hosted.Settle();
+  ASSERT_TRUE(hosted.host->HasSeatFor("east", 0));
+  std::promise<void> busy;
+  hosted.host->Post([held = busy.get_future().share()](Room&) { held.wait(); });
+  RoomHost::TickAll({hosted.host}, kWaitForPlayers + 1);  // Its wait ends before east arrives.
+  enter("east");
+  busy.set_value();
+  hosted.Settle();
+  const auto seen = hosted.host->Seen();
+  EXPECT_TRUE(seen->starting || seen->started);
+  EXPECT_EQ(seen->takenSeats & 0b11, 0b11) << "east watches a match that began without them";
+  hosted.host->Post([](Room& room) { room.CloseAll(wire::kCloseRestart); });
+  hosted.Settle();
+}
+
 // The players on their way take their seats as the room would offer them, the partner's held seat
 // to the partner alone, and one who is in the room already none.
 TEST(RoomThreads, ThoseOnTheWayTakeTheSeatsThatTheRoomWouldGiveThem) {
