@@ -71,8 +71,10 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
   PassUntilSeen(amal, "SingleButton");
   amal.Do("press SingleButton");
   PassUntil([&] { return Voice(amal)["micOn"] == true && Voice(amal)["button"] == true; });
-  PassUntil([&] { return SeatVoice(badr, 0)["speaking"] == true; });
-  PassUntil([&] { return SeatVoice(dana, 0)["speaking"] == true; });
+  // Speech comes on the wall's clock, which a quiet machine's game clock outruns: these waits give
+  // it the wall's time.
+  PassPacedUntil([&] { return SeatVoice(badr, 0)["speaking"] == true; });
+  PassPacedUntil([&] { return SeatVoice(dana, 0)["speaking"] == true; });
   if (const char* shots = std::getenv("PELMORA_VOICE_SHOTS")) {
     badr.Do("shot " + QString(shots) + "/voice_speaking_badr.png");
     amal.Do("shot " + QString(shots) + "/voice_speaking_amal.png");
@@ -86,7 +88,7 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
   PassUntil([&] { return dana.Text("MuteButton").has_value() || Sees(dana, "MuteButton"); });
   dana.Play({"press MuteButton", "back"});
   PassUntil([&] { return SeatVoice(dana, 0)["muted"] == true; });
-  PassUntil([&] { return SeatVoice(dana, 0)["speaking"] == false; });
+  PassPacedUntil([&] { return SeatVoice(dana, 0)["speaking"] == false; });
   Pass(2);
   EXPECT_EQ(SeatVoice(dana, 0)["speaking"], false);
   EXPECT_EQ(SeatVoice(badr, 0)["speaking"], true) << "Badr still hears her";
@@ -94,7 +96,7 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
   // She turns it off again: nobody sees her speak.
   amal.Do("press MicButton");
   PassUntil([&] { return Voice(amal)["micOn"] == false; });
-  PassUntil([&] { return SeatVoice(badr, 0)["speaking"] == false; });
+  PassPacedUntil([&] { return SeatVoice(badr, 0)["speaking"] == false; });
 
   // Channel texts and direct messages go through the same service.
   EXPECT_EQ(badr.Do("voice-say " + roomId + " hello table"), true);
