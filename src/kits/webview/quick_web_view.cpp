@@ -26,9 +26,9 @@ void QuickWebView::Loaded(const QUrl& address, bool succeeded, int errorCode,
 }
 
 void QuickWebView::Prepare() {
-  // The web engine is a library of some 150 MB that costs every start a few tens of milliseconds and
-  // megabytes to load, so the game does not link it: its view module is loaded with the first web
-  // game. All the engine needs from before the application is made is that OpenGL contexts are
+  // The web engine is a library of some 150 MB that costs every start a few tens of milliseconds
+  // and megabytes to load, so the game does not link it: its view module is loaded with the first
+  // web game. All the engine needs from before the application is made is that OpenGL contexts are
   // shared with it.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   WebViews::Make = [] { return std::make_unique<QuickWebView>(); };
