@@ -26,6 +26,8 @@ constexpr size_t kQuota = 1 << 20;
 
 struct Measured {
   milliseconds p99;
+  // The same player's p99 over the same asks before the crowd came.
+  milliseconds ordinary;
   int asked = 0;
   int failed = 0;
 };
@@ -85,46 +87,54 @@ class Crowd : public ServerTest {
 
   // Runs `attack(thread, stop)` on a few threads for at most `seconds` while the player, every
   // 10 ms, asks for their friends' states, reads their profile over the socket and asks their room.
+  // The player asks the same for half a second before the crowd comes, for the machine's own
+  // figure.
   template <class Attack>
   Measured WhileAttacking(int seconds, Attack attack) {
     const Json kept = Get(player_.Node() + "/PlayerInfo");
+    const auto socket = Connect(player_);
+    const auto room = SeatAlone(server_->Address(), player_);
+    Measured measured;
+    const auto ask = [&](milliseconds lasting) {
+      std::vector<Clock::duration> times;
+      for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+        auto start = Clock::now();
+        measured.failed += Call(player_, "GetFriendsStates").status != 200;
+        times.push_back(Clock::now() - start);
+        start = Clock::now();
+        measured.failed +=
+            socket->Ask({{"op", "get"}, {"path", player_.Node() + "/PlayerInfo"}})["ok"] != true;
+        times.push_back(Clock::now() - start);
+        start = Clock::now();
+        measured.failed += !RoomAnswers(*room);
+        times.push_back(Clock::now() - start);
+        measured.asked += 3;
+        std::this_thread::sleep_for(milliseconds(10));
+      }
+      std::sort(times.begin(), times.end());
+      return std::chrono::duration_cast<milliseconds>(times[times.size() * 99 / 100]);
+    };
+    measured.ordinary = ask(milliseconds(500));
+    measured.asked = 0;
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
       threads.emplace_back([&, thread] { attack(thread, stop); });
     }
-    const auto socket = Connect(player_);
-    const auto room = SeatAlone(server_->Address(), player_);
-    Measured measured;
-    std::vector<Clock::duration> times;
-    for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
-      auto start = Clock::now();
-      measured.failed += Call(player_, "GetFriendsStates").status != 200;
-      times.push_back(Clock::now() - start);
-      start = Clock::now();
-      measured.failed +=
-          socket->Ask({{"op", "get"}, {"path", player_.Node() + "/PlayerInfo"}})["ok"] != true;
-      times.push_back(Clock::now() - start);
-      start = Clock::now();
-      measured.failed += !RoomAnswers(*room);
-      times.push_back(Clock::now() - start);
-      measured.asked += 3;
-      std::this_thread::sleep_for(milliseconds(10));
-    }
+    measured.p99 = ask(std::chrono::seconds(seconds));
     stop = true;
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(Get(player_.Node() + "/PlayerInfo"), kept);
-    std::sort(times.begin(), times.end());
-    measured.p99 = std::chrono::duration_cast<milliseconds>(times[times.size() * 99 / 100]);
-    std::printf("the player's p99 %lld ms, %d of %d failed\n",
-                static_cast<long long>(measured.p99.count()), measured.failed, measured.asked);
+    std::printf("the player's p99 %lld ms (%lld ms before the crowd), %d of %d failed\n",
+                static_cast<long long>(measured.p99.count()),
+                static_cast<long long>(measured.ordinary.count()), measured.failed, measured.asked);
     return measured;
   }
 
   static void ExpectAnswered(const Measured& measured) {
     EXPECT_GT(measured.asked, 40);
     EXPECT_EQ(measured.failed, 0);
-    EXPECT_LT(measured.p99.count(), 50 * kSanitisedSlowdown);
+    EXPECT_LT(measured.p99.count(), WaitBar(double(measured.ordinary.count())));
   }
 
   // New players from the attacker's addresses, twenty to an address and each in a block of its
