@@ -28,9 +28,13 @@ class ScriptedServer {
 
   ScriptedServer() {
     listener_.listen(QHostAddress::LocalHost);
+    // Connections that came together are announced once, and a request may be in before its
+    // socket is taken.
     QObject::connect(&listener_, &QTcpServer::newConnection, [this] {
-      QTcpSocket* socket = listener_.nextPendingConnection();
-      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(socket); });
+      while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(socket); });
+        if (socket->bytesAvailable() > 0) Read(socket);
+      }
     });
   }
   ~ScriptedServer() { InFlight::patience_seconds = patience_; }
