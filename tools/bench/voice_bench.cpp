@@ -1,12 +1,24 @@
 #include <time.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <random>
 #include <set>
 
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "engine/main_queue.h"
 #include "engine/voice/opus_codec.h"
 #include "engine/voice/voice_probe.h"
+#include "kits/rooms/room_client.h"
+#include "kits/voice/desktop_voice_kit.h"
+#include "server/base/json.h"
+#include "server/net/fetch.h"
+#include "server/server.h"
+#include "shell/live_loop.h"
 #include "tools/bench/bench.h"
 #include "tools/bench/voice_pipeline.h"
 
@@ -47,6 +59,37 @@ std::vector<float> Heard(const std::vector<float>& said,
     mixer.Render(std::span(heard).subspan(at, kFrameSamples), kSampleRate);
   }
   return heard;
+}
+
+// Runs the game's loop, its engine frames and the sockets' events, until `done` or `seconds`.
+bool RunUntil(const std::function<bool()>& done, double seconds) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > seconds * 1000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Engine::Step();
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+// One player of the table: a guest with a profile, in the room over its own socket, logged in to
+// the voice service with the token pair that the server issued for them.
+struct TablePlayer {
+  std::string uid, token;
+  std::shared_ptr<Room> room;
+  Mixer mixer;
+  std::unique_ptr<DesktopVoiceKit> voice;
+};
+
+// Whether `request` gave an answer within the patience, and it completed.
+template <class T>
+bool Answered(const std::function<void(KitCallback<T>)>& request) {
+  std::optional<KitResult<T>> got;
+  QObject owner;
+  request({&owner, [&](const KitResult<T>& result) { got = result; }});
+  return RunUntil([&] { return got.has_value(); }, 10) && got->Completed();
 }
 
 }  // namespace
@@ -141,4 +184,139 @@ BENCH(VoiceLatency) {
   // Each listener hears nearly every one of the 66 tones, or the figure above says little.
   Bench::AtLeast("voice: tones heard by three listeners in 20 s", double(latencies.size()),
                  0.9 * 3 * 20 / 0.3, "");
+}
+
+// Four players of a friendly room with voice on, one speaking, each with a voice kit of the game
+// over its own socket to a server that runs as the local one does, on loopback: a tone given to
+// the speaker's microphone seam goes through the speaker's engine frames, the server and each
+// listener's socket and jitter buffer, and is timed as it leaves that listener's mixer.
+BENCH(VoiceLatencyThroughTheServer) {
+  const Engine engine;
+  const QTemporaryDir data;
+  server::Server running({.dataFolder = data.path().toStdString()});
+  const std::string address = running.Address();
+  RoomClient::DefaultServer = QUrl(QString::fromStdString(address));
+
+  voice::probe::FedCapture* microphone = nullptr;
+  std::vector<std::unique_ptr<TablePlayer>> table;
+  for (int seat = 0; seat < 4; ++seat) {
+    auto& player = *table.emplace_back(std::make_unique<TablePlayer>());
+    const server::Json session =
+        server::Json::parse(server::Fetch(address, "POST", "/auth/guest", "{}").body);
+    player.uid = session["user"]["uid"];
+    player.token = session["idToken"];
+    server::Fetch(address, "PUT", "/db/Users-V2/" + player.uid + ".json?auth=" + player.token,
+                  R"({"ProfileStats": {"Coins": 0}, "PlayerInfo": {"PlayerName": "Sami"}})");
+  }
+  // The host opens the room; the others come in by its id.
+  const QString roomId = "voice-bench";
+  for (auto& player : table) {
+    RoomClient client;
+    client.SetAuthToken(QString::fromStdString(player->token));
+    std::optional<JoinResult> joined;
+    QObject owner;
+    const Callback<const JoinResult&> done(&owner,
+                                           [&](const JoinResult& result) { joined = result; });
+    if (player == table.front()) {
+      client.Create("PelmoraRoom",
+                    Json{{"OnlineVersion", "3.28.6"},
+                         {"LobbyType", 0},
+                         {"IsPublic", true},
+                         {"IsVoiceActive", true},
+                         {"roomId", roomId.toStdString()}},
+                    done);
+    } else {
+      client.JoinById(roomId, Json::object(), done);
+    }
+    if (!RunUntil([&] { return joined.has_value(); }, 10) || !joined->room) {
+      Bench::AtMost("voice through the server: players in the room", 0, 4, "");
+      return;
+    }
+    player->room = joined->room;
+    player->room->BeginDelivery();
+  }
+
+  // Each logs in with the pair of "GetVivoxToken", under a name that begins with their id.
+  for (size_t seat = 0; seat < table.size(); ++seat) {
+    TablePlayer& player = *table[seat];
+    const server::Response pair =
+        server::Fetch(address, "POST", "/functions/GetVivoxToken/",
+                      server::Fields{{"token", player.token}}.ToForm(),
+                      {{"Content-Type", "application/x-www-form-urlencoded"}});
+    const server::Json tokens = server::Json::parse(pair.body, nullptr, false);
+    DesktopVoiceKit::CaptureMaker capture = [] { return std::unique_ptr<voice::CaptureSource>(); };
+    if (seat == 0) {
+      capture = [&microphone] {
+        auto fed = std::make_unique<voice::probe::FedCapture>();
+        microphone = fed.get();
+        return std::unique_ptr<voice::CaptureSource>(std::move(fed));
+      };
+    }
+    player.voice = std::make_unique<DesktopVoiceKit>(
+        QUrl(QString::fromStdString(address)),
+        [token = QString::fromStdString(player.token)](KitCallback<QString> done) {
+          MainQueue::Answer(done, KitResult<QString>{token});
+        },
+        capture, &player.mixer);
+    DesktopVoiceKit& kit = *player.voice;
+    kit.AcceptTokens(QString::fromStdString(tokens.value("idToken", "")),
+                     QString::fromStdString(tokens.value("sessionToken", "")));
+    const QString uid = QString::fromStdString(player.uid);
+    const bool in = Answered<std::monostate>([&](KitCallback<> done) { kit.Initialize(done); }) &&
+                    Answered<std::monostate>(
+                        [&](KitCallback<> done) { kit.Login({uid, uid + "|Sami", {}}, done); }) &&
+                    Answered<std::monostate>([&](KitCallback<> done) {
+                      kit.JoinChannel(roomId, VoiceKit::Capability::TextAndAudio, false, done);
+                    });
+    if (!in || !kit.IsLoggedIn()) {
+      Bench::AtMost("voice through the server: players in the channel", double(seat), 4, "");
+      return;
+    }
+  }
+  DesktopVoiceKit& speaker = *table.front()->voice;
+  speaker.SetInputMuted(false);
+  if (!Answered<std::monostate>(
+          [&](KitCallback<> done) { speaker.SetTransmittingChannel(roomId, done); }) ||
+      !microphone || !microphone->Running()) {
+    Bench::AtMost("voice through the server: the speaker transmits", 0, 1, "");
+    return;
+  }
+  // Every listener knows the speaker, whose frames it would otherwise drop.
+  const QString speaker_uid = QString::fromStdString(table.front()->uid);
+  RunUntil(
+      [&] {
+        for (size_t seat = 1; seat < table.size(); ++seat) {
+          const auto& channels = table[seat]->voice->ActiveChannels();
+          if (!channels.contains(roomId)) return false;
+          bool knows = false;
+          for (const VoiceParticipantPtr& member : channels[roomId])
+            knows |= member->Uid() == speaker_uid;
+          if (!knows) return false;
+        }
+        return true;
+      },
+      5);
+
+  std::vector<Mixer*> listeners;
+  for (size_t seat = 1; seat < table.size(); ++seat) listeners.push_back(&table[seat]->mixer);
+  VoicePipeline pipeline(*microphone, listeners);
+  const std::vector<double> latencies = pipeline.Measure(20, [&](double seconds) {
+    // The game's own loop: the engine's frames on the wall clock, the sockets as they speak.
+    const LiveLoop loop;
+    QTimer pings;
+    pings.callOnTimeout([&] {
+      for (auto& player : table) player->room->Send("ping");
+    });
+    pings.start(1000);
+    QTimer::singleShot(int(seconds * 1000), QCoreApplication::instance(),
+                       [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+  });
+  Bench::AtMost(
+      "voice: given to the speaker's microphone to out of each of three listeners' mixers, through "
+      "the local server, 99th percentile",
+      latencies.empty() ? 1e9 : Bench::Percentile(latencies, 0.99), 100, "ms");
+  Bench::AtLeast("voice through the server: tones heard by three listeners in 20 s",
+                 double(latencies.size()), 0.9 * 3 * 20 / 0.3, "");
+  for (auto& player : table) player->voice->Logout({});
 }

@@ -10,7 +10,6 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
-#include "engine/voice/voice_probe.h"
 
 namespace {
 
@@ -62,9 +61,11 @@ class Ticking {
 }  // namespace
 
 struct VoicePipeline::Speaker {
+  // In this process only.
   Mixer mixer;
-  voice::probe::FedCapture* capture = nullptr;
   std::unique_ptr<voice::VoiceAudio> audio;
+
+  voice::probe::FedCapture* capture = nullptr;
   int64_t said = 0;
   std::mutex mutex;
   std::vector<Time> tones;
@@ -86,15 +87,18 @@ struct VoicePipeline::Speaker {
 };
 
 struct VoicePipeline::Listener {
-  Mixer mixer;
-  voice::VoiceAudio audio{mixer, nullptr};
+  // In this process only.
+  std::unique_ptr<Mixer> own_mixer;
+  std::unique_ptr<voice::VoiceAudio> audio;
+
+  Mixer* mixer = nullptr;
   std::mutex mutex;
   std::vector<Time> heard;
   int quiet = 0;
 
   void Play() {
     std::array<float, kDeviceRate / 100> block{};
-    mixer.Render(block, kDeviceRate);
+    mixer->Render(block, kDeviceRate);
     const Time left = Now();
     for (const float sample : block) {
       if (std::abs(sample) < kHeardLevel) {
@@ -114,13 +118,29 @@ VoicePipeline::VoicePipeline(int listeners) : speaker_(std::make_unique<Speaker>
   auto capture = std::make_unique<voice::probe::FedCapture>();
   speaker_->capture = capture.get();
   speaker_->audio = std::make_unique<voice::VoiceAudio>(speaker_->mixer, std::move(capture));
-  for (int i = 0; i < listeners; ++i) listeners_.push_back(std::make_unique<Listener>());
+  for (int i = 0; i < listeners; ++i) {
+    auto listener = std::make_unique<Listener>();
+    listener->own_mixer = std::make_unique<Mixer>();
+    listener->mixer = listener->own_mixer.get();
+    listener->audio = std::make_unique<voice::VoiceAudio>(*listener->mixer, nullptr);
+    listeners_.push_back(std::move(listener));
+  }
+}
+
+VoicePipeline::VoicePipeline(voice::probe::FedCapture& microphone, std::vector<Mixer*> listeners)
+    : speaker_(std::make_unique<Speaker>()) {
+  speaker_->capture = &microphone;
+  for (Mixer* mixer : listeners) {
+    auto listener = std::make_unique<Listener>();
+    listener->mixer = mixer;
+    listeners_.push_back(std::move(listener));
+  }
 }
 
 VoicePipeline::~VoicePipeline() = default;
 
 void VoicePipeline::Arrive(int index, const voice::EncodedFrame& frame) {
-  listeners_.at(size_t(index))->audio.Receive(kSpeaker, frame);
+  listeners_.at(size_t(index))->audio->Receive(kSpeaker, frame);
 }
 
 std::vector<double> VoicePipeline::Run(double seconds,
@@ -128,23 +148,32 @@ std::vector<double> VoicePipeline::Run(double seconds,
                                        const std::function<void()>& each_frame) {
   speaker_->audio->onFrame = carry;
   speaker_->audio->SetSending(true);
+  std::vector<double> latencies = Measure(seconds, [&](double for_seconds) {
+    const Time end = Now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(for_seconds));
+    for (Time next = Now(); next < end; next += std::chrono::microseconds(16'667)) {
+      std::this_thread::sleep_until(next);
+      Engine::Step();
+      if (each_frame) each_frame();
+    }
+  });
+  speaker_->audio->SetSending(false);
+  return latencies;
+}
+
+std::vector<double> VoicePipeline::Measure(double seconds,
+                                           const std::function<void(double seconds)>& main_thread) {
   {
     std::vector<std::unique_ptr<Ticking>> devices;
     for (const auto& listener : listeners_) {
       devices.push_back(std::make_unique<Ticking>([&listener] { listener->Play(); }));
     }
     const Ticking microphone([this] { speaker_->Feed(); });
-    const Time end = Now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(seconds));
-    for (Time next = Now(); next < end; next += std::chrono::microseconds(16'667)) {
-      std::this_thread::sleep_until(next);
-      Engine::Step();
-      if (each_frame) each_frame();
-    }
+    main_thread(seconds);
   }
-  speaker_->audio->SetSending(false);
 
   std::vector<double> latencies;
+  const std::lock_guard lock(speaker_->mutex);
   const std::vector<Time>& tones = speaker_->tones;
   for (const auto& listener : listeners_) {
     for (const Time heard : listener->heard) {

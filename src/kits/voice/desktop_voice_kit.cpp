@@ -25,10 +25,12 @@ float Gain(int localVolume) { return std::clamp((localVolume + 50) / 50.0f, 0.0f
 
 }  // namespace
 
-DesktopVoiceKit::DesktopVoiceKit(QUrl server, TokenFetcher fetchToken, CaptureMaker capture)
+DesktopVoiceKit::DesktopVoiceKit(QUrl server, TokenFetcher fetchToken, CaptureMaker capture,
+                                 Mixer* mixer)
     : server_(std::move(server)),
       fetch_token_(std::move(fetchToken)),
-      capture_(std::move(capture)) {}
+      capture_(std::move(capture)),
+      mixer_(mixer) {}
 
 DesktopVoiceKit::~DesktopVoiceKit() {
   if (socket_) socket_->disconnect(this);
@@ -36,7 +38,8 @@ DesktopVoiceKit::~DesktopVoiceKit() {
 
 void DesktopVoiceKit::Initialize(KitCallback<> done) {
   if (!audio_) {
-    audio_ = std::make_unique<voice::VoiceAudio>(Sound::DeviceMixer(), capture_());
+    audio_ =
+        std::make_unique<voice::VoiceAudio>(mixer_ ? *mixer_ : Sound::DeviceMixer(), capture_());
     audio_->onFrame = [this](const voice::EncodedFrame& frame) {
       if (!socket_ || !logged_in_ || transmitting_.isEmpty() || input_muted_) return;
       const QByteArray channel = transmitting_.toUtf8();

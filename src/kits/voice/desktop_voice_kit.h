@@ -18,9 +18,10 @@ class DesktopVoiceKit : public VoiceKit {
   using TokenFetcher = std::function<void(KitCallback<QString>)>;
   using CaptureMaker = std::function<std::unique_ptr<voice::CaptureSource>()>;
 
-  // `fetchToken` gives the signed-in player's id token; `capture` the microphone, or a test's.
+  // `fetchToken` gives the signed-in player's id token; `capture` the microphone, or a test's;
+  // `mixer` what the others are heard through, the device's when none.
   DesktopVoiceKit(QUrl server, TokenFetcher fetchToken,
-                  CaptureMaker capture = voice::DeviceMicrophone);
+                  CaptureMaker capture = voice::DeviceMicrophone, Mixer* mixer = nullptr);
   ~DesktopVoiceKit() override;
 
   void Initialize(KitCallback<> done) override;
@@ -72,6 +73,7 @@ class DesktopVoiceKit : public VoiceKit {
   const QUrl server_;
   const TokenFetcher fetch_token_;
   const CaptureMaker capture_;
+  Mixer* const mixer_;
   std::unique_ptr<voice::VoiceAudio> audio_;
   QWebSocket* socket_ = nullptr;
   QString uid_;
