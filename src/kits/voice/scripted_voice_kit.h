@@ -42,6 +42,8 @@ class ScriptedVoiceKit : public VoiceKit {
   void DropLogin();
   void LoseConnection() { ConnectionFailedToRecover.Raise(); }
   void Receive(const VoiceMessage& message, bool direct);
+  // The id token of the pair that the service was last given.
+  const QString& IdToken() const { return id_token_; }
 
   bool refuseLogins = false;
   int joinFailures = 0;      // The next this many joins fail.
