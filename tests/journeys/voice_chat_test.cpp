@@ -68,8 +68,8 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
 
   // Amal turns her microphone on: the desktop grants the permission that it asks for.
   amal.Do("press MicButton");
-  PassUntilSeen(amal, "SingleButton");
-  amal.Do("press SingleButton");
+  PassUntilSeen(amal, "AcceptButton");
+  amal.Do("press AcceptButton");
   PassUntil([&] { return Voice(amal)["micOn"] == true && Voice(amal)["button"] == true; });
   // Speech comes on the wall's clock, which a quiet machine's game clock outruns: these waits give
   // it the wall's time.

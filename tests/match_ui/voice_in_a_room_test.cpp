@@ -185,4 +185,37 @@ TEST_F(VoiceInARoom, TheChannelIsMadeTheTransmittingOneInFourTriesTwoSecondsApar
   }
 }
 
+// The microphone starts off; the first tap turns it on and asks for it, a cancel turns it off
+// again, and an allowed one rejoins the channel a second later.
+TEST_F(VoiceInARoom, TheMicrophoneIsAskedForOnceAndACancelTurnsItOffAgain) {
+  EXPECT_TRUE(kit.InputMuted()) << "a fresh install starts muted";
+  EXPECT_FALSE(Manager().localAudioEnergy());
+  PilotCommand::Run(pilot, "press MicButton");
+  pilot.Wait("AcceptButton");
+  EXPECT_FALSE(kit.InputMuted()) << "on while it asks";
+  EXPECT_EQ(StoredSettings::GetInt(VivoxManager::MIC_ENABLED), 1);
+  PilotCommand::Run(pilot, "press RejectButton");
+  pilot.Gone("AcceptButton");
+  EXPECT_TRUE(kit.InputMuted());
+  EXPECT_EQ(StoredSettings::GetInt(VivoxManager::MIC_ENABLED), 0);
+  EXPECT_FALSE(Manager().localAudioEnergy());
+  EXPECT_EQ(Manager().micIcon(), InGameVoiceManager::VoiceDisabledSprite);
+
+  const int joins = kit.joins, leaves = kit.leaves;
+  PilotCommand::Run(pilot, "press MicButton");
+  PilotCommand::Run(pilot, "press AcceptButton");
+  EXPECT_LT(SecondsUntil([&] { return kit.leaves == leaves + 1; }, 2), kHandOffs);
+  EXPECT_EQ(kit.joins, joins);
+  const double paused = SecondsUntil([&] { return kit.joins == joins + 1; }, 3);
+  EXPECT_NEAR(paused, InGameVoiceManager::RejoinAfterLeaveDelayMs / 1000.0, kHandOffs);
+  pilot.Until([] { return Shown(); }, "the button again", 2);
+  EXPECT_FALSE(kit.InputMuted());
+  EXPECT_TRUE(Manager().localAudioEnergy());
+  // Allowed now: a tap only turns it off.
+  PilotCommand::Run(pilot, "press MicButton");
+  pilot.Advance(0.3);
+  EXPECT_FALSE(pilot.Sees("AcceptButton"));
+  EXPECT_TRUE(kit.InputMuted());
+}
+
 }  // namespace

@@ -234,12 +234,6 @@ GALLERY(TableVoicePermission) {
   Pelmora::Voice::InGameVoiceManager& voice = *InGameUIManager::Instance()->voice();
   voice.set_buttonShown(true);
   for (PlayerInfoUI* panel : InGameUIManager::Instance()->players()) panel->set_inVoice(true);
-  GenericPopUp::IconTextMessagePopUp()
-      .SetTitle(Translation::Get("Request-Mic-Permission-Title"))
-      .SetMessage(Translation::GetRaw("Request-Mic-Permission-Message"))
-      .SetIcon(Pelmora::Voice::InGameVoiceManager::VoiceEnabledSprite)
-      .OnSubmit(Translation::Get("Request-Button"))
-      .OnCancel(Translation::Get("Cancel"))
-      .Show();
+  voice.AskForMicrophone();
   pilot.Advance(1);
 }

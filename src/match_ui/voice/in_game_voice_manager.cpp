@@ -371,11 +371,18 @@ void InGameVoiceManager::ToggleMute() {
     return;
   }
   SetIsLocalMuted(false);
+  AskForMicrophone();
+}
+
+void InGameVoiceManager::AskForMicrophone() {
   // This desktop asks for the permission itself; a phone's own settings have no counterpart here.
+  // Only its two buttons close it: one asks, the other turns the microphone off again.
   GenericPopUp::IconTextMessagePopUp()
       .SetTitle(Translation::Get("Request-Mic-Permission-Title"))
       .SetMessage(Translation::GetRaw("Request-Mic-Permission-Message"))
       .SetIcon(VoiceEnabledSprite)
+      .SetType(ButtonType::TwoButtons)
+      .SetBackBackable(false)
       .OnSubmit(Translation::Get("Request-Button"), Bind([this] { RequestPermission(); }))
       .OnCancel(Translation::Get("Cancel"), Bind([this] { SetIsLocalMuted(true); }))
       .Show();

@@ -58,6 +58,8 @@ class InGameVoiceManager : public Component {
   void RefreshMuteStateFromPermission();
   static bool IsVoicePermissionGranted();
   Q_INVOKABLE void ToggleMute();
+  // The question that a tap asks while the microphone is not allowed.
+  void AskForMicrophone();
 
   // The app went to the background: the microphone goes off, remembered, and the channel is left.
   void GoToBackground();
