@@ -334,10 +334,15 @@ TEST_F(VoiceCall, SpeakersMixAtTheirOwnVolumes) {
 
 TEST_F(VoiceCall, OneMutedBeforeTheyFirstSpeakIsNeverHeard) {
   listener.SetMuted("mallory", true);
-  Speak("mallory", voice::probe::SpokenVoice(1));
+  Speak("mallory", voice::probe::SpokenVoice(3));
   TickFor(1.2);
   EXPECT_EQ(Rms(heard), 0);
-  EXPECT_TRUE(listener.Speaking("mallory")) << "the seat still shows it";
+  EXPECT_FALSE(listener.Speaking("mallory")) << "nor seen speaking";
+  listener.SetMuted("mallory", false);
+  TickFor(0.3);
+  EXPECT_TRUE(listener.Speaking("mallory"));
+  listener.SetVolume("mallory", 0);
+  EXPECT_FALSE(listener.Speaking("mallory"));
 }
 
 TEST_F(VoiceCall, WhoSpeaksIsToldAsItChanges) {

@@ -154,6 +154,10 @@ struct VoiceAudio::State {
     bool muted = false;
     bool told = false;
     double last_heard = 0;
+
+    // Speech that this device plays: one muted or turned down to nothing here is not heard
+    // speaking, however loud they are.
+    bool Speaking() const { return stream && !muted && volume > 0 && stream->Speaking(); }
   };
 
   void Apply(const Heard& heard) {
@@ -178,7 +182,7 @@ struct VoiceAudio::State {
     std::vector<std::pair<std::string, bool>> changes;
     for (auto& [speaker, heard] : heard) {
       if (heard.stream && Clock::RealTime() - heard.last_heard > kForgetAfterSeconds) Let(heard);
-      const bool speaking = heard.stream && heard.stream->Speaking();
+      const bool speaking = heard.Speaking();
       if (speaking != heard.told) changes.emplace_back(speaker, heard.told = speaking);
     }
     for (const auto& [speaker, speaking] : changes) {
@@ -275,7 +279,7 @@ void VoiceAudio::SetMuted(const std::string& speaker, bool muted) {
 bool VoiceAudio::Speaking(const std::string& speaker) const {
   if (speaker.empty()) return state_->sending && state_->own_speaking.load();
   const auto found = state_->heard.find(speaker);
-  return found != state_->heard.end() && found->second.stream && found->second.stream->Speaking();
+  return found != state_->heard.end() && found->second.Speaking();
 }
 
 }  // namespace voice
