@@ -1,6 +1,7 @@
 // Four players in a private room with voice chat on: each is in the channel of the room, the
 // microphone starts off, a player who turns it on is heard and seen speaking by the others, but
-// not by one who blocked them, and nobody who mutes a player locally sees them speak.
+// not by one who blocked them, also after a rejoin, and nobody who mutes a player locally sees
+// them speak. Someone outside the room gets into neither its channel nor another's name.
 #include "tests/journeys/friendly_rooms.h"
 
 namespace {
@@ -79,9 +80,21 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
     badr.Do("shot " + QString(shots) + "/voice_speaking_badr.png");
     amal.Do("shot " + QString(shots) + "/voice_speaking_amal.png");
   }
-  // Chadi, who blocked her, hears nothing of it.
+  // Chadi, who blocked her, hears nothing of it, also once he has been away and come back.
   Pass(3);
   EXPECT_EQ(SeatVoice(chadi, 0)["speaking"], false);
+  chadi.Do("background");
+  PassUntil([&] { return Voice(chadi)["channel"].is_null() || Voice(chadi)["channel"] == ""; });
+  chadi.Do("foreground");
+  // The room was let go of with the trip: coming back to it brings the channel back too.
+  PassUntilSeen(chadi, "ReconnectButton");
+  chadi.Do("press ReconnectButton");
+  PassPacedUntil([&] { return Voice(chadi)["button"] == true; });
+  EXPECT_EQ(Voice(chadi)["channel"], roomId.toStdString());
+  PassPacedUntil([&] { return SeatVoice(badr, 0)["speaking"] == true; });
+  Pass(3);
+  EXPECT_EQ(SeatVoice(chadi, 0)["speaking"], false);
+  EXPECT_EQ(SeatVoice(chadi, 0)["inVoice"], true) << "he still sees her in the channel";
 
   // Dana silences her on her own device.
   dana.Play({"press Seat2/playerPicture"});
@@ -114,6 +127,15 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
     }
     return false;
   });
+
+  // Someone outside the room is let into neither its channel nor another player's name.
+  PilotProcess& eve = Speaker("Eve");
+  PassUntil([&] { return Voice(eve)["loggedIn"] == true; });
+  EXPECT_EQ(eve.Do("voice-join " + roomId), false);
+  EXPECT_EQ(eve.Do("voice-forge " + QString::fromStdString(UidOf(amal))), false);
+  EXPECT_EQ(eve.Do("voice-forge " + QString::fromStdString(UidOf(eve))), true) << "her own id";
+  EXPECT_EQ(Voice(eve)["loggedIn"], true) << "back under her own name";
+  EXPECT_EQ(eve.Do("voice-join " + roomId), false);
 }
 
 }  // namespace

@@ -218,4 +218,17 @@ TEST_F(VoiceInARoom, TheMicrophoneIsAskedForOnceAndACancelTurnsItOffAgain) {
   EXPECT_TRUE(kit.InputMuted());
 }
 
+// A competitive match has no voice chat: no button, no channel.
+class VoiceInACompetitiveRoom : public CompetitiveRoom {};
+
+TEST_F(VoiceInACompetitiveRoom, OffersNoMicrophone) {
+  pilot.Advance(3);
+  EXPECT_EQ(InGameUIManager::Instance()->VoiceManager(), nullptr) << "none for its callers";
+  EXPECT_FALSE(InGameUIManager::Instance()->voice()->buttonShown());
+  EXPECT_FALSE(pilot.Sees("MicButton"));
+  EXPECT_EQ(InGameUIManager::Instance()->voice()->ActiveChannel(), "");
+  ASSERT_TRUE(VoiceKit::Instance());
+  EXPECT_TRUE(VoiceKit::Instance()->ActiveChannels().isEmpty());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // sends yet.
 
 #include "account/player/pelmora_player.h"
+#include "kits/voice/voice_kit.h"
 #include "match_ui/screen/in_game_ui_manager.h"
 #include "match_ui/voice/in_game_voice_manager.h"
 #include "social/friends/friend_list_manager.h"
@@ -133,6 +134,28 @@ const PilotCommand block("block", [](Pilot& pilot, const QString& uid) {
                                     {AppOwner(), [&](SocialNetwork::ErrorCode) { done = false; }});
   pilot.Until([&] { return done.has_value(); }, "the block", 10);
   return Json(*done);
+});
+
+// What someone who should not be heard would try, each true only if the service let it by.
+// voice-join CHANNEL: joins a channel by its name, whatever room this player is in.
+const PilotCommand join("voice-join", [](Pilot& pilot, const QString& channel) {
+  return Json(
+      Await(pilot, VivoxManager::JoinChannel(channel, VivoxManager::ChannelType::Voice, 0, false))
+          .Completed());
+});
+// voice-forge UID: logs in again under a voice name that begins with another player's id, then
+// back as this player.
+const PilotCommand forge("voice-forge", [](Pilot& pilot, const QString& uid) {
+  VoiceKit* kit = VoiceKit::Instance();
+  if (!kit) throw PilotError("no voice service");
+  const QString own = PelmoraPlayer::GetUserId();
+  const Pending<std::monostate> out, forged;
+  kit->Logout(out.Receiver());
+  Await(pilot, out);
+  kit->Login({own, VivoxManager::EncodeVoiceDisplayName(uid, "Forged"), {}}, forged.Receiver());
+  const bool admitted = Await(pilot, forged).Completed() && kit->IsLoggedIn();
+  Await(pilot, VivoxManager::Relogin());
+  return Json(admitted);
 });
 
 // voice-heard: the texts that came in since the last voice command.
