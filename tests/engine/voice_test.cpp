@@ -393,6 +393,19 @@ TEST_F(VoiceCall, MutedNothingIsCapturedAndWithoutAMicrophoneTheGameGoesOn) {
   EXPECT_EQ(anna.sent.size(), sent + 10);
   EXPECT_EQ(anna.sent.back().sequence, sent + 9) << "numbered on across a mute";
 
+  // Unplugged mid-call: nothing more goes out, and it is told once.
+  int lost = 0;
+  anna.audio->onCaptureLost = [&] { ++lost; };
+  anna.capture->Lose();
+  EXPECT_EQ(lost, 1);
+  EXPECT_FALSE(anna.audio->Sending());
+  EXPECT_FALSE(anna.audio->Speaking(""));
+  const size_t before = anna.sent.size();
+  TickFor(0.2);
+  EXPECT_EQ(anna.sent.size(), before);
+  anna.capture->Lose();
+  EXPECT_EQ(lost, 1) << "a capture that is off loses nothing";
+
   EXPECT_FALSE(listener.SetSending(true));
   EXPECT_FALSE(listener.Sending());
   EXPECT_FALSE(listener.Speaking(""));

@@ -1,6 +1,7 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <QTimer>
 #include <optional>
 
 #include "engine/voice/device_samples.h"
@@ -37,6 +38,14 @@ class Microphone : public CaptureSource {
     samples_.emplace(FormatOf(format_.sampleFormat()), format_.channelCount(),
                      format_.sampleRate());
     QObject::connect(input_, &QIODevice::readyRead, source_.get(), [this] { Read(); });
+    // A device that goes away stops the source with an error: the default one now, if there is
+    // another, takes over; otherwise the loss is told.
+    QObject::connect(source_.get(), &QAudioSource::stateChanged, source_.get(),
+                     [this](QAudio::State state) {
+                       if (state != QAudio::StoppedState || source_->error() == QAudio::NoError)
+                         return;
+                       QTimer::singleShot(0, &owner_, [this] { Recover(); });
+                     });
     return true;
   }
 
@@ -63,11 +72,18 @@ class Microphone : public CaptureSource {
     }
   }
 
+  void Recover() {
+    if (!take_) return;
+    std::function<void(std::span<const float>)> take = take_;
+    if (!Start(std::move(take)) && onLost) onLost();
+  }
+
   void Read() {
     const QByteArray bytes = input_->readAll();
     take_(samples_->Convert(std::as_bytes(std::span(bytes.constData(), size_t(bytes.size())))));
   }
 
+  QObject owner_;
   QAudioFormat format_;
   std::unique_ptr<QAudioSource> source_;
   QIODevice* input_ = nullptr;

@@ -210,6 +210,13 @@ struct VoiceAudio::State {
 VoiceAudio::VoiceAudio(Mixer& mixer, std::unique_ptr<CaptureSource> capture)
     : state_(std::make_unique<State>(*this, mixer, std::move(capture))) {
   Engine::FrameEnded.Subscribe(&state_->owner, [this] { state_->Tell(); });
+  if (state_->capture) {
+    state_->capture->onLost = [this] {
+      if (!state_->sending) return;
+      SetSending(false);
+      if (onCaptureLost) onCaptureLost();
+    };
+  }
 }
 
 VoiceAudio::~VoiceAudio() {

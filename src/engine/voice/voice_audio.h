@@ -32,6 +32,9 @@ class CaptureSource {
   // any size until stopped. False when there is nothing to capture from.
   virtual bool Start(std::function<void(std::span<const float>)> take) = 0;
   virtual void Stop() = 0;
+  // Told on the main thread when it stopped by itself, as when its device went away and no other
+  // took its place.
+  std::function<void()> onLost;
 };
 
 // The device's microphone, or nothing where it has none.
@@ -50,6 +53,8 @@ class VoiceAudio {
   bool SetSending(bool on);
   bool Sending() const;
   std::function<void(const EncodedFrame&)> onFrame;
+  // The microphone went away while sending, which is then off; on the main thread.
+  std::function<void()> onCaptureLost;
 
   // Hearing. Frames may come late, twice, out of order or never; a speaker who is heard from no
   // more is forgotten.

@@ -35,6 +35,11 @@ class FedCapture : public CaptureSource {
   // Whether it was running and took them.
   bool Feed(std::span<const float> samples);
   bool Running() const { return take_ != nullptr; }
+  // As a device that is unplugged.
+  void Lose() {
+    take_ = nullptr;
+    if (onLost) onLost();
+  }
 
  private:
   bool present_;

@@ -53,6 +53,11 @@ void DesktopVoiceKit::Initialize(KitCallback<> done) {
                    qsizetype(frame.bytes.size()));
       socket_->sendBinaryMessage(bytes);
     };
+    // A microphone unplugged mid-call: nothing goes out any more, and whoever listens hears so.
+    audio_->onCaptureLost = [this] {
+      has_microphone_ = false;
+      InputDevicesChanged.Raise();
+    };
     audio_->onSpeaking = [this](const std::string& speaker, bool speaking) {
       const QString uid = speaker.empty() ? uid_ : QString::fromStdString(speaker);
       for (const VoiceParticipants& members : channels_) {
