@@ -7,77 +7,72 @@
 namespace Pelmora::Voice {
 namespace {
 
-std::runtime_error Fault(const QString& error) { return std::runtime_error(error.toStdString()); }
+// Asks the kit, when there is one, by `ask`; a fault is logged, and what `read` makes of the
+// answer is the outcome. Without a kit the outcome is `without`.
+template <class Answer, class Outcome>
+Pending<Outcome> AskKit(VoiceKit* kit, const VlDebugLogger& logger, KitResult<Outcome> without,
+                        const std::function<void(VoiceKit&, KitCallback<Answer>)>& ask,
+                        std::function<KitResult<Outcome>(const KitResult<Answer>&)> read) {
+  Pending<Outcome> outcome;
+  if (!kit) {
+    outcome.Receiver()(without);
+    return outcome;
+  }
+  ask(*kit, {AppOwner(), [&logger, receiver = outcome.Receiver(),
+                          read = std::move(read)](const KitResult<Answer>& answer) {
+               if (!answer.Completed())
+                 logger.LogException(std::runtime_error(answer.error.toStdString()));
+               receiver(read(answer));
+             }});
+  return outcome;
+}
+
+KitResult<bool> WhetherDone(const KitResult<>& answer) { return {answer.Completed()}; }
 
 }  // namespace
 
 Pending<bool> VivoxManager::SendMessageToChannel(QString channelName, QString message) {
-  Pending<bool> sent;
-  VoiceKit* kit = Kit();
-  if (!kit) {
-    sent.Receiver()(KitResult<bool>{false});
-    return sent;
-  }
-  kit->SendChannelMessage(channelName, message,
-                          {AppOwner(), [receiver = sent.Receiver()](const KitResult<>& result) {
-                             if (!result.Completed()) logger().LogException(Fault(result.error));
-                             receiver(KitResult<bool>{result.Completed()});
-                           }});
-  return sent;
+  return AskKit<std::monostate, bool>(
+      Kit(), logger(), {false},
+      [&](VoiceKit& kit, KitCallback<> done) {
+        kit.SendChannelMessage(channelName, message, done);
+      },
+      WhetherDone);
 }
 
 Pending<bool> VivoxManager::SendDirectMessage(QString playerId, QString message) {
-  Pending<bool> sent;
-  VoiceKit* kit = Kit();
-  if (!kit) {
-    sent.Receiver()(KitResult<bool>{false});
-    return sent;
-  }
-  kit->SendDirectMessage(playerId, message,
-                         {AppOwner(), [receiver = sent.Receiver()](const KitResult<>& result) {
-                            if (!result.Completed()) logger().LogException(Fault(result.error));
-                            receiver(KitResult<bool>{result.Completed()});
-                          }});
-  return sent;
+  return AskKit<std::monostate, bool>(
+      Kit(), logger(), {false},
+      [&](VoiceKit& kit, KitCallback<> done) { kit.SendDirectMessage(playerId, message, done); },
+      WhetherDone);
 }
 
 Pending<VoiceMessages> VivoxManager::GetDirectMessagesHistory(QString playerId) {
-  Pending<VoiceMessages> history;
-  VoiceKit* kit = Kit();
-  if (!kit) {
-    history.Receiver()(KitResult<VoiceMessages>::Fault("no voice kit"));
-    return history;
-  }
-  kit->FetchDirectHistory(
-      playerId, MAX_HISTORY_LENGTH,
-      {AppOwner(), [receiver = history.Receiver()](const KitResult<VoiceMessages>& result) {
-         if (!result.Completed()) logger().LogException(Fault(result.error));
-         receiver(result);
-       }});
-  return history;
+  return AskKit<VoiceMessages, VoiceMessages>(
+      Kit(), logger(), KitResult<VoiceMessages>::Fault("no voice kit"),
+      [&](VoiceKit& kit, KitCallback<VoiceMessages> done) {
+        kit.FetchDirectHistory(playerId, MAX_HISTORY_LENGTH, done);
+      },
+      [](const KitResult<VoiceMessages>& answer) { return answer; });
 }
 
 Pending<VoiceConversations> VivoxManager::GetDirectConversationsAsync(int pageIndex) {
-  Pending<VoiceConversations> page;
-  VoiceKit* kit = Kit();
-  if (!kit) {
-    page.Receiver()(KitResult<VoiceConversations>::Fault("no voice kit"));
-    return page;
-  }
-  kit->FetchConversations(
-      CONVERSATIONS_PAGE_SIZE, pageIndex,
-      {AppOwner(), [receiver = page.Receiver()](const KitResult<VoiceConversations>& result) {
-         if (!result.Completed()) logger().LogException(Fault(result.error));
-         VoiceConversations direct;
-         for (const VoiceConversation& conversation : result.value) {
-           if (!conversation.name.isEmpty() &&
-               conversation.kind == VoiceConversation::Kind::Direct) {
-             direct << conversation;
-           }
-         }
-         receiver(result.With(direct));
-       }});
-  return page;
+  return AskKit<VoiceConversations, VoiceConversations>(
+      Kit(), logger(), KitResult<VoiceConversations>::Fault("no voice kit"),
+      [&](VoiceKit& kit, KitCallback<VoiceConversations> done) {
+        kit.FetchConversations(CONVERSATIONS_PAGE_SIZE, pageIndex, done);
+      },
+      [](const KitResult<VoiceConversations>& answer) {
+        // Only the direct ones, in the kit's order.
+        VoiceConversations direct;
+        for (const VoiceConversation& conversation : answer.value) {
+          if (!conversation.name.isEmpty() &&
+              conversation.kind == VoiceConversation::Kind::Direct) {
+            direct << conversation;
+          }
+        }
+        return answer.With(direct);
+      });
 }
 
 }  // namespace Pelmora::Voice
