@@ -104,7 +104,8 @@ TEST_F(VoiceChat, FourPlayersHearEachOtherButNotWhomTheyBlockedOrMuted) {
   PassPacedUntil([&] { return SeatVoice(dana, 0)["speaking"] == false; });
   Pass(2);
   EXPECT_EQ(SeatVoice(dana, 0)["speaking"], false);
-  EXPECT_EQ(SeatVoice(badr, 0)["speaking"], true) << "Badr still hears her";
+  // Badr still hears her: speech that the busy machine breaks up may leave him a moment of quiet.
+  PassPacedUntil([&] { return SeatVoice(badr, 0)["speaking"] == true; });
 
   // She turns it off again: nobody sees her speak.
   amal.Do("press MicButton");

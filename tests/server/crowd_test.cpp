@@ -162,11 +162,12 @@ std::string NewcomersAddress(int n) { return "127.250.0." + std::to_string(1 + n
 // newcomer from another network, asking while the crowd still asks, is welcome.
 TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndLeaveRoomForOthers) {
   constexpr int kNewcomers = 5;
-  std::atomic<int> made = 0, welcomed = 0;
+  std::atomic<int> made = 0, welcomed = 0, last = 0;
   const Measured measured = WhileAttacking(3, [&](int thread, const std::atomic<bool>& stop) {
     // However slow the machine, every newcomer comes after the crowd has asked its hundreds.
     for (int n = 0; n < 20'000 && (!stop || n < kNewcomers * 200); ++n) {
       made += bool(GuestFrom(AddressOf(thread * 5000 + n)));
+      if (thread == 0) last = n;
       // Once the crowd has asked for more than the pool holds.
       if (thread == 1 && n % 200 == 199 && n / 200 < kNewcomers) {
         welcomed += bool(GuestFrom(NewcomersAddress(n / 200)));
@@ -178,12 +179,14 @@ TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndLeaveRoomForOthers) {
   ExpectAnswered(measured);
   EXPECT_LE(made, 200);
   EXPECT_EQ(welcomed, kNewcomers);
-  // The crowd's network stays refused for a while after it has gone, and others are not.
+  // The last network that the crowd asked from in full, however far a slow machine let it go,
+  // stays refused for a while after it has gone, and others are not.
+  const int asked = last / 250 * 250 - 1;
   now_ += 500;
-  EXPECT_FALSE(GuestFrom(AddressOf(19'999)));
+  EXPECT_FALSE(GuestFrom(AddressOf(asked)));
   EXPECT_TRUE(GuestFrom("127.251.0.1"));
   now_ += 20 * kMinuteMs;
-  EXPECT_TRUE(GuestFrom(AddressOf(19'998)));
+  EXPECT_TRUE(GuestFrom(AddressOf(asked)));
 }
 
 TEST_F(Crowd, GuessingCodesWithFreshAccountsIsBoundedInAll) {
