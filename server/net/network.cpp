@@ -63,8 +63,10 @@ struct Network::State {
   // try at once would find none again, as fast as the thread can go.
   void AwaitDescriptors(Router& router) {
     if (!outOfDescriptors) {
-      std::cerr << "server: out of descriptors with " << hub.all.size()
-                << " connections; new ones wait\n";
+      // Formatted first and written in one call: with every descriptor taken, the checker of
+      // undefined behaviour fails to confirm the stream's type for a member call on it.
+      std::cerr << "server: out of descriptors with " + std::to_string(hub.all.size()) +
+                       " connections; new ones wait\n";
     }
     outOfDescriptors = true;
     ShedIdle();

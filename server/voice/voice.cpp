@@ -131,7 +131,8 @@ class Login : public Session {
   void SendJson(const Json& message) { peer_.Send(message.dump()); }
   void SendFrame(const std::string& bytes) { peer_.SendBinary(bytes); }
 
-  void Leave(const std::string& name, const char* why) {
+  // By value: the name may be the entry of `channels_` that this erases.
+  void Leave(std::string name, const char* why) {
     channels_.erase(name);
     if (transmitting_ == name) transmitting_.clear();
     const auto found = voice_->channels.find(name);
