@@ -46,19 +46,19 @@ PopupView {
         }
     }
 
-    footer: Row {
-        spacing: Theme.gap
+    footer: ButtonRow {
+        id: buttons
 
         SlabButton {
             objectName: "CancelButton"
-            width: view.self.registerShown ? 130 : 270
+            width: buttons.share
             tone: Theme.stone
             text: Tr.text("Cancel")
             onClicked: view.self.GoBack()
         }
         SlabButton {
             objectName: "RegisterButton"
-            width: 140
+            width: buttons.share
             visible: view.self.registerShown
             tone: Theme.green
             text: view.self.price > 0 ? "" : Tr.text("Register")

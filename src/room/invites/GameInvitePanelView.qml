@@ -76,16 +76,18 @@ PopupView {
     }
 
     footer: ButtonRow {
-        width: parent.width
+        id: buttons
 
         SlabButton {
             objectName: "DeclineButton"
+            width: buttons.share
             tone: Theme.ruby
             text: Tr.text("Partner-Invite-Decline")
             onClicked: view.self.Decline()
         }
         SlabButton {
             objectName: "AcceptButton"
+            width: buttons.share
             tone: Theme.green
             enabled: view.self.acceptInteractable
             text: Tr.text("Partner-Invite-Accept")

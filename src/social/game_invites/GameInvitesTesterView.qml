@@ -49,11 +49,12 @@ PopupView {
     }
 
     footer: ButtonRow {
-        width: parent.width
+        id: buttons
 
         SlabButton {
             objectName: "SendBttn"
             visible: view.self.sendVisible
+            width: buttons.share
             compact: true
             text: "Send"
             onClicked: view.self.Send()
@@ -61,6 +62,7 @@ PopupView {
         SlabButton {
             objectName: "AcceptBttn"
             visible: view.self.acceptVisible
+            width: buttons.share
             compact: true
             tone: Theme.green
             text: "Accept"
@@ -69,6 +71,7 @@ PopupView {
         SlabButton {
             objectName: "RejectBttn"
             visible: view.self.rejectVisible
+            width: buttons.share
             compact: true
             tone: Theme.ruby
             text: "Reject"
@@ -77,6 +80,7 @@ PopupView {
         SlabButton {
             objectName: "SetReadyBttn"
             visible: view.self.setReadyVisible
+            width: buttons.share
             compact: true
             text: "Set ready"
             onClicked: view.self.SetReady()
