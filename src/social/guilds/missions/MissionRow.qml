@@ -15,7 +15,8 @@ Panel {
 
     signal celebrated
 
-    height: 76
+    // A title of two lines makes the row taller rather than lose its end.
+    height: Math.max(76, lines.height + 24)
     selected: celebrating
     opacity: visible ? 1 : 0
 
@@ -37,11 +38,14 @@ Panel {
         }
     }
     Column {
+        id: lines
         anchors { left: icon.right; leftMargin: 10; right: xp.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
         spacing: 6
         Label {
             objectName: "MissionTarget"
             width: parent.width
+            wrap: true
+            maxLines: 2
             text: Tr.of(row.mission.title)
             color: Theme.text
             opacity: row.done ? 0.5 : 1
