@@ -14,6 +14,7 @@
 #include "social/guilds/settings/guild_settings.h"
 #include "social/overlay/over_all_ui_manager.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_faces.h"
 #include "tools/gallery/sample_menu.h"
 #include "tools/pilot/signed_in.h"
 
@@ -24,20 +25,11 @@ server::Server& Local(Pilot& pilot) { return *pilot.app().local_server(); }
 const std::string kChats = "Chat-Threads/Messages_V3/";
 const std::string kGuild = "GALLERY1";
 
-// Each sender's own face, as the server copies it from their profile: Alexandra a woman's,
-// Abd al-Rahman a man's, the game's own account the first face.
-std::string FaceOf(const std::string& uid) {
-  if (uid == "pelmora-seed-04") return "1#5#000";
-  if (uid == "pelmora-seed-12") return "1#12#000";
-  if (uid == "pelmora-support") return "1#0#000";
-  return "1#8#000";
-}
-
 Json Message(const std::string& key, const std::string& uid, const std::string& name,
              const std::string& text, int bubble, std::int64_t minutesAgo) {
   const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
   return {{"MessageId", key},    {"Message", text},
-          {"UserId", uid},       {"AvatarUrl", FaceOf(uid)},
+          {"UserId", uid},       {"AvatarUrl", SampleFace(uid)},
           {"DisplayName", name}, {"DateCreated", {{"value", now - minutesAgo * 60'000}}},
           {"Bubble", bubble},    {"FontColor", bubble}};
 }
@@ -266,7 +258,7 @@ GALLERY(ChatOlder) {
   for (size_t i = 0; i < said.size(); ++i) {
     const auto& [uid, name, text, bubble] = said[i];
     const std::string id = "0000000000000-30" + std::to_string(i);
-    const Json sender = Json::array({uid, name, "1#7#000", bubble, bubble});
+    const Json sender = Json::array({uid, name, SampleFace(uid), bubble, bubble});
     const std::int64_t at = QDateTime::currentMSecsSinceEpoch() - (10 - 3 * i) * 60'000;
     Local(pilot).Admin({"set", kChats + "public_chat/Messages/" + id,
                         Json::array({text, sender.dump(), at}).dump()});

@@ -52,14 +52,17 @@ std::shared_ptr<const Events> EventNamed(const QString& id) {
 }
 
 std::vector<LeadrboardEntry> Rows(int count, int mine) {
-  static const QStringList kNames = {"Layla", "Omar Haddad", "نور الهدى",   "Karim",
-                                     "Rania", "حمزة",        "Sami Nasser", "Hana Salem"};
+  // Each name with a face that goes with it: an even face a man's, an odd one a woman's.
+  static const std::vector<std::pair<QString, int>> kPlayers = {
+      {"Layla", 1}, {"Omar Haddad", 2}, {"نور الهدى", 3},   {"Karim", 4},
+      {"Rania", 5}, {"حمزة", 6},        {"Sami Nasser", 8}, {"Hana Salem", 7}};
   std::vector<LeadrboardEntry> rows;
   for (int i = 0; i < count; ++i) {
     const bool me = i + 1 == mine;
+    const auto& [name, face] = kPlayers[size_t(i) % kPlayers.size()];
     rows.push_back({me ? PelmoraPlayer::GetUserId() : "p" + QString::number(i),
-                    QString("1#%1#000").arg(i % 20), me ? "Sami" : kNames[i % kNames.size()],
-                    40 - i});
+                    me ? PelmoraPlayer::MiniProfile().AvatarUrl : QString("1#%1#000").arg(face),
+                    me ? "Sami" : name, 40 - i});
   }
   return rows;
 }

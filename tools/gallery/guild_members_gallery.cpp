@@ -158,17 +158,18 @@ GALLERY(GuildFriendsInvite) {
   UseSeededMenu(7);
   LoadMenu(pilot);
   PelmoraPlayer::Stats().GuildId = "FALCONS1";
-  const auto friendOf = [](const QString& id, const QString& name, int state) {
+  const auto friendOf = [](const QString& id, const QString& name, int state, int face) {
     PlayerMiniProfile profile;
     profile.UserId = id;
     profile.PlayerId = id.toUpper();
     profile.DisplayName = name;
+    profile.AvatarUrl = QString("1#%1#000").arg(face);
     if (state) profile.GuildRequests.Data = {{state == 2, "FALCONS1"}};
     return profile;
   };
-  KnownFriends::FriendList = {friendOf("omar-1", "Omar Haddad", 0), friendOf("huda-2", "هدى", 1),
-                              friendOf("sami-3", "Sami", 2),
-                              friendOf("long-4", QString(40, QChar(0x0645)), 0)};
+  KnownFriends::FriendList = {friendOf("omar-1", "Omar Haddad", 0, 2),
+                              friendOf("huda-2", "هدى", 1, 3), friendOf("sami-3", "Sami", 2, 4),
+                              friendOf("long-4", QString(40, QChar(0x0645)), 0, 6)};
   GuildFriendsInvitePopup::ShowInvites();
   pilot.Advance(1);
 }

@@ -2,6 +2,7 @@
 #include "engine/stored_settings.h"
 #include "engine/world.h"
 #include "framework/panels/level_parents.h"
+#include "server/server.h"
 #include "social/guilds/guild_manager.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "social/guilds/settings/guild_settings.h"
@@ -9,6 +10,7 @@
 #include "social/guilds/tester/guilds_tester.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/signed_in.h"
 
 namespace {
 
@@ -45,8 +47,16 @@ void ShowOwnGuild(Pilot& pilot, const GuildProfileData& guild, bool leads) {
 
 }  // namespace
 
-// A player without a guild, before the browser has filled the page.
-GALLERY(GuildsWithoutGuild) { OpenGuildsTab(pilot); }
+// A new player without a guild, on the guilds that the server has to join.
+GALLERY(GuildsWithoutGuild) {
+  pilot.app().local_server()->Admin({"config", "EnableOnboardingV2", "false"});
+  pilot.app().Launch();
+  PassBySeasonPopups("season_1");
+  SignInAsGuest(pilot, "Sami");
+  StoredSettings::SetInt(GuildsManager::kShowWelcomeToGuild, 1);
+  pilot.WaitAndTap("GuildsTab");
+  pilot.Advance(2);
+}
 
 // A guild of level 5, as its leader sees it, with a join request waiting behind the settings.
 GALLERY(GuildsOwn) {

@@ -4,6 +4,7 @@
 #include "social/chat/threads/chat_thread_ui.h"
 #include "social/chat/threads/threads_developer_entry.h"
 #include "tools/gallery/gallery.h"
+#include "tools/gallery/sample_faces.h"
 #include "tools/pilot/signed_in.h"
 
 namespace {
@@ -29,13 +30,13 @@ void Thread(Pilot& pilot, const std::string& id, int number, const std::string& 
     const std::string key = id + "-" + std::to_string(i);
     ids.push_back(key);
     messages[key] = {post.text,
-                     {post.uid, post.name, "1#7#000", post.bubble, post.bubble},
+                     {post.uid, post.name, SampleFace(post.uid), post.bubble, post.bubble},
                      MinutesAgo(post.minutesAgo)};
   }
   const Post last = posts.empty() ? Post{"", "", "", 0, 0} : posts.back();
-  const Json record = {number,   title,    MinutesAgo(minutesAgo), pinned,    open,
-                       false,    last.uid, int(posts.size()),      last.text, last.uid,
-                       "1#7#000"};
+  const Json record = {
+      number,    title,    MinutesAgo(minutesAgo), pinned, open, false, last.uid, int(posts.size()),
+      last.text, last.uid, SampleFace(last.uid)};
   Local(pilot).Admin({"set", "Chat-Threads/Threads_V2/Threads/" + id, record.dump()});
   Local(pilot).Admin({"set", "Chat-Threads/Messages_V2/" + id,
                       Json{{"MessageIds", ids}, {"Messages", messages}}.dump()});
