@@ -34,13 +34,17 @@ Pressable {
         Mirrored {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
             height: 28
+            // The time left takes what the tickets leave of the line, and shrinks or ends in an
+            // ellipsis there rather than run under them.
             Label {
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                objectName: "timeLeftText"
+                anchors { left: parent.left; right: tickets.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
                 text: button.item.timer.text
                 size: Theme.small
                 color: Theme.quiet
             }
             Row {
+                id: tickets
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 4
                 Picture {
