@@ -9,6 +9,7 @@
 #include "kits/store/desktop_store.h"
 #include "menu/season_pass/season_pass_manager.h"
 #include "tests/journeys/account_fixture.h"
+#include "tools/pilot/items.h"
 
 namespace {
 
@@ -104,6 +105,31 @@ TEST_F(SeasonPassJourney, ALentItemOfTheTrackReadsItsDaysInEitherLanguage) {
   pilot->Wait("SeasonHeader");
   pilot->Advance(1);
   EXPECT_EQ(days(), "7 أيام");
+  Language::Set(Language::English);
+}
+
+// Every mission of the day and of the week is read to its end, in either language: a title
+// that one line cannot hold takes a second.
+TEST_F(SeasonPassJourney, EveryMissionTitleIsReadToItsEnd) {
+  for (const Language::Id language : {Language::English, Language::Arabic}) {
+    Language::Set(language);
+    BackManager::UnwindAll();
+    pilot->Advance(1);
+    SeasonPassManager::Open();
+    pilot->Wait("SeasonHeader");
+    for (const int tab : {1, 2}) {
+      page().SwitchTab(tab);
+      pilot->Advance(1);
+      int titles = 0;
+      for (const QQuickItem* item : items::Named(*pilot->app().stage().canvas())) {
+        if (item->objectName() != "MissionTarget" || !item->isVisible()) continue;
+        ++titles;
+        EXPECT_FALSE(item->property("truncated").toBool())
+            << item->property("text").toString().toStdString();
+      }
+      EXPECT_GT(titles, 0) << "the missions of tab " << tab;
+    }
+  }
   Language::Set(Language::English);
 }
 

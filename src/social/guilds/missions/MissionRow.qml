@@ -44,7 +44,8 @@ Panel {
         Label {
             objectName: "MissionTarget"
             width: parent.width
-            wrap: true
+            // A title that shrinking a little does not fit takes a second line before it is cut.
+            wrap: implicitWidth * 0.8 > width
             maxLines: 2
             text: Tr.of(row.mission.title)
             color: Theme.text
