@@ -9,9 +9,11 @@
 #include "framework/panels/queuing_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/language.h"
 #include "menu/events/event_leaderboard.h"
 #include "tests/journeys/account_fixture.h"
 #include "tests/support/text_formats.h"
+#include "tools/pilot/items.h"
 
 namespace {
 
@@ -153,6 +155,34 @@ TEST_F(EventsJourney, NamesOnAnEventsBoardAreShownAsTyped) {
   const QList<int> formats = FormatsOf(*pilot->app().stage().canvas(), "<b>Huda</b>");
   EXPECT_THAT(formats, testing::SizeIs(testing::Ge(1)));
   EXPECT_THAT(formats, testing::Each(Qt::PlainText));
+}
+
+// In Arabic, whose count of the time left is the longer, a mini-game's time left in the events
+// tab keeps to its side of the tickets.
+TEST_F(EventsJourney, AMiniGamesTimeLeftKeepsClearOfItsTickets) {
+  Language::Set(Language::Arabic);
+  BackManager::UnwindAll();
+  pilot->Advance(1);
+  pilot->WaitAndTap("EventsButton");
+  pilot->Wait("MiniGameButtons");
+  pilot->Advance(1);
+  QQuickItem& canvas = *pilot->app().stage().canvas();
+  QMap<QString, QRectF> times, tickets;
+  for (const QQuickItem* item : items::Named(canvas)) {
+    const QString path = items::Path(*item);
+    const QString button = path.section('/', 0, -2);
+    if (item->objectName() == "timeLeftText") times[button] = items::VisibleBox(*item, canvas);
+    if (item->objectName() == "ticketCountText") tickets[button] = items::VisibleBox(*item, canvas);
+  }
+  Language::Set(Language::English);
+  // The buttons that the row shows whole; the last one runs off the screen's edge.
+  int seen = 0;
+  for (auto time = times.cbegin(); time != times.cend(); ++time) {
+    if (!tickets.contains(time.key())) continue;
+    ++seen;
+    EXPECT_FALSE(time.value().intersects(tickets[time.key()])) << time.key().toStdString();
+  }
+  EXPECT_GE(seen, 2);
 }
 
 }  // namespace
