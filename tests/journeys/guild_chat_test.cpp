@@ -102,4 +102,22 @@ TEST_F(GuildChat, TheLeaderPinsAMembersWordsForAllAndAMutedMemberIsToldWhy) {
       "Mona's leaving on the server");
 }
 
+// On a phone on its side the header, its buttons and the tabs make one column, and the chat
+// stands beside them from the top of the page down to the line to write.
+TEST_F(GuildChat, OnItsSideTheChatTakesTheHeightBesideTheHeader) {
+  Pilot& sami = Launch();
+  sami.app().stage().resize(sami.app().stage().size().transposed());
+  SignInAsGuest(sami, "Sami");
+  Gather(PelmoraPlayer::GetUserId().toStdString(), "0-nobody");
+  sami.WaitAndTap("GuildsTab");
+  sami.Wait("myGuildHolder", 10);
+  sami.Advance(1);
+  const QRectF header = sami.Box("GuildHeader"), tabs = sami.Box("togglesParent");
+  const QRectF chat = sami.Box("chatHolder");
+  EXPECT_LE(tabs.right(), header.right() + 1) << "the tabs under the header";
+  EXPECT_GE(tabs.top(), header.bottom());
+  EXPECT_GE(chat.left(), header.right()) << "the chat beside them";
+  EXPECT_LE(chat.top(), header.top() + 1) << "from the top of the page";
+}
+
 }  // namespace

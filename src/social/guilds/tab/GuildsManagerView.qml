@@ -83,8 +83,8 @@ MenuPage {
         anchors.fill: parent
         visible: view.self.inGuild
 
-        // On a phone on its side the header and its buttons stand beside the tabs, which would
-        // otherwise leave the chat no height at all.
+        // On a phone on its side the header, its buttons and the tabs stand in a column beside
+        // the chat or the missions, which would otherwise be left no height at all.
         readonly property bool wide: width > height * 1.4
 
         Panel {
@@ -222,9 +222,9 @@ MenuPage {
             id: tabs
             objectName: "togglesParent"
             anchors {
-                top: myGuildHolder.wide ? parent.top : buttons.bottom
-                left: myGuildHolder.wide ? header.right : parent.left
-                right: parent.right
+                top: buttons.bottom
+                left: parent.left
+                right: myGuildHolder.wide ? header.right : parent.right
                 margins: Theme.margin
             }
             model: [{text: Tr.text("Guilds-Chat"), name: "chatToggle"},
@@ -236,8 +236,12 @@ MenuPage {
         Item {
             id: pages
             // Inside the page's margins, as the tabs are; the line to write sits above the bar.
-            anchors { top: tabs.bottom; bottom: parent.bottom; left: tabs.left; right: tabs.right
-                      topMargin: Theme.gap; bottomMargin: Theme.gap }
+            anchors { top: myGuildHolder.wide ? parent.top : tabs.bottom; bottom: parent.bottom
+                      left: myGuildHolder.wide ? header.right : tabs.left
+                      right: myGuildHolder.wide ? parent.right : tabs.right
+                      topMargin: myGuildHolder.wide ? Theme.margin : Theme.gap; bottomMargin: Theme.gap
+                      leftMargin: myGuildHolder.wide ? Theme.margin : 0
+                      rightMargin: myGuildHolder.wide ? Theme.margin : 0 }
 
             Item {
                 objectName: "chatHolder"
