@@ -60,6 +60,14 @@ GALLERY(FriendlyLobbyRooms) {
   pilot.Advance(0.5);
 }
 
+// A code that none of the open rooms has.
+GALLERY(FriendlyLobbySearchNone) {
+  FriendlyLobby& lobby = OpenLobby(pilot);
+  ListRooms(lobby);
+  lobby.Search("999999");
+  pilot.Advance(0.5);
+}
+
 GALLERY(FriendlyLobbyLoading) {
   FriendlyLobby& lobby = OpenLobby(pilot);
   lobby.set_loading(true);

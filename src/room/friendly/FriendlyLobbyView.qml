@@ -80,7 +80,8 @@ SectionView {
         failed: view.self.failed
         empty: list.count === 0 && !view.self.failed
         emptyIcon: "icons/quiet/friends"
-        emptyText: Tr.text("Friendly-No-Rooms")
+        // While a code is searched for, that none of the open rooms has it.
+        emptyText: Tr.text(view.self.searchText === "" ? "Friendly-No-Rooms" : "Friendly-No-Room-Found")
         onRetry: view.self.Retry()
     }
 
