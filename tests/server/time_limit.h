@@ -1,11 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <thread>
-#include <vector>
+#include <filesystem>
+#include <fstream>
 
 namespace server {
 
@@ -32,46 +31,46 @@ inline std::chrono::milliseconds WaitBar(std::chrono::milliseconds ordinary) {
   return std::chrono::milliseconds(static_cast<std::int64_t>(WaitBar(double(ordinary.count()))));
 }
 
-// How late a thread wakes from a short sleep while one lives, at the 99th percentile: what a
-// machine busy with other work adds to every wait, whatever the server does. Nearly nothing on a
-// machine to itself.
-class Lateness {
+// How many times longer than its processor time this process's work took on the wall's clock
+// between its making and `Factor`: its threads' time running and time waiting to run, as the
+// system counts them. 1 on a machine to itself, and as many times more as the threads that share
+// each core when others' work crowds it.
+class Contention {
  public:
-  Lateness()
-      : thread_([this] {
-          using Clock = std::chrono::steady_clock;
-          constexpr auto kNap = std::chrono::milliseconds(2);
-          while (!stop_) {
-            const auto start = Clock::now();
-            std::this_thread::sleep_for(kNap);
-            late_.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start - kNap).count());
-          }
-        }) {}
-  ~Lateness() { Stop(); }
+  Contention() : start_(Now()) {}
 
-  double P99Ms() {
-    Stop();
-    if (late_.empty()) return 0;
-    std::ranges::sort(late_);
-    return late_[late_.size() * 99 / 100];
+  double Factor() const {
+    const Times now = Now();
+    const double running = now.running - start_.running;
+    if (running <= 0) return 1;
+    return 1 + std::max(0.0, now.waiting - start_.waiting) / running;
   }
 
  private:
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
+  struct Times {
+    double running = 0;
+    double waiting = 0;
+  };
+  static Times Now() {
+    Times times;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+      std::ifstream stat(task.path() / "schedstat");
+      double running = 0, waiting = 0;
+      if (stat >> running >> waiting) {
+        times.running += running;
+        times.waiting += waiting;
+      }
+    }
+    return times;
   }
 
-  std::atomic<bool> stop_ = false;
-  std::vector<double> late_;
-  std::thread thread_;
+  Times start_;
 };
 
-// The same bar, raised where the machine woke threads late meanwhile: a round trip wakes three in
-// turn, the server's wire, the room's and the asker's.
-inline double WaitBar(double ordinaryMs, double latenessMs) {
-  return std::max(WaitBar(ordinaryMs), 50.0 * kSanitisedSlowdown + 3 * latenessMs);
+// The same bar, raised as far as a crowded machine stretched every piece of work meanwhile.
+inline double WaitBar(double ordinaryMs, double contention) {
+  return std::max(WaitBar(ordinaryMs), 50.0 * kSanitisedSlowdown * contention);
 }
 
 }  // namespace server

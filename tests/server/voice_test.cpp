@@ -418,9 +418,9 @@ TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredI
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const double before = ServerSeconds();
   const auto start = Clock::now();
-  Lateness lateness;
+  Contention contention;
   const double busy = roundTrips(5);
-  const double late = lateness.P99Ms();
+  const double crowded = contention.Factor();
   const double core =
       (ServerSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
   speaking = false;
@@ -428,10 +428,10 @@ TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredI
   std::printf(
       "100 channels of four, one speaker each: the server's threads took %.0f %% of a core; "
       "another room's player answered in %.1f ms at the 99th percentile (%.1f ms before; "
-      "threads woke up to %.1f ms late)\n",
-      core * 100, busy, quiet, late);
+      "work took %.1f times its processor time)\n",
+      core * 100, busy, quiet, crowded);
   EXPECT_LT(core, 1.0);
-  EXPECT_LT(busy, WaitBar(quiet, late));
+  EXPECT_LT(busy, WaitBar(quiet, crowded));
 }
 
 }  // namespace
