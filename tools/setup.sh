@@ -34,3 +34,9 @@ build() {
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
   ninja -C "$folder" "$@"
 }
+
+# The web engine's sandbox refuses to start as root unless told not to run: the web games' pages
+# are our own, from the local server, so as root alone the web view runs without it.
+if ((EUID == 0)); then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi

@@ -17,6 +17,8 @@
 #include "engine/view/qml_warnings.h"
 #include "kits/ads/desktop_ads.h"
 #include "kits/audio_ads/desktop_audio_ads.h"
+#include "kits/webview/quick_web_view.h"
+#include "minigames/webview/web_view_manager.h"
 #include "shell/live_loop.h"
 #include "tools/pilot/items.h"
 
@@ -43,7 +45,12 @@ class DrawOnlyForPictures : public QObject {
 
  private:
   bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::UpdateRequest;
+    return event->type() == QEvent::UpdateRequest && !ShowsWebPage();
+  }
+  // A web page's engine draws its next picture only once the window has taken the last one.
+  static bool ShowsWebPage() {
+    const WebViewManager* host = WebViewManager::Instance();
+    return host && host->desktopView();
   }
 };
 
@@ -78,7 +85,11 @@ void Send(QWindow& window, QInputEvent&& event) {
 void Pilot::PrepareProcess(bool use_display) {
   Stage::PrepareProcess();
   QmlWarnings::Watch();
-  if (use_display && !qEnvironmentVariableIsEmpty("DISPLAY")) return;
+  if (use_display && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    // On a display the web games open in the desktop's web engine, as in the game.
+    QuickWebView::Prepare();
+    return;
+  }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
 }

@@ -13,9 +13,12 @@ WebEngineView {
     settings.showScrollBars: false
     settings.javascriptCanOpenWindows: false
     settings.localContentCanAccessRemoteUrls: false
+    // The page speaks to the app by going to bridge addresses, also from its own timers and not
+    // only from a tap: the engine asks before each such address, and none is ever opened.
+    settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
     onNavigationRequested: function(request) {
-        if (!page.kit.Navigating(request.url)) request.action = WebEngineNavigationRequest.IgnoreRequest
+        if (!page.kit.Navigating(request.url)) request.reject()
     }
     onLoadingChanged: function(info) {
         if (info.status === WebEngineView.LoadSucceededStatus) page.kit.Loaded(info.url, true, 0, "")
@@ -27,5 +30,8 @@ WebEngineView {
     Connections {
         target: page.kit
         function onScriptRequested(script) { page.runJavaScript(script) }
+        function onEvaluationRequested(id, script) {
+            page.runJavaScript(script, function(result) { page.kit.Evaluated(id, result) })
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "kits/webview/quick_web_view.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
 
 void QuickWebView::Load(const QUrl& address) {
   address_ = address;
@@ -23,6 +24,22 @@ void QuickWebView::Loaded(const QUrl& address, bool succeeded, int errorCode,
     return;
   }
   if (onPageFinished) onPageFinished(200, address);
+}
+
+void QuickWebView::Evaluate(const QString& script, std::function<void(const QVariant&)> done) {
+  evaluations_[++evaluation_] = std::move(done);
+  emit evaluationRequested(evaluation_, script);
+}
+
+void QuickWebView::Evaluated(int id, const QVariant& value) {
+  const auto found = evaluations_.find(id);
+  if (found == evaluations_.end()) return;
+  const auto done = std::move(found->second);
+  evaluations_.erase(found);
+  // An object or array of the page arrives as the script engine's value.
+  done(value.metaType() == QMetaType::fromType<QJSValue>()
+           ? value.value<QJSValue>().toVariant(QJSValue::ConvertJSObjects)
+           : value);
 }
 
 void QuickWebView::Prepare() {

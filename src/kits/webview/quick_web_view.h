@@ -2,6 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QVariant>
+#include <functional>
+#include <map>
+
 #include "kits/webview/web_view_kit.h"
 
 // The desktop's web view: `DesktopWebView.qml` shows it with the platform's web engine, and
@@ -31,14 +35,21 @@ class QuickWebView : public WebViewKit {
     if (onConsole) onConsole(line);
   }
 
+  // Runs a script in the page and hands its value back, as the pilot reads a page.
+  void Evaluate(const QString& script, std::function<void(const QVariant& value)> done);
+  Q_INVOKABLE void Evaluated(int id, const QVariant& value);
+
   // Before the application is made.
   static void Prepare();
 
  signals:
   void addressChanged();
   void scriptRequested(const QString& script);
+  void evaluationRequested(int id, const QString& script);
 
  private:
   QUrl address_;
   QUrl current_;
+  std::map<int, std::function<void(const QVariant&)>> evaluations_;
+  int evaluation_ = 0;
 };

@@ -1,0 +1,78 @@
+// The web game's page, in the desktop's web engine: `web` tells what the host shows, `web-eval
+// SCRIPT` reads the page (or acts in it, as `document.getElementById('play').click()`), and
+// `web-wait` waits for the page and its bridge. The engine works in the wall's time, in processes
+// of its own, so these wait in the wall's time too.
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QThread>
+
+#include "engine/clock.h"
+#include "minigames/webview/web_view_manager.h"
+#include "tools/pilot/commands.h"
+
+namespace {
+
+QuickWebView& Page() {
+  WebViewManager* host = WebViewManager::Instance();
+  QuickWebView* page = host ? host->desktopView() : nullptr;
+  if (!page) throw PilotError("no web game is open in the desktop's web engine");
+  return *page;
+}
+
+// Frames go on meanwhile, and the engine's processes have the wall's time to answer.
+bool AwaitWall(Pilot& pilot, const std::function<bool()>& done, double seconds) {
+  QElapsedTimer wall;
+  wall.start();
+  while (!done()) {
+    if (wall.elapsed() > seconds * 1000) return false;
+    pilot.Advance(Clock::kFrame);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+Json Evaluate(Pilot& pilot, const QString& script, double seconds = 10) {
+  std::optional<QVariant> value;
+  Page().Evaluate(script, [&value](const QVariant& result) { value = result; });
+  if (!AwaitWall(pilot, [&] { return value.has_value(); }, seconds)) {
+    throw PilotError("the page did not answer");
+  }
+  const QByteArray text = QJsonDocument(QJsonArray{QJsonValue::fromVariant(*value)}).toJson();
+  return ParseJson(text).value_or(Json::array({nullptr}))[0];
+}
+
+const PilotCommand kWeb("web", [](Pilot&, const QString&) -> Json {
+  WebViewManager* host = WebViewManager::Instance();
+  if (!host || !host->IsOpen()) return {{"open", false}};
+  QuickWebView* page = host->desktopView();
+  return {{"open", true},
+          {"engine", page != nullptr},
+          {"address", page ? page->CurrentUrl().toString().toStdString() : ""}};
+});
+
+const PilotCommand kWebEval("web-eval", [](Pilot& pilot, const QString& script) {
+  if (script.trimmed().isEmpty()) throw PilotError("usage: web-eval SCRIPT");
+  return Evaluate(pilot, script);
+});
+
+// Until the page has loaded and heard that the bridge is ready.
+const PilotCommand kWebWait("web-wait", [](Pilot& pilot, const QString& arguments) {
+  bool ok = true;
+  const double seconds = arguments.trimmed().isEmpty() ? 30 : arguments.toDouble(&ok);
+  if (!ok || !(seconds > 0)) throw PilotError("usage: web-wait [SECONDS]");
+  QElapsedTimer wall;
+  wall.start();
+  if (!AwaitWall(pilot, [] { return !Page().CurrentUrl().isEmpty(); }, seconds)) {
+    throw PilotError("the page did not load");
+  }
+  while (Evaluate(pilot, "window.__hostReady === true", seconds) != Json(true)) {
+    if (wall.elapsed() > seconds * 1000) throw PilotError("the bridge was never ready");
+    AwaitWall(pilot, [] { return false; }, 0.1);
+  }
+  return Json(double(wall.elapsed()) / 1000);
+});
+
+}  // namespace
