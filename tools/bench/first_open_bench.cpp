@@ -142,8 +142,10 @@ BENCH_AFTER_A_WARM_UP(FirstOpenMiniGame) {
   Taps(pilot, {"NextButton", "AcceptButton"});
   AwaitMenu(pilot);
   PassBySeasonPopups();
-  // The mini-games' start popup takes its turn 3 s in, and its play button opens the events.
-  pilot.WaitAndTap("PlayButton", 10);
+  PassByDailyBox();
+  // The mini-games come 3 s in.
+  pilot.Advance(4);
+  pilot.WaitAndTap("EventsButton");
   pilot.Wait("MiniGame_spin-wheel");
   pilot.Advance(kSettleSeconds);
   Openings openings(pilot);

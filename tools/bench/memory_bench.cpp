@@ -16,6 +16,7 @@
 #include "server/server.h"
 #include "social/guilds/guild_mini_profile.h"
 #include "tools/bench/bench.h"
+#include "tools/bench/draw_every_frame.h"
 #include "tools/bench/watched_program.h"
 #include "tools/pilot/signed_in.h"
 #include "tools/pilot/table_commands.h"
@@ -23,18 +24,6 @@
 namespace {
 
 constexpr double kPlaySeconds = 10;
-
-// The pilot draws only what it is asked to look at; a player's screen draws every frame, and holds
-// the textures of all that it has shown.
-class DrawEveryFrame : public QObject {
- public:
-  explicit DrawEveryFrame(QQuickWindow& window) {
-    Engine::FrameEnded.Subscribe(this, [&window] {
-      QEvent draw(QEvent::UpdateRequest);
-      static_cast<QObject&>(window).event(&draw);
-    });
-  }
-};
 
 // What the heap holds in use, apart from the pages that it keeps free.
 double HeapMegabytes() {

@@ -17,6 +17,7 @@ class WatchedProgram {
   int FramesDuring(double seconds);
   double CpuSeconds() const;
   double PeakMegabytes() const;
+  qint64 ProcessId() const { return process_.processId(); }
 
  private:
   int ReadFrames(int wait_ms);

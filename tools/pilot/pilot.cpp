@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <atomic>
@@ -199,6 +200,17 @@ void Pilot::Until(const std::function<bool()>& condition, const QString& what, d
     }
     StepFrame();
   }
+}
+
+bool Pilot::UntilOnTheWall(const std::function<bool()>& condition, double seconds) {
+  QElapsedTimer wall;
+  wall.start();
+  while (!condition()) {
+    if (wall.elapsed() > seconds * 1000) return false;
+    StepFrame();
+    if (!live_loop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 void Pilot::Wait(const QString& name, double seconds) {

@@ -39,6 +39,9 @@ class Pilot {
   void Until(const std::function<bool()>& condition, const QString& what,
              double seconds = kDefaultWait);
   void Wait(const QString& name, double seconds = kDefaultWait);
+  // Waits in the wall's time, frames going on meanwhile, for what works beside the game's clock, as
+  // the web engine does in processes of its own. False once `seconds` have passed first.
+  bool UntilOnTheWall(const std::function<bool()>& condition, double seconds);
   void Gone(const QString& name, double seconds = kDefaultWait);
 
   bool Sees(const QString& name);

@@ -7,9 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QThread>
 
-#include "engine/clock.h"
 #include "minigames/webview/web_view_manager.h"
 #include "tools/pilot/commands.h"
 
@@ -22,22 +20,10 @@ QuickWebView& Page() {
   return *page;
 }
 
-// Frames go on meanwhile, and the engine's processes have the wall's time to answer.
-bool AwaitWall(Pilot& pilot, const std::function<bool()>& done, double seconds) {
-  QElapsedTimer wall;
-  wall.start();
-  while (!done()) {
-    if (wall.elapsed() > seconds * 1000) return false;
-    pilot.Advance(Clock::kFrame);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
 Json Evaluate(Pilot& pilot, const QString& script, double seconds = 10) {
   std::optional<QVariant> value;
   Page().Evaluate(script, [&value](const QVariant& result) { value = result; });
-  if (!AwaitWall(pilot, [&] { return value.has_value(); }, seconds)) {
+  if (!pilot.UntilOnTheWall([&] { return value.has_value(); }, seconds)) {
     throw PilotError("the page did not answer");
   }
   const QByteArray text = QJsonDocument(QJsonArray{QJsonValue::fromVariant(*value)}).toJson();
@@ -65,12 +51,12 @@ const PilotCommand kWebWait("web-wait", [](Pilot& pilot, const QString& argument
   if (!ok || !(seconds > 0)) throw PilotError("usage: web-wait [SECONDS]");
   QElapsedTimer wall;
   wall.start();
-  if (!AwaitWall(pilot, [] { return !Page().CurrentUrl().isEmpty(); }, seconds)) {
+  if (!pilot.UntilOnTheWall([] { return !Page().CurrentUrl().isEmpty(); }, seconds)) {
     throw PilotError("the page did not load");
   }
   while (Evaluate(pilot, "window.__hostReady === true", seconds) != Json(true)) {
     if (wall.elapsed() > seconds * 1000) throw PilotError("the bridge was never ready");
-    AwaitWall(pilot, [] { return false; }, 0.1);
+    pilot.UntilOnTheWall([] { return false; }, 0.1);
   }
   return Json(double(wall.elapsed()) / 1000);
 });
