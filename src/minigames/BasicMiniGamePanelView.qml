@@ -91,7 +91,7 @@ Item {
                     Label {
                         objectName: "TicketCountText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Tr.ltr(lobby.self.ticketCountText)
+                        text: lobby.self.ticketCountText
                         color: lobby.self.ticketCountColor
                         size: Theme.title
                     }

@@ -28,6 +28,12 @@ PopupView {
             width: ListView.view.width
             height: 60
             selected: modelData.own
+            MouseArea {
+                objectName: "profileButton"
+                anchors.fill: parent
+                enabled: !row.modelData.own
+                onClicked: view.self.OpenProfile(row.modelData.userId)
+            }
             Mirrored {
                 anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
                 Label { id: rank; anchors { left: parent.left; verticalCenter: parent.verticalCenter } width: 32; text: Tr.ltr(row.modelData.rank); color: row.modelData.rank <= 3 ? Theme.gold : Theme.quiet }

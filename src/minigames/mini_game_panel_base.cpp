@@ -3,6 +3,7 @@
 #include "app/online_manager.h"
 #include "cloud/pelmora_cloud_methods.h"
 #include "economy/ads/mediation_advertisments_base.h"
+#include "engine/text.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
@@ -120,7 +121,7 @@ void BasicMiniGamePanel::RefreshUserData(const QString& id, const BasicMiniGameU
 void BasicMiniGamePanel::UpdateTicketText() {
   const qint64 tickets = userData ? userData->tickets : 0;
   set_ticketCountColor(tickets > 0 ? kWhite : kRed);
-  set_ticketCountText(QString("%1/1").arg(tickets));
+  set_ticketCountText(Format(Translation::Get("MiniGame-Ticket-Count"), tickets, 1));
 }
 
 void BasicMiniGamePanel::FreePlay() {

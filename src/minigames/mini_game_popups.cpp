@@ -14,8 +14,14 @@
 #include "framework/text/translation.h"
 #include "minigames/mini_game_panel_base.h"
 #include "minigames/pelmora_mini_games_manager.h"
+#include "social/mini_profile/mini_profile.h"
 
 using namespace Pelmora::MiniGames;
+
+void MiniGameLeaderboardPopup::OpenProfile(const QString& userId) {
+  if (userId.isEmpty() || userId == PelmoraPlayer::GetUserId()) return;
+  if (auto* profile = MiniProfile::Current()) profile->Show(userId);
+}
 
 namespace {
 

@@ -22,6 +22,8 @@ class MiniGameLeaderboardPopup : public LevelThreePanel {
             const std::vector<Pelmora::MiniGames::MiniGameLeaderboardPrize>& prizes);
   void FillPrizes(const std::vector<Pelmora::MiniGames::MiniGameLeaderboardPrize>& prizes);
   Q_INVOKABLE void RewardsInfo() {}
+  // Another player's row opens their card; the player's own opens nothing.
+  Q_INVOKABLE void OpenProfile(const QString& userId);
 
  private:
   void FillLeaderboard(const QString& miniGameId, const QString& leaderboardId, qint64 localScore);

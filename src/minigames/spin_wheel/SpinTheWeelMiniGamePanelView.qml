@@ -23,68 +23,34 @@ Item {
         Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: lobby.self.timer.text; color: Theme.gold; size: Theme.small }
     }
 
-    // The still rim, the turning disc with its slots, and the pointer over slot 0's place.
-    Item {
-        id: stage
-        objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
-        anchors { horizontalCenter: parent.horizontalCenter; top: head.bottom; topMargin: 6 }
-        width: lobby.phone ? 360 : 320
-        height: lobby.phone ? 420 : 330
-        readonly property real centreY: lobby.phone ? 180 : 150
-        readonly property real radius: lobby.phone ? 150 : 130
+    // The plays, the spin count and the ways to the board and the store, along the foot of the page.
+    Column {
+        id: plays
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        spacing: Theme.gap
+        visible: lobby.self.loaded
 
-        Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "rim_phone" : "rim_tablet") }
-
-        Item {
-            id: disc
-            objectName: lobby.phone ? "wheelHolderTransformMobile" : "wheelHolderTransformIpad"
-            x: parent.width / 2 - width / 2
-            y: stage.centreY - height / 2
-            width: stage.radius * 2
-            height: width
-            rotation: lobby.self.wheelRotation
-
-            Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "wheel_phone" : "wheel_tablet") }
-
-            Repeater {
-                model: lobby.phone ? lobby.self.mobileItems : lobby.self.ipadItems
-                delegate: Item {
-                    id: slot
-                    required property SpinTheWheelRewardItem item
-                    required property int index
-                    readonly property real angle: (-90 - 45 * index) * Math.PI / 180
-                    objectName: "Slot_" + index
-                    width: 56
-                    height: 64
-                    x: disc.width / 2 + Math.cos(angle) * disc.width * 0.33 - width / 2
-                    y: disc.height / 2 + Math.sin(angle) * disc.height * 0.33 - height / 2
-                    rotation: -90 - 45 * index + 90
-                    Picture {
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                        width: 38; height: 38
-                        name: slot.item.Icon
-                    }
-                    Label {
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                        text: Tr.ltr(slot.item.AmountText)
-                        size: Theme.small
-                    }
+        Panel {
+            width: parent.width
+            height: 56
+            Mirrored {
+                anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                Label {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    text: lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Ad-Spins") : Tr.text("MiniGame-Free-Spins")
+                    color: Theme.quiet
+                }
+                Label {
+                    objectName: "FreeEntryText"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    text: lobby.self.freeEntryTimerShown && !lobby.self.rewardAdObjectShown
+                          ? Tr.text("MiniGame-Refill-In") + " " + lobby.self.freeEntryTimer.text
+                          : Tr.ltr(lobby.self.rewardAdObjectShown ? lobby.self.rewardAdEntryText : lobby.self.freeEntryText)
+                    color: Theme.gold
+                    size: Theme.body
                 }
             }
         }
-
-        Picture {
-            x: parent.width / 2 - width / 2
-            y: stage.centreY - stage.radius - 30
-            width: 48; height: 70
-            name: lobby.art + "pointer"
-        }
-    }
-
-    Column {
-        id: plays
-        anchors { left: parent.left; right: parent.right; top: stage.bottom; margins: Theme.margin; topMargin: 4 }
-        spacing: Theme.gap
 
         Mirrored {
             width: parent.width
@@ -96,9 +62,7 @@ Item {
                 icon: lobby.self.rewardAdObjectShown ? "icons/ad" : ""
                 enabled: lobby.self.freePlayEnabled
                 opacity: enabled ? 1 : 0.55
-                text: lobby.self.freeEntryTimerShown && !lobby.self.rewardAdObjectShown
-                      ? lobby.self.freeEntryTimer.text
-                      : (lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Watch-Ad-Short") : Tr.text("MiniGame-Spin-Free"))
+                text: lobby.self.rewardAdObjectShown ? Tr.text("MiniGame-Watch-Ad-Short") : Tr.text("MiniGame-Spin-Free")
                 onClicked: lobby.self.FreePlay()
             }
             SlabButton {
@@ -108,35 +72,115 @@ Item {
                 icon: lobby.art + "tickets"
                 enabled: lobby.self.ticketPlayEnabled
                 opacity: enabled ? 1 : 0.55
-                text: Tr.ltr(lobby.self.ticketCountText)
+                text: lobby.self.ticketCountText
                 onClicked: lobby.self.TicketPlay()
             }
         }
 
-        Mirrored {
-            width: parent.width
-            height: Theme.target
-            Row {
-                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                spacing: Theme.gap
-                IconButton { objectName: "LeaderboardButton"; icon: "icons/ranking"; visible: lobby.self.hasLeaderboard; onClicked: lobby.self.OpenLeaderboard() }
-                IconButton { objectName: "StoreButton"; icon: "icons/store"; onClicked: lobby.self.OpenStore() }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2 * Theme.margin
+            MiniGameLobbyButton {
+                objectName: "LeaderboardButton"
+                visible: lobby.self.hasLeaderboard
+                icon: "icons/ranking"
+                text: Tr.text("MiniGame-Leaderboard")
+                onClicked: lobby.self.OpenLeaderboard()
             }
-            SlabButton {
+            MiniGameLobbyButton {
                 objectName: "showMultiplierPanelButton"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                compact: true
-                tone: Theme.plum
+                icon: "icons/wheel"
                 text: Tr.format(Tr.text("MiniGame-Spins-Times"), lobby.self.SpinCount)
                 onClicked: lobby.self.ToggleMultiplierPanel()
+            }
+            MiniGameLobbyButton {
+                objectName: "StoreButton"
+                icon: "icons/store"
+                text: Tr.text("MiniGame-Store")
+                onClicked: lobby.self.OpenStore()
             }
         }
     }
 
-    // The spin counts, over the lower part while open.
+    // The still rim, the turning disc with its slots, and the pointer over slot 0's place: as large
+    // as the room between the time left and the plays allows.
+    Item {
+        id: room
+        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: plays.top; margins: Theme.gap }
+
+        // Its art is decoded and its slots made over the first frames, so that the page opens at once.
+        Loader {
+            anchors.fill: parent
+            asynchronous: true
+            sourceComponent: Component {
+            Item {
+                id: stage
+                objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
+                // The art's own proportions, at the largest size that fits.
+                readonly property real artWidth: lobby.phone ? 360 : 320
+                readonly property real artHeight: lobby.phone ? 420 : 330
+                readonly property real k: Math.max(0.5, Math.min(room.width / artWidth, room.height / artHeight))
+                anchors.centerIn: parent
+                width: artWidth * k
+                height: artHeight * k
+                readonly property real centreY: (lobby.phone ? 180 : 150) * k
+                readonly property real radius: (lobby.phone ? 150 : 130) * k
+
+                Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "rim_phone" : "rim_tablet") }
+
+                Item {
+                    id: disc
+                    objectName: lobby.phone ? "wheelHolderTransformMobile" : "wheelHolderTransformIpad"
+                    x: parent.width / 2 - width / 2
+                    y: stage.centreY - height / 2
+                    width: stage.radius * 2
+                    height: width
+                    rotation: lobby.self.wheelRotation
+
+                    Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "wheel_phone" : "wheel_tablet") }
+
+                    Repeater {
+                        model: lobby.phone ? lobby.self.mobileItems : lobby.self.ipadItems
+                        delegate: Item {
+                            id: slot
+                            required property SpinTheWheelRewardItem item
+                            required property int index
+                            readonly property real angle: (-90 - 45 * index) * Math.PI / 180
+                            objectName: "Slot_" + index
+                            width: 56 * stage.k
+                            height: 64 * stage.k
+                            x: disc.width / 2 + Math.cos(angle) * disc.width * 0.33 - width / 2
+                            y: disc.height / 2 + Math.sin(angle) * disc.height * 0.33 - height / 2
+                            rotation: -45 * index
+                            Picture {
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                                width: 38 * stage.k; height: width
+                                name: slot.item.Icon
+                            }
+                            Label {
+                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                                text: Tr.ltr(slot.item.AmountText)
+                                size: Theme.small * Math.min(stage.k, 1.25)
+                            }
+                        }
+                    }
+                }
+
+                Picture {
+                    x: parent.width / 2 - width / 2
+                    y: stage.centreY - stage.radius - 30 * stage.k
+                    width: 48 * stage.k; height: 70 * stage.k
+                    name: lobby.art + "pointer"
+                }
+            }
+            }
+        }
+    }
+
+    // The spin counts, over the plays while open.
     Panel {
         objectName: "multiplierPanel"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: plays.top; bottomMargin: -Theme.target }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: plays.top; bottomMargin: Theme.gap }
         width: Math.min(parent.width - 2 * Theme.margin, 360)
         height: 124
         visible: lobby.self.multiplierPanel

@@ -11,7 +11,9 @@
 #include "economy/reveal/new_generic_rewards_panel.h"
 #include "economy/rewards.h"
 #include "engine/stored_settings.h"
+#include "engine/text.h"
 #include "framework/popups/generic_pop_up.h"
+#include "framework/text/translation.h"
 #include "minigames/pelmora_mini_games_manager.h"
 
 using namespace Pelmora::MiniGames;
@@ -232,5 +234,6 @@ void SpinTheWeelMiniGamePanel::ResetToggle(int value) {
 void SpinTheWeelMiniGamePanel::UpdateTicketText() {
   const qint64 tickets = UserData() ? UserData()->tickets : 0;
   set_ticketCountColor(tickets > 0 ? QColor(255, 255, 255) : QColor(255, 0, 0));
-  set_ticketCountText(QString("%1/%2").arg(tickets).arg(SpinCount()));
+  // The tickets over what a play takes of them, in the reading order of the language.
+  set_ticketCountText(Format(Translation::Get("MiniGame-Ticket-Count"), tickets, SpinCount()));
 }
