@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include "engine/device.h"
+#include "framework/text/language.h"
 #include "tools/pilot/signed_in.h"
 
 namespace {
@@ -111,6 +112,14 @@ Json SetPaused(Pilot& pilot, const QString&) {
 }
 const PilotCommand background("background", SetPaused<true>);
 const PilotCommand foreground("foreground", SetPaused<false>);
+
+// The game's language, as the settings choose it.
+const PilotCommand language("language", [](Pilot& pilot, const QString& name) {
+  if (name != "en" && name != "ar") throw PilotError("usage: language en|ar");
+  Language::Set(name == "ar" ? Language::Arabic : Language::English);
+  pilot.Advance(Clock::kFrame);
+  return Json();
+});
 
 const PilotCommand quit("quit", [](Pilot&, const QString&) {
   Device::Get().Quit();

@@ -21,18 +21,23 @@ Item {
         color: "black"
         clip: true
 
-        Repeater {
-            model: host.self.desktopView ? 1 : 0
-            delegate: DesktopWebView {
-                width: frame.width
-                height: frame.height
-                kit: host.self.desktopView
-            }
+        // By its address, so that the web engine loads with the first page that it shows and not
+        // with this frame, which the scripted web view of the tests shows too.
+        Loader {
+            objectName: "WebView"
+            anchors.fill: parent
+            readonly property url page: "qrc:/qt/qml/Pelmora/Kits/DesktopWebView.qml"
+            active: host.self.desktopView !== null
+            function make() { if (active) setSource(page, { kit: host.self.desktopView }) }
+            onActiveChanged: make()
+            Component.onCompleted: make()
         }
     }
 
     IconButton {
         objectName: "backButton"
+        // Where the section's own way back is, in either language.
+        LayoutMirroring.enabled: Tr.arabic
         anchors { left: parent.left; top: parent.top; margins: 12 }
         icon: "icons/back"
         directional: true
