@@ -34,13 +34,16 @@ Item {
         }
     }
 
-    IconButton {
-        objectName: "backButton"
-        // Where the section's own way back is, in either language.
-        LayoutMirroring.enabled: Tr.arabic
-        anchors { left: parent.left; top: parent.top; margins: 12 }
-        icon: "icons/back"
-        directional: true
-        onClicked: host.self.Hide()
+    // Where the section's own way back is, in either language.
+    Mirrored {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 68
+        IconButton {
+            objectName: "backButton"
+            anchors { left: parent.left; top: parent.top; margins: 12 }
+            icon: "icons/back"
+            directional: true
+            onClicked: host.self.Hide()
+        }
     }
 }
