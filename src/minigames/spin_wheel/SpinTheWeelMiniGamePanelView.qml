@@ -108,71 +108,64 @@ Item {
         id: room
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: plays.top; margins: Theme.gap }
 
-        // Its art is decoded and its slots made over the first frames, so that the page opens at once.
-        Loader {
-            anchors.fill: parent
-            asynchronous: true
-            sourceComponent: Component {
+        Item {
+            id: stage
+            objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
+            // The art's own proportions, at the largest size that fits.
+            readonly property real artWidth: lobby.phone ? 360 : 320
+            readonly property real artHeight: lobby.phone ? 420 : 330
+            readonly property real k: Math.max(0.5, Math.min(room.width / artWidth, room.height / artHeight))
+            anchors.centerIn: parent
+            width: artWidth * k
+            height: artHeight * k
+            readonly property real centreY: (lobby.phone ? 180 : 150) * k
+            readonly property real radius: (lobby.phone ? 150 : 130) * k
+
+            Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "rim_phone" : "rim_tablet") }
+
             Item {
-                id: stage
-                objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
-                // The art's own proportions, at the largest size that fits.
-                readonly property real artWidth: lobby.phone ? 360 : 320
-                readonly property real artHeight: lobby.phone ? 420 : 330
-                readonly property real k: Math.max(0.5, Math.min(room.width / artWidth, room.height / artHeight))
-                anchors.centerIn: parent
-                width: artWidth * k
-                height: artHeight * k
-                readonly property real centreY: (lobby.phone ? 180 : 150) * k
-                readonly property real radius: (lobby.phone ? 150 : 130) * k
+                id: disc
+                objectName: lobby.phone ? "wheelHolderTransformMobile" : "wheelHolderTransformIpad"
+                x: parent.width / 2 - width / 2
+                y: stage.centreY - height / 2
+                width: stage.radius * 2
+                height: width
+                rotation: lobby.self.wheelRotation
 
-                Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "rim_phone" : "rim_tablet") }
+                Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "wheel_phone" : "wheel_tablet") }
 
-                Item {
-                    id: disc
-                    objectName: lobby.phone ? "wheelHolderTransformMobile" : "wheelHolderTransformIpad"
-                    x: parent.width / 2 - width / 2
-                    y: stage.centreY - height / 2
-                    width: stage.radius * 2
-                    height: width
-                    rotation: lobby.self.wheelRotation
-
-                    Picture { anchors.fill: parent; name: lobby.art + (lobby.phone ? "wheel_phone" : "wheel_tablet") }
-
-                    Repeater {
-                        model: lobby.phone ? lobby.self.mobileItems : lobby.self.ipadItems
-                        delegate: Item {
-                            id: slot
-                            required property SpinTheWheelRewardItem item
-                            required property int index
-                            readonly property real angle: (-90 - 45 * index) * Math.PI / 180
-                            objectName: "Slot_" + index
-                            width: 56 * stage.k
-                            height: 64 * stage.k
-                            x: disc.width / 2 + Math.cos(angle) * disc.width * 0.33 - width / 2
-                            y: disc.height / 2 + Math.sin(angle) * disc.height * 0.33 - height / 2
-                            rotation: -45 * index
-                            Picture {
-                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                                width: 38 * stage.k; height: width
-                                name: slot.item.Icon
-                            }
-                            Label {
-                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                                text: Tr.ltr(slot.item.AmountText)
-                                size: Theme.small * Math.min(stage.k, 1.25)
-                            }
+                Repeater {
+                    model: lobby.phone ? lobby.self.mobileItems : lobby.self.ipadItems
+                    delegate: Item {
+                        id: slot
+                        required property SpinTheWheelRewardItem item
+                        required property int index
+                        readonly property real angle: (-90 - 45 * index) * Math.PI / 180
+                        objectName: "Slot_" + index
+                        width: 56 * stage.k
+                        height: 64 * stage.k
+                        x: disc.width / 2 + Math.cos(angle) * disc.width * 0.33 - width / 2
+                        y: disc.height / 2 + Math.sin(angle) * disc.height * 0.33 - height / 2
+                        rotation: -45 * index
+                        Picture {
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                            width: 38 * stage.k; height: width
+                            name: slot.item.Icon
+                        }
+                        Label {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                            text: Tr.ltr(slot.item.AmountText)
+                            size: Theme.small * Math.min(stage.k, 1.25)
                         }
                     }
                 }
-
-                Picture {
-                    x: parent.width / 2 - width / 2
-                    y: stage.centreY - stage.radius - 30 * stage.k
-                    width: 48 * stage.k; height: 70 * stage.k
-                    name: lobby.art + "pointer"
-                }
             }
+
+            Picture {
+                x: parent.width / 2 - width / 2
+                y: stage.centreY - stage.radius - 30 * stage.k
+                width: 48 * stage.k; height: 70 * stage.k
+                name: lobby.art + "pointer"
             }
         }
     }
@@ -182,7 +175,7 @@ Item {
         objectName: "multiplierPanel"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: plays.top; bottomMargin: Theme.gap }
         width: Math.min(parent.width - 2 * Theme.margin, 360)
-        height: 124
+        height: 104
         visible: lobby.self.multiplierPanel
         Column {
             anchors { fill: parent; margins: Theme.gap }
@@ -197,10 +190,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
                 Repeater {
-                    model: [1, 5, 10, 25, 50]
+                    // Made when the panel first opens.
+                    model: lobby.self.multiplierPanel ? [1, 5, 10, 25, 50] : []
                     delegate: SlabButton {
                         required property int modelData
-                        objectName: "x" + modelData + "SpinToggle"
+                        objectName: modelData === 1 ? "singleSpinToggle" : "x" + modelData + "SpinToggle"
                         compact: true
                         width: 60
                         tone: lobby.self.SpinCount === modelData ? Theme.brass : Theme.stone
