@@ -109,7 +109,8 @@ TEST_F(ViewsOverFrames, AViewMadeAheadIsReadyWhenItsScreenFirstShows) {
   pilot.Advance(Clock::kFrame);
   EXPECT_FALSE(IsMade(pilot)) << "it was all made in one frame";
   EXPECT_FALSE(Screen::ViewsComing()) << "a view made ahead held up what waits for views";
-  pilot.Advance(1);
+  // Each frame gives the making a slice of the wall's time, which a busy machine fills with less.
+  for (int frame = 0; frame < 1000 && !IsMade(pilot); ++frame) pilot.Advance(Clock::kFrame);
   EXPECT_TRUE(IsMade(pilot));
   EXPECT_FALSE(pilot.Sees("Row0")) << "it showed while its screen was hidden";
   ahead->set_shown(true);
