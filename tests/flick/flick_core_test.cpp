@@ -7,7 +7,9 @@
 #include "minigames/flick/input_controller.h"
 #include "minigames/flick/lock_rotation.h"
 #include "minigames/flick/puck.h"
+#include "minigames/flick/score_effect_player.h"
 #include "minigames/flick/striker.h"
+#include "minigames/flick/ui_audio_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -214,6 +216,51 @@ TEST(FlickSoundsTest, HitsAreAsLoudAsTheyWereAndDelayedClipsWait) {
   Sound::SetListener(nullptr);
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_NEAR(heard[1].second - start, 0.5, Clock::kFrame);
+}
+
+TEST(FlickSoundsTest, TheInterfaceHolderIsOneAndPlaysWhatItIsGiven) {
+  Engine engine;
+  auto* first = World::Scene()->Add<Pelmora::TSK_UiAudioManager>();
+  Engine::Step();
+  const Weak<Pelmora::TSK_UiAudioManager> second =
+      World::Scene()->Add<Component>()->Add<Pelmora::TSK_UiAudioManager>();
+  Engine::Step();
+  EXPECT_FALSE(second) << "a second holder takes itself away";
+  EXPECT_EQ(Pelmora::TSK_UiAudioManager::Instance(), first);
+
+  std::vector<std::pair<QString, float>> heard;
+  Sound::SetListener([&](const QString& name, float volume) { heard.emplace_back(name, volume); });
+  const AudioClip clip = Sound::Load("minigames/flick/striker_puck_1");
+  first->PlaySound(clip);
+  first->PlaySound(clip, 0.4f);
+  first->PlaySound(nullptr, 1);
+  Sound::SetListener(nullptr);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_FLOAT_EQ(heard[0].second, 1);
+  EXPECT_FLOAT_EQ(heard[1].second, 0.4f);
+}
+
+TEST(FlickScoreEffectTest, AnEffectFiresItsTriggerAndPlaysItsBurstWithItsChildren) {
+  Engine engine;
+  auto* player = World::Scene()->Add<gameplay::ScoreEffectPlayer>();
+  gameplay::Pocket pocket;
+  pocket.effectPlayers = {player};
+  auto* animator = World::Scene()->Add<gameplay::Animator>();
+  auto* burst = World::Scene()->Add<ParticleEmitter>("minigames/football/goal_burst");
+  auto* child = burst->Add<Component>()->Add<ParticleEmitter>("minigames/football/bumper_spark");
+
+  player->Play();
+  EXPECT_FALSE(burst->IsEmitting()) << "nothing to play yet";
+  player->animator = animator;
+  player->Play();
+  EXPECT_EQ(animator->Plays(""), 0) << "no trigger without a name";
+  player->animatorTriggerName = "score";
+  player->particles = burst;
+  for (gameplay::ScoreEffectPlayer* effect : pocket.effectPlayers) effect->Play();
+  EXPECT_EQ(animator->Plays("score"), 1);
+  Engine::Step();
+  EXPECT_GT(burst->Count(), 0);
+  EXPECT_GT(child->Count(), 0) << "a child effect two levels down plays too";
 }
 
 TEST(FlickLockRotationTest, ALabelTurnsBackByTheCameraAngle) {

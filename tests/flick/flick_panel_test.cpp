@@ -75,4 +75,13 @@ TEST_F(FlickPanel, PlayingAgainStartsAPaidGameAndAFailedSubmissionEndsIt) {
   EXPECT_EQ(Screen::CoveredBelow(), std::nullopt);
 }
 
+TEST_F(FlickPanel, TheWaysToPlaySitLowerOnATallPhoneThanOnASquatScreen) {
+  panel_->mobilePositionY = 40;
+  panel_->iPadPositionY = 4;
+  panel_->PlaceHolder({400, 800});
+  EXPECT_EQ(panel_->screenRelativeHolder(), QPointF(0, 40));
+  panel_->PlaceHolder({400, 720});
+  EXPECT_EQ(panel_->screenRelativeHolder(), QPointF(0, 4)) << "1.8 exactly is not a phone's";
+}
+
 }  // namespace

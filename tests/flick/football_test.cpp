@@ -87,6 +87,8 @@ TEST_F(FootballTest, AShotsBumperPointsCountOnlyWithAGoalAndTheCrowdCheersEach20
   EXPECT_EQ(game->totalScore, 85);
   EXPECT_EQ(game->goals, 1);
   EXPECT_FALSE(game->striked);
+  Engine::Step();
+  EXPECT_GT(game->goalParticleSystem->Count(), 0) << "the net bursts";
 
   ASSERT_TRUE(RunUntil([&] { return Aimable(); }, 20));
   ShootWide();
@@ -131,6 +133,11 @@ TEST_F(FootballTest, ABumperScoresItsColourAndKicksTheBallAsHardAsItsPower) {
   EXPECT_EQ(game->striker->Bounces(), 1);
   EXPECT_TRUE(bumper->ScoreTextShown());
   EXPECT_EQ(bumper->ScoreText(), "+10");
+  // Sparks fly from where the ball met the bumper, between the two.
+  Engine::Step();
+  ASSERT_TRUE(game->striker->contactParticles);
+  EXPECT_GT(game->striker->contactParticles->Count(), 0);
+  EXPECT_NEAR(game->striker->contactParticlesAt.z(), -8 - 1.3f, 0.3);
   // Kicked back at the most speed there is.
   EXPECT_NEAR(game->striker->GetRigidbody()->Velocity().length(), game->striker->maxForce, 0.5);
   EXPECT_LT(game->striker->GetRigidbody()->Velocity().y(), 0);

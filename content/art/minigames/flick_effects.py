@@ -13,3 +13,7 @@ def generate():
     yield "football/goal_burst.json", effect("spark", ("#ffd977", "#ffffff", "#6fe08a"),
                                              (0.6, 1.1), (200, 480), (10, 22), burst=40, spread=70,
                                              gravity=300, spin=200)
+    yield "football/goal_streamers.json", effect("confetti", ("#ffd977", "#6cc0ff", "#ff5147"),
+                                                 (0.9, 1.5), (160, 360), (8, 14), burst=26,
+                                                 spread=50, gravity=380, spin=360, drag=0.6,
+                                                 delay=0.08)

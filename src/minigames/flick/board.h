@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "minigames/flick/score_effect_player.h"
 
 namespace gameplay {
 
@@ -13,8 +14,13 @@ struct BoardPoint {
   float angle = 0;
 };
 
-// A pocket of a pocket board game. The flick games have none, and a pocket does nothing.
-class Pocket {};
+// A pocket of a pocket board game, with the flourishes that would play when it scores. The flick
+// games have none, and a pocket is inert: neither its set-up, its scoring nor its mouth does
+// anything.
+class Pocket {
+ public:
+  std::vector<ScoreEffectPlayer*> effectPlayers;
+};
 
 // The table's marks: where each player's striker and slider stand, and a pocket game's pockets
 // and powder.
@@ -33,6 +39,7 @@ class Board : public Component {
   BoardPoint tutorialPuckPosition;
 
   void Init() {}
+  // A pocket's flourishes need no set-up.
   void InitScoreEffects() {}
   const std::vector<Pocket*>& GetPockets() const { return pockets; }
   int GetPocketIndex(const Pocket* pocket) const;

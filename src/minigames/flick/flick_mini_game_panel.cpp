@@ -9,6 +9,12 @@
 
 namespace gameplay {
 
+void FlickMiniGamePanel::PlaceHolder(QSizeF screen) {
+  if (screen.width() <= 0) return;
+  const bool phone = screen.height() / screen.width() > 1.8;
+  set_screenRelativeHolder({0, phone ? mobilePositionY : iPadPositionY});
+}
+
 Component* FlickMiniGamePanel::MakeGame(bool isFree) {
   const BasicMiniGameUserData* data = UserData();
   if (!data) return nullptr;

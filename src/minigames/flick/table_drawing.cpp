@@ -24,6 +24,15 @@ void TableDrawing::Put(const QString& picture, const QVector3D& at, double acros
       {.picture = picture, .transform = transform, .opacity = opacity, .tint = tint});
 }
 
+void TableDrawing::Particles(const ParticleEmitter& emitter, const QVector3D& at) {
+  if (emitter.Count() == 0) return;
+  const QPointF place = ToView(at);
+  for (Sprite sprite : emitter.Sprites()) {
+    sprite.transform *= QTransform::fromTranslate(place.x(), place.y());
+    sprites_.push_back(std::move(sprite));
+  }
+}
+
 void TableDrawing::Strip(const QString& picture, const QVector3D& at, double heading, double from,
                          double length, double thickness, double opacity) {
   if (length <= 0) return;

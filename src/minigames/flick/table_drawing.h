@@ -5,6 +5,7 @@
 #include <QVector3D>
 #include <vector>
 
+#include "engine/particles.h"
 #include "engine/sprite_item.h"
 #include "minigames/flick/camera_controller.h"
 #include "minigames/flick/striker.h"
@@ -33,6 +34,9 @@ class TableDrawing {
   // from +x) and runs `length` units: an arrow or a dotted line.
   void Strip(const QString& picture, const QVector3D& at, double heading, double from,
              double length, double thickness, double opacity = 1);
+
+  // What an emitter has in the air, thrown from `at` on the table at the view's own scale.
+  void Particles(const ParticleEmitter& emitter, const QVector3D& at);
 
   // The striker with its aim: force ring, arrow, path and predicted contact.
   void DrawStriker(const Striker& striker, const QString& picture, double across);

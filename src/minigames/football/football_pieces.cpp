@@ -140,6 +140,10 @@ void Striker::OnContact(const PhysicsContact& contact) {
   bounces_ += 1;
   bumper->SetContactBounce(gameplay::OffPlane(contact.point - contact.normal * contact.separation));
   GetRigidbody()->AddVelocityChange(contact.impulse * bumper->GetBumperPower());
+  if (contactParticles) {
+    contactParticlesAt = gameplay::OffPlane(contact.point);
+    contactParticles->Play();
+  }
   OnBumperHit.Raise(bumper->BumperHit());
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/callback.h"
+#include "engine/particles.h"
 #include "minigames/flick/puck.h"
 #include "minigames/flick/striker.h"
 
@@ -86,6 +87,10 @@ class Striker : public gameplay::Striker {
   bool Stopped() const { return stopped_; }
   // Where the ball was, newest first, for its trails.
   const std::vector<QVector3D>& Path() const { return path_; }
+
+  // The sparks where the ball meets a bumper, and where they are thrown from on the table.
+  Weak<ParticleEmitter> contactParticles;
+  QVector3D contactParticlesAt;
 
  protected:
   void OnContact(const PhysicsContact& contact) override;

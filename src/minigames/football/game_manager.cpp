@@ -5,7 +5,9 @@
 #include "framework/library/extensions.h"
 #include "framework/popups/feedback_manager.h"
 #include "minigames/flick/flick_rules.h"
+#include "minigames/flick/score_effect_player.h"
 #include "minigames/flick/table_drawing.h"
+#include "minigames/flick/ui_audio_manager.h"
 
 namespace football {
 namespace {
@@ -84,6 +86,7 @@ GameManager::GameManager() {
   setObjectName("FootballGame");
   physics = Add<PhysicsWorld>();
   sounds = Add<gameplay::GameSfxManager>();
+  Add<Pelmora::TSK_UiAudioManager>();
   sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
   sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
   sounds->strikerPuckHit = {Sound::Load("minigames/football/bumper")};
@@ -99,6 +102,8 @@ GameManager::GameManager() {
   board->spawnPoints = {{{0, 0, kBaseZ}, 0}};
   board->slidersPoints = {{{0, 0, kBaseZ}, 0}};
   goal = Add<Goal>(*physics, kGoalAt, QVector2D(4.2f, 1));
+  goalParticleSystem = Add<ParticleEmitter>("minigames/football/goal_burst");
+  goalParticleSystem->Add<ParticleEmitter>("minigames/football/goal_streamers");
   gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
   pucksParent = Add<Component>();
   puckVariants = Difficulties();
@@ -142,6 +147,7 @@ void GameManager::InitElements() {
   striker = Add<Striker>(*physics, kBallRadius, kBallRadius * 2);
   striker->SetPosition(spawn * 10);
   striker->Init(true, strikerStats);
+  striker->contactParticles = striker->Add<ParticleEmitter>("minigames/football/bumper_spark");
   const gameplay::BoardPoint& place = board->GetSliderPositionForPlayer(0);
   slider =
       Add<gameplay::StrikerSlider>(*physics, place.position, QVector2D(kHalfWidth - 1.5f, 1.3f));
@@ -252,6 +258,7 @@ void GameManager::Goal_OnGoalScored() {
   cameraController->SetShouldZoomIn(false);
   cameraController->SetShouldOffset(false);
   cameraController->SetFollowTarget(goal);
+  if (goalParticleSystem) gameplay::PlayWithChildren(*goalParticleSystem);
   goals += 1;
   totalScore += currentScore;
   gameUI->SetGoals(goals);
@@ -345,6 +352,15 @@ void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
              2 * kBallRadius + 0.9, 0, 0.85);
   }
   draw.DrawStriker(*striker, striker->Display(), 2 * kBallRadius);
+  if (striker->contactParticles)
+    draw.Particles(*striker->contactParticles, striker->contactParticlesAt);
+  if (goalParticleSystem) {
+    draw.Particles(*goalParticleSystem, kGoalAt);
+    for (Component* child : goalParticleSystem->Children()) {
+      if (auto* streamers = qobject_cast<ParticleEmitter*>(child))
+        draw.Particles(*streamers, kGoalAt);
+    }
+  }
 }
 
 }  // namespace football

@@ -2,6 +2,7 @@
 
 #include "engine/callback.h"
 #include "engine/json.h"
+#include "engine/particles.h"
 #include "minigames/flick/board.h"
 #include "minigames/flick/camera_controller.h"
 #include "minigames/flick/flick_game_ui.h"
@@ -76,6 +77,8 @@ class GameManager : public Component, public gameplay::FlickGame {
   gameplay::InputController* inputController;
   gameplay::Board* board;
   Goal* goal;
+  // The burst at the net, with the streamers under it.
+  ParticleEmitter* goalParticleSystem;
   GameUI* gameUI;
   Component* pucksParent;
   std::vector<PuckDistributionDifficulty> puckVariants;

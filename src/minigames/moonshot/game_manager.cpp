@@ -8,6 +8,7 @@
 #include "framework/text/language.h"
 #include "minigames/flick/flick_rules.h"
 #include "minigames/flick/table_drawing.h"
+#include "minigames/flick/ui_audio_manager.h"
 
 namespace moonshot {
 namespace {
@@ -62,6 +63,7 @@ GameManager::GameManager() {
   setObjectName("MoonshotGame");
   physics = Add<PhysicsWorld>();
   sounds = Add<gameplay::GameSfxManager>();
+  Add<Pelmora::TSK_UiAudioManager>();
   sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
   sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
   sounds->strikerPuckHit = gameplay::LoadClips("minigames/flick/striker_puck", 2);

@@ -1,0 +1,17 @@
+import QtQuick
+import Pelmora.Minigames
+
+// A flick game's lobby, its ways to play placed by the screen's shape.
+Item {
+    id: view
+
+    required property FlickMiniGamePanel self
+
+    Component.onCompleted: self.PlaceHolder(Qt.size(Window.width, Window.height))
+
+    BasicMiniGamePanelView {
+        anchors.fill: parent
+        self: view.self
+        holderY: view.self.screenRelativeHolder.y
+    }
+}
