@@ -11,6 +11,8 @@ Item {
 
     required property BasicMiniGamePanel self
     readonly property string art: "minigames/" + self.miniGameId + "/"
+    // How far below the picture the ways to play sit; a lobby may place them by the screen's shape.
+    property real holderY: 0
 
     visible: self.canvas
 
@@ -38,7 +40,8 @@ Item {
 
     Column {
         id: plays
-        anchors { left: parent.left; right: parent.right; top: head.bottom; margins: Theme.margin }
+        objectName: "ScreenRelativeHolder"
+        anchors { left: parent.left; right: parent.right; top: head.bottom; margins: Theme.margin; topMargin: Theme.margin + lobby.holderY }
         spacing: Theme.gap
         visible: lobby.self.loaded
 
