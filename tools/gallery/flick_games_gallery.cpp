@@ -75,17 +75,23 @@ GALLERY(FootballAiming) {
       game->goal->Position(), 4);
 }
 
-// A shot among the bumpers, a dozen bounces in: the trails are lit and the points rise.
+// A shot into the first bumper, just after the hit: the sparks fly, its points rise, and the
+// shot's score stands under the total.
 GALLERY(FootballBounces) {
   auto* game = OpenFootball(pilot);
   pilot.Advance(1.2);
-  Aim(pilot, *game->gameUI, *game->cameraController, game->striker->Position(),
-      game->goal->Position() + QVector3D(3, 0, 0), 5);
+  const auto* bumper =
+      static_cast<const football::Puck*>(game->currentPuckVariant->Children().front());
+  Aim(pilot, *game->gameUI, *game->cameraController, game->striker->Position(), bumper->Position(),
+      5);
+  int hits = 0;
+  game->striker->OnBumperHit.Subscribe(game, [&hits](int) { ++hits; });
   game->inputController->Release(game->cameraController->ToView(
       game->inputController->activePointerPos, game->gameUI->ViewSize()));
-  pilot.Advance(0.5);
-  for (int i = 0; i < 14; ++i) game->striker->OnBumperHit.Raise(25);
-  pilot.Advance(0.3);
+  for (int frame = 0; frame < 180 && hits == 0; ++frame) pilot.Advance(Clock::kFrame);
+  pilot.Advance(0.1);
+  game->striker->OnBumperHit.Unsubscribe(game);
+  Gallery::ShootAtOnce();
 }
 
 GALLERY(FootballEnd) {

@@ -2,6 +2,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/widgets/remote/ui_remote_image.h"
 #include "menu/events/events_panel.h"
+#include "minigames/flick/flick_mini_game_panel.h"
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_panel_base.h"
 #include "minigames/mini_game_templates.h"
@@ -15,8 +16,8 @@ using namespace Pelmora::MiniGames;
 
 namespace {
 
-// A lobby of its own for the flick games' records, to show the lobby and its popups.
-class SampleLobby : public BasicMiniGamePanel {
+// A flick game's lobby that plays nothing, to show the lobby and its popups.
+class SampleLobby : public gameplay::FlickMiniGamePanel {
  public:
   void StartGame(bool) override {}
   void SubmitMiniGame(const nlohmann::ordered_json&) override {}

@@ -5,8 +5,9 @@ import Pelmora.Framework
 import Pelmora.Minigames
 
 // A flick game: its table under the pointer, the shots, goals and score above it, the call-outs,
-// and the end screen.
-Item {
+// and the end screen. The display turns around in Arabic; the table, placed by its own camera,
+// stays as it lies.
+Mirrored {
     id: view
 
     required property FlickGameUI self
@@ -69,7 +70,8 @@ Item {
             opacity: modelData.opacity
             text: modelData.text
             color: modelData.color
-            size: Theme.title
+            // The rings' points stand close together, a ring's width apart.
+            size: modelData.small ? Theme.body : Theme.title
             direction: Label.LeftToRight
             shadow: "#80000000"
         }
@@ -96,6 +98,7 @@ Item {
             spacing: 2
             Label {
                 objectName: "LevelText"
+                anchors.left: parent.left
                 visible: text !== ""
                 text: view.self.levelText
                 size: Theme.title
@@ -104,6 +107,7 @@ Item {
             }
             Label {
                 objectName: "TimerText"
+                anchors.left: parent.left
                 visible: text !== ""
                 text: view.self.timerText
                 size: Theme.title
@@ -112,6 +116,7 @@ Item {
                 shadow: "#80000000"
             }
             Row {
+                anchors.left: parent.left
                 spacing: 6
                 Picture { name: "icons/trophy"; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter }
                 Label {

@@ -7,8 +7,6 @@ Item {
 
     required property FlickMiniGamePanel self
 
-    Component.onCompleted: self.PlaceHolder(Qt.size(Window.width, Window.height))
-
     BasicMiniGamePanelView {
         anchors.fill: parent
         self: view.self

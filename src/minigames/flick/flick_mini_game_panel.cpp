@@ -4,6 +4,7 @@
 
 #include "app/audio_manager.h"
 #include "app/online_manager.h"
+#include "engine/device.h"
 #include "minigames/flick/flick_game_ui.h"
 #include "minigames/mini_game_templates.h"
 
@@ -14,6 +15,8 @@ void FlickMiniGamePanel::PlaceHolder(QSizeF screen) {
   const bool phone = screen.height() / screen.width() > 1.8;
   set_screenRelativeHolder({0, phone ? mobilePositionY : iPadPositionY});
 }
+
+void FlickMiniGamePanel::OnStart() { PlaceHolder(Device::Get().canvas()); }
 
 Component* FlickMiniGamePanel::MakeGame(bool isFree) {
   const BasicMiniGameUserData* data = UserData();

@@ -10,7 +10,7 @@ class FlickGame;
 // its result and starts the next game when the player plays again.
 //
 // The ways to play sit lower on a tall phone than on a squatter screen, where the picture needs
-// the room: the holder's place is set once, as the lobby first shows.
+// the room: the holder's place is set once, as the lobby starts, by the window's shape.
 class FlickMiniGamePanel : public BasicMiniGamePanel {
   Q_OBJECT
   QML_ELEMENT
@@ -21,7 +21,7 @@ class FlickMiniGamePanel : public BasicMiniGamePanel {
   static constexpr int kShots = 3;
 
   // The holder's place for a screen of this size: taller than 1.8 times its width is a phone's.
-  Q_INVOKABLE void PlaceHolder(QSizeF screen);
+  void PlaceHolder(QSizeF screen);
 
   float iPadPositionY = 0;
   float mobilePositionY = 36;
@@ -31,6 +31,7 @@ class FlickMiniGamePanel : public BasicMiniGamePanel {
   void PlayAgain();
 
  private:
+  void OnStart() override;
   // The game of the template, switched on and started; null without a template or data.
   Component* MakeGame(bool isFree);
 };

@@ -215,7 +215,8 @@ void GameManager::Update() {
                                  {"text", "+" + Extensions::CommaNumber(ring.score)},
                                  {"color", QColor(255, 246, 229)},
                                  {"scale", ring.textScale},
-                                 {"opacity", 1}});
+                                 {"opacity", 1},
+                                 {"small", true}});
   }
   if (popups != gameUI->popups()) gameUI->set_popups(popups);
 }
