@@ -38,6 +38,12 @@ Figures Play(Pilot& pilot, const std::function<QVector3D(Game&)>& aim, int shots
   Figures figures;
   Game* game = nullptr;
   {
+    // The menu as the player has it before a game opens: drawn in every frame. Left undrawn, all
+    // that it built meanwhile would be drawn in the opening's first frame.
+    const FrameWatch menu(pilot.app().stage());
+    pilot.Advance(1);
+  }
+  {
     const FrameWatch opening(pilot.app().stage());
     game = World::Scene()->Add<Game>();
     game->DebugStart();

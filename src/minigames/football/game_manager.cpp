@@ -3,11 +3,9 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "framework/library/extensions.h"
-#include "framework/popups/feedback_manager.h"
 #include "minigames/flick/flick_rules.h"
 #include "minigames/flick/score_effect_player.h"
 #include "minigames/flick/table_drawing.h"
-#include "minigames/flick/ui_audio_manager.h"
 
 namespace football {
 namespace {
@@ -82,11 +80,8 @@ GameUI::GameUI(gameplay::FlickGame& game) : FlickGameUI(game) {
   showsCurrentScore = true;
 }
 
-GameManager::GameManager() {
+GameManager::GameManager() : FlickGameManager("football") {
   setObjectName("FootballGame");
-  physics = Add<PhysicsWorld>();
-  sounds = Add<gameplay::GameSfxManager>();
-  Add<Pelmora::TSK_UiAudioManager>();
   sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
   sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
   sounds->strikerPuckHit = {Sound::Load("minigames/football/bumper")};
@@ -94,51 +89,24 @@ GameManager::GameManager() {
   whistleClip = Sound::Load("minigames/football/whistle");
   cheerClip = Sound::Load("minigames/football/cheer");
   endClip = Sound::Load("minigames/football/end");
-  cameraController = Add<gameplay::CameraController>();
   cameraController->minPosition = {0, 0, -6};
   cameraController->maxPosition = {0, 0, 6};
-  inputController = Add<gameplay::InputController>(*physics, *cameraController);
-  board = Add<gameplay::Board>();
   board->spawnPoints = {{{0, 0, kBaseZ}, 0}};
   board->slidersPoints = {{{0, 0, kBaseZ}, 0}};
   goal = Add<Goal>(*physics, kGoalAt, QVector2D(4.2f, 1));
   goalParticleSystem = Add<ParticleEmitter>("minigames/football/goal_burst");
   goalParticleSystem->Add<ParticleEmitter>("minigames/football/goal_streamers");
   gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
+  SetDisplay(gameUI);
   pucksParent = Add<Component>();
   puckVariants = Difficulties();
   strikerStats.Display = "minigames/football/ball";
   AddWalls(*physics);
 }
 
-void GameManager::OnStart() { cameraController->SetRotation(0); }
-
-void GameManager::StartMiniGame(const QString& eventId_, int startingLevel_, int startingShots_,
-                                bool extraShotsClaimed_, bool isFreeEntry_, int ticketCount_,
-                                ResultCallback onSubmitMinigame) {
-  eventId = eventId_;
-  onSubmitMinigame_ = std::move(onSubmitMinigame);
-  isFreeEntry = isFreeEntry_;
-  ticketCount = gameplay::FlickRules::TicketsAfter(isFreeEntry_, ticketCount_);
-  canPlayAgain = ticketCount > 0;
-  InitElements();
-  gameUI->Init(eventId, *this);
-  inputController->OnInputUpdated.Subscribe(
-      this, [this](auto target, QVector3D start, QVector3D current) {
-        OnInputUpdated(target, start, current);
-      });
-  inputController->OnInputEnded.Subscribe(this,
-                                          [this](auto target, QVector3D start, QVector3D current) {
-                                            OnInputEnded(target, start, current);
-                                          });
+void GameManager::BeginGame() {
   goal->OnGoalScored.Subscribe(this, [this] { Goal_OnGoalScored(); });
   striker->OnBumperHit.Subscribe(this, [this](int score) { Striker_OnBumperHit(score); });
-  extraShotsClaimed = extraShotsClaimed_;
-  startingLevel = startingLevel_;
-  startingShots = availableShots = startingShots_ + EXTRA_SHOTS;
-  gameUI->SetAvailableShots(availableShots);
-  goals = 0;
-  gameUI->SetGoals(0);
   StartAnimation(1.5);
 }
 
@@ -202,16 +170,9 @@ void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start, 
 }
 
 void GameManager::OnInputEnded(gameplay::InputTarget target, QVector3D start, QVector3D current) {
-  if (target != gameplay::InputTarget::Striker) return;
-  gameplay::StrikerShotData shot;
-  if (striker->EndInput(start, current, shot)) return;
-  striked = true;
-  lastStrikeFrame = Clock::Frame();
-  striker->Strike(shot);
-  slider->Toggle(false);
-  FeedbackManager::PlayHaptic(Haptic::Medium);
-  availableShots -= 1;
-  gameUI->SetAvailableShots(availableShots);
+  if (target == gameplay::InputTarget::Striker && TakeShot(*striker, start, current)) {
+    slider->Toggle(false);
+  }
 }
 
 void GameManager::FixedUpdate() {
@@ -282,39 +243,17 @@ void GameManager::EndTurn() {
 }
 
 void GameManager::EndMiniGame() {
-  cameraController->SetShouldZoomIn(false);
-  cameraController->SetShouldOffset(false);
   cameraController->SetFollowTarget(nullptr);
-  gameUI->ShowEndScreen(goals, totalScore, !extraShotsClaimed);
-  gameUI->ShowOverlayText(GameUI::OverlayTextType::End);
+  FlickGameManager::EndMiniGame();
   Play(endClip, 1);
-}
-
-void GameManager::ExtraShotsRewarded() {
-  if (extraShotsClaimed) return;
-  extraShotsClaimed = true;
-  StartAnimation(1.5);
 }
 
 void GameManager::Play(const AudioClip& clip, float volume) {
   if (auto* manager = gameplay::GameSfxManager::Instance()) manager->PlayClip(clip, volume);
 }
 
-void GameManager::DebugStart() { StartMiniGame("football", 0, 3, false, true, 2, nullptr); }
-
-Json GameManager::Result(bool playAgain) const {
-  return gameplay::FlickRules{isFreeEntry, startingShots, extraShotsClaimed,
-                              totalScore,  goals,         startingLevel}
-      .Result(playAgain);
-}
-
-void GameManager::SubmitMiniGame(bool playAgain) {
-  if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
-}
-
 void GameManager::OnDestroy() {
-  inputController->OnInputUpdated.Unsubscribe(this);
-  inputController->OnInputEnded.Unsubscribe(this);
+  FlickGameManager::OnDestroy();
   goal->OnGoalScored.Unsubscribe(this);
   if (striker) striker->OnBumperHit.Unsubscribe(this);
 }

@@ -4,11 +4,9 @@
 
 #include "engine/clock.h"
 #include "framework/library/extensions.h"
-#include "framework/popups/feedback_manager.h"
 #include "framework/text/language.h"
 #include "minigames/flick/flick_rules.h"
 #include "minigames/flick/table_drawing.h"
-#include "minigames/flick/ui_audio_manager.h"
 
 namespace moonshot {
 namespace {
@@ -52,48 +50,31 @@ std::vector<Goal::Target> Rings() {
 
 }  // namespace
 
-void GameUI::Init(const QString&, gameplay::FlickGame&) {}
-
 void GameUI::SetLevel(int level) {
   set_levelText(
       Language::Pick(QStringLiteral("Lvl %1").arg(level), QStringLiteral("المستوى %1").arg(level)));
 }
 
-GameManager::GameManager() {
+GameManager::GameManager() : FlickGameManager("moonshot") {
   setObjectName("MoonshotGame");
-  physics = Add<PhysicsWorld>();
-  sounds = Add<gameplay::GameSfxManager>();
-  Add<Pelmora::TSK_UiAudioManager>();
   sounds->strikerEnter = gameplay::LoadClips("minigames/flick/striker_enter", 2);
   sounds->strikerWallHit = gameplay::LoadClips("minigames/flick/striker_wall", 2);
   sounds->strikerPuckHit = gameplay::LoadClips("minigames/flick/striker_puck", 2);
   sounds->puckEnter = gameplay::LoadClips("minigames/flick/puck_enter", 2);
   sounds->puckWallHit = gameplay::LoadClips("minigames/flick/puck_wall", 2);
   sounds->puckPuckHit = gameplay::LoadClips("minigames/flick/puck_puck", 1);
-  cameraController = Add<gameplay::CameraController>();
-  inputController = Add<gameplay::InputController>(*physics, *cameraController);
-  board = Add<gameplay::Board>();
   board->spawnPoints = {{{0, 0, luckyShotGenerator.sliderZ}, 0}};
   goal = Add<Goal>();
   goal->targets = Rings();
   goal->scoreAudioClip = Sound::Load("minigames/moonshot/ring_score");
   goal->failAudioClip = Sound::Load("minigames/moonshot/ring_fail");
   gameUI = Add<GameUI>(static_cast<gameplay::FlickGame&>(*this));
+  SetDisplay(gameUI);
   strikerStats.Display = "minigames/flick/striker";
   gameplay::AddTableWalls(*physics, kHalfWidth, kHalfHeight, 0.6f);
 }
 
-void GameManager::OnStart() { cameraController->SetRotation(0); }
-
-void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int startingShots_,
-                                bool extraShotsClaimed_, bool isFreeEntry_, int ticketCount_,
-                                ResultCallback onSubmitMinigame) {
-  eventId_ = eventId;
-  onSubmitMinigame_ = std::move(onSubmitMinigame);
-  isFreeEntry = isFreeEntry_;
-  ticketCount = gameplay::FlickRules::TicketsAfter(isFreeEntry_, ticketCount_);
-  canPlayAgain = ticketCount > 0;
-
+void GameManager::InitElements() {
   const QVector3D spawn = board->GetSpawnPointForPlayer(0).position;
   striker = Add<Striker>(*physics, kStrikerRadius, kStrikerRadius * 2);
   striker->shouldDrawCollisions = true;
@@ -101,26 +82,14 @@ void GameManager::StartMiniGame(const QString& eventId, int startingLevel_, int 
   striker->Init(true, strikerStats);
   targetPuck = Add<Puck>(*physics, kPuckRadius);
   targetPuck->Init(0, gameplay::PuckType::Red, {});
+}
 
-  gameUI->Init(eventId, *this);
-  inputController->OnInputUpdated.Subscribe(
-      this, [this](auto target, QVector3D start, QVector3D current) {
-        OnInputUpdated(target, start, current);
-      });
-  inputController->OnInputEnded.Subscribe(this,
-                                          [this](auto target, QVector3D start, QVector3D current) {
-                                            OnInputEnded(target, start, current);
-                                          });
-
-  extraShotsClaimed = extraShotsClaimed_;
-  startingLevel = startingLevel_;
-  startingShots = availableShots = startingShots_ + EXTRA_SHOTS;
-  goals = 0;
-  gameUI->SetAvailableShots(availableShots);
+void GameManager::BeginGame() {
   gameUI->SetLevel(startingLevel + 1);
-  gameUI->SetGoals(0);
   Start(StartAnimation(1.5));
 }
+
+void GameManager::ResumeWithExtraShots() { Start(StartAnimation(1.5)); }
 
 Routine GameManager::StartAnimation(double step) {
   cameraController->SetShouldZoomIn(false);
@@ -150,15 +119,7 @@ void GameManager::OnInputUpdated(gameplay::InputTarget target, QVector3D start, 
 }
 
 void GameManager::OnInputEnded(gameplay::InputTarget target, QVector3D start, QVector3D current) {
-  if (target != gameplay::InputTarget::Striker) return;
-  gameplay::StrikerShotData shot;
-  if (striker->EndInput(start, current, shot)) return;
-  striked = true;
-  lastStrikeFrame = Clock::Frame();
-  striker->Strike(shot);
-  FeedbackManager::PlayHaptic(Haptic::Medium);
-  availableShots -= 1;
-  gameUI->SetAvailableShots(availableShots);
+  if (target == gameplay::InputTarget::Striker) TakeShot(*striker, start, current);
 }
 
 void GameManager::FixedUpdate() {
@@ -178,31 +139,6 @@ void GameManager::FixedUpdate() {
   Start(StartAnimation(3.5));
 }
 
-void GameManager::EndMiniGame() {
-  cameraController->SetShouldZoomIn(false);
-  cameraController->SetShouldOffset(false);
-  gameUI->ShowEndScreen(goals, totalScore, !extraShotsClaimed);
-  gameUI->ShowOverlayText(GameUI::OverlayTextType::End);
-}
-
-void GameManager::ExtraShotsBought() {
-  if (extraShotsClaimed) return;
-  extraShotsClaimed = true;
-  Start(StartAnimation(1.5));
-}
-
-void GameManager::DebugStart() { StartMiniGame("moonshot", 0, 3, false, true, 2, nullptr); }
-
-Json GameManager::Result(bool playAgain) const {
-  return gameplay::FlickRules{isFreeEntry, startingShots, extraShotsClaimed,
-                              totalScore,  goals,         startingLevel}
-      .Result(playAgain);
-}
-
-void GameManager::SubmitMiniGame(bool playAgain) {
-  if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
-}
-
 void GameManager::Update() {
   QVariantList popups;
   const QSizeF view = gameUI->ViewSize();
@@ -219,11 +155,6 @@ void GameManager::Update() {
                                  {"small", true}});
   }
   if (popups != gameUI->popups()) gameUI->set_popups(popups);
-}
-
-void GameManager::OnDestroy() {
-  inputController->OnInputUpdated.Unsubscribe(this);
-  inputController->OnInputEnded.Unsubscribe(this);
 }
 
 void GameManager::DrawTable(std::vector<Sprite>& sprites, QSizeF view) const {
