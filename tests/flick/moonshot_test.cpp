@@ -136,7 +136,8 @@ TEST_F(MoonshotTest, ThreeShotsEndTheGameWithTheExtrasOfferedAndTheExtrasEndItFo
   ASSERT_TRUE(RunUntil([&] { return game->gameUI->overlayText() == "Time's Up!"; }, 10));
   EXPECT_EQ(game->availableShots, 0);
   game->gameUI->Exit();
-  ASSERT_EQ(results.size(), 1u);
+  game->gameUI->PlayAgain();
+  ASSERT_EQ(results.size(), 1u) << "a game's result is handed over once, whatever is tapped next";
   EXPECT_EQ(results[0].dump(), Json({{"is_free_entry", true},
                                      {"total_shots", 5},
                                      {"total_score", game->totalScore},

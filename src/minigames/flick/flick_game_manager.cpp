@@ -76,7 +76,10 @@ Json FlickGameManager::Result(bool playAgain) const {
 }
 
 void FlickGameManager::SubmitMiniGame(bool playAgain) {
-  if (onSubmitMinigame_) onSubmitMinigame_(Result(playAgain));
+  // Once a game: a second tap before the veil covers the end screen sends nothing more.
+  if (!onSubmitMinigame_ || submitted_) return;
+  submitted_ = true;
+  onSubmitMinigame_(Result(playAgain));
 }
 
 void FlickGameManager::OnDestroy() {

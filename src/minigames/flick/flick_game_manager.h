@@ -25,7 +25,7 @@ class FlickGameManager : public Component, public FlickGame {
   void StartMiniGame(const QString& eventId, int startingLevel, int startingShots,
                      bool extraShotsClaimed, bool isFreeEntry, int ticketCount,
                      ResultCallback onSubmitMinigame) final;
-  // Hands the result to the lobby; nothing without a lobby.
+  // Hands the result to the lobby, once; nothing without a lobby.
   void SubmitMiniGame(bool playAgain) final;
   // A free game of three shots from the first level, with two tickets and nobody to send to.
   void DebugStart();
@@ -90,6 +90,7 @@ class FlickGameManager : public Component, public FlickGame {
   QString gameId_;
   FlickGameUI* display_ = nullptr;
   ResultCallback onSubmitMinigame_;
+  bool submitted_ = false;
 };
 
 }  // namespace gameplay
