@@ -12,6 +12,7 @@
 #include "minigames/mini_game_panel_base.h"
 #include "minigames/moonshot/game_manager.h"
 #include "tests/journeys/account_fixture.h"
+#include "tools/pilot/commands.h"
 
 namespace {
 
@@ -195,6 +196,23 @@ TEST_F(FlickGamesJourney, FootballsFreePlaysRunOutAndAnAdvertPaysTheNext) {
   EXPECT_EQ(Number(data, "entries"), 3);
   EXPECT_EQ(Played(), 3);
   ExpectLobbyFree();
+}
+
+// A development start over the menu, which nothing in the game calls, is the pilot's to make.
+TEST_F(FlickGamesJourney, ThePilotStartsEachGameForDevelopmentAndItIsShot) {
+  for (const char* id : {"moonshot", "football"}) {
+    SCOPED_TRACE(id);
+    PilotCommand::Run(*pilot, QString("panel %1-debug").arg(id));
+    auto* game = World::Scene()->Find<gameplay::FlickGameManager>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->eventId, id);
+    EXPECT_TRUE(game->isFreeEntry);
+    pilot->Advance(2.5);
+    pilot->Drag("Striker", {0, 90});
+    pilot->Until([&] { return game->availableShots == 4; }, "the first shot");
+    game->Destroy();
+    pilot->Advance(0.5);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "match_ui/popups/in_game_popups.h"
 #include "match_ui/screen/in_game_ui_manager.h"
 #include "menu/developer/season_pass_testing.h"
+#include "minigames/football/game_manager.h"
 #include "minigames/mini_game_entry_points.h"
+#include "minigames/moonshot/game_manager.h"
 #include "social/chat/older/new_chat_ui.h"
 #include "social/chat/threads/chat_thread_ui.h"
 #include "social/contact/contact_us_form.h"
@@ -84,6 +86,9 @@ const QMap<QString, void (*)()> kMenuPanels{
     // A mini-game's lobby in the mini-games section, as its button in the events opens it.
     {"moonshot", [] { LevelTwoParent::Get<MiniGamesPanel>()->Show("moonshot"); }},
     {"football", [] { LevelTwoParent::Get<MiniGamesPanel>()->Show("football"); }},
+    // A flick game's development start over the menu: free, from the first level, sending nothing.
+    {"moonshot-debug", [] { World::Scene()->Add<moonshot::GameManager>()->DebugStart(); }},
+    {"football-debug", [] { World::Scene()->Add<football::GameManager>()->DebugStart(); }},
 };
 
 const PilotCommand kPanel("panel", [](Pilot& pilot, const QString& name) {
