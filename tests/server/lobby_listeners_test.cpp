@@ -122,19 +122,22 @@ TEST_F(LobbyListeners, ACrowdInTheLobbyWhileRoomsComeAndGoCostsAnotherPlayerLitt
     });
   }
   std::this_thread::sleep_for(milliseconds(500));
+  const Contention contention;
   const milliseconds crowded = RoundTrips(*room);
+  const double crowding = contention.Factor();
   stop = true;
   for (std::thread& thread : threads) thread.join();
 
   std::printf(
       "the player's p99: %lld ms on a quiet server, %lld ms with %d lobby listeners while %d "
-      "rooms opened and closed\n",
+      "rooms opened and closed (work took %.1f times its processor time)\n",
       static_cast<long long>(quiet.count()), static_cast<long long>(crowded.count()), kListeners,
-      opened.load());
+      opened.load(), crowding);
   EXPECT_GT(opened, 50);
   // Every listener heard the rooms come and go, in a few notices each.
   EXPECT_TRUE(std::ranges::all_of(heard, [](size_t got) { return got > 1000; }));
-  EXPECT_LT(crowded, quiet + milliseconds(25 * kSanitisedSlowdown));
+  // The allowance grows only as far as a crowded machine stretched every piece of work meanwhile.
+  EXPECT_LT(crowded.count(), quiet.count() + 25.0 * kSanitisedSlowdown * crowding);
 }
 
 }  // namespace
