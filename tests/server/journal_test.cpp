@@ -305,13 +305,6 @@ TEST(Journal, ASnapshotKeepsTheOrderOfWhatWasRemovedAndCameBack) {
   EXPECT_EQ(Database(sql).At({}).dump(), written);
 }
 
-// What the calling thread has run for, which a busy machine's pauses leave out.
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 // Every new player writes into nodes that all players share, such as the directory of their ids.
 // Past half the journal's bound a write folds a step of it, within the turn of the request that
 // wrote, and the step wrote such a node out whole: a player whose writes folded cost the server's

@@ -55,21 +55,21 @@ TEST(Json, ObjectsKeepTheirOrderAndTheLastOfATwiceGivenKey) {
 // Reading 400,000 members took over a minute when each key was sought among those before it. Ten
 // times the members take about ten times as long to read, where seeking would take a hundred: the
 // bar is set by a tenth of them in the same run, so that a slow build or a busy machine moves both.
+// Timed on the reading thread's own clock, which a busy machine's pauses leave out.
 TEST(Json, ALargeObjectIsReadInLinearTime) {
-  using Clock = std::chrono::steady_clock;
   const auto reading = [](const std::string& text) {
-    Clock::duration least = Clock::duration::max();
+    double least = 1e9;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      const auto start = Clock::now();
+      const double start = ThreadMilliseconds();
       const Json value = Json::parse(text);
-      least = std::min(least, Clock::now() - start);
+      least = std::min(least, ThreadMilliseconds() - start);
     }
     return least;
   };
   const std::string text = ManyKeys(400'000);
-  const auto tenth = reading(ManyKeys(40'000));
-  const auto whole = reading(text);
-  EXPECT_LT(whole, 30 * tenth + std::chrono::milliseconds(50));
+  const double tenth = reading(ManyKeys(40'000));
+  const double whole = reading(text);
+  EXPECT_LT(whole, 30 * tenth + 50);
   const Json value = Json::parse(text);
   EXPECT_EQ(value.size(), 400'000u);
   EXPECT_EQ(value["k399999"], 0);

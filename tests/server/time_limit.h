@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +30,13 @@ inline double WaitBar(double ordinaryMs) {
 }
 inline std::chrono::milliseconds WaitBar(std::chrono::milliseconds ordinary) {
   return std::chrono::milliseconds(static_cast<std::int64_t>(WaitBar(double(ordinary.count()))));
+}
+
+// What the calling thread has run for, which a busy machine's pauses leave out.
+inline double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // How many times longer than its processor time this process's work took on the wall's clock
