@@ -404,20 +404,25 @@ void PointWebGamesAt(Services& services, const std::string& address) {
   const Json configs = services.database.At("MiniGames/Configs");
   if (!configs.is_object()) return;
   const std::string origin = address.starts_with("http") ? address : "http://" + address;
+  // A page of this server's, as seeded or as pointed at by an earlier start on this machine,
+  // which may have listened on another port.
+  static const std::regex earlier(
+      R"(https?://(127\.0\.0\.1|localhost|\[::1\])(:[0-9]+)?(/minigames/.*))");
+  const auto point = [&](const Path& path, const std::string& url) {
+    std::smatch own;
+    const std::string pointed = url.starts_with("/")                  ? origin + url
+                                : std::regex_match(url, own, earlier) ? origin + own[3].str()
+                                                                      : url;
+    if (pointed != url) services.database.Set(path, pointed);
+  };
   services.database.Transact([&] {
     for (const auto& [id, config] : configs.items()) {
       for (const char* key :
            {"base_url", "button_image_url", "ticket_image_url", "currency_image_url"}) {
-        const std::string url = Text(config, key);
-        if (url.starts_with("/")) {
-          services.database.Set(Path("MiniGames/Configs") / id / key, origin + url);
-        }
+        point(Path("MiniGames/Configs") / id / key, Text(config, key));
       }
-      const std::string popup = Text(Child(config, "popup"), "image_url");
-      if (popup.starts_with("/")) {
-        services.database.Set(Path("MiniGames/Configs") / id / "popup" / "image_url",
-                              origin + popup);
-      }
+      point(Path("MiniGames/Configs") / id / "popup" / "image_url",
+            Text(Child(config, "popup"), "image_url"));
     }
   });
 }

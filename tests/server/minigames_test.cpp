@@ -42,6 +42,24 @@ class MiniGamesServer : public ServerTest {
   Account me_;
 };
 
+// The web game's pages are this server's, on whatever port it listens now: a start on another
+// port than the last one points them there again, and leaves others' pages alone.
+TEST_F(MiniGamesServer, WebGamesPointAtTheServerWhereverItListensNow) {
+  Set("MiniGames/Configs/web", R"({"base_url": "/minigames/lantern-lights/index.html",
+      "button_image_url": "https://pictures.example.com/minigames/b.png",
+      "popup": {"image_url": "/minigames/lantern-lights/popup.png"}})"_j);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    const std::string origin = server_->Address();
+    EXPECT_EQ(Get("MiniGames/Configs/web/base_url"),
+              origin + "/minigames/lantern-lights/index.html");
+    EXPECT_EQ(Get("MiniGames/Configs/web/popup/image_url"),
+              origin + "/minigames/lantern-lights/popup.png");
+    EXPECT_EQ(Get("MiniGames/Configs/web/button_image_url"),
+              "https://pictures.example.com/minigames/b.png");
+  }
+}
+
 TEST(MiniGameBucket, TheHashIsTheClientsWithItsNegativeRemainder) {
   EXPECT_EQ(MiniGameBucket("abc", 10, 0), "Bucket_4");
   EXPECT_EQ(MiniGameBucket("abc", 10, 7), "Bucket_5");
