@@ -272,7 +272,9 @@ void Pilot::AwaitPictures(const QString& what) {
 
 void Pilot::Shot(const QString& file) {
   AwaitPictures(file);
-  if (!app_.stage().grabWindow().save(file, "PNG")) throw PilotError("cannot write " + file);
+  QImage picture = app_.stage().grabWindow();
+  WithWebPage(*this, picture);
+  if (!picture.save(file, "PNG")) throw PilotError("cannot write " + file);
 }
 
 // The middle if it is free; a card in a fan, say, shows only its edge.

@@ -92,3 +92,7 @@ class Pilot {
   bool acting_between_frames_ = false;
   QString last_tap_ = "there was no tap yet";
 };
+
+// Paints into a picture of the game's window the web page that the desktop's web host shows over
+// it, in a window of its own that a grab of the game's window leaves out.
+void WithWebPage(Pilot& pilot, QImage& picture);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QPainter>
 
 #include "minigames/webview/web_view_manager.h"
 #include "tools/pilot/commands.h"
@@ -36,6 +37,7 @@ const PilotCommand kWeb("web", [](Pilot&, const QString&) -> Json {
   QuickWebView* page = host->desktopView();
   return {{"open", true},
           {"engine", page != nullptr},
+          {"host", page ? double(page->HostProcessId()) : 0.0},
           {"address", page ? page->CurrentUrl().toString().toStdString() : ""}};
 });
 
@@ -62,3 +64,19 @@ const PilotCommand kWebWait("web-wait", [](Pilot& pilot, const QString& argument
 });
 
 }  // namespace
+
+void WithWebPage(Pilot& pilot, QImage& picture) {
+  const WebViewManager* host = WebViewManager::Instance();
+  QuickWebView* page = host ? host->desktopView() : nullptr;
+  if (!page) return;
+  std::optional<std::pair<QImage, QRect>> shown;
+  page->Grab([&shown](const QImage& image, const QRect& frame) { shown = {image, frame}; });
+  if (!pilot.UntilOnTheWall([&] { return shown.has_value(); }, 10)) {
+    throw PilotError("the web page gave no picture");
+  }
+  if (shown->first.isNull()) return;
+  // In the window's own units, whatever its pixel ratio.
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(shown->second), shown->first);
+}

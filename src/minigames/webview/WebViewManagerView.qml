@@ -21,16 +21,13 @@ Item {
         color: "black"
         clip: true
 
-        // By its address, so that the web engine loads with the first page that it shows and not
-        // with this frame, which the scripted web view of the tests shows too.
-        Loader {
+        // The desktop's page is shown here by a program of its own, in a window over this item.
+        Item {
             objectName: "WebView"
             anchors.fill: parent
-            readonly property url page: "qrc:/qt/qml/Pelmora/Kits/DesktopWebView.qml"
-            active: host.self.desktopView !== null
-            function make() { if (active) setSource(page, { kit: host.self.desktopView }) }
-            onActiveChanged: make()
-            Component.onCompleted: make()
+            readonly property QuickWebView kit: host.self.desktopView
+            onKitChanged: if (kit) kit.Place(this)
+            Component.onCompleted: if (kit) kit.Place(this)
         }
     }
 
