@@ -14,6 +14,7 @@
 // the victim stay where they are, a write with a stale tag changes nothing, and no upload leaves
 // the storage.
 
+#include <openssl/crypto.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -262,6 +263,10 @@ class Attack : Peer {
 }  // namespace server
 
 void Try(std::string_view bytes) {
+  // The crypto library frees what it keeps at exit, in a handler that it sets up as it starts,
+  // but what each thread holds of it only as that thread ends. Started first, it frees after the
+  // attack has ended its rooms' threads, which draw random numbers.
+  [[maybe_unused]] static const bool crypto = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
   static std::optional<server::Attack> attack;
   static int scripts = 0;
   if (scripts++ % server::kScriptsPerServer == 0) attack.emplace();
