@@ -1,8 +1,13 @@
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_remote_config_client.h"
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
 #include "economy/purchases/purchaser.h"
+#include "engine/owner.h"
+#include "engine/routine.h"
 #include "framework/panels/back_manager.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/text/translation.h"
@@ -192,6 +197,30 @@ TEST_F(GiftPanelsTest, AnOpenedGiftShowsWhatItsProductIsInTheCatalogue) {
     EXPECT_DOUBLE_EQ(gift->packageY(), 130);
     EXPECT_DOUBLE_EQ(gift->lidAlpha(), 0);
   }
+}
+
+// The tile of a closed gift goes a few frames after it, or with the app if that ends first.
+TEST_F(GiftPanelsTest, AClosedGiftsTileGoesAfterItOrWithTheApp) {
+  const auto closedTile = [&] {
+    auto* gift = scene().Add<ReceivedGift>();
+    gift->SetGiftProductId("coins_a");
+    gift->Open();
+    RunFor(0.1);
+    const QPointer<QObject> tile = gift->packageTile();
+    EXPECT_TRUE(tile);
+    gift->Destroy();
+    return tile;
+  };
+  const QPointer<QObject> later = closedTile();
+  RunFor(0.2);
+  EXPECT_FALSE(later);
+
+  const QPointer<QObject> unmade = closedTile();
+  EXPECT_TRUE(unmade);
+  // As the engine ends, it drops the calls that it has not made.
+  Scheduler::Stop(AppOwner(), Scheduler::Kind::DelayedCall);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(unmade);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "social/received_gifts/received_gift.h"
 
 #include <array>
+#include <memory>
 
 #include "base/catalogue/catalogue.h"
 #include "base/catalogue/game_data.h"
@@ -70,10 +71,14 @@ void ReceivedGift::OnDisable() {
 }
 
 void ReceivedGift::OnDestroy() {
-  // The view's tile that shows it goes some frames after its list has let go of this page.
+  // The view's tile that shows it goes some frames after its list has let go of this page, or
+  // with the app if that ends first: the call holds it, and lets it go once made or dropped.
   if (QObject* tile = packageTile()) {
     tile->setParent(nullptr);
-    Scheduler::After(AppOwner(), Frames(kFramesToLetGo), [tile = QPointer(tile)] { delete tile; });
+    const std::shared_ptr<void> held(nullptr, [tile = QPointer(tile)](void*) {
+      if (tile) tile->deleteLater();
+    });
+    Scheduler::After(AppOwner(), Frames(kFramesToLetGo), [held] {});
   }
 }
 
