@@ -551,13 +551,16 @@ TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittl
     EXPECT_LT(after, 0.2);
     return wait;
   };
-  // The least of two tries of each, against ten sockets of the same run.
+  // The least of two tries of each, against a tenth as many sockets of the same run. A sanitised
+  // server spends as long on the asks that the bounds let through as an ordinary one on ten times
+  // as many, so there it meets a tenth of the sockets.
+  constexpr int kFew = 10 / kSanitisedSlowdown, kMany = 100 / kSanitisedSlowdown;
   double few = 1e9, many = 1e9;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    few = std::min(few, waitWhileFlooding(10, 220 * attempt));
-    many = std::min(many, waitWhileFlooding(100, 220 * attempt + 10));
+    few = std::min(few, waitWhileFlooding(kFew, 220 * attempt));
+    many = std::min(many, waitWhileFlooding(kMany, 220 * attempt + kFew));
   }
-  std::printf("with 100 sockets, %.1f ms against %.1f ms with 10\n", many, few);
+  std::printf("with %d sockets, %.1f ms against %.1f ms with %d\n", kMany, many, few, kFew);
   EXPECT_LT(many, WaitBar(few));
 }
 

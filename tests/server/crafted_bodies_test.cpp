@@ -272,7 +272,7 @@ TEST_F(CraftedBodies, FoldingALargeJournalHoldsUpNoOne) {
   const Cost below = writeUpTo("writing 4 MB in 20 KB", 200);
   const Cost past = writeUpTo("writing 5 MB more in 20 KB", 450);
   EXPECT_EQ(stored, 450);
-  EXPECT_LT(past.waited, below.waited * 3 / 2 + milliseconds(60));
+  EXPECT_LT(past.waited, below.waited * 3 / 2 + milliseconds(60 * kSanitisedSlowdown));
   room_.reset();
   Restart();
   for (int write = 0; write < stored; ++write) {

@@ -63,11 +63,13 @@ TEST_F(PasswordGuesses, HoldUpNoOneAndLeaveTheOwnerIn) {
   busy = true;
   std::atomic<int> sent = 0, wrong = 0, refused = 0;
   std::vector<std::thread> guessers;
-  // A slow machine sends fewer within the while: the bars are on what the guesses cost others.
+  // A slow machine sends fewer within the while, but a quarter of them at least: the bars are on
+  // what the guesses cost others.
   const auto end = Clock::now() + std::chrono::seconds(20);
   for (int guesser = 0; guesser < kGuessers; ++guesser) {
     guessers.emplace_back([&, guesser] {
-      for (int n = guesser; n < kGuesses && Clock::now() < end; n += kGuessers) {
+      for (int n = guesser; n < kGuesses && (Clock::now() < end || n < kGuesses / 4);
+           n += kGuessers) {
         // Half at the owner's account, half at made-up ones.
         const std::string email = n % 2 ? kOwner : "nobody" + std::to_string(n) + "@example.com";
         const int status = HttpFrom("127.0.5." + std::to_string(1 + n % kAddresses), "POST",

@@ -358,9 +358,10 @@ double ServerSeconds() {
 }
 
 // A hundred rooms of four with voice on, one speaker in each: the server forwards their frames on
-// less than a core, and a player of another room is answered in time meanwhile.
+// less than a core, and a player of another room is answered in time meanwhile. A sanitised
+// server, which spends as long on a tenth of the frames, forwards a tenth of the rooms.
 TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredInTime) {
-  constexpr int kChannels = 100;
+  constexpr int kChannels = 100 / kSanitisedSlowdown;
   // Each player's room socket and voice socket come from loopback.
   connectionsPerAddress_ = 1000;
   Restart();
@@ -426,10 +427,10 @@ TEST_F(VoiceService, AHundredChannelsOfFourTakeLessThanACoreAndRoomsAreAnsweredI
   speaking = false;
   speech.join();
   std::printf(
-      "100 channels of four, one speaker each: the server's threads took %.0f %% of a core; "
+      "%d channels of four, one speaker each: the server's threads took %.0f %% of a core; "
       "another room's player answered in %.1f ms at the 99th percentile (%.1f ms before; "
       "work took %.1f times its processor time)\n",
-      core * 100, busy, quiet, crowded);
+      kChannels, core * 100, busy, quiet, crowded);
   EXPECT_LT(core, 1.0);
   EXPECT_LT(busy, WaitBar(quiet, crowded));
 }
