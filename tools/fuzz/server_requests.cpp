@@ -266,7 +266,8 @@ void Try(std::string_view bytes) {
   // The crypto library frees what it keeps at exit, in a handler that it sets up as it starts,
   // but what each thread holds of it only as that thread ends. Started first, it frees after the
   // attack has ended its rooms' threads, which draw random numbers.
-  [[maybe_unused]] static const bool crypto = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+  [[maybe_unused]] static const bool crypto =
+      OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
   static std::optional<server::Attack> attack;
   static int scripts = 0;
   if (scripts++ % server::kScriptsPerServer == 0) attack.emplace();
