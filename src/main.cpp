@@ -10,6 +10,7 @@
 #include "kits/webview/quick_web_view.h"
 #include "server/server.h"
 #include "shell/application.h"
+#include "shell/local_server.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
 
   Stage::PrepareProcess();
   QuickWebView::Prepare();
+  if (options.server.isEmpty()) LocalServer::StartAhead();
   const QGuiApplication qt(argc, argv);
   if (!options.size) options.size = FittedPhoneSize();
   Device::UrlOpened.Subscribe(AppOwner(), QDesktopServices::openUrl);
