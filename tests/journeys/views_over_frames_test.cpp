@@ -1,6 +1,7 @@
 #include <QQuickItem>
 
 #include "engine/screen.h"
+#include "engine/view/stage.h"
 #include "tests/journeys/journey.h"
 
 class SlowSheet : public Screen {
@@ -103,6 +104,14 @@ int Made(Pilot& pilot) { return Made(*pilot.app().stage().contentItem()); }
 
 bool IsMade(Pilot& pilot) { return Made(pilot) > 0; }
 
+QQuickItem* Find(QQuickItem& item, const QString& name) {
+  if (item.objectName() == name) return &item;
+  for (QQuickItem* child : item.childItems()) {
+    if (QQuickItem* found = Find(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 TEST_F(ViewsOverFrames, AViewMadeAheadIsReadyWhenItsScreenFirstShows) {
   auto* ahead = World::Scene()->Add<SlowSheet>(/*shown=*/false);
   ahead->MakeViewAhead();
@@ -142,6 +151,34 @@ TEST_F(ViewsOverFrames, AViewAheadWaitsForTheScenesOwn) {
   EXPECT_EQ(Made(pilot), 1);
   pilot.Advance(1);
   EXPECT_EQ(Made(pilot), 2);
+}
+
+// Once it has shown, the view holds what it showed. Closed, it stays a while for a quick return;
+// then it goes and is made ahead again, ready as before.
+TEST_F(ViewsOverFrames, AViewMadeAheadThatHasShownGoesAWhileAfterItClosesAndIsMadeAheadAgain) {
+  auto* ahead = World::Scene()->Add<SlowSheet>(/*shown=*/false);
+  ahead->MakeViewAhead();
+  pilot.Advance(1);
+  const QPointer<QQuickItem> first = Find(*pilot.app().stage().canvas(), "Row0");
+  ASSERT_TRUE(first);
+  pilot.Advance(Stage::kKeptViewSeconds + 1);
+  EXPECT_TRUE(first) << "a view that never showed was let go";
+
+  ahead->set_shown(true);
+  pilot.Advance(Clock::kFrame);
+  ahead->set_shown(false);
+  pilot.Advance(Stage::kKeptViewSeconds - 1);
+  EXPECT_TRUE(first) << "let go while the screen may still come back soon";
+  ahead->set_shown(true);
+  EXPECT_EQ(FramesUntilShown(), std::pair(1, true));
+  EXPECT_TRUE(first) << "made again though it had stayed";
+
+  ahead->set_shown(false);
+  pilot.Advance(Stage::kKeptViewSeconds + 2);
+  EXPECT_FALSE(first) << "what it showed stayed";
+  EXPECT_TRUE(IsMade(pilot)) << "it was not made ahead again";
+  ahead->set_shown(true);
+  EXPECT_EQ(FramesUntilShown(), std::pair(1, true));
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ void Stage::SyncView(Screen& screen) {
   // Nor is one begun for it, which would go on being made after it.
   if (screen.IsDestroyed()) {
     set_aside_at_.remove(&screen);
+    hidden_ahead_at_.remove(&screen);
     return;
   }
   const bool visible = parent && screen.shown() && screen.activeInHierarchy();
@@ -299,6 +300,7 @@ void Stage::SyncView(Screen& screen) {
     case Off::No:
       if (std::exchange(screen.view_set_aside_, false)) SetAside(*screen.view_, false);
       screen.view_->setVisible(true);
+      if (screen.view_ahead_) hidden_ahead_at_[&screen] = -1;
       break;
     case Off::Aside:
       if (!std::exchange(screen.view_set_aside_, true)) {
@@ -319,9 +321,9 @@ void Stage::SyncView(Screen& screen) {
       break;
     case Off::Hidden:
       // A closed section or popup gives back its view and the pictures and rows that it holds;
-      // one that players open soon and often is made ahead, and stays.
+      // one that players open soon and often is made ahead, and stays, but for what it showed.
       if ((screen.layer_ == Layer::Section || screen.layer_ == Layer::Popup) &&
-          !screen.keeps_view_ && !screen.view_ahead_) {
+          !screen.keeps_view_ && (!screen.view_ahead_ || LetGoOfShownAhead(screen))) {
         delete screen.view_;
         views_let_go_ = true;
         return;
@@ -330,6 +332,23 @@ void Stage::SyncView(Screen& screen) {
       break;
   }
   screen.view_->setZ(int(screen.layer_) * kDepthPerLayer + screen.order_);
+}
+
+// A view made ahead that has shown holds what it showed: the rows, pictures and text of its last
+// opening. Closed, it stays a while for a quick return, and then goes, to be made ahead again as
+// it was before it first showed.
+bool Stage::LetGoOfShownAhead(Screen& screen) {
+  const auto shown = hidden_ahead_at_.find(&screen);
+  if (shown == hidden_ahead_at_.end()) return false;
+  if (*shown < 0) {
+    *shown = Clock::RealTime();
+    // A frame then, however still the screen, to let the view go.
+    Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
+    return false;
+  }
+  if (Clock::RealTime() - *shown < kKeptViewSeconds) return false;
+  hidden_ahead_at_.erase(shown);
+  return true;
 }
 
 // Culled, the view keeps its nodes in the scene graph, which skips them, and input passes it by.

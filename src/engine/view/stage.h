@@ -49,6 +49,7 @@ class Stage : public QQuickWindow {
   enum class Off { No, Aside, WithPage, Hidden };
   static Off HowOff(const Screen& screen);
   void SetAside(QQuickItem& view, bool aside);
+  bool LetGoOfShownAhead(Screen& screen);
   QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
   void BeginView(Screen& screen, bool ahead);
@@ -69,6 +70,8 @@ class Stage : public QQuickWindow {
   std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
   // When each view kept while off was set aside, in real time.
   QHash<const Screen*, double> set_aside_at_;
+  // When each view made ahead that has shown was hidden, in real time; below 0 while it shows.
+  QHash<const Screen*, double> hidden_ahead_at_;
   // Whether this frame let views go.
   bool views_let_go_ = false;
   static inline Stage* current_ = nullptr;
