@@ -7,6 +7,8 @@
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/private/qrhi_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgrenderer_p.h>
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
@@ -243,10 +245,23 @@ void Stage::GiveBackWhatViewsHeld() {
     qml_.trimComponentCache();
     ViewsGivenBack.Raise();
     releaseResources();
+    DropRenderer();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
   });
+}
+
+// The renderer keeps the batches of all that it has drawn, each with its vertex buffer, for later
+// frames to reuse, however few of them these need: after a screen that drew many, megabytes that
+// nothing draws. Made anew in the next frame, as when the window first showed, it holds only what
+// the views still there ask.
+void Stage::DropRenderer() {
+  QQuickWindowPrivate* window = QQuickWindowPrivate::get(this);
+  if (!window->renderer) return;
+  // The items' own nodes are not the root's to free.
+  delete window->renderer->rootNode();
+  delete std::exchange(window->renderer, nullptr);
 }
 
 void Stage::TakeDownGoneViews() {

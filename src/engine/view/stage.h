@@ -45,6 +45,7 @@ class Stage : public QQuickWindow {
   void SyncViews();
   void TakeDownGoneViews();
   void GiveBackWhatViewsHeld();
+  void DropRenderer();
   void SyncView(Screen& screen);
   enum class Off { No, Aside, WithPage, Hidden };
   static Off HowOff(const Screen& screen);
