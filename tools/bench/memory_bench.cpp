@@ -177,7 +177,8 @@ BENCH(MenuMemoryAfterEveryFeature) {
   double before = MegabytesNow();
   if (notes) std::fprintf(stderr, "home %.1f MB, heap %.1f MB\n", before, HeapMegabytes());
   // For a heap profiler, which counts what is left at the exit: PELMORA_MEMORY_EXIT_AFTER=N ends
-  // the process at home once N features have been seen.
+  // the process at home once N features have been seen, and once all have been, where the row is
+  // measured.
   bool exits = false;
   const int exit_after = qEnvironmentVariableIntValue("PELMORA_MEMORY_EXIT_AFTER", &exits);
   int seen = 0;
@@ -198,10 +199,10 @@ BENCH(MenuMemoryAfterEveryFeature) {
     }
     before = after;
   }
-  if (exits) _exit(0);
   if (notes) std::fprintf(stderr, "home at once %.1f MB\n", MegabytesNow());
   // Tab pages left off keep their views a while, for a player who comes back at once.
   pilot.Advance(Stage::kKeptViewSeconds + 1);
+  if (exits) _exit(0);
   const double game_mb = MegabytesNow(), bare_mb = bare.PeakMegabytes();
   if (notes)
     std::fprintf(stderr, "home %.0f s later %.1f MB, heap %.1f MB\n", Stage::kKeptViewSeconds + 1,
