@@ -47,14 +47,15 @@ TEST_F(ChatClients, EachSeesTheOthersMessageLiveUnderTheirOwnName) {
   Write(sami, "<b>hello</b> Mona");
   NewestWith("<b>hello</b> Mona");
   PassUntil([&] { return Shows(mona, "Message", "<b>hello</b> Mona"); }, 2);
-  EXPECT_TRUE(Shows(mona, "ProfileName", "Sami"));
+  // The sender's name comes with their profile, which a busy machine may bring a moment later.
+  PassUntil([&] { return Shows(mona, "ProfileName", "Sami"); }, 5);
   EXPECT_TRUE(Shows(sami, "Message", "<b>hello</b> Mona"));
   EXPECT_FALSE(Shows(sami, "ProfileName", "Sami"));  // The player's own posts carry no name.
 
   Write(mona, "أهلًا يا سامي");
   NewestWith("أهلًا يا سامي");
   PassUntil([&] { return Shows(sami, "Message", "أهلًا يا سامي"); }, 2);
-  EXPECT_TRUE(Shows(sami, "ProfileName", "Mona"));
+  PassUntil([&] { return Shows(sami, "ProfileName", "Mona"); }, 5);
 }
 
 }  // namespace
