@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "server/base/player_text.h"
+
 namespace server {
 namespace {
 
@@ -16,6 +18,15 @@ constexpr size_t kLongestText = 256;
 
 bool AText(const Json& value) {
   return value.is_string() && value.get_ref<const std::string&>().size() <= kLongestText;
+}
+// A name that the other player reads: stored as the server stores names, or empty.
+bool AName(const Json& value) {
+  if (!AText(value)) return false;
+  const std::string& name = value.get_ref<const std::string&>();
+  return name.empty() || (TrimmedText(name) == name && TextFault(name, TextForm::Line).empty());
+}
+bool AnAvatar(const Json& value) {
+  return AText(value) && IsAvatarString(value.get_ref<const std::string&>());
 }
 bool ABoolean(const Json& value) { return value.is_boolean(); }
 bool AnInteger(const Json& value) { return value.is_number_integer(); }
@@ -32,9 +43,9 @@ const std::map<std::string, bool (*)(const Json&)> kMembers = {
     {"Id", AnInteger},      {"InvitationType", AType},
     {"TimeCreated", ADate}, {"Status", Pending},
     {"TierId", AText},      {"IsComplex", ABoolean},
-    {"SenderName", AText},  {"AvatarUrl", AText},
+    {"SenderName", AName},  {"AvatarUrl", AnAvatar},
     {"SenderId", AText},    {"SenderOnlineVersion", AText},
-    {"RoomName", AText},
+    {"RoomName", AName},
 };
 
 bool IsFrom(const std::string& uid, const Json& invitation) {

@@ -357,6 +357,22 @@ TEST_F(Crowd, InvitationsStayWithinTheWritersShare) {
       "Game-Invites/Competitive/" + friend_.uid + "_" + player_.uid + "/Status";
   EXPECT_EQ(WriteFrom("127.0.0.1", player_, answer, 1).status, 200);
   EXPECT_EQ(WriteFrom("127.0.0.1", attacker, answer, 2).status, kForbidden);
+  // What the other player reads of an invitation has the form of a name and of a picture code.
+  Json spoofed = invitation(friend_, 2, "javascript:alert(1)");
+  const auto sent = [&](const Json& one) {
+    return WriteFrom("127.0.0.1", friend_, "Game-Invites/" + player_.uid + "/In",
+                     {{"Value", Json::array({mine, one})}})
+        .status;
+  };
+  EXPECT_EQ(sent(spoofed), kForbidden);
+  spoofed = invitation(friend_, 2, "1#004#000");
+  spoofed["SenderName"] = "\u202Eexe.txt";
+  EXPECT_EQ(sent(spoofed), kForbidden);
+  spoofed["SenderName"] = "سامي";
+  spoofed["RoomName"] = "\x1b[2J";
+  EXPECT_EQ(sent(spoofed), kForbidden);
+  spoofed["RoomName"] = "Room 7";
+  EXPECT_EQ(sent(spoofed), 200);
 }
 
 // A friend who rewrites their invitation as fast as they can leaves a few in the player's inbox,
