@@ -4,6 +4,8 @@
 // for the next one, which takes along a player still on the end screen.
 #include "tests/journeys/friendly_rooms.h"
 
+#include <thread>
+
 namespace {
 
 TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsEnd) {
@@ -19,7 +21,22 @@ TEST_F(FriendlyRooms, APinOpensAPrivateRoomWhoseMasterStartsAMatchThatRunsToItsE
   EnterPin(badr, roomId, "1111");
   PassUntilToast(badr, "Wrong PIN");
   EXPECT_TRUE(RoomOf(badr).is_null());
-  EnterPin(badr, roomId, "4321");
+  // Wrong again and again, he is told to wait; once he has, the right PIN lets him in.
+  const auto answered = [&](const QString& pin) {
+    PassUntil([&] { return !badr.Text("FaliurePopUp").has_value(); });
+    EnterPin(badr, roomId, pin);
+    PassUntil([&] { return SeatOf(badr) == 1 || badr.Text("FaliurePopUp").has_value(); });
+    return badr.Text("FaliurePopUp").value_or("");
+  };
+  bool told = false;
+  for (int tries = 0; tries < 10 && !told; ++tries) {
+    told = answered("1111").contains("Too many wrong PINs");
+  }
+  EXPECT_TRUE(told);
+  for (int tries = 0; tries < 10 && SeatOf(badr) != 1; ++tries) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    answered("4321");
+  }
   PassUntil([&] { return SeatOf(badr) == 1; });
   PassUntilShown(badr, "Seat1");
   // Who came in with the PIN sees it; the room itself tells nobody.

@@ -50,7 +50,7 @@ class PelmoraRoomController : public Component {
   void OnJoinedOrCreated(const JoinResult& result);
   void FailJoin(const JoinResult& failure, const QString& line);
   static bool TryShowKnownJoinErrorPopup(const JoinResult& failure);
-  static void RefuseWrongPin();
+  static void RefuseWrongPin(const QString& why);
 
   void Attach(std::shared_ptr<Room> room);
   void RegisterRoomHandlers();

@@ -13,6 +13,8 @@ namespace {
 constexpr int MaintenanceModeErrorCode = wire::kMaintenance;
 constexpr int VersionMismatchErrorCode = wire::kVersionMismatch;
 constexpr int WrongPinErrorCode = 403;
+// The server has had too many wrong PINs from this player or for this room, and waits.
+constexpr int PinLockedErrorCode = 429;
 constexpr int TakenRoomIdErrorCode = 409;
 
 // Six digits, as the friendly rooms' ids are; a partner's room is named after its creator.
@@ -107,16 +109,17 @@ void PelmoraRoomController::JoinRoomId(QString roomId, const Json& options) {
     RoomLog().LogError(result.error);
     RoomLog().LogError("Failed to join room");
     if (TryShowKnownJoinErrorPopup(result)) return;
-    if (withPin && result.code == WrongPinErrorCode) return RefuseWrongPin();
+    if (withPin && result.code == WrongPinErrorCode) return RefuseWrongPin("Wrong-Password");
+    if (withPin && result.code == PinLockedErrorCode) return RefuseWrongPin("Pin-Tries-Locked");
     ColyseusManager::Instance()->OnJoinRoomFailed();
   });
   EnsureAuthToken([this, roomId, options, joined] { _client.JoinById(roomId, options, joined); });
 }
 
-void PelmoraRoomController::RefuseWrongPin() {
+void PelmoraRoomController::RefuseWrongPin(const QString& why) {
   GenericPopUp::HideLoading();
   ColyseusManager::Instance()->OnJoinRoomRefused();
-  FeedbackManager::Instance()->ShowFaliure(Feedback::Warning, Translation::Get("Wrong-Password"));
+  FeedbackManager::Instance()->ShowFaliure(Feedback::Warning, Translation::Get(why));
 }
 
 void PelmoraRoomController::JoinOrCreateLobbyRoom(Callback<std::shared_ptr<Room>> done) {
