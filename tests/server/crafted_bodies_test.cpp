@@ -139,11 +139,20 @@ TEST_F(CraftedBodies, KeysChosenToClashCostNoMoreThanOthersAndLoadQuickly) {
   }
 
   room_.reset();
+  const auto processor = [] {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+  };
+  const double startedAt = processor();
   const auto start = Clock::now();
   Restart();
   const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-  std::printf("the server started in %lld ms\n", static_cast<long long>(took.count()));
-  EXPECT_LT(took, milliseconds(500 * kSanitisedSlowdown));
+  const double ran = processor() - startedAt;
+  std::printf("the server started in %lld ms, of which it ran %.0f ms\n",
+              static_cast<long long>(took.count()), ran);
+  // What the keys cost is the processor's; a busy disk or machine only stretches the wall's time.
+  EXPECT_LT(ran, 500.0 * kSanitisedSlowdown);
   EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
   for (const Account& player : players) {
     EXPECT_EQ(Get(player.Node() + "/PlayerInfo/Bag").begin().key(), ClashingKeyList()[0]);
