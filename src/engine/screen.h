@@ -51,8 +51,9 @@ class Screen : public Component {
   };
 
   // Has the view, if it isn't made yet, made over the frames after the screen next shows, and shown
-  // when whole: for a screen whose first showing may come a few frames late.
-  void MakeViewOverFrames() { view_over_frames_ = layer_ != Layer::Embedded; }
+  // when whole: for a screen whose first showing may come a few frames late. An embedded one is
+  // made once its slot is there, and joins the slot.
+  void MakeViewOverFrames() { view_over_frames_ = true; }
 
   // While set, the views of the layers below this one are out of drawing and input, kept as they
   // are, as under a game that fills the window; unset, they come back as they were.

@@ -24,7 +24,9 @@ class MiniGamePanelBase : public Screen {
   VIEW_STATE(QString, miniGameId)
 
  public:
-  MiniGamePanelBase() : Screen(Layer::Embedded) {}
+  // A lobby is made over the frames after it opens, a share in each, so that the tap that opens
+  // it is not answered by one long frame.
+  MiniGamePanelBase() : Screen(Layer::Embedded) { MakeViewOverFrames(); }
   virtual void Init(const QString& miniGameId) = 0;
 };
 

@@ -44,6 +44,7 @@ void ShowRewards(const QString& miniGameId, const std::optional<RewardItemsInfo>
 void MiniGameLeaderboardPopup::Show(const QString& miniGameId, const QString& leaderboardId,
                                     qint64 localScore,
                                     const std::vector<MiniGameLeaderboardPrize>& prizes) {
+  MakeViewOverFrames();
   Open();
   FillPrizes(prizes);
   FillLeaderboard(miniGameId, leaderboardId, localScore);
@@ -117,6 +118,7 @@ QVariantMap MiniGameMissionsPopup::Row(const QString& miniGameId, const QString&
 void MiniGameMissionsPopup::Show(const QString& miniGameId, const BasicMiniGameUserData& userData,
                                  std::shared_ptr<const BasicMiniGameConfig> eventConfig) {
   UpdateData(miniGameId, userData, std::move(eventConfig));
+  MakeViewOverFrames();
   Open();
   OnlineManager::LogScreenView("MiniGameMissions-" + miniGameId);
 }
@@ -176,6 +178,8 @@ void MiniGameStorePopup::Show(const QString& miniGameId, const BasicMiniGameUser
                               const std::vector<MiniGameStore>& stores) {
   set_miniGameId(miniGameId);
   stores_ = stores;
+  // Its tiles and pictures would make one long frame of the tap that opens it.
+  MakeViewOverFrames();
   Open();
   RefreshUserData(userData);
   PopulateStores();

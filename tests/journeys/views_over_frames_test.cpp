@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <functional>
 
 #include "engine/screen.h"
 #include "engine/view/stage.h"
@@ -16,6 +17,22 @@ class QuickSheet : public Screen {
 
  public:
   QuickSheet() : Screen(Layer::Popup) {}
+};
+
+class SlowInset : public Screen {
+  Q_OBJECT
+
+ public:
+  SlowInset() : Screen(Layer::Embedded) { MakeViewOverFrames(); }
+};
+
+class SlotHost : public Screen {
+  Q_OBJECT
+  Q_PROPERTY(Screen* inset MEMBER inset CONSTANT)
+
+ public:
+  SlotHost() : Screen(Layer::Popup) {}
+  Screen* inset = Add<SlowInset>();
 };
 
 namespace {
@@ -45,6 +62,38 @@ TEST_F(ViewsOverFrames, AViewMadeOverFramesShowsOnlyWhenWhole) {
   EXPECT_GT(frames, 1) << "it was all made in one frame";
   EXPECT_TRUE(whole) << "it showed before its rows were made";
   EXPECT_FALSE(Screen::ViewsComing());
+}
+
+TEST_F(ViewsOverFrames, AnEmbeddedViewMadeOverFramesJoinsItsSlotWhole) {
+  World::Scene()->Add<SlotHost>();
+  pilot.Advance(Clock::kFrame);
+  const auto [frames, whole] = FramesUntilShown();
+  EXPECT_GT(frames, 1) << "it was all made in one frame";
+  EXPECT_TRUE(whole) << "it showed before its rows were made";
+  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item,
+                                                                           const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = find(child, name)) return found;
+    }
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  QQuickItem* slot = find(pilot.app().stage().contentItem(), "Slot");
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(find(slot, "Row0")) << "it joined the canvas, not its slot";
+}
+
+TEST_F(ViewsOverFrames, AnEmbeddedViewWhoseSlotGoesMeanwhileIsMadeAgainWhenItIsBack) {
+  auto* host = World::Scene()->Add<SlotHost>();
+  pilot.Advance(2 * Clock::kFrame);
+  ASSERT_TRUE(Screen::ViewsComing());
+  host->set_shown(false);
+  pilot.Advance(1);
+  EXPECT_FALSE(pilot.Sees("Row0"));
+  host->set_shown(true);
+  pilot.Advance(1);
+  EXPECT_TRUE(pilot.Sees("Row0"));
+  EXPECT_TRUE(pilot.Sees("Row299"));
 }
 
 TEST_F(ViewsOverFrames, OnlyAScreenThatShowsAtOnceWaits) {

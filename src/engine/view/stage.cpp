@@ -7,6 +7,7 @@
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtGui/private/qrhi_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderer_p.h>
 
@@ -244,7 +245,10 @@ void Stage::GiveBackWhatViewsHeld() {
     qml_.collectGarbage();
     qml_.trimComponentCache();
     ViewsGivenBack.Raise();
-    releaseResources();
+    // Only the pictures' textures: the window's own release would also drop the compiled shaders
+    // and pipelines that every view shares, and the next frame, making them all again, would be
+    // one long frame on a phone's graphics and longer in software.
+    QQuickPixmap::purgeCache();
     DropRenderer();
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -295,14 +299,14 @@ void Stage::SyncView(Screen& screen) {
     TakeView(std::move(ahead));
   } else if (visible && !screen.view_ && !screen.view_failed_ && !coming) {
     if (over_frames) {
-      BeginView(screen, /*ahead=*/false);
+      BeginView(screen, /*ahead=*/false, *parent);
       return;
     }
     screen.view_ = MakeView(screen, parent);
     screen.view_failed_ = !screen.view_;
   } else if (!visible && screen.view_ahead_ && parent && !screen.view_ && !screen.view_failed_ &&
              views_in_making_.empty()) {
-    BeginView(screen, /*ahead=*/true);
+    BeginView(screen, /*ahead=*/true, *parent);
     return;
   }
   if (!screen.view_) return;
@@ -433,9 +437,9 @@ QQuickItem* Stage::MakeView(Screen& screen, QQuickItem* parent) {
   return view;
 }
 
-void Stage::BeginView(Screen& screen, bool ahead) {
+void Stage::BeginView(Screen& screen, bool ahead, QQuickItem& parent) {
   views_in_making_.push_back(
-      std::make_unique<ViewInMaking>(qml_, screen, ViewFile(screen), canvas_->size(), ahead));
+      std::make_unique<ViewInMaking>(qml_, screen, ViewFile(screen), parent.size(), ahead));
   if (!ahead) ++Screen::views_coming;
 }
 
@@ -486,12 +490,18 @@ void Stage::TakeView(std::unique_ptr<ViewInMaking> making) {
     screen->view_failed_ = true;
     return;
   }
+  // An embedded view whose slot went meanwhile is made again when the slot is back.
+  QQuickItem* parent = screen->layer_ == Layer::Embedded ? screen->slot_.data() : canvas_;
+  if (!parent) {
+    delete made;
+    return;
+  }
   // Hidden before it joins, a view made ahead is not drawn until its screen shows.
   view->setVisible(!making->ahead);
-  view->setParent(canvas_);
-  view->setParentItem(canvas_);
+  view->setParent(parent);
+  view->setParentItem(parent);
   if (view->objectName().isEmpty()) view->setObjectName(screen->objectName());
-  QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(canvas_));
+  QQmlProperty::write(view, "anchors.fill", QVariant::fromValue(parent));
   screen->view_ = view;
   qCDebug(ViewLog, "%s made %s, in %.1f ms", qPrintable(making->component.url().fileName()),
           making->ahead ? "ahead" : "over frames", making->Milliseconds());

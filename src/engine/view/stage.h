@@ -53,7 +53,7 @@ class Stage : public QQuickWindow {
   bool LetGoOfShownAhead(Screen& screen);
   QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
-  void BeginView(Screen& screen, bool ahead);
+  void BeginView(Screen& screen, bool ahead, QQuickItem& parent);
   void StartViews();
   // Whether a view was finished or given up.
   bool TakeFinishedView();
