@@ -145,10 +145,12 @@ BENCH_AFTER_A_WARM_UP(FirstOpenMiniGame) {
   PassByDailyBox();
   // The mini-games come 3 s in.
   pilot.Advance(4);
+  // Drawn while it settles: the pilot alone would leave the events tab's first drawing to the
+  // wheel's first frame.
+  Openings openings(pilot);
   pilot.WaitAndTap("EventsButton");
   pilot.Wait("MiniGame_spin-wheel");
   pilot.Advance(kSettleSeconds);
-  Openings openings(pilot);
   openings.Measure("the spin wheel", [&] {
     pilot.WaitAndTap("MiniGame_spin-wheel");
     pilot.Wait("FreePlayButton");
