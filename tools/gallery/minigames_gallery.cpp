@@ -104,12 +104,18 @@ GALLERY(MiniGamesInEvents) {
 // The wheel in the phone's layout, with an advert's play left and seven tickets.
 GALLERY(MiniGameWheel) { OpenGame(pilot, "spin-wheel"); }
 
-// The wheel in the tablet's layout, with its spin counts open.
+// The wheel in the tablet's layout, on a tablet's screen, with its spin counts open.
 GALLERY(MiniGameWheelTablet) {
-  SpinTheWeelMiniGamePanel::ScreenRatio = [] { return 1.4; };
+  pilot.app().stage().resize(690, 920);
   auto* wheel = OpenGame<SpinTheWeelMiniGamePanel>(pilot, "spin-wheel");
   wheel->ToggleMultiplierPanel();
   pilot.Advance(0.5);
+}
+
+// The wheel on a phone turned on its side, which the tablet's layout serves.
+GALLERY(MiniGameWheelLandscape) {
+  pilot.app().stage().resize(1020, 470);
+  OpenGame(pilot, "spin-wheel");
 }
 
 // The wheel's store: tickets for gems and coins, and items for its tokens.

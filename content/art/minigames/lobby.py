@@ -41,11 +41,17 @@ def disc(size, rings):
     return svg(size, size, group(body, filter=shadow(3, 3, 0.5)))
 
 
-def rim(width, height, radius, cy, lamps):
-    """The still frame around the disc: a brass ring with lamps, on a plinth."""
+def rim(width, height, radius, cy, lamps, foot=0):
+    """The still frame around the disc: a brass ring with lamps, on a plinth, which a tall wheel
+    stands on a foot `foot` high."""
     cx = width / 2
-    body = rect(cx - radius * 0.55, cy + radius * 0.9, radius * 1.1, height - cy - radius * 0.9 - 4,
-                linear(*WALNUT), 14, stroke=darker(WALNUT[1], 0.3), stroke_width=3)
+    body = rect(cx - radius * 0.55, cy + radius * 0.9, radius * 1.1,
+                height - cy - radius * 0.9 - 4 - foot * 0.6, linear(*WALNUT), 14,
+                stroke=darker(WALNUT[1], 0.3), stroke_width=3)
+    if foot:
+        body += rect(cx - radius * 0.8, height - foot - 4, radius * 1.6, foot, linear(*WALNUT), foot / 2,
+                     stroke=darker(WALNUT[1], 0.3), stroke_width=3)
+        body += rect(cx - radius * 0.7, height - foot - 1, radius * 1.4, 4, linear(*BRASS), 2)
     body += circle(cx, cy, radius + 14, "none", stroke=linear(*BRASS), stroke_width=16)
     body += circle(cx, cy, radius + 14, "none", stroke=BRASS_LIP, stroke_width=1.5, stroke_opacity=0.7)
     for i in range(lamps):
@@ -151,6 +157,6 @@ def generate():
     # The phone's wheel stands tall with a plinth; the tablet's is wider and lower.
     yield "spin-wheel/wheel_phone", disc(300, 3)
     yield "spin-wheel/wheel_tablet", disc(260, 2)
-    yield "spin-wheel/rim_phone", rim(360, 420, 150, 180, 24)
+    yield "spin-wheel/rim_phone", rim(360, 470, 150, 180, 24, foot=26)
     yield "spin-wheel/rim_tablet", rim(320, 330, 130, 150, 20)
     yield "spin-wheel/pointer", pointer()

@@ -12,10 +12,14 @@ Item {
     required property SpinTheWeelMiniGamePanel self
     readonly property bool phone: self.phoneLayout
     readonly property string art: "minigames/spin-wheel/"
+    // On a phone turned on its side the wheel takes the start half and the plays the other.
+    readonly property bool wide: width > height * 1.15
 
     Row {
         id: head
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+        anchors.horizontalCenter: lobby.wide ? plays.horizontalCenter : parent.horizontalCenter
+        // Over the plays beside the wheel; above it, amid the room that the wheel leaves.
+        y: lobby.wide ? 4 : Math.max(4, (room.y + stage.y - height) / 2)
         spacing: 8
         visible: lobby.self.timer.text !== ""
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; name: "icons/hourglass" }
@@ -23,10 +27,17 @@ Item {
         Label { objectName: "MiniGameTimer"; anchors.verticalCenter: parent.verticalCenter; text: lobby.self.timer.text; color: Theme.gold; size: Theme.small }
     }
 
-    // The plays, the spin count and the ways to the board and the store, along the foot of the page.
+    // The plays, the spin count and the ways to the board and the store, along the foot of the page,
+    // or beside the wheel.
     Column {
         id: plays
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors {
+            left: lobby.wide ? parent.horizontalCenter : parent.left
+            right: parent.right
+            bottom: lobby.wide ? undefined : parent.bottom
+            verticalCenter: lobby.wide ? parent.verticalCenter : undefined
+            margins: Theme.margin
+        }
         spacing: Theme.gap
         visible: lobby.self.loaded
 
@@ -103,19 +114,29 @@ Item {
     }
 
     // The still rim, the turning disc with its slots, and the pointer over slot 0's place: as large
-    // as the room between the time left and the plays allows.
+    // as the room between the time left and the plays allows, standing on the plays.
     Item {
         id: room
-        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: plays.top; margins: Theme.gap }
+        anchors {
+            left: parent.left
+            right: lobby.wide ? parent.horizontalCenter : parent.right
+            top: parent.top
+            topMargin: lobby.wide ? Theme.gap : head.height + 4 + Theme.gap
+            bottom: lobby.wide ? parent.bottom : plays.top
+            margins: Theme.gap
+        }
 
         Item {
             id: stage
             objectName: lobby.phone ? "mobileHolder" : "ipadHolder"
             // The art's own proportions, at the largest size that fits.
             readonly property real artWidth: lobby.phone ? 360 : 320
-            readonly property real artHeight: lobby.phone ? 420 : 330
+            readonly property real artHeight: lobby.phone ? 470 : 330
             readonly property real k: Math.max(0.5, Math.min(room.width / artWidth, room.height / artHeight))
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Room to spare goes above the pointer, not under the stand.
+            anchors.bottom: lobby.wide ? undefined : parent.bottom
+            anchors.verticalCenter: lobby.wide ? parent.verticalCenter : undefined
             width: artWidth * k
             height: artHeight * k
             readonly property real centreY: (lobby.phone ? 180 : 150) * k
@@ -173,8 +194,12 @@ Item {
     // The spin counts, over the plays while open.
     Panel {
         objectName: "multiplierPanel"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: plays.top; bottomMargin: Theme.gap }
-        width: Math.min(parent.width - 2 * Theme.margin, 360)
+        anchors {
+            horizontalCenter: lobby.wide ? room.horizontalCenter : parent.horizontalCenter
+            bottom: lobby.wide ? room.bottom : plays.top
+            bottomMargin: Theme.gap
+        }
+        width: Math.min((lobby.wide ? room.width : parent.width) - 2 * Theme.margin, 360)
         height: 104
         visible: lobby.self.multiplierPanel
         Column {
