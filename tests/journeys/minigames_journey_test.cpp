@@ -194,12 +194,15 @@ TEST_F(MiniGamesJourney, TheWebGamesBridgeServesItsOwnPageAndNoOther) {
   EXPECT_EQ(answers("onRewardedAdAvailability"),
             QStringList{R"(window.HostBridge.onRewardedAdAvailability({"available":true});)"});
 
+  // The advert and the payment are the game's, which the page must not cover meanwhile.
   page.Send("pelmora-bridge://host/showRewardedAd?callbackId=7&placement=time");
+  EXPECT_FALSE(page.shown);
   pilot->WaitAndTap("AdFinish");
   pilot->Until([&] { return !answers("onRewardedAdResult").isEmpty(); }, "the advert's answer");
   EXPECT_EQ(
       answers("onRewardedAdResult"),
       QStringList{R"(window.HostBridge.onRewardedAdResult({"callbackId":"7","success":true});)"});
+  EXPECT_TRUE(page.shown);
 
   page.Send("pelmora-bridge://host/fetchIAPProducts");
   ASSERT_EQ(answers("onIAPProductsFetched").size(), 1);
@@ -207,11 +210,15 @@ TEST_F(MiniGamesJourney, TheWebGamesBridgeServesItsOwnPageAndNoOther) {
   const qint64 coins = PelmoraPlayer::Stats().Coins;
   page.Send("pelmora-bridge://host/purchaseProduct?productId=" + product +
             "&itemId=lanterns&storeId=lantern-lights&callbackId=8");
+  EXPECT_FALSE(page.shown);
   pilot->WaitAndTap("PaymentPay");
   pilot->Until([&] { return !answers("onPurchaseResult").isEmpty(); }, "the purchase's answer");
   EXPECT_THAT(answers("onPurchaseResult").front().toStdString(),
               testing::HasSubstr(R"({"callbackId":"8","success":true,"productId")"));
+  EXPECT_FALSE(page.shown) << "over what the purchase brought";
   TakePrizes();
+  pilot->Advance(0.5);
+  EXPECT_TRUE(page.shown);
   EXPECT_GT(PelmoraPlayer::Stats().Coins, coins);
 
   // A page of another origin is shown, and told nothing.

@@ -4,7 +4,7 @@
 // and the web engine's helper processes end with it.
 //
 // In: {"load": ADDRESS}, {"run": SCRIPT}, {"evaluate": SCRIPT, "id": N}, {"frame": [X, Y, W, H]}
-// (in the game's window), {"hide": true}, {"grab": N}.
+// (in the game's window), {"hide": true}, {"show": true}, {"grab": N}.
 // Out: {"message": BRIDGE ADDRESS}, {"address": ADDRESS}, {"loaded": ADDRESS, "ok": BOOL, "code":
 // N, "error": TEXT}, {"console": LINE}, {"evaluated": N, "value": VALUE}, {"grabbed": N, "png":
 // BASE64}.
@@ -77,9 +77,17 @@ class Link : public QObject {
       const QJsonArray frame = command["frame"].toArray();
       view_.setGeometry(frame[0].toInt(), frame[1].toInt(), std::max(1, frame[2].toInt()),
                         std::max(1, frame[3].toInt()));
-      if (!view_.isVisible()) view_.show();
+      if (!hidden_ && !view_.isVisible()) view_.show();
     }
-    if (command.contains("hide")) view_.hide();
+    // Hidden, the page stays so while it follows its frame, until it is shown again.
+    if (command.contains("hide")) {
+      hidden_ = true;
+      view_.hide();
+    }
+    if (command.contains("show")) {
+      hidden_ = false;
+      view_.show();
+    }
     if (command.contains("grab")) {
       QByteArray png;
       QBuffer buffer(&png);
@@ -92,6 +100,7 @@ class Link : public QObject {
   QQuickView& view_;
   QSocketNotifier input_;
   QByteArray pending_;
+  bool hidden_ = false;
 };
 
 }  // namespace

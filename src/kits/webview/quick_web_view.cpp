@@ -74,6 +74,10 @@ void QuickWebView::Send(const QJsonObject& command) {
 
 void QuickWebView::Load(const QUrl& address) { Send({{"load", address.toString()}}); }
 
+void QuickWebView::SetShown(bool shown) {
+  if (std::exchange(shown_, shown) != shown) Send({{shown ? "show" : "hide", true}});
+}
+
 void QuickWebView::RunScript(const QString& script) { Send({{"run", script}}); }
 
 void QuickWebView::Evaluate(const QString& script, std::function<void(const QVariant&)> done) {
@@ -82,7 +86,7 @@ void QuickWebView::Evaluate(const QString& script, std::function<void(const QVar
 }
 
 void QuickWebView::Grab(std::function<void(const QImage&, const QRect&)> done) {
-  if (!host_ || frame_.isEmpty()) return done({}, {});
+  if (!host_ || frame_.isEmpty() || !shown_) return done({}, {});
   grabs_[++request_] = std::move(done);
   Send({{"grab", request_}});
 }

@@ -32,6 +32,7 @@ class QuickWebView : public WebViewKit {
   QUrl CurrentUrl() const override { return current_; }
   void RunScript(const QString& script) override;
   void SetFrame(const QRectF&) override {}
+  void SetShown(bool shown) override;
 
   // The page is shown over `area`, and follows it as it moves.
   Q_INVOKABLE void Place(QQuickItem* area);
@@ -56,6 +57,7 @@ class QuickWebView : public WebViewKit {
   QProcess* host_ = nullptr;
   QPointer<QQuickItem> area_;
   QRect frame_;
+  bool shown_ = true;
   QByteArray pending_;
   QByteArrayList unsent_;
   QUrl current_;

@@ -17,6 +17,7 @@ class ScriptedWebView : public WebViewKit {
   QUrl CurrentUrl() const override { return current; }
   void RunScript(const QString& script) override { scripts << script; }
   void SetFrame(const QRectF& frame) override { this->frame = frame; }
+  void SetShown(bool shown) override { this->shown = shown; }
 
   // The page at `address` has finished loading, as after a link the page followed.
   void Finish(const QUrl& address, int status = 200) {
@@ -34,4 +35,5 @@ class ScriptedWebView : public WebViewKit {
   QStringList scripts;
   QUrl current;
   QRectF frame;
+  bool shown = true;
 };

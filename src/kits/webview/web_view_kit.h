@@ -32,6 +32,9 @@ class WebViewKit : public QObject {
   virtual QUrl CurrentUrl() const = 0;
   virtual void RunScript(const QString& script) = 0;
   virtual void SetFrame(const QRectF& frame) = 0;
+  // Out of sight, and back: a page shown over the window by a window of its own would cover what
+  // the game draws over it meanwhile, as an advert.
+  virtual void SetShown(bool shown) = 0;
 
   std::function<void(int statusCode, const QUrl& address)> onPageFinished;
   std::function<void(const Message& message)> onMessage;

@@ -4,6 +4,7 @@
 #include "app/online_manager.h"
 #include "economy/ads/mediation_advertisments_base.h"
 #include "economy/purchases/purchaser.h"
+#include "economy/reveal/new_generic_rewards_panel.h"
 #include "engine/json.h"
 #include "framework/library/game_version.h"
 #include "framework/library/vl_debug_logger.h"
@@ -171,7 +172,10 @@ void WebViewManager::HandleCheckRewardedAd(const WebViewKit::Message&) {
 
 void WebViewManager::HandleShowRewardedAd(const WebViewKit::Message& message) {
   const QString callbackId = Arg(message, "callbackId");
+  // The advert is drawn in the game's window, which the page would cover.
+  if (view_) view_->SetShown(false);
   const auto answer = [this, callbackId](bool success) {
+    if (view_) view_->SetShown(true);
     CallJS("onRewardedAdResult",
            JsonText({{"callbackId", callbackId.toStdString()}, {"success", success}}));
   };
@@ -208,6 +212,8 @@ void WebViewManager::HandlePurchaseProduct(const WebViewKit::Message& message) {
                                                 {"productId", productId.toStdString()},
                                                 {"reason", "no store"}}));
   }
+  // So is the store's payment sheet.
+  if (view_) view_->SetShown(false);
   PurchasePayload payload;
   payload.product_id = productId;
   payload.bundle_id = QString();
@@ -217,17 +223,28 @@ void WebViewManager::HandlePurchaseProduct(const WebViewKit::Message& message) {
       productId, payload,
       {this,
        [this, callbackId, productId](const IAPurchaseResponse& result) {
+         Start(ShowPageAgain());
          CallJS("onPurchaseResult", JsonText({{"callbackId", callbackId.toStdString()},
                                               {"success", true},
                                               {"productId", productId.toStdString()},
                                               {"result", ToJson(result)}}));
        }},
       {this, [this, callbackId, productId](const QString& reason) {
+         if (view_) view_->SetShown(true);
          CallJS("onPurchaseResult", JsonText({{"callbackId", callbackId.toStdString()},
                                               {"success", false},
                                               {"productId", productId.toStdString()},
                                               {"reason", reason.toStdString()}}));
        }});
+}
+
+Routine WebViewManager::ShowPageAgain() {
+  co_await NextFrame();
+  co_await Until([] {
+    const auto* reveal = NewGenericRewardsPanel::Instance();
+    return !reveal || !reveal->IsUp();
+  });
+  if (view_) view_->SetShown(true);
 }
 
 void WebViewManager::Hide() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/instance.h"
+#include "engine/routine.h"
 #include "engine/screen.h"
 #include "framework/panels/hold.h"
 #include "kits/webview/quick_web_view.h"
@@ -53,6 +54,8 @@ class WebViewManager : public Screen, public Instancer<WebViewManager> {
 
  private:
   void SignIn(const QUrl& finished);
+  // Once what the game draws over the page has gone: the payment's reveal of what it bought.
+  Routine ShowPageAgain();
   bool ServesCurrentPage() const;
 
   std::unique_ptr<WebViewKit> view_;
