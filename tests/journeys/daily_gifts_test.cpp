@@ -103,9 +103,13 @@ TEST_F(DailyGiftsJourney, ThePopupIsDueAgainADayAfterAClaim) {
     server.Admin({"set", Node("ProfileStats/LastSevenDaysRewardClaimedDate"),
                   "{\"value\":" + std::to_string(at) + "}"});
   };
-  claimedAt(now - kDayMs / 2);
+  const qint64 halfADayAgo = now - kDayMs / 2;
+  claimedAt(halfADayAgo);
   Hear([] { return PelmoraPlayer::Stats().LastSevenDaysRewardClaimedIndex == 2; }, "the push");
   Hear([] { return PelmoraPlayer::Stats().Level() > 1; }, "the level");
+  // The date is written last, and a busy machine may bring it a push after the rest.
+  const auto claimed = [] { return PelmoraPlayer::Stats().LastSevenDaysRewardClaimedDate.value; };
+  Hear([&] { return claimed() == halfADayAgo; }, "the claim's date");
   EXPECT_FALSE(SevenDaysLoginPopup::IsDue());
   claimedAt(now - kDayMs - 60'000);
   Hear([] { return SevenDaysLoginPopup::IsDue(); }, "the next day's gift");
