@@ -26,6 +26,9 @@ class GuildMembers : public AccountJourney {
  protected:
   void SetUp() override {
     server.Admin({"config", "EnableOnboardingV2", "false"});
+    // The seeded players who ask to join a person's closed guild would add their requests, a few
+    // seconds on, to the ones that these journeys count.
+    server.Admin({"set", "Private/GuildAskers", "null"});
     SignInAsGuest(Launch(), "Sami");
     uid = PelmoraPlayer::GetUserId().toStdString();
     server.Admin({"set", "Guilds/GuildsProfiles/FALCONS1",
