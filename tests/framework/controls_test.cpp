@@ -161,6 +161,37 @@ TEST_F(ControlViews, OnlyABoxOfSeveralLinesFollowsItsTextAndGrows) {
   EXPECT_EQ(Seen(), "true true false");
 }
 
+// A tab's name that its width cannot hold takes a second line at its size, never an ellipsis;
+// one that fits stays on one line.
+TEST_F(ControlViews, ATabsNameTooLongForItsTabTakesTwoLines) {
+  Language::Set(Language::Arabic);
+  Show(R"(
+      Tabs { objectName: "Four"; width: 358
+             model: ["ذهب الأسبوع", "انتصارات الأسبوع", "الإعجابات", "مجموع الذهب"] }
+      Tabs { objectName: "Three"; y: 100; width: 358; model: ["الجوائز", "اليومية", "الأسبوعية"] })");
+  const auto captions = [&](const char* tabs) {
+    QStringList seen;
+    std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+      if (item->objectName() == "Caption") {
+        seen << QString::number(item->property("lineCount").toInt()) +
+                    (item->property("truncated").toBool() ? "…" : "");
+      }
+      for (const QQuickItem* child : item->childItems()) walk(child);
+    };
+    for (const QQuickItem* child : view_->childItems()) {
+      if (child->objectName() == tabs) walk(child);
+    }
+    return seen.join(' ');
+  };
+  const QStringList four = captions("Four").split(' ');
+  ASSERT_EQ(four.size(), 4);
+  EXPECT_EQ(four[1], "2") << "the week's wins on two lines, whole";
+  EXPECT_EQ(four[2], "1") << "the likes on one";
+  EXPECT_FALSE(four.join(' ').contains("…")) << four.join(' ').toStdString();
+  EXPECT_EQ(captions("Three"), "1 1 1");
+  Language::Set(Language::English);
+}
+
 TEST_F(ControlViews, TheChosenMenuItemBecomesTheHead) {
   Show(R"(
       property var seen: [a.y, b.y, c.y, menu.currentItems[0] === c, c.enabled]

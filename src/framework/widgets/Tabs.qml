@@ -55,15 +55,25 @@ Well {
                 onClicked: tabs.picked(index)
 
                 Label {
+                    id: caption
+                    objectName: "Caption"
                     anchors { fill: parent; leftMargin: 6; rightMargin: 6; bottomMargin: 2 }
                     text: tab.text
                     // Four tabs and more share a phone's width: their names take the small size.
                     size: tabs.model.length > 3 ? Theme.small : Theme.body
+                    // A name longer than its tab takes two lines rather than shrinking out of reach.
+                    wrap: measure.advanceWidth > width
+                    maxLines: 2
                     centered: true
                     color: tab.current ? marker.paint(marker.shown.text) : enabled ? Theme.quiet : Theme.faint
                     shadow: tab.current ? marker.paint(marker.shown.textShadow) : "transparent"
                 }
 
+                TextMetrics {
+                    id: measure
+                    font: Typeface.Of(caption.size, true)
+                    text: tab.text
+                }
                 Badge {
                     anchors { right: parent.right; top: parent.top; topMargin: -9 }
                     count: tab.entry.count ?? 0
