@@ -133,6 +133,45 @@ TEST_F(SeasonPassJourney, EveryMissionTitleIsReadToItsEnd) {
   Language::Set(Language::English);
 }
 
+// On the track, in either language, the skip stands clear under its level's marker, inside the
+// list, and every reward's amount is read to its end.
+TEST_F(SeasonPassJourney, TheSkipHasItsRoomAndEveryRewardReadsWhole) {
+  for (const Language::Id language : {Language::English, Language::Arabic}) {
+    SCOPED_TRACE(language);
+    Language::Set(language);
+    BackManager::UnwindAll();
+    pilot->Advance(1);
+    SeasonPassManager::Open();
+    pilot->Wait("SeasonHeader");
+    pilot->Advance(1);
+    QQuickItem& canvas = *pilot->app().stage().canvas();
+    const auto box = [&](const QQuickItem* item) {
+      return item->mapRectToItem(&canvas, QRectF(0, 0, item->width(), item->height()));
+    };
+    int amounts = 0, skips = 0;
+    for (const QQuickItem* item : items::Named(canvas)) {
+      if (item->objectName() == "Amount" && item->property("text").toString() != "") {
+        ++amounts;
+        EXPECT_FALSE(item->property("truncated").toBool())
+            << item->property("text").toString().toStdString();
+      }
+      if (item->objectName() != "SkipLevel" || !item->isVisible()) continue;
+      ++skips;
+      const QRectF skip = box(item);
+      EXPECT_TRUE(box(items::Find(canvas, "ProgressScroll")).contains(skip)) << "inside the list";
+      for (const QQuickItem* sibling : item->parentItem()->childItems()) {
+        if (sibling->objectName() == "Level" || sibling->objectName() == "Rewards") {
+          EXPECT_FALSE(box(sibling).intersects(skip))
+              << "clear of " << items::Path(*sibling).toStdString();
+        }
+      }
+    }
+    EXPECT_GT(amounts, 4);
+    EXPECT_EQ(skips, 1);
+  }
+  Language::Set(Language::English);
+}
+
 }  // namespace
 
 namespace {

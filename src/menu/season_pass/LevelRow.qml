@@ -16,7 +16,10 @@ Item {
     signal info(bool premium)
     signal skip
 
-    height: 104
+    readonly property bool skipping: row.skip === true
+
+    // The row that holds the skip is taller, so that the button has room under the marker.
+    height: skipping ? 132 : 104
 
     Rectangle {
         objectName: "Slider"
@@ -31,8 +34,8 @@ Item {
     Medallion {
         id: marker
         objectName: "Level"
-        // Raised on the row that holds the skip, which then stays inside the row.
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: level.row.skip === true ? -16 : 0 }
+        // Raised on the row that holds the skip.
+        anchors { horizontalCenter: markers.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: level.skipping ? -30 : 0 }
         size: 56
         icon: ""
         opacity: level.reached ? 1 : 0.55
@@ -44,9 +47,16 @@ Item {
             direction: Label.LeftToRight
         }
     }
+    // The column of markers, on every row as wide as the skip button that one of them holds.
+    Item {
+        id: markers
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 84
+    }
     Row {
-        // Room for the skip button, which is wider than the marker it sits under.
-        anchors { left: marker.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 6; bottomMargin: 6 }
+        objectName: "Rewards"
+        anchors { left: markers.right; leftMargin: 6; right: parent.right; verticalCenter: parent.verticalCenter }
+        height: 92
         spacing: 8
 
         RewardSlot {
@@ -69,8 +79,9 @@ Item {
     }
     SlabButton {
         objectName: "SkipLevel"
-        anchors { horizontalCenter: marker.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-        visible: level.row.skip === true
+        anchors { horizontalCenter: markers.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+        width: markers.width
+        visible: level.skipping
         enabled: level.skipEnabled
         compact: true
         tone: Theme.violet

@@ -27,8 +27,8 @@ Panel {
         opacity: cell.state_ === "claimed" ? 0.5 : 1
     }
     Column {
-        // Clear of the lock or the tick in the corner.
-        anchors { left: picture.right; leftMargin: 6; right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+        // Centred, it passes under the lock or the tick in the corner, which come without a button.
+        anchors { left: picture.right; leftMargin: 6; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
         spacing: 4
         Label {
             objectName: "Amount"
