@@ -240,19 +240,25 @@ TEST_F(GuildMembersTest, TheLeaderComesFirstAndAnUnknownMemberLast) {
   GuildMemberElement* mine = At(0);
   GuildMemberElement* other = At(1);
   EXPECT_EQ(mine->UserId(), uid_) << "the leader first";
-  EXPECT_EQ(mine->place(), 2) << "but numbered in the membership's order";
+  EXPECT_EQ(mine->place(), 1) << "and numbered first";
   ASSERT_TRUE(RunUntil([mine] { return mine->loaded(); }));
   RunFor(0.5);
   EXPECT_TRUE(mine->isLeader());
   EXPECT_FALSE(mine->showActionButton()) << "never on the player's own row";
   EXPECT_FALSE(other->loaded()) << "a member without a profile is not drawn as one";
   EXPECT_TRUE(RunUntil([other] { return other->unavailable(); })) << "but said to be unknown";
+  EXPECT_EQ(other->place(), 2) << "numbered where it is shown";
 
   Members(uid_, {kGone, kNew, uid_});
-  EXPECT_EQ(other->place(), 1);
   EXPECT_EQ(At(2), other) << "after the members who are there";
   EXPECT_FALSE(other->showActionButton()) << "no acts on a member whose profile never came";
-  EXPECT_EQ(mine->place(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(i)->place(), i + 1) << "the numbers run down the list";
+
+  Members(uid_, {kNew, uid_, kBack});
+  EXPECT_FALSE(other->activeSelf());
+  GuildMemberElement* back = At(2)->UserId() == kBack ? At(2) : At(3);
+  ASSERT_EQ(back->UserId(), kBack);
+  EXPECT_EQ(back->place(), 3) << "a member who left gives up its number";
 
   Members(uid_, {kNew, uid_});
   EXPECT_FALSE(other->activeSelf()) << "a member who left is hidden";

@@ -88,7 +88,10 @@ void GuildMembersPanel::InitMembers(const GuildPlayers& members) {
     } else {
       row = Add<GuildMemberElement>();
       memberRows_->Append(row);
-      row->Unavailable.Subscribe(this, [this, row] { MoveLast(row); });
+      row->Unavailable.Subscribe(this, [this, row] {
+        MoveLast(row);
+        Renumber();
+      });
       row->Init(userId, place);
     }
     if (userId == members.LeaderId) memberRows_->Move(row, 0);
@@ -102,9 +105,19 @@ void GuildMembersPanel::InitMembers(const GuildPlayers& members) {
     auto* row = memberRows_->At<GuildMemberElement>(i);
     if (row->unavailable()) MoveLast(row);
   }
+  Renumber();
   set_count(int(members.Players.size()));
 }
 
 void GuildMembersPanel::MoveLast(GuildMemberElement* row) {
   memberRows_->Move(row, memberRows_->count() - 1);
+}
+
+// The numbers run down the list as it is shown: the leader 1, a member without a profile last.
+void GuildMembersPanel::Renumber() {
+  int place = 1;
+  for (int i = 0; i < memberRows_->count(); ++i) {
+    auto* row = memberRows_->At<GuildMemberElement>(i);
+    if (row->activeSelf()) row->set_place(place++);
+  }
 }

@@ -66,4 +66,5 @@ class GuildMembersPanel : public LevelTwoPanel {
  private:
   GuildMemberElement* Row(const QString& userId) const;
   void MoveLast(GuildMemberElement* row);
+  void Renumber();
 };
