@@ -57,6 +57,7 @@ Item {
             maxLines: feed.chat.isPinnedMessageExpand ? 0 : 1
             size: Theme.small
             direction: Label.Content
+            horizontalAlignment: Typeface.IsRTL(text) === Tr.arabic ? Text.AlignLeft : Text.AlignRight
         }
         IconButton {
             id: unpin

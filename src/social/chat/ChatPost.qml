@@ -78,6 +78,8 @@ Item {
             wrap: true
             color: root.post?.styled ? root.post?.messageColor : Theme.text
             direction: Label.Content
+            // Its lines start on the side where the message itself starts, in either language.
+            horizontalAlignment: Typeface.IsRTL(text) === Tr.arabic ? Text.AlignLeft : Text.AlignRight
         }
         Label {
             id: when
