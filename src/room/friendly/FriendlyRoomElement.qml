@@ -35,7 +35,7 @@ Pressable {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 200 - (element.room.locked ? 42 : 0)
+            width: parent.width - status.width - 12 - (element.room.locked ? 42 : 0)
             spacing: 4
 
             Label {
@@ -55,14 +55,17 @@ Pressable {
                 text: element.room.creator
             }
         }
+        // The seats and what a tap does, at the row's far end.
         Column {
+            id: status
             anchors.verticalCenter: parent.verticalCenter
-            width: 188
+            width: 124
             spacing: 8
 
             Row {
+                id: seats
                 objectName: "SeatsParent"
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.right: parent.right
                 spacing: 6
 
                 Repeater {
@@ -79,17 +82,23 @@ Pressable {
                         color: marker.index < element.room.taken ? Theme.teal.top : Theme.stone.bottom
                     }
                 }
-                Picture {
-                    objectName: "VoiceIcon"
+                // Its place is kept, so that the seats of every row stand in one column.
+                Item {
                     width: 20
                     height: 20
-                    visible: element.room.voice
-                    name: "icons/quiet/mic"
+
+                    Picture {
+                        objectName: "VoiceIcon"
+                        anchors.fill: parent
+                        visible: element.room.voice
+                        name: "icons/quiet/mic"
+                    }
                 }
             }
             Tag {
                 objectName: element.room.started ? "WatchObject" : "JoinObject"
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Under the four seats, not the voice's place after them.
+                anchors { horizontalCenter: seats.horizontalCenter; horizontalCenterOffset: -13 }
                 tone: element.room.started ? Theme.violet : Theme.teal
                 text: Tr.text(element.room.started ? "Friendly-Watch" : "Friendly-Join")
             }
