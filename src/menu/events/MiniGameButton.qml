@@ -21,49 +21,67 @@ Pressable {
         clip: true
 
         Picture {
-            anchors { fill: parent; margins: 6; bottomMargin: 40 }
+            anchors { fill: parent; margins: 6; bottomMargin: timeLeft.height + 12 }
             fillMode: Image.PreserveAspectFit
             name: button.art + "button"
             visible: !button.item.webGame
         }
         RemotePicture {
-            anchors { fill: parent; margins: 6; bottomMargin: 40 }
+            anchors { fill: parent; margins: 6; bottomMargin: timeLeft.height + 12 }
             url: button.item.miniGameImageUrl
             visible: button.item.webGame
         }
-        Mirrored {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        // The tickets on a chip in the picture's corner, so that the time left has the whole
+        // line under it, and a second one for the Arabic days, hours and minutes.
+        Rectangle {
+            objectName: "Tickets"
+            anchors { left: parent.left; top: parent.top; margins: 10 }
+            width: tickets.width + 12
             height: 28
-            // The time left takes what the tickets leave of the line, and shrinks or ends in an
-            // ellipsis there rather than run under them.
-            Label {
-                objectName: "timeLeftText"
-                anchors { left: parent.left; right: tickets.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                text: button.item.timer.text
-                size: Theme.small
-                color: Theme.quiet
-            }
+            radius: 14
+            color: "#b3230c21"
+
             Row {
                 id: tickets
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.centerIn: parent
                 spacing: 4
                 Picture {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 22; height: 22
                     name: button.art + "tickets"
                     visible: !button.item.webGame
                 }
                 RemotePicture {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 22; height: 22
                     url: button.item.ticketsImageUrl
                     visible: button.item.webGame
                 }
                 Label {
                     objectName: "ticketCountText"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: button.item.ticketCountText
                     color: button.item.ticketCountColor
                     size: Theme.small
                 }
             }
+        }
+        Label {
+            id: timeLeft
+            objectName: "timeLeftText"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+            height: Math.max(28, implicitHeight)
+            text: button.item.timer.text
+            size: Theme.small
+            wrap: measure.advanceWidth > width
+            maxLines: 2
+            centered: true
+            color: Theme.quiet
+        }
+        TextMetrics {
+            id: measure
+            font: Typeface.Of(timeLeft.size, true)
+            text: timeLeft.text
         }
     }
     Badge { anchors { top: parent.top; right: parent.right; margins: 4 } dot: button.item.indicator }
