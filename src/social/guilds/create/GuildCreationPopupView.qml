@@ -69,6 +69,8 @@ PopupView {
     TextBox {
         objectName: "DescriptionInputField"
         width: parent.width
+        // A whole description in Arabic, whose lines are taller, is read without scrolling.
+        maxLines: 7
         field: view.self.descriptionInputField
     }
     Column {
