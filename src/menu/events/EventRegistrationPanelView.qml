@@ -52,7 +52,7 @@ PopupView {
         SlabButton {
             objectName: "CancelButton"
             width: buttons.share
-            tone: Theme.stone
+            tone: Theme.plum
             text: Tr.text("Cancel")
             onClicked: view.self.GoBack()
         }

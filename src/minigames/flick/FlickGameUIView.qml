@@ -297,7 +297,7 @@ Mirrored {
                 SlabButton {
                     objectName: "ExitButton"
                     width: parent.width
-                    tone: Theme.stone
+                    tone: Theme.plum
                     text: Tr.text("Flick-Exit")
                     onClicked: view.self.Exit()
                 }

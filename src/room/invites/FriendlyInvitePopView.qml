@@ -59,7 +59,7 @@ Mirrored {
             SlabButton {
                 objectName: "HideButton"
                 compact: true
-                tone: Theme.stone
+                tone: Theme.plum
                 text: Tr.text("Invite-Later")
                 onClicked: view.self.Later()
             }
