@@ -17,6 +17,9 @@ Item {
     property alias direction: heading.direction
     // The detail's own, for a detail that is what someone typed.
     property alias detailDirection: detailLabel.direction
+    // Whether a line too long for the row first shrinks before it ends in an ellipsis. Rows whose
+    // texts players wrote keep one size down the list.
+    property bool fit: true
     property alias selected: panel.selected
     property bool tappable: false
 
@@ -63,6 +66,7 @@ Item {
         Label {
             id: heading
             width: parent.width
+            fit: row.fit
             text: row.text
             color: enabled ? Theme.text : Theme.faint
         }
@@ -73,6 +77,7 @@ Item {
             width: parent.width
             visible: text !== ""
             text: row.detail
+            fit: row.fit
             size: Theme.small
             color: Theme.quiet
         }

@@ -20,6 +20,7 @@ ListRow {
     detail: element?.lastMessage ?? ""
     direction: Label.Content
     detailDirection: Label.Content
+    fit: false
     onClicked: row.element.Open()
 
     leading: Avatar {
