@@ -15,7 +15,7 @@ PopupView {
 
     Item {
         width: parent.width
-        height: Math.min(view.height * 0.5, Math.max(120, list.contentHeight))
+        height: Math.min(view.height * 0.5, Math.max(view.self.friends.length === 0 ? 200 : 120, list.contentHeight))
 
         ListView {
             id: list
@@ -39,19 +39,14 @@ PopupView {
                 onInvited: view.self.Invite(index)
             }
         }
-        Label {
+        // No friend online: the friends' picture says so, as the friendly lobby's empty list does.
+        ContentState {
             objectName: "NoOnlineFriends"
-            anchors.centerIn: parent
-            width: parent.width
-            visible: !view.self.loading && view.self.friends.length === 0
-            centered: true
-            wrap: true
-            color: Theme.faint
-            text: Tr.text("No-Online-Friends")
-        }
-        Spinner {
-            anchors.centerIn: parent
-            visible: view.self.loading
+            anchors.fill: parent
+            loading: view.self.loading
+            empty: !view.self.loading && view.self.friends.length === 0
+            emptyIcon: "icons/quiet/friends"
+            emptyText: Tr.text("No-Online-Friends")
         }
     }
 }
