@@ -144,3 +144,20 @@ TEST_F(FootballTest, ABumperScoresItsColourAndKicksTheBallAsHardAsItsPower) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a phone held upright, the whole pitch stays in view with the goal clear of the score at the
+// top while the player aims, however far the camera has eased.
+TEST_F(FootballTest, WhileAimingTheGoalStaysClearOfTheScoreAndThePitchInView) {
+  game->gameUI->SetViewSize({470, 1020});
+  Start(true, 1);
+  RunFor(2);
+  const QSizeF view = game->gameUI->ViewSize();
+  const QPointF goal = game->cameraController->ToView(game->goal->Position(), view);
+  const QPointF base = game->cameraController->ToView(game->striker->Position(), view);
+  EXPECT_GT(goal.y(), 0.09 * view.height()) << "under the score and the time";
+  EXPECT_LT(base.y(), 0.85 * view.height()) << "above the shot markers";
+}
+
+}  // namespace

@@ -89,7 +89,10 @@ GameManager::GameManager() : FlickGameManager("football") {
   whistleClip = Sound::Load("minigames/football/whistle");
   cheerClip = Sound::Load("minigames/football/cheer");
   endClip = Sound::Load("minigames/football/end");
-  cameraController->minPosition = {0, 0, -6};
+  // The whole pitch is in view at either zoom: following the striker down would only push the
+  // goal up under the score, so the camera stays about the middle on a turn and looks ahead to
+  // the goal after a kick.
+  cameraController->minPosition = {0, 0, -0.5f};
   cameraController->maxPosition = {0, 0, 6};
   board->spawnPoints = {{{0, 0, kBaseZ}, 0}};
   board->slidersPoints = {{{0, 0, kBaseZ}, 0}};
