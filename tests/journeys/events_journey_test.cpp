@@ -158,7 +158,7 @@ TEST_F(EventsJourney, NamesOnAnEventsBoardAreShownAsTyped) {
 }
 
 // In Arabic, whose count of the time left is the longer, a mini-game's time left in the events
-// tab keeps to its side of the tickets.
+// tab reads whole and keeps clear of the tickets.
 TEST_F(EventsJourney, AMiniGamesTimeLeftKeepsClearOfItsTickets) {
   Language::Set(Language::Arabic);
   BackManager::UnwindAll();
@@ -169,9 +169,18 @@ TEST_F(EventsJourney, AMiniGamesTimeLeftKeepsClearOfItsTickets) {
   QQuickItem& canvas = *pilot->app().stage().canvas();
   QMap<QString, QRectF> times, tickets;
   for (const QQuickItem* item : items::Named(canvas)) {
-    const QString path = items::Path(*item);
-    const QString button = path.section('/', 0, -2);
-    if (item->objectName() == "timeLeftText") times[button] = items::VisibleBox(*item, canvas);
+    // The button that holds it, wherever inside the button it lies.
+    const QStringList path = items::Path(*item).split('/');
+    const auto named = std::ranges::find_if(
+        path, [](const QString& part) { return part.startsWith("MiniGame_"); });
+    if (named == path.end()) continue;
+    const QString button = *named;
+    if (item->objectName() == "timeLeftText") {
+      times[button] = items::VisibleBox(*item, canvas);
+      // The Arabic days, hours and minutes read whole, on a second line if need be.
+      EXPECT_FALSE(item->property("truncated").toBool())
+          << item->property("text").toString().toStdString();
+    }
     if (item->objectName() == "ticketCountText") tickets[button] = items::VisibleBox(*item, canvas);
   }
   Language::Set(Language::English);

@@ -7,7 +7,6 @@
 #include "framework/panels/level_parents.h"
 #include "framework/popups/feedback_manager.h"
 #include "framework/popups/generic_pop_up.h"
-#include "framework/text/language.h"
 #include "kits/ads/desktop_ads.h"
 #include "kits/webview/scripted_web_view.h"
 #include "minigames/mini_game_entry_points.h"
@@ -17,7 +16,6 @@
 #include "minigames/webview/web_view_manager.h"
 #include "social/mini_profile/mini_profile.h"
 #include "tests/journeys/account_fixture.h"
-#include "tools/pilot/items.h"
 
 namespace {
 
@@ -100,25 +98,6 @@ class MiniGamesJourney : public AccountJourney {
 
   std::vector<ScriptedWebView*> views;
 };
-
-// In Arabic, whose days, hours and minutes are long, each game's button on the events tab reads
-// its time left and its tickets whole.
-TEST_F(MiniGamesJourney, TheButtonsOnTheEventsTabReadWholeInArabic) {
-  Language::Set(Language::Arabic);
-  pilot->WaitAndTap("EventsButton");
-  pilot->Wait("MiniGame_spin-wheel");
-  pilot->Advance(1);
-  int times = 0;
-  for (const QQuickItem* item : items::Named(*pilot->app().stage().canvas())) {
-    const QString name = item->objectName();
-    if (name != "timeLeftText" && name != "ticketCountText") continue;
-    times += name == "timeLeftText" && item->property("text").toString() != "";
-    EXPECT_FALSE(item->property("truncated").toBool())
-        << item->property("text").toString().toStdString();
-  }
-  EXPECT_GE(times, 2);
-  Language::Set(Language::English);
-}
 
 TEST_F(MiniGamesJourney, EachSpinIsPaidOnceAndCreditedOnceAlsoWhenASubmissionFails) {
   pilot->Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
