@@ -37,15 +37,20 @@ def unsized_buttons(text):
             i += 1
 
 
-def main(root):
+def report(root, places):
+    """Prints `path:line` for each place that `places` finds in a view below `root`; 1 if any."""
     found = [
         f"{path}:{line}"
         for path in sorted(pathlib.Path(root).rglob("*.qml"))
-        for line in unsized_buttons(path.read_text())
+        for line in places(path.read_text())
     ]
     for place in found:
         print(place)
     return 1 if found else 0
+
+
+def main(root):
+    return report(root, unsized_buttons)
 
 
 if __name__ == "__main__":

@@ -5,11 +5,10 @@
 and still answers a tap looks switched off. A second choice beside a coloured button takes
 `Theme.plum`.
 """
-import pathlib
 import re
 import sys
 
-from check_button_rows import own_lines
+from check_button_rows import own_lines, report
 
 
 def stone_but_enabled(text):
@@ -34,14 +33,7 @@ def stone_but_enabled(text):
 
 
 def main(root):
-    found = [
-        f"{path}:{line}"
-        for path in sorted(pathlib.Path(root).rglob("*.qml"))
-        for line in stone_but_enabled(path.read_text())
-    ]
-    for place in found:
-        print(place)
-    return 1 if found else 0
+    return report(root, stone_but_enabled)
 
 
 if __name__ == "__main__":
