@@ -14,22 +14,26 @@ namespace {
 class ChatLock : public testing::Test {
  protected:
   server::Server& local() { return *pilot.app().local_server(); }
+  // Sami signs in by address, onboarding off, into the main menu.
+  void SignInAsSami() {
+    local().Admin({"config", "EnableOnboardingV2", "false"});
+    local().Admin({"account", "sami@example.com", "open sesame"});
+    pilot.app().Launch();
+    PassBySeasonPopups("season_1");
+    pilot.WaitAndTap("EmailLoginBttn");
+    pilot.WaitAndTap("EmailInput");
+    pilot.Type("sami@example.com");
+    pilot.WaitAndTap("PasswordInput");
+    pilot.Type("open sesame");
+    pilot.WaitAndTap("FormSubmit");
+    NameAccount(pilot, "Sami");
+  }
 
   Pilot pilot{TestOptions()};
 };
 
 TEST_F(ChatLock, BelowItsLevelThePlayerReadsTheChatAndIsToldWhenTheyMayWrite) {
-  local().Admin({"config", "EnableOnboardingV2", "false"});
-  local().Admin({"account", "sami@example.com", "open sesame"});
-  pilot.app().Launch();
-  PassBySeasonPopups("season_1");
-  pilot.WaitAndTap("EmailLoginBttn");
-  pilot.WaitAndTap("EmailInput");
-  pilot.Type("sami@example.com");
-  pilot.WaitAndTap("PasswordInput");
-  pilot.Type("open sesame");
-  pilot.WaitAndTap("FormSubmit");
-  NameAccount(pilot, "Sami");
+  SignInAsSami();
 
   // Onboarding is on again, as the next start would read it, and Sami is at level 1 of 3.
   local().Admin({"config", "EnableOnboardingV2", "true"});
@@ -67,17 +71,7 @@ Qt::Alignment DrawnAlignment(const QQuickItem& label) {
 // In either language a message's lines start where the message itself does: an English one on the
 // left of its bubble on an Arabic screen too, an Arabic one on the right.
 TEST_F(ChatLock, EachMessageStartsOnTheSideOfItsOwnScript) {
-  local().Admin({"config", "EnableOnboardingV2", "false"});
-  local().Admin({"account", "sami@example.com", "open sesame"});
-  pilot.app().Launch();
-  PassBySeasonPopups("season_1");
-  pilot.WaitAndTap("EmailLoginBttn");
-  pilot.WaitAndTap("EmailInput");
-  pilot.Type("sami@example.com");
-  pilot.WaitAndTap("PasswordInput");
-  pilot.Type("open sesame");
-  pilot.WaitAndTap("FormSubmit");
-  NameAccount(pilot, "Sami");
+  SignInAsSami();
   pilot.WaitAndTap("ChatButton");
   pilot.Advance(1.5);
   pilot.Wait("Message");
