@@ -2,6 +2,7 @@
 #include "framework/panels/level_parents.h"
 #include "framework/widgets/remote/ui_remote_image.h"
 #include "menu/events/events_panel.h"
+#include "menu/pacing/showing_manager.h"
 #include "minigames/flick/flick_mini_game_panel.h"
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_panel_base.h"
@@ -139,8 +140,13 @@ GALLERY(MiniGameLeaderboard) {
 }
 
 // The start popup, on the first game's info.
+// The popup shows once a run, which the sample's menu has counted as gone by: a fresh run's count,
+// past the season's news and offer, lets it show.
 GALLERY(MiniGamesStartPopup) {
   UseMiniGames(pilot);
+  ShowingManager::Instance()->Destroy();
+  World::Persistent()->Add<ShowingManager>();
+  PassBySeasonNewsAndOffer();
   LevelThreeParent::Get<ThreePanelMiniGamesPopup>()->ShowAllMiniGames();
   pilot.Advance(1);
 }

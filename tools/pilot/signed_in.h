@@ -24,9 +24,8 @@ inline void PassByMiniGamesPopup(ShowingManager& pacing) {
 }
 
 // Counts the season's news and the offer of its pass, which the first menu of a run shows, as shown
-// already, and the mini-games' start popup: for journeys about other things. Without `seasonId`,
-// the running season's.
-inline void PassBySeasonPopups(QString seasonId = {}) {
+// already. Without `seasonId`, the running season's.
+inline void PassBySeasonNewsAndOffer(QString seasonId = {}) {
   ShowingManager* pacing = ShowingManager::Instance();
   if (!pacing) return;
   if (seasonId.isEmpty()) {
@@ -37,7 +36,13 @@ inline void PassBySeasonPopups(QString seasonId = {}) {
   if (!seasonId.isEmpty())
     pacing->UpdatePopupsDataPerSession(SeasonPassNewsPopup::kPopupId, seasonId);
   pacing->UpdatePopupsDataPerSession("SeasonPassPurchase");
-  PassByMiniGamesPopup(*pacing);
+}
+
+// As `PassBySeasonNewsAndOffer`, and the mini-games' start popup too: for journeys about other
+// things.
+inline void PassBySeasonPopups(QString seasonId = {}) {
+  PassBySeasonNewsAndOffer(seasonId);
+  if (ShowingManager* pacing = ShowingManager::Instance()) PassByMiniGamesPopup(*pacing);
 }
 
 // Counts the daily box as offered in this run, for journeys about other things: a journey's clock
