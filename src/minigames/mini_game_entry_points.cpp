@@ -2,11 +2,13 @@
 
 #include "app/online_manager.h"
 #include "base/menu_links.h"
+#include "engine/text.h"
 #include "framework/library/vl_debug_logger.h"
 #include "framework/panels/back_manager.h"
 #include "framework/panels/level_parents.h"
 #include "framework/text/language.h"
 #include "framework/text/string_extension.h"
+#include "framework/text/translation.h"
 #include "minigames/mini_game_panel_base.h"
 #include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
@@ -50,8 +52,9 @@ void MiniGameButtonElement::RefreshDetails() {
          set_indicator(data->claim_available || free || data->rewarded_entry.IsAvailable());
          set_ticketCountColor(free || data->tickets > 0 ? QColor(255, 255, 255)
                                                         : QColor(255, 0, 0));
-         set_ticketCountText(free ? Language::Pick("Free", FixRtlLetters("مجانا"))
-                                  : QString("%1/1").arg(data->tickets));
+         set_ticketCountText(
+             free ? Language::Pick("Free", FixRtlLetters("مجانا"))
+                  : Format(Translation::Get("MiniGame-Ticket-Count"), data->tickets, 1));
        }});
 }
 

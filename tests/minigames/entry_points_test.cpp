@@ -1,4 +1,5 @@
 #include "backend/firebase_database_client.h"
+#include "framework/text/language.h"
 #include "minigames/mini_game_entry_points.h"
 #include "minigames/mini_game_templates.h"
 #include "minigames/pelmora_mini_games_manager.h"
@@ -29,6 +30,13 @@ TEST_F(MiniGameEntryPoints, TheButtonSaysFreeOrTheTicketsInTheirColour) {
     EXPECT_EQ(button->ticketCountColor(), c.colour) << c.data.toStdString();
     button->Destroy();
   }
+  // In Arabic the count reads as the wheel's page and the lobbies write it.
+  Language::Set(Language::Arabic);
+  auto* button = scene().Add<MiniGameButtonElement>();
+  button->Set("g");
+  ASSERT_TRUE(RunUntil([&] { return !button->ticketCountText().isEmpty(); }));
+  EXPECT_EQ(button->ticketCountText(), "1 من 3");
+  Language::Set(Language::English);
 }
 
 TEST_F(MiniGameEntryPoints, TemplatesComeOnlyFromPlainIds) {

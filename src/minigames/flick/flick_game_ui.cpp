@@ -7,8 +7,10 @@
 #include "economy/ads/mediation_advertisments_base.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/text.h"
 #include "framework/library/extensions.h"
 #include "framework/text/language.h"
+#include "framework/text/translation.h"
 #include "minigames/flick/input_controller.h"
 
 namespace gameplay {
@@ -100,7 +102,7 @@ void FlickGameUI::ShowEndScreen(int goals, int totalScore, bool canBuyExtra) {
 Routine FlickGameUI::EndScreen(int goals, int totalScore, bool canBuyExtra) {
   co_await Seconds(3);
   set_playAgainButton(game_.CanPlayAgain());
-  set_ticketCountText(QStringLiteral("%1/1").arg(game_.TicketCount()));
+  set_ticketCountText(Format(Translation::Get("MiniGame-Ticket-Count"), game_.TicketCount(), 1));
   set_gameUIHolder(false);
   set_endScreenHolder(true);
   set_endScreenConfetti(goals > 0);
