@@ -50,7 +50,9 @@ Item {
         }
         ListView {
             objectName: "itemsScroll"
-            width: parent.width
+            // Centred while they fit; past that, the row scrolls across the whole width.
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, count * 96 + Math.max(0, count - 1) * spacing)
             height: 96
             orientation: ListView.Horizontal
             spacing: Theme.gap
