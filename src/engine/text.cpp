@@ -108,9 +108,13 @@ int ArabicForm(qint64 count) {
   return 4;
 }
 
-std::optional<QString> TagToHtml(const QString& tag, double font_size) {
+// In `styled` form, Qt's lighter markup, which a line can end in an ellipsis: colours become <font>
+// and sizes are left out.
+std::optional<QString> TagToHtml(const QString& tag, double font_size, bool styled) {
   static const QStringList same = {"b", "/b", "i", "/i", "u", "/u", "br"};
   if (same.contains(tag)) return '<' + tag + '>';
+  if (styled && tag == "/size") return "";
+  if (styled && tag == "/color") return "</font>";
   if (tag == "/size" || tag == "/color") return "</span>";
 
   const QString name = tag.section('=', 0, 0), value = tag.section('=', 1).remove('"');
@@ -118,11 +122,13 @@ std::optional<QString> TagToHtml(const QString& tag, double font_size) {
     const double size =
         value.endsWith('%') ? font_size * value.chopped(1).toDouble() / 100 : value.toDouble();
     if (!(size >= 1 && size <= kLargestFontSize)) return std::nullopt;
+    if (styled) return "";
     return Format("<span style=\"font-size:{0:0}px\">", size);
   }
   if (name == "color") {
     const QColor color = value.startsWith('#') ? ParseColor(value).value_or(QColor()) : value;
     if (!color.isValid()) return std::nullopt;
+    if (styled) return Format("<font color=\"{0}\">", color.name(QColor::HexArgb));
     return Format("<span style=\"color:{0}\">", color.name(QColor::HexArgb));
   }
   if (const QString picture = "icons/" + value.toLower();
@@ -188,16 +194,28 @@ QString EscapeMarkup(const QString& text) {
   return QString(text).replace('&', "&amp;").replace('<', "&lt;");
 }
 
-QString MarkupToHtml(const QString& markup, double font_size) {
+namespace {
+
+QString MarkupToQt(const QString& markup, double font_size, bool styled) {
   static const QRegularExpression special("<([^<>\n]{1,64})>|&amp;|&lt;|[<>&\n]");
   return ReplaceMatches(markup, special, [&](const QRegularExpressionMatch& match) -> QString {
     const QString found = match.captured();
     if (match.hasCaptured(1)) {
-      return TagToHtml(match.captured(1), font_size).value_or(found.toHtmlEscaped());
+      return TagToHtml(match.captured(1), font_size, styled).value_or(found.toHtmlEscaped());
     }
     if (found == "\n") return "<br>";
     return found.size() > 1 ? found : found.toHtmlEscaped();
   });
+}
+
+}  // namespace
+
+QString MarkupToHtml(const QString& markup, double font_size) {
+  return MarkupToQt(markup, font_size, false);
+}
+
+QString MarkupToStyledText(const QString& markup, double font_size) {
+  return MarkupToQt(markup, font_size, true);
 }
 
 std::optional<QColor> ParseColor(const QString& text) {

@@ -55,6 +55,9 @@ QString EscapeMarkup(const QString& text);
 // Turns the game's markup into Qt's rich text: <b>, <i>, <u>, <br>, <size=N>, <size=N%>,
 // <color=#RRGGBBAA> and <sprite name=coin>, a picture of icons/. Anything else shows as typed.
 QString MarkupToHtml(const QString& markup, double font_size);
+// The same in Qt's lighter styled text, which can end a line in an ellipsis as rich text cannot:
+// without sizes, whose tags it leaves out.
+QString MarkupToStyledText(const QString& markup, double font_size);
 
 // Colours in data are #RRGGBB or #RRGGBBAA, where Qt would read #AARRGGBB.
 std::optional<QColor> ParseColor(const QString& text);

@@ -130,6 +130,9 @@ TEST(Text, OnlyTheGamesOwnMarkupBecomesRichText) {
       {EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
   };
   for (const auto& [markup, html] : cases) EXPECT_EQ(MarkupToHtml(markup, 20), html);
+  // The lighter form keeps the colours and leaves the sizes out.
+  EXPECT_EQ(MarkupToStyledText("<size=50%><color=#FF000080>x</color></size> & <b>y</b>", 20),
+            "<font color=\"#80ff0000\">x</font> &amp; <b>y</b>");
 }
 
 }  // namespace

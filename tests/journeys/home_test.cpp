@@ -353,6 +353,15 @@ TEST_F(Home, TheChatBubbleCutsLongMessagesAndShowsMarkupAsTyped) {
   const QString line = shown("marhaba", "Huda");
   EXPECT_LT(line.indexOf("Huda"), line.indexOf(": "));
   EXPECT_LT(line.indexOf(": "), line.indexOf("marhaba"));
+  // A line too long for the bubble ends in an ellipsis within it, rather than running past its
+  // clip, which in Arabic cut off the start of an English message.
+  shown("Anyone up for a match tonight", "Abdulrahman Al-Muhairi the Third");
+  pilot.Advance(0.1);
+  const auto* label =
+      pilot.app().stage().contentItem()->findChild<QQuickItem*>("ChatBubbleLastMessageText");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->property("truncated").toBool());
+  EXPECT_LE(label->property("contentWidth").toDouble(), label->width() + 1);
 }
 
 TEST_F(Home, PopupPacingKeepsWhatTheToggleCommitsAndSurvivesADamagedRecord) {

@@ -15,6 +15,9 @@ class Markup : public QObject {
   Q_INVOKABLE QString toHtml(const QString& markup, double font_size) const {
     return MarkupToHtml(markup, font_size);
   }
+  Q_INVOKABLE QString toStyled(const QString& markup, double font_size) const {
+    return MarkupToStyledText(markup, font_size);
+  }
   Q_INVOKABLE QString escaped(const QString& text) const { return EscapeMarkup(text); }
   Q_INVOKABLE QString name(const QString& name) const { return IsolateName(name); }
   Q_INVOKABLE QString number(const QString& number) const { return IsolateNumber(number); }

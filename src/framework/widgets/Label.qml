@@ -14,6 +14,9 @@ Item {
 
     property string text
     property bool markup: false
+    // Markup in Qt's lighter form, which a single line can end in an ellipsis as rich text cannot:
+    // colours, bold and pictures, without sizes.
+    property bool styled: false
     property int size: Theme.body
     property bool bold: true
     property bool wrap: false
@@ -82,9 +85,10 @@ Item {
         width: label.width
         y: lift + (label.verticalAlignment === Text.AlignTop ? 0
                    : label.verticalAlignment === Text.AlignBottom ? slack : slack / 2)
-        text: mark + (label.markup ? Markup.toHtml(label.text, label.size)
+        text: mark + (label.markup && label.styled ? Markup.toStyled(label.text, label.size)
+                      : label.markup ? Markup.toHtml(label.text, label.size)
                       : isolated ? "\u2068" + label.text + "\u2069" : label.text)
-        textFormat: label.markup ? Text.RichText : Text.PlainText
+        textFormat: label.markup ? (label.styled ? Text.StyledText : Text.RichText) : Text.PlainText
         font: Typeface.Of(label.size, label.bold)
         color: Theme.text
         horizontalAlignment: label.horizontalAlignment

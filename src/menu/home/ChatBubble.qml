@@ -45,10 +45,11 @@ Pressable {
             id: message
 
             objectName: "ChatBubbleLastMessageText"
-            // As wide as the line, so that a long message ends in an ellipsis on the reading side
-            // rather than losing its start past the clip.
+            // As wide as the line and in the lighter markup, so that a long message ends in an
+            // ellipsis rather than losing its start past the clip.
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
             markup: true
+            styled: true
             size: Theme.small
             color: Theme.quiet
         }
