@@ -556,12 +556,15 @@ TEST_F(ConnectionFlood, SocketsWithoutASignInFromManyAddressesAreCutAndCostLittl
   // as many, so there it meets a tenth of the sockets.
   constexpr int kFew = 10 / kSanitisedSlowdown, kMany = 100 / kSanitisedSlowdown;
   double few = 1e9, many = 1e9;
+  const Contention contention;
   for (int attempt = 0; attempt < 2; ++attempt) {
     few = std::min(few, waitWhileFlooding(kFew, 220 * attempt));
     many = std::min(many, waitWhileFlooding(kMany, 220 * attempt + kFew));
   }
-  std::printf("with %d sockets, %.1f ms against %.1f ms with %d\n", kMany, many, few, kFew);
-  EXPECT_LT(many, WaitBar(few));
+  const double crowded = contention.Factor();
+  std::printf("with %d sockets, %.1f ms against %.1f ms with %d, the machine %.1f times crowded\n",
+              kMany, many, few, kFew, crowded);
+  EXPECT_LT(many, WaitBar(few, crowded));
 }
 
 // 1,100 database sockets that said nothing after their handshake were none of them closed, and
