@@ -160,6 +160,31 @@ TEST_F(KeptViews, APageOffForLongAndAClosedSectionGiveTheirViewsBack) {
   }
 }
 
+// Of the pages kept while off, only the one left last keeps its view: the one left before it gives
+// its view back at once, and is made again when it next shows.
+TEST_F(KeptViews, APageLeftBeforeAnotherGivesItsViewBackAtOnce) {
+  auto* second = World::Scene()->Add<KeptPage>("Second", Qt::green);
+  second->KeepViewWhileOff();
+  pilot.Advance(0.2);
+  const QPointer<QQuickItem> front_view = view, second_view = Area("Second");
+  ASSERT_TRUE(second_view);
+  SwitchFront(false);
+  EXPECT_TRUE(front_view) << "the page left last let go of its view";
+  second->SetActive(false);
+  pilot.Advance(2 * Clock::kFrame);
+  EXPECT_FALSE(front_view) << "the page left before kept its view";
+  EXPECT_TRUE(second_view) << "the page left last let go of its view";
+  EXPECT_EQ(Middle(), QColor(Qt::red));
+
+  SwitchFront(true);
+  EXPECT_EQ(Middle(), QColor(Qt::blue));
+  pilot.Tap("FrontArea");
+  EXPECT_EQ(front->taps, 1);
+  EXPECT_TRUE(second_view) << "a page that shows let the one left last go";
+  pilot.Advance(Stage::kKeptViewSeconds + 1);
+  EXPECT_FALSE(second_view);
+}
+
 // The frame that answers a tap or a key draws the screens as they were; what the answer opened or
 // closed shows from the next frame on.
 TEST_F(KeptViews, WhatATapOrAKeyOpensOrClosesShowsFromTheNextFrame) {

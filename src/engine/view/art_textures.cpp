@@ -31,11 +31,12 @@ QImage DecodeFile(const QString& path, QSize size) {
   return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QMutex guard;
+QCache<QString, QImage> kept(kKeptBytes);
+
 // A list that recycles its rows asks for the same few pictures again and again. Large pictures
 // load on a worker thread.
 QImage Decode(const QString& path, QSize size) {
-  static QMutex guard;
-  static QCache<QString, QImage> kept(kKeptBytes);
   const QString key = QString("%1@%2x%3").arg(path).arg(size.width()).arg(size.height());
   {
     const QMutexLocker locked(&guard);
@@ -99,3 +100,8 @@ QQuickTextureFactory* ArtTextures::requestTexture(const QString& name, QSize* si
 }
 
 int ArtTextures::Decodes() { return decodes; }
+
+void ArtTextures::ForgetDecoded() {
+  const QMutexLocker locked(&guard);
+  kept.clear();
+}

@@ -11,6 +11,9 @@ class ArtTextures : public QQuickImageProvider {
   static QString Scheme() { return "art"; }
   // How many times a picture's file has been decoded.
   static int Decodes();
+  // Lets go of the pixels kept of the pictures decoded last, once the screens that showed them have
+  // closed: the next to show one decodes it again.
+  static void ForgetDecoded();
 
   QQuickTextureFactory* requestTexture(const QString& name, QSize* size,
                                        const QSize& requested) override;

@@ -245,6 +245,7 @@ void Stage::GiveBackWhatViewsHeld() {
     qml_.collectGarbage();
     qml_.trimComponentCache();
     ViewsGivenBack.Raise();
+    ArtTextures::ForgetDecoded();
     // Only the pictures' textures: the window's own release would also drop the compiled shaders
     // and pipelines that every view shares, and the next frame, making them all again, would be
     // one long frame on a phone's graphics and longer in software.
@@ -282,6 +283,7 @@ void Stage::SyncView(Screen& screen) {
   }
   // Nor is one begun for it, which would go on being made after it.
   if (screen.IsDestroyed()) {
+    if (left_last_ == &screen) left_last_ = nullptr;
     set_aside_at_.remove(&screen);
     hidden_ahead_at_.remove(&screen);
     return;
@@ -325,10 +327,13 @@ void Stage::SyncView(Screen& screen) {
       if (!std::exchange(screen.view_set_aside_, true)) {
         SetAside(*screen.view_, true);
         set_aside_at_[&screen] = Clock::RealTime();
+        // The page left before this one lets its view go in the next frame.
+        if (std::exchange(left_last_, &screen) != &screen) Engine::KeepAwake();
         // A frame then, however still the screen, to let the view go.
         Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
       } else if (!screen.view_ahead_ &&
-                 Clock::RealTime() - set_aside_at_.value(&screen) >= kKeptViewSeconds) {
+                 (left_last_ != &screen ||
+                  Clock::RealTime() - set_aside_at_.value(&screen) >= kKeptViewSeconds)) {
         screen.view_set_aside_ = false;
         delete screen.view_;
         views_let_go_ = true;

@@ -29,7 +29,8 @@ class Stage : public QQuickWindow {
   // Raised when a view is set aside or comes back.
   static inline Event<> SightChanged;
   // A view that a screen keeps while off goes after this long off, with all that it holds, and is
-  // made again when the screen next shows; a closed section's goes at once.
+  // made again when the screen next shows; so does one at once when another page is left after it,
+  // as only the page left last is likely to come back soon. A closed section's goes at once.
   static constexpr double kKeptViewSeconds = 20;
   QQmlEngine& qml() { return qml_; }
 
@@ -71,6 +72,8 @@ class Stage : public QQuickWindow {
   std::vector<std::unique_ptr<ViewInMaking>> views_in_making_;
   // When each view kept while off was set aside, in real time.
   QHash<const Screen*, double> set_aside_at_;
+  // The page kept while off that was set aside last: the others give their views back.
+  const Screen* left_last_ = nullptr;
   // When each view made ahead that has shown was hidden, in real time; below 0 while it shows.
   QHash<const Screen*, double> hidden_ahead_at_;
   // Whether this frame let views go.
