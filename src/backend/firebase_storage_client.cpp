@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/view/given_back.h"
 #include "framework/library/storage_cache.h"
+#include "framework/widgets/remote/ui_remote_image.h"
 #include "kits/cloud/cloud_app.h"
 #include "kits/cloud/storage_kit.h"
 
@@ -89,7 +90,10 @@ void Client::OnCreate() {
   });
   // A closed screen's pictures go with it, but for the last few, which a screen opened again at
   // once shows without waiting.
-  ViewsGivenBack.Subscribe(this, [this] { TrimSprites(); });
+  ViewsGivenBack.Subscribe(this, [this] {
+    UIRemoteImage::LetGoOfUnwatched();
+    TrimSprites();
+  });
 }
 
 void Client::UsedSprite(const QString& key) {
@@ -98,7 +102,7 @@ void Client::UsedSprite(const QString& key) {
 }
 
 void Client::TrimSprites() {
-  constexpr qsizetype kUnusedBytes = 2 * 1024 * 1024;
+  constexpr qsizetype kUnusedBytes = 1024 * 1024;
   qsizetype unused = 0;
   for (qsizetype i = spritesUsed_.size() - 1; i >= 0; --i) {
     const QString key = spritesUsed_[i];

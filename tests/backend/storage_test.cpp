@@ -164,8 +164,8 @@ TEST_F(StorageTest, APictureThatNothingShowsLeavesMemoryWithTheSceneAndComesBack
 TEST_F(StorageTest, ClosedScreensLeaveTheLastUnshownPicturesInMemoryAndNoMore) {
   UseScript();
   QBuffer file;
-  // 1.4 MB each, decoded: one fits the bound, two do not.
-  QImage(600, 600, QImage::Format_RGB32).save(&file, "png");
+  // 0.7 MB each, decoded: one fits the bound, two do not.
+  QImage(420, 420, QImage::Format_RGB32).save(&file, "png");
   script_.bytes = file.data();
   for (const char* path : {"Badges/Shown.png", "Badges/Older.png", "Badges/Last.png"}) {
     GetSprite(path, "1");
@@ -184,6 +184,39 @@ TEST_F(StorageTest, ClosedScreensLeaveTheLastUnshownPicturesInMemoryAndNoMore) {
   EXPECT_EQ(sprites_.size(), 3);
   EXPECT_THAT(failures_, IsEmpty());
   EXPECT_THAT(script_.asked, IsEmpty()) << "the older one comes back from the disk";
+}
+
+// A remote picture that no item shows any more, as a row that went off or a closed screen's, goes
+// once the views are given back, and loads again for the next item that shows it. One that no
+// item has watched stays, as another part of a view may read it.
+TEST_F(StorageTest, ARemotePictureThatNoItemShowsGoesWithTheViewsAndComesBackWhenOneDoes) {
+  QBuffer file;
+  QImage(7, 5, QImage::Format_RGB32).save(&file, "png");
+  ReplaceFile(DataFolder::Path("server/storage/Badges/Seven.png"), file.data());
+  UIRemoteImage watched, read_elsewhere;
+  QObject row;
+  row.setProperty("remote", QVariant::fromValue<QObject*>(&watched));
+  watched.Watch(&row);
+  watched.SetStoragePath("Badges/Seven.png");
+  read_elsewhere.SetStoragePath("Badges/Seven.png");
+  RunFor(0.2);
+  ASSERT_EQ(watched.image().size(), QSize(7, 5));
+  ViewsGivenBack.Raise();
+  EXPECT_FALSE(watched.image().isNull()) << "a picture that an item shows went";
+
+  // Recycled, the row shows another picture.
+  row.setProperty("remote", QVariant::fromValue<QObject*>(&read_elsewhere));
+  ViewsGivenBack.Raise();
+  EXPECT_TRUE(watched.image().isNull());
+  EXPECT_TRUE(watched.loading());
+  EXPECT_EQ(read_elsewhere.image().size(), QSize(7, 5));
+
+  QObject again;
+  again.setProperty("remote", QVariant::fromValue<QObject*>(&watched));
+  watched.Watch(&again);
+  RunFor(0.2);
+  EXPECT_EQ(watched.image().size(), QSize(7, 5));
+  EXPECT_FALSE(watched.loading());
 }
 
 TEST_F(StorageTest, WhatIsNoPictureFailsAndIsNotKept) {

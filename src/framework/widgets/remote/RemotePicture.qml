@@ -25,6 +25,10 @@ TextureView {
         else remote.ResetImage()
     }
 
+    // The remote lets go of a picture that no item shows, and loads it again for one that does.
+    onRemoteChanged: remote?.Watch(picture)
+    Component.onCompleted: remote?.Watch(picture)
+
     onUrlChanged: load()
     onStoragePathChanged: load()
 

@@ -1,6 +1,8 @@
 #include "framework/widgets/remote/ui_remote_image.h"
 
 #include <QCryptographicHash>
+#include <QSet>
+#include <algorithm>
 
 #include "engine/http.h"
 #include "framework/library/storage_cache.h"
@@ -32,10 +34,51 @@ void DownloadImageFromUrl(const QString& url, const UIRemoteImage::PictureCallba
                                   }});
 }
 
+QSet<UIRemoteImage*>& All() {
+  static QSet<UIRemoteImage*> all;
+  return all;
+}
+
 }  // namespace
+
+UIRemoteImage::UIRemoteImage(QObject* parent) : QObject(parent) { All().insert(this); }
+
+UIRemoteImage::~UIRemoteImage() { All().remove(this); }
+
+void UIRemoteImage::Watch(QObject* item) {
+  if (!item) return;
+  ever_watched_ = true;
+  if (std::ranges::none_of(watchers_, [item](const QPointer<QObject>& it) { return it == item; })) {
+    watchers_.emplace_back(item);
+  }
+  if (!std::exchange(let_go_, false)) return;
+  const QString value = std::exchange(value_, {});
+  Set(type_, value);
+}
+
+bool UIRemoteImage::Watched() {
+  std::erase_if(watchers_, [this](const QPointer<QObject>& item) {
+    return !item || item->property("remote").value<QObject*>() != this;
+  });
+  return !watchers_.empty();
+}
+
+void UIRemoteImage::LetGoOfUnwatched() {
+  // What an emptied picture's bindings do may free others.
+  const std::vector<QPointer<UIRemoteImage>> all(All().begin(), All().end());
+  for (const QPointer<UIRemoteImage>& remote : all) {
+    if (!remote || !remote->ever_watched_ || remote->value_.isEmpty() || remote->image().isNull() ||
+        remote->Watched()) {
+      continue;
+    }
+    remote->let_go_ = true;
+    remote->ShowLoading();
+  }
+}
 
 void UIRemoteImage::Set(RemoteImageType type, const QString& value) {
   if (value.isEmpty() || (type == type_ && value == value_)) return;
+  let_go_ = false;
   type_ = type;
   value_ = value;
   ShowLoading();
@@ -61,6 +104,7 @@ void UIRemoteImage::Set(const QImage& sprite) {
 
 void UIRemoteImage::ResetImage() {
   value_.clear();
+  let_go_ = false;
   ShowLoading();
 }
 
