@@ -47,19 +47,28 @@ void NewsElement::OnCreate() {
   Language::updateLanguage.Subscribe(this, [this] { Load(); });
 }
 
+void NewsElement::SetWanted(bool wanted) {
+  if (std::exchange(wanted_, wanted) == wanted) return;
+  if (wanted) return Load();
+  set_image({});
+  set_loading(true);
+  set_failed(false);
+}
+
 void NewsElement::Load() {
   set_buttonText(Language::Pick(message_.Title_EN, FixRtlLetters(message_.Title_AR)));
+  if (!wanted_) return;
   set_loading(true);
   set_failed(false);
   const int language = Language::Current();
   const auto show = Bind([this, language](const QImage& picture) {
-    if (language != Language::Current()) return;
+    if (language != Language::Current() || !wanted_) return;
     set_image(picture);
     set_loading(false);
   });
   // A picture that is missing says so, instead of a spinner that never stops.
   const auto fail = Bind([this, language](FirebaseStorageClient::DownloadState) {
-    if (language != Language::Current()) return;
+    if (language != Language::Current() || !wanted_) return;
     set_loading(false);
     set_failed(true);
   });

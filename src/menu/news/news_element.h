@@ -21,6 +21,8 @@ class NewsElement : public Component {
   explicit NewsElement(RemoteMessage message);
   Q_INVOKABLE void Follow();
   Q_INVOKABLE void Retry() { Load(); }
+  // The picture loads while the news shows, and goes when it closes.
+  void SetWanted(bool wanted);
 
  private:
   void OnCreate() override;
@@ -29,4 +31,5 @@ class NewsElement : public Component {
   void ClaimGift(const QString& rewardId);
 
   RemoteMessage message_;
+  bool wanted_ = false;
 };

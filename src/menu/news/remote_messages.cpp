@@ -31,6 +31,10 @@ RemoteMessages::RemoteMessages() : banners_(new ObjectList(this)) {
   connect(this, &LevelThreePanel::closingChanged, this, [this] {
     if (closing()) turn_.Release();
   });
+  // The banners' pictures are large: they are loaded only while the news shows.
+  connect(this, &Screen::shownChanged, this, [this] {
+    for (int i = 0; i < banners()->count(); ++i) banners()->At<NewsElement>(i)->SetWanted(shown());
+  });
 }
 
 void RemoteMessages::OnStart() {
@@ -70,7 +74,9 @@ void RemoteMessages::Build(const std::vector<RemoteMessage>& messages) {
   QStringList seen = StoredSettings::GetString(kSeenKey).split(',');
   for (const RemoteMessage& message : messages) {
     if (!message.IsActive || !Display(message)) continue;
-    banners()->Append(Add<NewsElement>(message));
+    auto* banner = Add<NewsElement>(message);
+    banner->SetWanted(shown());
+    banners()->Append(banner);
     if (seen.contains(message.ID)) continue;
     seen << message.ID;
     newMsg_ = true;
