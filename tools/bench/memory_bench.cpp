@@ -42,6 +42,12 @@ double StatusMegabytes(const QString& line) {
 
 double MegabytesNow() { return StatusMegabytes("VmRSS"); }
 
+// With PELMORA_MEMORY_MAPS set to a path's start, the process's mappings there, as `name`.
+void WriteMaps(const QString& name) {
+  const QString start = qEnvironmentVariable("PELMORA_MEMORY_MAPS");
+  if (!start.isEmpty()) ReplaceFile(start + name, ReadFile("/proc/self/smaps").value_or(""));
+}
+
 // With the local server in the process, as a player has it.
 BENCH(MenuMemory) {
   WatchedProgram bare(WatchedProgram::BareWindow());
@@ -176,6 +182,7 @@ BENCH(MenuMemoryAfterEveryFeature) {
   const bool notes = qEnvironmentVariableIsSet("PELMORA_MEMORY_NOTES");
   double before = MegabytesNow();
   if (notes) std::fprintf(stderr, "home %.1f MB, heap %.1f MB\n", before, HeapMegabytes());
+  WriteMaps("home");
   // For a heap profiler, which counts what is left at the exit: PELMORA_MEMORY_EXIT_AFTER=N ends
   // the process at home once N features have been seen, and once all have been, where the row is
   // measured.
@@ -188,7 +195,8 @@ BENCH(MenuMemoryAfterEveryFeature) {
     pilot.Advance(kLookSeconds);
     const double open = MegabytesNow();
     ReturnHome(pilot);
-    pilot.Advance(kLookSeconds);
+    // Noted, each feature's share is what stays once the tab pages have let their views go.
+    pilot.Advance(notes ? Stage::kKeptViewSeconds + 1 : kLookSeconds);
     const double after = MegabytesNow();
     if (notes) {
       std::fprintf(
@@ -197,12 +205,14 @@ BENCH(MenuMemoryAfterEveryFeature) {
           feature.name, open - before, after - before, after, HeapMegabytes(),
           StatusMegabytes("RssFile"));
     }
+    WriteMaps(QString::number(&feature - Features().data()));
     before = after;
   }
   if (notes) std::fprintf(stderr, "home at once %.1f MB\n", MegabytesNow());
   // Tab pages left off keep their views a while, for a player who comes back at once.
   pilot.Advance(Stage::kKeptViewSeconds + 1);
   if (exits) _exit(0);
+  WriteMaps("after");
   const double game_mb = MegabytesNow(), bare_mb = bare.PeakMegabytes();
   if (notes)
     std::fprintf(stderr, "home %.0f s later %.1f MB, heap %.1f MB\n", Stage::kKeptViewSeconds + 1,
