@@ -199,7 +199,11 @@ TEST_F(CraftedBodies, PathsOfOneHashCostNoMoreThanOthers) {
   EXPECT_LT(cost.took, 2 * control.took + milliseconds(50));
   // The fold of the journal that the second write starts took the members that come back later
   // out of a copy of the node one at a time, and held the victim up for six seconds and more.
-  EXPECT_LT(cost.waited, 2 * control.waited + milliseconds(100));
+  // Sanitised, either write holds the server's one thread for seconds, and whether the victim's
+  // asks of the ordinary run fall into it is chance: there the ordinary write's length bars too.
+  const milliseconds usual =
+      kSanitisedSlowdown > 1 ? std::max(control.waited, control.took) : control.waited;
+  EXPECT_LT(cost.waited, 2 * usual + milliseconds(100));
   EXPECT_EQ(written, 2);
   room_.reset();
   const auto start = Clock::now();
