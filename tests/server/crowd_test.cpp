@@ -182,7 +182,10 @@ TEST_F(Crowd, NewAccountsFromManyAddressesAreFewInAllAndLeaveRoomForOthers) {
   // The last network that the crowd asked from in full, however far a slow machine let it go,
   // stays refused for a while after it has gone, and others are not.
   const int asked = last / 250 * 250 - 1;
-  now_ += 500;
+  // Less than the pool's one account each half second: where the newcomers came before the crowd
+  // had drained the pool, it holds just the part kept for others, and the next would be the
+  // crowd's.
+  now_ += 250;
   EXPECT_FALSE(GuestFrom(AddressOf(asked)));
   EXPECT_TRUE(GuestFrom("127.251.0.1"));
   now_ += 20 * kMinuteMs;
