@@ -162,7 +162,7 @@ TEST_F(KeptViews, APageOffForLongAndAClosedSectionGiveTheirViewsBack) {
 
 // Of the pages kept while off, only the one left last keeps its view: the one left before it gives
 // its view back at once, and is made again when it next shows.
-TEST_F(KeptViews, APageLeftBeforeAnotherGivesItsViewBackAtOnce) {
+TEST_F(KeptViews, APageLeftBeforeAnotherGivesItsViewBackAfterAFewSeconds) {
   auto* second = World::Scene()->Add<KeptPage>("Second", Qt::green);
   second->KeepViewWhileOff();
   pilot.Advance(0.2);
@@ -172,6 +172,8 @@ TEST_F(KeptViews, APageLeftBeforeAnotherGivesItsViewBackAtOnce) {
   EXPECT_TRUE(front_view) << "the page left last let go of its view";
   second->SetActive(false);
   pilot.Advance(2 * Clock::kFrame);
+  EXPECT_TRUE(front_view) << "a page left a moment ago let go of its view";
+  pilot.Advance(Stage::kEarlierPageSeconds);
   EXPECT_FALSE(front_view) << "the page left before kept its view";
   EXPECT_TRUE(second_view) << "the page left last let go of its view";
   EXPECT_EQ(Middle(), QColor(Qt::red));

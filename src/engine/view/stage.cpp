@@ -327,13 +327,14 @@ void Stage::SyncView(Screen& screen) {
       if (!std::exchange(screen.view_set_aside_, true)) {
         SetAside(*screen.view_, true);
         set_aside_at_[&screen] = Clock::RealTime();
-        // The page left before this one lets its view go in the next frame.
+        // The page left before this one lets its view go once it has been off a little while.
         if (std::exchange(left_last_, &screen) != &screen) Engine::KeepAwake();
-        // A frame then, however still the screen, to let the view go.
+        // Frames then, however still the screen, to let the view go.
+        Scheduler::After(&screen, RealSeconds(kEarlierPageSeconds), [] {});
         Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
-      } else if (!screen.view_ahead_ &&
-                 (left_last_ != &screen ||
-                  Clock::RealTime() - set_aside_at_.value(&screen) >= kKeptViewSeconds)) {
+      } else if (const double off = Clock::RealTime() - set_aside_at_.value(&screen);
+                 !screen.view_ahead_ && (off >= kKeptViewSeconds ||
+                                         (left_last_ != &screen && off >= kEarlierPageSeconds))) {
         screen.view_set_aside_ = false;
         delete screen.view_;
         views_let_go_ = true;

@@ -29,9 +29,11 @@ class Stage : public QQuickWindow {
   // Raised when a view is set aside or comes back.
   static inline Event<> SightChanged;
   // A view that a screen keeps while off goes after this long off, with all that it holds, and is
-  // made again when the screen next shows; so does one at once when another page is left after it,
-  // as only the page left last is likely to come back soon. A closed section's goes at once.
+  // made again when the screen next shows; so does one off for a few seconds once another page has
+  // been left after it, as only the page left last is likely to come back soon (a player who goes
+  // to and fro between tabs finds each as it was). A closed section's goes at once.
   static constexpr double kKeptViewSeconds = 20;
+  static constexpr double kEarlierPageSeconds = 12;
   QQmlEngine& qml() { return qml_; }
 
  protected:
