@@ -130,6 +130,9 @@ TEST_F(GuildBrowseJourney, ListsByPrivacyJoinAnOpenGuildAndAskAClosedOne) {
   Hear([] { return browser().rows()->count() > 0; }, "the closed guilds");
   EXPECT_EQ(Shown(), QSet<QString>{"Closed"});
 
+  // The closed guild's seeded leader answers requests a few seconds on, in the wall's time; here
+  // the request stays waiting however long the rest takes.
+  server.Admin({"remove", "Private/Players/pelmora-seed-04/Answers"});
   pilot->WaitAndTap(Row(kClosed) + "/RequestJoinButton");
   AwaitVeilLifted();
   ExpectToast("SimpleInfoMessage", "Request-Sent");
