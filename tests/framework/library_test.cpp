@@ -74,9 +74,9 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
     EXPECT_EQ(ToKFormat(qint64{value}), wide);
   }
 
-  // Arabic counts thousands, millions and billions in words, as it counts any noun, with a tenth
-  // at most, and keeps the word single after a fraction; the number stays on the right of its
-  // word, with its sign.
+  // Arabic counts thousands, millions and billions in words, as it counts any noun, thousands
+  // with a tenth at most, and keeps the word single after a fraction; the number stays on the
+  // right of its word, with its sign.
   const auto arabic = [](const QString& number, const QString& word) {
     const QString counted = number.isEmpty() ? word : "\u2066" + number + "\u2069 " + word;
     return "\u2067" + counted + "\u2069";
@@ -92,7 +92,10 @@ TEST_F(Library, NumbersAreAbbreviatedAndGrouped) {
       {1000000, arabic("", "مليون واحد")},
       {2000000, arabic("", "مليونان")},
       {5000000, arabic("5", "ملايين")},
-      {1234567, arabic("1.2", "مليون")},
+      {1234567, arabic("1.23", "مليون")},
+      {2412000, arabic("2.41", "مليون")},
+      {2380000, arabic("2.38", "مليون")},
+      {123456789, arabic("123.5", "مليون")},
       {11000000, arabic("11", "مليونًا")},
       {2000000000, arabic("", "ملياران")},
       {7000000000, arabic("7", "مليارات")},

@@ -23,7 +23,8 @@ const QStringList kDays = {"Days", "أيام"};
 
 // A number of 10000 or more as a count of thousands, millions or billions (`letter`), rounded in
 // whole numbers, where a half is exactly a half. Below that the number stands whole. `tenths`
-// keeps one decimal at most, as Arabic says a count of thousands.
+// keeps one decimal at most for thousands, as Arabic says a count of them; millions and billions
+// keep their hundredths, which tell apart the leaders of a board.
 struct Abbreviation {
   QString number;
   char letter = 0;
@@ -34,7 +35,8 @@ Abbreviation Abbreviated(qint64 value, bool shortenHundreds, bool tenths = false
   const auto [unit, letter] = value >= kBillion   ? std::pair(kBillion, 'b')
                               : value >= kMillion ? std::pair(kMillion, 'm')
                                                   : std::pair(kThousand, 'k');
-  const bool oneDecimal = tenths || (shortenHundreds && unit != kBillion && value >= 100 * unit);
+  const bool oneDecimal =
+      (tenths && unit == kThousand) || (shortenHundreds && unit != kBillion && value >= 100 * unit);
   const qint64 steps = oneDecimal ? 10 : 100;
   const qint64 step = unit / steps;
   const qint64 rounded = value / step + (value % step >= step / 2 ? 1 : 0);
