@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 #include "engine/random.h"
 #include "engine/view/qml_warnings.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr int kMostAtOnce = 4;
+// A drawing process's exit status for an entry that this machine cannot draw.
+constexpr int kCannotDrawHere = 3;
+
+struct CannotDraw {
+  QString why;
+};
 const QStringList kLanguageCodes = {"en", "ar"};
 
 double settle_seconds = 1;
@@ -33,7 +40,8 @@ struct Job {
   int language;
 };
 
-QStringList Draw(const Job& job, const QString& folder, Options options, int argc, char** argv) {
+QStringList Draw(const Job& job, const QString& folder, Options options, int argc, char** argv,
+                 std::optional<QString>& cannot) {
   const QTemporaryDir data;
   options.data_folder = data.path();
   options.OpenDataFolderOrExit();
@@ -48,6 +56,8 @@ QStringList Draw(const Job& job, const QString& folder, Options options, int arg
       Entries().at(job.name)(pilot);
       pilot.Advance(settle_seconds);
       pilot.Shot(folder + '/' + job.FileName());
+    } catch (const CannotDraw& reason) {
+      cannot = reason.why;
     } catch (const PilotError& error) {
       problems << error.what() << pilot.LastTap();
       // What the screen held when the entry gave up, to read a failure that a rerun may not show.
@@ -83,14 +93,20 @@ QQuickItem* Gallery::ShowSheet(Pilot& pilot, const QString& name, const QVariant
 
 void Gallery::ShootAtOnce() { settle_seconds = Clock::kFrame; }
 
+void Gallery::CannotDrawHere(const QString& why) { throw CannotDraw{why}; }
+
 int Gallery::Write(const QString& folder, const QString& only, const Options& options, int argc,
                    char** argv) {
   if (!QDir().mkpath(folder)) ExitWithError("Cannot write to '" + folder + "'.");
   std::map<pid_t, Job> running;
-  int written = 0, failed = 0;
+  int written = 0, failed = 0, undrawn = 0;
   const auto await_one = [&] {
     int status = 0;
     const Job job = running.extract(wait(&status)).mapped();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrawHere) {
+      ++undrawn;
+      return;
+    }
     ++(status == 0 ? written : failed);
     if (status != 0) std::printf("FAILED %s\n", qPrintable(job.FileName()));
   };
@@ -105,9 +121,14 @@ int Gallery::Write(const QString& folder, const QString& only, const Options& op
       if (const pid_t child = fork(); child > 0) {
         running.emplace(child, job);
       } else if (child == 0) {
-        const QStringList problems = Draw(job, folder, options, argc, argv);
+        std::optional<QString> cannot;
+        const QStringList problems = Draw(job, folder, options, argc, argv, cannot);
         for (const QString& problem : problems) {
           std::printf("%s: %s\n", qPrintable(job.FileName()), qPrintable(problem));
+        }
+        if (problems.isEmpty() && cannot) {
+          std::printf("%s: not drawn here: %s\n", qPrintable(job.FileName()), qPrintable(*cannot));
+          return kCannotDrawHere;
         }
         return problems.isEmpty() ? 0 : 1;
       } else {
@@ -116,6 +137,8 @@ int Gallery::Write(const QString& folder, const QString& only, const Options& op
     }
   }
   while (!running.empty()) await_one();
-  std::printf("%d pictures in %s, %d failed\n", written, qPrintable(folder), failed);
+  std::printf("%d pictures in %s, %d failed", written, qPrintable(folder), failed);
+  if (undrawn > 0) std::printf(", %d not drawn on this machine", undrawn);
+  std::printf("\n");
   return failed == 0 && written > 0 ? 0 : 1;
 }

@@ -26,6 +26,9 @@ class Gallery {
                                const QVariantMap& properties = {});
   // For something that is gone within a second: take the picture as soon as the entry returns.
   static void ShootAtOnce();
+  // Leaves the entry without a picture, and without failing, where this machine cannot draw it:
+  // the web games' pages, say, need the desktop's web engine, which needs a display.
+  [[noreturn]] static void CannotDrawHere(const QString& why);
 
   // Writes NAME.en.png and NAME.ar.png, and returns the exit code: 1 after a QML warning, a
   // missing picture or a missing translation.

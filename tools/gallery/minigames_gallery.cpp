@@ -1,6 +1,8 @@
+#include "economy/ads/mediation_advertisments_base.h"
 #include "engine/json.h"
 #include "framework/panels/level_parents.h"
 #include "framework/widgets/remote/ui_remote_image.h"
+#include "kits/ads/desktop_ads.h"
 #include "menu/events/events_panel.h"
 #include "menu/pacing/showing_manager.h"
 #include "minigames/flick/flick_mini_game_panel.h"
@@ -10,8 +12,10 @@
 #include "minigames/pelmora_mini_games_manager.h"
 #include "minigames/spin_wheel/spin_the_weel_mini_game_panel.h"
 #include "minigames/webview/web_view_manager.h"
+#include "server/server.h"
 #include "tools/gallery/gallery.h"
 #include "tools/gallery/sample_menu.h"
+#include "tools/pilot/commands.h"
 
 using namespace Pelmora::MiniGames;
 
@@ -156,4 +160,26 @@ GALLERY(MiniGamesError) {
   UseMiniGames(pilot);
   LevelTwoParent::Get<MiniGamesPanel>()->Show("no-such-game");
   pilot.Advance(1);
+}
+
+// The web game's page in its frame, as the desktop's web engine draws it from the local server,
+// with an advert to watch and the store's first packs.
+GALLERY(MiniGameWebGame) {
+  if (!WebViews::Make) Gallery::CannotDrawHere("the web engine needs a display");
+  DesktopAds::script.fills = true;
+  UseMiniGames(pilot);
+  ListProducts(pilot);
+  pilot.Until([] { return Ads::Instance()->IsRewardedAdAvailable(); }, "an advert", 120);
+  const Json seeded = SeededMiniGames()["Configs"]["lantern-lights"];
+  auto config =
+      std::make_shared<WebViewMiniGameConfig>(FromJson<WebViewMiniGameConfig>(seeded).value());
+  config->base_url =
+      QString::fromStdString(pilot.app().local_server()->Address()) + config->base_url;
+  PelmoraMiniGamesManager::Hold("lantern-lights", config);
+  LevelTwoParent::Get<MiniGamesPanel>()->Show("lantern-lights");
+  pilot.Advance(1);
+  const QString waited = PilotCommand::Run(pilot, "web-wait 60");
+  if (!waited.startsWith("ok")) throw PilotError(waited);
+  // The page lays out its packs once the bridge has told it the products.
+  pilot.UntilOnTheWall([] { return false; }, 1.5);
 }
