@@ -44,6 +44,7 @@ void Serve(server::Options options) {
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+  options.ownsProcess = true;
   const server::Server running(std::move(options));
   std::cout << running.Address() << std::endl;
   int received = 0;

@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <future>
@@ -60,7 +61,24 @@ struct Server::Parts {
   std::thread thread;
 };
 
-Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+namespace {
+
+// What a freed heap may keep before it is given back, and how far it grows past a request.
+constexpr int kKeptFreed = 64 << 20;
+constexpr int kGrowthPast = 16 << 20;
+
+Options KeepingFreedMemory(Options options) {
+  if (options.ownsProcess) {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreed);
+    mallopt(M_TOP_PAD, kGrowthPast);
+  }
+  return options;
+}
+
+}  // namespace
+
+Server::Server(Options options)
+    : parts_(std::make_unique<Parts>(KeepingFreedMemory(std::move(options)))) {}
 
 Server::~Server() = default;
 

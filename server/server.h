@@ -23,6 +23,11 @@ struct Options {
   int connectionsPerAddress = 256;
   // Answers the functions that only developers' builds call, such as a test of the missions.
   bool developer = false;
+  // The server has its process to itself, as the deployed server and its load tools do: memory
+  // that a large request freed stays in the heap for the next one, where giving it back to the
+  // system had every such request fault its pages in again. The game's own small server leaves
+  // the heap as it is, to keep no more memory than it needs.
+  bool ownsProcess = false;
 };
 
 // The local stand-in for the game's hosted services (docs/protocol.md), on a thread of its own.

@@ -308,7 +308,7 @@ BENCH(FloodOfSockets) {
   OpenAllFiles();
   asio::io_context io;
   const QTemporaryDir data;
-  server::Server running({.dataFolder = data.path().toStdString()});
+  server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
   const Player flooder = NewPlayer(running.Address());
   running.Admin({"set", "Users-V2/" + flooder.uid + "/PlayerInfo/Bag", ManyKeys(2'000)});
   std::vector<std::unique_ptr<WebSocket>> sockets;
@@ -327,7 +327,7 @@ BENCH(FloodOfSockets) {
 BENCH(FloodOfListeners) {
   asio::io_context io;
   const QTemporaryDir data;
-  server::Server running({.dataFolder = data.path().toStdString()});
+  server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
   const Player owner = NewPlayer(running.Address());
   const std::string node = "Users-V2/" + owner.uid + "/PlayerInfo";
   running.Admin({"set", node + "/Bag", ManyKeys(19'000)});
@@ -342,7 +342,7 @@ BENCH(FloodOfListeners) {
 
 BENCH(FloodOfManyMembers) {
   const QTemporaryDir data;
-  server::Server running({.dataFolder = data.path().toStdString()});
+  server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
   const double before = ServerThreadMs();
   ManyMembers writes(running.Address(), NewPlayer(running.Address()));
   Report("writes of 19,990 members", OtherPlayersWaits(running.Address()));
@@ -358,8 +358,9 @@ BENCH(FloodOfFriendlyLobby) {
   // addresses of their own, each in a network of its own, ten to each, as few as are no crowd.
   constexpr int kRooms = 300, kWatchers = 100, kSignUpsPerAddress = 10;
   const QTemporaryDir data;
-  server::Server running(
-      {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 2 * (kRooms + kWatchers)});
+  server::Server running({.dataFolder = data.path().toStdString(),
+                          .connectionsPerAddress = 2 * (kRooms + kWatchers),
+                          .ownsProcess = true});
   const std::string address = running.Address();
   const Player host = NewPlayer(address);
   std::vector<std::unique_ptr<WebSocket>> sockets;
@@ -398,7 +399,7 @@ BENCH(FloodOfFriendlyLobby) {
 BENCH(FloodOfIdleConnections) {
   OpenAllFiles();
   const QTemporaryDir data;
-  server::Server running({.dataFolder = data.path().toStdString()});
+  server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
   std::vector<int> idle;
   for (int line = 0; line < 1100; ++line) {
     const int wire = socket(AF_INET, SOCK_STREAM, 0);

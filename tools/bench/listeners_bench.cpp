@@ -142,8 +142,9 @@ void Measure(server::Server& server, asio::io_context& io, Latencies& sockets, L
 BENCH(Listeners) {
   const QTemporaryDir data;
   // The streams all come from one address.
-  server::Server server(
-      {.dataFolder = data.path().toStdString(), .connectionsPerAddress = 3 * kListenersEach});
+  server::Server server({.dataFolder = data.path().toStdString(),
+                         .connectionsPerAddress = 3 * kListenersEach,
+                         .ownsProcess = true});
   server.Admin({"set", kLocation, R"({"n": 0})"});
 
   asio::io_context io;

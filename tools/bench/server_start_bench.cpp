@@ -38,7 +38,7 @@ BENCH(ServerStartWithManyPlayers) {
   for (int run = 0; run < 3; ++run) {
     const auto start = Clock::now();
     const double used = CpuMilliseconds();
-    const server::Server running({.dataFolder = data.path().toStdString()});
+    const server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
     starts.push_back(MillisecondsSince(start));
     cpu.push_back(CpuMilliseconds() - used);
   }

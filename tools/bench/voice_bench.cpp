@@ -193,7 +193,7 @@ BENCH(VoiceLatency) {
 BENCH(VoiceLatencyThroughTheServer) {
   const Engine engine;
   const QTemporaryDir data;
-  server::Server running({.dataFolder = data.path().toStdString()});
+  server::Server running({.dataFolder = data.path().toStdString(), .ownsProcess = true});
   const std::string address = running.Address();
   RoomClient::DefaultServer = QUrl(QString::fromStdString(address));
 

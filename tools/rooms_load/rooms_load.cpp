@@ -521,6 +521,7 @@ RoomsLoadFigures RunRoomsLoad(const RoomsLoad& load) {
     server::Server own(server::Options{
         .dataFolder = data,
         .connectionsPerAddress = 4 * load.rooms + kSpareConnections,
+        .ownsProcess = true,
     });
     if (const auto program = PlayersProgram(); !program.empty() && !load.playersHere) {
       figures = PlayElsewhere(program, load, own.Address());
