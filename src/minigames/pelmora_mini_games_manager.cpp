@@ -21,6 +21,16 @@ PelmoraMiniGamesManager::State& PelmoraMiniGamesManager::Static() {
   return state;
 }
 
+PelmoraMiniGamesManager::State& PelmoraMiniGamesManager::OfThisPlayer() {
+  State& state = Static();
+  if (const QString player = PelmoraPlayer::GetUserId(); state.player != player) {
+    state.player = player;
+    state.leaderboards_cache.Clear();
+    state.miniGameUserData.clear();
+  }
+  return state;
+}
+
 void PelmoraMiniGamesManager::ForgetAll() {
   State& state = Static();
   state.definitions.reset();
@@ -41,12 +51,13 @@ void PelmoraMiniGamesManager::Hold(const QString& miniGameId,
 }
 
 void PelmoraMiniGamesManager::Hold(const QString& miniGameId, const BasicMiniGameUserData& data) {
-  Static().miniGameUserData[miniGameId] = std::make_shared<BasicMiniGameUserData>(data);
+  OfThisPlayer().miniGameUserData[miniGameId] = std::make_shared<BasicMiniGameUserData>(data);
 }
 
 void PelmoraMiniGamesManager::Hold(const QString& miniGameId,
                                    const MiniGameLeaderboard& leaderboard) {
-  Static().leaderboards_cache.Add(miniGameId, std::make_shared<MiniGameLeaderboard>(leaderboard));
+  OfThisPlayer().leaderboards_cache.Add(miniGameId,
+                                        std::make_shared<MiniGameLeaderboard>(leaderboard));
 }
 
 void PelmoraMiniGamesManager::OnStart() {
@@ -109,17 +120,20 @@ template void PelmoraMiniGamesManager::GetMiniGameConfig(const QString&,
 
 void PelmoraMiniGamesManager::GetMiniGameUserData(const QString& miniGameId, bool forceRefresh,
                                                   UserDataResult onDone) {
-  auto& held = Static().miniGameUserData;
+  auto& held = OfThisPlayer().miniGameUserData;
   if (!forceRefresh) {
     if (const auto found = held.find(miniGameId); found != held.end()) {
       if (found->second) return onDone(found->second);
       held.erase(found);
     }
   }
+  const QString player = PelmoraPlayer::GetUserId();
   PelmoraMiniGamesHandler::GetUserData<BasicMiniGameUserData>(
-      PelmoraPlayer::GetUserId(), miniGameId,
-      {AppOwner(), [miniGameId, onDone](const NodeRead<BasicMiniGameUserData>& read) {
-         auto& held = Static().miniGameUserData;
+      player, miniGameId,
+      {AppOwner(), [miniGameId, onDone, player](const NodeRead<BasicMiniGameUserData>& read) {
+         // A player who has signed out meanwhile is not told of the record.
+         if (OfThisPlayer().player != player) return onDone(nullptr);
+         auto& held = OfThisPlayer().miniGameUserData;
          if (!read.Found() && !read.Missing()) {
            // A failure is no news: what was held stays, and nothing is announced.
            const auto found = held.find(miniGameId);
@@ -156,7 +170,7 @@ QString PelmoraMiniGamesManager::GetUserBucket(const QString& userId, int bucket
 void PelmoraMiniGamesManager::FetchLeaderboard(const QString& userId, const QString& miniGameId,
                                                const QString& leaderboardId, int maxResults,
                                                Result<MiniGameLeaderboard> onDone) {
-  if (auto cached = Static().leaderboards_cache.TryGet(miniGameId)) return onDone(*cached);
+  if (auto cached = OfThisPlayer().leaderboards_cache.TryGet(miniGameId)) return onDone(*cached);
   GetMiniGameConfig<MiniGameConfigBase>(
       miniGameId,
       {AppOwner(), [=](const std::shared_ptr<const MiniGameConfigBase>& config) {
@@ -188,7 +202,9 @@ void PelmoraMiniGamesManager::FetchLeaderboard(const QString& userId, const QStr
                        auto board = std::make_shared<MiniGameLeaderboard>();
                        board->lastFetch = QDateTime::currentDateTime();
                        for (auto& [id, entry] : ordered) board->entries[id] = entry;
-                       Static().leaderboards_cache.Add(miniGameId, board);
+                       if (OfThisPlayer().player == userId) {
+                         Static().leaderboards_cache.Add(miniGameId, board);
+                       }
                        onDone(board);
                      }});
        }});

@@ -81,6 +81,10 @@ class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGa
         kLeaderboardCacheEntries, kLeaderboardLifetime};
     std::map<QString, std::shared_ptr<const mg::MiniGameConfigBase>> miniGameConfigs;
     std::map<QString, std::shared_ptr<const mg::BasicMiniGameUserData>> miniGameUserData;
+    // Whose data and boards are held.
+    QString player;
   };
   static State& Static();
+  // What was held of the player signed in before goes when another signs in.
+  static State& OfThisPlayer();
 };

@@ -1,6 +1,8 @@
 #include "account/player/pelmora_player.h"
 #include "backend/firebase_database_client.h"
 #include "engine/stored_settings.h"
+#include "kits/cloud/auth_kit.h"
+#include "kits/cloud/cloud_app.h"
 #include "minigames/pelmora_mini_games_manager.h"
 #include "tests/minigames/mini_games_fixture.h"
 
@@ -125,6 +127,22 @@ TEST_F(MiniGameManager, OnlyAMissingNodeGivesAFreshRecordAndAFailedReadKeepsTheL
   EXPECT_EQ(UserData("../x", true), nullptr);
   RunFor(0.5);
   EXPECT_EQ(Registrations(), 0);
+}
+
+// Held data is the signed-in player's: another who signs in on the same run reads their own.
+TEST_F(MiniGameManager, AnotherPlayerSignedInReadsTheirOwnDataNotTheLastOnes) {
+  Set("MiniGames/Data/wheel/Players/" + uid_, R"({"registered": true, "tickets": 4})");
+  ASSERT_EQ(UserData("wheel", false)->tickets, 4);
+  ASSERT_EQ(PelmoraPlayer::GetUserId(), uid_);
+  AuthKit* auth = CloudApp::Instance()->auth;
+  auth->SignOut();
+  auth->SignInAnonymously(done);
+  Outcome();
+  ASSERT_NE(PelmoraPlayer::GetUserId(), uid_);
+  const auto theirs = UserData("wheel", false);
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(theirs->tickets, 0);
+  EXPECT_FALSE(theirs->registered);
 }
 
 TEST_F(MiniGameManager, AConfigIsReadOnceAsTheTypeOfTheFirstRequest) {

@@ -13,6 +13,8 @@ class MiniGamesTest : public CloudTest {
     FirebaseDatabaseClient::SetCanUseFirebaseSDK(true);
     FirebaseDatabaseClient::SetCanUseFirebaseRequests(false);
     PelmoraMiniGamesManager::ForgetAll();
+    // A test's listeners may hold its locals, which the next test's news must not reach.
+    PelmoraMiniGamesManager::OnMiniGameUserDataUpdated.Clear();
   }
   void Set(const QString& path, const QString& json) {
     server_->Admin({"set", path.toStdString(), json.toStdString()});
