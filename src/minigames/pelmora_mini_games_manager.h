@@ -14,7 +14,8 @@ namespace mg = Pelmora::MiniGames;
 
 // The one source of the mini-games' state: the definitions, the games active for the player, the
 // configs and the player's data by game, the fetched leaderboards and the registration. All state
-// is static and lasts the run; the object of the main menu only starts it, 3 s after it is made.
+// is static and lasts the run, but for the player's data and boards, which go when another player
+// signs in; the object of the main menu only starts it, 3 s after it is made.
 class PelmoraMiniGamesManager : public Component, public Instancer<PelmoraMiniGamesManager> {
   Q_OBJECT
 
