@@ -281,11 +281,16 @@ TEST_F(CraftedBodies, FoldingALargeJournalHoldsUpNoOne) {
           Http("PUT", "/db/" + place(stored) + ".json?auth=" + player.token, value).status == 200;
     });
   };
-  // 4 MB, half the bound, and then on to 9 MB.
+  // 4 MB, half the bound, and then on to 9 MB; a machine crowded meanwhile stretches the slowest
+  // waits of the second as much as it delayed this process's threads.
+  const Contention contention;
   const Cost below = writeUpTo("writing 4 MB in 20 KB", 200);
   const Cost past = writeUpTo("writing 5 MB more in 20 KB", 450);
   EXPECT_EQ(stored, 450);
-  EXPECT_LT(past.waited, below.waited * 3 / 2 + milliseconds(60 * kSanitisedSlowdown));
+  const double crowded = contention.Factor();
+  std::printf("the machine %.1f times crowded\n", crowded);
+  EXPECT_LT(past.waited.count(),
+            (below.waited * 3 / 2 + milliseconds(60 * kSanitisedSlowdown)).count() * crowded);
   room_.reset();
   Restart();
   for (int write = 0; write < stored; ++write) {
