@@ -49,6 +49,10 @@ constexpr int kPagesToCopy = 200;
 // that never pause for as long would grow it without end, so past this many pages (32 MB) the
 // copier holds the writes up for as long as the last few pages take, once, and starts it again.
 constexpr int kMostPages = 8'192;
+// A copier that a crowded machine has kept from running for that long leaves the writes to start
+// the log again themselves, past four times as many (128 MB): they wait while it is copied, where
+// the log would otherwise grow with every write until the copier ran.
+constexpr int kMostPagesUncopied = 4 * kMostPages;
 
 // Waits that short while, and at most ten seconds, where another connection holds the file.
 int WaitBriefly(void*, int tries) {
@@ -180,7 +184,12 @@ Sql::Sql(const std::filesystem::path& file) : file_(file) {
   copier_ = std::make_unique<Copier>(file);
   sqlite3_wal_hook(
       opened,
-      [](void* copier, sqlite3*, const char*, int pages) {
+      [](void* copier, sqlite3* connection, const char*, int pages) {
+        if (pages > kMostPagesUncopied) {
+          sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                    nullptr);
+          return SQLITE_OK;
+        }
         static_cast<Copier*>(copier)->Committed(pages);
         return SQLITE_OK;
       },
