@@ -45,7 +45,7 @@ class CraftedBodies : public ServerTest {
   };
 
   // What it costs for another thread to send `attack` so many times in a row, while the victim
-  // reads and makes a round trip in a room every 10 ms, and at least 20 times.
+  // reads every 10 ms and makes a round trip in a room every 25 ms, and at least 20 times.
   Cost WhileAttacking(const std::string& name, int times, const std::function<void()>& attack) {
     std::atomic<bool> busy = true;
     Clock::duration took{};
@@ -56,10 +56,16 @@ class CraftedBodies : public ServerTest {
       busy = false;
     });
     std::vector<Clock::duration> waits;
+    // The room is asked at most every 25 ms, within what its socket may send for as long as a
+    // slow build's attack lasts: a message past that would be dropped, and its answer never come.
+    Clock::time_point roomAsked;
     while (busy || waits.size() < 20) {
       const auto start = Clock::now();
       EXPECT_EQ(Http("GET", NoteOf(victim_)).body, R"("kept")");
-      EXPECT_TRUE(RoomAnswers(*room_));
+      if (start - roomAsked >= milliseconds(25)) {
+        roomAsked = start;
+        EXPECT_TRUE(RoomAnswers(*room_));
+      }
       waits.push_back(Clock::now() - start);
       std::this_thread::sleep_for(milliseconds(10));
     }
