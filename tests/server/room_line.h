@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/socket.h>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -23,8 +22,6 @@ class RoomLine {
         {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
     stream_.set_option(boost::beast::websocket::stream_base::decorator(
         [ticket](auto& request) { request.set("Authorization", "Bearer " + ticket); }));
-    const timeval patience{5, 0};
-    setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     stream_.handshake("localhost", "/rooms/socket");
     stream_.binary(true);
   }
@@ -33,12 +30,23 @@ class RoomLine {
 
   void Send(const wire::Frame& frame) { stream_.write(boost::asio::buffer(wire::Pack(frame))); }
 
-  // The next frame, or nothing after five seconds of silence.
+  // The next frame, or nothing after five seconds of silence, when the line hangs up: a message
+  // that the server dropped fails the test rather than holding it for ever. (A socket's own time
+  // limit on reading would not do, as a blocking read here waits on past it.)
   std::optional<wire::Frame> Next() {
     boost::beast::flat_buffer bytes;
-    boost::beast::error_code error;
-    stream_.read(bytes, error);
-    if (error) return {};
+    std::optional<boost::beast::error_code> read;
+    stream_.async_read(bytes, [&read](boost::beast::error_code error, size_t) { read = error; });
+    io_.restart();
+    io_.run_for(std::chrono::seconds(5));
+    if (!read) {
+      boost::beast::error_code ignored;
+      stream_.next_layer().close(ignored);
+      io_.restart();
+      io_.run();
+      return {};
+    }
+    if (*read) return {};
     return wire::Unpack(boost::beast::buffers_to_string(bytes.data()));
   }
 

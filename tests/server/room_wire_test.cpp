@@ -35,6 +35,13 @@ TEST_F(RoomWire, APingIsAnsweredInOneSegment) {
   EXPECT_EQ(SegmentsWithDataIn(line->Descriptor()) - before, kPings);
 }
 
+// A message that never comes fails a test rather than holding it.
+TEST_F(RoomWire, ALineThatHearsNothingGivesUp) {
+  const auto line = SeatAlone(server_->Address(), NewPlayer());
+  ASSERT_TRUE(RoomAnswers(*line));
+  EXPECT_FALSE(line->Next());
+}
+
 // The pong is packed by hand; the client reads it as any other frame.
 TEST(RoomFrames, APongIsPackedAsAnyFrameIs) {
   for (const double time : {1767000000123.0, 1767000000000.0 + (1 << 17) * 3.0, 0.0, 0.5, -1e300,
