@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 
@@ -16,8 +17,13 @@ class FaultShare {
   }
 
   bool Strikes() {
-    return percent_ > 0 && std::uniform_int_distribution(0, 99)(random_) < percent_;
+    const int percent = percent_;
+    return percent > 0 && std::uniform_int_distribution(0, 99)(random_) < percent;
   }
+
+  // Whether faults strike at all, on any thread; `Strikes` and `Between` keep to the thread that
+  // sets them.
+  bool Any() const { return percent_ > 0; }
 
   // Uniform, from the same generator.
   double Between(double lowest, double highest) {
@@ -25,7 +31,7 @@ class FaultShare {
   }
 
  private:
-  int percent_ = 0;
+  std::atomic<int> percent_ = 0;
   std::mt19937_64 random_;
 };
 

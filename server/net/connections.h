@@ -25,6 +25,7 @@
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/net/gathered_socket.h"
+#include "server/net/handoff.h"
 #include "server/net/rate_bound.h"
 #include "server/net/router.h"
 #include "server/net/turns.h"
@@ -72,67 +73,6 @@ inline constexpr double kShortestWait = 1;
 
 class Connection;
 
-// Work for another thread's io_context, handed over in batches: what piles up while that thread
-// is busy costs it one wake-up in all.
-class Handoff {
- public:
-  explicit Handoff(asio::io_context& io) : io_(io) {}
-
-  // While one is alive, what its thread hands over waits until the last one ends: all that one
-  // handler hands another thread then wakes that thread once.
-  class Hold {
-   public:
-    Hold() { ++depth_; }
-    ~Hold() {
-      if (--depth_ > 0) return;
-      for (Handoff* handoff : std::exchange(held_, {})) handoff->Wake();
-    }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-  };
-
-  void Post(std::function<void()> work) {
-    {
-      const std::lock_guard lock(mutex_);
-      waiting_.push_back(std::move(work));
-      if (std::exchange(posted_, true)) return;
-    }
-    if (depth_ > 0) return held_.push_back(this);
-    Wake();
-  }
-
- private:
-  void Wake() {
-    asio::post(io_, [this] { Run(); });
-  }
-
-  static inline thread_local int depth_ = 0;
-  static inline thread_local std::vector<Handoff*> held_;
-
-  // The two lists trade places, so that neither grows again from nothing for each batch.
-  void Run() {
-    {
-      const std::lock_guard lock(mutex_);
-      running_.swap(waiting_);
-      posted_ = false;
-    }
-    for (std::function<void()>& work : running_) {
-      try {
-        work();
-      } catch (const std::exception& error) {
-        std::cerr << "server: " << error.what() << '\n';
-      }
-    }
-    running_.clear();
-  }
-
-  asio::io_context& io_;
-  std::mutex mutex_;
-  std::vector<std::function<void()>> waiting_;
-  bool posted_ = false;
-  std::vector<std::function<void()>> running_;  // On the io_context's thread.
-};
-
 // The threads that read and write the WebSockets. A socket's system calls, and on loopback the
 // far end's receiving too, cost the server's thread more than a room's work for a move, so that
 // thread only hands the frames over. Each socket keeps to one of them, so that its frames go out
@@ -144,15 +84,28 @@ class Wires {
     Handoff handoff{io};
   };
 
-  // As many as a quarter of the processors, four at most, unless `count` says.
-  explicit Wires(unsigned count = 0, const char* name = "pelmora-wire") {
+  // As many as a quarter of the processors, four at most, unless `count` says. The sockets' wires
+  // hand on together what the sockets brought in together: the work that is ready at a wake-up,
+  // up to a burst or a millisecond of it, wakes each thread that it hands work to once. Threads
+  // whose each piece of work is long hand it on `alone`, as it ends.
+  explicit Wires(unsigned count = 0, const char* name = "pelmora-wire", bool alone = false) {
     if (count == 0) count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
     for (unsigned n = 0; n < count; ++n) {
       Wire& wire = *wires_.emplace_back(std::make_unique<Wire>());
       guards_.push_back(asio::make_work_guard(wire.io));
-      threads_.emplace_back([&io = wire.io, name] {
+      threads_.emplace_back([&io = wire.io, name, alone] {
         pthread_setname_np(pthread_self(), name);
-        io.run();
+        if (alone) return void(io.run());
+        constexpr int kBurst = 64;
+        constexpr auto kBurstTime = std::chrono::milliseconds(1);
+        for (;;) {
+          const Handoff::Hold hold;
+          if (io.run_one() == 0) return;
+          const auto until = std::chrono::steady_clock::now() + kBurstTime;
+          for (int ran = 1; ran < kBurst && std::chrono::steady_clock::now() < until; ++ran) {
+            if (io.poll_one() == 0) break;
+          }
+        }
       });
     }
   }
@@ -476,6 +429,7 @@ class WebSocketConnection : public PeerConnection {
                                  bound_ = guestsBound_ =
                                      RateBound(own->perSecond, own->atOnce, hub_.clock());
                                }
+                               answers_ = session_->AnswersOnWire();
                                ExpireUnlessSignedIn();
                                OnWire([this](Keep keep) { Read(std::move(keep)); });
                              });
@@ -560,9 +514,15 @@ class WebSocketConnection : public PeerConnection {
                          std::string message = beast::buffers_to_string(inbox_.data());
                          inbox_.clear();
                          if (!AdmittedOnWire()) return cutOnWire_ ? void() : Read(std::move(keep));
+                         if (AnsweredOnWire(message)) return Read(std::move(keep));
                          ++waiting_;
+                         ++unanswered_;
                          Home([this, message = std::move(message)]() mutable {
                            InTurn([this, message = std::move(message)] {
+                             const struct Answered {
+                               ~Answered() { --unanswered; }
+                               std::atomic<int>& unanswered;
+                             } answered{unanswered_};
                              // Taken off first, so that the socket reads on even if the session
                              // throws.
                              Taken();
@@ -579,6 +539,12 @@ class WebSocketConnection : public PeerConnection {
                          }
                          Read(std::move(keep));
                        }));
+  }
+
+  // Behind all that came before it: a message that the server's thread has yet to hand on goes
+  // first.
+  bool AnsweredOnWire(const std::string& message) {
+    return answers_ && unanswered_ == 0 && !closeCode_ && !cut_ && answers_->Answer(message);
   }
 
   // On the server's thread, as a message has had its turn.
@@ -685,6 +651,8 @@ class WebSocketConnection : public PeerConnection {
   // Taken on the wire and waiting for their turns; whether the wire waits for fewer to read on.
   std::atomic<int> waiting_ = 0;
   std::atomic<bool> paused_ = false;
+  // Handed to the server's thread and not yet through the session there.
+  std::atomic<int> unanswered_ = 0;
   std::atomic<bool> signedIn_ = false;
   // On the wire.
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
@@ -693,6 +661,7 @@ class WebSocketConnection : public PeerConnection {
   bool cutOnWire_ = false;
   // Set once, before the first read.
   bool ownBound_ = false;
+  std::shared_ptr<WireAnswers> answers_;
   beast::websocket::stream<GatheredSocket, /*deflateSupported=*/false> stream_;
   beast::flat_buffer inbox_;
   bool flushing_ = false;

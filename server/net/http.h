@@ -77,6 +77,18 @@ class Peer {
   std::string uid;
 };
 
+// What a socket's session answers on the socket's own wire, sparing the server's thread a message
+// that needs nothing of it. Called in the order the socket's messages come, only while none of the
+// earlier ones waits for the server's thread, and perhaps after the session has gone, so it holds
+// nothing of the session's.
+class WireAnswers {
+ public:
+  virtual ~WireAnswers() = default;
+  // True if it answered `message`, which then goes no further: the socket's own bound is the only
+  // one it counts against.
+  virtual bool Answer(const std::string& message) = 0;
+};
+
 // What the server keeps for a Peer. It is destroyed when the connection ends, however it ends.
 class Session {
  public:
@@ -93,6 +105,8 @@ class Session {
   virtual std::optional<Bound> OwnBound() const { return std::nullopt; }
   // How many database locations it follows for its peer.
   virtual int Listeners() const { return 0; }
+  // What it answers on the wire, asked once as it opens.
+  virtual std::shared_ptr<WireAnswers> AnswersOnWire() { return nullptr; }
 };
 
 using SessionMaker = std::function<std::unique_ptr<Session>(Peer&)>;

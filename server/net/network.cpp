@@ -142,7 +142,7 @@ struct Network::State {
   // goes with the thread still finds the hub and the wires that its socket is on.
   net::Hub hub{io, wires, preparing, 1};
   net::Wires wires;
-  net::Wires preparing{2, "pelmora-prepare"};
+  net::Wires preparing{2, "pelmora-prepare", /*alone=*/true};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::steady_timer retry{io};

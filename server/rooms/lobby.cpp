@@ -45,7 +45,52 @@ std::unique_ptr<Session> TurnAway(Peer& peer) {
   return std::make_unique<Session>();
 }
 
+const wire::Frame& PingFrame() {
+  static const wire::Frame ping{wire::FrameKind::Message,
+                                wire::Json::array({"ping", wire::Json::object()})};
+  return ping;
+}
+
+// On the room's thread: the message, if it could be read, with what the lobby said of it, and
+// then its receipt.
+void Play(Room& room, Line& line, double now, std::int64_t unixMs, double stallUntil,
+          const wire::Frame* frame, const Room::Vetted& vetted) {
+  room.Tick(now);
+  if (Outlet* outlet = room.OutletOf(line); outlet && stallUntil > 0) {
+    room.Stall(*outlet, stallUntil);
+  }
+  if (frame) room.Receive(line, *frame, unixMs, &vetted);
+  // Behind whatever the message brought about, held back or not.
+  if (Outlet* outlet = room.OutletOf(line)) {
+    outlet->SendPacked(Receipt());
+  } else {
+    line.SendBinary(Receipt());
+  }
+}
+
 }  // namespace
+
+// A quiet player's pings, a player's every second, go from the socket's wire to the room's thread:
+// they need nothing of the lobby's but the clocks, which any thread may read. With the faults'
+// delays on they take the server's thread, whose generator picks them.
+class Lobby::PingAnswers : public WireAnswers {
+ public:
+  PingAnswers(Lobby& lobby, std::shared_ptr<RoomHost> room, std::shared_ptr<Line> line)
+      : lobby_(lobby), room_(std::move(room)), line_(std::move(line)) {}
+
+  bool Answer(const std::string& bytes) override {
+    if (!IsPing(bytes) || lobby_.delays.Any()) return false;
+    room_->Post([line = line_, now = lobby_.Now(), unixMs = lobby_.services_.Now()](Room& room) {
+      Play(room, *line, now, unixMs, /*stallUntil=*/0, &PingFrame(), Room::Vetted());
+    });
+    return true;
+  }
+
+ private:
+  Lobby& lobby_;
+  const std::shared_ptr<RoomHost> room_;
+  const std::shared_ptr<Line> line_;
+};
 
 // The clocks, the faults' generator and the book are read here, on the server's thread, and
 // what they said goes along with the message to the room's.
@@ -56,6 +101,10 @@ class Lobby::Socket : public Session {
   ~Socket() override {
     line_->Shut();
     room_->Post([line = line_](Room& room) { room.Disconnected(*line); });
+  }
+
+  std::shared_ptr<WireAnswers> AnswersOnWire() override {
+    return std::make_shared<PingAnswers>(lobby_, room_, line_);
   }
 
   void OnMessage(const std::string& bytes) override {
@@ -69,23 +118,8 @@ class Lobby::Socket : public Session {
     Room::Vetted vetted = frame ? lobby_.Vet(uid_, *frame) : Room::Vetted();
     room_->Post([line = line_, now, unixMs, stallUntil, ping, frame = std::move(frame),
                  vetted = std::move(vetted)](Room& room) {
-      room.Tick(now);
-      if (Outlet* outlet = room.OutletOf(*line); outlet && stallUntil > 0) {
-        room.Stall(*outlet, stallUntil);
-      }
-      if (ping) {
-        static const wire::Frame kPing{wire::FrameKind::Message,
-                                       wire::Json::array({"ping", wire::Json::object()})};
-        room.Receive(*line, kPing, unixMs, &vetted);
-      } else if (frame) {
-        room.Receive(*line, *frame, unixMs, &vetted);
-      }
-      // Behind whatever the message brought about, held back or not.
-      if (Outlet* outlet = room.OutletOf(*line)) {
-        outlet->SendPacked(Receipt());
-      } else {
-        line->SendBinary(Receipt());
-      }
+      const wire::Frame* received = frame ? &*frame : nullptr;
+      Play(room, *line, now, unixMs, stallUntil, ping ? &PingFrame() : received, vetted);
     });
   }
 

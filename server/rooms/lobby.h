@@ -50,6 +50,7 @@ class Lobby {
  private:
   class Socket;
   class ListingSocket;
+  class PingAnswers;
   struct Ticket {
     std::string method, uid;
     Json request;

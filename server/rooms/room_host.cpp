@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "server/base/keyed_hash.h"
+#include "server/net/handoff.h"
 
 namespace server {
 
@@ -17,6 +18,9 @@ namespace asio = boost::asio;
 struct RoomThreads::Loop {
   asio::io_context io{1};
   asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(io);
+  // What the wires and the server's thread hand a room thread together, the messages of a crowd of
+  // players that came at once, wakes it once.
+  net::Handoff handoff{io};
   std::thread thread{[this] {
     pthread_setname_np(pthread_self(), "pelmora-rooms");
     io.run();
@@ -31,9 +35,11 @@ RoomThreads::RoomThreads(unsigned count) {
 
 RoomThreads::~RoomThreads() { Stop(); }
 
-void RoomThreads::Post(size_t thread, std::function<void()> work) {
+void RoomThreads::Post(size_t thread, std::function<void()> work, bool now) {
   const std::lock_guard lock(mutex_);
-  if (!stopped_) asio::post(loops_.at(thread)->io, std::move(work));
+  if (stopped_) return;
+  net::Handoff& handoff = loops_.at(thread)->handoff;
+  now ? handoff.PostNow(std::move(work)) : handoff.Post(std::move(work));
 }
 
 void RoomThreads::Stop() {
@@ -132,20 +138,23 @@ bool RoomHost::HasSeatFor(const std::string& uid, double now) const {
   return seen->HasSeatFor(uid, now, entrants_);
 }
 
-void RoomHost::Post(std::function<void(Room&)> work, bool entry) {
+void RoomHost::Post(std::function<void(Room&)> work, bool entry, bool now) {
   const std::shared_ptr<RoomThreads> threads = threads_.lock();
   if (!threads) return;
-  threads->Post(thread_, [self = shared_from_this(), work = std::move(work), entry] {
-    const Playing playing(*self);
-    const Line::Batch batch;
-    self->arrived_ += entry;
-    try {
-      work(*self->room_);
-    } catch (const std::exception& error) {
-      std::cerr << "server: room " << self->id_ << ": " << error.what() << '\n';
-    }
-    self->Show(entry);
-  });
+  threads->Post(
+      thread_,
+      [self = shared_from_this(), work = std::move(work), entry] {
+        const Playing playing(*self);
+        const Line::Batch batch;
+        self->arrived_ += entry;
+        try {
+          work(*self->room_);
+        } catch (const std::exception& error) {
+          std::cerr << "server: room " << self->id_ << ": " << error.what() << '\n';
+        }
+        self->Show(entry);
+      },
+      now);
 }
 
 // A ping or a tick that changed nothing is not outlined again.

@@ -22,8 +22,8 @@ class RoomThreads {
   ~RoomThreads();
 
   size_t Count() const { return loops_.size(); }
-  // Nothing, once stopped.
-  void Post(size_t thread, std::function<void()> work);
+  // Nothing, once stopped. What the caller will wait for goes `now`, past any hold on handing over.
+  void Post(size_t thread, std::function<void()> work, bool now = false);
   // Lets go of the work that still waits, on the caller's thread.
   void Stop();
 
@@ -100,13 +100,15 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   Answer Ask(std::function<Answer(Room&)> ask) {
     auto promise = std::make_shared<std::promise<Answer>>();
     std::future<Answer> answer = promise->get_future();
-    Post([promise, ask = std::move(ask)](Room& room) {
-      try {
-        promise->set_value(ask(room));
-      } catch (...) {
-        promise->set_exception(std::current_exception());
-      }
-    });
+    Post(
+        [promise, ask = std::move(ask)](Room& room) {
+          try {
+            promise->set_value(ask(room));
+          } catch (...) {
+            promise->set_exception(std::current_exception());
+          }
+        },
+        /*entry=*/false, /*now=*/true);
     return answer.get();
   }
 
@@ -117,7 +119,7 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   bool IsOver() const;
 
  private:
-  void Post(std::function<void(Room&)> work, bool entry);
+  void Post(std::function<void(Room&)> work, bool entry, bool now = false);
   // On the room's thread, after a piece of work.
   void Show(bool entry = false);
   // For as long as the room is played: it never is on two threads at once, nor ever on a thread

@@ -35,6 +35,40 @@ TEST_F(RoomWire, APingIsAnsweredInOneSegment) {
   EXPECT_EQ(SegmentsWithDataIn(line->Descriptor()) - before, kPings);
 }
 
+// A ping is answered on the room's thread straight from the wire, but never ahead of a message
+// that came before it: each message's receipt closes its answers, and the pong is always in the
+// answers of the ping, however the two are sent together.
+TEST_F(RoomWire, APingIsAnsweredBehindTheMessagesBeforeIt) {
+  const auto line = SeatAlone(server_->Address(), NewPlayer());
+  ASSERT_TRUE(RoomAnswers(*line));
+
+  constexpr int kPairs = 12;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    line->Send(RoomCall("requestResync"));
+    line->Send({wire::FrameKind::Message, Json::array({"ping", Json::object()})});
+  }
+  for (int request = 0; request < 2 * kPairs; ++request) {
+    const bool ping = request % 2 == 1;
+    int pongs = 0;
+    std::optional<wire::Frame> frame;
+    while ((frame = line->Next()) && frame->kind != wire::FrameKind::Receipt) {
+      pongs += frame->kind == wire::FrameKind::Message && frame->parts[0] == wire::kPongType;
+    }
+    ASSERT_TRUE(frame) << "no receipt for request " << request;
+    EXPECT_EQ(pongs, ping ? 1 : 0) << "request " << request;
+  }
+}
+
+// The operator's commands ask each room on its thread and wait for it, from the server's thread,
+// where what is handed over otherwise waits until the handler ends: the room's thread must wake for
+// them at once, or the server waits for ever.
+TEST_F(RoomWire, TheOperatorsCommandsReachTheRoomsThatPlayersAreIn) {
+  const auto line = SeatAlone(server_->Address(), NewPlayer());
+  ASSERT_TRUE(RoomAnswers(*line));
+  EXPECT_EQ(Json::parse(server_->Admin({"rooms"})).size(), 1u);
+  EXPECT_EQ(server_->Admin({"hard-reconnect"}), "ok");
+}
+
 // A message that never comes fails a test rather than holding it.
 TEST_F(RoomWire, ALineThatHearsNothingGivesUp) {
   const auto line = SeatAlone(server_->Address(), NewPlayer());
