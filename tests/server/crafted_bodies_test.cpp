@@ -198,18 +198,22 @@ TEST_F(CraftedBodies, PathsOfOneHashCostNoMoreThanOthers) {
     written +=
         Http("PATCH", "/db/" + node + ".json?auth=" + writer.token, body + "}").status == 200;
   };
+  // A machine crowded meanwhile stretches the bars as much as it delayed this process's threads.
+  const Contention contention;
   const Cost control =
       WhileAttacking("a PATCH of paths, ordinary", 1, [&] { patch(plain, ordinary); });
   const Cost cost =
       WhileAttacking("a PATCH of paths, crafted", 1, [&] { patch(crafty, clashing); });
-  EXPECT_LT(cost.took, 2 * control.took + milliseconds(50));
+  const double crowded = contention.Factor();
+  std::printf("the machine %.1f times crowded\n", crowded);
+  EXPECT_LT(cost.took.count(), (2 * control.took + milliseconds(50)).count() * crowded);
   // The fold of the journal that the second write starts took the members that come back later
   // out of a copy of the node one at a time, and held the victim up for six seconds and more.
   // Sanitised, either write holds the server's one thread for seconds, and whether the victim's
   // asks of the ordinary run fall into it is chance: there the ordinary write's length bars too.
   const milliseconds usual =
       kSanitisedSlowdown > 1 ? std::max(control.waited, control.took) : control.waited;
-  EXPECT_LT(cost.waited, 2 * usual + milliseconds(100));
+  EXPECT_LT(cost.waited.count(), (2 * usual + milliseconds(100)).count() * crowded);
   EXPECT_EQ(written, 2);
   room_.reset();
   const auto start = Clock::now();
