@@ -167,6 +167,8 @@ TEST_F(SideMenu, TheNewsGiftIsGivenOnce) {
   const QStringList claim = {"MenuButton", "NewsButton", "News0/NewsLink"};
   Taps(claim);
   ExpectMessage("1000 coins");
+  // The message follows the claim's answer; the coins come with the profile's next change.
+  pilot->Until([&] { return PelmoraPlayer::Stats().Coins != coins; }, "the gift's coins");
   EXPECT_EQ(PelmoraPlayer::Stats().Coins, coins + 1000);
   StoredSettings::DeleteKey("One_Time_Gift_Welcome");
   Taps(claim);
