@@ -20,15 +20,31 @@ class ServerLoad : public ServerTest {
  protected:
   // A player alone in a room of their own.
   std::unique_ptr<RoomLine> Seated() { return SeatAlone(server_->Address(), NewPlayer()); }
+  // One socket sends `line` as fast as it can while another room's player asks theirs.
+  void FloodOnce(const std::string& line, size_t mostAnswer);
 };
 
 // A socket that sent its room a long chat line as fast as it could kept the server's one thread
-// busy for as long as it went on, and the server relayed every line to the whole room.
+// busy for as long as it went on, and the server relayed every line to the whole room. Pings, which
+// go from the wire to the room's thread without the server's, are held to the same bound there.
 TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
+  const struct {
+    const char* what;
+    wire::Frame frame;
+    size_t mostAnswer;  // The bytes that one of them may bring back.
+  } floods[] = {
+      {"chat lines", RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')})), 8100},
+      {"pings", {wire::FrameKind::Message, Json::array({"ping", Json::object()})}, 64},
+  };
+  for (const auto& flood : floods) {
+    SCOPED_TRACE(flood.what);
+    FloodOnce(Masked(wire::Pack(flood.frame), true), flood.mostAnswer);
+  }
+}
+
+void ServerLoad::FloodOnce(const std::string& line, size_t mostAnswer) {
   const auto flooder = Seated();
   const auto other = Seated();
-  const std::string line = Masked(
-      wire::Pack(RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')}))), true);
   std::string burst;
   while (burst.size() < (256 << 10)) burst += line;
 
@@ -56,7 +72,7 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
     closed = true;
   });
   std::atomic<size_t> sent = 0;
-  std::thread flood([&] {
+  std::thread flooding([&] {
     const auto end = Clock::now() + std::chrono::seconds(4);
     for (ssize_t put; !closed && Clock::now() < end; sent += put) {
       if ((put = send(wire, burst.data(), burst.size(), MSG_NOSIGNAL)) < 0) break;
@@ -64,7 +80,7 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   });
 
   const std::vector<Clock::duration> waits = roundTrips(3);
-  flood.join();
+  flooding.join();
   const bool cut = closed;
   shutdown(wire, SHUT_RDWR);
   listening.join();
@@ -80,8 +96,8 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   EXPECT_GT(waits.size(), 50u);
   EXPECT_LT(std::chrono::duration_cast<milliseconds>(slowest),
             WaitBar(std::chrono::duration_cast<milliseconds>(ordinary)));
-  // The line came back to its sender at most for the few that the bound lets by.
-  EXPECT_LT(heard, 400 * line.size());
+  // What came back to its sender answered at most the few that the bound lets by.
+  EXPECT_LT(heard, 400 * mostAnswer);
 }
 
 // Messages sent at a steady pace over ten seconds, then at once.
