@@ -108,7 +108,11 @@ int Gallery::Write(const QString& folder, const QString& only, const Options& op
       return;
     }
     ++(status == 0 ? written : failed);
-    if (status != 0) std::printf("FAILED %s\n", qPrintable(job.FileName()));
+    if (status == 0) return;
+    // A drawing that ends without saying why ended by a signal or by an exit of its own.
+    const QString how = WIFSIGNALED(status) ? QString("killed by signal %1").arg(WTERMSIG(status))
+                                            : QString("exit status %1").arg(WEXITSTATUS(status));
+    std::printf("FAILED %s (%s)\n", qPrintable(job.FileName()), qPrintable(how));
   };
 
   const QRegularExpression wanted(only);
@@ -126,6 +130,7 @@ int Gallery::Write(const QString& folder, const QString& only, const Options& op
         for (const QString& problem : problems) {
           std::printf("%s: %s\n", qPrintable(job.FileName()), qPrintable(problem));
         }
+        std::fflush(stdout);  // before the process's end, which might not reach its buffers
         if (problems.isEmpty() && cannot) {
           std::printf("%s: not drawn here: %s\n", qPrintable(job.FileName()), qPrintable(*cannot));
           return kCannotDrawHere;
