@@ -84,12 +84,14 @@ class Wires {
     Handoff handoff{io};
   };
 
-  // As many as a quarter of the processors, four at most, unless `count` says. The sockets' wires
+  // As many as a quarter of the processors, rounded up, four at most, unless `count` says: a crowd
+  // of rooms moving at once spends most of its time in the wires' sends, and a quiet room's ping
+  // costs more the more wires there are to wake. The sockets' wires
   // hand on together what the sockets brought in together: the work that is ready at a wake-up,
   // up to a burst or a millisecond of it, wakes each thread that it hands work to once. Threads
   // whose each piece of work is long hand it on `alone`, as it ends.
   explicit Wires(unsigned count = 0, const char* name = "pelmora-wire", bool alone = false) {
-    if (count == 0) count = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u);
+    if (count == 0) count = std::clamp((std::thread::hardware_concurrency() + 3) / 4, 1u, 4u);
     for (unsigned n = 0; n < count; ++n) {
       Wire& wire = *wires_.emplace_back(std::make_unique<Wire>());
       guards_.push_back(asio::make_work_guard(wire.io));

@@ -1,6 +1,7 @@
 #include "server/rooms/lobby.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "server/base/refusal.h"
@@ -39,6 +40,18 @@ bool IsPing(std::string_view bytes) {
          (bytes.back() == '\xc0' || bytes.back() == '\x80');
 }
 
+// The calls that carry a chat line, a quick phrase or cosmetics, of which the book must say
+// something before the room takes them (see `Lobby::Vet`).
+bool AsksTheBook(const wire::Frame& frame) {
+  if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return false;
+  const wire::Json& call = frame.parts[1];
+  const auto method = call.is_object() ? call.find("method") : call.end();
+  if (!call.is_object() || method == call.end() || !method->is_string()) return false;
+  static const std::set<std::string, std::less<>> kVetted = {
+      "sendInGameMessage", "sendInstantMessage", "setUserItemSelection", "setThemeId"};
+  return kVetted.contains(method->get_ref<const std::string&>());
+}
+
 // For a room that went while the socket was being opened.
 std::unique_ptr<Session> TurnAway(Peer& peer) {
   peer.Close(wire::kCloseNormal);
@@ -70,18 +83,28 @@ void Play(Room& room, Line& line, double now, std::int64_t unixMs, double stallU
 
 }  // namespace
 
-// A quiet player's pings, a player's every second, go from the socket's wire to the room's thread:
-// they need nothing of the lobby's but the clocks, which any thread may read. With the faults'
-// delays on they take the server's thread, whose generator picks them.
-class Lobby::PingAnswers : public WireAnswers {
+// A room's messages go from the socket's wire to the room's thread, the pings of a quiet room and
+// the moves of a crowd of rooms alike: they need nothing of the lobby's but the clocks, which any
+// thread may read. Those that the book must vet, and all of them while the faults' delays are on,
+// whose generator picks them, take the server's thread.
+class Lobby::WireMessages : public WireAnswers {
  public:
-  PingAnswers(Lobby& lobby, std::shared_ptr<RoomHost> room, std::shared_ptr<Line> line)
+  WireMessages(Lobby& lobby, std::shared_ptr<RoomHost> room, std::shared_ptr<Line> line)
       : lobby_(lobby), room_(std::move(room)), line_(std::move(line)) {}
 
   bool Answer(const std::string& bytes) override {
-    if (!IsPing(bytes) || lobby_.delays.Any()) return false;
-    room_->Post([line = line_, now = lobby_.Now(), unixMs = lobby_.services_.Now()](Room& room) {
-      Play(room, *line, now, unixMs, /*stallUntil=*/0, &PingFrame(), Room::Vetted());
+    if (lobby_.delays.Any()) return false;
+    const bool ping = IsPing(bytes);
+    std::optional<wire::Frame> frame;
+    if (!ping) {
+      if (bytes.size() > kLargestRequest) return false;
+      frame = wire::Unpack(bytes);
+      if (!frame || AsksTheBook(*frame)) return false;
+    }
+    room_->Post([line = line_, now = lobby_.Now(), unixMs = lobby_.services_.Now(), ping,
+                 frame = std::move(frame)](Room& room) {
+      Play(room, *line, now, unixMs, /*stallUntil=*/0, ping ? &PingFrame() : &*frame,
+           Room::Vetted());
     });
     return true;
   }
@@ -104,7 +127,7 @@ class Lobby::Socket : public Session {
   }
 
   std::shared_ptr<WireAnswers> AnswersOnWire() override {
-    return std::make_shared<PingAnswers>(lobby_, room_, line_);
+    return std::make_shared<WireMessages>(lobby_, room_, line_);
   }
 
   void OnMessage(const std::string& bytes) override {
@@ -250,7 +273,7 @@ Room::Looks Lobby::LooksOf(const std::string& uid) const {
 
 Room::Vetted Lobby::Vet(const std::string& uid, const wire::Frame& frame) const {
   Room::Vetted vetted;
-  if (frame.kind != wire::FrameKind::Message || frame.parts[0] != "customMethod") return vetted;
+  if (!AsksTheBook(frame)) return vetted;
   const wire::Json& call = frame.parts[1];
   if (!call.is_object()) return vetted;
   const auto method = call.find("method"), parameters = call.find("param");

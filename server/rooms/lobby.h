@@ -50,7 +50,7 @@ class Lobby {
  private:
   class Socket;
   class ListingSocket;
-  class PingAnswers;
+  class WireMessages;
   struct Ticket {
     std::string method, uid;
     Json request;

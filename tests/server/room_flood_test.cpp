@@ -25,8 +25,9 @@ class ServerLoad : public ServerTest {
 };
 
 // A socket that sent its room a long chat line as fast as it could kept the server's one thread
-// busy for as long as it went on, and the server relayed every line to the whole room. Pings, which
-// go from the wire to the room's thread without the server's, are held to the same bound there.
+// busy for as long as it went on, and the server relayed every line to the whole room. Pings and
+// moves, which go from the wire to the room's thread without the server's, are held to the same
+// bound there.
 TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   const struct {
     const char* what;
@@ -35,6 +36,7 @@ TEST_F(ServerLoad, ASocketThatFloodsItsRoomIsClosedAndOthersAreAnsweredInTime) {
   } floods[] = {
       {"chat lines", RoomCall("sendInGameMessage", Json::array({std::string(8000, 'x')})), 8100},
       {"pings", {wire::FrameKind::Message, Json::array({"ping", Json::object()})}, 64},
+      {"resyncs", RoomCall("requestResync"), 4096},
   };
   for (const auto& flood : floods) {
     SCOPED_TRACE(flood.what);

@@ -35,20 +35,22 @@ TEST_F(RoomWire, APingIsAnsweredInOneSegment) {
   EXPECT_EQ(SegmentsWithDataIn(line->Descriptor()) - before, kPings);
 }
 
-// A ping is answered on the room's thread straight from the wire, but never ahead of a message
-// that came before it: each message's receipt closes its answers, and the pong is always in the
-// answers of the ping, however the two are sent together.
-TEST_F(RoomWire, APingIsAnsweredBehindTheMessagesBeforeIt) {
+// Pings and moves go to the room's thread straight from the wire, but never ahead of a message
+// that came before it and waits for the server's thread, as a chat line does for the book: each
+// message's receipt closes its answers, and the pong is always in the answers of the ping, however
+// the three are sent together.
+TEST_F(RoomWire, WhatTheWireAnswersComesBehindTheMessagesBeforeIt) {
   const auto line = SeatAlone(server_->Address(), NewPlayer());
   ASSERT_TRUE(RoomAnswers(*line));
 
-  constexpr int kPairs = 12;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  constexpr int kRounds = 12, kEach = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    line->Send(RoomCall("sendInGameMessage", Json::array({"hello"})));
     line->Send(RoomCall("requestResync"));
     line->Send({wire::FrameKind::Message, Json::array({"ping", Json::object()})});
   }
-  for (int request = 0; request < 2 * kPairs; ++request) {
-    const bool ping = request % 2 == 1;
+  for (int request = 0; request < kEach * kRounds; ++request) {
+    const bool ping = request % kEach == kEach - 1;
     int pongs = 0;
     std::optional<wire::Frame> frame;
     while ((frame = line->Next()) && frame->kind != wire::FrameKind::Receipt) {
