@@ -374,6 +374,10 @@ class WebSocketConnection : public PeerConnection {
 
   WebSocketConnection(Hub& hub, std::string address, Wires::Wire& wire, Socket socket)
       : PeerConnection(hub, std::move(address)), wire_(wire), stream_(std::move(socket)) {}
+  // The session, and with it a room's line to this socket, goes while the connection is whole: a
+  // room's thread sends through the line until the session shuts it, and a socket that its wire
+  // cut for flooding is let go of without having ended on the server's thread.
+  ~WebSocketConnection() override { session_.reset(); }
 
   // On another io_context, such as a wire's.
   static std::optional<Socket> Moved(Socket& socket, asio::io_context& to) {
