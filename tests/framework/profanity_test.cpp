@@ -1,6 +1,7 @@
 
 
 #include <QElapsedTimer>
+#include <future>
 
 #include "framework/profanity/profanity_filter.h"
 #include "framework/profanity/profanity_matcher.h"
@@ -164,6 +165,30 @@ TEST(Profanity, SurvivesBrokenAndHugeTexts) {
     EXPECT_TRUE(ProfanityFilter::ReplaceProfanity(huge).endsWith("@#$%")) << unit;
     EXPECT_LT(timer.elapsed(), 4 * ProfanityMatcher::Budget.count()) << unit;
   }
+}
+
+// The game's filter and its local server's, made at once from the same lists, compile them once.
+TEST(Profanity, MatchersOverTheSameListsShareThem) {
+  const QStringList lists = {"wombat\n@level=allow\nwombat stew\n", "@language=ar\nقنفذ\n"};
+  std::vector<std::u16string> texts;
+  for (const QString& list : lists) texts.push_back(list.toStdU16String());
+  const int before = profanity::Matcher::CompiledLists();
+  {
+    std::future<ProfanityMatcher> game =
+        std::async(std::launch::async, [&] { return ProfanityMatcher(lists); });
+    std::future<profanity::Matcher> server =
+        std::async(std::launch::async, [&] { return profanity::Matcher(texts); });
+    const ProfanityMatcher ours = game.get();
+    const profanity::Matcher theirs = server.get();
+    EXPECT_EQ(profanity::Matcher::CompiledLists(), before + 2);
+    EXPECT_EQ(Masked(ours, "a wombat, wombat stew, قنفذ"), "a _, wombat stew, _");
+    EXPECT_EQ(theirs.Replace(u"a wombat, wombat stew, قنفذ", profanity::Strictness::Strict),
+              u"a @#$%, wombat stew, @#$%");
+    const ProfanityMatcher later({lists[0], "darn"});
+    EXPECT_EQ(profanity::Matcher::CompiledLists(), before + 3);
+    EXPECT_EQ(Masked(later, "darn wombat"), "_ _");
+  }
+  EXPECT_EQ(profanity::Matcher::CompiledLists(), before);
 }
 
 // The shared filter reads characters without Qt; it must read each of them as Qt does.

@@ -1,8 +1,12 @@
 #include "game/common/word_filter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -145,7 +149,69 @@ WordList BuildList(TextView listText) {
   return list;
 }
 
+// The compiled lists by their text. A list's machine code and tables take megabytes, and the game
+// and its local server read the same lists in one process: the second one to ask for a list waits
+// for the first one's compiling, and both use the result. A list goes once no matcher holds it.
+class ListCache {
+ public:
+  static ListCache& Shared() {
+    static ListCache* const lists = new ListCache;  // Matchers may outlive static objects.
+    return *lists;
+  }
+
+  std::shared_ptr<const WordList> Of(TextView text) {
+    std::unique_lock lock(mutex_);
+    Entry& entry = entries_[Text(text)];
+    if (auto held = entry.held.lock()) return held;
+    if (entry.compiling.valid()) {
+      const std::shared_future<std::shared_ptr<const WordList>> compiling = entry.compiling;
+      lock.unlock();
+      return compiling.get();
+    }
+    std::promise<std::shared_ptr<const WordList>> promise;
+    entry.compiling = promise.get_future().share();
+    lock.unlock();
+    std::shared_ptr<const WordList> list;
+    try {
+      list = std::shared_ptr<const WordList>(new WordList(BuildList(text)), [this](auto* gone) {
+        --alive_;
+        delete gone;
+      });
+      ++alive_;
+    } catch (...) {
+      lock.lock();
+      entries_.erase(Text(text));
+      lock.unlock();
+      promise.set_exception(std::current_exception());
+      throw;
+    }
+    lock.lock();
+    std::erase_if(entries_, [](const auto& pair) {
+      return pair.second.held.expired() && !pair.second.compiling.valid();
+    });
+    Entry& done = entries_[Text(text)];
+    done.held = list;
+    done.compiling = {};
+    lock.unlock();
+    promise.set_value(list);
+    return list;
+  }
+
+  int Alive() const { return alive_; }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const WordList> held;
+    std::shared_future<std::shared_ptr<const WordList>> compiling;  // Valid while it compiles.
+  };
+
+  std::mutex mutex_;
+  std::map<Text, Entry, std::less<>> entries_;
+  std::atomic<int> alive_ = 0;
+};
+
 using Spans = Matcher::Spans;
+using Lists = std::vector<std::shared_ptr<const WordList>>;
 
 Spans Merged(Spans spans) {
   std::ranges::sort(spans, {}, &Span::start);
@@ -179,7 +245,7 @@ Spans Uncovered(Spans spans, Spans covers) {
 // One call's search of one text. Its budget is time spent working, so it is not on the game clock.
 class Search {
  public:
-  Search(const std::vector<WordList>& lists, TextView input, Strictness strictness,
+  Search(const Lists& lists, TextView input, Strictness strictness,
          std::chrono::milliseconds budget)
       : lists_(lists),
         input_(input),
@@ -207,8 +273,8 @@ class Search {
 
   bool AnyMatch(const NormalizedText& text) const {
     return std::ranges::any_of(Chunks(text.text), [&](Span chunk) {
-      return Expired() || std::ranges::any_of(lists_, [&](const WordList& list) {
-               return list.At(strictness_).MayMatch(text.View(chunk));
+      return Expired() || std::ranges::any_of(lists_, [&](const auto& list) {
+               return list->At(strictness_).MayMatch(text.View(chunk));
              });
     });
   }
@@ -224,8 +290,8 @@ class Search {
         if (wholeText) found_.push_back({range.start, inputEnd});
         return false;
       }
-      const bool finished = std::ranges::all_of(lists_, [&](const WordList& list) {
-        return Collect(list.At(strictness_), text, chunk, found_);
+      const bool finished = std::ranges::all_of(lists_, [&](const auto& list) {
+        return Collect(list->At(strictness_), text, chunk, found_);
       });
       if (finished) continue;
       const bool givingUp = ++timeOuts_ > 1;
@@ -250,14 +316,14 @@ class Search {
     if (found_.empty()) return;
     Spans allowed;
     for (const Span chunk : Chunks(whole_.text)) {
-      for (const WordList& list : lists_) {
-        if (!Collect(list.Allow, whole_, chunk, allowed)) return;
+      for (const auto& list : lists_) {
+        if (!Collect(list->Allow, whole_, chunk, allowed)) return;
       }
     }
     found_ = Uncovered(std::move(found_), std::move(allowed));
   }
 
-  const std::vector<WordList>& lists_;
+  const Lists& lists_;
   const TextView input_;
   const Strictness strictness_;
   const NormalizedText whole_;
@@ -271,13 +337,15 @@ class Search {
 Matcher::Matcher(const std::vector<Text>& listTexts, std::chrono::milliseconds budget)
     : budget_(budget) {
   for (const Text& text : listTexts) {
-    WordList list = BuildList(text);
-    errors_.insert(errors_.end(), list.Errors.begin(), list.Errors.end());
-    entryCount_ += list.EntryCount;
-    hasAllow_ = hasAllow_ || !list.Allow.IsEmpty();
-    if (list.EntryCount > 0) lists_.push_back(std::move(list));
+    std::shared_ptr<const WordList> list = ListCache::Shared().Of(text);
+    errors_.insert(errors_.end(), list->Errors.begin(), list->Errors.end());
+    entryCount_ += list->EntryCount;
+    hasAllow_ = hasAllow_ || !list->Allow.IsEmpty();
+    if (list->EntryCount > 0) lists_.push_back(std::move(list));
   }
 }
+
+int Matcher::CompiledLists() { return ListCache::Shared().Alive(); }
 
 Matcher::~Matcher() = default;
 Matcher::Matcher(Matcher&&) noexcept = default;

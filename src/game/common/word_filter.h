@@ -44,7 +44,8 @@ std::vector<ListFile> ReadListFolder(const std::string& folder);
 struct WordList;
 
 // Compiled word lists, and the search through a text. It fails closed: what it cannot finish
-// searching, it flags. It never changes once built, and any thread may search with it.
+// searching, it flags. It never changes once built, and any thread may search with it. Matchers
+// over the same list share its compiled form, as the game and its local server do in one process.
 class Matcher {
  public:
   using Spans = std::vector<Span>;
@@ -69,8 +70,11 @@ class Matcher {
   // One for each list line that was skipped.
   const std::vector<std::u16string>& Errors() const { return errors_; }
 
+  // How many compiled lists this process holds.
+  static int CompiledLists();
+
  private:
-  std::vector<WordList> lists_;
+  std::vector<std::shared_ptr<const WordList>> lists_;
   std::chrono::milliseconds budget_;
   bool hasAllow_ = false;
   int entryCount_ = 0;
