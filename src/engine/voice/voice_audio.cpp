@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/audio/mixer.h"
 #include "engine/clock.h"
@@ -137,7 +138,7 @@ struct VoiceAudio::State {
       for (float& sample : frame) sample = std::clamp(sample, -1.0f, 1.0f);
       const bool speaking = detector.Hear(frame);
       const bool changed = speaking != own_speaking.exchange(speaking);
-      EncodedFrame encoded{.sequence = sequence++, .bytes = encoder.Encode(frame)};
+      EncodedFrame encoded{.sequence = sequence++, .bytes = encoder->Encode(frame)};
       if (encoded.bytes.empty()) continue;
       MainQueue::Post(&owner, [this, encoded = std::move(encoded), changed] {
         if (!sending) return;
@@ -198,8 +199,9 @@ struct VoiceAudio::State {
   std::map<std::string, Heard> heard;
   bool own_told = false;
 
-  // Only the capture's thread touches these while sending.
-  Encoder encoder;
+  // Only the capture's thread touches these while sending. The encoder is made as sending first
+  // starts: a player who never speaks is spared its memory.
+  std::optional<Encoder> encoder;
   SpeechDetector detector;
   std::array<float, kFrameSamples> frame{};
   size_t filled = 0;
@@ -236,7 +238,11 @@ bool VoiceAudio::SetSending(bool on) {
   }
   if (!state.capture) return false;
   state.filled = 0;
-  state.encoder.Reset();
+  if (state.encoder) {
+    state.encoder->Reset();
+  } else {
+    state.encoder.emplace();
+  }
   state.detector.Reset();
   state.own_speaking = false;
   state.sending =
