@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <map>
@@ -101,8 +102,10 @@ class Turns {
       Waiting turn = std::move(account.waiting.front());
       account.waiting.pop_front();
       account.running = true;
-      // Posted before the work runs, which may throw.
-      if ((!line_.empty() || !account.waiting.empty()) && !posted_) Post();
+      // The next turn is posted once this one has run, not before: what was handed to this thread
+      // meanwhile, such as another player's message, then stands in the line when the next is
+      // chosen. Posted ahead, a busy payer's next turn came before it, and the other player
+      // waited for two long turns rather than one.
       struct Charge {
         ~Charge() {
           const auto end = Clock::now();
@@ -110,10 +113,15 @@ class Turns {
           account.at = end;
           account.running = false;
           if (!account.waiting.empty()) turns.Line(account);
+          // Work that throws leaves the loop; the turns go on all the same.
+          if (std::uncaught_exceptions() > exceptions && !turns.line_.empty() && !turns.posted_) {
+            turns.Post();
+          }
         }
         Turns& turns;
         Account& account;
         Clock::time_point start = Clock::now();
+        int exceptions = std::uncaught_exceptions();
       } charge{*this, account};
       turn.work();
     }

@@ -154,6 +154,41 @@ TEST(Turns, TakeTheQuietPayerFirst) {
   EXPECT_EQ(ran.back(), "b");
 }
 
+// Another player's message reaches the server's thread as a handler, while a busy payer's turn
+// runs: it goes next, not after the busy payer's next turn too.
+TEST(Turns, WhatCameDuringATurnGoesBeforeTheBusyPayersNext) {
+  asio::io_context io;
+  net::Turns turns(io);
+  std::vector<std::string> ran;
+  bool handedOver = false;
+  const auto busyWork = [&] {
+    ran.push_back("busy");
+    if (!std::exchange(handedOver, true)) {
+      asio::post(io, [&] { turns.Wait("quiet", [&ran] { ran.push_back("quiet"); }); });
+    }
+    // Longer than the turns that go on at once.
+    const auto end = Clock::now() + milliseconds(2);
+    while (Clock::now() < end) {
+    }
+  };
+  for (int work = 0; work < 4; ++work) turns.Wait("busy", busyWork);
+  io.run();
+  EXPECT_EQ(ran, (std::vector<std::string>{"busy", "quiet", "busy", "busy", "busy"}));
+}
+
+// Work that throws ends its turn, and the turns after it still come.
+TEST(Turns, GoOnAfterWorkThatThrows) {
+  asio::io_context io;
+  net::Turns turns(io);
+  int ran = 0;
+  turns.Wait("a", [] { throw std::runtime_error("broken"); });
+  turns.Wait("b", [&ran] { ++ran; });
+  EXPECT_THROW(io.run(), std::runtime_error);
+  io.restart();
+  io.run();
+  EXPECT_EQ(ran, 1);
+}
+
 class ConnectionFlood : public ServerTest {
  protected:
   // Another player's round trips while a flood runs: a write over their socket and then a read
