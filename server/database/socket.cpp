@@ -241,7 +241,7 @@ class DatabaseSocket : public Session {
     if (fresh) {
       at->second.query = query;
       at->second.listening = services_.database.Listen(
-          query.path, [this, key](const Path&) { Deliver(watches_.at(key)); });
+          query.path, [this, key](const Path&) { Deliver(watches_.at(key), /*news=*/true); });
     }
     at->second.listeners.emplace(id, nullptr);
     listeners_[id] = key;
@@ -259,8 +259,12 @@ class DatabaseSocket : public Session {
   }
 
   // Sends the value to each listener for which it is news, or ends the listeners that have lost
-  // the right to it. The value is read and written out once, however many listen.
-  void Deliver(Watch& watch) {
+  // the right to it. The value is read and written out once, however many listen. A new listener,
+  // or a socket signing in, takes a large node's text as the sockets' reads keep it: a hundred
+  // listens of a node of 19,000 members each wrote the whole node out again, and held another
+  // player up for it. The news of a write are read afresh, since the kept text may hear of the
+  // write only after this watch does.
+  void Deliver(Watch& watch, bool news = false) {
     if (!Access().MayRead(watch.query.path)) {
       const auto ids = std::views::keys(watch.listeners);
       for (const std::int64_t id : std::vector(ids.begin(), ids.end())) {
@@ -269,7 +273,8 @@ class DatabaseSocket : public Session {
       }
       return;
     }
-    auto value = std::make_shared<const std::string>(Access().ReadText(watch.query));
+    std::shared_ptr<const std::string> value = news ? nullptr : texts_->Of(peer_.uid, watch.query);
+    if (!value) value = std::make_shared<const std::string>(Access().ReadText(watch.query));
     // Each text that listeners heard last is compared once, and those found the same then hold
     // this one: a hundred listeners of a large node compared it a hundred times on every write,
     // and each new listener had it compared with all those before.

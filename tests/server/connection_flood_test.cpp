@@ -266,16 +266,28 @@ TEST_F(ConnectionFlood, ManySocketsThatWriteLeaveAnotherPlayerAnswered) {
 // One socket that held 100 listeners on its owner's node of 19,000 members made each small write
 // cost 0.6 s of the server's time, which sent every listener the whole node again. Another player
 // waits about as long as while the same listeners hear as many bytes of a node that holds one text.
+// And the listens after the first cost the server's thread little: each one wrote the whole node
+// out again, which held another player up for 2 ms a listen while they came.
 TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
-  const auto waitWhileFollowing = [&](const std::string& name, const Json& bag) {
+  struct Costs {
+    double wait, first, others;
+  };
+  const auto whileFollowing = [&](const std::string& name, const Json& bag) {
     const Account owner = NewPlayer();
     Set(owner.Node() + "/PlayerInfo/Bag", bag);
     Flood flood(server_->Address());
     flood.Open(owner.token);
-    for (int id = 1; id <= 100; ++id)
-      flood.Send(0,
-                 Json{{"id", id}, {"op", "listen"}, {"path", owner.Node() + "/PlayerInfo"}}.dump());
-    flood.AwaitHeard(100 * bag.dump().size());
+    // The server's thread's time for the listens up to `id`, from the one after `from`.
+    const auto listen = [&](int from, int id) {
+      const double before = ThreadMilliseconds("pelmora-server");
+      while (from < id)
+        flood.Send(
+            0,
+            Json{{"id", ++from}, {"op", "listen"}, {"path", owner.Node() + "/PlayerInfo"}}.dump());
+      flood.AwaitHeard(id * bag.dump().size());
+      return ThreadMilliseconds("pelmora-server") - before;
+    };
+    const double first = listen(0, 1), others = listen(1, 100);
     flood.Start(0, 2, [&](size_t, int n) {
       return Json{{"id", 1000 + n},
                   {"op", "set"},
@@ -286,15 +298,17 @@ TEST_F(ConnectionFlood, ManyListenersOnALargeNodeLeaveAnotherPlayerAnswered) {
     const double wait = OtherPlayersWait(4);
     flood.Stop();
     std::printf(
-        "100 listeners on %s: %zu messages; %zu MB sent back; another player waited %.1f ms at "
-        "the 99th percentile\n",
-        name.c_str(), flood.Sent(), flood.Heard() >> 20, wait);
-    return wait;
+        "100 listeners on %s: %zu messages; %zu MB sent back; the first listen took the server's "
+        "thread %.1f ms, the 99 others %.1f ms; another player waited %.1f ms at the 99th "
+        "percentile\n",
+        name.c_str(), flood.Sent(), flood.Heard() >> 20, first, others, wait);
+    return Costs{wait, first, others};
   };
   const Json members = Json::parse(ManyKeys(19'000));
-  const double text = waitWhileFollowing("one text", std::string(members.dump().size(), 'x'));
-  const double many = waitWhileFollowing("19,000 members", members);
-  EXPECT_LT(many, WaitBar(text));
+  const Costs text = whileFollowing("one text", std::string(members.dump().size(), 'x'));
+  const Costs many = whileFollowing("19,000 members", members);
+  EXPECT_LT(many.wait, WaitBar(text.wait));
+  EXPECT_LT(many.others, 10 * many.first + 10 * kSanitisedSlowdown);
 }
 
 // A raw connection from an address of the loopback network of one's choosing.

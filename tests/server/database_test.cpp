@@ -365,6 +365,35 @@ TEST_F(Database, AListenerHearsEachChangeOnceAndBeforeTheReply) {
   EXPECT_TRUE(socket->TakeEvents().empty());
 }
 
+// A new listener of a large node is sent the text that the sockets' reads keep, which hears of a
+// write only after the listeners that came before it: their news must not be that kept text.
+TEST_F(Database, ListenersOfALargeNodeHearTheWriteThatAReadKeptTextWasYetToHearOf) {
+  const Account me = NewPlayer();
+  const std::string info = me.Node() + "/PlayerInfo";
+  Json bag = Json::object();
+  for (int key = 0; key < 200; ++key) bag["k" + std::to_string(key)] = key;
+  Set(info + "/Bag", bag);
+  const auto listening = Connect(me), reading = Connect(me);
+  listening->Ask({{"op", "listen"}, {"path", info}});
+  EXPECT_EQ(listening->NextEvent()["data"]["Bag"], bag);
+  EXPECT_EQ(reading->Ask({{"op", "get"}, {"path", info}})["data"]["Bag"], bag);
+
+  for (int write = 1; write <= 3; ++write) {
+    Set(info + "/Bag/k0", -write);
+    bag["k0"] = -write;
+    // The first listener and those that came after, each once.
+    const std::vector<Json> events = listening->TakeEvents();
+    ASSERT_EQ(events.size(), write);
+    for (const Json& event : events) EXPECT_EQ(event["data"]["Bag"], bag);
+    // One that listens after, and one that reads, have the node as the write left it.
+    const Json later = listening->Ask({{"op", "listen"}, {"path", info}})["id"];
+    const Json heard = listening->NextEvent();
+    EXPECT_EQ(heard["listener"], later);
+    EXPECT_EQ(heard["data"]["Bag"], bag);
+    EXPECT_EQ(reading->Ask({{"op", "get"}, {"path", info}})["data"]["Bag"], bag);
+  }
+}
+
 TEST_F(Database, EveryListenerOfALocationHearsEachChangeOfItsWindow) {
   constexpr int kEach = 40;
   const std::string board = "RemoteMessages-V2/Board";

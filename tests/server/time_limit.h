@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace server {
 
@@ -37,6 +38,20 @@ inline double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// What this process's thread of that name has run for, in milliseconds; 0 if there is none.
+inline double ThreadMilliseconds(const std::string& name) {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string named;
+    std::getline(std::ifstream(task.path() / "comm"), named);
+    if (named != name) continue;
+    double nanoseconds = 0;
+    std::ifstream(task.path() / "schedstat") >> nanoseconds;
+    return nanoseconds / 1e6;
+  }
+  return 0;
 }
 
 // How many times longer than its processor time this process's work took on the wall's clock
