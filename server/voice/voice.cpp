@@ -32,7 +32,7 @@ constexpr size_t kLargestFrame = 1000;
 constexpr size_t kKeptChannelMessages = 50;
 constexpr size_t kKeptDirectMessages = 50;
 constexpr int kMostPageSize = 50;
-// How often the channels look again at who is still in their rooms.
+// How often the channels look again at who is still in their rooms, while anyone is in one.
 constexpr double kDoorSeconds = 1;
 
 // Where a player's pair is kept: digests of the two, never the tokens themselves.
@@ -47,6 +47,8 @@ Json GetVivoxToken(const Call& call) {
 }
 
 class Login;
+struct Voice;
+void Rearm(const std::shared_ptr<Voice>& voice);
 
 struct Channel {
   std::vector<Login*> members;
@@ -66,6 +68,7 @@ struct Voice {
   // Between two players, by the pair of their ids in order.
   std::map<std::pair<std::string, std::string>, std::deque<Json>> directs;
   std::uint64_t lastMessageId = 0;
+  // Armed while a channel has members: a server whose channels are empty has nothing to look at.
   Timer sweep;
   // Frames refused for a channel that the login does not speak in, for the tests and the log.
   std::uint64_t strayFrames = 0;
@@ -210,6 +213,7 @@ class Login : public Session {
       for (Login* member : channel.members) member->SendJson(added);
       channel.members.push_back(this);
       channels_.insert(name);
+      if (!voice_->sweep) Rearm(voice_);
     }
     Json participants = Json::array();
     for (Login* member : voice_->channels[name].members)
@@ -399,7 +403,11 @@ void Rearm(const std::shared_ptr<Voice>& voice) {
     const auto voice = weak.lock();
     if (!voice) return;
     voice->Sweep();
-    Rearm(voice);
+    if (voice->channels.empty()) {
+      voice->sweep = nullptr;
+    } else {
+      Rearm(voice);
+    }
   });
 }
 
@@ -419,7 +427,6 @@ void AddVoice(Services& services, ChannelDoor door) {
       return std::make_unique<Login>(voice, peer, uid);
     });
   });
-  Rearm(voice);
 }
 
 }  // namespace server
