@@ -123,7 +123,10 @@ class Lobby::Socket : public Session {
       : lobby_(lobby), room_(std::move(room)), line_(std::move(line)), uid_(std::move(uid)) {}
   ~Socket() override {
     line_->Shut();
-    room_->Post([line = line_](Room& room) { room.Disconnected(*line); });
+    room_->Post([line = line_, now = lobby_.Now()](Room& room) {
+      room.LearnTime(now);
+      room.Disconnected(*line);
+    });
   }
 
   std::shared_ptr<WireAnswers> AnswersOnWire() override {
@@ -255,7 +258,9 @@ std::unique_ptr<Session> Lobby::Enter(std::shared_ptr<RoomHost> room, std::strin
                                       const std::string& token) {
   peer.uid = uid;
   auto line = std::make_shared<Line>(peer);
-  room->Enter(uid, [line, uid, token, looks = LooksOf(uid)](Room& room) mutable {
+  room->Enter(uid, [line, uid, token, looks = LooksOf(uid), now = Now()](Room& room) mutable {
+    // Without taking the steps that are due: the match waits for those on their way in.
+    room.LearnTime(now);
     // A reconnection token is good once, and another socket may have come with it first.
     const Room::User* user = room.UserByToken(token);
     if (!token.empty() && (!user || user->uid != uid)) return line->Close(wire::kCloseNormal);

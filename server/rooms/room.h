@@ -116,6 +116,9 @@ class Room {
   // Takes whatever steps have become due, and only looks for them once the first of them is: the
   // tick of a quiet room, and the one that comes with each ping, cost a comparison.
   void Tick(double now);
+  // Only tells the room the time, for work that comes without a tick of its own: a room's thread
+  // takes no tick while no step of the room's is due.
+  void LearnTime(double now) { now_ = now; }
   // When the room's tick next has a step to take, in the room's time: zero when it is to look at
   // once, infinite while only its players can bring a step about.
   double NextStep() const { return due_; }

@@ -159,6 +159,7 @@ void RoomHost::Post(std::function<void(Room&)> work, bool entry, bool now) {
 
 // A ping or a tick that changed nothing is not outlined again.
 void RoomHost::Show(bool entry) {
+  nextStep_ = room_->NextStep();
   std::shared_ptr<const Room::Outline> seen;
   if (room_->Version() != shownVersion_) {
     shownVersion_ = room_->Version();
@@ -175,7 +176,9 @@ void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, doub
   const std::shared_ptr<RoomThreads> threads = rooms.front()->threads_.lock();
   if (!threads) return;
   std::vector<std::vector<std::shared_ptr<RoomHost>>> byThread(threads->Count());
-  for (const auto& room : rooms) byThread.at(room->thread_).push_back(room);
+  for (const auto& room : rooms) {
+    if (now >= room->nextStep_) byThread.at(room->thread_).push_back(room);
+  }
   for (size_t thread = 0; thread < byThread.size(); ++thread) {
     if (byThread[thread].empty()) continue;
     threads->Post(thread, [rooms = std::move(byThread[thread]), now] {
@@ -189,7 +192,11 @@ void RoomHost::TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, doub
         } catch (const std::exception& error) {
           std::cerr << "server: room " << room->id_ << ": " << error.what() << '\n';
         }
-        if (due) room->Show();
+        if (due) {
+          room->Show();
+        } else {
+          room->nextStep_ = room->room_->NextStep();
+        }
       }
     });
   }

@@ -112,7 +112,9 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
     return answer.get();
   }
 
-  // Ticks each room on its thread, with one handover to each thread for all of its rooms.
+  // Ticks each room that has a step due on its thread, with one handover to each thread for all of
+  // its rooms. A room whose next step lies ahead is left asleep: whatever comes to it meanwhile
+  // brings the time along.
   static void TickAll(const std::vector<std::shared_ptr<RoomHost>>& rooms, double now);
 
   // Whether it is empty, with nobody on the way in.
@@ -141,6 +143,8 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   mutable std::mutex mutex_;
   std::shared_ptr<const Room::Outline> seen_;
   std::uint64_t shownVersion_ = 0;  // On the room's thread.
+  // When the room's tick next has a step to take, as it was after its last piece of work.
+  std::atomic<double> nextStep_ = 0;
   // How many came in, written on the server's thread, how many of them have reached the room's,
   // and how many the room has taken, under the mutex.
   std::atomic<int> entries_ = 0;

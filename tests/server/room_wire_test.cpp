@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "server/rooms/room.h"
 #include "tests/server/room_line.h"
 #include "tests/server/segments.h"
 #include "tests/server/server_fixture.h"
+#include "tests/server/wake_ups.h"
 
 namespace server {
 namespace {
@@ -59,6 +62,20 @@ TEST_F(RoomWire, WhatTheWireAnswersComesBehindTheMessagesBeforeIt) {
     ASSERT_TRUE(frame) << "no receipt for request " << request;
     EXPECT_EQ(pongs, ping ? 1 : 0) << "request " << request;
   }
+}
+
+// A room whose next step lies seconds ahead, as a room that waits for players does, is left asleep
+// by the lobby's ticks until then: its thread wakes for what its players send.
+TEST_F(RoomWire, ARoomWithNoStepDueSleepsThroughTheLobbysTicks) {
+  const auto line = SeatAlone(server_->Address(), NewPlayer());
+  ASSERT_TRUE(RoomAnswers(*line));
+  const long before = WakeUps("pelmora-rooms");
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_LE(WakeUps("pelmora-rooms") - before, 1);
+  line->Send({wire::FrameKind::Message, Json::array({"ping", Json::object()})});
+  const std::optional<wire::Frame> pong = line->Next();
+  ASSERT_TRUE(pong && pong->kind == wire::FrameKind::Message);
+  EXPECT_EQ(pong->parts[0], wire::kPongType);
 }
 
 // The operator's commands ask each room on its thread and wait for it, from the server's thread,

@@ -13,6 +13,7 @@
 #include "tests/server/server_fixture.h"
 #include "tests/server/time_limit.h"
 #include "tests/server/voice_line.h"
+#include "tests/server/wake_ups.h"
 
 namespace server {
 namespace {
@@ -216,31 +217,14 @@ TEST_F(VoiceService, AClosedLoginLeavesItsChannelAtOnce) {
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
 }
 
-// How many times the server's threads have gone to sleep, and so woken again: its own, the
-// wires', the rooms' and the rest, and none of the test's clients.
-long ServerWakeUps() {
-  long wakeUps = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    if (!name.starts_with("pelmora-")) continue;
-    std::ifstream status(task.path() / "status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("voluntary_ctxt_switches:")) wakeUps += std::stol(line.substr(24));
-    }
-  }
-  return wakeUps;
-}
-
 // Channels that nobody is in have nothing to look at: a server at rest wakes for its connections'
 // sweep alone, once a second, before anyone has spoken and again once the last one has left.
 TEST_F(VoiceService, AServerWhoseChannelsAreEmptyWakesOnlyForItsSweep) {
   const auto wakeUpsAtRest = [] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const long before = ServerWakeUps();
+    const long before = WakeUps("pelmora-");
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    return ServerWakeUps() - before;
+    return WakeUps("pelmora-") - before;
   };
   constexpr long kSweeps = 4;
   EXPECT_LE(wakeUpsAtRest(), kSweeps);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// How many times the threads of this process whose names begin with `prefix` have gone to sleep,
+// and so woken again: a count that a busy machine leaves as it is.
+inline long WakeUps(std::string_view prefix) {
+  long wakeUps = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (!name.starts_with(prefix)) continue;
+    std::ifstream status(task.path() / "status");
+    constexpr std::string_view kVoluntary = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(kVoluntary)) wakeUps += std::stol(line.substr(kVoluntary.size()));
+    }
+  }
+  return wakeUps;
+}
+
+}  // namespace server
