@@ -22,6 +22,7 @@
 #include <set>
 #include <thread>
 
+#include "server/base/keyed_hash.h"
 #include "server/base/refusal.h"
 #include "server/base/text.h"
 #include "server/net/gathered_socket.h"
@@ -114,6 +115,8 @@ class Wires {
   ~Wires() { Stop(); }
 
   Wire& Next() { return *wires_[next_++ % wires_.size()]; }
+  // The same for the same key.
+  Wire& Of(std::string_view key) { return *wires_[KeyedHash(key) % wires_.size()]; }
 
   // Once every connection has ended. What the threads still held is let go of on this one.
   void Stop() {
@@ -757,7 +760,8 @@ class HttpConnection : public Connection {
     if (!response.open) {
       Write(std::move(response), message.keep_alive(), message.version());
     } else if (response.status == Response::kSwitchingProtocols) {
-      Wires::Wire& wire = hub_.wires.Next();
+      Wires::Wire& wire =
+          response.together.empty() ? hub_.wires.Next() : hub_.wires.Of(response.together);
       if (std::optional<Socket> moved = WebSocketConnection::Moved(socket_, wire.io)) {
         WebSocketConnection::Make(hub_, address_, wire, std::move(*moved))
             ->Start(message, response.open);

@@ -124,6 +124,9 @@ struct Response {
   std::string body;
   Fields headers;
   SessionMaker open;
+  // WebSockets of the same key keep to one of the server's wires, so that what their peers send
+  // together, and what is sent to them together, wakes one thread; empty for any wire.
+  std::string together;
 };
 
 }  // namespace server

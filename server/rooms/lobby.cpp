@@ -210,7 +210,7 @@ std::string Lobby::Matchmake(const std::string& method, const std::string& uid, 
 }
 
 // The room is chosen anew when the socket opens, so that a ticket need not hold a seat.
-SessionMaker Lobby::Admit(const std::string& token) {
+SessionMaker Lobby::Admit(const std::string& token, std::string& together) {
   Tick();
   if (const auto entry = tickets_.extract(token)) {
     const Ticket& ticket = entry.mapped();
@@ -220,7 +220,8 @@ SessionMaker Lobby::Admit(const std::string& token) {
         return ListTo(peer);
       };
     }
-    Choose(ticket);
+    const std::shared_ptr<RoomHost> chosen = Choose(ticket);
+    together = chosen ? chosen->Id() : Text(Child(ticket.request, "options"), "roomId");
     return [this, ticket](Peer& peer) -> std::unique_ptr<Session> {
       try {
         const std::shared_ptr<RoomHost> room = Choose(ticket);
@@ -232,6 +233,7 @@ SessionMaker Lobby::Admit(const std::string& token) {
   }
   for (const auto& room : rooms_) {
     if (room->Seen()->UidByToken(token).empty()) continue;
+    together = room->Id();
     return [this, room, token](Peer& peer) {
       const std::string uid = room->Seen()->UidByToken(token);
       return uid.empty() ? TurnAway(peer) : Enter(room, uid, peer, token);

@@ -25,8 +25,9 @@ class Lobby {
   // on wrong PINs that new accounts share.
   std::string Matchmake(const std::string& method, const std::string& uid, Json request,
                         const std::string& address = {});
-  // Takes a ticket or a reconnection token, or refuses.
-  SessionMaker Admit(const std::string& token);
+  // Takes a ticket or a reconnection token, or refuses. Sets `together` to the room's id where the
+  // room is already known, so that the sockets of one room keep to one wire.
+  SessionMaker Admit(const std::string& token, std::string& together);
 
   // Seconds at the server's speed. They follow its date rather than its timers, so that a game
   // which runs the server on its own stepped clock takes the rooms along.

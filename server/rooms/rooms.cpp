@@ -26,7 +26,11 @@ int Count(const std::string& text) {
 void AddRoute(Services& services, std::shared_ptr<Lobby> lobby) {
   services.router.Add("rooms", [&services, lobby](const Request& request) {
     if (request.Path() == "socket") {
-      return Response::WebSocket(request, lobby->Admit(request.BearerToken()));
+      std::string together;
+      Response response =
+          Response::WebSocket(request, lobby->Admit(request.BearerToken(), together));
+      response.together = std::move(together);
+      return response;
     }
     request.RequireMethod("POST");
     if (request.body.size() > kLargestJoinRequest) throw Refusal(kTooLarge, "too many options");

@@ -78,6 +78,46 @@ TEST_F(RoomWire, ARoomWithNoStepDueSleepsThroughTheLobbysTicks) {
   EXPECT_EQ(pong->parts[0], wire::kPongType);
 }
 
+// The sockets of one room keep to one of the server's wires: what its players send at once, and
+// what the room answers them, wake one wire's thread rather than one for each player.
+TEST_F(RoomWire, TheSocketsOfARoomKeepToOneWire) {
+  if (WakeUpsByThread("pelmora-wire").size() < 2) GTEST_SKIP() << "the server has one wire";
+  const std::string room = "together";
+  std::vector<std::unique_ptr<RoomLine>> lines;
+  for (int seat = 0; seat < 4; ++seat) {
+    const Json options = {{"OnlineVersion", "3.28.6"}, {"LobbyType", 1}, {"roomId", room}};
+    const Response reply = seat == 0
+                               ? Fetch(server_->Address(), "POST", "/rooms/create",
+                                       Json{{"name", "PelmoraRoom"}, {"options", options}}.dump(),
+                                       {{"Authorization", "Bearer " + NewPlayer().token}})
+                               : Fetch(server_->Address(), "POST", "/rooms/joinById",
+                                       Json{{"roomId", room}, {"options", Json::object()}}.dump(),
+                                       {{"Authorization", "Bearer " + NewPlayer().token}});
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    lines.push_back(
+        std::make_unique<RoomLine>(server_->Address(), Json::parse(reply.body)["ticket"]));
+    ASSERT_TRUE(RoomAnswers(*lines.back()));
+  }
+  // Past what the room told each of those who came after.
+  for (const auto& line : lines) ASSERT_TRUE(RoomAnswers(*line));
+
+  const std::map<std::string, long> before = WakeUpsByThread("pelmora-wire");
+  for (int round = 0; round < 10; ++round) {
+    for (const auto& line : lines)
+      line->Send({wire::FrameKind::Message, Json::array({"ping", Json::object()})});
+    for (const auto& line : lines) {
+      std::optional<wire::Frame> frame;
+      while ((frame = line->Next()) && frame->kind != wire::FrameKind::Receipt) {
+      }
+      ASSERT_TRUE(frame);
+    }
+  }
+  int woken = 0;
+  for (const auto& [thread, count] : WakeUpsByThread("pelmora-wire"))
+    woken += count > before.at(thread);
+  EXPECT_EQ(woken, 1);
+}
+
 // The operator's commands ask each room on its thread and wait for it, from the server's thread,
 // where what is handed over otherwise waits until the handler ends: the room's thread must wake for
 // them at once, or the server waits for ever.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@ namespace server {
 
 // How many times the threads of this process whose names begin with `prefix` have gone to sleep,
 // and so woken again: a count that a busy machine leaves as it is.
-inline long WakeUps(std::string_view prefix) {
-  long wakeUps = 0;
+// The same for each such thread, by its id.
+inline std::map<std::string, long> WakeUpsByThread(std::string_view prefix) {
+  std::map<std::string, long> wakeUps;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::ifstream comm(task.path() / "comm");
     std::string name;
@@ -18,10 +20,17 @@ inline long WakeUps(std::string_view prefix) {
     if (!name.starts_with(prefix)) continue;
     std::ifstream status(task.path() / "status");
     constexpr std::string_view kVoluntary = "voluntary_ctxt_switches:";
+    long& count = wakeUps[task.path().filename().string()];
     for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(kVoluntary)) wakeUps += std::stol(line.substr(kVoluntary.size()));
+      if (line.starts_with(kVoluntary)) count += std::stol(line.substr(kVoluntary.size()));
     }
   }
+  return wakeUps;
+}
+
+inline long WakeUps(std::string_view prefix) {
+  long wakeUps = 0;
+  for (const auto& [thread, count] : WakeUpsByThread(prefix)) wakeUps += count;
   return wakeUps;
 }
 
