@@ -160,6 +160,21 @@ TEST_F(KeptViews, APageOffForLongAndAClosedSectionGiveTheirViewsBack) {
   }
 }
 
+// Given back while a finger moves a list, the view would stutter the scroll: past its time, the
+// page waits for the player to let the screen be.
+TEST_F(KeptViews, APageOffForLongGivesItsViewBackOnceThePlayerIsStill) {
+  SwitchFront(false);
+  const QPointer<QQuickItem> kept = view;
+  pilot.Advance(Stage::kKeptViewSeconds - 1);
+  for (int drag = 0; drag < 8; ++drag) {
+    pilot.Drag("BelowArea", {0, 40});
+    pilot.Advance(Stage::kStillSeconds / 2);
+  }
+  EXPECT_TRUE(kept) << "let go under the player's finger";
+  pilot.Advance(Stage::kStillSeconds + 0.5);
+  EXPECT_FALSE(kept) << "kept once the player had let the screen be";
+}
+
 // Of the pages kept while off, only the one left last keeps its view: the one left before it gives
 // its view back at once, and is made again when it next shows.
 TEST_F(KeptViews, APageLeftBeforeAnotherGivesItsViewBackAfterAFewSeconds) {

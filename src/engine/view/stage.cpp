@@ -333,8 +333,10 @@ void Stage::SyncView(Screen& screen) {
         Scheduler::After(&screen, RealSeconds(kEarlierPageSeconds), [] {});
         Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
       } else if (const double off = Clock::RealTime() - set_aside_at_.value(&screen);
-                 !screen.view_ahead_ && (off >= kKeptViewSeconds ||
-                                         (left_last_ != &screen && off >= kEarlierPageSeconds))) {
+                 !screen.view_ahead_ &&
+                 (off >= kKeptViewSeconds ||
+                  (left_last_ != &screen && off >= kEarlierPageSeconds)) &&
+                 PlayerStill()) {
         screen.view_set_aside_ = false;
         delete screen.view_;
         views_let_go_ = true;
@@ -371,9 +373,23 @@ bool Stage::LetGoOfShownAhead(Screen& screen) {
     Scheduler::After(&screen, RealSeconds(kKeptViewSeconds), [] {});
     return false;
   }
-  if (Clock::RealTime() - *shown < kKeptViewSeconds) return false;
+  if (Clock::RealTime() - *shown < kKeptViewSeconds || !PlayerStill()) return false;
   hidden_ahead_at_.erase(shown);
   return true;
+}
+
+// A view let go of and what it held given back cost a frame or two, and the pictures that a list
+// still on screen shows again are decoded anew: in a scroll that is a stutter under the finger. So
+// a view that has been off a while goes only once the player has let the screen be for a moment.
+bool Stage::PlayerStill() {
+  const double still = Clock::RealTime() - touched_at_;
+  if (still >= kStillSeconds) return true;
+  if (!std::exchange(still_frame_due_, true)) {
+    // A frame then, however still the screen, to let the view go.
+    Scheduler::After(this, RealSeconds(kStillSeconds - still),
+                     [this] { still_frame_due_ = false; });
+  }
+  return false;
 }
 
 // Culled, the view keeps its nodes in the scene graph, which skips them, and input passes it by.
@@ -516,6 +532,23 @@ void Stage::TakeView(std::unique_ptr<ViewInMaking> making) {
 bool Stage::event(QEvent* event) {
   // Drawing follows frames; anything else that reaches the window may call for one.
   if (event->type() != QEvent::UpdateRequest) Engine::Wake();
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      // A mouse that only passes over the window touches nothing.
+      if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) break;
+      [[fallthrough]];
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+      touched_at_ = Clock::RealTime();
+      break;
+    default:
+      break;
+  }
   switch (event->type()) {
     case QEvent::Resize:
       FitCanvas();

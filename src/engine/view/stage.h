@@ -34,6 +34,9 @@ class Stage : public QQuickWindow {
   // to and fro between tabs finds each as it was). A closed section's goes at once.
   static constexpr double kKeptViewSeconds = 20;
   static constexpr double kEarlierPageSeconds = 12;
+  // Either waits, past its time, until the player has not touched the screen for this long: a
+  // list flicked goes on moving a while after the finger has left it.
+  static constexpr double kStillSeconds = 1.5;
   QQmlEngine& qml() { return qml_; }
 
  protected:
@@ -54,6 +57,7 @@ class Stage : public QQuickWindow {
   static Off HowOff(const Screen& screen);
   void SetAside(QQuickItem& view, bool aside);
   bool LetGoOfShownAhead(Screen& screen);
+  bool PlayerStill();
   QUrl ViewFile(const Screen& screen) const;
   QQuickItem* MakeView(Screen& screen, QQuickItem* parent);
   void BeginView(Screen& screen, bool ahead, QQuickItem& parent);
@@ -80,6 +84,9 @@ class Stage : public QQuickWindow {
   QHash<const Screen*, double> hidden_ahead_at_;
   // Whether this frame let views go.
   bool views_let_go_ = false;
+  // When the player last touched the screen or pressed a key, in real time.
+  double touched_at_ = -kStillSeconds;
+  bool still_frame_due_ = false;
   static inline Stage* current_ = nullptr;
   std::unique_ptr<AnimationClock> animation_clock_;
   bool draws_in_software_ = false;
