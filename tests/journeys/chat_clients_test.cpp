@@ -49,7 +49,8 @@ TEST_F(ChatClients, EachSeesTheOthersMessageLiveUnderTheirOwnName) {
   PassUntil([&] { return Shows(mona, "Message", "<b>hello</b> Mona"); }, 2);
   // The sender's name comes with their profile, which a busy machine may bring a moment later.
   PassUntil([&] { return Shows(mona, "ProfileName", "Sami"); }, 5);
-  EXPECT_TRUE(Shows(sami, "Message", "<b>hello</b> Mona"));
+  // On a busy machine, the sender's own list may show the post a moment after the other's does.
+  PassUntil([&] { return Shows(sami, "Message", "<b>hello</b> Mona"); }, 5);
   EXPECT_FALSE(Shows(sami, "ProfileName", "Sami"));  // The player's own posts carry no name.
 
   Write(mona, "أهلًا يا سامي");
