@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <iostream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -53,6 +54,10 @@ constexpr int kMostPages = 8'192;
 // the log again themselves, past four times as many (128 MB): they wait while it is copied, where
 // the log would otherwise grow with every write until the copier ran.
 constexpr int kMostPagesUncopied = 4 * kMostPages;
+// Only one connection at a time may copy the log, so those writes first wait for a copy that the
+// copier has under way, as long as a copy of that many pages takes on a slow disk. A copier kept
+// from its copy for longer than that is left to end it while the writes go on.
+constexpr auto kLongestWaitForTheCopier = std::chrono::seconds(5);
 
 // Waits that short while, and at most ten seconds, where another connection holds the file.
 int WaitBriefly(void*, int tries) {
@@ -123,6 +128,33 @@ class Sql::Copier {
     wake_.notify_one();
   }
 
+  // On the server's thread, after a commit that left the log with more pages than its bound:
+  // copies all of it and starts it again, holding the writes up meanwhile. A copy of the copier's
+  // keeps the log from being copied by anyone else, so this waits for it to end first, unless it is
+  // one that has already kept the writes waiting for too long.
+  void CopyAll(sqlite3* server, int pages) {
+    if (Restart(server) != SQLITE_BUSY) return;
+    std::unique_lock lock(mutex_);
+    if (copying_ && copies_ == late_copy_) return;
+    writes_waiting_ = true;
+    const bool ended =
+        copied_.wait_for(lock, kLongestWaitForTheCopier, [this] { return !copying_; });
+    if (ended) {
+      lock.unlock();
+      Restart(server);
+      lock.lock();
+    } else {
+      late_copy_ = copies_;
+      std::cerr << "server: the database log holds " << pages << " pages, past its bound of "
+                << kMostPagesUncopied << ", and a copy of it has taken more than "
+                << kLongestWaitForTheCopier.count()
+                << " seconds: the writes go on meanwhile, and the log grows until that copy ends\n";
+    }
+    writes_waiting_ = false;
+    lock.unlock();
+    wake_.notify_one();
+  }
+
   // How many copies have been made, for tests.
   int copies() const {
     const std::lock_guard lock(mutex_);
@@ -130,30 +162,43 @@ class Sql::Copier {
   }
 
  private:
+  // A connection with a read of its own under way is refused at once, as the restart waits for
+  // every read to end; so is one that finds a copy under way.
+  static int Restart(sqlite3* connection) {
+    return sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
+                                     nullptr);
+  }
+
   void Run() {
     std::unique_lock lock(mutex_);
     while (true) {
-      wake_.wait(lock, [this] { return due_ || stopping_; });
+      wake_.wait(lock, [this] { return (due_ && !writes_waiting_) || stopping_; });
       if (stopping_) return;
       due_ = false;
+      copying_ = true;
       lock.unlock();
       int pages = 0;
       sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
-      if (pages > kMostPages) {
-        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
-                                  nullptr);
-      }
+      if (pages > kMostPages) Restart(connection_);
       lock.lock();
+      copying_ = false;
       ++copies_;
+      copied_.notify_all();
     }
   }
 
   sqlite3* connection_ = nullptr;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable copied_;
   bool due_ = false;
   bool stopping_ = false;
+  // Set while the copier is copying, and while the writes wait to copy the log themselves.
+  bool copying_ = false;
+  bool writes_waiting_ = false;
   int copies_ = 0;
+  // The copy that the writes stopped waiting for, while it lasts.
+  int late_copy_ = -1;
   std::thread thread_;
 };
 
@@ -186,11 +231,10 @@ Sql::Sql(const std::filesystem::path& file) : file_(file) {
       opened,
       [](void* copier, sqlite3* connection, const char*, int pages) {
         if (pages > kMostPagesUncopied) {
-          sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr,
-                                    nullptr);
-          return SQLITE_OK;
+          static_cast<Copier*>(copier)->CopyAll(connection, pages);
+        } else {
+          static_cast<Copier*>(copier)->Committed(pages);
         }
-        static_cast<Copier*>(copier)->Committed(pages);
         return SQLITE_OK;
       },
       copier_.get());
