@@ -20,7 +20,8 @@ namespace server {
 //
 // Commits go to the write-ahead log without waiting for the disk; copying the log into the file
 // waits for the disk twice, for some milliseconds each, so another thread does it with a
-// connection of its own, and a write never waits for it.
+// connection of its own, and a write waits for it only where that thread has fallen so far behind
+// that the log has passed its bound.
 class Sql {
  public:
   using Value = std::variant<std::int64_t, std::string_view>;
