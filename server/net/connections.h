@@ -71,6 +71,9 @@ inline constexpr double kSlowestBytesPerSecond = 64 << 10;
 // What a connection that was told it ends has to hang up.
 inline constexpr double kLingerSeconds = 5;
 inline constexpr double kShortestWait = 1;
+// A socket that has brought nothing for this long is pinged, and cut if it stays silent as long
+// again: a peer that vanished without a word, such as a phone whose network went, answers nothing.
+inline constexpr double kSilentSeconds = 150;
 
 class Connection;
 
@@ -208,14 +211,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   virtual const std::string& Payer() const { return addressPayer_; }
   // Keeps the bound of the player on it, if one is known, from the sweep's forgetting.
   virtual void KeepBound(unsigned /*sweep*/) {}
+  // At each sweep, for a connection that asks after a silent peer.
+  virtual void CheckSilence(Clock::time_point /*now*/) {}
 
  protected:
   // In the server's time, but never less than a second of the wall's: a server that runs many
   // times faster does not have its clients answer any faster.
-  void ExpireIn(double seconds) {
-    deadline_ = Clock::now() +
-                std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(std::max(kShortestWait, seconds / hub_.speed)));
+  void ExpireIn(double seconds) { deadline_ = Clock::now() + InServerTime(seconds); }
+  Clock::duration InServerTime(double seconds) const {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::max(kShortestWait, seconds / hub_.speed)));
   }
   void NeverExpire() { deadline_ = Clock::time_point::max(); }
 
@@ -422,27 +427,38 @@ class WebSocketConnection : public PeerConnection {
 
   void Start(const Message& upgrade, const SessionMaker& open) {
     OnWire([this, upgrade, open](Keep keep) {
-      // The suggested time-outs ping a silent peer, which finds one that vanished without a word.
       stream_.set_option(
           beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
       stream_.read_message_max(kLargestFrame);
       stream_.auto_fragment(false);
-      stream_.async_accept(upgrade, OnWireThen(std::move(keep), [this, open](Error error, Keep) {
-                             if (error) return Home([this] { End(); });
-                             Home([this, open] {
-                               if (cut_) return;
-                               session_ = open(*this);
-                               // Before the wire reads, which the handoff's lock orders after.
-                               if (const auto own = session_->OwnBound()) {
-                                 ownBound_ = true;
-                                 bound_ = guestsBound_ =
-                                     RateBound(own->perSecond, own->atOnce, hub_.clock());
-                               }
-                               answers_ = session_->AnswersOnWire();
-                               ExpireUnlessSignedIn();
-                               OnWire([this](Keep keep) { Read(std::move(keep)); });
-                             });
-                           }));
+      // A pong, or the peer's own ping, is heard as a message is.
+      stream_.control_callback(
+          [this](beast::websocket::frame_type, beast::string_view) { Heard(); });
+      stream_.async_accept(
+          upgrade, OnWireThen(std::move(keep), [this, open](Error error, Keep) {
+            if (error) return Home([this] { End(); });
+            // The stream's own watch of a silent peer would set its timer again at every message;
+            // the sweep asks after silent peers instead (see `CheckSilence`). The closing
+            // handshake keeps its time-out.
+            auto timeouts =
+                beast::websocket::stream_base::timeout::suggested(beast::role_type::server);
+            timeouts.idle_timeout = beast::websocket::stream_base::none();
+            timeouts.keep_alive_pings = false;
+            stream_.set_option(timeouts);
+            Heard();
+            Home([this, open] {
+              if (cut_) return;
+              session_ = open(*this);
+              // Before the wire reads, which the handoff's lock orders after.
+              if (const auto own = session_->OwnBound()) {
+                ownBound_ = true;
+                bound_ = guestsBound_ = RateBound(own->perSecond, own->atOnce, hub_.clock());
+              }
+              answers_ = session_->AnswersOnWire();
+              ExpireUnlessSignedIn();
+              OnWire([this](Keep keep) { Read(std::move(keep)); });
+            });
+          }));
     });
   }
 
@@ -503,6 +519,28 @@ class WebSocketConnection : public PeerConnection {
     });
   }
 
+  // On the server's thread. Pinged once it has been silent a while, and cut if it stays silent as
+  // long again.
+  void CheckSilence(Clock::time_point now) override {
+    const Clock::duration silent =
+        now - Clock::time_point(Clock::duration(heardAt_.load(std::memory_order_relaxed)));
+    const Clock::duration patience = InServerTime(kSilentSeconds);
+    if (silent < patience) return;
+    if (!pinged_.exchange(true)) {
+      return OnWire([this](Keep keep) {
+        if (closing_ || !stream_.is_open()) return;
+        stream_.async_ping({}, OnWireThen(std::move(keep), [](Error, Keep) {}));
+      });
+    }
+    if (silent >= 2 * patience) Cut();
+  }
+
+  // On the wire, as anything comes.
+  void Heard() {
+    heardAt_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    pinged_.store(false, std::memory_order_relaxed);
+  }
+
   void Finish(int code, Keep keep) {
     const beast::websocket::close_reason reason(static_cast<std::uint16_t>(code));
     stream_.async_close(reason, OnWireThen(std::move(keep), [this](Error, Keep) { CutOnWire(); }));
@@ -520,6 +558,7 @@ class WebSocketConnection : public PeerConnection {
   void Read(Keep keep) {
     stream_.async_read(inbox_, OnWireThen(std::move(keep), [this](Error error, Keep keep) {
                          if (error) return Home([this] { End(); });
+                         Heard();
                          std::string message = beast::buffers_to_string(inbox_.data());
                          inbox_.clear();
                          if (!AdmittedOnWire()) return cutOnWire_ ? void() : Read(std::move(keep));
@@ -663,6 +702,9 @@ class WebSocketConnection : public PeerConnection {
   // Handed to the server's thread and not yet through the session there.
   std::atomic<int> unanswered_ = 0;
   std::atomic<bool> signedIn_ = false;
+  // When the peer was last heard from, in the clock's ticks, and whether it has been pinged since.
+  std::atomic<Clock::rep> heardAt_ = Clock::now().time_since_epoch().count();
+  std::atomic<bool> pinged_ = false;
   // On the wire.
   RateBound bound_{kMessagesPerSecond, kMessagesAtOnce, hub_.clock()};
   RateBound guestsBound_{kGuestsMessagesPerSecond, kGuestsMessagesAtOnce, hub_.clock()};

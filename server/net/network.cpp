@@ -100,13 +100,14 @@ struct Network::State {
     return longest;
   }
 
-  // Cuts the connections that have kept the server waiting too long, and forgets the bound of a
-  // player whose last connection has gone.
+  // Cuts the connections that have kept the server waiting too long, asks after silent peers, and
+  // forgets the bound of a player whose last connection has gone.
   void Sweep() {
     const auto now = net::Connection::Clock::now();
     const unsigned sweep = ++sweeps;
     for (net::Connection* connection : hub.all) {
       if (connection->Deadline() < now) connection->Cut();
+      connection->CheckSilence(now);
       connection->KeepBound(sweep);
     }
     hub.turns.Forget();

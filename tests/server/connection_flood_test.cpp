@@ -549,6 +549,45 @@ class GuestSockets {
     return sent;
   }
 
+  // Reads what comes for `seconds`, answering each ping with a pong as a live peer's socket does.
+  // Returns how many it answered, or -1 if the server ended the socket.
+  int AnswerPings(size_t socket, double seconds) {
+    const auto byte = [](char c) { return static_cast<size_t>(static_cast<unsigned char>(c)); };
+    std::string unread;
+    char bytes[4096];
+    int answered = 0;
+    for (const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+         Clock::now() < end;) {
+      pollfd wanted{.fd = wires_[socket], .events = POLLIN};
+      if (poll(&wanted, 1, 20) <= 0) continue;
+      const ssize_t got = recv(wires_[socket], bytes, sizeof bytes, 0);
+      if (got <= 0) return -1;
+      unread.append(bytes, got);
+      // Whole frames, unmasked as a server sends them.
+      while (unread.size() >= 2) {
+        size_t length = byte(unread[1]) & 0x7f, head = 2;
+        if (length == 126) {
+          if (unread.size() < 4) break;
+          length = byte(unread[2]) << 8 | byte(unread[3]);
+          head = 4;
+        } else if (length == 127) {
+          if (unread.size() < 10) break;
+          length = 0;
+          for (int at = 2; at < 10; ++at) length = length << 8 | byte(unread[at]);
+          head = 10;
+        }
+        if (unread.size() < head + length) break;
+        if ((byte(unread[0]) & 0x0f) == 0x9) {
+          constexpr char kPong[] = {'\x8a', '\x80', 0, 0, 0, 0};  // Empty, with a mask of zeros.
+          send(wires_[socket], kPong, sizeof kPong, MSG_NOSIGNAL);
+          ++answered;
+        }
+        unread.erase(0, head + length);
+      }
+    }
+    return answered;
+  }
+
   // How many the server has ended, once it has ended all or the patience is spent.
   int Ended(int patienceMs) {
     std::vector<bool> ended(wires_.size());
@@ -629,6 +668,29 @@ TEST_F(IdleConnections, SilentSocketsWithoutASignInAreClosed) {
   EXPECT_EQ(silent.Ended(3000), 50);
   EXPECT_EQ(listening.Ended(0), 0);
   EXPECT_EQ(socket->Ask({{"op", "get"}, {"path", me.Node() + "/PlayerInfo"}})["ok"], true);
+}
+
+class SilentPeers : public ServerTest {
+ protected:
+  // A hundred and fifty times as fast, so that a socket is asked after once it has been silent for
+  // a second, the shortest wait.
+  SilentPeers() {
+    speed_ = 150;
+    Restart();
+  }
+};
+
+// A socket whose peer vanishes without a word, as a phone's does when its network goes, is pinged
+// once it has been silent a while and cut if it stays silent as long again; one whose peer answers
+// stays open.
+TEST_F(SilentPeers, AreCutUnlessTheyAnswerThePing) {
+  GuestSockets vanished(server_->Address(), 1, 500), answering(server_->Address(), 1, 501);
+  for (GuestSockets* sockets : {&vanished, &answering}) {
+    sockets->Send(0, R"({"id": 1, "op": "listen", "path": "GameData"})");
+  }
+  EXPECT_GE(answering.AnswerPings(0, 4.5), 2);
+  EXPECT_EQ(vanished.Ended(0), 1);
+  EXPECT_EQ(answering.Ended(0), 0);
 }
 
 // Listeners past a bound are refused, each socket's and each player's; the listeners of one query
