@@ -37,7 +37,7 @@ Options Complete(Options options) {
 struct Server::Parts {
   explicit Parts(Options chosen)
       : options(Complete(std::move(chosen))),
-        network(options.speed, options.now, options.connectionsPerAddress),
+        network(options.speed, options.now, options.connectionsPerAddress, options.wires),
         services(options, network),
         address(network.Listen(options.listenAddress, options.port, services.router)) {
     WriteFile(options.dataFolder / kAddressFile, address);

@@ -21,6 +21,10 @@ struct Options {
   std::function<std::int64_t()> now;
   // More connections than this from one address are refused as they come.
   int connectionsPerAddress = 256;
+  // How many threads play the rooms, and how many read and write the sockets: 0 sizes each by the
+  // processors, as a deployment does.
+  unsigned roomThreads = 0;
+  unsigned wires = 0;
   // Answers the functions that only developers' builds call, such as a test of the missions.
   bool developer = false;
   // The server has its process to itself, as the deployed server and its load tools do: memory

@@ -45,6 +45,8 @@ SendsTogether::SendsTogether()
 SendsTogether::~SendsTogether() = default;
 
 struct Network::State {
+  explicit State(unsigned wireCount) : wires(wireCount) {}
+
   // The server may share a process with the game: a program that the game starts must not keep the
   // port, or a client's connection, open.
   static void KeepFromChildren(int descriptor) { fcntl(descriptor, F_SETFD, FD_CLOEXEC); }
@@ -150,8 +152,9 @@ struct Network::State {
   asio::steady_timer sweeping{io};
 };
 
-Network::Network(double speed, std::function<std::int64_t()> dateMs, int connectionsPerAddress)
-    : state_(std::make_unique<State>()) {
+Network::Network(double speed, std::function<std::int64_t()> dateMs, int connectionsPerAddress,
+                 unsigned wires)
+    : state_(std::make_unique<State>(wires)) {
   state_->hub.speed = speed;
   state_->connectionsPerAddress = connectionsPerAddress;
   state_->hub.clock = [speed, dateMs = std::move(dateMs)] {

@@ -28,9 +28,10 @@ class SendsTogether {
 class Network {
  public:
   // `dateMs` is the server's date, which may be stepped; the speed runs its timers faster. More
-  // connections than `connectionsPerAddress` from one address are refused as they come.
+  // connections than `connectionsPerAddress` from one address are refused as they come. The
+  // sockets take `wires` threads, or as many as the processors call for.
   explicit Network(double speed, std::function<std::int64_t()> dateMs = {},
-                   int connectionsPerAddress = 256);
+                   int connectionsPerAddress = 256, unsigned wires = 0);
   ~Network();
 
   // Returns the address that clients use. Throws when the port cannot be had.

@@ -173,7 +173,10 @@ class Lobby::ListingSocket : public Session {
 };
 
 Lobby::Lobby(Services& services)
-    : services_(services), book_(services), startedAt_(services.Now()) {}
+    : services_(services),
+      book_(services),
+      startedAt_(services.Now()),
+      threads_(std::make_shared<RoomThreads>(services.options.roomThreads)) {}
 
 double Lobby::Now() const {
   return static_cast<double>(services_.Now() - startedAt_) / kSecondMs * services_.options.speed;

@@ -91,7 +91,7 @@ class Lobby {
   std::deque<std::pair<std::string, std::string>> lateTranscripts_;
   PinGuesses pins_;
   Timer timer_;
-  std::shared_ptr<RoomThreads> threads_ = std::make_shared<RoomThreads>();
+  std::shared_ptr<RoomThreads> threads_;
 };
 
 }  // namespace server

@@ -94,6 +94,8 @@ void ServerTest::Restart() {
                           .speed = speed_,
                           .now = [this] { return now_.load(); },
                           .connectionsPerAddress = connectionsPerAddress_,
+                          .roomThreads = roomThreads_,
+                          .wires = wires_,
                           .developer = developer_});
 }
 

@@ -78,6 +78,8 @@ class ServerTest : public testing::Test {
   bool developer_ = false;
   // For a test of many sockets from loopback.
   int connectionsPerAddress_ = 256;
+  // For a test of what rooms that share their threads cost each other.
+  unsigned roomThreads_ = 0, wires_ = 0;
   std::optional<Server> server_;
 
  private:
