@@ -335,7 +335,7 @@ Json Lobby::ListingOf(const RoomHost& room) {
   const Json& options = room.Settings().options;
   const auto seen = room.Seen();
   return {{"clients", seen->uids.size()},
-          {"maxClients", rules::kSeats},
+          {"maxClients", Room::kMostUsers},
           {"roomId", room.Id()},
           {"metadata",
            {{"PlayerSeats", seen->takenSeats},
@@ -398,6 +398,8 @@ std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
     if (seen->Has(ticket.uid)) return room;
     if (seen->starting) throw Refusal(kPreconditionFailed, "the match is starting");
     if (!MayEnter(*room, ticket.uid, options)) throw Refusal(kForbidden, kWrongPin);
+    // As a room that takes nobody new: the game tells the player that they could not join.
+    if (!room->HasRoomFor(ticket.uid)) throw Refusal(kPreconditionFailed, "the room is full");
     return room;
   }
 
@@ -405,7 +407,7 @@ std::shared_ptr<RoomHost> Lobby::Choose(const Ticket& ticket) const {
   if (!mayCreate && ticket.method != "join") throw Refusal(kNotFound, "no such way to join");
   if (ticket.method != "create" && !(mayCreate && RoomSettings::From(options).botsAtOnce)) {
     for (const auto& room : rooms_) {
-      if (!room->IsOver() && room->HasSeatFor(ticket.uid, Now()) &&
+      if (!room->IsOver() && room->HasSeatFor(ticket.uid, Now()) && room->HasRoomFor(ticket.uid) &&
           room->Settings().Matches(options)) {
         return room;
       }

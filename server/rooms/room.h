@@ -34,6 +34,12 @@ class Room {
     Outlet outlet;
   };
 
+  // What a room holds: its seats' players and as many who watch, those who dropped among them while
+  // they keep their places. A friendly room is watched by its players' friends: a whole guild of
+  // thirty, four of whom play, watches with room to spare.
+  static constexpr int kMostWatching = 28;
+  static constexpr int kMostUsers = rules::kSeats + kMostWatching;
+
   // `book` is null where nothing is paid for. Whether the table is paid for is asked of it here,
   // once.
   Room(std::string id, RoomSettings settings, const BotWardrobe& wardrobe, std::uint64_t seed,
@@ -53,6 +59,8 @@ class Room {
     // At the room's time `now`, once the players still on their way in have taken theirs.
     bool HasSeatFor(const std::string& uid, double now,
                     std::span<const std::string> onTheWay = {}) const;
+    // Whether the room would hold the player, to play or to watch, once those on the way are in.
+    bool HasRoomFor(const std::string& uid, std::span<const std::string> onTheWay = {}) const;
     bool Has(const std::string& uid) const { return std::ranges::count(uids, uid) > 0; }
     bool WasMember(const std::string& uid) const { return formerUids.contains(uid); }
     // The player whose reconnection token this is; empty for none.

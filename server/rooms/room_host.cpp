@@ -124,7 +124,7 @@ void RoomHost::Enter(const std::string& uid, std::function<void(Room&)> connect)
   Post(std::move(connect), /*entry=*/true);
 }
 
-bool RoomHost::HasSeatFor(const std::string& uid, double now) const {
+std::shared_ptr<const Room::Outline> RoomHost::SeenAndOnTheWay() const {
   std::shared_ptr<const Room::Outline> seen;
   int entered = 0;
   {
@@ -135,7 +135,15 @@ bool RoomHost::HasSeatFor(const std::string& uid, double now) const {
   // The outline shows every entry up to `entered`, and none after it.
   const std::ptrdiff_t taken = std::ssize(entrants_) - (entries_ - entered);
   if (taken > 0) entrants_.erase(entrants_.begin(), entrants_.begin() + taken);
-  return seen->HasSeatFor(uid, now, entrants_);
+  return seen;
+}
+
+bool RoomHost::HasSeatFor(const std::string& uid, double now) const {
+  return SeenAndOnTheWay()->HasSeatFor(uid, now, entrants_);
+}
+
+bool RoomHost::HasRoomFor(const std::string& uid) const {
+  return SeenAndOnTheWay()->HasRoomFor(uid, entrants_);
 }
 
 void RoomHost::Post(std::function<void(Room&)> work, bool entry, bool now) {

@@ -94,6 +94,9 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
   // Whether the room would seat the player, as it last showed itself, once those on their way in
   // have taken their seats. On the server's thread.
   bool HasSeatFor(const std::string& uid, double now) const;
+  // Whether it would hold the player at all, as it last showed itself, once those on their way in
+  // are in. On the server's thread.
+  bool HasRoomFor(const std::string& uid) const;
   // The same, waiting for the answer: for the operator's commands, as no room's thread ever waits
   // for the server's.
   template <class Answer>
@@ -122,6 +125,8 @@ class RoomHost : public std::enable_shared_from_this<RoomHost> {
 
  private:
   void Post(std::function<void(Room&)> work, bool entry, bool now = false);
+  // The outline, with `entrants_` cut down to those on their way whom it does not show yet.
+  std::shared_ptr<const Room::Outline> SeenAndOnTheWay() const;
   // On the room's thread, after a piece of work.
   void Show(bool entry = false);
   // For as long as the room is played: it never is on two threads at once, nor ever on a thread

@@ -26,6 +26,16 @@ bool Room::Outline::HasSeatFor(const std::string& uid, double now,
   return seatFor(uid) != kNoSeat;
 }
 
+bool Room::Outline::HasRoomFor(const std::string& uid,
+                               std::span<const std::string> onTheWay) const {
+  if (Has(uid)) return true;
+  std::set<std::string> coming;
+  for (const std::string& newcomer : onTheWay) {
+    if (!Has(newcomer)) coming.insert(newcomer);
+  }
+  return coming.contains(uid) || std::ssize(uids) + std::ssize(coming) < kMostUsers;
+}
+
 std::string Room::Outline::UidByToken(const std::string& token) const {
   if (token.empty()) return {};
   for (const auto& [known, uid] : tokens) {
