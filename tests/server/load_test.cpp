@@ -106,8 +106,14 @@ TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
   std::atomic<bool> busy = true;
   int sent = 0;
   int answered = 0;
+  // For 2 s, and on a crowded machine until the other player has waited often enough to tell.
+  constexpr int kFewestWaits = 40;
+  std::atomic<int> waited = 0;
   std::thread flood([&] {
-    for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end; ++sent) {
+    const auto start = Clock::now();
+    for (; Clock::now() < start + std::chrono::seconds(2) ||
+           (waited < kFewestWaits && Clock::now() < start + std::chrono::seconds(30));
+         ++sent) {
       const int status = Http("PUT", "/storage/Thumbs/" + me.uid + ".jpg", photo, bearer).status;
       answered += status == 200 || status == kUnavailable;
     }
@@ -116,7 +122,13 @@ TEST_F(Load, AFloodOfLargePicturesDoesNotHoldUpOthers) {
   // Decoding a photo takes a core of its own, so on a machine that runs many tests at once the
   // slowest waits follow the machine's load; a thumbnail made on the server's thread stalled most
   // of them, so the middle wait tells.
-  const milliseconds slowest = Latency(busy, [&] { Http("GET", "/connectivity"); }, 50);
+  const milliseconds slowest = Latency(
+      busy,
+      [&] {
+        Http("GET", "/connectivity");
+        ++waited;
+      },
+      50);
   flood.join();
   EXPECT_EQ(answered, sent);
   // The bar is raised only as far as the same waits while a core of the machine is kept busy.
